@@ -304,85 +304,91 @@ bool extractpsurf(const Qmpsurf& s, std::vector<Subtri*>& subtab, Cutpt* head, h
         const hxint c = qmbndnext(r, a, b);
         a = b, b = c;
       }
-      if (!broken) {
-        r.nbnd = count;
-        for (hxint v = 0; v < r.nnode; ++v)
-          if (fin[at(v)] < 0) fin[at(v)] = count++;
-        for (hxint& v : r.tri) v = fin[at(v)];
-        for (hxint& v : r.quad) v = fin[at(v)];
-        std::vector<Vec3> old(at(r.nnode));
-        for (hxint v = 0; v < r.nnode; ++v) old[at(fin[at(v)])] = r.pos(v);
-        for (hxint v = 0; v < r.nnode; ++v) r.setpos(v, old[at(v)]);
-        for (std::size_t q = 0; q < nodemap.size(); ++q)
-          if (nodemap[q] >= 0) nodemap[q] = fin[at(nodemap[q])];
-        qmnodeelems(r);
-        // The boundary codes.
-        const hxint nb = r.nbnd;
-        r.bndcode.assign(at(bndcodewords(nb)), 0);
-        const auto code = [&](hxint i) { return codeget(r.bndcode, ((i % nb) + nb) % nb); };
-        const auto setcode = [&](hxint i, hxint c) { codeset(r.bndcode, ((i % nb) + nb) % nb, c); };
-        const auto bpos = [&](hxint i) { return r.pos(((i % nb) + nb) % nb); };
-        const std::size_t nc = cuts.size();
-        for (std::size_t q = 0; q < nc && nb > 0; ++q) {
-          const Cutpt* c = cuts[q];
-          const Cutpt* d = cuts[(q + 1) % nc];
-          const Cutpt* e = cuts[(q + 2) % nc];
-          const Cutpt* p = cuts[(q + nc - 1) % nc];
-          const hxint kc = c->kind, kd = d->kind;
-          if (!(kc == cutkind::taken || kd == cutkind::taken || (kc == 4 && kd == 5) || (kc == 4 && kd == 4) ||
-                (kc == 5 && kd == 4)))
-            continue;
-          const double L = norm(d->p - c->p);
-          if (L == 0.0) continue;
-          const Vec3 delta = (1.0 / L) * (d->p - c->p);
-          const auto dist = [&](Vec3 x) {
-            const double t = std::clamp(dot(delta, x - c->p), 0.0, L);
-            return norm(c->p + t * delta - x);
-          };
-          for (hxint i = 0; i < nb; ++i) {
-            if (code(i) != 0) continue;
-            const double D = dist(bpos(i));
-            if (!(D <= trimtol)) continue;
-            const double Dp = dist(bpos(i + 1)), Dm = dist(bpos(i - 1));
-            const auto near = [&](Vec3 end) {
-              double A = norm(bpos(i) - end);
-              if (A <= trimtol && (norm(bpos(i + 1) - end) < A || norm(bpos(i - 1) - end) < A)) A = 2.0 * trimtol;
-              return A;
-            };
-            const double A = near(c->p), B = near(d->p);
-            const Vec3 um = unit(bpos(i) - bpos(i - 1)), up = unit(bpos(i + 1) - bpos(i));
-            double sm = dot(delta, um), sp = dot(delta, up);
-            if (A <= trimtol && A < B) {
-              sp = dot(unit(c->p - p->p), up);
-            } else if (B <= trimtol && B <= A) {
-              sm = dot(unit(e->p - d->p), um);
-            }
-            if ((sm <= -0.99 || D < Dm) && (sp <= -0.99 || D < Dp)) setcode(i, 4);
-          }
-        }
-        for (const Cutpt* c : cuts) {
-          if (c->kind == cutkind::off || c->id <= 0) continue;
-          if (c->pos < 0 || c->pos >= ncut) {
-            putmsgtext("Error in extractpsurf - 95");
-            return false;
-          }
-          if (cutmap[at(c->pos)] < 0 || c->id >= nodecount) continue;
-          const hxint jn = nodemap[at(c->id)];
-          if (jn >= 0 && jn < nb && code(jn) == 0) setcode(jn, 1);
-        }
-        for (hxint i = 0; i < nb; ++i) {
-          if (code(i) == 0) continue;
-          if (code(i - 1) == 0 && code(i + 1) != 0)
-            setcode(i, 3);
-          else if (code(i - 1) != 0 && code(i + 1) == 0)
-            setcode(i, 2);
-        }
-        for (hxint i = 0; i < nb; ++i)
-          if (code(i) == 0 && (code(i - 1) == 1 || code(i + 1) == 1)) setcode(i, 1);
-        (void)qmbndsplit(r);
-        r.cutflag = 1;
-        pieces.push_back(std::move(r));
+      // A piece whose boundary runs twice through a node (the cut let it
+      // through to the far side of the outline there) is no region: kept
+      // back, the region would be filled on what remains of it.
+      if (broken) {
+        putmsgtext(" error - the quad mesher's cut leaves a piece of its region whose boundary does not close:"
+                   " the region cannot be cut out");
+        return false;
       }
+      r.nbnd = count;
+      for (hxint v = 0; v < r.nnode; ++v)
+        if (fin[at(v)] < 0) fin[at(v)] = count++;
+      for (hxint& v : r.tri) v = fin[at(v)];
+      for (hxint& v : r.quad) v = fin[at(v)];
+      std::vector<Vec3> old(at(r.nnode));
+      for (hxint v = 0; v < r.nnode; ++v) old[at(fin[at(v)])] = r.pos(v);
+      for (hxint v = 0; v < r.nnode; ++v) r.setpos(v, old[at(v)]);
+      for (std::size_t q = 0; q < nodemap.size(); ++q)
+        if (nodemap[q] >= 0) nodemap[q] = fin[at(nodemap[q])];
+      qmnodeelems(r);
+      // The boundary codes.
+      const hxint nb = r.nbnd;
+      r.bndcode.assign(at(bndcodewords(nb)), 0);
+      const auto code = [&](hxint i) { return codeget(r.bndcode, ((i % nb) + nb) % nb); };
+      const auto setcode = [&](hxint i, hxint c) { codeset(r.bndcode, ((i % nb) + nb) % nb, c); };
+      const auto bpos = [&](hxint i) { return r.pos(((i % nb) + nb) % nb); };
+      const std::size_t nc = cuts.size();
+      for (std::size_t q = 0; q < nc && nb > 0; ++q) {
+        const Cutpt* c = cuts[q];
+        const Cutpt* d = cuts[(q + 1) % nc];
+        const Cutpt* e = cuts[(q + 2) % nc];
+        const Cutpt* p = cuts[(q + nc - 1) % nc];
+        const hxint kc = c->kind, kd = d->kind;
+        if (!(kc == cutkind::taken || kd == cutkind::taken || (kc == 4 && kd == 5) || (kc == 4 && kd == 4) ||
+              (kc == 5 && kd == 4)))
+          continue;
+        const double L = norm(d->p - c->p);
+        if (L == 0.0) continue;
+        const Vec3 delta = (1.0 / L) * (d->p - c->p);
+        const auto dist = [&](Vec3 x) {
+          const double t = std::clamp(dot(delta, x - c->p), 0.0, L);
+          return norm(c->p + t * delta - x);
+        };
+        for (hxint i = 0; i < nb; ++i) {
+          if (code(i) != 0) continue;
+          const double D = dist(bpos(i));
+          if (!(D <= trimtol)) continue;
+          const double Dp = dist(bpos(i + 1)), Dm = dist(bpos(i - 1));
+          const auto near = [&](Vec3 end) {
+            double A = norm(bpos(i) - end);
+            if (A <= trimtol && (norm(bpos(i + 1) - end) < A || norm(bpos(i - 1) - end) < A)) A = 2.0 * trimtol;
+            return A;
+          };
+          const double A = near(c->p), B = near(d->p);
+          const Vec3 um = unit(bpos(i) - bpos(i - 1)), up = unit(bpos(i + 1) - bpos(i));
+          double sm = dot(delta, um), sp = dot(delta, up);
+          if (A <= trimtol && A < B) {
+            sp = dot(unit(c->p - p->p), up);
+          } else if (B <= trimtol && B <= A) {
+            sm = dot(unit(e->p - d->p), um);
+          }
+          if ((sm <= -0.99 || D < Dm) && (sp <= -0.99 || D < Dp)) setcode(i, 4);
+        }
+      }
+      for (const Cutpt* c : cuts) {
+        if (c->kind == cutkind::off || c->id <= 0) continue;
+        if (c->pos < 0 || c->pos >= ncut) {
+          putmsgtext("Error in extractpsurf - 95");
+          return false;
+        }
+        if (cutmap[at(c->pos)] < 0 || c->id >= nodecount) continue;
+        const hxint jn = nodemap[at(c->id)];
+        if (jn >= 0 && jn < nb && code(jn) == 0) setcode(jn, 1);
+      }
+      for (hxint i = 0; i < nb; ++i) {
+        if (code(i) == 0) continue;
+        if (code(i - 1) == 0 && code(i + 1) != 0)
+          setcode(i, 3);
+        else if (code(i - 1) != 0 && code(i + 1) == 0)
+          setcode(i, 2);
+      }
+      for (hxint i = 0; i < nb; ++i)
+        if (code(i) == 0 && (code(i - 1) == 1 || code(i + 1) == 1)) setcode(i, 1);
+      (void)qmbndsplit(r);
+      r.cutflag = 1;
+      pieces.push_back(std::move(r));
     }
   }
   return true;
