@@ -17,13 +17,18 @@ hxint bbtyped(hxint m, hxint start, hxint nr, hxint nc) {
   // side the interface had.
   const hxint e99 = bbrec::realwords * (m - 1), e160 = bbrec::words * (m - 1);
   const hxint np = nr * nc;
-  std::vector<double> x(static_cast<std::size_t>(np)), y(x.size()), z(x.size());
+  // The points grow as they are read: a count the input gives, not the
+  // points it holds, must not size anything before they come.
+  std::vector<double> x, y, z;
   for (hxint k = 0; k < np; ++k) {
-    const auto u = static_cast<std::size_t>(k);
+    double p[3];
     hxint i = 0;
-    if (readreal(" next x-coordinate:", x[u], i) != Status::ok) return 1;
-    if (readreal(" next y-coordinate:", y[u], i) != Status::ok) return 1;
-    if (readreal(" next z-coordinate:", z[u], i) != Status::ok) return 1;
+    if (readreal(" next x-coordinate:", p[0], i) != Status::ok) return 1;
+    if (readreal(" next y-coordinate:", p[1], i) != Status::ok) return 1;
+    if (readreal(" next z-coordinate:", p[2], i) != Status::ok) return 1;
+    x.push_back(p[0]);
+    y.push_back(p[1]);
+    z.push_back(p[2]);
   }
   double M[9], t[3], normrec[5];
   hxint n = 1;
