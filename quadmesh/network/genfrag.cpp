@@ -93,15 +93,7 @@ void fromscopepath(Qmnet& net, const Qmpsurf& s, std::vector<Netpoint> P, hxint 
     net.fragcount = m;
   } else if (m < n) {
     hxint extra = n - m;
-    // A path of fewer points than half the spacing asks for has been laid
-    // far coarser than the network around it: filling its gaps several
-    // points deep makes fragments, and factors, of thousands of points
-    // that the templates take minutes to relax and cannot mesh. The
-    // fragment is made all the same, and its network given up at once.
-    if (m - 1 < extra) {
-      putmsgtext("Error: too many points required by genfrag");
-      net.gaveup = true;
-    }
+    if (m - 1 < extra) putmsgtext("Error: too many points required by genfrag");
     hxint o = 0;
     F[at(o++)] = P[0];
     for (hxint i = 1; i < m; ++i) {

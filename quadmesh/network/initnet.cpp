@@ -80,7 +80,6 @@ void walkfragment(Qmnet& net, hxint n, hxint f, bool relabel) {
 
 void initnetwork(Qmnet& net, const Qmpsurf& s, std::vector<Qmcurve>& curves) {
   net.netsurf = &s;
-  net.gaveup = false;
   net.fragtab.clear();
   if (curves.empty()) return;
   // Survey: the box, the shortest segment, the parameters.

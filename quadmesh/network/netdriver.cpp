@@ -167,7 +167,6 @@ bool connect(Pass& p, std::vector<Circnode>& c, hxint k, std::vector<hxint>& can
     net.set.fragparity = 1;
     net.set.smoothmaxit = 50;
     genfrag(net, p.s, T, X, K, W);
-    if (net.gaveup) return false;
     if (net.netncoorsv != 0) {
       alignmarks(net, net.node(X).fragid, walkparity(net, T), walkparity(net, X));
       layfrag(net, T, X);
@@ -205,10 +204,7 @@ void concaveconnections(Pass& p) {
         const hxint f = net.node(x).fragid;
         return f == g && net.fragtab[at(f)] >= 0;
       });
-      if (cand.empty() || !connect(p, c, k, cand, g)) {
-        if (net.gaveup) return;
-        continue;
-      }
+      if (cand.empty() || !connect(p, c, k, cand, g)) continue;
       net.node(c[at(t)].node).fragid = -2;
       --net.netstatus;
       ++p.absorbed;
@@ -236,10 +232,7 @@ void nearestconnections(Pass& p) {
         const hxint f = net.node(x).fragid;
         return f >= 1 && f < nf && net.fragtab[at(f)] >= 0 && near[at(f)] == t;
       });
-      if (cand.empty() || !connect(p, c, k, cand, g)) {
-        if (net.gaveup) return;
-        continue;
-      }
+      if (cand.empty() || !connect(p, c, k, cand, g)) continue;
       ++p.absorbed;
       if (p.absorbed == nf - 1) break;
       freescopepaths(net);
@@ -343,11 +336,7 @@ void unifynetwork(Qmnet& net, const Qmpsurf& s) {
         }
       }
       if (net.netstatus > 0) concaveconnections(p);
-      if (!net.gaveup) nearestconnections(p);
-      if (net.gaveup) {
-        freescopepaths(net);
-        return;
-      }
+      nearestconnections(p);
       if (p.first && p.laid == 0) putmsgtext("unifynetwork: No fragment laid in on 1st iteration of outermost loop.");
     }
     const bool done = p.absorbed >= nf - 1;
@@ -375,7 +364,6 @@ hxint qmnetwork(Qmnet& net, const Qmpsurf& s, std::vector<Qmcurve>& curves) {
     gridaddnet(net);
     net.gridspacing = gridminspacing(net, s);
     unifynetwork(net, s);
-    if (net.gaveup) return qmgaveup;
   }
   if (oddcircuits(net) != 0) {
     if (!net.walk.broken) return qmoddboundary;
@@ -389,7 +377,6 @@ hxint qmnetwork(Qmnet& net, const Qmpsurf& s, std::vector<Qmcurve>& curves) {
   if (net.netstatus > 0) settled = refinenetwork(net, s, refineconcave);
   if (settled && net.netstatus >= 0) settled = refinenetwork(net, s, refinebends);
   net.cornerangle = {};
-  if (net.gaveup) return qmgaveup;
   return settled ? qmfilled : qmgaveup;
 }
 

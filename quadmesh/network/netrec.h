@@ -128,10 +128,6 @@ struct Qmnet {
   std::vector<hxint> fragtab;  // a start node per fragment, -1 once joined to fragment 0
   hxint nnetnodes = 0, nconns = 0;
   hxint netstatus = 0;
-  // A fragment asked for more points than its path has gaps ("Error: too
-  // many points required by genfrag"): its callers lay no fragment more,
-  // and the network is given up at once.
-  bool gaveup = false;
   const Qmpsurf* netsurf = nullptr;
   Segrid grid;
   Walkstate walk;

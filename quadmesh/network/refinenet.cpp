@@ -171,10 +171,6 @@ void refinesubnet(Qmnet& net, const Qmpsurf& s, hxint mode, std::vector<Circnode
       net.set.fragparity = job.parity;
       net.set.smoothmaxit = 50;
       genfrag(net, s, job.start, X, job.prev, job.next);
-      if (net.gaveup) {
-        clearjob(job);
-        return;
-      }
       if (net.netncoorsv != 0) {
         found = true;
         break;
@@ -236,10 +232,6 @@ bool refinenetwork(Qmnet& net, const Qmpsurf& s, hxint mode) {
       net.set.fragspacing = spacing[c];
       if (triesleft <= 0) continue;
       refinesubnet(net, s, mode, circs[c], jobs[c], triesleft);
-      if (net.gaveup) {
-        freescopepaths(net);
-        return false;
-      }
       if (triesleft <= 0) putmsgtext("refinenetwork: no fragment found in " + std::to_string(tries) + " tries");
     }
     bool repeat = false;
@@ -256,10 +248,6 @@ bool refinenetwork(Qmnet& net, const Qmpsurf& s, hxint mode) {
       net.set.fragparity = j.parity;
       net.set.smoothmaxit = 50;
       genfrag(net, s, j.start, j.target, j.prev, j.next);
-      if (net.gaveup) {
-        freescopepaths(net);
-        return false;
-      }
       // A job whose fragment is not found again is not laid.
       if (net.netncoorsv == 0) continue;
       points += net.netncoorsv;

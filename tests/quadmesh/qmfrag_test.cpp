@@ -346,14 +346,11 @@ TEST(Qmfrag, GenerationFromAStoredPath) {
     return sp.path;
   };
   // Three points re-spaced to eight: five put in, three before the second
-  // point and two before the third, with the message; the network that
-  // asked for them is given up.
+  // point and two before the third, with the message.
   const auto three = path({{2, 0}, {3, 0.7}, {4, 2}});
   t.net.set.fragspacing = fraglen(three, 3) / 7.5;
-  EXPECT_FALSE(t.net.gaveup);
   std::string out = hxtest::printed([&] { genfrag(t.net, t.s, a, b, p, q); });
   EXPECT_EQ(out, "Error: too many points required by genfrag\n");
-  EXPECT_TRUE(t.net.gaveup);
   ASSERT_EQ(t.net.netncoorsv, 8);
   t.expectends(t.saved(), a, b, "densified");
   // As many points as wanted: copied as they are.
