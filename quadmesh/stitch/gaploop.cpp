@@ -59,6 +59,14 @@ void gapmerge(Gaparena& arena, Gaploop* l, Gapnode* a, Gaploop* m, Gapnode* b) {
 }
 
 Gaploop* gapsplit(Gaparena& arena, Gaploop* l, Gapnode* a, Gapnode* b) {
+  // A chord is split along only between two nodes of the loop itself: an
+  // end on another loop has no run of l's nodes before it to walk to.
+  bool hasa = false, hasb = false;
+  for (const Gapnode* g = l->head; g != nullptr; g = g->next) {
+    hasa = hasa || g == a;
+    hasb = hasb || g == b;
+  }
+  if (!hasa || !hasb) return nullptr;
   Gapnode* last = l->head;
   while (last->next != nullptr) last = last->next;
   last->next = l->head;

@@ -65,7 +65,8 @@ void gapclosest(Gaploop*& l, Gaploop*& m, Gapnode*& a, Gapnode*& b);
 void gapmerge(Gaparena& arena, Gaploop* l, Gapnode* a, Gaploop* m, Gapnode* b);
 // Loop l split along the chord a-b: l keeps b .. a, a new loop after it
 // in the list takes copies of a and b with the nodes between, a' .. b';
-// both counted. The new loop.
+// both counted. The new loop; null, l unchanged, when a or b is not a
+// node of l.
 Gaploop* gapsplit(Gaparena& arena, Gaploop* l, Gapnode* a, Gapnode* b);
 // The count and tail of l.
 void gapcount(Gaploop* l);

@@ -498,6 +498,7 @@ struct Stitch {
         Gaploop* X = l;
         if (!close) {
           X = gapsplit(arena, l, partb, endb);
+          if (X == nullptr) return fail("Error in psurfstitch");
           repartner(l);
           repartner(X);
         }
@@ -507,6 +508,7 @@ struct Stitch {
           continue;
         }
         Gaploop* Y = gapsplit(arena, X, ends, parts);
+        if (Y == nullptr) return fail("Error in psurfstitch");
         repartner(X);
         repartner(Y);
       }
@@ -607,8 +609,8 @@ struct Stitch {
             p->angle = gapangle(prevof(p)->p, p->p, nextof(p)->p, p->n, orient);
             n->angle = gapangle(prevof(n)->p, n->p, nextof(n)->p, n->n, orient);
           }
-        } else {
-          gapsplit(arena, l, t, q);
+        } else if (gapsplit(arena, l, t, q) == nullptr) {
+          return fail("Error in psurfstitch");
         }
       }
       head = lnext;

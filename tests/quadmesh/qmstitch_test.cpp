@@ -53,6 +53,12 @@ TEST(Gaploop, SplitMergeBridgeAndAngle) {
   Gaploop* m = loopof(a, {7, 8, 9});
   Gaploop* two = gapsplit(a, m, m->head, m->head->next);
   EXPECT_EQ(keysof(two), (std::vector<hxint>{7, 8}));
+  // A chord to a node of another loop is no split: the loop is left whole.
+  Gaploop* whole = loopof(a, {30, 31, 32, 33});
+  Gaploop* other = loopof(a, {40, 41});
+  EXPECT_EQ(gapsplit(a, whole, whole->head->next, other->head), nullptr);
+  EXPECT_EQ(keysof(whole), (std::vector<hxint>{30, 31, 32, 33}));
+  EXPECT_EQ(keysof(other), (std::vector<hxint>{40, 41}));
   // Merging a loop of 3 into one of 4 gives 4 + 3 + 2 nodes, the bridge
   // walked both ways.
   Gaploop* p = loopof(a, {10, 11, 12, 13});
