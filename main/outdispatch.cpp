@@ -19,7 +19,6 @@
 #include "merge/mesh/gather.h"
 #include "output/quadleft.h"
 #include "output/symmtab.h"
-#include "main/runstate.h"
 #include "output/writers.h"
 #include "partphase/commands/runflags.h"
 
@@ -160,7 +159,7 @@ void ownmaterials(Mergedmats& mats, Outcode code, std::vector<hxint>& headers, s
 // after parts were built without them: refused before the file is begun, so
 // that no file of no blocks is taken for the mesh.
 bool blockstoolate(const Mergedmesh& mesh, const Codedesc& d) {
-  if (!codemakesblocks(d.code) || runstate.blocklessparts == 0) return false;
+  if (!codemakesblocks(d.code) || runflags.blocklessparts == 0) return false;
   const Mergedcounts& c = mesh.counts;
   if (c.nbrick8 <= 0 && c.nshell4 <= 0 && c.nbrick20 <= 0 && c.nshell8 <= 0) return false;
   const std::string_view word = d.names.substr(0, d.names.find(' '));

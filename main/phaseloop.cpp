@@ -36,6 +36,7 @@
 #include "main/outdispatch.h"
 #include "main/partdispatch.h"
 #include "main/runstate.h"
+#include "partphase/commands/runflags.h"
 #include "analysis/features/failnodes.h"
 #include "analysis/features/features.h"
 #include "merge/mesh/gather.h"
@@ -203,7 +204,8 @@ void startpart(Wordview word) {
   if (parts == 1) {
     parmset(parm::blockfiles, codehas(parmget(parm::outcode), Cap::blockfiles) ? 1 : 0);
   }
-  if (!codemakesblocks(parmget(parm::outcode))) ++runstate.blocklessparts;
+  if (!codemakesblocks(parmget(parm::outcode)))
+    setrunflag(&Runflags::blocklessparts, runflags.blocklessparts + 1);
   partroom(parts);
 
   partdispatch(word);

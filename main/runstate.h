@@ -24,9 +24,6 @@ struct Runstate {
   // Node numbering of the elements the end-of-part driver builds: 0 the
   // default, 1, 2 and 3 the numberings named by the pairs "st", "rt" and "rs".
   hxint flipopt = 0;
-  // The parts begun while the output code in force made no blocks of its
-  // own at their build: a code that writes its blocks finds none of theirs.
-  hxint blocklessparts = 0;
   // 0 standard mode, 1 interval mode for parts created after the command.
   Runstate() {
     for (char& c : outname) c = ' ';

@@ -25,6 +25,9 @@ struct Runflags {
   hxint maxxsect = 0;     // the highest cross-section number ("csf")
   double kivatypes[kivausermax] = {};  // the KIVA user-defined face types ("kivabc")
   hxint kivacount = 0;
+  // The parts begun while the output code in force made no blocks of its
+  // own at their build: a code that writes its blocks finds none of theirs.
+  hxint blocklessparts = 0;
 };
 namespace partphase {
 inline Runflags runflags;  // the mutable instance: partphase/ only
