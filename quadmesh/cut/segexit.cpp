@@ -161,7 +161,6 @@ bool elemexit(const Qmpsurf& s, hxint e, hxint limit, Vec3 a, Vec3 b, hxint firs
 
 bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutarena& arena, hxint entry,
                 hxint& exit, Cutpt*& result) {
-  (void)t;
   const auto weights = [&](Vec3 p, double w[3]) {
     Vec3 n;
     w[0] = w[1] = w[2] = -1.0;
@@ -245,10 +244,37 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
     if (!polyexit(nullptr, 0, 0, k, corners, 3, P->p, N->p, a0, a1, ex)) return false;
     // N on the sub-triangle's border: on an element edge, or a point
     // inside the element that an earlier split's edge passes through.
-    if (ex.t > 0.999 && (N->kind == cutkind::onedge || N->kind == cutkind::boundary || N->kind == cutkind::inside)) {
+    // The edge of the sub-triangle nearest a point on its border.
+    const auto borderedge = [&](Vec3 p) -> hxint {
       double w[3];
-      weights(N->p, w);
-      exit = !(w[1] > w[0] || w[1] > w[2]) ? -2 : (w[2] < w[0] ? -3 : -1);
+      weights(p, w);
+      return !(w[1] > w[0] || w[1] > w[2]) ? -2 : (w[2] < w[0] ? -3 : -1);
+    };
+    // A point on an edge of the element lies on this sub-triangle's border
+    // only where that border runs along the element's edge. A sub-triangle
+    // edge across the element a sliver's width from the point (the element
+    // split by an outline along a line of the net) is crossed, and the
+    // point reached in the sub-triangle beyond: taken as on the crossed
+    // edge, it would split that edge on this side alone, the sliver beyond
+    // left whole and the sub-triangles no longer meeting.
+    const auto across = [&](const Cutpt* c) {
+      if ((c->kind != cutkind::onedge && c->kind != cutkind::boundary) || c->na < 0 || c->nb < 0) return false;
+      if (ex.flag != 0 || ex.first < 0 || !(ex.t < 1.0)) return false;
+      const double scale = std::max({maxabs(k[0]), maxabs(k[1]), maxabs(k[2])});
+      if (!(norm(ex.x - c->p) > 1e-12 * scale)) return false;
+      const auto along = [&](int q) {
+        const hxint v = t.node[q];
+        if (v == c->na || v == c->nb) return true;
+        const Cutpt* d = t.pt[q];
+        return d != nullptr && (d->kind == cutkind::onedge || d->kind == cutkind::boundary) &&
+               samepair(d->na, d->nb, c->na, c->nb);
+      };
+      const int m = static_cast<int>(-borderedge(c->p) - 1);
+      return !(along(m) && along((m + 1) % 3));
+    };
+    if (ex.t > 0.999 && (N->kind == cutkind::onedge || N->kind == cutkind::boundary || N->kind == cutkind::inside) &&
+        !across(N)) {
+      exit = borderedge(N->p);
       // A point inside the element on this side of the edge the list came
       // in by, too near it to count as strictly inside (the list running
       // along that edge, a sliver's width off it): the list is followed on
