@@ -256,12 +256,20 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
     // split by an outline along a line of the net) is crossed, and the
     // point reached in the sub-triangle beyond: taken as on the crossed
     // edge, it would split that edge on this side alone, the sliver beyond
-    // left whole and the sub-triangles no longer meeting.
+    // left whole and the sub-triangles no longer meeting. So too a point
+    // inside the element that lies beyond the crossed edge by more than the
+    // tolerance (the tip of a spike a sliver's width past a split's edge):
+    // taken as on that edge, the walk would enter the sub-triangle beyond
+    // by the edge it then leaves by again.
     const auto across = [&](const Cutpt* c) {
-      if ((c->kind != cutkind::onedge && c->kind != cutkind::boundary) || c->na < 0 || c->nb < 0) return false;
       if (ex.flag != 0 || ex.first < 0 || !(ex.t < 1.0)) return false;
       const double scale = std::max({maxabs(k[0]), maxabs(k[1]), maxabs(k[2])});
       if (!(norm(ex.x - c->p) > 1e-12 * scale)) return false;
+      if (c->kind == cutkind::inside) {
+        const int opp = samepair(ex.first, ex.second, 0, 1) ? 2 : (samepair(ex.first, ex.second, 1, 2) ? 0 : 1);
+        return area2 > 0.0 && weight(opp, c->p) < -qmset.qmintol;
+      }
+      if ((c->kind != cutkind::onedge && c->kind != cutkind::boundary) || c->na < 0 || c->nb < 0) return false;
       const auto along = [&](int q) {
         const hxint v = t.node[q];
         if (v == c->na || v == c->nb) return true;
