@@ -79,6 +79,70 @@ std::vector<Vec3> nodenormals(const Qmpsurf& s, const Qmjoined& j) {
   return normals;
 }
 
+// A quad of the mesh is sound when each corner turns the mesh's way about
+// its node's normal (a sine below -1e-8 is folded, as the smoothing tells
+// it) and more than leastsine its own way about the quad's own normal, the
+// cross product of its diagonals: the plane a shell element is given. On a
+// curved surface a quad whose nodes stand off the surface by a share of
+// its width can be bent through 180 degrees in that plane while each of
+// its corners turns right about the surface, and a straight corner is no
+// corner of a quad. A sine is a corner's area over its sides' product, so
+// the test is the same at any scale.
+constexpr double leastsine = 1e-6;
+
+bool bentquad(const Qmjoined& j, const std::vector<Vec3>& normals, double sense, std::size_t i) {
+  const auto& q = j.quads[i];
+  const Vec3 own = cross(j.p[at(q[2])] - j.p[at(q[0])], j.p[at(q[3])] - j.p[at(q[1])]);
+  const double lown = std::sqrt(norm2(own));
+  for (std::size_t k = 0; k < 4; ++k) {
+    const Vec3& p = j.p[at(q[k])];
+    const Vec3 a = j.p[at(q[(k + 1) % 4])] - p, b = j.p[at(q[(k + 3) % 4])] - p;
+    const Vec3 c = cross(a, b);
+    const double l = std::sqrt(norm2(a) * norm2(b));
+    if (l > 0.0 && sense * dot(c, normals[at(q[k])]) < -1e-8 * l) return true;
+    if (!(dot(c, own) > leastsine * l * lown)) return true;
+  }
+  return false;
+}
+
+// The quads of j that are not sound, in order.
+std::vector<hxint> bentquads(const Qmjoined& j, const std::vector<Vec3>& normals) {
+  const double sense = qmmeshsense(j, normals);
+  std::vector<hxint> bent;
+  for (std::size_t i = 0; i < j.quads.size(); ++i)
+    if (bentquad(j, normals, sense, i)) bent.push_back(static_cast<hxint>(i));
+  return bent;
+}
+
+// The free nodes of j that stand off the program surface put onto it, each
+// where that leaves its quads as sound as they were. The smoothing lands
+// only the nodes it moves, and a node of a factor's side whose every move
+// it refuses keeps its place on the polygon surface, a chord's sag below
+// the program surface.
+void landnodes(const Qmpsurf& s, Qmjoined& j) {
+  if (s.id < 1) return;
+  std::vector<hxint> start, inc;
+  qmnodequads(j, start, inc);
+  const std::vector<Vec3> normals = nodenormals(s, j);
+  const double sense = qmmeshsense(j, normals);
+  const auto sound = [&](hxint x) {
+    for (hxint k = start[at(x)]; k < start[at(x) + 1]; ++k)
+      if (bentquad(j, normals, sense, at(inc[at(k)]))) return false;
+    return true;
+  };
+  for (hxint x = 0; x < j.size(); ++x) {
+    if (j.fixed[at(x)] != 0) continue;
+    const Vec3 was = j.p[at(x)];
+    Vec3 q{}, n = j.n[at(x)];
+    qmsmoothland(s.id, was, q, n);
+    if (!(norm2(q - was) > 0.0)) continue;
+    const bool before = sound(x);
+    j.p[at(x)] = q;
+    if (before && !sound(x)) j.p[at(x)] = was;
+    else j.n[at(x)] = n;
+  }
+}
+
 // The passes of the finish for a mesh of q quads: they grow with its
 // square root.
 hxint smoothpasses(std::size_t q) { return 8 * static_cast<hxint>(std::sqrt(static_cast<double>(q))); }
@@ -88,11 +152,11 @@ hxint smoothpasses(std::size_t q) { return 8 * static_cast<hxint>(std::sqrt(stat
 std::vector<hxint> smoothjoined(const Qmpsurf& s, Qmjoined& j, double scale) {
   const hxint itmax = smoothpasses(j.quads.size());
   if (itmax > 0) qmsmooth(s.id, j, itmax, scale / static_cast<double>(itmax), 0);
+  landnodes(s, j);
   const std::vector<Vec3> normals = nodenormals(s, j);
-  std::vector<hxint> folds = qmfoldedquads(j, normals);
-  if (folds.empty() || itmax <= 0) return folds;
+  if (itmax <= 0 || qmfoldedquads(j, normals).empty()) return bentquads(j, normals);
   (void)qmuntangle(s.id, j, normals, itmax, scale / static_cast<double>(itmax));
-  return qmfoldedquads(j, nodenormals(s, j));
+  return bentquads(j, nodenormals(s, j));
 }
 
 }  // namespace
@@ -122,7 +186,7 @@ hxint qmsmoothalone(Qmfactormesh& fm, const Qmpsurf& s, double scale) {
   for (hxint k = 0; k < j.size(); ++k)
     if (Qmmeshnode* mn = owners[at(k)]; mn != nullptr && j.fixed[at(k)] == 0) mn->p = j.p[at(k)], mn->n = j.n[at(k)];
   fm = std::move(one.front());
-  return static_cast<hxint>(qmfoldedquads(j, nodenormals(s, j)).size());
+  return static_cast<hxint>(bentquads(j, nodenormals(s, j)).size());
 }
 
 bool qmrefold(std::deque<Qmfactormesh>& factors, hxint k, const Qmfactorinput& in, const Qmpsurf& s, double scale) {
