@@ -6,6 +6,7 @@
 
 #include "meshgen/attach/projcurve.h"
 #include "quadmesh/qmregion.h"
+#include "quadmesh/srfplaneproj.h"
 
 namespace hx {
 
@@ -39,6 +40,22 @@ void qmsrfprojnorm(Vec3 p, hxint n, Vec3& foot, Vec3& normal) {
   srfprojnorm(f.world(p), n, q, normal);
   foot = f.local(q);
   normal = f.axes(normal);
+}
+
+// The frame only moves, scales by a positive power of two and turns the
+// axes cyclically: directions keep their sense and lengths scale alike.
+void qmsrfplaneproj(Vec3 p, Vec3 a, Vec3 b, double d, hxint n, Vec3& q) {
+  const Qmframe& f = qmregion.frame;
+  Vec3 w{};
+  srfplaneproj(f.world(p), f.unaxes(a), f.unaxes(b), f.scale * d, n, w);
+  q = f.local(w);
+}
+
+void qmsrftwoplaneproj(Vec3 p, Vec3 a, Vec3 b, hxint n, double tol, Vec3& q) {
+  const Qmframe& f = qmregion.frame;
+  Vec3 w{};
+  srftwoplaneproj(f.world(p), f.unaxes(a), f.unaxes(b), n, f.scale * tol, w);
+  q = f.local(w);
 }
 
 }  // namespace hx

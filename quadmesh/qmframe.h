@@ -40,4 +40,10 @@ Qmframe qmframeof(const std::vector<Vec3>& pts);
 // as srfprojnorm gives them for the point in space.
 void qmsrfprojnorm(Vec3 p, hxint n, Vec3& foot, Vec3& normal);
 
+// srfplaneproj and srftwoplaneproj of the mesher's points and directions
+// (in the current region's frame) on program surface n: the point found in
+// the same frame. The constraints are laid in space, where the surface is.
+void qmsrfplaneproj(Vec3 p, Vec3 a, Vec3 b, double d, hxint n, Vec3& q);
+void qmsrftwoplaneproj(Vec3 p, Vec3 a, Vec3 b, hxint n, double tol, Vec3& q);
+
 }  // namespace hx

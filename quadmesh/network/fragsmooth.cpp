@@ -9,7 +9,7 @@
 #include "quadmesh/network/gridtests.h"
 #include "quadmesh/psurf/qmnodeproj.h"
 #include "quadmesh/psurf/qmsrfproj.h"
-#include "quadmesh/srfplaneproj.h"
+#include "quadmesh/qmframe.h"
 
 namespace hx {
 
@@ -74,7 +74,7 @@ void movefrom(Chain& c, hxint i, hxint p, hxint pp, hxint f, double L, double g,
       if (dx > 0.33 * g) X = Pi + (0.33 * g / dx) * (X - Pi);
       Q = project(c.s, X, N);
     } else {
-      srfplaneproj(Pp, N, d, st, c.s.id, Q);
+      qmsrfplaneproj(Pp, N, d, st, c.s.id, Q);
       const double dq = norm(Q - Pi);
       if (dq > 0.33 * g) Q = project(c.s, Pi + (0.33 * g / dq) * (Q - Pi), N);
     }
@@ -98,10 +98,10 @@ void movemiddle(Chain& c, hxint i, hxint p, hxint q, double t, double& m) {
   for (int tries = 0; tries < 10; ++tries, st *= 0.5) {
     const Vec3 d1 = tangent(Pp, Pq, N1), d2 = tangent(Pq, Pp, N2);
     Vec3 A, B, Q;
-    srfplaneproj(Pp, N1, d1, st, c.s.id, A);
-    srfplaneproj(Pq, N2, d2, st, c.s.id, B);
+    qmsrfplaneproj(Pp, N1, d1, st, c.s.id, A);
+    qmsrfplaneproj(Pq, N2, d2, st, c.s.id, B);
     const Vec3 T = unit(N1 + N2), W = unit(cross(d2, T));
-    srftwoplaneproj(0.5 * (A + B), W, d2, c.s.id, t, Q);
+    qmsrftwoplaneproj(0.5 * (A + B), W, d2, c.s.id, t, Q);
     for (double a = 1.0; a > 0.001; a *= 0.5) {
       if (a < 1.0) {
         Vec3 nn{};
@@ -180,9 +180,9 @@ void relaxfrag(Qmnet& net, const Qmpsurf& s, hxint start, hxint end, hxint parit
         const Vec3 T = unit(c.normal(k - 1) + c.normal(k + 1));
         const Vec3 d = tangent(Pa, Pb, T);
         Vec3 A, B, Q;
-        srfplaneproj(Pa, T, d, h, s.id, A);
-        srfplaneproj(Pb, T, -d, h, s.id, B);
-        srftwoplaneproj(0.5 * (A + B), unit(cross(d, T)), d, s.id, 0.005 * h, Q);
+        qmsrfplaneproj(Pa, T, d, h, s.id, A);
+        qmsrfplaneproj(Pb, T, -d, h, s.id, B);
+        qmsrftwoplaneproj(0.5 * (A + B), unit(cross(d, T)), d, s.id, 0.005 * h, Q);
         bool dropped = false;
         for (double a = 1.0; a > 0.001; a *= 0.5) {
           Vec3 X = Q;

@@ -6,7 +6,7 @@
 #include "quadmesh/network/gridtests.h"
 #include "quadmesh/psurf/qmnodeproj.h"
 #include "quadmesh/psurf/qmsrfproj.h"
-#include "quadmesh/srfplaneproj.h"
+#include "quadmesh/qmframe.h"
 
 namespace hx {
 
@@ -103,7 +103,7 @@ std::vector<Netpoint> nodepath(Qmnet& net, const Qmpsurf& s, hxint a, hxint p, h
     const Vec3 dir = unit(pos(B) - pos(q0));
     const Vec3 c = cross(bn, dir);
     Vec3 q;
-    srfplaneproj(pos(q0), c, dir, g, s.id, q);
+    qmsrfplaneproj(pos(q0), c, dir, g, s.id, q);
     Netpoint Q;
     qmsrfproj(s, Q.u, Q.v, q);
     if (path.size() == 1) {

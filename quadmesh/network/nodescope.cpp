@@ -10,7 +10,7 @@
 #include "quadmesh/network/walker.h"
 #include "quadmesh/psurf/qmnodeproj.h"
 #include "quadmesh/psurf/qmsrfproj.h"
-#include "quadmesh/srfplaneproj.h"
+#include "quadmesh/qmframe.h"
 
 namespace hx {
 
@@ -96,7 +96,7 @@ std::vector<hxint> frontstage1(Qmnet& net, const Qmpsurf& s, hxint a, hxint p, h
   const Vec3 e1 = unit(pos(P) - pos(A)), e2 = unit(pos(N) - pos(A));
   const double h = norm(pos(P) - pos(A)) + norm(pos(N) - pos(A));
   Vec3 T;
-  srfplaneproj(pos(A), na, b, h, s.id, T);
+  qmsrfplaneproj(pos(A), na, b, h, s.id, T);
   const Vec3 w = unit(T - pos(A));
   const double a1 = std::max(std::acos(std::clamp(dot(w, e1), -1.0, 1.0)) - 0.5236, 0.0);
   const double a2 = std::max(std::acos(std::clamp(dot(w, e2), -1.0, 1.0)) - 0.5236, 0.0);
