@@ -40,34 +40,64 @@ Vec3 quadunitnorm(const double x4[4], const double y4[4], const double z4[4]) {
   return (-1.0 / l) * n;
 }
 
+namespace {
+
+// The polygon pts and the point p seen along r: the point of the edges of
+// positive length nearest p (the first of equal distances), its edge (n for
+// none) and its place w along it. Distances are measured across the
+// direction, as the loop is seen from its tip: a loop on a curved surface
+// with the point off its chords would otherwise find the point nearest
+// wherever the surface lifts the loop towards it (a notch's reflex tip),
+// where the tangent tells the wrong sense.
+struct Loopview {
+  std::span<const Vec3> pts;
+  Vec3 ru{};
+  Vec3 p{}, q{};
+  std::size_t best = 0;
+  double bestd = 0.0, bestw = 0.0;
+  Vec3 flat(Vec3 v) const { return v - dot(v, ru) * ru; }
+  Vec3 at(std::size_t k) const { return flat(pts[k % pts.size()]); }
+  Loopview(std::span<const Vec3> loop, Vec3 point, Vec3 r) : pts(loop), best(loop.size()) {
+    const std::size_t n = pts.size();
+    const double rl = norm(r);
+    ru = rl > 0.0 ? (1.0 / rl) * r : Vec3{0.0, 0.0, 0.0};
+    p = flat(point);
+    for (std::size_t k = 0; k < n; ++k) {
+      const Vec3 e = at(k + 1) - at(k);
+      const double l = norm2(e);
+      if (!(l > 0.0)) continue;
+      const double w = std::clamp(dot(p - at(k), e) / l, 0.0, 1.0);
+      const Vec3 qk = at(k) + w * e;
+      const double d = norm2(p - qk);
+      if (best == n || d < bestd) best = k, bestd = d, bestw = w, q = qk;
+    }
+  }
+};
+
+}  // namespace
+
 bool loopcw(std::span<const Vec3> pts, Vec3 p, Vec3 r) {
   const std::size_t n = pts.size();
   if (n == 0) return false;
-  // Distances are measured across the direction, as the loop is seen from
-  // its tip: a loop on a curved surface with the point off its chords would
-  // otherwise find the point nearest wherever the surface lifts the loop
-  // towards it (a notch's reflex tip), where the tangent tells the wrong sense.
-  const double rl = norm(r);
-  const Vec3 ru = rl > 0.0 ? (1.0 / rl) * r : Vec3{0.0, 0.0, 0.0};
-  const auto flat = [&](Vec3 v) { return v - dot(v, ru) * ru; };
-  p = flat(p);
-  const auto at = [&](std::size_t k) { return flat(pts[k % n]); };
+  const Loopview v(pts, p, r);
+  const auto at = [&](std::size_t k) { return v.at(k); };
   const auto same = [](Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
-  // The nearest point of the edges of positive length (the first of equal
-  // distances).
-  std::size_t best = n;
-  double bestd = 0.0, bestw = 0.0;
-  Vec3 q{0.0, 0.0, 0.0};
-  for (std::size_t k = 0; k < n; ++k) {
-    const Vec3 e = at(k + 1) - at(k);
-    const double l = norm2(e);
-    if (!(l > 0.0)) continue;
-    const double w = std::clamp(dot(p - at(k), e) / l, 0.0, 1.0);
-    const Vec3 qk = at(k) + w * e;
-    const double d = norm2(p - qk);
-    if (best == n || d < bestd) best = k, bestd = d, bestw = w, q = qk;
-  }
+  const std::size_t best = v.best;
+  const double bestw = v.bestw;
+  const Vec3 q = v.q;
+  p = v.p;
   if (best == n) return false;
+  // A viewpoint on the polygon (within a thousand-millionth of the
+  // coordinates' size) lies on neither side of it, and the tangent's sense
+  // would be the rounding's, turning with the direction: the polygon is
+  // then judged by its area about r, as from a point inside it.
+  double size = maxabs(p);
+  for (std::size_t k = 0; k < n; ++k) size = std::max(size, maxabs(at(k)));
+  if (std::sqrt(v.bestd) <= 1e-9 * size) {
+    Vec3 area{0.0, 0.0, 0.0};
+    for (std::size_t k = 0; k < n; ++k) area = area + cross(at(k) - p, at(k + 1) - p);
+    return dot(area, r) < 0.0;
+  }
   // The tangent there; at a vertex, across it from the point before it to
   // the point after it, repeated points passed over.
   Vec3 t = at(best + 1) - at(best);

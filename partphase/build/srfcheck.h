@@ -26,7 +26,8 @@ Vec3 quadunitnorm(const double x4[4], const double y4[4], const double z4[4]);
 // r (distances measured across r), by the
 // tangent there (at a vertex, from the point before it to the point after
 // it). A repeated point is no edge and is passed over; a polygon without an
-// edge of positive length is not clockwise.
+// edge of positive length is not clockwise. A polygon that runs through p so
+// seen is judged by its area about r, as from a point inside it.
 bool loopcw(std::span<const Vec3> pts, Vec3 p, Vec3 r);
 // The same test; a clockwise polygon is reversed in place, so that it then
 // runs counterclockwise. True when it was reversed.
