@@ -39,6 +39,17 @@ struct Qmpsurf {
   std::vector<hxint> xyzbinoff, xyzbinlist;
   hxint nbx = 0, nby = 0, nbz = 0, nbcell = 0;
   double bincell = 0.0;
+  // The elements whose corner box meets each cell of the 3D grid (offsets
+  // and list as the nodes') and each element's box (xmin, ymin, zmin, xmax,
+  // ymax, zmax): made by psurfsetup for the surface the factors mesh,
+  // dropped by psurfbins; they hold while the nodes stay where they are.
+  // With them each element's slabs (elslabwords doubles): its unit normal
+  // and the span of its corners along it, then for each side the unit
+  // vector square to it in the element's plane and the corners' span along
+  // that (a triangle's fourth of no length).
+  std::vector<hxint> elbinoff, elbinlist;
+  std::vector<double> elbox, elslab;
+  static constexpr hxint elslabwords = 25;
   double trimtol = 0.0;
   hxint cutflag = 0;
 

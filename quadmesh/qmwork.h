@@ -14,6 +14,7 @@ namespace hx {
 struct Qmwork {
   // The polygon surface.
   std::uint64_t evalsrf = 0;  // closest points (qmevalsrf)
+  std::uint64_t evalsure = 0; // of them shown from the elements about the point, with no walk
   std::uint64_t evaluv = 0;   // points of the disk (qmevaluv)
   // The template dispatcher and its relaxation.
   std::uint64_t trials = 0;        // trials relaxed and rated
@@ -56,7 +57,7 @@ inline void qmworkadd(const Qmwork& w) {
   static std::mutex mu;
   const std::lock_guard<std::mutex> lock(mu);
   Qmwork& t = qmwork;
-  t.evalsrf += w.evalsrf, t.evaluv += w.evaluv;
+  t.evalsrf += w.evalsrf, t.evalsure += w.evalsure, t.evaluv += w.evaluv;
   t.trials += w.trials, t.trialsbound += w.trialsbound, t.sweeps += w.sweeps, t.sweepvisits += w.sweepvisits;
   t.layouts += w.layouts, t.layoutunknowns += w.layoutunknowns, t.layoutsteps += w.layoutsteps;
   t.layoutentries += w.layoutentries, t.resweeps += w.resweeps, t.resweepvisits += w.resweepvisits;

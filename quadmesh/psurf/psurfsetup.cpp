@@ -30,6 +30,31 @@ void bucketsort(hxint nnode, hxint ncell, std::vector<hxint>& off, std::vector<h
   for (hxint i = 0; i < nnode; ++i) list[at(off[at(cell[at(i)] + 1)]++)] = i;
 }
 
+// The slabs of element e (the record's elslab layout): a direction of no
+// length (a degenerate normal or side) is left zero, its span zero, and
+// bounds nothing.
+void elemslabs(const Qmpsurf& s, hxint e, double* w) {
+  const auto c = s.corners(e);
+  const std::size_t m = c.size();
+  Vec3 k[4];
+  for (std::size_t q = 0; q < m; ++q) k[q] = s.pos(c[q]);
+  const auto span = [&](Vec3 d, double* out) {
+    double lo = dot(k[0], d), hi = lo;
+    for (std::size_t q = 1; q < m; ++q) {
+      const double v = dot(k[q], d);
+      lo = std::min(lo, v), hi = std::max(hi, v);
+    }
+    out[0] = d.x, out[1] = d.y, out[2] = d.z, out[3] = lo, out[4] = hi;
+  };
+  const auto unitor0 = [](Vec3 d) {
+    const double l = norm(d);
+    return l > 0.0 && std::isfinite(l) ? (1.0 / l) * d : Vec3{};
+  };
+  const Vec3 n = unitor0(m == 3 ? cross(k[1] - k[0], k[2] - k[0]) : cross(k[2] - k[0], k[3] - k[1]));
+  span(n, w);
+  for (std::size_t q = 0; q < 4; ++q) span(q < m ? unitor0(cross(k[(q + 1) % m] - k[q], n)) : Vec3{}, w + 5 + 5 * q);
+}
+
 template <typename V>
 void fit(V& v) {
   v.shrink_to_fit();
@@ -38,6 +63,7 @@ void fit(V& v) {
 }  // namespace
 
 void psurfbins(Qmpsurf& s) {
+  s.elbinoff.clear(), s.elbinlist.clear(), s.elbox.clear(), s.elslab.clear();
   s.xmin = s.ymin = s.zmin = 1e18;
   s.xmax = s.ymax = s.zmax = -1e18;
   for (hxint i = 0; i < s.nnode; ++i) {
@@ -107,6 +133,45 @@ void psurfuvbins(Qmpsurf& s) {
   });
 }
 
+void psurfelbins(Qmpsurf& s) {
+  const hxint ne = s.nelem();
+  s.elbox.assign(at(6 * ne), 0.0);
+  s.elslab.assign(at(Qmpsurf::elslabwords * ne), 0.0);
+  s.elbinoff.assign(at(s.nbcell + 2), 0);
+  s.elbinlist.clear();
+  if (s.nbcell <= 0 || s.xyzbinoff.empty()) return;
+  const double h = s.bincell;
+  // The cell range of each element's box, per axis: a point of the box lies
+  // in a cell of the range, as clampidx is monotone.
+  std::vector<hxint> range(at(6 * ne));
+  for (hxint e = 0; e < ne; ++e) {
+    const auto c = s.corners(e);
+    Vec3 lo = s.pos(c[0]), hi = lo;
+    for (std::size_t k = 1; k < c.size(); ++k) {
+      const Vec3 q = s.pos(c[k]);
+      lo = {std::min(lo.x, q.x), std::min(lo.y, q.y), std::min(lo.z, q.z)};
+      hi = {std::max(hi.x, q.x), std::max(hi.y, q.y), std::max(hi.z, q.z)};
+    }
+    elemslabs(s, e, s.elslab.data() + Qmpsurf::elslabwords * e);
+    double* b = s.elbox.data() + 6 * e;
+    b[0] = lo.x, b[1] = lo.y, b[2] = lo.z, b[3] = hi.x, b[4] = hi.y, b[5] = hi.z;
+    hxint* r = range.data() + 6 * e;
+    r[0] = clampidx((lo.x - s.xmin) / h, s.nbx), r[3] = clampidx((hi.x - s.xmin) / h, s.nbx);
+    r[1] = clampidx((lo.y - s.ymin) / h, s.nby), r[4] = clampidx((hi.y - s.ymin) / h, s.nby);
+    r[2] = clampidx((lo.z - s.zmin) / h, s.nbz), r[5] = clampidx((hi.z - s.zmin) / h, s.nbz);
+  }
+  const auto each = [&](hxint e, auto f) {
+    const hxint* r = range.data() + 6 * e;
+    for (hxint k = r[2]; k <= r[5]; ++k)
+      for (hxint j = r[1]; j <= r[4]; ++j)
+        for (hxint i = r[0]; i <= r[3]; ++i) f(i + s.nbx * (j + s.nby * k));
+  };
+  for (hxint e = 0; e < ne; ++e) each(e, [&](hxint c) { ++s.elbinoff[at(c + 2)]; });
+  for (hxint k = 0; k < s.nbcell; ++k) s.elbinoff[at(k + 2)] += s.elbinoff[at(k + 1)];
+  s.elbinlist.assign(at(s.elbinoff[at(s.nbcell + 1)]), 0);
+  for (hxint e = 0; e < ne; ++e) each(e, [&](hxint c) { s.elbinlist[at(s.elbinoff[at(c + 1)]++)] = e; });
+}
+
 bool psurfsetup(Qmpsurf& s) {
   s.u.assign(at(s.nnode), 0.0);
   s.v.assign(at(s.nnode), 0.0);
@@ -114,6 +179,7 @@ bool psurfsetup(Qmpsurf& s) {
   if (!psurfbnddisk(s) || !domsmooth(s)) return false;
   psurfuvbins(s);
   psurfbins(s);
+  psurfelbins(s);
   fit(s.x), fit(s.y), fit(s.z), fit(s.tri), fit(s.quad), fit(s.n2elist), fit(s.n2eoff), fit(s.bndcode);
   return true;
 }

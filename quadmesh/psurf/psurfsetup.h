@@ -14,6 +14,10 @@ namespace hx {
 // hcells of s from its nodes and elements.
 void psurfbins(Qmpsurf& s);
 
+// The elements of s listed in the cells of its 3D grid that their corner
+// boxes meet, with the boxes (after psurfbins, which drops them).
+void psurfelbins(Qmpsurf& s);
+
 // The boundary nodes onto the unit circle in loop order, counterclockwise,
 // node 0 at (1, 0), the angles by chord length. A boundary of no length
 // puts them at equal angles with a warning; false (with the warning) below
@@ -23,7 +27,8 @@ void psurfbins(Qmpsurf& s);
 // The 2D grid of the disk parameters over [-1, 1]^2 (uvbindim a side).
 void psurfuvbins(Qmpsurf& s);
 
-// u, v, the 2D grid and then the box, 3D grid and scales of s; may run
+// u, v, the 2D grid and then the box, 3D grid, scales and element cells of
+// s; may run
 // again on the same record. False when the boundary or the smoothing
 // fails (after its message).
 [[nodiscard]] bool psurfsetup(Qmpsurf& s);

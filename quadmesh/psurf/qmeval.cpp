@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "geometry/projection/bingrid.h"
@@ -292,6 +293,117 @@ Qmfoot walkcandidates(const Qmpsurf& s, const hxint near[8], Vec3 p, Pt pt, doub
 
 bool boundaryedge(const Qmpsurf& s, hxint e, hxint a, hxint b) { return qmfindpair(s, e, a, b) < 0; }
 
+// A lower bound of the distance from p to the hull of element e's corners
+// (0 when none is found): the hull lies in the element's slab along its
+// normal and in its slab along each side's square in its plane, so p lies at
+// least as far from it as from the meet of the normal's slab and a side's
+// (their directions at right angles).
+double hullgap(const Qmpsurf& s, hxint e, Vec3 p) {
+  const double* w = s.elslab.data() + Qmpsurf::elslabwords * e;
+  const auto outside = [&](const double* d) {
+    const double v = p.x * d[0] + p.y * d[1] + p.z * d[2];
+    return std::max({0.0, d[3] - v, v - d[4]});
+  };
+  const double dn = outside(w);
+  const double ds = std::max({outside(w + 5), outside(w + 10), outside(w + 15), outside(w + 20)});
+  return std::sqrt(dn * dn + ds * ds);
+}
+
+// The squared distance of p to the stored corner box of element e.
+double storedgap2(const Qmpsurf& s, hxint e, Vec3 p) {
+  const double* b = s.elbox.data() + 6 * e;
+  const auto gap = [](double x, double a, double z) { return x < a ? a - x : (x > z ? x - z : 0.0); };
+  const double gx = gap(p.x, b[0], b[3]), gy = gap(p.y, b[1], b[4]), gz = gap(p.z, b[2], b[5]);
+  return gx * gx + gy * gy + gz * gz;
+}
+
+// The cells of grid g within r of p along each axis (as the shells bound
+// them, a hundredth of a cell wider): false when more than cap.
+bool cellrange(const Nodegrid& g, Vec3 p, double r, hxint lo[3], hxint hi[3], hxint cap) {
+  const double pc[3] = {p.x, p.y, p.z}, oc[3] = {g.origin.x, g.origin.y, g.origin.z};
+  hxint count = 1;
+  for (int a = 0; a < 3; ++a) {
+    lo[a] = clampidx((pc[a] - r - oc[a]) / g.h - 0.01, g.n[a]);
+    hi[a] = clampidx((pc[a] + r - oc[a]) / g.h + 0.01, g.n[a]);
+    count *= hi[a] - lo[a] + 1;
+    if (count > cap) return false;
+  }
+  return true;
+}
+
+// The foot the search of qmevalsrf takes, found without its walk where that
+// can be shown, else false. The foot is the one on the element h nearest p
+// when (a) every other element's foot lies farther, by a margin beyond
+// rounding: its corners' hull does (hullgap), or their box does, for every
+// element listed in the cells about p; and (b) a corner of h is among the
+// nodes the search collects: it lies within the 0.75 cells that the
+// collection reaches past its first hit, and at most 7 other nodes lie as
+// near, so that none can push it out. Then h is among the elements the
+// walk projects, its foot beats every other strictly, and no bound of the
+// walk passes it over: the walk's answer, bit for bit.
+bool certainfoot(const Qmpsurf& s, const Nodegrid& g, Vec3 p, Qmfoot& out) {
+  if (s.elbinoff.size() != at(s.nbcell + 2) || s.elbox.size() != at(6 * s.nelem()) ||
+      s.elslab.size() != at(Qmpsurf::elslabwords * s.nelem()))
+    return false;
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+  const auto cellof = [&](hxint i, hxint j, hxint k) { return i + g.n[0] * (j + g.n[1] * k); };
+  const auto elemsat = [&](hxint c) {
+    return std::span<const hxint>(s.elbinlist.data() + s.elbinoff[at(c)],
+                                  at(s.elbinoff[at(c + 1)] - s.elbinoff[at(c)]));
+  };
+  // h: the element of p's cell whose hull lies nearest p.
+  const hxint pi = clampidx((p.x - g.origin.x) / g.h, g.n[0]), pj = clampidx((p.y - g.origin.y) / g.h, g.n[1]),
+              pk = clampidx((p.z - g.origin.z) / g.h, g.n[2]);
+  hxint h = -1;
+  double hg = 0.0;
+  for (const hxint e : elemsat(cellof(pi, pj, pk))) {
+    if (h >= 0 && storedgap2(s, e, p) >= hg * hg) continue;
+    const double d = hullgap(s, e, p);
+    if (h < 0 || d < hg) h = e, hg = d;
+  }
+  if (h < 0) return false;
+  const Qmfoot f = elemfoot(s, h, p, [&](hxint n) { return s.pos(n); });
+  if (f.elem < 0) return false;
+  const double slack = footslack(p, g);
+  const double reach = std::sqrt(norm2(f.p - p)) + 2.0 * slack;
+  hxint lo[3], hi[3];
+  if (!cellrange(g, p, reach, lo, hi, 27)) return false;
+  for (hxint k = lo[2]; k <= hi[2]; ++k)
+    for (hxint j = lo[1]; j <= hi[1]; ++j)
+      for (hxint i = lo[0]; i <= hi[0]; ++i)
+        for (const hxint e : elemsat(cellof(i, j, k))) {
+          if (e == h || storedgap2(s, e, p) > reach * reach) continue;
+          // A millionth of the element's size over the rounding of a foot
+          // on a sliver.
+          const double* b = s.elbox.data() + 6 * e;
+          const double size = std::sqrt(norm2(Vec3{b[3] - b[0], b[4] - b[1], b[5] - b[2]}));
+          if (!(hullgap(s, e, p) > reach + 1e-6 * size)) return false;
+        }
+  // (b): h's nearest corner and the nodes as near.
+  const auto c = s.corners(h);
+  hxint near = -1;
+  double rho2 = 0.0;
+  for (const hxint n : c) {
+    const double d = norm2(s.pos(n) - p);
+    if (near < 0 || d < rho2) near = n, rho2 = d;
+  }
+  const double rho = std::sqrt(rho2);
+  if (!(rho <= 0.75 * g.h * (1.0 - 1e-9) - 2.0 * slack)) return false;
+  if (!cellrange(g, p, rho + slack, lo, hi, 64)) return false;
+  int others = 0;
+  for (hxint k = lo[2]; k <= hi[2]; ++k)
+    for (hxint j = lo[1]; j <= hi[1]; ++j)
+      for (hxint i = lo[0]; i <= hi[0]; ++i) {
+        const hxint cell = cellof(i, j, k);
+        for (hxint q = (*g.off)[at(cell)]; q < (*g.off)[at(cell + 1)]; ++q) {
+          const hxint n = (*g.list)[at(q)];
+          if (n != near && norm2(s.pos(n) - p) <= rho2 && ++others > 7) return false;
+        }
+      }
+  out = f;
+  return true;
+}
+
 }  // namespace
 
 Qmfoot qmelemfoot(const Qmpsurf& s, hxint e, Vec3 p) {
@@ -320,12 +432,11 @@ void qmfootstatus(const Qmpsurf& s, Qmfoot& f, Vec3 p, double snaptol) {
   }
   for (hxint k = 0; k < m; ++k) {
     const hxint a = c[at(k)], b = c[at((k + 1) % m)];
-    if (!boundaryedge(s, f.elem, a, b)) continue;
     const Vec3 A = s.pos(a), d = s.pos(b) - A;
     const double l2 = norm2(d);
     if (!(l2 > 0.0)) continue;
     const double t = dot(lift - A, d) / l2;
-    if (norm2(lift - (A + t * d)) > tol * tol) continue;
+    if (norm2(lift - (A + t * d)) > tol * tol || !boundaryedge(s, f.elem, a, b)) continue;
     const double tc = std::clamp(t, 0.0, 1.0);
     f.p = A + tc * d;
     double wa[3], wb[3];
@@ -373,6 +484,11 @@ Qmfoot qmevalsrf(const Qmpsurf& s, Vec3 p, double snaptol) {
   g.h = s.bincell;
   g.n[0] = s.nbx, g.n[1] = s.nby, g.n[2] = s.nbz;
   g.off = &s.xyzbinoff, g.list = &s.xyzbinlist;
+  if (certainfoot(s, g, p, best)) {
+    ++qmcount().evalsure;
+    qmfootstatus(s, best, p, snaptol);
+    return best;
+  }
   hxint near[8];
   const double step = s.hedge > 0.0 ? 0.05001 * s.hedge : s.bincell;
   const auto pos = [&](hxint n) { return s.pos(n); };

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "quadmesh/psurf/qmsrfproj.h"
 #include "quadmesh/psurf/untangle.h"
 #include "quadmesh/qmregion.h"
+#include "quadmesh/qmwork.h"
 #include "tests/quadmesh/qmfixture.h"
 
 namespace {
@@ -274,6 +276,98 @@ TEST(Qmeval, FarPointsOffACapReachTheirFootAcrossFartherElements) {
     ASSERT_GE(a.elem, 0);
     EXPECT_GT(norm(b.p - p), 1.0) << "well off the surface";
     EXPECT_LE(norm(a.p - b.p), 1e-9) << "at (" << p.x << ", " << p.y << ", " << p.z << ")";
+  }
+}
+
+// With the element cells of the set-up, a foot that the elements about the
+// point show is taken without the walk; it must be the walk's own, bit for
+// bit (first on ties), wherever the point lies: over a plane grid, on its
+// nodes and sides and the grid's cell walls, just off it, beyond its
+// boundary, over a curved or an uneven one, and over two grids that overlap
+// (where the elements about a point show nothing).
+TEST(Qmeval, TheElementCellsGiveTheWalksOwnFoot) {
+  std::mt19937_64 rng(91);
+  std::uniform_real_distribution<double> d(-0.4, 9.4), u(0.0, 1.0);
+  struct Case {
+    const char* name;
+    Qmpsurf s;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"plane quads", hxtest::gridsurf(9, 8)});
+  cases.push_back({"plane triangles", hxtest::gridsurf(9, 8, true)});
+  cases.push_back({"curved quads", hxtest::gridsurf(9, 8, false, 1.0, {}, 0, [](double x, double y) {
+                     return 0.3 * std::sin(0.7 * x) + 0.02 * y * y;
+                   })});
+  Qmpsurf uneven = hxtest::gridsurf(9, 8);
+  for (hxint n = uneven.nbnd; n < uneven.nnode; ++n)
+    uneven.setpos(n, uneven.pos(n) + Vec3{0.6 * u(rng) - 0.3, 0.6 * u(rng) - 0.3, 0.0});
+  cases.push_back({"uneven quads", uneven});
+  Qmpsurf two = hxtest::gridsurf(9, 8);
+  {
+    // A second grid over the first, half a cell along: its elements added
+    // to the first's, its nodes after them.
+    const Qmpsurf b = hxtest::gridsurf(4, 4, false, 1.0, {2.5, 2.5, 0.0});
+    const hxint base = two.nnode;
+    for (hxint n = 0; n < b.nnode; ++n) two.x.push_back(b.x[std::size_t(n)]), two.y.push_back(b.y[std::size_t(n)]),
+        two.z.push_back(b.z[std::size_t(n)]);
+    two.nnode += b.nnode;
+    for (const hxint c : b.quad) two.quad.push_back(c + base);
+    two.nquad += b.nquad;
+    qmnodeelems(two);
+  }
+  cases.push_back({"overlapping grids", two});
+  {
+    // A large triangle with, just across its lower side, a small grid of
+    // its own (sharing no node): a point in the triangle by that side has
+    // the grid's nodes nearest, and the walk its foot on the grid.
+    std::vector<Vec3> p = {{0, 0, 0}, {10, 0, 0}, {5, 10, 0}};
+    std::vector<hxint> quads;
+    for (int j = 0; j < 4; ++j)
+      for (int i = 0; i < 4; ++i) p.push_back({4.85 + 0.1 * i, -0.02 - 0.1 * j, 0.0});
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        const hxint c = 3 + 4 * j + i;
+        quads.insert(quads.end(), {c, c + 4, c + 5, c + 1});
+      }
+    cases.push_back({"triangle beside a grid", hxtest::mksurf(p, {0, 1, 2}, quads, 0)});
+  }
+  for (Case& c : cases) {
+    psurfbins(c.s);
+    const Qmpsurf walk = c.s;  // no element cells: the walk always
+    psurfelbins(c.s);
+    std::vector<Vec3> pts;
+    for (hxint n = 0; n < c.s.nnode; ++n) pts.push_back(c.s.pos(n));
+    for (hxint e = 0; e < c.s.nelem(); ++e) {
+      const auto k = c.s.corners(e);
+      pts.push_back(0.5 * (c.s.pos(k[0]) + c.s.pos(k[1])));
+    }
+    for (int k = 0; k < 10; ++k) {
+      const double w = c.s.xmin + c.s.bincell * double(k);
+      pts.push_back({w, d(rng), 0.0});
+      pts.push_back({d(rng), c.s.ymin + c.s.bincell * double(k), 0.0});
+    }
+    for (int k = 0; k < 50; ++k) pts.push_back({4.8 + 0.4 * u(rng), 0.2 * u(rng), 0.0});
+    for (const double h : {0.0, 0.0, 1e-12, -1e-6, 0.01, -0.4, 2.0})
+      for (int k = 0; k < 300; ++k) {
+        const Vec3 q{d(rng), d(rng), h};
+        pts.push_back(h == 0.0 ? q : Vec3{q.x, q.y, h + (c.name[0] == 'c' ? 0.3 * std::sin(0.7 * q.x) : 0.0)});
+      }
+    const std::uint64_t sure = qmwork.evalsure;
+    for (const Vec3& p : pts)
+      for (const double tol : {0.0, 0.05}) {
+        const Qmfoot a = qmevalsrf(c.s, p, tol), b = qmevalsrf(walk, p, tol);
+        const std::string at = std::string(c.name) + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                               ", " + std::to_string(p.z) + ")";
+        ASSERT_EQ(a.elem, b.elem) << at;
+        ASSERT_EQ(a.status, b.status) << at;
+        for (int q = 0; q < 3; ++q) ASSERT_EQ(a.w[q], b.w[q]) << at;
+        ASSERT_TRUE(a.p.x == b.p.x && a.p.y == b.p.y && a.p.z == b.p.z) << at;
+        ASSERT_TRUE(a.n.x == b.n.x && a.n.y == b.n.y && a.n.z == b.n.z) << at;
+      }
+    // The shortcut is taken for most points, where one element holds them.
+    if (c.name[0] != 'o' && c.name[0] != 't') {
+      EXPECT_GT(qmwork.evalsure - sure, pts.size()) << c.name;
+    }
   }
 }
 
