@@ -45,6 +45,14 @@ double pullinpoint(double r, const Netpoint& o, const Qmpsurf* srf, Netpoint& p)
     d = uvdist(m, o);
     (d > r ? farp : nearp) = m;
   }
+  // A map that is stretched across a sliver of the region can jump past
+  // the radius within the halvings' last step, leaving the last midpoint
+  // at or next to the node in the parameters, where it tells no direction:
+  // the point beyond the radius then stands for it.
+  if (moved && d <= 0.5 * r) {
+    m = farp;
+    d = uvdist(m, o);
+  }
   if (moved) p = m;
   return d;
 }

@@ -25,8 +25,9 @@ hxint addconnector(Qmnet& net, hxint n, hxint far, hxint mark, hxint edge);
 // point, as addconnector passes it) toward p until its parameter distance
 // from o is r (at most 10 halvings, to within a tenth of the subdivision
 // resolution), its parameters from the surface (without one: along the
-// parameter chord). Returns the distance reached; r, and p unchanged, when
-// p already lies within r.
+// parameter chord). A last midpoint left within half of r (the map jumped
+// past r within one step) gives way to the last point beyond r. Returns the
+// distance reached; r, and p unchanged, when p already lies within r.
 double pullinpoint(double r, const Netpoint& o, const Qmpsurf* srf, Netpoint& p);
 
 }  // namespace hx
