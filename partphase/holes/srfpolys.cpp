@@ -142,13 +142,30 @@ std::vector<hxint> boundarylists(const Srfdata& d, hxint n) {
   return seg;
 }
 
+// The distance within which the points of an ni x nj net are one node: the
+// merge tolerance, or a millionth of the net's width where that is less,
+// so that a net far below unit size (a sphere of radius 1e-6, whose every
+// meridian lies within the merge tolerance) keeps its nodes as its copies
+// at unit size do.
+double netmergetol(const double* x, const double* y, const double* z, hxint ni, hxint nj) {
+  if (ni < 1 || nj < 1) return qmmergetol;
+  Vec3 lo{x[0], y[0], z[0]}, hi = lo;
+  for (hxint k = 0; k < ni * nj; ++k) {
+    lo = {std::min(lo.x, x[k]), std::min(lo.y, y[k]), std::min(lo.z, z[k])};
+    hi = {std::max(hi.x, x[k]), std::max(hi.y, y[k]), std::max(hi.z, z[k])};
+  }
+  const double width = maxabs(hi - lo);
+  return width > 0.0 && std::isfinite(width) ? std::min(qmmergetol, 1e-6 * width) : qmmergetol;
+}
+
 void netof(Qmpsurflist& list, hxint m, hxint orient) {
   const Srfdata d = srfdataof(m);
   if (!d.hasdata || d.kind != Srfkind::grid || d.nu < 2 || d.nv < 2 || d.nu * d.nv > d.npts) return;
   const std::vector<double> w = words46(d.xbase + 1, 3 * d.npts);
   const double* x = w.data();
   orient *= netturn(m, x, x + d.npts, x + 2 * d.npts, d.nu, d.nv);
-  (void)qmnetpsurf(list, m, x, x + d.npts, x + 2 * d.npts, d.nu, d.nv, orient, qmmergetol);
+  (void)qmnetpsurf(list, m, x, x + d.npts, x + 2 * d.npts, d.nu, d.nv, orient,
+                   netmergetol(x, x + d.npts, x + 2 * d.npts, d.nu, d.nv));
 }
 
 // An analytic surface without a net of its own (a plane, a cylinder, a
@@ -289,7 +306,8 @@ void blendof(Qmpsurflist& list, hxint m, hxint orient) {
     return;
   }
   orient *= netturn(m, g.x.data(), g.y.data(), g.z.data(), g.ni, g.nj);
-  (void)qmnetpsurf(list, m, g.x.data(), g.y.data(), g.z.data(), g.ni, g.nj, orient, qmmergetol);
+  (void)qmnetpsurf(list, m, g.x.data(), g.y.data(), g.z.data(), g.ni, g.nj, orient,
+                   netmergetol(g.x.data(), g.y.data(), g.z.data(), g.ni, g.nj));
 }
 
 void sampleof(Qmpsurflist& list, hxint m, hxint orient, double tolfactor) {
@@ -308,7 +326,8 @@ void sampleof(Qmpsurflist& list, hxint m, hxint orient, double tolfactor) {
   hxint code = 0;
   xformnet(xf, g.x.data(), g.y.data(), g.z.data(), g.ni, g.nj, box, code);
   orient *= netturn(m, g.x.data(), g.y.data(), g.z.data(), g.ni, g.nj);
-  (void)qmnetpsurf(list, m, g.x.data(), g.y.data(), g.z.data(), g.ni, g.nj, orient, qmmergetol);
+  (void)qmnetpsurf(list, m, g.x.data(), g.y.data(), g.z.data(), g.ni, g.nj, orient,
+                   netmergetol(g.x.data(), g.y.data(), g.z.data(), g.ni, g.nj));
 }
 
 }  // namespace
