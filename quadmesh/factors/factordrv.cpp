@@ -87,8 +87,10 @@ std::vector<Vec3> nodenormals(const Qmpsurf& s, const Qmjoined& j) {
 // its width can be bent through 180 degrees in that plane while each of
 // its corners turns right about the surface, and a straight corner is no
 // corner of a quad. A sine is a corner's area over its sides' product, so
-// the test is the same at any scale.
-constexpr double leastsine = 1e-6;
+// the test is the same at any scale. It is 1e-4, not less: a deck prints
+// some eight figures, and a corner whose sine is a few millionths can be
+// written straight or reflex by the rounding alone.
+constexpr double leastsine = 1e-4;
 
 bool bentquad(const Qmjoined& j, const std::vector<Vec3>& normals, double sense, std::size_t i) {
   const auto& q = j.quads[i];
