@@ -38,6 +38,12 @@ double uvarea2(const Qmpsurf& s, hxint e) {
   return a;
 }
 
+// A surface of a table of cases, by the name its failures print.
+struct Namedsurf {
+  const char* name;
+  Qmpsurf s;
+};
+
 // A 20 x 20 grid whose 80 boundary nodes go onto the unit circle in the
 // order of a star polygon: each node step of 80 steps on from the last.
 Qmpsurf starboundary(hxint step) {
@@ -234,11 +240,7 @@ TEST(Qmsetup, AStarIsValidOrTangledAndAnUntanglingMovesItsCentre) {
 TEST(Qmeval, ClosestPointsEqualTheSearchOverEveryElement) {
   std::mt19937_64 rng(31);
   std::uniform_real_distribution<double> d(-0.7, 5.7), h(-1.0, 1.0);
-  struct Case {
-    const char* name;
-    Qmpsurf s;
-  };
-  std::vector<Case> cases;
+  std::vector<Namedsurf> cases;
   cases.push_back({"quads", hxtest::gridsurf(5, 5)});
   cases.push_back({"triangles", hxtest::gridsurf(5, 5, true)});
   cases.push_back({"curved quads", hxtest::gridsurf(5, 4, false, 1.0, {}, 0, [](double x, double y) {
@@ -247,7 +249,7 @@ TEST(Qmeval, ClosestPointsEqualTheSearchOverEveryElement) {
   cases.push_back({"curved triangles", hxtest::gridsurf(4, 5, true, 1.0, {}, 0, [](double x, double y) {
                      return 0.3 * std::cos(x * y / 3.0);
                    })});
-  for (Case& c : cases) {
+  for (Namedsurf& c : cases) {
     psurfbins(c.s);
     for (int k = 0; k < 400; ++k) {
       const Vec3 p{d(rng), d(rng), h(rng)};
@@ -288,11 +290,7 @@ TEST(Qmeval, FarPointsOffACapReachTheirFootAcrossFartherElements) {
 TEST(Qmeval, TheElementCellsGiveTheWalksOwnFoot) {
   std::mt19937_64 rng(91);
   std::uniform_real_distribution<double> d(-0.4, 9.4), u(0.0, 1.0);
-  struct Case {
-    const char* name;
-    Qmpsurf s;
-  };
-  std::vector<Case> cases;
+  std::vector<Namedsurf> cases;
   cases.push_back({"plane quads", hxtest::gridsurf(9, 8)});
   cases.push_back({"plane triangles", hxtest::gridsurf(9, 8, true)});
   cases.push_back({"curved quads", hxtest::gridsurf(9, 8, false, 1.0, {}, 0, [](double x, double y) {
@@ -331,7 +329,7 @@ TEST(Qmeval, TheElementCellsGiveTheWalksOwnFoot) {
       }
     cases.push_back({"triangle beside a grid", hxtest::mksurf(p, {0, 1, 2}, quads, 0)});
   }
-  for (Case& c : cases) {
+  for (Namedsurf& c : cases) {
     psurfbins(c.s);
     const Qmpsurf walk = c.s;  // no element cells: the walk always
     psurfelbins(c.s);
