@@ -146,16 +146,24 @@ std::vector<hxint> boundarylists(const Srfdata& d, hxint n) {
 // merge tolerance, or a millionth of the net's width where that is less,
 // so that a net far below unit size (a sphere of radius 1e-6, whose every
 // meridian lies within the merge tolerance) keeps its nodes as its copies
-// at unit size do.
+// at unit size do; never less than 1e-12 of its largest coordinate (some
+// thousands of units in their last places), so that a net far above unit
+// size (a sphere of radius 1e16, whose pole and seam points lie apart in
+// those places by more than the merge tolerance) merges them as its
+// copies at unit size do. The floor is of the coordinates, not the width:
+// a net whose one point rises far above its others keeps its cells.
 double netmergetol(const double* x, const double* y, const double* z, hxint ni, hxint nj) {
   if (ni < 1 || nj < 1) return qmmergetol;
   Vec3 lo{x[0], y[0], z[0]}, hi = lo;
+  double cmax = 0.0;
   for (hxint k = 0; k < ni * nj; ++k) {
     lo = {std::min(lo.x, x[k]), std::min(lo.y, y[k]), std::min(lo.z, z[k])};
     hi = {std::max(hi.x, x[k]), std::max(hi.y, y[k]), std::max(hi.z, z[k])};
+    cmax = std::max({cmax, std::fabs(x[k]), std::fabs(y[k]), std::fabs(z[k])});
   }
   const double width = maxabs(hi - lo);
-  return width > 0.0 && std::isfinite(width) ? std::min(qmmergetol, 1e-6 * width) : qmmergetol;
+  if (!(width > 0.0) || !std::isfinite(width)) return qmmergetol;
+  return std::max(std::min(qmmergetol, 1e-6 * width), 1e-12 * cmax);
 }
 
 void netof(Qmpsurflist& list, hxint m, hxint orient) {

@@ -58,10 +58,25 @@ void countelems(Qmpsurf& s) {
 // A net that closes on itself: the two sides of a seam one node, not a
 // boundary the cut cannot cross; the boundary loop then walked from node
 // 0 (the net's first point) along its elements' boundary edges, the first
-// loop met when the net has more than one (a band's two rims).
+// loop met when the net has more than one (a band's two rims). A net whose
+// coordinates pass 2^10 is merged scaled by the power of two (exact) that
+// brings them below 2, tol with them: far out in space (a sphere of radius
+// 1e34, beyond the magnitude that the merge takes for no point at all) it
+// merges as its copy at unit size does.
 void mergeseams(Qmpsurf& s, double tol) {
   std::vector<hxint> map;
-  const hxint nm = qmmergenodes(s.x.data(), s.y.data(), s.z.data(), map, s.nnode, tol);
+  double cmax = 0.0;
+  for (hxint k = 0; k < s.nnode; ++k) cmax = std::max(cmax, maxabs(s.pos(k)));
+  hxint nm = 0;
+  if (cmax > 0x1p10 && std::isfinite(cmax)) {
+    const int e = -std::ilogb(cmax);
+    std::vector<double> x(s.x.size()), y(s.y.size()), z(s.z.size());
+    for (std::size_t k = 0; k < x.size(); ++k)
+      x[k] = std::ldexp(s.x[k], e), y[k] = std::ldexp(s.y[k], e), z[k] = std::ldexp(s.z[k], e);
+    nm = qmmergenodes(x.data(), y.data(), z.data(), map, s.nnode, std::ldexp(tol, e));
+  } else {
+    nm = qmmergenodes(s.x.data(), s.y.data(), s.z.data(), map, s.nnode, tol);
+  }
   if (nm == s.nnode) return;
   Qmpsurf t;
   t.id = s.id;
