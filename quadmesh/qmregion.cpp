@@ -147,20 +147,28 @@ hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const doubl
   if (!psurfsetup(r.current)) return failed();
   // Every later curve lies inside the outline: one that lies on the
   // surface outside it (a hole round the outline) bounds nothing of the
-  // region, and the network cannot join it to the outline.
+  // region, and the network cannot join it to the outline. A closed curve
+  // that crosses the outline has been refused as a crossing; an open one
+  // (kind 1) is looked at point by point, so that one running out of the
+  // region is refused at its first point outside.
   for (std::size_t c = 1; c < r.curves.size(); ++c) {
-    if (r.curves[c].pts.empty()) continue;
-    const Vec3 p = r.curves[c].pts[0];
-    const Qmfoot f = qmevalsrf(r.current, p, 0.0);
-    if (f.elem >= 0 && f.status >= 0) continue;
-    const Vec3 w = r.frame.world(p);
-    char text[200];
-    std::snprintf(text, sizeof text,
-                  " error - boundary curve %lld of the quad mesher's region lies outside its outline (its point"
-                  " %.6g, %.6g, %.6g)",
-                  static_cast<long long>(c + 1), w.x, w.y, w.z);
-    putmsgtext(text);
-    return failed();
+    const std::size_t npts = r.curves[c].pts.size();
+    const std::size_t last = r.curves[c].kind == 1 ? npts : std::min<std::size_t>(npts, 1);
+    for (std::size_t k = 0; k < last; ++k) {
+      const Vec3 p = r.curves[c].pts[k];
+      const Qmfoot f = qmevalsrf(r.current, p, 0.0);
+      if (f.elem >= 0 && f.status >= 0) continue;
+      const Vec3 w = r.frame.world(p);
+      char text[200];
+      std::snprintf(text, sizeof text,
+                    k == 0 ? " error - boundary curve %lld of the quad mesher's region lies outside its outline (its"
+                             " point %.6g, %.6g, %.6g)"
+                           : " error - boundary curve %lld of the quad mesher's region runs outside its outline (its"
+                             " point %.6g, %.6g, %.6g)",
+                    static_cast<long long>(c + 1), w.x, w.y, w.z);
+      putmsgtext(text);
+      return failed();
+    }
   }
   // A plane's polygon surface is the plane itself over the region: the
   // mesher's steps project onto it alone. Any other surface is the one its
