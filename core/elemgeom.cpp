@@ -351,6 +351,69 @@ bool hexflat(const double x[8], const double y[8], const double z[8], double j) 
 
 namespace {
 
+// The three neighbours of each hexahedron corner, in the order that makes
+// the triple product of the edges to them positive on a right-handed brick.
+constexpr int cornernb[8][3] = {{1, 3, 4}, {2, 0, 5}, {3, 1, 6}, {0, 2, 7},
+                                {7, 5, 0}, {4, 6, 1}, {5, 7, 2}, {6, 4, 3}};
+
+// Whether corner c of the brick is folded, its edges scaled by s (1, or
+// the reciprocal of their largest component): the triple product t against
+// the product len2 of the squared lengths, squared so that no root is
+// taken; written so that a NaN counts as a fold.
+[[gnu::always_inline]] inline bool cornerfolded(const double x[8], const double y[8], const double z[8], int c,
+                                                double s, double sign) {
+  double e[3][3];
+  double len2 = 1.0;
+  for (int q = 0; q < 3; ++q) {
+    const int o = cornernb[c][q];
+    e[q][0] = (x[o] - x[c]) * s;
+    e[q][1] = (y[o] - y[c]) * s;
+    e[q][2] = (z[o] - z[c]) * s;
+    len2 *= e[q][0] * e[q][0] + e[q][1] * e[q][1] + e[q][2] * e[q][2];
+  }
+  const double t = e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1]) -
+                   e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0]) +
+                   e[0][2] * (e[1][0] * e[2][1] - e[1][1] * e[2][0]);
+  return !(t * sign > 0.0 && t * t > 1e-14 * len2);
+}
+
+// Whether the brick's edges can be taken as they stand: its extent is such
+// that the sixth power of an edge neither over- nor underflows.
+[[gnu::always_inline]] inline bool plainspan(const double x[8], const double y[8], const double z[8]) {
+  double lo = 0.0, hi = 0.0;
+#pragma GCC unroll 8
+  for (int k = 0; k < 8; ++k) {
+    lo = lesser(lesser(lesser(lo, x[k] - x[0]), y[k] - y[0]), z[k] - z[0]);
+    hi = greater(greater(greater(hi, x[k] - x[0]), y[k] - y[0]), z[k] - z[0]);
+  }
+  const double span = hi - lo;
+  return (span > 1e-40) & (span < 1e40);
+}
+
+}  // namespace
+
+bool hexcornerfold(const double x[8], const double y[8], const double z[8], double sign) {
+  // Each corner's edges as they stand, or else scaled by their largest
+  // component first.
+  const bool plain = plainspan(x, y, z);
+  for (int c = 0; c < 8; ++c) {
+    double s = 1.0;
+    if (!plain) {
+      double big = 0.0;
+      for (int q = 0; q < 3; ++q) {
+        const int o = cornernb[c][q];
+        big = std::max({big, std::fabs(x[o] - x[c]), std::fabs(y[o] - y[c]), std::fabs(z[o] - z[c])});
+      }
+      if (!(big > 0.0 && big <= 0x1.fffffffffffffp1023)) return true;
+      s = 1.0 / big;
+    }
+    if (cornerfolded(x, y, z, c, s, sign)) return true;
+  }
+  return false;
+}
+
+namespace {
+
 // Both diagonals of every cell of a grid of na x nb points, point (a, b) at
 // index at(a, b), cell (a, b) left out where skip(a, b): the smallest and
 // the largest length, each the root of its square when that is positive,
@@ -406,6 +469,7 @@ std::uint8_t hexorient(const double x[8], const double y[8], const double z[8]) 
   const double j = hexcentrejac(x, y, z);
   if (flatof(x, y, z, j)) return orientknown | orientflat;
   std::uint8_t o = orientknown | (j < 0.0 ? orientturned : 0);
+  if (hexcornerfold(x, y, z, j < 0.0 ? -1.0 : 1.0)) o |= orientfolded;
   if (swapclear(x, y, z, j)) {
     if (j > 0.0) o |= orientswapturned;
     return o;
@@ -425,11 +489,13 @@ namespace {
 // The bricks of one group of hexorients in vector lanes, as wide as the
 // processor offers (the same operations in the same order at any width):
 // corner k of brick c at x[k][c], y[k][c], z[k][c]; into lane[c] its
-// Jacobian where its sign tells both bits and the brick is not flat (then
-// it is not 0), else 0.
+// Jacobian where its sign tells both bits, the brick is not flat (then it
+// is not 0) and its extent lets its corners be measured as they stand,
+// else 0; into fold[c] whether it is folded at a corner (hexcornerfold).
 constexpr hxint orientgroup = 16;
 __attribute__((target_clones("avx512f", "avx2", "default"))) void groupjacobians(
-    const adouble* const* x, const adouble* const* y, const adouble* const* z, double* lane) {
+    const adouble* const* x, const adouble* const* y, const adouble* const* z, double* lane,
+    bool* fold) {
   const adouble *const x0 = x[0], *const x1 = x[1], *const x2 = x[2], *const x3 = x[3],
                 *const x4 = x[4], *const x5 = x[5], *const x6 = x[6], *const x7 = x[7];
   const adouble *const y0 = y[0], *const y1 = y[1], *const y2 = y[2], *const y3 = y[3],
@@ -444,7 +510,12 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void groupjacobians
     const double by[8] = {y0[c], y1[c], y2[c], y3[c], y4[c], y5[c], y6[c], y7[c]};
     const double bz[8] = {z0[c], z1[c], z2[c], z3[c], z4[c], z5[c], z6[c], z7[c]};
     const double j = centrejacof(bx, by, bz);
-    lane[c] = swapclear(bx, by, bz, j) & !flatof(bx, by, bz, j) ? j : 0.0;
+    lane[c] = swapclear(bx, by, bz, j) & !flatof(bx, by, bz, j) & plainspan(bx, by, bz) ? j : 0.0;
+    const double sign = j < 0.0 ? -1.0 : 1.0;
+    bool f = false;
+#pragma GCC unroll 8
+    for (int k = 0; k < 8; ++k) f |= cornerfolded(bx, by, bz, k, 1.0, sign);
+    fold[c] = f;
   }
 }
 
@@ -470,6 +541,7 @@ void hexorients(const Realarr x[8], const Realarr y[8], const Realarr z[8], hxin
     return;
   }
   double lane[orientgroup];
+  bool fold[orientgroup];
   for (hxint c0 = 0; c0 < n; c0 += orientgroup) {
     const hxint at = std::min(c0, n - orientgroup) + 1;
     const adouble *gx[8], *gy[8], *gz[8];
@@ -478,11 +550,11 @@ void hexorients(const Realarr x[8], const Realarr y[8], const Realarr z[8], hxin
       gy[k] = reinterpret_cast<const adouble*>(y[k].bytes(at));
       gz[k] = reinterpret_cast<const adouble*>(z[k].bytes(at));
     }
-    groupjacobians(gx, gy, gz, lane);
+    groupjacobians(gx, gy, gz, lane, fold);
     for (hxint c = 0; c < orientgroup; ++c) {
       const double j = lane[c];
       if (j != 0.0)
-        out[at + c - 1] = orientknown | (j < 0.0 ? orientturned : orientswapturned);
+        out[at + c - 1] = orientknown | (j < 0.0 ? orientturned : orientswapturned) | (fold[c] ? orientfolded : 0);
       else
         alone(at + c);
     }

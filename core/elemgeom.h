@@ -76,6 +76,14 @@ int hexedgemid(int a, int b);
 // right-handed brick.
 double hexcentrejac(const double x[8], const double y[8], const double z[8]);
 
+// Whether the hexahedron has a corner at which it is not of the hand its
+// centre Jacobian gives (sign: that Jacobian's, 1 for a right-handed
+// brick): the triple product of the three edges that meet at the corner
+// (in the right-handed order of that corner), times sign, is no more than
+// a ten-millionth of the product of their lengths. Such a brick is folded
+// (tangled, or flat at a corner): turning it over mends nothing.
+bool hexcornerfold(const double x[8], const double y[8], const double z[8], double sign = 1.0);
+
 // The smallest and the largest cell diagonal of a face of a structured
 // block of ni x nj x nk points (x, y, z with i fastest): the face of
 // constant i when i1 = i2, else of constant j when j1 = j2, else of
@@ -101,9 +109,11 @@ bool hexflat(const double x[8], const double y[8], const double z[8], double j);
 // each 8-node brick where its coordinates are at hand: orientknown, with
 // orientturned when its centre Jacobian is negative and orientswapturned
 // when that of the brick with its two layers exchanged is (each the sign
-// that hexcentrejac gives); orientknown and orientflat alone for a brick
+// that hexcentrejac gives), and orientfolded as well when it is folded at
+// a corner (hexcornerfold); orientknown and orientflat alone for a brick
 // of no volume (hexflat), which has no orientation.
-inline constexpr std::uint8_t orientknown = 1, orientturned = 2, orientswapturned = 4, orientflat = 8;
+inline constexpr std::uint8_t orientknown = 1, orientturned = 2, orientswapturned = 4, orientflat = 8,
+                              orientfolded = 16;
 std::uint8_t hexorient(const double x[8], const double y[8], const double z[8]);
 // The orientations of n bricks at once, the same bits as hexorient gives
 // each: corner k of brick c (from 1) at x[k](c), y[k](c), z[k](c), its

@@ -654,6 +654,12 @@ struct Mergedmesh {
     flat = (o & orientflat) != 0;
     return (o & (swapped ? orientswapturned : orientturned)) != 0;
   }
+  // Whether brick record r is folded at a corner by the measure of the
+  // gathering (where turned() found its measure known).
+  bool folded(hxint record) const {
+    const auto r = static_cast<std::uint64_t>(record) - 1;
+    return r < brickorient.size() && (brickorient[static_cast<std::size_t>(r)] & orientfolded) != 0;
+  }
   // The 8-node bricks from record first on, count of them, into out.
   void bricks8(hxint first, hxint count, Brick8* out) const;
   // Every 8-node brick record in file order, read in batches of 4096:

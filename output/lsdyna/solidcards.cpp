@@ -245,10 +245,22 @@ Brickref refof(const Keptbrick& b) { return {b.ordinal, b.record, b.mat, b.nodes
 
 // The counts of a group: its bad conditions (warned of, the first ten one by
 // one), its inside-out bricks written turned and its bricks of no volume.
-struct Groupcounts {
-  hxint bad = 0;
+// The shapes the bricks were found in: inside out (written turned), of no
+// volume, and folded at a corner (right-handed at the centre, not at some
+// corner: written as they stand).
+struct Shapecounts {
   hxint turned = 0;
   hxint flat = 0;
+  hxint folded = 0;
+  void add(const Shapecounts& o) {
+    turned += o.turned;
+    flat += o.flat;
+    folded += o.folded;
+  }
+};
+struct Groupcounts {
+  hxint bad = 0;
+  Shapecounts shapes;
 };
 
 // The nodes of a brick of the solids whose merged numbers repeat, in nd,
@@ -256,7 +268,7 @@ struct Groupcounts {
 // form, a tetrahedron with its fourth node in the last five places; false
 // where it is none of them (degenerate), or the brick is of the thick
 // shells (mode 1). turned and flat (of no volume, not turned) counted.
-[[gnu::noinline]] bool shaperepeated(hxint mode, hxint nd[8], hxint& turned, hxint& flat) {
+[[gnu::noinline]] bool shaperepeated(hxint mode, hxint nd[8], Shapecounts& sc) {
   hxint dn[8];
   int d = 0;
   for (int q = 0; q < 8; ++q)
@@ -275,8 +287,8 @@ struct Groupcounts {
     for (int q = 0; q < 8; ++q) rn[q] = nd[(*hc)[q] - 1];
     bool none = false;
     const bool pos = nodejac(Mergedxyz{}, rn, none) >= 0.0 || none;
-    if (none) ++flat;
-    else if (!pos) ++turned;  // a rotation keeps the handedness: this one was inside out
+    if (none) ++sc.flat;
+    else if (!pos) ++sc.turned;  // a rotation keeps the handedness: this one was inside out
     static constexpr int o7p[8] = {1, 2, 3, 4, 5, 6, 7, 7}, o7n[8] = {2, 1, 4, 3, 6, 5, 7, 7};
     static constexpr int o6p[8] = {6, 2, 1, 5, 3, 3, 4, 4}, o6n[8] = {2, 6, 5, 1, 3, 3, 4, 4};
     const int* o = d == 7 ? (pos ? o7p : o7n) : (pos ? o6p : o6n);
@@ -297,7 +309,7 @@ struct Groupcounts {
     std::copy(t4, t4 + 8, nd);
     double x[8], y[8], z[8];
     nodecorners(xyz, t4, x, y, z);
-    if (hexflat(x, y, z, s)) ++flat;
+    if (hexflat(x, y, z, s)) ++sc.flat;
     return true;
   }
   return false;
@@ -309,7 +321,7 @@ struct Groupcounts {
 // pass of the solids, the degenerate bricks apart.)
 [[gnu::always_inline]] inline void shapebrick(hxint mode, const Mergedmesh& mesh, const Brickref& b, hxint c,
                                               hxint run, hxint nd[8], std::vector<Brickevent>& events,
-                                              hxint& turned, hxint& flat) {
+                                              Shapecounts& sc) {
   // The highest node index (from 0, taken unsigned: an index out of range
   // is above every one in range) tells both whether the merged numbers can
   // be read without a test of each index and whether the nodes all stand.
@@ -359,16 +371,27 @@ struct Groupcounts {
         std::abort();
       }
     }
-    if (!known) measured = nodejac(Mergedxyz{}, nd, none) < 0.0;
+    bool folded = known && mesh.folded(b.record);
+    if (!known) {
+      double x[8], y[8], z[8];
+      nodecorners(Mergedxyz{}, nd, x, y, z);
+      const double j = hexcentrejac(x, y, z);
+      measured = j < 0.0;
+      none = hexflat(x, y, z, j);
+      folded = !none && hexcornerfold(x, y, z, measured ? -1.0 : 1.0);
+    }
     // A brick of no volume has no orientation to mend.
     if (none) {
-      ++flat;
-    } else if (measured) {
-      for (int q = 0; q < 4; ++q) std::swap(nd[q], nd[q + 4]);
-      ++turned;
+      ++sc.flat;
+    } else {
+      if (measured) {
+        for (int q = 0; q < 4; ++q) std::swap(nd[q], nd[q + 4]);
+        ++sc.turned;
+      }
+      if (folded) ++sc.folded;
     }
   } else {
-    degen = !shaperepeated(mode, nd, turned, flat);
+    degen = !shaperepeated(mode, nd, sc);
   }
   if (degen) events.push_back({Brickmsg::degenerate, b.ordinal});
   if (mode == 0 ? (c != matclass::brick && c != matclass::tshell) : c != matclass::tshell)
@@ -414,9 +437,9 @@ void groupheading(hxint mode) {
 // does not fit (the message is the last event). c is its material's class,
 // run the mesh's standingrun.
 bool brickof(hxint mode, const Mergedmesh& mesh, const Brickref& b, hxint c, hxint run, Textbuf& text,
-             Bricktexts& texts, std::vector<Brickevent>& events, hxint& turned, hxint& flat, bool fixed) {
+             Bricktexts& texts, std::vector<Brickevent>& events, Shapecounts& sc, bool fixed) {
   hxint nd[8];
-  shapebrick(mode, mesh, b, c, run, nd, events, turned, flat);
+  shapebrick(mode, mesh, b, c, run, nd, events, sc);
   // A solid at failure nodes names its own duplicates of them.
   if (mode == 0) mesh.fail.solidnodesub(b.ordinal, nd);
   const Idkind kind = mode == 0 ? Idkind::solid : Idkind::tshell;
@@ -432,13 +455,17 @@ void endgroup(hxint mode, const Groupcounts& g) {
                          : " There are " + fmti(g.bad, 8) + " bad thick shell element conditions");
   // The part build makes every brick right-handed: a turned one is a fault
   // of its input or of the build, never silent.
-  if (g.turned > 0)
-    putmsgtext(" warning - " + fmti(g.turned, 8) + (mode == 0 ? " solid" : " thick shell") +
+  if (g.shapes.turned > 0)
+    putmsgtext(" warning - " + fmti(g.shapes.turned, 8) + (mode == 0 ? " solid" : " thick shell") +
                " elements were inside out and are written turned");
   // Nor is a brick of no volume, which is written as it stands.
-  if (g.flat > 0)
-    putmsgtext(" warning - " + fmti(g.flat, 8) + (mode == 0 ? " solid" : " thick shell") +
+  if (g.shapes.flat > 0)
+    putmsgtext(" warning - " + fmti(g.shapes.flat, 8) + (mode == 0 ? " solid" : " thick shell") +
                " elements have zero volume");
+  // Nor one folded at a corner, which no turning mends.
+  if (g.shapes.folded > 0)
+    putmsgtext(" warning - " + fmti(g.shapes.folded, 8) + (mode == 0 ? " solid" : " thick shell") +
+               " elements are folded: a corner's Jacobian is not positive");
 }
 
 // The pass over the 8-node brick file, a chunk of records at a time. What
@@ -479,7 +506,7 @@ struct Brickchunk {
   std::vector<Keptbrick> tshells;
   std::vector<hxint> marks;      // thick-shell map bits to set
   std::vector<hxint> mats;       // materials named (each run of one once)
-  hxint turned = 0, flat = 0;
+  Shapecounts shapes;
   bool cards = false;            // a card was begun
   bool failed = false;
 };
@@ -586,7 +613,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
         c.tshells.clear();
         c.marks.clear();
         c.mats.clear();
-        c.turned = c.flat = 0;
+        c.shapes = Shapecounts{};
         c.cards = c.failed = false;
         // The chunk's state: from the sweep, or handed on by the chunk made
         // before it (the chunks are then made in turn).
@@ -633,7 +660,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
           if (c.mats.empty() || c.mats.back() != b.mat) c.mats.push_back(b.mat);
           c.cards = true;
           if (!brickof(0, mesh, Brickref{ord, record, b.mat, b.nodes, swapped}, cls, standrun, c.text, c.texts,
-                       c.events, c.turned, c.flat, fixed)) {
+                       c.events, c.shapes, fixed)) {
             c.failed = true;
             break;
           }
@@ -660,8 +687,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
         for (const hxint m : c.marks)
           if (m < 64 * static_cast<hxint>(k.tshellmarks.size())) bfput1(k.tshellmarks.data(), m, 1);
         for (const hxint m : c.mats) kwmatused(m);
-        g.turned += c.turned;
-        g.flat += c.flat;
+        g.shapes.add(c.shapes);
         brickevents(0, c.events, g);
         if (c.cards && first) {
           first = false;
@@ -690,7 +716,7 @@ void solidcards(hxint mode) {
       text.clear();
       events.clear();
       hxint nd[8];
-      shapebrick(1, mesh, refof(b), classof(b.mat), standrun, nd, events, g.turned, g.flat);
+      shapebrick(1, mesh, refof(b), classof(b.mat), standrun, nd, events, g.shapes);
       brickevents(1, events, g);
       if (first) {
         first = false;
@@ -730,7 +756,7 @@ void solidcards(hxint mode) {
     const hxint local = mesh.counts.nbrick8 + ordinal;
     if (classof(mat) != matclass::brick) brickevents(0, {{Brickmsg::material, local}}, g);
   };
-  eachbrick20(xyz, g.turned, [&](hxint ordinal, hxint mat, const hxint* nd, hxint kind, const hxint* out) {
+  eachbrick20(xyz, g.shapes.turned, [&](hxint ordinal, hxint mat, const hxint* nd, hxint kind, const hxint* out) {
     if (kind == 10) {
       // The corners, then the mid-sides of the edges 1-2, 2-3, 3-1, 2-4, 3-4, 1-4.
       static constexpr int seq[10] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 8};

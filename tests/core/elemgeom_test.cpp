@@ -352,4 +352,51 @@ TEST(Elemgeom, RowOfBricksHasTheOrientationsOfEachAlone) {
   EXPECT_GT(swapsmeasured, 5);
 }
 
+TEST(Elemgeom, BricksFoldedAtACorner) {
+  static constexpr double cube[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                        {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+  // Each case: the cube scaled, one corner moved to a point, its layers
+  // exchanged (then measured with the sign of its centre), and the answer.
+  struct Case {
+    const char* what;
+    double scale;
+    int corner;
+    double to[3];
+    bool swap, folded;
+  };
+  const Case cases[] = {
+      {"the unit cube", 1.0, -1, {}, false, false},
+      {"inside out, measured by its own hand", 1.0, -1, {}, true, false},
+      {"a corner pulled in a little", 1.0, 6, {0.9, 0.9, 0.9}, false, false},
+      {"a corner pulled in till its faces are hollow", 1.0, 6, {0.6, 0.6, 0.6}, false, true},
+      {"a corner pushed through the opposite corner's planes", 1.0, 6, {0.2, 0.2, 0.2}, false, true},
+      {"a bottom corner on the line of its face's neighbours", 1.0, 1, {0.5, 0.5, 0.0}, false, true},
+      {"a top corner dropped onto the bottom face", 1.0, 6, {1.0, 1.0, 0.0}, false, true},
+      {"a corner pushed through, inside out", 1.0, 6, {0.2, 0.2, 0.2}, true, true},
+      {"a huge cube", 1e200, -1, {}, false, false},
+      {"a tiny cube", 1e-200, -1, {}, false, false},
+      {"a huge cube pushed through", 1e200, 6, {0.2, 0.2, 0.2}, false, true},
+      {"a tiny cube pushed through", 1e-200, 6, {0.2, 0.2, 0.2}, false, true},
+      {"a corner at NaN", 1.0, 3, {NAN, 1.0, 0.0}, false, true},
+  };
+  for (const Case& c : cases) {
+    double x[8], y[8], z[8];
+    for (int k = 0; k < 8; ++k) {
+      const double* p = k == c.corner ? c.to : cube[k];
+      x[k] = c.scale * p[0];
+      y[k] = c.scale * p[1];
+      z[k] = c.scale * p[2];
+    }
+    if (c.swap)
+      for (int k = 0; k < 4; ++k) std::swap(z[k], z[k + 4]);
+    const double sign = hexcentrejac(x, y, z) < 0.0 ? -1.0 : 1.0;
+    EXPECT_EQ(hexcornerfold(x, y, z, sign), c.folded) << c.what;
+    // The kept orientation carries the fold, but for a brick it finds of
+    // no volume (the tiny cube's centre Jacobian underflows).
+    const std::uint8_t o = hexorient(x, y, z);
+    EXPECT_EQ((o & orientfolded) != 0, c.folded && (o & orientflat) == 0) << c.what;
+    EXPECT_EQ((o & orientflat) != 0, c.scale < 1e-100) << c.what;
+  }
+}
+
 }  // namespace
