@@ -306,10 +306,11 @@ void blockapply(const Blockmatrix& A, const std::vector<double>& x, std::vector<
 }
 
 hxint blocksolve(const Blockmatrix& A, const std::vector<double>& b, std::vector<double>& x, double rtol,
-                 hxint maxit, double* reached) {
+                 hxint maxit, double* reached, hxint* taken) {
   const std::size_t m = at(2 * A.rows);
   x.resize(m, 0.0);
   if (reached != nullptr) *reached = 0.0;
+  if (taken != nullptr) *taken = 0;
   const double bn = std::sqrt(dot(b, b));
   if (!(bn > 0.0)) {
     x.assign(m, 0.0);
@@ -324,6 +325,7 @@ hxint blocksolve(const Blockmatrix& A, const std::vector<double>& b, std::vector
   Vecd best = x;
   const auto result = [&](hxint it, bool there) {
     if (reached != nullptr) *reached = least / bn;
+    if (taken != nullptr) *taken = it;
     x = best;
     return there ? it : hxint{-1};
   };
@@ -333,7 +335,9 @@ hxint blocksolve(const Blockmatrix& A, const std::vector<double>& b, std::vector
   const auto precond = [&](const Vecd& in, Vecd& out) { vcycle(levels, 0, in, out); };
   rh = r;
   double rho = 1.0, alpha = 1.0, omega = 1.0;
+  hxint stale = 0;  // the iterations since the least residual fell
   for (hxint it = 1; it <= maxit; ++it) {
+    if (stale++ >= blocksolvestall) return result(it - 1, false);
     const double rhonew = dot(rh, r);
     if (!(std::fabs(rhonew) > 0.0)) return result(it, false);
     const double beta = (rhonew / rho) * (alpha / omega);
@@ -345,7 +349,7 @@ hxint blocksolve(const Blockmatrix& A, const std::vector<double>& b, std::vector
     alpha = rhonew / rv;
     for (std::size_t q = 0; q < m; ++q) s[q] = r[q] - alpha * v[q];
     if (const double sn = std::sqrt(dot(s, s)); sn < least) {
-      least = sn;
+      least = sn, stale = 0;
       for (std::size_t q = 0; q < m; ++q) best[q] = x[q] + alpha * ph[q];
       if (sn <= rtol * bn) return result(it, true);
     }
@@ -356,7 +360,7 @@ hxint blocksolve(const Blockmatrix& A, const std::vector<double>& b, std::vector
     for (std::size_t q = 0; q < m; ++q) x[q] += alpha * ph[q] + omega * sh[q];
     for (std::size_t q = 0; q < m; ++q) r[q] = s[q] - omega * t[q];
     if (const double rn = std::sqrt(dot(r, r)); rn < least) {
-      least = rn, best = x;
+      least = rn, best = x, stale = 0;
       if (rn <= rtol * bn) return result(it, true);
     }
     if (!(std::fabs(omega) > 0.0) || !std::isfinite(omega) || !std::isfinite(alpha)) return result(it, false);

@@ -30,9 +30,16 @@ void blockapply(const Blockmatrix& A, const std::vector<double>& x, std::vector<
 // |b - A x| at most rtol |b| unless maxit iterations do not get there; the
 // iterations taken, or -1 when they did not get there or a diagonal block
 // cannot be inverted (x is then the iterate of the least residual met).
-// reached, when given, gets |b - A x| / |b| of the answer. The same
+// The iterations also end, with -1, once blocksolvestall of them in a row
+// have met no residual below the least so far: on a system they cannot
+// solve (one far from definite) the residual wanders at or above where it
+// started, and the rest would find nothing. reached, when given, gets
+// |b - A x| / |b| of the answer, taken the iterations run. The same
 // operations in the same order on any machine.
 [[nodiscard]] hxint blocksolve(const Blockmatrix& A, const std::vector<double>& b, std::vector<double>& x, double rtol,
-                               hxint maxit, double* reached = nullptr);
+                               hxint maxit, double* reached = nullptr, hxint* taken = nullptr);
+
+// The iterations in a row without a lower residual that end a solve.
+inline constexpr hxint blocksolvestall = 10;
 
 }  // namespace hx

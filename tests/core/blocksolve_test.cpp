@@ -110,4 +110,31 @@ TEST(Blocksolve, ANoughtRightSideAndASingularRow) {
   EXPECT_DOUBLE_EQ(reached, 1.0);
 }
 
+TEST(Blocksolve, ASystemTheIterationsCannotSolveEndsOnceTheyStopGaining) {
+  // The grid's diagonal turned against its ties: far from definite, the
+  // sweeps and the iterations both diverge, and the least residual stays
+  // the start's. The solve gives up within blocksolvestall iterations of
+  // its last gain, not after all it is allowed.
+  for (const double turn : {-0.5, 0.3}) {
+    SCOPED_TRACE(turn);
+    Blockmatrix A = gridsystem(30, 1.0);
+    for (hxint i = 0; i < A.rows; ++i)
+      for (double& v : A.val[std::size_t(A.start[std::size_t(i)])]) v *= turn;
+    const std::vector<double> b = pattern(std::size_t(2 * A.rows));
+    std::vector<double> x;
+    double reached = 0.0;
+    hxint taken = -1;
+    EXPECT_EQ(blocksolve(A, b, x, 1e-10, 5000, &reached, &taken), -1);
+    EXPECT_GE(taken, blocksolvestall);
+    EXPECT_LT(taken, 200);
+    EXPECT_GT(reached, 1e-2);
+    // What it returns is the best iterate it met.
+    std::vector<double> r;
+    blockapply(A, x, r);
+    double rn = 0.0, bn = 0.0;
+    for (std::size_t k = 0; k < r.size(); ++k) rn += (b[k] - r[k]) * (b[k] - r[k]), bn += b[k] * b[k];
+    EXPECT_NEAR(std::sqrt(rn / bn), reached, 1e-9);
+  }
+}
+
 }  // namespace
