@@ -7,11 +7,16 @@
 #include <cstddef>
 #include <memory>
 
+#include "core/parchunks.h"
+
 namespace hx {
 
 namespace {
 
 std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
+
+// A product of fewer block rows than this is not worth the work threads.
+constexpr hxint parallelrows = 8192;
 
 using Vecd = std::vector<double>;
 
@@ -293,16 +298,24 @@ void vcycle(const std::vector<std::unique_ptr<Level>>& levels, std::size_t k, co
 }  // namespace
 
 void blockapply(const Blockmatrix& A, const std::vector<double>& x, std::vector<double>& y) {
-  y.assign(at(2 * A.rows), 0.0);
-  for (hxint i = 0; i < A.rows; ++i) {
-    double y0 = 0.0, y1 = 0.0;
-    for (hxint k = A.start[at(i)]; k < A.start[at(i) + 1]; ++k) {
-      const Block2& a = A.val[at(k)];
-      const double x0 = x[at(2 * A.col[at(k)])], x1 = x[at(2 * A.col[at(k)] + 1)];
-      y0 += a[0] * x0 + a[1] * x1, y1 += a[2] * x0 + a[3] * x1;
+  y.resize(at(2 * A.rows));
+  // Each row is summed alone, in its own order, whichever thread sums it:
+  // the product is the same for any count of them.
+  const auto rows = [&](hxint from, hxint to) {
+    for (hxint i = from; i < to; ++i) {
+      double y0 = 0.0, y1 = 0.0;
+      for (hxint k = A.start[at(i)]; k < A.start[at(i) + 1]; ++k) {
+        const Block2& a = A.val[at(k)];
+        const double x0 = x[at(2 * A.col[at(k)])], x1 = x[at(2 * A.col[at(k)] + 1)];
+        y0 += a[0] * x0 + a[1] * x1, y1 += a[2] * x0 + a[3] * x1;
+      }
+      y[at(2 * i)] = y0, y[at(2 * i + 1)] = y1;
     }
-    y[at(2 * i)] = y0, y[at(2 * i + 1)] = y1;
-  }
+  };
+  if (A.rows < parallelrows)
+    rows(0, A.rows);
+  else
+    spanchunks(A.rows, parallelrows / 2, workthreads(), rows);
 }
 
 hxint blocksolve(const Blockmatrix& A, const std::vector<double>& b, std::vector<double>& x, double rtol,

@@ -23,7 +23,8 @@ struct Blockmatrix {
   std::vector<Block2> val;
 };
 
-// y = A x, each vector two numbers a block row (or column).
+// y = A x, each vector two numbers a block row (or column); a large A on
+// the work threads, the same bits for any count of them.
 void blockapply(const Blockmatrix& A, const std::vector<double>& x, std::vector<double>& y);
 
 // A x = b for a square A: x is the start on entry and the answer on exit,

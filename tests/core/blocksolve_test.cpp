@@ -9,7 +9,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#include "core/parchunks.h"
 
 namespace {
 
@@ -135,6 +138,23 @@ TEST(Blocksolve, ASystemTheIterationsCannotSolveEndsOnceTheyStopGaining) {
     for (std::size_t k = 0; k < r.size(); ++k) rn += (b[k] - r[k]) * (b[k] - r[k]), bn += b[k] * b[k];
     EXPECT_NEAR(std::sqrt(rn / bn), reached, 1e-9);
   }
+}
+
+TEST(Blocksolve, TheAnswerIsTheSameBitsOnAnyCountOfThreads) {
+  // 25,600 block rows: the products run on the work threads.
+  const Blockmatrix A = gridsystem(160, 1e3);
+  const std::vector<double> want = pattern(std::size_t(2 * A.rows));
+  std::vector<std::vector<double>> out;
+  for (const hxint threads : {1, 3, 8}) {
+    setworkthreads(threads);
+    std::vector<double> b, x;
+    blockapply(A, want, b);
+    EXPECT_GE(blocksolve(A, b, x, 1e-10, 200), 0);
+    out.push_back(std::move(x));
+  }
+  setworkthreads(0);
+  for (std::size_t k = 1; k < out.size(); ++k)
+    EXPECT_EQ(std::memcmp(out[0].data(), out[k].data(), out[0].size() * sizeof(double)), 0) << k;
 }
 
 }  // namespace
