@@ -10,7 +10,7 @@
 
 namespace hx {
 
-Qmframe qmframeof(const std::vector<Vec3>& pts) {
+Qmframe qmframeof(const std::vector<Vec3>& pts, Vec3 planenormal) {
   Qmframe f;
   if (pts.empty()) return f;
   Vec3 lo = pts[0], hi = pts[0];
@@ -31,6 +31,24 @@ Qmframe qmframeof(const std::vector<Vec3>& pts) {
   if (width < 0x1p-10 || width > 0x1p10) f.scale = std::ldexp(1.0, std::ilogb(width));
   if (hi.z > lo.z && hi.x == lo.x) f.turn = 1;
   else if (hi.z > lo.z && hi.y == lo.y) f.turn = 2;
+  // A plane along none of the axes: its own axes, the first in it along
+  // the first chord of the points that is not short beside them (as the
+  // plane's net runs), so that the tangent axes, the boxes and the ties of
+  // the mesher's steps meet the region as they meet it on z = c.
+  const Vec3 nn = planenormal;
+  const int along = (nn.x != 0.0) + (nn.y != 0.0) + (nn.z != 0.0);
+  if (f.turn != 0 || along < 2 || !std::isfinite(norm2(nn))) return f;
+  const Vec3 n = unit(nn);
+  double wide = 0.0;
+  for (const Vec3& q : pts) wide = std::max(wide, norm(q - pts[0]));
+  for (std::size_t k = 0; k + 1 < pts.size(); ++k) {
+    const Vec3 d = pts[k + 1] - pts[k], t = d - dot(d, n) * n;
+    if (norm(t) > 1e-3 * wide) {
+      f.e1 = unit(t), f.e3 = n, f.e2 = cross(n, f.e1);
+      f.turn = 3;
+      break;
+    }
+  }
   return f;
 }
 
@@ -43,7 +61,8 @@ void qmsrfprojnorm(Vec3 p, hxint n, Vec3& foot, Vec3& normal) {
 }
 
 // The frame only moves, scales by a positive power of two and turns the
-// axes cyclically: directions keep their sense and lengths scale alike.
+// axes (cyclically or by a rotation): directions keep their sense and
+// lengths scale alike.
 void qmsrfplaneproj(Vec3 p, Vec3 a, Vec3 b, double d, hxint n, Vec3& q) {
   const Qmframe& f = qmregion.frame;
   Vec3 w{};

@@ -9,7 +9,12 @@
 // power of two (exact) when its width lies outside 2^-10 .. 2^10; a region
 // neither far out nor of such a size keeps the coordinates it was given.
 // A region in a plane x = c or y = c has its axes turned so that the plane
-// is one of z = c: it meshes as the same region in such a plane does.
+// is one of z = c: it meshes as the same region in such a plane does. A
+// region in any other plane is turned into a plane z = c by a rotation
+// whose x axis runs along the outline's first chord that is not short
+// beside the outline: it meshes, to within rounding, as the same outline
+// on a plane z = c whose first chord runs along x does, however the plane
+// lies in space.
 #pragma once
 
 #include <vector>
@@ -24,16 +29,27 @@ struct Qmframe {
   double scale = 1.0;  // a power of two
   // 1: the region lies in a plane x = c, whose x the frame takes for its
   // z (its axes y, z, x); 2: in a plane y = c (its axes z, x, y); 0: the
-  // axes as given. A turn of the axes is exact.
+  // axes as given; 3: in another plane, whose axes in space are e1, e2
+  // and its normal e3 (a rotation, exact but for rounding). A turn of the
+  // axes by 1 or 2 is exact.
   int turn = 0;
-  Vec3 axes(Vec3 p) const { return turn == 1 ? Vec3{p.y, p.z, p.x} : (turn == 2 ? Vec3{p.z, p.x, p.y} : p); }
-  Vec3 unaxes(Vec3 p) const { return turn == 1 ? Vec3{p.z, p.x, p.y} : (turn == 2 ? Vec3{p.y, p.z, p.x} : p); }
+  Vec3 e1{1.0, 0.0, 0.0}, e2{0.0, 1.0, 0.0}, e3{0.0, 0.0, 1.0};
+  Vec3 axes(Vec3 p) const {
+    if (turn == 3) return {dot(e1, p), dot(e2, p), dot(e3, p)};
+    return turn == 1 ? Vec3{p.y, p.z, p.x} : (turn == 2 ? Vec3{p.z, p.x, p.y} : p);
+  }
+  Vec3 unaxes(Vec3 p) const {
+    if (turn == 3) return p.x * e1 + p.y * e2 + p.z * e3;
+    return turn == 1 ? Vec3{p.z, p.x, p.y} : (turn == 2 ? Vec3{p.y, p.z, p.x} : p);
+  }
   Vec3 local(Vec3 p) const { return axes((1.0 / scale) * (p - origin)); }
   Vec3 world(Vec3 p) const { return scale * unaxes(p) + origin; }
 };
 
-// The frame of the points pts (the region's curves, as given).
-Qmframe qmframeof(const std::vector<Vec3>& pts);
+// The frame of the points pts (the region's curves, as given, the outline
+// first); planenormal is the normal of the plane the region lies in, or
+// zero on any other surface.
+Qmframe qmframeof(const std::vector<Vec3>& pts, Vec3 planenormal = {});
 
 // The projection of the mesher's point p (in the current region's frame)
 // onto program surface n: the foot in the same frame and the unit normal,

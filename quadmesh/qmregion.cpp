@@ -11,6 +11,7 @@
 
 #include "geometry/surfaces/surftable.h"
 #include "input/message.h"
+#include "meshgen/attach/projcurve.h"
 #include "quadmesh/cut/cutline.h"
 #include "quadmesh/cut/psurfcut.h"
 #include "quadmesh/factors/factordrv.h"
@@ -99,7 +100,14 @@ hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const doubl
       return failed();
     }
   }
-  r.frame = qmframeof(all);
+  // A region on a plane turned from the axes is meshed in the plane's own
+  // axes.
+  Vec3 planenormal{};
+  if (!all.empty() && surface >= 1 && (srftype(surface) == stype::plane || srftype(surface) == stype::iplane)) {
+    Vec3 foot{};
+    srfprojnorm(all[0], surface, foot, planenormal);
+  }
+  r.frame = qmframeof(all, planenormal);
   for (Qmcurve& c : r.curves)
     for (Vec3& p : c.pts) p = r.frame.local(p);
   for (Qmpsurf& s : r.psurfs)
