@@ -161,6 +161,105 @@ std::vector<hxint> smoothjoined(const Qmpsurf& s, Qmjoined& j, double scale) {
   return bentquads(j, nodenormals(s, j));
 }
 
+
+// The polygons of the factors as they stand traced into polys, merged and
+// checked: the faults (1 when a trace or the merge fails) and the factors
+// whose trace fails or that hold a vertex of a polygon at fault, each once.
+struct Polycheck {
+  hxint faults = 0;
+  std::vector<std::size_t> owners;
+};
+
+Polycheck tracepolys(Qmesh& polys, const std::deque<Qmfactormesh>& factors, const std::deque<Qmnetedge>& sides) {
+  qmclearout(polys);
+  Polycheck c;
+  // The records of factor k are numbered from bfirst[k] + 1 and ifirst[k] + 1.
+  std::vector<std::size_t> bfirst, ifirst;
+  for (std::size_t k = 0; k < factors.size(); ++k) {
+    bfirst.push_back(polys.bnodelist.size());
+    ifirst.push_back(polys.inodelist.size());
+    if (qmfactorpolys(polys, factors[k].f) != 0) c.owners.push_back(k);
+  }
+  if (!c.owners.empty()) {
+    c.faults = 1;
+    return c;
+  }
+  // The interface nodes the join adds belong to no factor.
+  const std::size_t iend = polys.inodelist.size();
+  std::vector<const Qmngon*> faulty;
+  c.faults = qmjoinpolys(polys, sides, &faulty);
+  std::vector<char> seen(factors.size(), 0);
+  const auto own = [&](const std::vector<std::size_t>& first, std::size_t n) {
+    const auto k = static_cast<std::size_t>(std::upper_bound(first.begin(), first.end(), n) - first.begin()) - 1;
+    if (seen[k] == 0) seen[k] = 1, c.owners.push_back(k);
+  };
+  for (const Qmngon* g : faulty)
+    for (const Qmdnode* v : g->vert) {
+      if (v == nullptr || v->number < 1) continue;
+      const auto n = static_cast<std::size_t>(v->number - 1);
+      if (v->isb()) own(bfirst, n);
+      else if (n < iend) own(ifirst, n);
+    }
+  return c;
+}
+
+// The messages of the stages silenced while a trial is checked: its faults
+// are no faults of the mesh that is kept.
+struct Quietcheck {
+  hxint before = msgstate.msgquiet;
+  Quietcheck() { setmsgquiet(1); }
+  ~Quietcheck() { setmsgquiet(before); }
+  Quietcheck(const Quietcheck&) = delete;
+  Quietcheck& operator=(const Quietcheck&) = delete;
+};
+
+// The factors' polygons made to check before the mesh is smoothed: no
+// smoothing mends a dual, and a mesh whose dual does not check is refused
+// whatever its shape. While c has faults, each factor that holds one has
+// its other trials built, cheapest first, each traced and checked only;
+// the first that leaves fewer faults is kept. A factor is tried once (tried
+// marks it), and one that keeps no trial is built again as it was. The
+// faults left; polys holds the dual as checked last.
+hxint mendpolys(Qmesh& polys, std::deque<Qmfactormesh>& factors, const std::vector<Qmfactorinput>& inputs,
+                const Qmpsurf& s, const std::deque<Qmnetedge>& sides, std::vector<char>& tried, Polycheck c) {
+  bool better = true;
+  while (c.faults != 0 && better) {
+    better = false;
+    for (const std::size_t k : c.owners) {
+      if (tried[k] != 0) continue;
+      tried[k] = 1;
+      Qmfactormesh& fm = factors[k];
+      const std::vector<hxint> ranked = fm.f.ranked;
+      const hxint first = fm.f.trial;
+      for (const hxint t : ranked) {
+        if (t == first) continue;
+        if (fm.f.ok) qmnetrelease(fm.f);
+        if (!qmbuildfactor(fm, static_cast<hxint>(k), inputs[k], s, t)) continue;
+        Polycheck d;
+        {
+          const Quietcheck quiet;
+          d = tracepolys(polys, factors, sides);
+        }
+        if (d.faults < c.faults) {
+          c = std::move(d);
+          better = true;
+          break;
+        }
+      }
+      if (better) {
+        // The others stay its to try when its quads fold.
+        fm.f.ranked = ranked;
+        break;
+      }
+      if (fm.f.ok && fm.f.trial == first) continue;
+      if (fm.f.ok) qmnetrelease(fm.f);
+      if (!qmbuildfactor(fm, static_cast<hxint>(k), inputs[k], s, first)) return std::max<hxint>(c.faults, 1);
+      fm.f.ranked = ranked;
+    }
+  }
+  return c.faults;
+}
+
 }  // namespace
 
 bool qmbuildfactor(Qmfactormesh& fm, hxint index, const Qmfactorinput& in, const Qmpsurf& s, hxint only) {
@@ -293,8 +392,6 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
   std::vector<Qmfactorinput> inputs;
   // The polygons of every factor, one list entry per factor meshed.
   Qmesh& polys = quadmesh::qmesh;
-  qmclearout(polys);
-  bool traced = true;
   hxint counter = 0;
   for (hxint first = 1;; first = 0) {
     ++counter;
@@ -325,7 +422,6 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
       factors.pop_back(), inputs.pop_back();
       continue;
     }
-    if (qmfactorpolys(polys, fm.f) != 0) traced = false;
   }
   if (factors.empty()) {
     putmsgtext("qmfactordrv: no usable factor");
@@ -333,7 +429,13 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
   }
   // The polygons merged across the shared sides and checked: a mesh whose
   // dual does not trace or check is no sound fill, whatever its quads.
-  hxint polyfaults = traced ? qmjoinpolys(polys, sides) : 1;
+  std::vector<char> polytried(factors.size(), 0);
+  const auto checked = [&] {
+    if (mendpolys(polys, factors, inputs, s, sides, polytried, tracepolys(polys, factors, sides)) == 0) return true;
+    putmsgtext("qmfactordrv: the polygons of the joined factors do not check");
+    return false;
+  };
+  if (!checked()) return qmgaveup;
   // The finish: the passes grow with the square root of the quads, the
   // tolerance is the length scale shared among them.
   Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
@@ -372,15 +474,7 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
       return qmgaveup;
     }
     // The polygons traced again from the factors as they now stand.
-    qmclearout(polys);
-    traced = true;
-    for (const Qmfactormesh& fm : factors)
-      if (qmfactorpolys(polys, fm.f) != 0) traced = false;
-    polyfaults = traced ? qmjoinpolys(polys, sides) : 1;
-  }
-  if (polyfaults != 0) {
-    putmsgtext("qmfactordrv: the polygons of the joined factors do not check");
-    return qmgaveup;
+    if (!checked()) return qmgaveup;
   }
   if (!qmnumbernodes(j, r.curves, mesh)) {
     mesh = Qmmesh{};

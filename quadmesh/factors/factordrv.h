@@ -26,7 +26,9 @@ namespace hx {
 // usable factor"), when smoothing leaves a quad folded over and no factor
 // that holds one has a sound template of its own (qmrefold)
 // ("qmfactordrv: quadrilateral %d is folded"), when the factors' polygons
-// do not trace or check, or when a curve's points are not nodes of the
+// do not trace or check and no other trial of a factor that holds a fault
+// mends them (tried before any smoothing, each trial only checked), or
+// when a curve's points are not nodes of the
 // mesh. A factor with an odd number of nodes is left out after " Error -
 // factor %d has an odd number of nodes.".
 [[nodiscard]] hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh);

@@ -96,7 +96,7 @@ hxint qmfactorpolys(Qmesh& m, const Dualfactor& f) {
   return status;
 }
 
-hxint qmjoinpolys(Qmesh& m, const std::deque<Qmnetedge>& sides) {
+hxint qmjoinpolys(Qmesh& m, const std::deque<Qmnetedge>& sides, std::vector<const Qmngon*>* faulty) {
   std::vector<Qmfactor*> list;
   for (Qmfactor* fa = m.factors; fa != nullptr; fa = fa->next) list.push_back(fa);
   const auto rec = [&](hxint fa, hxint r) -> Qmbnode* {
@@ -134,7 +134,7 @@ hxint qmjoinpolys(Qmesh& m, const std::deque<Qmnetedge>& sides) {
     f->flags &= ~(1u << (kb - 1));
   }
   if (list.empty()) return 0;
-  return polygons(list.front()->bnodes, list.front()->nb, m.npoly, m.pparity);
+  return polygons(list.front()->bnodes, list.front()->nb, m.npoly, m.pparity, faulty);
 }
 
 }  // namespace hx

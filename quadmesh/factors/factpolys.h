@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "core/types.h"
 #include "quadmesh/dual/dualdisp.h"
@@ -26,8 +27,9 @@ namespace hx {
 
 // The factors of m's list joined through the sides two of them claim (an
 // interface node whose links 1 and 3 are their boundary nodes), their
-// polygons merged and checked (" Error n in polygons" per fault). Returns
-// the faults, 1 when the merge fails.
-hxint qmjoinpolys(Qmesh& m, const std::deque<Qmnetedge>& sides);
+// polygons merged and checked (" Error n in polygons" per fault, each
+// polygon at fault appended to faulty when given). Returns the faults, 1
+// when the merge fails.
+hxint qmjoinpolys(Qmesh& m, const std::deque<Qmnetedge>& sides, std::vector<const Qmngon*>* faulty = nullptr);
 
 }  // namespace hx

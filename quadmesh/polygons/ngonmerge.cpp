@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "input/message.h"
+
 namespace hx {
 
 namespace {
@@ -175,7 +177,8 @@ hxint qmmergefactors(Qmesh& m, Qmfactor* head, hxint& npoly, unsigned parity) {
   return 0;
 }
 
-hxint polygons(const std::vector<Qmbnode*>& bnodes, hxint nb, hxint npoly, unsigned& pparity) {
+hxint polygons(const std::vector<Qmbnode*>& bnodes, hxint nb, hxint npoly, unsigned& pparity,
+               std::vector<const Qmngon*>* faulty) {
   std::vector<Qmngon*> queue;
   queue.reserve(static_cast<std::size_t>(std::max<hxint>(npoly, 0)));
   const auto add = [&](Qmngon* g) {
@@ -187,11 +190,16 @@ hxint polygons(const std::vector<Qmbnode*>& bnodes, hxint nb, hxint npoly, unsig
   for (std::size_t s = 0; s < queue.size(); ++s)
     for (Qmngon* e : queue[s]->nbr) add(e);
   hxint faults = 0;
+  const Qmngon* g = nullptr;
+  // The lines are the check's own, not the run's errors: the driver that
+  // asked for the check says what it does with a mesh that fails it.
   const auto fault = [&](int k) {
     ++faults;
-    qmerror(" Error " + std::to_string(k) + " in polygons");
+    putmsgtext(" Error " + std::to_string(k) + " in polygons");
+    if (faulty != nullptr && (faulty->empty() || faulty->back() != g)) faulty->push_back(g);
   };
-  for (const Qmngon* g : queue) {
+  for (const Qmngon* h : queue) {
+    g = h;
     const hxint n = g->n();
     hxint nbnd = 0;
     for (hxint i = 0; i < n; ++i) {
@@ -215,7 +223,8 @@ hxint polygons(const std::vector<Qmbnode*>& bnodes, hxint nb, hxint npoly, unsig
     }
     if (nbnd != 0 && nbnd != 2) fault(6);
   }
-  for (const Qmngon* g : queue) {
+  for (const Qmngon* h0 : queue) {
+    g = h0;
     const hxint n = g->n();
     for (hxint i = 0; i < n; ++i) {
       const Qmdnode* vi = g->vert[static_cast<std::size_t>(i)];

@@ -17,8 +17,11 @@ namespace hx {
 [[nodiscard]] hxint qmmergefactors(Qmesh& m, Qmfactor* head, hxint& npoly, unsigned parity);
 
 // Checks every polygon reachable from the boundary nodes (" Error n in
-// polygons", one line per fault) and flips the polygon parity; returns the
-// number of faults.
-hxint polygons(const std::vector<Qmbnode*>& bnodes, hxint nb, hxint npoly, unsigned& pparity);
+// polygons", one line per fault, printed but not counted as an error of
+// the run) and flips the polygon parity; returns the number of faults.
+// With faulty given, each polygon found at fault is appended to it (a
+// polygon at fault in both passes may appear twice).
+hxint polygons(const std::vector<Qmbnode*>& bnodes, hxint nb, hxint npoly, unsigned& pparity,
+               std::vector<const Qmngon*>* faulty = nullptr);
 
 }  // namespace hx
