@@ -125,7 +125,10 @@ Latstored latstore(hxint mat) {
     if (lat.inter > 0 && static_cast<hxint>(i) < counts.faces) {
       const std::vector<hxint> loop = cellloop(f, rows, lat.inter);
       Qmfilled cell;
-      bool ok = loop.size() >= 3 && simpleloop(loop);
+      // A cell of an odd count of boundary points (a triangle of an even
+      // count of intermediate nodes a side) has no quad mesh: it is left at
+      // once, not cut out and laid out first.
+      bool ok = loop.size() >= 3 && loop.size() % 2 == 0 && simpleloop(loop);
       if (ok) {
         std::vector<Aquadcurve> curves(1);
         Vec3 centre;
