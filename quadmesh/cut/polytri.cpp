@@ -15,6 +15,11 @@ namespace {
 
 std::size_t at(hxint k) { return static_cast<std::size_t>(k); }
 
+// Angles (radians) that differ by no more than this are the same to the
+// ear choice: far beyond the rounding of an angle, far below any
+// difference of shape.
+constexpr double earslack = 1e-9;
+
 }  // namespace
 
 bool qmpolytri(const Qmpsurf& s, Cutarena& arena, Cutpt* head, std::span<const hxint> poly, Vec3 normal,
@@ -58,15 +63,25 @@ bool qmpolytri(const Qmpsurf& s, Cutarena& arena, Cutpt* head, std::span<const h
       ++n;
       continue;
     }
-    // The ear: the first triple with the smallest angle at its middle.
+    // The ear: the first triple with the smallest angle at its middle,
+    // angles within rounding of the smallest (earslack) tied with it. The
+    // corners of a net's cell and of an outline drawn square are right
+    // angles but for rounding, and rounding decides nothing: the ear is the
+    // same on a plane turned any way.
+    std::vector<double> angle(at(sz), 8.0);
     double best = 8.0;
-    hxint ear = -1;
     for (hxint i = 0; i < sz; ++i) {
       const hxint a = node(i), b = node(i + 1), c = node(i + 2);
       if (a == b || b == c || a == c) continue;
-      const double ang = qmangle(pt(i), pt(i + 1), pt(i + 2), normal);
-      if (ang < best) best = ang, ear = i;
+      angle[at(i)] = qmangle(pt(i), pt(i + 1), pt(i + 2), normal);
+      best = std::min(best, angle[at(i)]);
     }
+    hxint ear = -1;
+    for (hxint i = 0; i < sz; ++i)
+      if (angle[at(i)] < 8.0 && angle[at(i)] <= best + earslack) {
+        ear = i;
+        break;
+      }
     if (ear < 0) {
       putmsgtext("Internal Error 6");
       return false;

@@ -295,6 +295,12 @@ bool qmrefold(std::deque<Qmfactormesh>& factors, hxint k, const Qmfactorinput& i
   const std::vector<hxint> ranked = fm.f.ranked;
   const hxint first = fm.f.trial;
   hxint least = qmsmoothalone(fm, s, scale), best = first;
+  // A factor sound when smoothed alone was still found folded in the
+  // joined mesh: there its template is what folds, so the first other
+  // template sound alone takes its place; with none, it stays, smoothed
+  // alone afresh.
+  const bool soundalone = least == 0;
+  if (soundalone) least = 1;
   for (const hxint t : ranked) {
     if (least == 0) break;
     if (t == first) continue;
@@ -303,6 +309,7 @@ bool qmrefold(std::deque<Qmfactormesh>& factors, hxint k, const Qmfactorinput& i
     const hxint folds = qmsmoothalone(fm, s, scale);
     if (folds < least) least = folds, best = t;
   }
+  if (soundalone && best == first) least = 0;
   if (fm.f.ok && fm.f.trial == best) return least == 0;
   // The best is built again, as it was smoothed.
   if (fm.f.ok) qmnetrelease(fm.f);

@@ -56,14 +56,19 @@ bool buildring(const Qmjoined& m, hxint x, const hxint* inc, hxint ninc, std::ve
 }
 
 // The quad (X, a, o, b) folded about n: a corner whose two edges turn
-// against the normal.
+// against the normal beyond rounding (its sine below -straightsine), or
+// an edge of no length. A corner straight but for rounding is not folded:
+// the sign of its rounding is the sign of nothing, and would differ as the
+// plane the quad lies in is turned.
+constexpr double straightsine = 1e-12;
 bool badquad(Vec3 X, Vec3 a, Vec3 o, Vec3 b, Vec3 n) {
   const Vec3 c[4] = {X, a, o, b};
+  const double nl = std::sqrt(norm2(n));
   for (int k = 0; k < 4; ++k) {
     const Vec3& p = c[k];
-    const Vec3& next = c[(k + 1) % 4];
-    const Vec3& prev = c[(k + 3) % 4];
-    if (dot(cross(next - p, prev - p), n) <= 0.0) return true;
+    const Vec3 e = c[(k + 1) % 4] - p, f = c[(k + 3) % 4] - p;
+    const double l = std::sqrt(norm2(e) * norm2(f)) * nl;
+    if (!(l > 0.0) || dot(cross(e, f), n) < -straightsine * l) return true;
   }
   return false;
 }
