@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -243,8 +244,6 @@ struct Brickref {
 };
 Brickref refof(const Keptbrick& b) { return {b.ordinal, b.record, b.mat, b.nodes, b.swapped}; }
 
-// The counts of a group: its bad conditions (warned of, the first ten one by
-// one), its inside-out bricks written turned and its bricks of no volume.
 // The shapes the bricks were found in: inside out (written turned), of no
 // volume, and folded at a corner (right-handed at the centre, not at some
 // corner: written as they stand).
@@ -258,6 +257,8 @@ struct Shapecounts {
     folded += o.folded;
   }
 };
+// The counts of a group: its bad conditions (warned of, the first ten one by
+// one) and its bricks' shapes.
 struct Groupcounts {
   hxint bad = 0;
   Shapecounts shapes;
@@ -373,12 +374,13 @@ struct Groupcounts {
     }
     bool folded = known && mesh.folded(b.record);
     if (!known) {
+      // Measured as the gathering measures it.
       double x[8], y[8], z[8];
       nodecorners(Mergedxyz{}, nd, x, y, z);
-      const double j = hexcentrejac(x, y, z);
-      measured = j < 0.0;
-      none = hexflat(x, y, z, j);
-      folded = !none && hexcornerfold(x, y, z, measured ? -1.0 : 1.0);
+      const std::uint8_t o = hexorient(x, y, z);
+      measured = (o & orientturned) != 0;
+      none = (o & orientflat) != 0;
+      folded = (o & orientfolded) != 0;
     }
     // A brick of no volume has no orientation to mend.
     if (none) {
