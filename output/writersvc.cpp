@@ -323,6 +323,27 @@ bool tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x,
   return moved.load();
 }
 
+int writtenpower(std::string_view text) {
+  for (std::size_t s = text.size(); s-- > 1;) {
+    if (text[s] != '+' && text[s] != '-') continue;
+    if (text[s - 1] < '0' || text[s - 1] > '9') {
+      if (s < 2 || (text[s - 1] != 'E' && text[s - 1] != 'e' && text[s - 1] != 'D' && text[s - 1] != 'd')) return 0;
+    }
+    int power = 0;
+    for (std::size_t k = s + 1; k < text.size() && text[k] >= '0' && text[k] <= '9' && power < 100000; ++k)
+      power = power * 10 + (text[k] - '0');
+    return text[s] == '-' ? -power : power;
+  }
+  return 0;
+}
+
+std::string coordnamed(int a, std::string_view text, std::string_view of) {
+  const std::size_t b = text.find_first_not_of(' ');
+  const std::size_t e = text.find_last_not_of(' ');
+  const std::string_view t = b == std::string_view::npos ? std::string_view() : text.substr(b, e - b + 1);
+  return std::string(1, "xyz"[a]) + "-coordinate " + std::string(t) + " of " + std::string(of);
+}
+
 bool tolmoves(const Mergednodes& nodes, double zerotol) {
   // With no tolerance only a zero is made 0: nothing moves.
   if (!(zerotol > 0.0)) return false;

@@ -99,6 +99,13 @@ bool tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x,
                std::vector<double>& z);
 // The same for one coordinate c: 0 within the zero tolerance, else c.
 inline double tolcoord(double c, double zerotol) { return std::fabs(c) <= zerotol ? 0.0 : c; }
+// The power of ten of a real as a deck writes it ("1.0000000E+39",
+// "1.0000000+100", "-2.5D-07"): the signed number after the last sign that
+// follows a digit; 0 for a real written without one.
+int writtenpower(std::string_view text);
+// Names the written text of the coordinate on axis a (0 x, 1 y, 2 z) of
+// what holds it, for a refusal: "x-coordinate 1.0000000E+39 of node 5".
+std::string coordnamed(int a, std::string_view text, std::string_view of);
 // What tolcoords answers, found on the work threads with no table made: a
 // deck that reads its coordinates through tolcoord as it goes.
 bool tolmoves(const Mergednodes& nodes, double zerotol);

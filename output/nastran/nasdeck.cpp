@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -382,6 +383,27 @@ void nasgrid(const Mergedmesh& mesh, const Nasdeck& d) {
       });
 }
 
+// A NASTRAN real holds a power of ten up to 38, as its readers take it
+// (hx's own among them): the first grid coordinate whose field would
+// carry a larger one, as text for the refusal, or empty when all fit.
+std::string nasgridbeyond(const Mergedmesh& mesh, const Nasdeck& d) {
+  const Mergednodes& nodes = mesh.nodes;
+  for (hxint c = 1; c <= d.nout; ++c) {
+    const hxint k = d.slots[static_cast<std::size_t>(c - 1)];
+    if (k == 0) continue;
+    const double xyz[3] = {nodes.x(k), nodes.y(k), nodes.z(k)};
+    for (int a = 0; a < 3; ++a) {
+      const double v = tolcoord(xyz[a], coordtol.zerotol);
+      if (!(std::fabs(v) >= 1e38)) continue;
+      char f[17];
+      realfmt16(f, v);
+      if (writtenpower(std::string_view(f, 16)) > 38)
+        return coordnamed(a, std::string_view(f, 16), "node " + std::to_string(idoffsets.nodes + c));
+    }
+  }
+  return {};
+}
+
 void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   const Deckscope scope(deck, mesh);
   mesh.check();
@@ -418,6 +440,11 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   if (const hxint s = nastlocalbctop(mesh); s > 9999999999999999) {
     putmsgtext(" error - local system number " + std::to_string(s) +
                " does not fit the 16 columns of the NASTRAN GRID cards: no deck is written");
+    setdeckfailed(1);
+    return;
+  }
+  if (const std::string beyond = nasgridbeyond(mesh, d); !beyond.empty()) {
+    putmsgtext(" error - " + beyond + " does not fit a NASTRAN real (a power of ten beyond 38): no deck is written");
     setdeckfailed(1);
     return;
   }

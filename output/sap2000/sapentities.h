@@ -23,6 +23,9 @@ struct Sapsections {
   std::string d, p;
   hxint dcount = 0, pcount = 0;
   hxint firstnode = 0;
+  // The first node coordinate whose real no reader takes, named; empty
+  // when all fit.
+  std::string beyond;
   // The directory pointer of written node n.
   hxint nodeptr(hxint n) const { return firstnode + 2 * (n - 1); }
   // One entity's parameter text (type, parameters, ";"): on as many lines

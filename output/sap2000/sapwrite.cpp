@@ -34,6 +34,11 @@ void sapwrite(const Mergedmesh& mesh, Deck&) {
     setdeckfailed(1);
     return;
   }
+  if (!s.beyond.empty()) {
+    putmsgtext(" error - " + s.beyond + " does not fit an IGES real (a power of ten beyond 38): no SAP2000 file is written");
+    setdeckfailed(1);
+    return;
+  }
   const std::string stem(sapfilename.substr(0, sapfilename.size() - 4));
   Outfile out;
   out.open(std::string(sapfilename));

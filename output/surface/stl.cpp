@@ -19,6 +19,7 @@
 #include "output/outfiles.h"
 #include "output/warnlimit.h"
 #include "output/writers.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -53,10 +54,8 @@ class Stlout {
       if (std::isfinite(static_cast<float>(v[a]))) continue;
       char f[17];
       realfmt16(f, v[a]);
-      std::string text(f, static_cast<std::size_t>(freeexponent(f, 16)));
-      text.erase(0, text.find_first_not_of(' '));
-      refusal_ = std::string(1, "xyz"[a]) + "-coordinate " + text +
-                 (node > 0 ? " of node " + std::to_string(node) : " of the centre of polygon " + std::to_string(r));
+      const std::string_view text(f, static_cast<std::size_t>(freeexponent(f, 16)));
+      refusal_ = coordnamed(a, text, node > 0 ? "node " + std::to_string(node) : "the centre of polygon " + std::to_string(r));
       return false;
     }
     return true;
