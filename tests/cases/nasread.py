@@ -89,18 +89,25 @@ def meshiocopy(deck):
     """The deck as meshio 5.0 can take it: its reader takes every field of a
     shell card after the property for a node, so the angle, offset and
     thickness fields of the CQUAD4 and CTRIA3 cards (and their continuation
-    lines) are cut off in its copy; gmsh reads the deck as written."""
-    out, cut = [], False
+    lines) are cut off in its copy, as are those of the quadratic shells
+    after their last node (a CQUAD8's G7 and G8 stand first on its
+    continuation line, a CTRIA6's nodes all on its first); gmsh reads the
+    deck as written."""
+    out, cut, keep = [], False, 0
     for line in open(deck):
         if cut and line.startswith("+"):
+            if keep > 0:
+                out.append(line[:keep].rstrip() + "\n")
             continue
         # meshio 5.0 takes a CELAS1 card for a cell of one node (its
         # "vertex"), which its two grid points and components are not.
         if line.startswith("CELAS1"):
             continue
-        cut = line.startswith(("CQUAD4", "CTRIA3"))
+        cut = line.startswith(("CQUAD4", "CTRIA3", "CQUAD8", "CTRIA6"))
+        keep = 24 if line.startswith("CQUAD8") else 0
         if cut:
-            line = line[:8 * (3 + (4 if line.startswith("CQUAD4") else 3))].rstrip() + "\n"
+            fields = {"CQUAD4": 4, "CTRIA3": 3, "CQUAD8": 6, "CTRIA6": 6}[line[:6]]
+            line = line[:8 * (3 + fields)].rstrip() + "\n"
         out.append(line)
     copy = deck + ".meshio.bdf"
     open(copy, "w").write("".join(out))
