@@ -1,6 +1,7 @@
 // The harmonic layout of a template's cells and free nodes: every one at
 // the mean of the points its relaxation step gathers, solved for all at
-// once by conjugate gradients in space and then put onto the surface. The
+// once in space (the block solver's multigrid, plain conjugate gradients
+// where it fails) and then put onto the surface. The
 // relaxation falls back on it when its sweeps leave a large grid's middle
 // on one point (qmdualcollapsed).
 #pragma once
@@ -20,9 +21,10 @@ bool qmdualcollapsed(std::span<Qmcell* const> cells, double tol);
 // mean of its neighbours (a cell: what its four sides lead to and its four
 // corners; a node: its ring), everything else held where it stands; then
 // each projected onto s with its normal. The solve starts from the present
-// places and stops when the residual has fallen by 1e-9 or after a bound
-// of iterations sized from the grid's own dimension. Returns the
-// iterations taken.
+// places and stops when the residual is below 1e-11 of the right-hand
+// side; conjugate gradients, where the multigrid does not get there, when
+// it has fallen by 1e-9 or after a bound of iterations sized from the
+// grid's own dimension. Returns the iterations taken.
 hxint qmdualharmonic(const Qmpsurf& s, std::span<Qmcell* const> cells, std::span<Qmmeshnode* const> nodes);
 
 }  // namespace hx

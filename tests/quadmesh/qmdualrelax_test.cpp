@@ -135,7 +135,8 @@ TEST(Dualrelax, NodesOfADisk) {
 // lays the grid out harmonically instead. Every cell then stands apart
 // from its neighbours, inside the disc, and the cost is that of sound
 // cells. The layout is where the sweeps balance: the one after it moves
-// nothing that counts, and ends them.
+// nothing that counts, and ends them. It is found in a few iterations, not
+// in as many as the grid is wide.
 TEST(Dualrelax, LargeDiskIsLaidOutWithoutCoincidentCells) {
   Qmpsurf s = hxtest::gridsurf(4, 4);
   ASSERT_TRUE(psurfsetup(s));
@@ -150,10 +151,11 @@ TEST(Dualrelax, LargeDiskIsLaidOutWithoutCoincidentCells) {
   hxint count = 0, parity = 0;
   gendualdisk(b, n - 1, n, cells, count, 60, 60, parity, 0);
   ASSERT_EQ(count, 60 * 60 + n);
-  const std::uint64_t layouts = qmwork.layouts, resweeps = qmwork.resweeps;
+  const std::uint64_t layouts = qmwork.layouts, resweeps = qmwork.resweeps, steps = qmwork.layoutsteps;
   const double cost = qmdualrelax(s, 25, b, parity);
   EXPECT_EQ(qmwork.layouts - layouts, 1u);
   EXPECT_LE(qmwork.resweeps - resweeps, 2u);
+  EXPECT_LE(qmwork.layoutsteps - steps, 30u);
   // Sound cells cost about a third; the sweeps alone leave some 3.7.
   EXPECT_LT(cost, 1.0);
   std::vector<Qmcell*> all;
