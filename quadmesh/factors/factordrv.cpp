@@ -72,6 +72,20 @@ hxint onesidedsegments(const std::vector<Qmcurve>& curves) {
   return count;
 }
 
+// Whether the circuit f goes along one network edge twice, once on each of
+// its sides: the edge is then a bridge of the network, to a hole or along
+// a curve inside the region that the refinement left unsplit, and f bounds
+// no disk. Every template lays its cells as in a disk, so the cells of the
+// two sides are laid over each other along the whole edge: such a factor
+// folds widely in every trial, and no smoothing parts the two sides.
+bool walksbridge(const Netfactor& f) {
+  std::vector<hxint> edges;
+  for (const hxint e : f.edge)
+    if (e >= 0) edges.push_back(e);
+  std::sort(edges.begin(), edges.end());
+  return std::adjacent_find(edges.begin(), edges.end()) != edges.end();
+}
+
 // The normals of s at the nodes of j, for the fold test.
 std::vector<Vec3> nodenormals(const Qmpsurf& s, const Qmjoined& j) {
   std::vector<Vec3> normals(at(j.size()));
@@ -399,7 +413,9 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
   std::vector<Qmfactorinput> inputs;
   // The polygons of every factor, one list entry per factor meshed.
   Qmesh& polys = quadmesh::qmesh;
-  hxint counter = 0;
+  // The number of the first factor that goes along a network edge on both
+  // of its sides.
+  hxint counter = 0, bridged = -1;
   for (hxint first = 1;; first = 0) {
     ++counter;
     const Netfactor nf = getnextfactor(net, first);
@@ -423,6 +439,7 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
       const hxint e = nf.edge[at(k)];
       if (e >= 0 && at(e) < sides.size()) edges[at(k)] = &sides[at(e)];
     }
+    if (bridged < 0 && walksbridge(nf)) bridged = counter;
     Qmfactormesh& fm = factors.emplace_back();
     Qmfactorinput& in = inputs.emplace_back(Qmfactorinput{std::move(pts), nf.fz, std::move(edges)});
     if (!qmbuildfactor(fm, static_cast<hxint>(factors.size()) - 1, in, s, -1)) {
@@ -443,6 +460,17 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
     return false;
   };
   if (!checked()) return qmgaveup;
+  // A factor that bounds no disk is given up before any smoothing: every
+  // trial of it folds widely, each smoothed in vain to its cap.
+  if (bridged >= 0) {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "qmfactordrv: factor %lld goes along both sides of a network edge: a hole or a curve"
+                  " the network did not split off",
+                  static_cast<long long>(bridged));
+    putmsgtext(line);
+    return qmgaveup;
+  }
   // The finish: the passes grow with the square root of the quads, the
   // tolerance is the length scale shared among them.
   Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};

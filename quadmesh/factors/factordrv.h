@@ -23,7 +23,10 @@ namespace hx {
 // qmfilled; with mesh empty qmoddboundary when the network has a circuit
 // with an odd number of nodes, and qmgaveup, the cause printed, when the
 // network fails otherwise, when no factor can be meshed ("qmfactordrv: no
-// usable factor"), when smoothing leaves a quad folded over and no factor
+// usable factor"), when a circuit goes along a network edge on both of its
+// sides, once the polygons check and before any smoothing ("qmfactordrv:
+// factor %d goes along both sides of a network edge: ...": it bounds no
+// disk, and every template folds widely there), when smoothing leaves a quad folded over and no factor
 // that holds one has a sound template of its own (qmrefold)
 // ("qmfactordrv: quadrilateral %d is folded"), when the factors' polygons
 // do not trace or check and no other trial of a factor that holds a fault
