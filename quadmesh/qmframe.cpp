@@ -10,7 +10,10 @@
 
 namespace hx {
 
-Qmframe qmframeof(const std::vector<Vec3>& pts, Vec3 planenormal) {
+namespace {
+
+// The frame's place and axes: its origin and turn, unscaled.
+Qmframe placed(const std::vector<Vec3>& pts, Vec3 planenormal) {
   Qmframe f;
   if (pts.empty()) return f;
   Vec3 lo = pts[0], hi = pts[0];
@@ -28,7 +31,6 @@ Qmframe qmframeof(const std::vector<Vec3>& pts, Vec3 planenormal) {
     return std::fabs(c) > 16.0 * width ? c : 0.0;
   };
   f.origin = {centre(lo.x, hi.x), centre(lo.y, hi.y), centre(lo.z, hi.z)};
-  if (width < 0x1p-10 || width > 0x1p10) f.scale = std::ldexp(1.0, std::ilogb(width));
   if (hi.z > lo.z && hi.x == lo.x) f.turn = 1;
   else if (hi.z > lo.z && hi.y == lo.y) f.turn = 2;
   // A plane along none of the axes: its own axes, the first in it along
@@ -51,6 +53,33 @@ Qmframe qmframeof(const std::vector<Vec3>& pts, Vec3 planenormal) {
   }
   return f;
 }
+
+}  // namespace
+
+Qmframe qmframeof(const std::vector<Vec3>& pts, Vec3 planenormal) {
+  Qmframe f = placed(pts, planenormal);
+  if (pts.empty()) return f;
+  // Every region is scaled by a power of two (exact) so that its width in
+  // the frame's own axes (those of its plane) lies within a factor of the
+  // square root of two of 1: a region and its copy scaled by a power of
+  // two are the same region in the frame, bit for bit, a copy scaled by
+  // any other factor lies within a factor two of it there, and a width
+  // given round (1, 2, 10) is no rounding away from the next octave.
+  Vec3 lo = f.axes(pts[0] - f.origin), hi = lo;
+  for (const Vec3& p : pts) {
+    const Vec3 q = f.axes(p - f.origin);
+    lo = {std::min(lo.x, q.x), std::min(lo.y, q.y), std::min(lo.z, q.z)};
+    hi = {std::max(hi.x, q.x), std::max(hi.y, q.y), std::max(hi.z, q.z)};
+  }
+  const double width = maxabs(hi - lo);
+  if (!(width > 0.0) || !std::isfinite(width)) return f;
+  const int e = std::ilogb(width);
+  f.scale = std::ldexp(1.0, std::ldexp(width, -e) < std::sqrt(2.0) || e >= 1023 ? e : e + 1);
+  f.width = width / f.scale;
+  return f;
+}
+
+double qmframewidth() { return qmregion.frame.width; }
 
 void qmsrfprojnorm(Vec3 p, hxint n, Vec3& foot, Vec3& normal) {
   const Qmframe& f = qmregion.frame;

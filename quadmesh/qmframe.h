@@ -6,8 +6,11 @@
 // and whatever its size. The frame only moves and scales: along each axis
 // on which the region lies farther out than 16 times its width it is moved
 // by its centre (a subtraction that is exact there), and it is scaled by a
-// power of two (exact) when its width lies outside 2^-10 .. 2^10; a region
-// neither far out nor of such a size keeps the coordinates it was given.
+// power of two (exact) so that its width in its own axes lies within a
+// factor of the square root of two of 1: a region meshes as its copy
+// scaled by a power of two does, to the bit, and that width is the unit of
+// the lengths of the mesher's own steps, so that a copy scaled by any
+// factor meshes alike but for rounding and the smoothing's tolerance.
 // A region in a plane x = c or y = c has its axes turned so that the plane
 // is one of z = c: it meshes as the same region in such a plane does. A
 // region in any other plane is turned into a plane z = c by a rotation
@@ -27,6 +30,9 @@ namespace hx {
 struct Qmframe {
   Vec3 origin{};
   double scale = 1.0;  // a power of two
+  // The region's width in the frame (2^-1/2 .. 2^1/2, 1 for no region):
+  // the unit of the mesher's own lengths, which thus scale with it.
+  double width = 1.0;
   // 1: the region lies in a plane x = c, whose x the frame takes for its
   // z (its axes y, z, x); 2: in a plane y = c (its axes z, x, y); 0: the
   // axes as given; 3: in another plane, whose axes in space are e1, e2
@@ -42,7 +48,12 @@ struct Qmframe {
     if (turn == 3) return p.x * e1 + p.y * e2 + p.z * e3;
     return turn == 1 ? Vec3{p.z, p.x, p.y} : (turn == 2 ? Vec3{p.y, p.z, p.x} : p);
   }
-  Vec3 local(Vec3 p) const { return axes((1.0 / scale) * (p - origin)); }
+  // Divided, not multiplied by the reciprocal, which a scale below 2^-1023
+  // has none of.
+  Vec3 local(Vec3 p) const {
+    const Vec3 d = p - origin;
+    return axes({d.x / scale, d.y / scale, d.z / scale});
+  }
   Vec3 world(Vec3 p) const { return scale * unaxes(p) + origin; }
 };
 
@@ -50,6 +61,9 @@ struct Qmframe {
 // first); planenormal is the normal of the plane the region lies in, or
 // zero on any other surface.
 Qmframe qmframeof(const std::vector<Vec3>& pts, Vec3 planenormal = {});
+
+// The current region's width in its frame (Qmframe::width).
+double qmframewidth();
 
 // The projection of the mesher's point p (in the current region's frame)
 // onto program surface n: the foot in the same frame and the unit normal,

@@ -233,15 +233,16 @@ enum class Lineend { kept, stale, fresh };
 
 // The line search of qmlinesearch from a point whose value f0 is known (as
 // the shape measure gives it, in any mode: the value is summed alike); the
-// value at the end in fend when the end is fresh.
+// value at the end in fend when the end is fresh. Its first step moves
+// the point a hundred-thousandth of the region's width in its frame.
 hxint searchline(double& a, double& b, const std::vector<double>& u, const std::vector<double>& v, double da,
                  double db, double& ga, double& gb, double f0, double& fend, Lineend& end) {
   double dummy = 0.0;
   end = Lineend::kept;
   ++qmcount().linesearches;
   const double sigma = ga * da + gb * db;
-  const double gn = std::sqrt(ga * ga + gb * gb);
-  double step = gn > 0.0 ? 1e-5 / gn : 1e-11;
+  const double gn = std::sqrt(ga * ga + gb * gb), unit = qmframewidth();
+  double step = gn > 0.0 ? 1e-5 * unit / gn : 1e-11 * unit;
   const auto eval = [&](double s, double& f) { return qmshapeobj(1, u, v, a + s * da, b + s * db, f, dummy, dummy); };
   double fb = f0, sb = 0.0, fh = 0.0;
   bool bracketed = false;
@@ -323,10 +324,12 @@ hxint qmkernelpt(double& a, double& b, const std::vector<double>& u, const std::
   const hxint n = static_cast<hxint>(u.size());
   if (n < 3) return 0;
   const auto P = [&](hxint i) { return std::array<double, 2>{u[at(pmod(i, n))], v[at(pmod(i, n))]}; };
+  // Its tolerances are lengths (and areas) of the region's frame.
+  const double unit = qmframewidth();
   hxint reflex = 0;
   for (hxint i = 0; i < n; ++i) {
     const auto p0 = P(i), p1 = P(i + 1), p2 = P(i + 2);
-    if (cross2(p1[0] - p0[0], p1[1] - p0[1], p2[0] - p1[0], p2[1] - p1[1]) < -1e-7) ++reflex;
+    if (cross2(p1[0] - p0[0], p1[1] - p0[1], p2[0] - p1[0], p2[1] - p1[1]) < -1e-7 * unit * unit) ++reflex;
   }
   if (reflex == 0) {
     double su = 0.0, sv = 0.0;
@@ -365,7 +368,7 @@ hxint qmkernelpt(double& a, double& b, const std::vector<double>& u, const std::
       seginter2d(p0[0], p0[1], p1[0], p1[1], q0[0], q0[1], q1[0], q1[1], x);
       if (x.status != 2) continue;
       const bool within = (x.s >= 0.0 && x.s <= 1.0) || (x.t >= 0.0 && x.t <= 1.0);
-      const bool inbox = std::fabs(x.xc) + std::fabs(x.yc) <= 1e6 && x.xc >= lo[0] && x.xc <= hi[0] &&
+      const bool inbox = std::fabs(x.xc) + std::fabs(x.yc) <= 1e6 * unit && x.xc >= lo[0] && x.xc <= hi[0] &&
                          x.yc >= lo[1] && x.yc <= hi[1];
       if (within || inbox) list.push_back({x.xc, x.yc, i});
     }
@@ -373,9 +376,9 @@ hxint qmkernelpt(double& a, double& b, const std::vector<double>& u, const std::
   std::vector<char> outside(at(n), 0), discarded(list.size(), 0);
   for (hxint i = 0; i < n; ++i) {
     for (hxint j = 0; j < n; ++j)
-      if (side(i, u[at(j)], v[at(j)]) < -1e-7) outside[at(j)] = 1;
+      if (side(i, u[at(j)], v[at(j)]) < -1e-7 * unit) outside[at(j)] = 1;
     for (std::size_t k = 0; k < list.size(); ++k)
-      if (list[k].edge != i && side(i, list[k].x, list[k].y) < -1e-7) discarded[k] = 1;
+      if (list[k].edge != i && side(i, list[k].x, list[k].y) < -1e-7 * unit) discarded[k] = 1;
   }
   double su = 0.0, sv = 0.0;
   hxint count = 0;
@@ -446,7 +449,8 @@ double visit(hxint surface, Qmjoined& m, const Qmrings& r, hxint x, hxint projsw
     // start: the one the last search computed at its end, or the one
     // it was given when it left the point where it was.
     Lineend end = Lineend::kept;
-    for (int it = 0; it < 50 && G > 1e-7; ++it) {
+    const double unit = qmframewidth();
+    for (int it = 0; it < 50 && G * unit * unit > 1e-7; ++it) {
       double fend = 0.0;
       (void)searchline(s, t, u, v, da, db, ga, gb, f, fend, end);
       if (end == Lineend::stale) break;

@@ -6,6 +6,7 @@
 
 #include "quadmesh/psurf/qmnodeproj.h"
 #include "quadmesh/psurf/qmsrfproj.h"
+#include "quadmesh/qmframe.h"
 
 namespace hx {
 
@@ -58,9 +59,12 @@ namespace {
 // does not measure segments at a1 or a2, nor the last those at b1 or b2.
 double nearestsegment(const Qmnet& net, bool ends, hxint a1, hxint a2, hxint b1, hxint b2) {
   const Segrid& g = net.grid;
-  double best = 4.0;
+  // Lengths in space are of the region's frame: four of its widths at
+  // most, and the grid's spacing as a share of its width.
+  const double unit = qmframewidth();
+  double best = 4.0 * unit;
   if (g.gridwidth <= 0 || g.cells.empty()) return best;
-  const double rr = net.gridspacing > 0.0 ? net.set.fragtol / net.gridspacing + 1.0 : 1.0;
+  const double rr = net.gridspacing > 0.0 ? net.set.fragtol * unit / net.gridspacing + 1.0 : 1.0;
   const hxint r = static_cast<hxint>(std::min(rr, double(g.gridwidth)));
   for (hxint i = 1; i + 1 < net.fragcount; ++i) {
     const Netpoint& p = net.fragbuf[at(i)];

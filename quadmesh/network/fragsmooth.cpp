@@ -131,7 +131,8 @@ void smoothfrag(Qmnet& net, const Qmpsurf& s) {
   const hxint n = net.fragcount;
   if (n < 3) return;
   Chain c{net, s, net.fragbuf, n};
-  const double tol = net.set.smoothtol;
+  // The tolerance of the moves is a share of the region's width.
+  const double tol = net.set.smoothtol * qmframewidth();
   double m = 2.0 * tol;
   for (hxint pass = 0; pass < net.set.smoothmaxit && m > tol; ++pass) {
     double L = fraglen(c.P, n);
@@ -159,7 +160,7 @@ void smoothfrag(Qmnet& net, const Qmpsurf& s) {
 void relaxfrag(Qmnet& net, const Qmpsurf& s, hxint start, hxint end, hxint parity) {
   hxint n = net.fragcount;
   Chain c{net, s, net.fragbuf, n};
-  const double tol = net.set.smoothtol, sp = net.set.fragspacing;
+  const double tol = net.set.smoothtol * qmframewidth(), sp = net.set.fragspacing;
   double m = 2.0 * tol, mu = 0.0;
   hxint target = 0;
   const auto measure = [&] {

@@ -16,6 +16,7 @@
 #include "quadmesh/network/netplane.h"
 #include "quadmesh/network/nodescope.h"
 #include "quadmesh/psurf/qmsrfproj.h"
+#include "quadmesh/qmframe.h"
 
 namespace hx {
 
@@ -55,8 +56,11 @@ double angle0(double a) { return a < 0.0 ? a + twopi : a; }
 void scoreandsave(Qmnet& net, const Qmpsurf& s, hxint start, hxint end) {
   if (net.fragcount <= 0 || fragontop(net)) return;
   const Fragsettings& st = net.set;
-  const double turning = fragturn(net, s), length = fraglen(net.fragbuf, net.fragcount), dev = fragdev(net);
-  const double clearance = fragclearance(net, start, start, end, end);
+  // Its lengths are measured in the region's width in the frame, so that
+  // the terms weigh alike whatever the region's size.
+  const double unit = qmframewidth();
+  const double turning = fragturn(net, s), length = fraglen(net.fragbuf, net.fragcount) / unit;
+  const double dev = fragdev(net) / unit, clearance = fragclearance(net, start, start, end, end) / unit;
   const double score = clearance <= st.wclear * st.fragtol * 1e-10
                            ? 1e10
                            : st.wclear * st.fragtol / clearance + st.wlength * length + st.wdev * dev + st.wturn * turning;

@@ -17,6 +17,7 @@
 #include "quadmesh/network/scopepick.h"
 #include "quadmesh/network/walker.h"
 #include "quadmesh/psurf/qmnodeproj.h"
+#include "quadmesh/qmframe.h"
 
 namespace hx {
 
@@ -312,7 +313,11 @@ void unifynetwork(Qmnet& net, const Qmpsurf& s) {
     hxint cls = 0;
     if (nf > 1) {
       cls = templateclass(p);
-      // The nearest outline node of every island, circuit by circuit.
+      // The nearest outline node of every island, circuit by circuit: of
+      // nodes as near but for rounding (within a billionth of the region's
+      // width) the first, so that a region's copies at any scale take the
+      // same ones.
+      const double unit = qmframewidth(), tie = 1e-9 * unit;
       const std::size_t nc = p.frags[0].circs.size();
       p.nearnode.assign(nc, std::vector<hxint>(at(nf), -1));
       p.neardist.assign(nc, std::vector<double>(at(nf), 1e10));
@@ -324,10 +329,10 @@ void unifynetwork(Qmnet& net, const Qmpsurf& s) {
           r.dist = 1e10;
           for (hxint f = 1; f < nf; ++f) {
             const Fraginfo& fi = p.frags[at(f)];
-            const double d = std::max(norm(p.place(r) - fi.centre) - fi.radius, 0.001);
-            if (d < r.dist) r.dist = d, r.target = f;
+            const double d = std::max(norm(p.place(r) - fi.centre) - fi.radius, 0.001 * unit);
+            if (d < r.dist - tie) r.dist = d, r.target = f;
           }
-          if (r.target >= 1 && r.dist < p.neardist[ci][at(r.target)]) {
+          if (r.target >= 1 && r.dist < p.neardist[ci][at(r.target)] - tie) {
             p.neardist[ci][at(r.target)] = r.dist;
             p.nearnode[ci][at(r.target)] = k;
           } else {

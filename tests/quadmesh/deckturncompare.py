@@ -1,10 +1,12 @@
 """Compares two ABAQUS decks of one region meshed in two places (a plane
 turned, moved or both) with meshio:
 
-    deckturncompare.py DECK REFERENCE --outline N [--tol T]
+    deckturncompare.py DECK REFERENCE --outline N [--tol T] [--scaled]
 
 The rigid motion that takes DECK's outline (nodes 1..N, in order) onto
-REFERENCE's is fitted by least squares (Kabsch, no reflection); every node
+REFERENCE's is fitted by least squares (Kabsch, no reflection; with
+--scaled a similarity, its factor fitted too, for a region meshed at
+another size); every node
 of DECK, so moved, is matched with the nearest node of REFERENCE. It prints
 the node and element counts, the outline fit's largest residual and the
 largest and median distance of the matched nodes, each relative to the
@@ -25,12 +27,15 @@ def shells(mesh):
     return [c.data for c in mesh.cells if c.data.shape[1] in (3, 4)]
 
 
-def fit(a, b):
-    """The rotation R and shift t with R a + t nearest b (rows of points)."""
+def fit(a, b, scaled):
+    """The rotation R (times a factor when scaled) and shift t with R a + t
+    nearest b (rows of points)."""
     ca, cb = a.mean(axis=0), b.mean(axis=0)
-    u, _, vt = np.linalg.svd((a - ca).T @ (b - cb))
+    u, sv, vt = np.linalg.svd((a - ca).T @ (b - cb))
     d = np.sign(np.linalg.det(vt.T @ u.T))
     r = vt.T @ np.diag([1.0, 1.0, d]) @ u.T
+    if scaled:
+        r = r * (sv[0] + sv[1] + d * sv[2]) / float(np.sum((a - ca) ** 2))
     return r, cb - r @ ca
 
 
@@ -46,6 +51,7 @@ def main():
     ap.add_argument("reference")
     ap.add_argument("--outline", type=int, required=True)
     ap.add_argument("--tol", type=float)
+    ap.add_argument("--scaled", action="store_true")
     args = ap.parse_args()
     m, ref = meshio.read(args.deck, file_format="abaqus"), meshio.read(args.reference, file_format="abaqus")
     p, q = np.asarray(m.points, float), np.asarray(ref.points, float)
@@ -60,7 +66,7 @@ def main():
         print("FAILED: no outline of", n, "points")
         return 1
     width = float(np.max(q.max(axis=0) - q.min(axis=0)))
-    r, t = fit(p[:n], q[:n])
+    r, t = fit(p[:n], q[:n], args.scaled)
     moved = p @ r.T + t
     resid = float(np.max(np.linalg.norm(moved[:n] - q[:n], axis=1))) / width
     dist, near = cKDTree(q).query(moved)
