@@ -17,6 +17,7 @@
 #include "gui/pictures/mrgpic.h"
 #include "input/message.h"
 #include "merge/mesh/gather.h"
+#include "output/deckcheck.h"
 #include "output/quadleft.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
@@ -202,6 +203,7 @@ void outdispatch(const Mergedmesh& mesh, Deck& deck) {
       if (quadleftwrite(view, *d)) {
         write(view, deck);
         quadleftwarn(view, *d);
+        deckcheck(view);
       }
     } else {
       setdeckfailed(1);

@@ -244,17 +244,15 @@ struct Brickref {
 };
 Brickref refof(const Keptbrick& b) { return {b.ordinal, b.record, b.mat, b.nodes, b.swapped}; }
 
-// The shapes the bricks were found in: inside out (written turned), of no
-// volume, and folded at a corner (right-handed at the centre, not at some
-// corner: written as they stand).
+// The shapes the bricks were found in: inside out (written turned) and of
+// no volume. (Those folded at a corner are counted for every deck after
+// its writer, output/deckcheck.)
 struct Shapecounts {
   hxint turned = 0;
   hxint flat = 0;
-  hxint folded = 0;
   void add(const Shapecounts& o) {
     turned += o.turned;
     flat += o.flat;
-    folded += o.folded;
   }
 };
 // The counts of a group: its bad conditions (warned of, the first ten one by
@@ -372,7 +370,6 @@ struct Groupcounts {
         std::abort();
       }
     }
-    bool folded = known && mesh.folded(b.record);
     if (!known) {
       // Measured as the gathering measures it.
       double x[8], y[8], z[8];
@@ -380,7 +377,6 @@ struct Groupcounts {
       const std::uint8_t o = hexorient(x, y, z);
       measured = (o & orientturned) != 0;
       none = (o & orientflat) != 0;
-      folded = (o & orientfolded) != 0;
     }
     // A brick of no volume has no orientation to mend.
     if (none) {
@@ -390,7 +386,6 @@ struct Groupcounts {
         for (int q = 0; q < 4; ++q) std::swap(nd[q], nd[q + 4]);
         ++sc.turned;
       }
-      if (folded) ++sc.folded;
     }
   } else {
     degen = !shaperepeated(mode, nd, sc);
@@ -464,10 +459,6 @@ void endgroup(hxint mode, const Groupcounts& g) {
   if (g.shapes.flat > 0)
     putmsgtext(" warning - " + fmti(g.shapes.flat, 8) + (mode == 0 ? " solid" : " thick shell") +
                " elements have zero volume");
-  // Nor one folded at a corner, which no turning mends.
-  if (g.shapes.folded > 0)
-    putmsgtext(" warning - " + fmti(g.shapes.folded, 8) + (mode == 0 ? " solid" : " thick shell") +
-               " elements are folded: a corner's Jacobian is not positive");
 }
 
 // The pass over the 8-node brick file, a chunk of records at a time. What

@@ -8,7 +8,7 @@
 The deck's *NODE and *ELEMENT_SOLID lines become a VTK unstructured grid of
 hexahedra. Every brick's scaled Jacobian (vtkMeshQuality) must be above 0, and
 so must the Jacobian of its trilinear map at each of its eight corners; no two
-nodes may lie within 1e-6 of the model's size; no face (its four nodes) may
+nodes of the bricks may lie within 1e-6 of the model's size; no face (its four nodes) may
 belong to more than two bricks, and those of one brick only must be the
 outer surface's; the bricks' volumes (by the 2 x 2 x 2 Gauss points) must add
 up to --volume;
@@ -227,7 +227,9 @@ def main():
     single = sum(1 for c in use.values() if c == 1)
     if crowded:
         bad.append("%d faces held by more than two bricks" % crowded)
-    xyz = sorted(nodes.values())
+    # The nodes of the bricks: a shell or beam part merged with no tolerance
+    # keeps its own nodes beside theirs, as the user chose.
+    xyz = sorted(nodes[n] for n in {n for b in bricks for n in b})
     lo = [min(p[d] for p in xyz) for d in range(3)]
     hi = [max(p[d] for p in xyz) for d in range(3)]
     tol = 1e-6 * max(h - l for h, l in zip(hi, lo))

@@ -1,0 +1,221 @@
+// The soundness of the solids a deck was written of: see deckcheck.h.
+#include "output/deckcheck.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/brickshape.h"
+#include "core/elemgeom.h"
+#include "core/parchunks.h"
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "output/flowsvc.h"
+#include "output/writers.h"
+
+namespace hx {
+
+namespace {
+
+// The corners of the six faces of an 8-node brick (from 0).
+constexpr int facecorner[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4},
+                                  {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+
+// Merged numbers are kept in 32 bits: a mesh of more nodes than that does
+// not fit any work space the "len=" option can give.
+using Id = std::uint32_t;
+
+// Four merged numbers in ascending order (a network of five exchanges).
+inline void sort4(Id k[4]) {
+  auto order = [&](int i, int j) {
+    const Id lo = std::min(k[i], k[j]), hi = std::max(k[i], k[j]);
+    k[i] = lo;
+    k[j] = hi;
+  };
+  order(0, 1);
+  order(2, 3);
+  order(0, 2);
+  order(1, 3);
+  order(1, 2);
+}
+
+// The faces of the brick of merged corners m that count, each as its
+// distinct corners in ascending order, the last repeated up to four; n of
+// them. A face of fewer than three distinct corners is no face, and a brick
+// whose corners repeat may hold one face twice (a flat brick its top on its
+// bottom): it counts once. eight: the corners are eight distinct numbers,
+// as nearly always, so that every face is of four and none repeats.
+int brickfaces(const Id* m, bool eight, Id keys[6][4]) {
+  int n = 0;
+  for (int f = 0; f < 6; ++f) {
+    Id* key = keys[n];
+    for (int q = 0; q < 4; ++q) key[q] = m[facecorner[f][q]];
+    sort4(key);
+    if (!eight) {
+      const int d = static_cast<int>(std::unique(key, key + 4) - key);
+      if (d < 3) continue;
+      if (d == 3) key[3] = key[2];
+      bool again = false;
+      for (int e = 0; e < n && !again; ++e) again = std::equal(keys[e], keys[e] + 4, key);
+      if (again) continue;
+    }
+    ++n;
+  }
+  return n;
+}
+
+// Whether the eight merged numbers m are distinct.
+bool eightapart(const Id* m) {
+  bool apart = true;
+  for (int i = 0; i < 8; ++i)
+    for (int j = i + 1; j < 8; ++j) apart &= m[i] != m[j];
+  return apart;
+}
+
+// Whether brick record r of merged corners m, eight distinct, is folded at
+// a corner: by the measure the view keeps where it holds for the brick's
+// nodes, else measured here as the gathering measures it.
+bool brickfolded(const Mergedmesh& mesh, const Firstxyz& xyz, hxint r, const Brick8& b, const hxint* m) {
+  bool known = false, flat = false;
+  (void)mesh.turned(r, b.nodes, false, known, flat);
+  if (known) return !flat && mesh.folded(r);
+  double x[8], y[8], z[8];
+  nodecorners(xyz, m, x, y, z);
+  const std::uint8_t o = hexorient(x, y, z);
+  return (o & orientflat) == 0 && (o & orientfolded) != 0;
+}
+
+}  // namespace
+
+Solidfaults solidfaults(const Mergedmesh& mesh) {
+  Solidfaults s;
+  const hxint total = mesh.counts.brick8recs;
+  const hxint nm = mesh.nodes.nmerged;
+  if (total <= 0 || mesh.counts.nbrick8 <= 0 || nm >= static_cast<hxint>(std::numeric_limits<Id>::max())) return s;
+  // The records of excluded parts are not written: they are not judged.
+  std::vector<char> skip;
+  for (hxint p = 1; p <= mesh.nparts(); ++p) {
+    const Mergedpart& part = mesh.part(p);
+    if (!part.excluded) continue;
+    skip.resize(static_cast<std::size_t>(total), 0);
+    for (hxint r = std::max<hxint>(part.firstbrick8, 1); r <= std::min(part.lastbrick8, total); ++r)
+      skip[static_cast<std::size_t>(r - 1)] = 1;
+  }
+  // The faces go to buckets of their least corners, a range of 64 merged
+  // numbers each, in three passes on the work threads: each share of the
+  // records counts its faces into the buckets (and its folded bricks), the
+  // counts place every share's faces of each bucket, and each bucket, a few
+  // hundred faces, is sorted on its own and its runs of equal faces counted.
+  // The arrays are left unset where every word is written before it is read.
+  constexpr hxint span = 4096;
+  const hxint spans = (total + span - 1) / span;
+  const hxint threads = slotthreads(spans, workthreads());
+  const hxint share = (spans + threads - 1) / threads;
+  const auto shares = static_cast<std::size_t>((spans + share - 1) / share);
+  constexpr int shift = 6;
+  const std::size_t buckets = (static_cast<std::size_t>(nm) >> shift) + 1;
+  const auto ids = std::make_unique_for_overwrite<Id[]>(static_cast<std::size_t>(8 * total));
+  const auto eight = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(total));
+  std::vector<std::size_t> place(shares * buckets, 0);
+  std::vector<hxint> folded(shares, 0);
+  // The merged corners of each brick judged (eight[r] 0 for one that is
+  // not, 2 where they are eight distinct numbers, else 1).
+  spanchunks(spans, share, threads, [&](hxint from, hxint to) {
+    const Firstxyz xyz(mesh.nodes);
+    const auto me = static_cast<std::size_t>(from / share);
+    std::size_t* count = place.data() + me * buckets;
+    std::vector<Brick8> recs(static_cast<std::size_t>(span));
+    for (hxint q = from; q < to; ++q) {
+      const hxint r0 = q * span + 1, k = std::min(span, total - r0 + 1);
+      mesh.bricks8(r0, k, recs.data());
+      for (hxint i = 0; i < k; ++i) {
+        const hxint r = r0 + i;
+        const Brick8& b = recs[static_cast<std::size_t>(i)];
+        Id* out = ids.get() + 8 * (r - 1);
+        std::uint8_t& e = eight[static_cast<std::size_t>(r - 1)];
+        e = 0;
+        if (b.mat <= 0 || b.nodes[0] == 0 || (!skip.empty() && skip[static_cast<std::size_t>(r - 1)] != 0)) continue;
+        hxint m[8];
+        bool all = true;
+        for (int c = 0; c < 8; ++c) all &= (m[c] = mesh.nodes.merged(b.nodes[c])) > 0;
+        if (!all) continue;
+        for (int c = 0; c < 8; ++c) out[c] = static_cast<Id>(m[c]);
+        const bool apart = eightapart(out);
+        e = apart ? 2 : 1;
+        Id keys[6][4];
+        const int n = brickfaces(out, apart, keys);
+        for (int f = 0; f < n; ++f) ++count[keys[f][0] >> shift];
+        if (apart && brickfolded(mesh, xyz, r, b, m)) ++folded[me];
+      }
+    }
+  });
+  for (const hxint f : folded) s.folded += f;
+  // Bucket by bucket, share by share: where each share's faces of each
+  // bucket begin.
+  std::vector<std::size_t> first(buckets + 1, 0);
+  std::size_t faces = 0;
+  for (std::size_t u = 0; u < buckets; ++u) {
+    first[u] = faces;
+    for (std::size_t t = 0; t < shares; ++t) {
+      std::size_t& c = place[t * buckets + u];
+      const std::size_t n = c;
+      c = faces;
+      faces += n;
+    }
+  }
+  first[buckets] = faces;
+  // A face as one 128-bit number, its corners from the most significant
+  // word: equal faces are equal numbers, sorted by their least corner.
+  using Key = unsigned __int128;
+  const auto keyed = std::make_unique_for_overwrite<Key[]>(faces);
+  spanchunks(spans, share, threads, [&](hxint from, hxint to) {
+    std::size_t* next = place.data() + static_cast<std::size_t>(from / share) * buckets;
+    for (hxint r = from * span; r < std::min(total, to * span); ++r) {
+      const std::uint8_t e = eight[static_cast<std::size_t>(r)];
+      if (e == 0) continue;
+      Id keys[6][4];
+      const int n = brickfaces(ids.get() + 8 * r, e == 2, keys);
+      for (int f = 0; f < n; ++f) keyed[next[keys[f][0] >> shift]++] = (Key{keys[f][0]} << 96) | (Key{keys[f][1]} << 64) | (Key{keys[f][2]} << 32) | keys[f][3];
+    }
+  });
+  const auto ubuckets = static_cast<hxint>(buckets);
+  const hxint bthreads = slotthreads(ubuckets, workthreads());
+  const hxint bshare = (ubuckets + bthreads - 1) / bthreads;
+  std::vector<hxint> overheld(static_cast<std::size_t>((ubuckets + bshare - 1) / bshare), 0);
+  spanchunks(ubuckets, bshare, bthreads, [&](hxint from, hxint to) {
+    hxint n = 0;
+    for (hxint u = from; u < to; ++u) {
+      Key* const a = keyed.get() + first[static_cast<std::size_t>(u)];
+      Key* const z = keyed.get() + first[static_cast<std::size_t>(u) + 1];
+      if (z - a < 3) continue;
+      std::sort(a, z);
+      for (Key* i = a; i != z;) {
+        Key* j = i;
+        while (j != z && *j == *i) ++j;
+        if (j - i > 2) ++n;
+        i = j;
+      }
+    }
+    overheld[static_cast<std::size_t>(from / bshare)] = n;
+  });
+  for (const hxint n : overheld) s.overheld += n;
+  return s;
+}
+
+void deckcheck(const Mergedmesh& mesh) {
+  if (deckstate.failed != 0) return;
+  const Solidfaults s = solidfaults(mesh);
+  // A brick right-handed at its centre but not at some corner: no turning
+  // mends it.
+  if (s.folded > 0)
+    putmsgtext(" warning - " + fmti(s.folded, 8) + " solid elements are folded: a corner's Jacobian is not positive");
+  // Bricks that share a face with two others lie across each other.
+  if (s.overheld > 0)
+    putmsgtext(" warning - " + fmti(s.overheld, 8) + " faces are held by more than two solid elements: elements overlap");
+}
+
+}  // namespace hx
