@@ -2,6 +2,10 @@
 #include "output/deckcheck.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -12,6 +16,7 @@
 #include "core/brickshape.h"
 #include "core/elemgeom.h"
 #include "core/parchunks.h"
+#include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/flowsvc.h"
@@ -76,6 +81,72 @@ bool eightapart(const Id* m) {
   return apart;
 }
 
+// The significant figures the deck being written named (deckfigures).
+int namedfigures = 0;
+
+// The nodes the deck's figures move too far. The rounding of a node's
+// coordinates moves it by up to half a unit of their last figure, at most
+// unit times its largest coordinate (unit: half of ten to the power one
+// less the figures), and an edge's ends apart by at most twice that. Where
+// that stays below a tenth of an element's shortest edge the element is
+// passed over at once; else its corners are printed and read back, and the
+// ends of each edge that the rounding moves apart by more than a tenth of
+// its length are marked (equal coordinates round alike: the ends of an edge
+// along an axis far out stay on it). A tenth: such an edge turns by at most
+// some six degrees and keeps its length within a tenth, which leaves an
+// element of fair shape the hand it was; past it a shell's corner turns
+// reflex or a brick's Jacobian changes sign in a deck no reader is told of.
+struct Figurecheck {
+  int figures = 0;
+  double unit = 0.0;
+  const Firstxyz* xyz = nullptr;
+  std::uint8_t* moved = nullptr;  // by merged number
+
+  static constexpr int brickedges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
+                                            {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+  // v as the deck prints it and a reader reads it back.
+  double printed(double v) const {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*e", figures - 1, v);
+    return std::strtod(text, nullptr);
+  }
+  // The element of n corners, merged numbers m, edges from corner e[k][0]
+  // to e[k][1]; edges between one merged number, or of no length, are none.
+  void element(const hxint* m, int n, const int (*e)[2], int edges) const {
+    double p[8][3], top = 0.0;
+    for (int c = 0; c < n; ++c) {
+      xyz->at(m[c], p[c]);
+      for (int a = 0; a < 3; ++a) top = std::max(top, std::fabs(p[c][a]));
+    }
+    double shortest = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < edges; ++k) {
+      const int a = e[k][0], b = e[k][1];
+      if (m[a] == m[b]) continue;
+      const double dx = p[a][0] - p[b][0], dy = p[a][1] - p[b][1], dz = p[a][2] - p[b][2];
+      const double l = dx * dx + dy * dy + dz * dz;
+      if (l > 0.0) shortest = std::min(shortest, l);
+    }
+    if (!(shortest < std::numeric_limits<double>::infinity())) return;
+    if (400.0 * unit * unit * top * top <= shortest) return;
+    double q[8][3];  // each corner's move
+    for (int c = 0; c < n; ++c)
+      for (int a = 0; a < 3; ++a) q[c][a] = printed(p[c][a]) - p[c][a];
+    for (int k = 0; k < edges; ++k) {
+      const int a = e[k][0], b = e[k][1];
+      if (m[a] == m[b]) continue;
+      double l = 0.0, d = 0.0;
+      for (int x = 0; x < 3; ++x) {
+        l += (p[a][x] - p[b][x]) * (p[a][x] - p[b][x]);
+        d += (q[a][x] - q[b][x]) * (q[a][x] - q[b][x]);
+      }
+      if (l > 0.0 && 100.0 * d > l) {
+        std::atomic_ref<std::uint8_t>(moved[m[a]]).store(1, std::memory_order_relaxed);
+        std::atomic_ref<std::uint8_t>(moved[m[b]]).store(1, std::memory_order_relaxed);
+      }
+    }
+  }
+};
+
 // Whether brick record r of merged corners m, eight distinct, is folded at
 // a corner: by the measure the view keeps where it holds for the brick's
 // nodes, else measured here as the gathering measures it.
@@ -89,13 +160,38 @@ bool brickfolded(const Mergedmesh& mesh, const Firstxyz& xyz, hxint r, const Bri
   return (o & orientflat) == 0 && (o & orientfolded) != 0;
 }
 
-}  // namespace
+// The 4-node shells and the 2-node beams, through the figure check.
+void shellsandbeams(const Mergedmesh& mesh, const Figurecheck& fig) {
+  static constexpr int quadedges[4][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
+  static constexpr int triedges[3][2] = {{0, 1}, {1, 2}, {2, 0}};
+  static constexpr int beamedge[1][2] = {{0, 1}};
+  if (mesh.counts.nshell4 > 0) {
+    for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+      hxint rec[17] = {};
+      mesh.face4(r, rec);
+      if (rec[Fc4w::mat] <= 0 || rec[Fc4w::kind] < 0) continue;
+      const int n = rec[Fc4w::nodes + 3] == 0 ? 3 : 4;
+      hxint m[4];
+      bool all = true;
+      for (int c = 0; c < n; ++c) all &= (m[c] = mesh.nodes.merged(rec[Fc4w::nodes + c])) > 0;
+      if (all) n == 4 ? fig.element(m, 4, quadedges, 4) : fig.element(m, 3, triedges, 3);
+    }
+  }
+  for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
+    hxint rec[30] = {};
+    mesh.beam2(r, rec);
+    if (rec[Bm2w::mat] <= 0) continue;
+    const hxint m[2] = {mesh.nodes.merged(rec[Bm2w::nodes]), mesh.nodes.merged(rec[Bm2w::nodes + 1])};
+    if (m[0] > 0 && m[1] > 0) fig.element(m, 2, beamedge, 1);
+  }
+}
 
-Solidfaults solidfaults(const Mergedmesh& mesh) {
-  Solidfaults s;
+// The folded bricks and the faces held by more than two bricks into s, the
+// bricks through the figure check on the way.
+void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s) {
   const hxint total = mesh.counts.brick8recs;
   const hxint nm = mesh.nodes.nmerged;
-  if (total <= 0 || mesh.counts.nbrick8 <= 0 || nm >= static_cast<hxint>(std::numeric_limits<Id>::max())) return s;
+  if (total <= 0 || mesh.counts.nbrick8 <= 0 || nm >= static_cast<hxint>(std::numeric_limits<Id>::max())) return;
   // The records of excluded parts are not written: they are not judged.
   std::vector<char> skip;
   for (hxint p = 1; p <= mesh.nparts(); ++p) {
@@ -150,6 +246,7 @@ Solidfaults solidfaults(const Mergedmesh& mesh) {
         const int n = brickfaces(out, apart, keys);
         for (int f = 0; f < n; ++f) ++count[keys[f][0] >> shift];
         if (apart && brickfolded(mesh, xyz, r, b, m)) ++folded[me];
+        if (fig.figures > 0) fig.element(m, 8, Figurecheck::brickedges, 12);
       }
     }
   });
@@ -203,12 +300,33 @@ Solidfaults solidfaults(const Mergedmesh& mesh) {
     overheld[static_cast<std::size_t>(from / bshare)] = n;
   });
   for (const hxint n : overheld) s.overheld += n;
+}
+}  // namespace
+
+Solidfaults solidfaults(const Mergedmesh& mesh, int figures) {
+  Solidfaults s;
+  const hxint nm = mesh.nodes.nmerged;
+  // The marks of nodes moved by the figures, by merged number.
+  std::vector<std::uint8_t> moved;
+  const Firstxyz fxyz(mesh.nodes);
+  Figurecheck fig;
+  if (figures > 0 && nm > 0) {
+    moved.assign(static_cast<std::size_t>(nm + 1), 0);
+    fig = Figurecheck{figures, 0.5 * std::pow(10.0, 1 - figures), &fxyz, moved.data()};
+    shellsandbeams(mesh, fig);
+  }
+  solidpasses(mesh, fig, s);
+  for (const std::uint8_t b : moved) s.moved += b;
   return s;
 }
 
+void deckfigures(int significant) { namedfigures = significant; }
+
 void deckcheck(const Mergedmesh& mesh) {
+  const int figures = namedfigures;
+  namedfigures = 0;
   if (deckstate.failed != 0) return;
-  const Solidfaults s = solidfaults(mesh);
+  const Solidfaults s = solidfaults(mesh, figures);
   // A brick right-handed at its centre but not at some corner: no turning
   // mends it.
   if (s.folded > 0)
@@ -216,6 +334,10 @@ void deckcheck(const Mergedmesh& mesh) {
   // Bricks that share a face with two others lie across each other.
   if (s.overheld > 0)
     putmsgtext(" warning - " + fmti(s.overheld, 8) + " faces are held by more than two solid elements: elements overlap");
+  // The rounding of the deck's reals, not the mesh, moved these.
+  if (s.moved > 0)
+    putmsgtext(" warning - " + fmti(s.moved, 8) + " nodes end edges that the " + std::to_string(figures) +
+               " significant figures of the deck change by more than a tenth: give more with ndigits");
 }
 
 }  // namespace hx

@@ -1,6 +1,7 @@
-// The soundness of the solids a deck was written of, judged once for every
-// deck after its writer: bricks folded at a corner and faces held by more
-// than two bricks are counted and warned of, so that no deck of such a mesh
+// The soundness of the mesh a deck was written of, judged once for every
+// deck after its writer: bricks folded at a corner, faces held by more than
+// two bricks and nodes that the deck's figures move by a fair share of the
+// edges at them are counted and warned of, so that no deck of such a mesh
 // ends its run without a word.
 #pragma once
 
@@ -12,15 +13,24 @@ namespace hx {
 // What the check found among the 8-node bricks of the mesh that a deck
 // writes (those of parts not excluded, with a material and nodes): bricks
 // of eight distinct corners folded at a corner (hexorient), and faces of at
-// least three distinct corners held by more than two bricks.
+// least three distinct corners held by more than two bricks; with figures
+// (above 0), the nodes of its bricks, shells and beams that a rounding to
+// that many significant figures moves by more than a tenth of the shortest
+// edge of an element at them.
 struct Solidfaults {
   hxint folded = 0;
   hxint overheld = 0;
+  hxint moved = 0;
 };
-Solidfaults solidfaults(const Mergedmesh& mesh);
+Solidfaults solidfaults(const Mergedmesh& mesh, int figures = 0);
+
+// A writer that prints its coordinates rounded to a count of significant
+// figures names it while it writes, for the check after it (a deck of
+// binary reals names none).
+void deckfigures(int significant);
 
 // After the writer: the warnings of solidfaults (none for a deck that
-// failed).
+// failed); the figures named are cleared for the next deck.
 void deckcheck(const Mergedmesh& mesh);
 
 }  // namespace hx

@@ -31,6 +31,7 @@
 #include "output/abaqus/abqsymm.h"
 #include "output/abaqus/abqsteps.h"
 #include "output/cardtext.h"
+#include "output/deckcheck.h"
 #include "output/symmtab.h"
 #include "output/writersvc.h"
 
@@ -272,6 +273,9 @@ void abqdeck(const Mergedmesh& given, Deck& deck) {
   putmsgtext(" creating ABAQUS input deck");
   Abqdeck d(mesh);
   d.realwidth = static_cast<int>(std::min<hxint>(gensettings().ndigits + 7, 20));
+  // Its coordinates are rounded to as many significant figures as the width
+  // leaves beside the sign, point and exponent (at least one).
+  deckfigures(std::max(d.realwidth, 8) - 7);
   const Mergednodes& nodes = mesh.nodes;
   // The deck's tables are fresh memory the size of the mesh: their pages
   // are brought in on the work threads, not faulted in one by one here.
