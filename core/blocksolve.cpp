@@ -148,11 +148,14 @@ std::vector<hxint> aggregates(const Blockmatrix& A, hxint& count) {
   return agg;
 }
 
-// A level of the multigrid: its matrix and inverted diagonal, and below
-// the coarsest the maps to the next level (P up, R = P^T down); the
-// coarsest is factorised whole when it is small (lu), else swept.
+// A level of the multigrid: its matrix (the caller's own at the finest,
+// not a copy of it) and inverted diagonal, and below the coarsest the maps
+// to the next level (P up, R = P^T down); the coarsest is factorised whole
+// when it is small (lu), else swept.
 struct Level {
-  Blockmatrix A, P, R;
+  Blockmatrix coarse, P, R;
+  const Blockmatrix* M = &coarse;
+  const Blockmatrix& mat() const { return *M; }
   std::vector<Block2> dinv;
   Vecd lu;
   std::vector<hxint> piv;
@@ -162,12 +165,12 @@ struct Level {
 // The coarsest level's matrix, dense, LU by partial pivoting; false when
 // singular.
 bool factorise(Level& L) {
-  const hxint m = 2 * L.A.rows;
+  const hxint m = 2 * L.mat().rows;
   L.lu.assign(at(m * m), 0.0);
-  for (hxint i = 0; i < L.A.rows; ++i)
-    for (hxint k = L.A.start[at(i)]; k < L.A.start[at(i) + 1]; ++k) {
-      const hxint j = L.A.col[at(k)];
-      const Block2& a = L.A.val[at(k)];
+  for (hxint i = 0; i < L.mat().rows; ++i)
+    for (hxint k = L.mat().start[at(i)]; k < L.mat().start[at(i) + 1]; ++k) {
+      const hxint j = L.mat().col[at(k)];
+      const Block2& a = L.mat().val[at(k)];
       L.lu[at((2 * i) * m + 2 * j)] += a[0], L.lu[at((2 * i) * m + 2 * j + 1)] += a[1];
       L.lu[at((2 * i + 1) * m + 2 * j)] += a[2], L.lu[at((2 * i + 1) * m + 2 * j + 1)] += a[3];
     }
@@ -192,7 +195,7 @@ bool factorise(Level& L) {
 }
 
 void lusolve(const Level& L, Vecd& x) {
-  const hxint m = 2 * L.A.rows;
+  const hxint m = 2 * L.mat().rows;
   const Vecd& a = L.lu;
   for (hxint c = 0; c < m; ++c) {
     std::swap(x[at(c)], x[at(L.piv[at(c)])]);
@@ -214,14 +217,14 @@ std::vector<std::unique_ptr<Level>> hierarchy(const Blockmatrix& A) {
   constexpr double omega = 2.0 / 3.0;
   std::vector<std::unique_ptr<Level>> levels;
   levels.push_back(std::make_unique<Level>());
-  levels.back()->A = A;
+  levels.back()->M = &A;
   for (;;) {
     Level& L = *levels.back();
-    if (!diaginverse(L.A, L.dinv)) return {};
-    const hxint n = L.A.rows;
+    if (!diaginverse(L.mat(), L.dinv)) return {};
+    const hxint n = L.mat().rows;
     hxint na = 0;
     std::vector<hxint> agg;
-    if (n > coarsest) agg = aggregates(L.A, na);
+    if (n > coarsest) agg = aggregates(L.mat(), na);
     if (n <= coarsest) {
       if (!factorise(L)) return {};
       return levels;
@@ -240,21 +243,21 @@ std::vector<std::unique_ptr<Level>> hierarchy(const Blockmatrix& A) {
         baddto(P.val[at(where[at(c)])], b, f);
       };
       add(agg[at(i)], {1.0, 0.0, 0.0, 1.0}, 1.0);
-      for (hxint k = L.A.start[at(i)]; k < L.A.start[at(i) + 1]; ++k)
-        add(agg[at(L.A.col[at(k)])], bmul(L.dinv[at(i)], L.A.val[at(k)]), -omega);
+      for (hxint k = L.mat().start[at(i)]; k < L.mat().start[at(i) + 1]; ++k)
+        add(agg[at(L.mat().col[at(k)])], bmul(L.dinv[at(i)], L.mat().val[at(k)]), -omega);
       for (auto k = at(first); k < P.col.size(); ++k) where[at(P.col[k])] = -1;
       P.start.push_back(static_cast<hxint>(P.col.size()));
     }
     L.R = transpose(P);
     auto next = std::make_unique<Level>();
-    next->A = multiply(L.R, multiply(L.A, P));
+    next->coarse = multiply(L.R, multiply(L.mat(), P));
     levels.push_back(std::move(next));
   }
 }
 
 // A Gauss-Seidel sweep of the block rows on L x = b, forward or backward.
 void relax(const Level& L, const Vecd& b, Vecd& x, bool forward) {
-  const Blockmatrix& A = L.A;
+  const Blockmatrix& A = L.mat();
   for (hxint n = 0; n < A.rows; ++n) {
     const hxint i = forward ? n : A.rows - 1 - n;
     double e0 = b[at(2 * i)], e1 = b[at(2 * i + 1)];
@@ -284,7 +287,7 @@ void vcycle(const std::vector<std::unique_ptr<Level>>& levels, std::size_t k, co
   }
   relax(L, b, x, true);
   Vecd& r = L.r;
-  blockapply(L.A, x, r);
+  blockapply(L.mat(), x, r);
   for (std::size_t q = 0; q < r.size(); ++q) r[q] = b[q] - r[q];
   const Level& C = *levels[k + 1];
   blockapply(L.R, r, C.b);
