@@ -165,18 +165,27 @@ void shellsandbeams(const Mergedmesh& mesh, const Figurecheck& fig) {
   static constexpr int quadedges[4][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
   static constexpr int triedges[3][2] = {{0, 1}, {1, 2}, {2, 0}};
   static constexpr int beamedge[1][2] = {{0, 1}};
-  if (mesh.counts.nshell4 > 0) {
-    for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-      hxint rec[17] = {};
-      mesh.face4(r, rec);
-      if (rec[Fc4w::mat] <= 0 || rec[Fc4w::kind] < 0) continue;
-      const int n = rec[Fc4w::nodes + 3] == 0 ? 3 : 4;
-      hxint m[4];
-      bool all = true;
-      for (int c = 0; c < n; ++c) all &= (m[c] = mesh.nodes.merged(rec[Fc4w::nodes + c])) > 0;
-      if (all) n == 4 ? fig.element(m, 4, quadedges, 4) : fig.element(m, 3, triedges, 3);
+  // The shells a span of records at a time on the work threads.
+  constexpr hxint span = 4096, words = 17;
+  const hxint total = mesh.counts.nshell4 > 0 ? mesh.counts.face4recs : 0;
+  const hxint spans = (total + span - 1) / span;
+  const hxint threads = slotthreads(spans, workthreads());
+  if (spans > 0) spanchunks(spans, (spans + threads - 1) / threads, threads, [&](hxint from, hxint to) {
+    std::vector<hxint> recs(static_cast<std::size_t>(span * words));
+    for (hxint q = from; q < to; ++q) {
+      const hxint r0 = q * span + 1, k = std::min(span, total - r0 + 1);
+      mesh.faces4(r0, k, recs.data());
+      for (hxint i = 0; i < k; ++i) {
+        const hxint* rec = recs.data() + words * i;
+        if (rec[Fc4w::mat] <= 0 || rec[Fc4w::kind] < 0) continue;
+        const int n = rec[Fc4w::nodes + 3] == 0 ? 3 : 4;
+        hxint m[4];
+        bool all = true;
+        for (int c = 0; c < n; ++c) all &= (m[c] = mesh.nodes.merged(rec[Fc4w::nodes + c])) > 0;
+        if (all) n == 4 ? fig.element(m, 4, quadedges, 4) : fig.element(m, 3, triedges, 3);
+      }
     }
-  }
+  });
   for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
     hxint rec[30] = {};
     mesh.beam2(r, rec);
@@ -321,6 +330,8 @@ Solidfaults solidfaults(const Mergedmesh& mesh, int figures) {
 }
 
 void deckfigures(int significant) { namedfigures = significant; }
+
+void deckcheckreset() { namedfigures = 0; }
 
 void deckcheck(const Mergedmesh& mesh) {
   const int figures = namedfigures;

@@ -33,4 +33,8 @@ void deckfigures(int significant);
 // failed); the figures named are cleared for the next deck.
 void deckcheck(const Mergedmesh& mesh);
 
+// The per-run reset: no figures named (a run that ended inside a writer
+// leaves none for the next run's first deck).
+void deckcheckreset();
+
 }  // namespace hx

@@ -25,6 +25,7 @@
 #include "output/cfd/refleqs.h"
 #include "output/cfd/starcd.h"
 #include "output/cfd/univ.h"
+#include "output/deckcheck.h"
 #include "output/dyna/d3deck.h"
 #include "output/dyna/lsfixdeck.h"
 #include "output/fluent/fluent.h"
@@ -63,6 +64,7 @@ void outputhooks() {
   runreset(abqdeckreset);
   runreset(ansdeckreset);
   runreset(cardtextreset);
+  runreset(deckcheckreset);
   runreset(kwdeckreset);
   runreset(outfilesreset);
   runreset(grdgrpreset);
