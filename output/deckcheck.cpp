@@ -81,8 +81,11 @@ bool eightapart(const Id* m) {
   return apart;
 }
 
-// The significant figures the deck being written named (deckfigures).
+// The significant figures the deck being written named (deckfigures), how
+// its values read back and the warning's words for them.
 int namedfigures = 0;
+Deckreadback namedreadback = nullptr;
+const char* namedsaid = nullptr;
 
 // The nodes the deck's figures move too far. The rounding of a node's
 // coordinates moves it by up to half a unit of their last figure, at most
@@ -101,11 +104,13 @@ struct Figurecheck {
   double unit = 0.0;
   const Firstxyz* xyz = nullptr;
   std::uint8_t* moved = nullptr;  // by merged number
+  Deckreadback readback = nullptr;  // null: to the figures in exponent form
 
   static constexpr int brickedges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
                                             {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
   // v as the deck prints it and a reader reads it back.
   double printed(double v) const {
+    if (readback != nullptr) return readback(v);
     char text[40];
     std::snprintf(text, sizeof text, "%.*e", figures - 1, v);
     return std::strtod(text, nullptr);
@@ -312,7 +317,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
 }
 }  // namespace
 
-Solidfaults solidfaults(const Mergedmesh& mesh, int figures) {
+Solidfaults solidfaults(const Mergedmesh& mesh, int figures, Deckreadback readback) {
   Solidfaults s;
   const hxint nm = mesh.nodes.nmerged;
   // The marks of nodes moved by the figures, by merged number.
@@ -321,7 +326,7 @@ Solidfaults solidfaults(const Mergedmesh& mesh, int figures) {
   Figurecheck fig;
   if (figures > 0 && nm > 0) {
     moved.assign(static_cast<std::size_t>(nm + 1), 0);
-    fig = Figurecheck{figures, 0.5 * std::pow(10.0, 1 - figures), &fxyz, moved.data()};
+    fig = Figurecheck{figures, 0.5 * std::pow(10.0, 1 - figures), &fxyz, moved.data(), readback};
     shellsandbeams(mesh, fig);
   }
   solidpasses(mesh, fig, s);
@@ -329,15 +334,21 @@ Solidfaults solidfaults(const Mergedmesh& mesh, int figures) {
   return s;
 }
 
-void deckfigures(int significant) { namedfigures = significant; }
+void deckfigures(int significant, Deckreadback readback, const char* said) {
+  namedfigures = significant;
+  namedreadback = readback;
+  namedsaid = said;
+}
 
-void deckcheckreset() { namedfigures = 0; }
+void deckcheckreset() { deckfigures(0); }
 
 void deckcheck(const Mergedmesh& mesh) {
   const int figures = namedfigures;
-  namedfigures = 0;
+  const Deckreadback readback = namedreadback;
+  const char* const said = namedsaid;
+  deckfigures(0);
   if (deckstate.failed != 0) return;
-  const Solidfaults s = solidfaults(mesh, figures);
+  const Solidfaults s = solidfaults(mesh, figures, readback);
   // A brick right-handed at its centre but not at some corner: no turning
   // mends it.
   if (s.folded > 0)
@@ -347,8 +358,10 @@ void deckcheck(const Mergedmesh& mesh) {
     putmsgtext(" warning - " + fmti(s.overheld, 8) + " faces are held by more than two solid elements: elements overlap");
   // The rounding of the deck's reals, not the mesh, moved these.
   if (s.moved > 0)
-    putmsgtext(" warning - " + fmti(s.moved, 8) + " nodes end edges that the " + std::to_string(figures) +
-               " significant figures of the deck change by more than a tenth: give more with ndigits");
+    putmsgtext(" warning - " + fmti(s.moved, 8) + " nodes end edges that " +
+               (said != nullptr ? std::string(said)
+                                : "the " + std::to_string(figures) +
+                                      " significant figures of the deck change by more than a tenth: give more with ndigits"));
 }
 
 }  // namespace hx

@@ -22,12 +22,18 @@ struct Solidfaults {
   hxint overheld = 0;
   hxint moved = 0;
 };
-Solidfaults solidfaults(const Mergedmesh& mesh, int figures = 0);
+// How a value reads back from the deck that printed it.
+using Deckreadback = double (*)(double);
+Solidfaults solidfaults(const Mergedmesh& mesh, int figures = 0, Deckreadback readback = nullptr);
 
 // A writer that prints its coordinates rounded to a count of significant
 // figures names it while it writes, for the check after it (a deck of
-// binary reals names none).
-void deckfigures(int significant);
+// binary reals names none). A writer whose fields keep a count that varies
+// with the value names the least it keeps, how a value reads back from its
+// field, and the warning's words for what rounds and what to do
+// (" ... nodes end edges that <said>"); the default, to those figures in
+// exponent form, is the setting `ndigits` gives.
+void deckfigures(int significant, Deckreadback readback = nullptr, const char* said = nullptr);
 
 // After the writer: the warnings of solidfaults (none for a deck that
 // failed); the figures named are cleared for the next deck.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -19,6 +20,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/deckcheck.h"
 #include "output/lsdyna/nodetexts.h"
 #include "output/nastran/nasbeams.h"
 #include "output/nastran/nascords.h"
@@ -383,6 +385,8 @@ void nasgrid(const Mergedmesh& mesh, const Nasdeck& d) {
       });
 }
 
+namespace {
+
 // A NASTRAN real holds a power of ten up to 38, as its readers take it
 // (hx's own among them): the first grid coordinate whose field would
 // carry a larger one, as text for the refusal, or empty when all fit.
@@ -403,6 +407,24 @@ std::string nasgridbeyond(const Mergedmesh& mesh, const Nasdeck& d) {
   }
   return {};
 }
+
+// A grid coordinate as its GRID* field reads back: the field's figures
+// vary with the value (at least seven), and a power of ten follows the
+// mantissa with its sign alone ("1.0000000+100").
+double nasgridreadback(double v) {
+  char f[17];
+  realfmt16(f, v);
+  std::string t(f, 16);
+  t.erase(0, t.find_first_not_of(' '));
+  for (std::size_t k = 1; k < t.size(); ++k)
+    if ((t[k] == '+' || t[k] == '-') && t[k - 1] >= '0' && t[k - 1] <= '9') {
+      t.insert(k, 1, 'E');
+      break;
+    }
+  return std::strtod(t.c_str(), nullptr);
+}
+
+}  // namespace
 
 void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   const Deckscope scope(deck, mesh);
@@ -448,6 +470,8 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
     setdeckfailed(1);
     return;
   }
+  deckfigures(7, nasgridreadback,
+              "the 16 columns of the GRID cards change by more than a tenth: the model lies too far from the origin for its size");
   putmsgtext("creating NASTRAN input deck");
   deckput(bannerline());
   caseline("SOL ", nastcards.sol, 5);
