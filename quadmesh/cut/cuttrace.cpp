@@ -67,6 +67,44 @@ hxint sideacross(const Qmpsurf& s, hxint e, Vec3 p, Vec3 b, double tol) {
   return -1;
 }
 
+// The first crossing c of a walk from a towards b, set apart from the
+// crossing of the same edge that the list left that edge's element by
+// before it (the two sides of a spike whose tip crosses the edge next to a
+// corner). Each crossing within a thousandth of the edge of a corner is
+// pulled to that thousandth, so the two may meet there within rounding,
+// leaving no width between them for the element's side of the spike and a
+// piece of none beyond. The later crossing goes halfway between the
+// earlier one and the corner when its own line meets the edge nearer the
+// corner than the earlier one's, and as far again past it otherwise: the
+// crossings keep the order of the lines they lie on.
+void apart(const Qmpsurf& s, Cutpt* c, Vec3 a, Vec3 b) {
+  if (c->kind != cutkind::onedge || c->na < 0 || c->nb < 0) return;
+  const auto sameedge = [&](const Cutpt* d) {
+    return (d->na == c->na && d->nb == c->nb) || (d->na == c->nb && d->nb == c->na);
+  };
+  // The points of the spike's tip, then the crossing before them.
+  Cutpt* tip = nullptr;
+  Cutpt* d = c->next;
+  for (; d != nullptr && d->kind == cutkind::inside && d->elem == c->elem; d = d->next) tip = d;
+  if (tip == nullptr || d == nullptr || d->kind != cutkind::onedge || d->elem2 != c->elem || !sameedge(d)) return;
+  const Vec3 A = s.pos(c->na), E = s.pos(c->nb) - A;
+  const double l2 = norm2(E);
+  if (!(l2 > 0.0)) return;
+  const double sc = dot(c->p - A, E) / l2, sd = dot(d->p - A, E) / l2;
+  if (!(std::abs(sc - sd) < 1e-6)) return;
+  // Parameters measured from the corner both lie by.
+  const bool fromb = sd > 0.5;
+  const auto fromcorner = [&](double v) { return fromb ? 1.0 - v : v; };
+  const double u = fromcorner(sd);
+  if (!(u > 0.0 && u < 0.01)) return;
+  double tn = 0.0, un = 0.0, to = 0.0, uo = 0.0;
+  if (!lines(a, b - a, A, E, tn, un)) return;
+  const Cutpt* before = d->next;
+  const bool ordered = before != nullptr && lines(before->p, tip->p - before->p, A, E, to, uo);
+  const double v = ordered && fromcorner(un) > fromcorner(uo) ? 1.5 * u : 0.5 * u;
+  c->p = A + (fromb ? 1.0 - v : v) * E;
+}
+
 }  // namespace
 
 bool psurfsharededge(const Qmpsurf& s, hxint e1, hxint e2, hxint& a, hxint& b) {
@@ -394,6 +432,7 @@ bool cuttrace(Qmpsurf& s, Cutarena& arena, const Cutrow& row, double tol, Cutpt*
       last->next = L.first;
       if (L.oldest == nullptr) L.oldest = last;
       L.first = w;
+      apart(s, last, P, Q);
       Cutpt* F = w;
       P = F->p;
       const double d = norm(P - Q);
