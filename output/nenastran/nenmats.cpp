@@ -1,6 +1,7 @@
 // The material and property cards of the NE/NASTRAN deck: see
 // nensections.h.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,19 @@ std::string real8(double v) {
   return std::string(f, 8);
 }
 std::string real8u(double v) { return given(v) ? real8(v) : std::string(8, ' '); }
-std::string int8u(double v) { return given(v) ? fmti(plushalf(v), 8) : std::string(8, ' '); }
+// An integer field; one too wide for its 8 columns ends the deck, as a
+// card's own numbers do (Nenline::i).
+std::string int8u(double v) {
+  if (!given(v)) return std::string(8, ' ');
+  const std::string t = std::to_string(plushalf(v));
+  if (t.size() > 8) {
+    char given[32];
+    std::snprintf(given, sizeof given, "%.17g", v);
+    cardover("the number " + std::string(given) + " of a material card");
+    return std::string(8, '*');
+  }
+  return std::string(8 - t.size(), ' ') + t;
+}
 // A word right-justified in 8 columns.
 std::string word8(std::string_view word) {
   std::string f(8, ' ');
