@@ -14,9 +14,9 @@ namespace hx {
 // writes (those of parts not excluded, with a material and nodes): bricks
 // of eight distinct corners folded at a corner (hexorient), and faces of at
 // least three distinct corners held by more than two bricks; with figures
-// (above 0), the nodes of its bricks, shells and beams that a rounding to
-// that many significant figures moves by more than a tenth of the shortest
-// edge of an element at them.
+// (above 0), the nodes at the ends of the edges of its bricks, shells and
+// beams that a rounding to that many significant figures (or as readback
+// gives a field back) changes by more than a tenth of their length.
 struct Solidfaults {
   hxint folded = 0;
   hxint overheld = 0;
