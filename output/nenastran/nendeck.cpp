@@ -22,6 +22,7 @@
 #include "output/nike/nkcards.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -191,6 +192,25 @@ void nengrid(Nendeck& d) {
                std::to_string(coarse));
 }
 
+// A NASTRAN real holds a power of ten up to 38, as its readers take it
+// (hx's own among them): the first grid coordinate whose 8 columns would
+// carry a larger one, named for the refusal, or empty when all fit.
+std::string nengridbeyond(const Nendeck& d) {
+  const Mergednodes& nd = d.m().nodes;
+  for (hxint g = 1; g <= d.grids; ++g) {
+    const hxint i = nd.first(g);
+    const double xyz[3] = {nd.x(i), nd.y(i), nd.z(i)};
+    for (int a = 0; a < 3; ++a) {
+      if (!(std::fabs(xyz[a]) >= 1e38)) continue;
+      char f[9];
+      realfmt8(f, xyz[a]);
+      if (writtenpower(std::string_view(f, 8)) > 38)
+        return coordnamed(a, std::string_view(f, 8), "grid " + std::to_string(d.gridof(g)));
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 void nendeck(const Mergedmesh& mesh, Deck& deck) {
@@ -219,6 +239,11 @@ void nendeck(const Mergedmesh& mesh, Deck& deck) {
   if (const hxint top = nastlocalbctop(mesh); top > 99999999) {
     putmsgtext(" error - local system number " + std::to_string(top) +
                " does not fit the 8 columns of the NE/NASTRAN cards: no deck is written");
+    setdeckfailed(1);
+    return;
+  }
+  if (const std::string beyond = nengridbeyond(d); !beyond.empty()) {
+    putmsgtext(" error - " + beyond + " does not fit a NASTRAN real (a power of ten beyond 38): no deck is written");
     setdeckfailed(1);
     return;
   }
