@@ -5,6 +5,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -335,6 +336,16 @@ int writtenpower(std::string_view text) {
     return text[s] == '-' ? -power : power;
   }
   return 0;
+}
+
+double writtenreal(std::string_view text) {
+  std::string t(text);
+  for (std::size_t k = 1; k < t.size(); ++k)
+    if ((t[k] == '+' || t[k] == '-') && t[k - 1] >= '0' && t[k - 1] <= '9') {
+      t.insert(k, 1, 'E');
+      break;
+    }
+  return std::strtod(t.c_str(), nullptr);
 }
 
 std::string coordnamed(int a, std::string_view text, std::string_view of) {

@@ -103,6 +103,12 @@ inline double tolcoord(double c, double zerotol) { return std::fabs(c) <= zeroto
 // "1.0000000+100", "-2.5D-07"): the signed number after the last sign that
 // follows a digit; 0 for a real written without one.
 int writtenpower(std::string_view text);
+// The largest power of ten a real of a deck may carry for its readers to
+// take it (the number reader's, hx's own: "1.0E+39" is no number to it).
+inline constexpr int readablepower = 38;
+// A real as a deck writes it read back, the letter of a power written with
+// its sign alone put back first ("1.0000000+100", " 1.5-07").
+double writtenreal(std::string_view text);
 // Names the written text of the coordinate on axis a (0 x, 1 y, 2 z) of
 // what holds it, for a refusal: "x-coordinate 1.0000000E+39 of node 5".
 std::string coordnamed(int a, std::string_view text, std::string_view of);

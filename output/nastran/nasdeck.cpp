@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -401,7 +400,7 @@ std::string nasgridbeyond(const Mergedmesh& mesh, const Nasdeck& d) {
       if (!(std::fabs(v) >= 1e38)) continue;
       char f[17];
       realfmt16(f, v);
-      if (writtenpower(std::string_view(f, 16)) > 38)
+      if (writtenpower(std::string_view(f, 16)) > readablepower)
         return coordnamed(a, std::string_view(f, 16), "node " + std::to_string(idoffsets.nodes + c));
     }
   }
@@ -414,14 +413,7 @@ std::string nasgridbeyond(const Mergedmesh& mesh, const Nasdeck& d) {
 double nasgridreadback(double v) {
   char f[17];
   realfmt16(f, v);
-  std::string t(f, 16);
-  t.erase(0, t.find_first_not_of(' '));
-  for (std::size_t k = 1; k < t.size(); ++k)
-    if ((t[k] == '+' || t[k] == '-') && t[k - 1] >= '0' && t[k - 1] <= '9') {
-      t.insert(k, 1, 'E');
-      break;
-    }
-  return std::strtod(t.c_str(), nullptr);
+  return writtenreal(std::string_view(f, 16));
 }
 
 }  // namespace

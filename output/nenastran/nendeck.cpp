@@ -2,7 +2,6 @@
 #include "output/nenastran/nendeck.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -107,15 +106,8 @@ struct Gridfield {
 };
 void gridfield(double v, Gridfield& f) {
   realfmt8(f.text, v);
-  char t[9];
-  std::memcpy(t, f.text, 8);
-  t[8] = '\0';
-  // realfmt8's three-digit exponent drops its letter: put it back to read.
-  std::string s(t);
-  const std::size_t at = s.find_last_of("+-");
-  if (at != std::string::npos && at > 0 && std::isdigit(static_cast<unsigned char>(s[at - 1])) != 0)
-    s.insert(at, 1, 'E');
-  const double back = std::strtod(s.c_str(), nullptr);
+  // realfmt8's three-digit exponent drops its letter: read back with it.
+  const double back = writtenreal(std::string_view(f.text, 8));
   f.coarse = v != 0.0 && std::fabs(back - v) > 1e-3 * std::fabs(v);
 }
 
@@ -204,7 +196,7 @@ std::string nengridbeyond(const Nendeck& d) {
       if (!(std::fabs(xyz[a]) >= 1e38)) continue;
       char f[9];
       realfmt8(f, xyz[a]);
-      if (writtenpower(std::string_view(f, 8)) > 38)
+      if (writtenpower(std::string_view(f, 8)) > readablepower)
         return coordnamed(a, std::string_view(f, 8), "grid " + std::to_string(d.gridof(g)));
     }
   }

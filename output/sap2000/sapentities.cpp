@@ -106,7 +106,7 @@ void sapnodes(const Mergedmesh& mesh, std::span<const hxint> slots, Sapsections&
       (void)freeexponent(f, 16);
       // A real holds a power of ten up to 38, as the file's global section
       // says and its readers take it.
-      if (s.beyond.empty() && writtenpower(std::string_view(f, 16)) > 38)
+      if (s.beyond.empty() && writtenpower(std::string_view(f, 16)) > readablepower)
         s.beyond = coordnamed(a, std::string_view(f, 16), "node " + std::to_string(n));
     }
     putint(line, 56, 0, 8);
