@@ -76,17 +76,22 @@ hxint sideacross(const Qmpsurf& s, hxint e, Vec3 p, Vec3 b, double tol) {
 // piece of none beyond. The later crossing goes halfway between the
 // earlier one and the corner when its own line meets the edge nearer the
 // corner than the earlier one's, and as far again past it otherwise: the
-// crossings keep the order of the lines they lie on.
-void apart(const Qmpsurf& s, Cutpt* c, Vec3 a, Vec3 b) {
-  if (c->kind != cutkind::onedge || c->na < 0 || c->nb < 0) return;
+// crossings keep the order of the lines they lie on. With wrap, the list's
+// first point follows its last (the closed list at the end of the trace,
+// where a tip at the polyline's first point lies between the trace's first
+// crossing and its last).
+void apart(const Qmpsurf& s, Cutpt* c, Vec3 a, Vec3 b, Cutpt* wrap = nullptr) {
+  if (c == nullptr || c->kind != cutkind::onedge || c->na < 0 || c->nb < 0) return;
   const auto sameedge = [&](const Cutpt* d) {
     return (d->na == c->na && d->nb == c->nb) || (d->na == c->nb && d->nb == c->na);
   };
+  const auto succ = [&](const Cutpt* x) { return x->next != nullptr ? x->next : wrap; };
   // The points of the spike's tip, then the crossing before them.
   Cutpt* tip = nullptr;
-  Cutpt* d = c->next;
-  for (; d != nullptr && d->kind == cutkind::inside && d->elem == c->elem; d = d->next) tip = d;
-  if (tip == nullptr || d == nullptr || d->kind != cutkind::onedge || d->elem2 != c->elem || !sameedge(d)) return;
+  Cutpt* d = succ(c);
+  for (; d != nullptr && d != c && d->kind == cutkind::inside && d->elem == c->elem; d = succ(d)) tip = d;
+  if (tip == nullptr || d == nullptr || d == c || d->kind != cutkind::onedge || d->elem2 != c->elem || !sameedge(d))
+    return;
   const Vec3 A = s.pos(c->na), E = s.pos(c->nb) - A;
   const double l2 = norm2(E);
   if (!(l2 > 0.0)) return;
@@ -99,7 +104,7 @@ void apart(const Qmpsurf& s, Cutpt* c, Vec3 a, Vec3 b) {
   if (!(u > 0.0 && u < 0.01)) return;
   double tn = 0.0, un = 0.0, to = 0.0, uo = 0.0;
   if (!lines(a, b - a, A, E, tn, un)) return;
-  const Cutpt* before = d->next;
+  const Cutpt* before = succ(d);
   const bool ordered = before != nullptr && lines(before->p, tip->p - before->p, A, E, to, uo);
   const double v = ordered && fromcorner(un) > fromcorner(uo) ? 1.5 * u : 0.5 * u;
   c->p = A + (fromb ? 1.0 - v : v) * E;
@@ -280,6 +285,10 @@ bool cuttrace(Qmpsurf& s, Cutarena& arena, const Cutrow& row, double tol, Cutpt*
     Cutpt* first;
   };
   std::vector<Reached> reached;
+  // The trace's first crossing and the segment of its walk: set apart at
+  // the end from the last one, should a spike's tip lie between them.
+  Cutpt* firstcross = nullptr;
+  Vec3 firsta{}, firstb{};
   const hxint cap = 16 * (n + s.nelem() + s.nbnd) + 1000;
   for (hxint iter = 0; i < n - 1; ++iter) {
     if (iter > cap) {
@@ -433,6 +442,7 @@ bool cuttrace(Qmpsurf& s, Cutarena& arena, const Cutrow& row, double tol, Cutpt*
       if (L.oldest == nullptr) L.oldest = last;
       L.first = w;
       apart(s, last, P, Q);
+      if (firstcross == nullptr) firstcross = last, firsta = P, firstb = Q;
       Cutpt* F = w;
       P = F->p;
       const double d = norm(P - Q);
@@ -520,6 +530,11 @@ bool cuttrace(Qmpsurf& s, Cutarena& arena, const Cutrow& row, double tol, Cutpt*
       f->next = nullptr;
       oldest->next = f;
     }
+    for (Cutpt* c = L.first; c != nullptr; c = c->next)
+      if (c == firstcross) {
+        apart(s, firstcross, firsta, firstb, L.first);
+        break;
+      }
   }
   if (L.first != nullptr && L.first->next != nullptr) {
     // Near duplicates: each step removes a point or moves on.

@@ -3,7 +3,7 @@ mesh as a region of a surface:
 
     quadmeshcheck.py DECK --area A [--areatol T] --outline N [--holes n1 n2 ...]
                      [--plane [NX NY NZ] | --cylinder R | --sphere R] [--withnormal] [--lines]
-                     [--offsurface k1 k2 ...]
+                     [--offsurface k1 k2 ...] [--surftol S]
 
 - every quadrilateral's scaled Jacobian (at each corner, about the surface
   normal there) is positive, all elements turning one way (with
@@ -18,8 +18,10 @@ mesh as a region of a surface:
 - every node lies on the surface (the plane z = 0, or the plane through the
   origin of the normal NX NY NZ given after --plane, the cylinder of radius R
   about the z axis, the sphere of radius R about the origin) within 1e-6 of
-  the mesh's size, but for the nodes given by --offsurface (outline points
-  given beside the surface, which the deck keeps where they were given);
+  the mesh's size (S with --surftol: a region far from the cylinder's axis
+  against its width, whose nodes the deck's figures round by more), but for
+  the nodes given by --offsurface (outline points given beside the surface,
+  which the deck keeps where they were given);
 - no two nodes coincide (all were merged);
 - with --lines, the deck's two-node elements (a lattice's beams) are left
   out; else any element but a shell fails.
@@ -67,6 +69,7 @@ def main():
     ap.add_argument("--withnormal", action="store_true")
     ap.add_argument("--lines", action="store_true")
     ap.add_argument("--offsurface", type=int, nargs="*", default=[])
+    ap.add_argument("--surftol", type=float, default=1e-6)
     args = ap.parse_args()
     if args.plane is not None and len(args.plane) not in (0, 3):
         ap.error("--plane takes no normal or its three components")
@@ -94,7 +97,7 @@ def main():
             d = abs(np.linalg.norm(q) - args.sphere)
         else:
             d = abs(np.dot(q, args.planenormal))
-        if d > 1e-6 * size:
+        if d > args.surftol * size:
             fail(f"node {k + 1} lies {d:.3e} off the surface")
     # Merged nodes.
     keys = Counter(tuple(np.round(q / (1e-9 * size)).astype(np.int64)) for q in p)

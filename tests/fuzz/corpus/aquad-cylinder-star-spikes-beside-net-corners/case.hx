@@ -1,3 +1,6 @@
+c Stars on a cylinder whose spikes cross lines of its net just beside a
+c net corner, the first point a spike's tip: cut out whole, the star of
+c thirty spikes folds over itself in its map onto the disk (on a plane too).
 abaqus
 abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;
 sd 1 cy 0 0 0 0 0 1 20.0
