@@ -16,7 +16,8 @@ namespace hx {
 // least three distinct corners held by more than two bricks; with figures
 // (above 0), the nodes at the ends of the edges of its bricks, shells and
 // beams that a rounding to that many significant figures (or as readback
-// gives a field back) changes by more than a tenth of their length.
+// gives a field back, with floor as deckfigures takes it) changes by more
+// than a tenth of their length.
 struct Solidfaults {
   hxint folded = 0;
   hxint overheld = 0;
@@ -24,16 +25,18 @@ struct Solidfaults {
 };
 // How a value reads back from the deck that printed it.
 using Deckreadback = double (*)(double);
-Solidfaults solidfaults(const Mergedmesh& mesh, int figures = 0, Deckreadback readback = nullptr);
+Solidfaults solidfaults(const Mergedmesh& mesh, int figures = 0, Deckreadback readback = nullptr, double floor = 0.0);
 
 // A writer that prints its coordinates rounded to a count of significant
 // figures names it while it writes, for the check after it (a deck of
-// binary reals names none). A writer whose fields keep a count that varies
+// doubles names none). A writer whose fields keep a count that varies
 // with the value names the least it keeps, how a value reads back from its
 // field, and the warning's words for what rounds and what to do
 // (" ... nodes end edges that <said>"); the default, to those figures in
-// exponent form, is the setting `ndigits` gives.
-void deckfigures(int significant, Deckreadback readback = nullptr, const char* said = nullptr);
+// exponent form, is the setting `ndigits` gives. A field of fixed decimals
+// for small values moves them by up to floor whatever their size (half a
+// unit of its last decimal): the figures then count for the other values.
+void deckfigures(int significant, Deckreadback readback = nullptr, const char* said = nullptr, double floor = 0.0);
 
 // After the writer: the warnings of solidfaults (none for a deck that
 // failed); the figures named are cleared for the next deck.

@@ -109,6 +109,15 @@ inline constexpr int readablepower = 38;
 // A real as a deck writes it read back, the letter of a power written with
 // its sign alone put back first ("1.0000000+100", " 1.5-07").
 double writtenreal(std::string_view text);
+// A value as the field of w columns that put writes reads back (put one of
+// the realfmt formatters): how the deck check reads a deck whose fields keep
+// figures that vary with the value (deckfigures).
+template <void (*put)(char*, double), int w>
+double fieldreadback(double v) {
+  char f[w];
+  put(f, v);
+  return writtenreal(std::string_view(f, w));
+}
 // Names the written text of the coordinate on axis a (0 x, 1 y, 2 z) of
 // what holds it, for a refusal: "x-coordinate 1.0000000E+39 of node 5".
 std::string coordnamed(int a, std::string_view text, std::string_view of);

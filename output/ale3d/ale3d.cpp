@@ -24,6 +24,7 @@
 #include "output/ale3d/alesets.h"
 #include "output/ale3d/alethermal.h"
 #include "output/ale3d/aleloads.h"
+#include "output/deckcheck.h"
 #include "output/flowsvc.h"
 #include "output/cardtext.h"
 #include "output/fmtlist.h"
@@ -274,6 +275,7 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
   // The nodes, each merged number once, its coordinates within the zero
   // tolerance written as 0 (the model's own kept).
   const int d = static_cast<int>(std::clamp<hxint>(gensettings().ndigits, 5, 14));
+  deckfigures(d);
   const double tol = coordtol.zerotol;
   for (hxint k = 1; k <= nout; ++k) {
     const hxint i = nd.first(k);

@@ -31,6 +31,7 @@
 #include "output/ansys/ansthermal.h"
 #include "output/ansys/anstract.h"
 #include "output/cardtext.h"
+#include "output/deckcheck.h"
 #include "output/lsdyna/nodetexts.h"
 #include "output/writersvc.h"
 #include "output/realint.h"
@@ -321,6 +322,7 @@ void ansdeck(const Mergedmesh& given, Deck& deck) {
   d.realcount = mesh.mats.count;
   ansetnum(d);
   putmsgtext(" creating ANSYS input deck");
+  deckfigures(7, nullptr, "the 7 significant figures of the N commands change by more than a tenth: the model lies too far from the origin for its size");
   deckput("FINISH");
   deckput("/CLEAR");
   deckput("/PREP7");

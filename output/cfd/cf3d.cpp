@@ -10,6 +10,7 @@
 #include "core/textfmt.h"
 #include "input/coordsys.h"
 #include "input/message.h"
+#include "output/deckcheck.h"
 #include "output/flowsvc.h"
 #include "output/warnlimit.h"
 #include "output/writersvc.h"
@@ -35,6 +36,7 @@ struct Region {
 
 void wrtcf3d(const Mergedmesh& mesh, Deck& deck) {
   putmsgtext(" creating CF3D FILE input deck");
+  deckfigures(8, nullptr, "the 8 significant figures of the node lines change by more than a tenth: the model lies too far from the origin for its size");
   const Mergednodes& nd = mesh.nodes;
   deck.line(fmti(nd.nmerged, 8) + " nodes");
   const double tol = coordtol.zerotol;

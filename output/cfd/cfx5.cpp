@@ -15,6 +15,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "output/cfd/cfxstream.h"
+#include "output/deckcheck.h"
 #include "output/degen.h"
 #include "output/flowsvc.h"
 #include "output/outfiles.h"
@@ -94,6 +95,7 @@ void wrtcfx5(const Mergedmesh& mesh, Deck& deck) {
     return;
   }
   putmsgtext(" creating CFX5 output file");
+  deckfigures(14, nullptr, "the 14 significant figures of the vertex lines change by more than a tenth: the model lies too far from the origin for its size");
   const Firstxyz xyz(nd);
   // The elements, each with its true shape; an invalid brick is written
   // as a hexahedron of its eight nodes.

@@ -11,6 +11,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cfd/plot3d.h"
+#include "output/deckcheck.h"
 #include "output/flowsvc.h"
 #include "output/writers.h"
 
@@ -18,6 +19,7 @@ namespace hx {
 
 void wrtcrc(const Mergedmesh& mesh, Deck& deck) {
   putmsgtext(" creating crc-formatted input deck");
+  deckfigures(7, nullptr, "the 7 significant figures of the grid lines change by more than a tenth: the model lies too far from the origin for its size");
   deck.line("# " + std::string(titles.output, 72));
   for (hxint b = 1;; ++b) {
     char text[80];

@@ -12,6 +12,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "output/deckcheck.h"
 #include "output/flowsvc.h"
 #include "output/fmtlist.h"
 #include "output/warnlimit.h"
@@ -56,6 +57,7 @@ hxint fidapnodes(const Mergednodes& nd, const Firstxyz& xyz, const Brick8& b, hx
 
 void wrtfidap(const Mergedmesh& mesh, Deck& deck) {
   putmsgtext(" creating FIDAP NEUTRAL FILE input deck");
+  deckfigures(11, nullptr, "the 11 significant figures of the nodal coordinates change by more than a tenth: the model lies too far from the origin for its size");
   const Mergednodes& nd = mesh.nodes;
   const Firstxyz xyz(nd);
   // The groups in the order first met and each brick's group; a pyramid,

@@ -12,6 +12,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "output/deckcheck.h"
 #include "output/degen.h"
 #include "output/flowsvc.h"
 #include "output/warnlimit.h"
@@ -260,6 +261,7 @@ void Gila::setmembers(const std::vector<Gilaset>& sets, const char* title, const
 
 void Gila::write() {
   putmsgtext(" creating GILA input deck");
+  deckfigures(14, nullptr, "the 14 significant figures of the node lines change by more than a tenth: the model lies too far from the origin for its size");
   solid_ = mesh_.counts.nbrick8 > 0;
   if (solid_) bricklines(false);
   else shelllines(false);

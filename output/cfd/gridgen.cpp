@@ -9,6 +9,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "output/cfd/plot3d.h"
+#include "output/deckcheck.h"
 #include "output/outfiles.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -70,6 +71,7 @@ void wrtvolgrid(const Mergedmesh& mesh, Deck&) {
 void wrtiri(const Mergedmesh& mesh, Deck& deck) {
   if (mesh.counts.nbrick8 <= 0) return;
   putmsgtext(" creating Innovative Research Inc. grid file");
+  deckfigures(9, nullptr, "the 9 significant figures of the grid file change by more than a tenth: the model lies too far from the origin for its size");
   const auto blocks = blocklines();
   if (!fits(mesh, blocks, true)) return;
   deck.line(fmti(static_cast<hxint>(blocks.size()), 12));

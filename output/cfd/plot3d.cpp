@@ -11,6 +11,7 @@
 #include "input/comments.h"
 #include "input/coordsys.h"
 #include "input/message.h"
+#include "output/deckcheck.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 
@@ -85,6 +86,7 @@ bool wrtplot3dgrid(const Mergedmesh& mesh, Deck& deck, bool blanking) {
     return false;
   }
   if (three) putmsgtext(blanking ? " creating CFD-ACE file" : " creating PLOT3D file");
+  deckfigures(9, nullptr, "the 9 significant figures of the grid file change by more than a tenth: the model lies too far from the origin for its size");
   deck.line(fmti(static_cast<hxint>(blocks.size()), 12));
   for (const auto& b : blocks) {
     const hxint ni = b[1] - b[0] + 1, nj = b[3] - b[2] + 1, nk = b[5] - b[4] + 1;

@@ -12,6 +12,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/deckcheck.h"
 #include "output/flowsvc.h"
 #include "output/writersvc.h"
 
@@ -40,6 +41,7 @@ char* putfixed(char* p, const char* text, std::size_t n) {
 
 void wrtuniv(const Mergedmesh& mesh, Deck& deck) {
   putmsgtext(" creating UNIVERSAL file");
+  deckfigures(6, nullptr, "the 6 significant figures of the node records change by more than a tenth: the model lies too far from the origin for its size");
   deck.line("    -1");
   deck.line("     2");
   deck.line(" Hexmaker  " + versiontext() + " ");

@@ -14,6 +14,7 @@
 #include "output/blockglue.h"
 #include "output/blockgrid.h"
 #include "output/cardtext.h"
+#include "output/deckcheck.h"
 #include "output/patchmatch.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -380,6 +381,7 @@ void Cfxgrid::write() {
   }
   // The coordinates: d digits in exponent form, each after two blanks.
   const int d = static_cast<int>(gensettings().ndigits);
+  deckfigures(d);
   const double tol = coordtol.zerotol;
   Textbuf text;
   for (std::size_t n = 0; n < blocks_.size(); ++n) {

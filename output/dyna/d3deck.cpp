@@ -1,4 +1,5 @@
 // The DYNA3D deck: see d3deck.h.
+#include "output/deckcheck.h"
 #include "output/dyna/d3deck.h"
 
 #include <algorithm>
@@ -360,6 +361,10 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
   return deck;
 }
 
-void d3deck(const Mergedmesh& mesh, Deck& deck) { putdeck(mesh, deck, " creating dyna3d input deck", d3decklines); }
+void d3deck(const Mergedmesh& mesh, Deck& deck) {
+  deckfigures(14, nullptr,
+              "the 14 significant figures of the node cards change by more than a tenth: the model lies too far from the origin for its size");
+  putdeck(mesh, deck, " creating dyna3d input deck", d3decklines);
+}
 
 }  // namespace hx

@@ -1,4 +1,5 @@
 // The fixed-format LS-DYNA deck: see lsfixdeck.h.
+#include "output/deckcheck.h"
 #include "output/dyna/lsfixdeck.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "output/dyna/lsfthblocks.h"
 #include "output/dyna/notbuilt.h"
 #include "output/lsdyna/kwmatcards.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -474,6 +476,11 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
 }
 
 void lsfixdeck(const Mergedmesh& mesh, Deck& deck) {
+  // A coordinate's 20 columns keep at least 14 figures, and 17 decimals
+  // below 10.
+  deckfigures(14, fieldreadback<realfmt20, 20>,
+              "the 20 columns of the node cards change by more than a tenth: the model lies too far from the origin for its size",
+              5e-18);
   putdeck(mesh, deck, " creating LS-DYNA input deck", lsfixdecklines);
 }
 

@@ -1,4 +1,5 @@
 // The FLUENT mesh file: see fluent.h.
+#include "output/deckcheck.h"
 #include "output/fluent/fluent.h"
 
 #include <algorithm>
@@ -144,6 +145,7 @@ void ranges(Fluzones& z, Zonekind kind) {
 
 void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
   putmsgtext(" creating FLUENT file");
+  deckfigures(9, nullptr, "the 9 significant figures of the node section change by more than a tenth: the model lies too far from the origin for its size");
   Fluzones z;
   if (!fluzones(mesh, z)) {
     putmsgtext(" cannot complete FLUENT output");

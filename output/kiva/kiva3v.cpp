@@ -1,4 +1,5 @@
 // The KIVA-3V grid file: see kiva3v.h.
+#include "output/deckcheck.h"
 #include "output/kiva/kiva3v.h"
 
 #include <algorithm>
@@ -397,6 +398,7 @@ void wrtkiva3v(const Mergedmesh& mesh, Deck& deck) {
   };
 
   putmsgtext(" creating KIVA-3V grid file");
+  deckfigures(15, nullptr, "the 15 significant figures of the vertex lines change by more than a tenth: the model lies too far from the origin for its size");
   deck.line(std::string(titles.output, 80));
   deck.line(" " + i22(mesh.counts.brick8recs) + i22(nm) + i22(1));
   hxint c = 0;

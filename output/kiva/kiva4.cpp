@@ -1,4 +1,5 @@
 // The KIVA-4 grid file: see kiva4.h.
+#include "output/deckcheck.h"
 #include "output/kiva/kiva4.h"
 
 #include <algorithm>
@@ -546,6 +547,7 @@ void Kiva4::run() {
   deck.line(std::string(titles.output, 80));
   const Mergednodes& nd = mesh_.nodes;
   deck.line(fmti(static_cast<hxint>(cells_.size()), 10) + " " + fmti(nd.nmerged, 10));
+  deckfigures(9, nullptr, "the 9 significant figures of the vertex lines change by more than a tenth: the model lies too far from the origin for its size");
   const double tol = coordtol.zerotol;
   for (hxint k = 1; k <= nd.nmerged; ++k) {
     const hxint i = nd.first(k);

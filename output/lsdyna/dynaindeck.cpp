@@ -1,4 +1,5 @@
 // The dynain deck: see dynaindeck.h.
+#include "output/deckcheck.h"
 #include "output/lsdyna/dynaindeck.h"
 
 #include <algorithm>
@@ -271,6 +272,7 @@ void dynaindeck(const Mergedmesh& mesh, Deck& deck) {
   const Deckscope scope(deck, mesh);
   mesh.check();
   putmsgtext(" creating LS-DYNA dynain input deck");
+  deckfigures(9, nullptr, "the 9 significant figures of the *NODE cards change by more than a tenth: the model lies too far from the origin for its size");
   const Nodeids id(mesh.dynain.nodes, mesh.nodes.n);
   nodegroup(id);
   solidgroup(id);

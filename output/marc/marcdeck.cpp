@@ -1,4 +1,5 @@
 // The MARC deck driver: see marcdeck.h.
+#include "output/deckcheck.h"
 #include "output/marc/marcdeck.h"
 
 #include <algorithm>
@@ -732,6 +733,11 @@ void marcdeck(const Mergedmesh& given, Deck& deck) {
     return;
   }
   putmsgtext(" creating MARC input deck");
+  // A coordinate's 10 columns keep at least four figures, and seven
+  // decimals below 10.
+  deckfigures(4, fieldreadback<realfmt10, 10>,
+              "the 10 columns of the COORDINATES cards change by more than a tenth: the model lies too far from the origin for its size",
+              5e-8);
   bannerversion.clear();
   verstrings(keepversion);
   hxint yy = 0, mo = 0, da = 0, h = 0, mi = 0, s = 0;

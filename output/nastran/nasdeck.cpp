@@ -407,15 +407,6 @@ std::string nasgridbeyond(const Mergedmesh& mesh, const Nasdeck& d) {
   return {};
 }
 
-// A grid coordinate as its GRID* field reads back: the field's figures
-// vary with the value (at least seven), and a power of ten follows the
-// mantissa with its sign alone ("1.0000000+100").
-double nasgridreadback(double v) {
-  char f[17];
-  realfmt16(f, v);
-  return writtenreal(std::string_view(f, 16));
-}
-
 }  // namespace
 
 void nasdeck(const Mergedmesh& mesh, Deck& deck) {
@@ -462,7 +453,9 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
     setdeckfailed(1);
     return;
   }
-  deckfigures(7, nasgridreadback,
+  // A grid coordinate's GRID* field keeps figures that vary with the
+  // value, at least seven.
+  deckfigures(7, fieldreadback<realfmt16, 16>,
               "the 16 columns of the GRID cards change by more than a tenth: the model lies too far from the origin for its size");
   putmsgtext("creating NASTRAN input deck");
   deckput(bannerline());

@@ -1,4 +1,5 @@
 // The NEK5000 deck: see nek5000.h.
+#include "output/deckcheck.h"
 #include "output/nekton/nek5000.h"
 
 #include <string_view>
@@ -115,6 +116,7 @@ Nek5elems nek5elems(const Mergedmesh& mesh) {
 void wrtnek5000(const Mergedmesh& mesh, Deck& deck) {
   const Nekpar& par = nekpar();
   putmsgtext(" creating NEKTON input deck");
+  deckfigures(6, nullptr, "the 6 significant figures of the mesh data change by more than a tenth: the model lies too far from the origin for its size");
   nek5head(deck, par);
   const Nekbox box = nekbox(mesh);
   nekxfac(deck, box);

@@ -1,4 +1,5 @@
 // The NEKTON decks: see nekton.h.
+#include "output/deckcheck.h"
 #include "output/nekton/nekton.h"
 
 #include <algorithm>
@@ -136,6 +137,7 @@ void wrtnek(const Mergedmesh& mesh, Deck& deck, bool three) {
     return;
   }
   putmsgtext(" creating NEKTON input deck");
+  deckfigures(6, nullptr, "the 6 significant figures of the mesh data change by more than a tenth: the model lies too far from the origin for its size");
   const Nekbox box = nekbox(mesh);
   const Firstxyz at(mesh.nodes);
   // The levels first: the accepted bricks turned outward, the coordinates of

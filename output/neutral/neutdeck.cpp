@@ -1,4 +1,5 @@
 // The PATRAN neutral file: see neutdeck.h.
+#include "output/deckcheck.h"
 #include "output/neutral/neutdeck.h"
 
 #include <algorithm>
@@ -358,6 +359,7 @@ void neutralwrite(const Mergedmesh& mesh, Deck& deck) {
     return;
   }
   putmsgtext(" creating NEUTRAL FILE input deck");
+  deckfigures(10, nullptr, "the 10 significant figures of the node data cards change by more than a tenth: the model lies too far from the origin for its size");
   char buf[256];
   deckput(std::string_view(buf, static_cast<std::size_t>(neuheader(buf, "25", 0, 0, 1) - buf - 1)));
   deckput(std::string_view(titles.output, 80));

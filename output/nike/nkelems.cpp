@@ -12,6 +12,7 @@
 #include "core/scratchrec.h"
 #include "input/message.h"
 #include "output/beamrecs.h"
+#include "output/deckcheck.h"
 #include "output/degen.h"
 #include "output/nike/nkcards.h"
 #include "output/nike/nksections.h"
@@ -44,6 +45,7 @@ bool pointbeam(const Beamrec& b) {
 }  // namespace
 
 Cardgroup nknodes(const Nkdeck& d) {
+  deckfigures(14, nullptr, "the 14 significant figures of the node cards change by more than a tenth: the model lies too far from the origin for its size");
   Cardgroup g;
   g.cards = d.nodes;
   nkchunks<Nodestate>(g, d.nodes, nodechunk,

@@ -1,4 +1,5 @@
 // The entities of the SAP2000 IGES file: see sapentities.h.
+#include "output/deckcheck.h"
 #include "output/sap2000/sapentities.h"
 
 #include <algorithm>
@@ -92,6 +93,10 @@ hxint Sapsections::param(std::string_view text, hxint dptr) {
 }
 
 void sapnodes(const Mergedmesh& mesh, std::span<const hxint> slots, Sapsections& s) {
+  // A coordinate's field keeps figures that vary with the value, at least
+  // seven.
+  deckfigures(7, fieldreadback<realfmt16, 16>,
+              "the reals of the node entities change by more than a tenth: the model lies too far from the origin for its size");
   s.firstnode = s.dcount + 1;
   const double tol = coordtol.zerotol;
   std::string line;

@@ -1,4 +1,5 @@
 // The AUTODYN structured-grid file: see autodyn.h.
+#include "output/deckcheck.h"
 #include "output/smalldecks/autodyn.h"
 
 #include <cstring>
@@ -83,6 +84,7 @@ void autodynwrite(const Mergedmesh& mesh, Deck& deck) {
     return;
   }
   putmsgtext(" creating AUTODYN file");
+  deckfigures(9, nullptr, "the 9 significant figures of the grid lines change by more than a tenth: the model lies too far from the origin for its size");
   deckput("IMPLICIT");
   Textbuf text;
   for (std::size_t b = 0; b < blocks.size(); ++b) {

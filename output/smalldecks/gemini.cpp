@@ -1,4 +1,5 @@
 // The GEMINI input file: see gemini.h.
+#include "output/deckcheck.h"
 #include "output/smalldecks/gemini.h"
 
 #include <algorithm>
@@ -196,6 +197,7 @@ void geminiwrite(const Mergedmesh& mesh, Deck& deck) {
     return;
   }
   putmsgtext(" creating GEMINI output");
+  deckfigures(3, nullptr, "the 3 significant figures of the node cards change by more than a tenth: the model lies too far from the origin for its size");
   deckput(std::string_view(titles.output, 64));
   deckput(fmti(nn, 5) + "    0    1    0    0    0    0    0    0         0" + "                        1");
   gemnodes(mesh, slots);

@@ -16,6 +16,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "output/deckcheck.h"
 #include "output/outfiles.h"
 #include "output/warnlimit.h"
 #include "output/writers.h"
@@ -24,6 +25,9 @@
 namespace hx {
 
 namespace {
+
+// A coordinate as the binary file's 4-byte real holds it.
+double stlfloat(double v) { return static_cast<float>(v); }
 
 constexpr std::int64_t low28 = (std::int64_t{1} << 28) - 1;
 
@@ -254,6 +258,15 @@ void wrtstl(const Mergedmesh& mesh, Deck&) {
   const std::string name = sidename(".stl");
   putmsgtext(std::string(binary ? " creating Binary STL " : " creating ASCII STL ") +
              (print3d ? "3D Print file " : "surface file ") + name);
+  // The binary file's 4-byte reals keep some seven figures, the text file's
+  // 16 columns at least seven.
+  if (binary)
+    deckfigures(7, stlfloat,
+                "the 4-byte reals of the STL file change by more than a tenth: the model lies too far from the origin for its size",
+                1e-45);
+  else
+    deckfigures(7, fieldreadback<realfmt16, 16>,
+                "the 16 columns of the STL vertices change by more than a tenth: the model lies too far from the origin for its size");
   const bool second = mesh.flow.polys.shells <= 0;
   const Polys polys(mesh, second);
   const bool kind3 = mesh.elemkind == 3;

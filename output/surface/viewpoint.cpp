@@ -1,4 +1,5 @@
 // The ViewPoint deck: see viewpoint.h.
+#include "output/deckcheck.h"
 #include "output/surface/viewpoint.h"
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/outfiles.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -53,6 +55,8 @@ bool reduce8(hxint p[8]) {
 
 void wrtviewpt(const Mergedmesh& mesh, Deck& deck) {
   putmsgtext(" creating 3-D ViewPoint deck");
+  deckfigures(7, fieldreadback<realfmt16, 16>,
+              "the 16 columns of the vertex lines change by more than a tenth: the model lies too far from the origin for its size");
   const Mergednodes& nd = mesh.nodes;
   const Mergedpolys& pl = mesh.flow.polys;
   auto rep = [&](std::int64_t i) {

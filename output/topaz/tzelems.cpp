@@ -12,6 +12,7 @@
 #include "core/vec3.h"
 #include "geometry/facets/trigeom.h"
 #include "input/message.h"
+#include "output/deckcheck.h"
 #include "output/nike/nkcards.h"
 #include "output/topaz/tzsections.h"
 
@@ -28,6 +29,7 @@ constexpr hxint nodechunk = 2048;
 }  // namespace
 
 Cardgroup tznodes(const Tzdeck& d) {
+  deckfigures(14, nullptr, "the 14 significant figures of the node cards change by more than a tenth: the model lies too far from the origin for its size");
   Cardgroup g;
   g.cards = d.nodes + d.bulk;
   // The TOPAZ3D2 deck's numbers take eight columns; the older deck and the
