@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <utility>
 
 #include "input/message.h"
@@ -726,7 +727,16 @@ bool psurfstitch(Qmpsurflist& list, double tol, Qmpsurf& result) {
       result = std::move(list[at(part.front())]);
       return true;
     }
-    if (!part.empty()) return fail("Error in psurfstitch");
+    if (!part.empty()) {
+      // Each piece runs from crossing to crossing of the outline with no
+      // node of its surface's own boundary between: no seam to join along.
+      char text[256];
+      std::snprintf(text, sizeof text,
+                    " error - the quad mesher's region is cut into %lld pieces with no node of their surfaces' own"
+                    " boundaries between the outline's crossings: there is no seam to stitch them along",
+                    static_cast<long long>(part.size()));
+      return fail(text);
+    }
     putmsgtext(" warning - the quad mesher's region has no cut run to stitch along: its first polygon surface is"
                " meshed");
     result = std::move(list.front());

@@ -156,7 +156,8 @@ TEST(Qmstitch, TwoGridsCutAcrossTheirSeamBecomeOneSurface) {
 
 // A loop inside the second grid alone: its piece is the region, the first
 // grid takes no part. A loop across the seam whose crossings have no seam
-// node between them leaves two pieces with no cut run: the stitch fails.
+// node between them leaves two pieces with no cut run: the stitch fails,
+// naming them.
 TEST(Qmstitch, WithoutACutRunTheOnePieceIsTheRegionAndTwoPiecesFail) {
   for (const bool tris : {false, true}) {
     Stitched s = twogrids({{2.5, 0.5, 0}, {3.5, 0.5, 0}, {3.5, 1.5, 0}, {2.5, 1.5, 0}}, tris);
@@ -167,7 +168,9 @@ TEST(Qmstitch, WithoutACutRunTheOnePieceIsTheRegionAndTwoPiecesFail) {
   }
   Stitched s = twogrids({{1.2, 1.05, 0}, {2.5, 1.15, 0}, {1.2, 1.25, 0}}, false);
   EXPECT_FALSE(s.ok);
-  EXPECT_EQ(s.out, "Error in psurfstitch\n");
+  EXPECT_EQ(s.out,
+            " error - the quad mesher's region is cut into 2 pieces with no node of their surfaces' own boundaries"
+            " between the outline's crossings: there is no seam to stitch them along\n");
 }
 
 TEST(Qmstitch, OneSurfaceIsItsOwnStitchAndSurfacesOutOfReachTakeNoPart) {

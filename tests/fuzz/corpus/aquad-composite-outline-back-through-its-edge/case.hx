@@ -1,3 +1,7 @@
+c A composite of a square mesh and a skewed one lying over part of it: the
+c square outline crosses the skewed mesh's edges with no node of it between
+c the crossings, so its piece and the square's meet along no seam: refused,
+c with that cause.
 sd 1 mesh 3 3
 0 0 0 1 0 0 2 0 0
 0 1 0 1 1 0 2 1 0
