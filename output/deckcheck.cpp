@@ -86,13 +86,14 @@ bool eightapart(const Id* m) {
 int namedfigures = 0;
 Deckreadback namedreadback = nullptr;
 const char* namedsaid = nullptr;
-double namedfloor = 0.0;
+Fixedrows namedrows;
 
 // The nodes the deck's figures move too far. The rounding of a node's
 // coordinates moves it by up to half a unit of their last figure, at most
 // unit times its largest coordinate (unit: half of ten to the power one
-// less the figures) and floor, and an edge's ends apart by at most twice
-// that. Where
+// less the figures; within the rows of fixed decimals of its field, their
+// half unit times the larger of that coordinate and 1), and an edge's ends
+// apart by at most twice that. Where
 // that stays below a tenth of an element's shortest edge the element is
 // passed over at once; else its corners are printed and read back, and the
 // ends of each edge that the rounding moves apart by more than a tenth of
@@ -104,7 +105,7 @@ double namedfloor = 0.0;
 struct Figurecheck {
   int figures = 0;
   double unit = 0.0;
-  double floor = 0.0;  // the most a field of fixed decimals moves a small value
+  Fixedrows rows;
   const Firstxyz* xyz = nullptr;
   std::uint8_t* moved = nullptr;  // by merged number
   Deckreadback readback = nullptr;  // null: to the figures in exponent form
@@ -135,7 +136,7 @@ struct Figurecheck {
       if (l > 0.0) shortest = std::min(shortest, l);
     }
     if (!(shortest < std::numeric_limits<double>::infinity())) return;
-    const double most = unit * top + floor;
+    const double most = top < rows.upto ? rows.half * std::max(top, 1.0) : unit * top;
     if (400.0 * most * most <= shortest) return;
     double q[8][3];  // each corner's move
     for (int c = 0; c < n; ++c)
@@ -321,7 +322,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
 }
 }  // namespace
 
-Solidfaults solidfaults(const Mergedmesh& mesh, int figures, Deckreadback readback, double floor) {
+Solidfaults solidfaults(const Mergedmesh& mesh, int figures, Deckreadback readback, Fixedrows rows) {
   Solidfaults s;
   const hxint nm = mesh.nodes.nmerged;
   // The marks of nodes moved by the figures, by merged number.
@@ -330,7 +331,7 @@ Solidfaults solidfaults(const Mergedmesh& mesh, int figures, Deckreadback readba
   Figurecheck fig;
   if (figures > 0 && nm > 0) {
     moved.assign(static_cast<std::size_t>(nm + 1), 0);
-    fig = Figurecheck{figures, 0.5 * std::pow(10.0, 1 - figures), floor, &fxyz, moved.data(), readback};
+    fig = Figurecheck{figures, 0.5 * std::pow(10.0, 1 - figures), rows, &fxyz, moved.data(), readback};
     shellsandbeams(mesh, fig);
   }
   solidpasses(mesh, fig, s);
@@ -338,11 +339,11 @@ Solidfaults solidfaults(const Mergedmesh& mesh, int figures, Deckreadback readba
   return s;
 }
 
-void deckfigures(int significant, Deckreadback readback, const char* said, double floor) {
+void deckfigures(int significant, Deckreadback readback, const char* said, Fixedrows rows) {
   namedfigures = significant;
   namedreadback = readback;
   namedsaid = said;
-  namedfloor = floor;
+  namedrows = rows;
 }
 
 void deckcheckreset() { deckfigures(0); }
@@ -351,10 +352,10 @@ void deckcheck(const Mergedmesh& mesh) {
   const int figures = namedfigures;
   const Deckreadback readback = namedreadback;
   const char* const said = namedsaid;
-  const double floor = namedfloor;
+  const Fixedrows rows = namedrows;
   deckfigures(0);
   if (deckstate.failed != 0) return;
-  const Solidfaults s = solidfaults(mesh, figures, readback, floor);
+  const Solidfaults s = solidfaults(mesh, figures, readback, rows);
   // A brick right-handed at its centre but not at some corner: no turning
   // mends it.
   if (s.folded > 0)

@@ -16,8 +16,8 @@ namespace hx {
 // least three distinct corners held by more than two bricks; with figures
 // (above 0), the nodes at the ends of the edges of its bricks, shells and
 // beams that a rounding to that many significant figures (or as readback
-// gives a field back, with floor as deckfigures takes it) changes by more
-// than a tenth of their length.
+// gives a field back, with the rows of fixed decimals of its field)
+// changes by more than a tenth of their length.
 struct Solidfaults {
   hxint folded = 0;
   hxint overheld = 0;
@@ -25,7 +25,16 @@ struct Solidfaults {
 };
 // How a value reads back from the deck that printed it.
 using Deckreadback = double (*)(double);
-Solidfaults solidfaults(const Mergedmesh& mesh, int figures = 0, Deckreadback readback = nullptr, double floor = 0.0);
+// The rows of fixed decimals of a field whose figures vary with the value:
+// one below upto in magnitude moves by at most half times the larger of it
+// and 1 (seven decimals below 10, six below 100, and so on: half a unit of
+// the last decimal kept, 5e-8 of 10 columns), a smaller one in exponent form
+// by less; none with upto 0.
+struct Fixedrows {
+  double half = 0.0;
+  double upto = 0.0;
+};
+Solidfaults solidfaults(const Mergedmesh& mesh, int figures = 0, Deckreadback readback = nullptr, Fixedrows rows = {});
 
 // A writer that prints its coordinates rounded to a count of significant
 // figures names it while it writes, for the check after it (a deck of
@@ -34,9 +43,9 @@ Solidfaults solidfaults(const Mergedmesh& mesh, int figures = 0, Deckreadback re
 // field, and the warning's words for what rounds and what to do
 // (" ... nodes end edges that <said>"); the default, to those figures in
 // exponent form, is the setting `ndigits` gives. A field of fixed decimals
-// for small values moves them by up to floor whatever their size (half a
-// unit of its last decimal): the figures then count for the other values.
-void deckfigures(int significant, Deckreadback readback = nullptr, const char* said = nullptr, double floor = 0.0);
+// names its rows, within which a value keeps more than the least figures
+// (and a value below 1 fewer): the least then count for the other values.
+void deckfigures(int significant, Deckreadback readback = nullptr, const char* said = nullptr, Fixedrows rows = {});
 
 // After the writer: the warnings of solidfaults (none for a deck that
 // failed); the figures named are cleared for the next deck.

@@ -476,11 +476,11 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
 }
 
 void lsfixdeck(const Mergedmesh& mesh, Deck& deck) {
-  // A coordinate's 20 columns keep at least 14 figures, and 17 decimals
-  // below 10.
+  // A coordinate's 20 columns keep at least 14 figures, and below 1e8 fixed
+  // decimals: 17 below 10, 16 below 100, and so on.
   deckfigures(14, fieldreadback<realfmt20, 20>,
               "the 20 columns of the node cards change by more than a tenth: the model lies too far from the origin for its size",
-              5e-18);
+              Fixedrows{5e-18, 1e8});
   putdeck(mesh, deck, " creating LS-DYNA input deck", lsfixdecklines);
 }
 

@@ -733,11 +733,11 @@ void marcdeck(const Mergedmesh& given, Deck& deck) {
     return;
   }
   putmsgtext(" creating MARC input deck");
-  // A coordinate's 10 columns keep at least four figures, and seven
-  // decimals below 10.
+  // A coordinate's 10 columns keep at least four figures, and below 1e8
+  // fixed decimals: seven below 10, six below 100, and so on.
   deckfigures(4, fieldreadback<realfmt10, 10>,
               "the 10 columns of the COORDINATES cards change by more than a tenth: the model lies too far from the origin for its size",
-              5e-8);
+              Fixedrows{5e-8, 1e8});
   bannerversion.clear();
   verstrings(keepversion);
   hxint yy = 0, mo = 0, da = 0, h = 0, mi = 0, s = 0;

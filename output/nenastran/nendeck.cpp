@@ -13,6 +13,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/deckcheck.h"
 #include "output/lsdyna/nodetexts.h"
 #include "output/nastran/nascords.h"
 #include "output/nastran/nasdeck.h"
@@ -240,6 +241,11 @@ void nendeck(const Mergedmesh& mesh, Deck& deck) {
     return;
   }
   putmsgtext("creating NE/NASTRAN input deck");
+  // A grid coordinate's 8 columns keep as few as two figures, and below 1e6
+  // fixed decimals: five below 10, four below 100, and so on.
+  deckfigures(2, fieldreadback<realfmt8, 8>,
+              "the 8 columns of the GRID cards change by more than a tenth: the model lies too far from the origin for its size",
+              Fixedrows{5e-6, 1e6});
   deckput("");
   deckput("SOL 1");
   deckput("CEND");

@@ -262,8 +262,7 @@ void wrtstl(const Mergedmesh& mesh, Deck&) {
   // 16 columns at least seven.
   if (binary)
     deckfigures(7, stlfloat,
-                "the 4-byte reals of the STL file change by more than a tenth: the model lies too far from the origin for its size",
-                1e-45);
+                "the 4-byte reals of the STL file change by more than a tenth: the model lies too far from the origin for its size");
   else
     deckfigures(7, fieldreadback<realfmt16, 16>,
                 "the 16 columns of the STL vertices change by more than a tenth: the model lies too far from the origin for its size");
