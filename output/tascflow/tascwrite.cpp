@@ -12,6 +12,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "output/blockgrid.h"
+#include "output/deckcheck.h"
 #include "output/outfiles.h"
 #include "output/patchmatch.h"
 #include "output/tasclib/tasblof.h"
@@ -289,6 +290,7 @@ hxint tascsize(const Mergedmesh& mesh, hxint& nr, hxint& ni) {
 
 void tascflowwrite(const Mergedmesh& mesh, Deck&) {
   putmsgtext(" creating TASCFLOW GRD and BCF files");
+  deckfigures(8, nullptr, "the 8 significant figures of the GRD file change by more than a tenth: the model lies too far from the origin for its size");
   const hxint n = mesh.nodes.n;
   hxint nr = std::max<hxint>(4 * n, 4000), ni = std::max<hxint>(3 * n, 3000);
   std::vector<Blockgrid> blocks;
