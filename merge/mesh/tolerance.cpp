@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -148,6 +149,35 @@ void nodechunks(hxint n, const std::function<void(hxint, hxint)>& work) {
   spanchunks(n, nodespan, nodethreads(n), work);
 }
 
+// The wide gaps between the nodes of a pass along each axis, taken out of
+// the coordinates the grid is laid by: a coordinate past a gap moves down by
+// the gap's width less what is kept of it (keep), one inside a gap is
+// squeezed into what is kept. The map keeps the order of coordinates and
+// never moves two of them apart, so a node within a distance of a point
+// along an axis stays within it: the cells a search walks still hold every
+// node it must test, and the distances it tests are the nodes' own.
+struct Axisgaps {
+  std::vector<double> from[3], to[3];
+  std::vector<double> shift[3];  // taken out up to and including each gap
+  double keep[3] = {0.0, 0.0, 0.0};
+  double map(int a, double v) const {
+    const std::vector<double>& f = from[a];
+    if (f.empty()) return v;
+    const auto j = static_cast<std::size_t>(std::upper_bound(f.begin(), f.end(), v) - f.begin());
+    if (j == 0) return v;
+    const std::size_t g = j - 1;
+    if (v >= to[a][g]) return v - shift[a][g];
+    const double before = g == 0 ? 0.0 : shift[a][g - 1];
+    // Never past where the gap's end goes, whatever the rounding.
+    return std::min(f[g] - before + (v - f[g]) * (keep[a] / (to[a][g] - f[g])), to[a][g] - shift[a][g]);
+  }
+  // The gaps of the gridded nodes of pass s (kind 1) wider than 64 times
+  // the median step between their distinct coordinates and than four
+  // times the search reach, each kept that wide; whether there is one.
+  template <class P>
+  bool find(const P& s, double reach);
+};
+
 // The search coordinates and the grid of one pass: a few words, copied
 // into the hot loops so that their stores cannot be taken to change them.
 struct Grid {
@@ -181,6 +211,7 @@ struct Grid {
     at[1] = cellpos(std::bit_cast<double>(xyz[n + i]), 1);
     at[2] = cellpos(std::bit_cast<double>(xyz[2 * n + i]), 2);
   }
+  const Axisgaps* gaps = nullptr;  // the gaps taken out of the axes, if any
   // The number of the cell at positions cx, cy, cz.
   hxint cell(hxint cx, hxint cy, hxint cz) const { return cx * stride[0] + cy * stride[1] + cz * stride[2]; }
   // The cell position along axis a of coordinate v: the floor of its
@@ -188,6 +219,7 @@ struct Grid {
   // quotient is clamped first (in [0, top] the truncation is the floor); a
   // quotient that is not a number is position 0.
   hxint cellpos(double v, int a) const {
+    if (gaps != nullptr) v = gaps->map(a, v);
     const double q = (v - lo[a]) / edge;
     return static_cast<hxint>(q > 0.0 ? std::min(q, top[a]) : 0.0);
   }
@@ -204,6 +236,38 @@ struct Pass : Grid {
   Spreadarray<I> partof;       // the part of each node
   std::vector<hxint> apart;        // finite nodes outside the grid (cell -2), in order
 };
+
+template <class P>
+bool Axisgaps::find(const P& s, double reach) {
+  bool any = false;
+  std::vector<double> v, step;
+  for (int a = 0; a < 3; ++a) {
+    v.clear();
+    step.clear();
+    for (hxint i = 0; i < s.n; ++i)
+      if (s.kind[static_cast<std::size_t>(i)] == 1) v.push_back(std::bit_cast<double>(s.xyz[a * s.n + i]));
+    std::sort(v.begin(), v.end());
+    for (std::size_t k = 1; k < v.size(); ++k)
+      if (v[k] > v[k - 1]) step.push_back(v[k] - v[k - 1]);
+    if (step.empty()) continue;
+    const auto mid = step.begin() + static_cast<std::ptrdiff_t>(step.size() / 2);
+    std::nth_element(step.begin(), mid, step.end());
+    const double wide = std::max(4.0 * reach, 64.0 * *mid);
+    if (!(wide > 0.0) || !std::isfinite(wide)) continue;
+    keep[a] = wide;
+    double out = 0.0;
+    for (std::size_t k = 1; k < v.size(); ++k) {
+      const double gap = v[k] - v[k - 1];
+      if (!(gap > wide) || !std::isfinite(gap)) continue;
+      out += gap - wide;
+      from[a].push_back(v[k - 1]);
+      to[a].push_back(v[k]);
+      shift[a].push_back(out);
+      any = true;
+    }
+  }
+  return any;
+}
 
 // The node-set-pair tolerances of one pass: for each "bnstol" entry the
 // members of its two node sets (bit i - 1 for node i), and which nodes are
@@ -528,76 +592,99 @@ void mergewith(const char* word, double tol, bool surface) {
     };
     orderedchunks<Boxslot>((n + nodespan - 1) / nodespan, nodethreads(n), make, take);
   }
-  double ext[3] = {0.0, 0.0, 0.0};
-  double big = 0.0;
-  for (int a = 0; a < 3 && gridded > 0; ++a) {
-    const double e = hi[a] - lo[a];
-    lo[a] -= 0.001 * e;
-    ext[a] = e * 1.002;
-    big = std::max(big, ext[a]);
-  }
-  // The cell edge: at least 1.0001 times the largest tolerance, and fewer
-  // cells than gridded nodes (one cell at least).
-  double c = std::max(binsize(std::max<hxint>(gridded, 1), ext[0], ext[1], ext[2]), 1.0001 * tmax);
-  auto counts = [&](double edge, double k[3]) {
-    for (int a = 0; a < 3; ++a) k[a] = edge > 0.0 ? std::floor(ext[a] / edge) + 1.0 : 1.0;
-    return k[0] * k[1] * k[2];
-  };
-  double k[3];
-  if (!(c > 0.0)) c = big > 0.0 ? big : 1.0;
-  // Each step lowers the count along the longest axis by one at least, and
-  // far too many cells shrink geometrically, so the loop ends quickly.
-  const double target = static_cast<double>(std::max<hxint>(gridded, 2));
-  for (double cnt = counts(c, k); cnt >= target && c < big; cnt = counts(c, k)) {
-    const double next = std::max(c * big / (big - c), c * std::cbrt(cnt / target));
-    c = next > c && std::isfinite(next) ? std::min(next, big) : big;
-  }
-  counts(c, k);
-  s.setcells(static_cast<hxint>(k[0]), static_cast<hxint>(k[1]), static_cast<hxint>(k[2]));
-  const hxint ncell = s.nx * s.ny * s.nz;
-
-  // Counting sort of the gridded nodes by cell, each cell in node order.
-  for (int a = 0; a < 3; ++a) s.lo[a] = lo[a];
-  s.edge = c;
-  // The cells are numbered along the axis that the node order steps along
-  // most often first (by the first nodes), so that the counting, the placing
-  // and the searches walk the cell table along its rows instead of across
-  // it. The searches visit the cells in the same order whatever the
-  // numbering, so it changes no result.
-  {
-    hxint steps[3] = {0, 0, 0}, prev[3] = {0, 0, 0}, at[3];
-    for (hxint i = 0, seen = 0; i < n && seen < 4096; ++i) {
-      if (s.kind[i] != 1) continue;
-      s.rawcell(i, at);
-      for (int a = 0; a < 3 && seen > 0; ++a) steps[a] += at[a] != prev[a] ? 1 : 0;
-      for (int a = 0; a < 3; ++a) prev[a] = at[a];
-      ++seen;
-    }
-    int axes[3] = {0, 1, 2};
-    std::stable_sort(axes, axes + 3, [&](int a, int b) { return steps[a] > steps[b]; });
-    const hxint cells[3] = {s.nx, s.ny, s.nz};
-    s.stride[axes[0]] = 1;
-    s.stride[axes[1]] = cells[axes[0]];
-    s.stride[axes[2]] = cells[axes[0]] * cells[axes[1]];
-  }
-  // The cells are found once, on the work threads (-1: not gridded); the
-  // counting and the placing read them, and their words then hold the part
-  // of each node (one word more: the nodes are counted from 1 there).
+  // The grid's box along each axis with the wide gaps between its nodes
+  // taken out (see Axisgaps): none unless the first grid gathers most nodes
+  // in a few cells.
+  Axisgaps gaps;
+  s.gaps = &gaps;
+  const double rawlo[3] = {lo[0], lo[1], lo[2]}, rawhi[3] = {hi[0], hi[1], hi[2]};
+  hxint ncell = 0;
   Spreadarray<I> cellno(static_cast<std::size_t>(n + 1));
-  nodechunks(n, [&](hxint from0, hxint to) {
-    const Grid g = s;
-    const signed char* kind = s.kind.data();
-    I* out = cellno.data();
-    for (hxint i = from0; i < to; ++i) {
-      hxint at[3] = {0, 0, 0};
-      if (kind[i] == 1) g.rawcell(i, at);
-      out[i] = static_cast<I>(kind[i] == 1 ? g.cell(at[0], at[1], at[2]) : -1);
+  auto layout = [&] {
+    double lo[3], ext[3] = {0.0, 0.0, 0.0};
+    double big = 0.0;
+    for (int a = 0; a < 3; ++a) lo[a] = gaps.map(a, rawlo[a]);
+    for (int a = 0; a < 3 && gridded > 0; ++a) {
+      const double e = gaps.map(a, rawhi[a]) - lo[a];
+      lo[a] -= 0.001 * e;
+      ext[a] = e * 1.002;
+      big = std::max(big, ext[a]);
     }
-  });
-  s.start = Spreadarray<I>(static_cast<std::size_t>(ncell + 1), I{0}, workthreads());
-  for (hxint i = 0; i < n; ++i)
-    if (cellno[i] >= 0) ++s.start[cellno[i] + 1];
-  for (hxint q = 0; q < ncell; ++q) s.start[q + 1] += s.start[q];
+    // The cell edge: at least 1.0001 times the largest tolerance, and fewer
+    // cells than gridded nodes (one cell at least).
+    double c = std::max(binsize(std::max<hxint>(gridded, 1), ext[0], ext[1], ext[2]), 1.0001 * tmax);
+    auto counts = [&](double edge, double k[3]) {
+      for (int a = 0; a < 3; ++a) k[a] = edge > 0.0 ? std::floor(ext[a] / edge) + 1.0 : 1.0;
+      return k[0] * k[1] * k[2];
+    };
+    double k[3];
+    if (!(c > 0.0)) c = big > 0.0 ? big : 1.0;
+    // Each step lowers the count along the longest axis by one at least, and
+    // far too many cells shrink geometrically, so the loop ends quickly.
+    const double target = static_cast<double>(std::max<hxint>(gridded, 2));
+    for (double cnt = counts(c, k); cnt >= target && c < big; cnt = counts(c, k)) {
+      const double next = std::max(c * big / (big - c), c * std::cbrt(cnt / target));
+      c = next > c && std::isfinite(next) ? std::min(next, big) : big;
+    }
+    counts(c, k);
+    s.setcells(static_cast<hxint>(k[0]), static_cast<hxint>(k[1]), static_cast<hxint>(k[2]));
+    ncell = s.nx * s.ny * s.nz;
+
+    // Counting sort of the gridded nodes by cell, each cell in node order.
+    for (int a = 0; a < 3; ++a) s.lo[a] = lo[a];
+    s.edge = c;
+    // The cells are numbered along the axis that the node order steps along
+    // most often first (by the first nodes), so that the counting, the placing
+    // and the searches walk the cell table along its rows instead of across
+    // it. The searches visit the cells in the same order whatever the
+    // numbering, so it changes no result.
+    {
+      hxint steps[3] = {0, 0, 0}, prev[3] = {0, 0, 0}, at[3];
+      for (hxint i = 0, seen = 0; i < n && seen < 4096; ++i) {
+        if (s.kind[i] != 1) continue;
+        s.rawcell(i, at);
+        for (int a = 0; a < 3 && seen > 0; ++a) steps[a] += at[a] != prev[a] ? 1 : 0;
+        for (int a = 0; a < 3; ++a) prev[a] = at[a];
+        ++seen;
+      }
+      int axes[3] = {0, 1, 2};
+      std::stable_sort(axes, axes + 3, [&](int a, int b) { return steps[a] > steps[b]; });
+      const hxint cells[3] = {s.nx, s.ny, s.nz};
+      s.stride[axes[0]] = 1;
+      s.stride[axes[1]] = cells[axes[0]];
+      s.stride[axes[2]] = cells[axes[0]] * cells[axes[1]];
+    }
+    // The cells are found once, on the work threads (-1: not gridded); the
+    // counting and the placing read them, and their words then hold the part
+    // of each node (one word more: the nodes are counted from 1 there).
+    nodechunks(n, [&](hxint from0, hxint to) {
+      const Grid g = s;
+      const signed char* kind = s.kind.data();
+      I* out = cellno.data();
+      for (hxint i = from0; i < to; ++i) {
+        hxint at[3] = {0, 0, 0};
+        if (kind[i] == 1) g.rawcell(i, at);
+        out[i] = static_cast<I>(kind[i] == 1 ? g.cell(at[0], at[1], at[2]) : -1);
+      }
+    });
+    s.start = Spreadarray<I>(static_cast<std::size_t>(ncell + 1), I{0}, workthreads());
+    for (hxint i = 0; i < n; ++i)
+      if (cellno[i] >= 0) ++s.start[cellno[i] + 1];
+    for (hxint q = 0; q < ncell; ++q) s.start[q + 1] += s.start[q];
+  };
+  layout();
+  // A few nodes far from the rest (a part laid a long way off) make the
+  // box far larger than where most nodes lie, and its cells, sized by the
+  // box, then hold those nodes in a few cells, every search walking them
+  // all. The wide gaps are taken out of the axes and the grid is laid again.
+  {
+    hxint most = 0;
+    for (hxint q = 0; q < ncell; ++q) most = std::max<hxint>(most, s.start[q + 1] - s.start[q]);
+    const hxint mean = std::max<hxint>(gridded / std::max<hxint>(ncell, 1), 1);
+    if (most > std::max<hxint>(4096, 64 * mean) &&
+        gaps.find(s, std::max(tmax, 0.0) + coordtol.zerotol))
+      layout();
+  }
   // Every word of the list is written by the placing below, in the order of
   // the nodes, a word here and there: its fresh pages are faulted in on the
   // work threads first rather than one by one on this thread.
