@@ -162,6 +162,31 @@ bool countsfit(const hxint reg[6], int c, hxint a, hxint b, hxint nodestep) {
 
 int flagat(int d, bool low) { return low ? d : d + 3; }
 
+// Whether a volume transition on block b, its face plane p of constant
+// direction c, its counts equal to the master's along the running
+// direction e, has a block of the part beyond one of b's ends along e that
+// the region reg does not go on over: that block keeps its own element
+// layer beside the transition's, whose end faces the coarsening along the
+// other running direction splits otherwise, so that neither face matches
+// the other (their nodes hang in each other's faces). The layer is the
+// element beside the plane, nodestep indices thick.
+bool besidelayer(const hxint reg[6], const hxint b[6], int c, int e, hxint p, hxint nodestep,
+                 const std::vector<Box>& blocks) {
+  const int d = 3 - c - e;
+  const hxint l0 = p == b[c] ? p : p - nodestep, l1 = p == b[c] ? p + nodestep : p;
+  for (const bool low : {true, false}) {
+    if (low ? reg[e] < b[e] : reg[e + 3] > b[e + 3]) continue;
+    const hxint plane = low ? b[e] : b[e + 3];
+    for (const Box& o : blocks) {
+      if (low ? !(o[e] < plane && plane <= o[e + 3]) : !(o[e] <= plane && plane < o[e + 3])) continue;
+      if (std::max(o[d], b[d]) < std::min(o[d + 3], b[d + 3]) &&
+          std::max(o[c], l0) < std::min(o[c + 3], l1))
+        return true;
+    }
+  }
+  return false;
+}
+
 // One record, its buffer already converted to full indices.
 void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint flags[6]) {
   Trstate& s = state;
@@ -268,6 +293,12 @@ void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint
     flags[self] = -1;
     return;
   }
+  if (!bothdiff && sheetdir < 0 &&
+      besidelayer(s.trreg, b, c, pr == 1 ? r : q, s.faceidx, ctx.nodestep, trmeshblocks())) {
+    illegal(n, b);
+    flags[self] = -1;
+    return;
+  }
   if ((flags[other] == 1 || flags[other] == -1) && (count(s.trblock, c) - 1) / ctx.nodestep < 2) {
     tooclose(n);
     flags[self] = -1;
@@ -339,17 +370,37 @@ bool trsiderefused(const hxint reg[6], hxint n, hxint nodestep) {
   for (int c = 0; c < 3; ++c) {
     if (reg[c] != reg[c + 3]) continue;
     face = true;
-    if (!countsfit(reg, c, w14, w15, nodestep) && !countsfit(reg, c, w15, w14, nodestep)) continue;
+    // The running direction of equal counts of each pairing that fits (-1
+    // where the counts differ both ways, or the pairing does not fit).
+    int equal[2] = {-1, -1};
+    bool fit[2] = {false, false};
+    for (int o = 0; o < 2; ++o) {
+      const hxint a = o == 0 ? w14 : w15, m = o == 0 ? w15 : w14;
+      fit[o] = countsfit(reg, c, a, m, nodestep);
+      if (fit[o]) equal[o] = count(reg, runr[c]) == a ? runr[c] : count(reg, runs[c]) == m ? runs[c] : -1;
+    }
+    if (!fit[0] && !fit[1]) continue;
     if (!fetched) {
       blocks = trmeshblocks();
       fetched = true;
     }
-    // Taken at a block whose face it is with no elements beyond it.
+    // Taken at a block whose face it is with no elements beyond it, nor a
+    // block beside its layer that it leaves unmatched under every pairing
+    // that fits.
+    const auto beside = [&](const Box& b) {
+      if (b[0] == b[3] || b[1] == b[4] || b[2] == b[5]) return false;
+      bool all = true;
+      for (int o = 0; o < 2; ++o)
+        if (fit[o])
+          all = all && equal[o] >= 0 && besidelayer(reg, b.data(), c, equal[o], reg[c], nodestep, blocks);
+      return all;
+    };
     bool touched = false;
     for (const Box& b : blocks) {
       if (!touches(reg, b.data())) continue;
       touched = true;
-      if ((reg[c] == b[c] || reg[c] == b[c + 3]) && !bothsides(b.data(), c, reg[c], blocks)) return false;
+      if ((reg[c] == b[c] || reg[c] == b[c + 3]) && !bothsides(b.data(), c, reg[c], blocks) && !beside(b))
+        return false;
     }
     if (!touched) return false;
   }

@@ -143,8 +143,9 @@ void trclashset(std::vector<Trside> sides);
 // fit the master's by no exact ratio of 1, 2 or 3 under either pairing of
 // the directions (or equal them both ways, or make one side finer along one
 // and the other along the other), or every block whose face it
-// is has elements of the part beyond it too, or it is one of the sides that
-// cannot all be placed. A side whose master is not stored, which is no
+// is has elements of the part beyond it too or a block of the part beside
+// its element layer that its transition would leave unmatched, or it is one
+// of the sides that cannot all be placed. A side whose master is not stored, which is no
 // face, or which touches no block is not refused here.
 // The placing of the sides onto their masters passes over a refused one,
 // so that the part keeps its nodes where the side is refused.
