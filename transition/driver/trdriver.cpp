@@ -363,6 +363,9 @@ std::vector<Trblockbox> trmeshblocks() {
 bool trsiderefused(const hxint reg[6], hxint n, hxint nodestep) {
   if (n < 1 || n > walen(wa::bbif99) / ifwords || ifword(n, 1) <= 0.0) return false;
   if (clashing(reg, n)) return true;
+  // A side of one constant direction only: an edge or a point is no face,
+  // and is placed, or found incompatible with its master, as it is.
+  if ((reg[0] == reg[3]) + (reg[1] == reg[4]) + (reg[2] == reg[5]) != 1) return false;
   const hxint w14 = ifcount(n, 14), w15 = ifcount(n, 15);
   bool face = false;
   std::vector<Box> blocks;
