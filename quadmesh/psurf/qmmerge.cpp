@@ -43,15 +43,24 @@ hxint qmmergenodes(const double* x, const double* y, const double* z, std::vecto
   // that the 27 cells about a point hold every point within tol of it.
   double h = std::max(binsize(n, ext[0], ext[1], ext[2]), 1.0001 * tol);
   if (!(h > 0.0)) h = 1.0;
+  // The cell counts are reckoned in reals, so that a cell far narrower than
+  // the points' box (a box of 1e-281 and a tolerance of 1e-306) overflows no
+  // integer; their product far above the point count widens the cells
+  // geometrically, where the step that takes one cell off the longest axis
+  // would take forever, or round the width to nothing.
   hxint nc[3];
+  double ncr[3];
   const auto counts = [&] {
-    for (int k = 0; k < 3; ++k) nc[k] = static_cast<hxint>(std::floor(ext[k] / h)) + 1;
+    for (int k = 0; k < 3; ++k) ncr[k] = std::floor(ext[k] / h) + 1.0;
+    return ncr[0] * ncr[1] * ncr[2];
   };
-  counts();
-  while (nc[0] * nc[1] * nc[2] >= n) {
-    h = hmax - h > 0.0 ? h * hmax / (hmax - h) : 2.0 * h + hmax;
-    counts();
+  const double target = static_cast<double>(n);
+  for (double cnt = counts(); !(cnt < target); cnt = counts()) {
+    double next = hmax - h > 0.0 ? h * hmax / (hmax - h) : 2.0 * h + hmax;
+    if (!(cnt <= 64.0 * target)) next = std::max(next, h * std::cbrt(cnt / target));
+    h = next > h && std::isfinite(next) ? next : 2.0 * h + hmax;
   }
+  for (int k = 0; k < 3; ++k) nc[k] = static_cast<hxint>(ncr[k]);
   const double g = 1.0 / h;
   const auto cellidx = [&](double v, int k) {
     return std::clamp<hxint>(static_cast<hxint>(std::floor((v - org[k]) * g)), 0, nc[k] - 1);
