@@ -28,12 +28,13 @@ bool abqsolidface(const Abqdeck& d, bool quadratic, hxint b, hxint f, const hxin
   edge = false;
   hxint shape[20] = {}, count = 0;
   if (!abqsolidshape(d, quadratic, b, shape, count)) return false;
+  if (!quadratic && count == 5) return false;  // a pyramid is not written
   hxint deckcorners[4];
   for (int k = 0; k < 4; ++k) deckcorners[k] = d.index(corners[k]);
   const int placed = abqfacelabel(count, shape, deckcorners, f, label, edge);
   if (placed >= 0) return placed == 1;
-  // A pyramid or an ill-conditioned 8-node brick keeps the label of its
-  // brick face; such quadratic ones are left out.
+  // An ill-conditioned 8-node brick keeps the label of its brick face;
+  // such quadratic ones are left out.
   if (quadratic) return false;
   label = abqbricklabel(f);
   return label != 0;
@@ -70,7 +71,11 @@ void abqesets(const Abqdeck& d) {
     if (name[0] == ' ') continue;
     std::vector<hxint> nums;
     for (hxint k = 1; k <= 6; ++k)
-      for (const hxint key : esetkeys(n, k)) nums.push_back(d.elemnum(memberkinds[k - 1], setkey(key)));
+      for (const hxint key : esetkeys(n, k)) {
+        // A pyramid is left out of the deck, and so of its sets.
+        if (memberkinds[k - 1] == Abqkind::brick8 && abqpyramid(d, setkey(key))) continue;
+        nums.push_back(d.elemnum(memberkinds[k - 1], setkey(key)));
+      }
     if (nums.empty()) continue;
     abqcard("*ELSET,ELSET=" + abqnamedset(name));
     abqelemlines(nums);

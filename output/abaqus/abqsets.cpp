@@ -82,6 +82,11 @@ bool abqsolidshape(const Abqdeck& d, bool quadratic, hxint b, hxint shape[20], h
   return true;
 }
 
+bool abqpyramid(const Abqdeck& d, hxint b) {
+  hxint shape[20] = {}, count = 0;
+  return abqsolidshape(d, false, b, shape, count) && count == 5;
+}
+
 Abqpressface abqpressface(const hxint* rec, bool quadratic) {
   Abqpressface f;
   const int nodes = quadratic ? Fc8w::nodes : Fc4w::nodes;
@@ -105,11 +110,12 @@ bool abqpressureof(const Abqdeck& d, const Abqpressface& f, Abqpressure& p, hxin
   }
   hxint shape[20] = {}, count = 0;
   if (!abqsolidshape(d, f.quadratic, f.ref, shape, count)) return false;
+  if (!f.quadratic && count == 5) return false;  // a pyramid is not written
   element = d.elemnum(f.quadratic ? Abqkind::brick20 : Abqkind::brick8, f.ref);
   hxint corners[4];
   for (int k = 0; k < 4; ++k) corners[k] = d.index(f.corners[k]);
   const int placed = abqfacelabel(count, shape, corners, f.face, p.label, edge);
-  if (placed < 0) p.label = f.face;  // a pyramid's or an ill-conditioned brick's own face number
+  if (placed < 0) p.label = f.face;  // an ill-conditioned brick's own face number
   return placed != 0;
 }
 
