@@ -170,17 +170,45 @@ int flagat(int d, bool low) { return low ? d : d + 3; }
 // other running direction splits otherwise, so that neither face matches
 // the other (their nodes hang in each other's faces). The layer is the
 // element beside the plane, nodestep indices thick.
+// The regions of the part's transitional sides (full indices). The walk
+// keeps the record its caller stands on.
+std::vector<Box> trsideboxes() {
+  const Precbufkeep keep;
+  std::vector<Box> out;
+  for ([[maybe_unused]] const Precitem item : precwalk(Plist::trbb)) {
+    if (!curregfull()) continue;
+    Box r{};
+    pbregion(r.data());
+    out.push_back(r);
+  }
+  return out;
+}
+
 bool besidelayer(const hxint reg[6], const hxint b[6], int c, int e, hxint p, hxint nodestep,
                  const std::vector<Box>& blocks) {
   const int d = 3 - c - e;
   const hxint l0 = p == b[c] ? p : p - nodestep, l1 = p == b[c] ? p + nodestep : p;
+  std::vector<Box> sides;
+  bool fetched = false;
+  // Whether block o's face in plane p takes a transitional side of its own
+  // beside reg's (the halves of a face each tied to its master): its layer
+  // is split alike, and it is no block left beside.
+  const auto tiedtoo = [&](const Box& o) {
+    if (!fetched) sides = trsideboxes(), fetched = true;
+    for (const Box& t : sides) {
+      if (t[c] != p || t[c + 3] != p || std::equal(t.begin(), t.end(), reg)) continue;
+      if (std::max(o[d], t[d]) < std::min(o[d + 3], t[d + 3]) && std::max(o[e], t[e]) < std::min(o[e + 3], t[e + 3]))
+        return true;
+    }
+    return false;
+  };
   for (const bool low : {true, false}) {
     if (low ? reg[e] < b[e] : reg[e + 3] > b[e + 3]) continue;
     const hxint plane = low ? b[e] : b[e + 3];
     for (const Box& o : blocks) {
       if (low ? !(o[e] < plane && plane <= o[e + 3]) : !(o[e] <= plane && plane < o[e + 3])) continue;
       if (std::max(o[d], b[d]) < std::min(o[d + 3], b[d + 3]) &&
-          std::max(o[c], l0) < std::min(o[c + 3], l1))
+          std::max(o[c], l0) < std::min(o[c + 3], l1) && !tiedtoo(o))
         return true;
     }
   }
