@@ -321,8 +321,14 @@ void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint
     flags[self] = -1;
     return;
   }
-  if (!bothdiff && sheetdir < 0 &&
-      besidelayer(s.trreg, b, c, pr == 1 ? r : q, s.faceidx, ctx.nodestep, trmeshblocks())) {
+  // A block beside the element layer where the region does not go on over
+  // it: along the direction of equal counts, or, where the counts differ
+  // both ways (a face transition), along either running direction, whose
+  // end faces are split alike.
+  if (sheetdir < 0 &&
+      (bothdiff ? besidelayer(s.trreg, b, c, r, s.faceidx, ctx.nodestep, trmeshblocks()) ||
+                      besidelayer(s.trreg, b, c, q, s.faceidx, ctx.nodestep, trmeshblocks())
+                : besidelayer(s.trreg, b, c, pr == 1 ? r : q, s.faceidx, ctx.nodestep, trmeshblocks()))) {
     illegal(n, b);
     flags[self] = -1;
     return;
@@ -421,9 +427,13 @@ bool trsiderefused(const hxint reg[6], hxint n, hxint nodestep) {
     const auto beside = [&](const Box& b) {
       if (b[0] == b[3] || b[1] == b[4] || b[2] == b[5]) return false;
       bool all = true;
+      // A pairing that fits with counts differing both ways is a face
+      // transition, whose layer ends split along both directions.
       for (int o = 0; o < 2; ++o)
         if (fit[o])
-          all = all && equal[o] >= 0 && besidelayer(reg, b.data(), c, equal[o], reg[c], nodestep, blocks);
+          all = all && (equal[o] >= 0 ? besidelayer(reg, b.data(), c, equal[o], reg[c], nodestep, blocks)
+                                      : besidelayer(reg, b.data(), c, runr[c], reg[c], nodestep, blocks) ||
+                                            besidelayer(reg, b.data(), c, runs[c], reg[c], nodestep, blocks));
       return all;
     };
     bool touched = false;
