@@ -162,14 +162,6 @@ bool countsfit(const hxint reg[6], int c, hxint a, hxint b, hxint nodestep) {
 
 int flagat(int d, bool low) { return low ? d : d + 3; }
 
-// Whether a volume transition on block b, its face plane p of constant
-// direction c, its counts equal to the master's along the running
-// direction e, has a block of the part beyond one of b's ends along e that
-// the region reg does not go on over: that block keeps its own element
-// layer beside the transition's, whose end faces the coarsening along the
-// other running direction splits otherwise, so that neither face matches
-// the other (their nodes hang in each other's faces). The layer is the
-// element beside the plane, nodestep indices thick.
 // The regions of the part's transitional sides (full indices). The walk
 // keeps the record its caller stands on.
 std::vector<Box> trsideboxes() {
@@ -184,8 +176,22 @@ std::vector<Box> trsideboxes() {
   return out;
 }
 
+// Whether a transition of region reg on block b, its face plane p of
+// constant direction c, has a block of the part beyond one of b's ends
+// along the running direction e that the region does not go on over, and
+// whose face in plane p takes no transitional side of its own: that block
+// keeps its own element layer beside the transition's, whose end faces the
+// coarsening splits otherwise, so that neither face matches the other
+// (their nodes hang in each other's faces). e is the running direction of
+// counts equal to the master's (a volume transition), or -1 where the
+// counts differ both ways (a face transition, whose layer ends are split
+// along both running directions). The layer is the element beside the
+// plane, nodestep indices thick.
 bool besidelayer(const hxint reg[6], const hxint b[6], int c, int e, hxint p, hxint nodestep,
                  const std::vector<Box>& blocks) {
+  if (e < 0)
+    return besidelayer(reg, b, c, runr[c], p, nodestep, blocks) ||
+           besidelayer(reg, b, c, runs[c], p, nodestep, blocks);
   const int d = 3 - c - e;
   const hxint l0 = p == b[c] ? p : p - nodestep, l1 = p == b[c] ? p + nodestep : p;
   std::vector<Box> sides;
@@ -322,13 +328,9 @@ void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint
     return;
   }
   // A block beside the element layer where the region does not go on over
-  // it: along the direction of equal counts, or, where the counts differ
-  // both ways (a face transition), along either running direction, whose
-  // end faces are split alike.
+  // it.
   if (sheetdir < 0 &&
-      (bothdiff ? besidelayer(s.trreg, b, c, r, s.faceidx, ctx.nodestep, trmeshblocks()) ||
-                      besidelayer(s.trreg, b, c, q, s.faceidx, ctx.nodestep, trmeshblocks())
-                : besidelayer(s.trreg, b, c, pr == 1 ? r : q, s.faceidx, ctx.nodestep, trmeshblocks()))) {
+      besidelayer(s.trreg, b, c, bothdiff ? -1 : pr == 1 ? r : q, s.faceidx, ctx.nodestep, trmeshblocks())) {
     illegal(n, b);
     flags[self] = -1;
     return;
@@ -401,14 +403,10 @@ bool trsiderefused(const hxint reg[6], hxint n, hxint nodestep) {
   // and is placed, or found incompatible with its master, as it is.
   if ((reg[0] == reg[3]) + (reg[1] == reg[4]) + (reg[2] == reg[5]) != 1) return false;
   const hxint w14 = ifcount(n, 14), w15 = ifcount(n, 15);
-  bool face = false;
-  std::vector<Box> blocks;
-  bool fetched = false;
   for (int c = 0; c < 3; ++c) {
     if (reg[c] != reg[c + 3]) continue;
-    face = true;
     // The running direction of equal counts of each pairing that fits (-1
-    // where the counts differ both ways, or the pairing does not fit).
+    // where the counts differ both ways: a face transition).
     int equal[2] = {-1, -1};
     bool fit[2] = {false, false};
     for (int o = 0; o < 2; ++o) {
@@ -417,23 +415,15 @@ bool trsiderefused(const hxint reg[6], hxint n, hxint nodestep) {
       if (fit[o]) equal[o] = count(reg, runr[c]) == a ? runr[c] : count(reg, runs[c]) == m ? runs[c] : -1;
     }
     if (!fit[0] && !fit[1]) continue;
-    if (!fetched) {
-      blocks = trmeshblocks();
-      fetched = true;
-    }
+    const std::vector<Box> blocks = trmeshblocks();
     // Taken at a block whose face it is with no elements beyond it, nor a
     // block beside its layer that it leaves unmatched under every pairing
     // that fits.
     const auto beside = [&](const Box& b) {
       if (b[0] == b[3] || b[1] == b[4] || b[2] == b[5]) return false;
       bool all = true;
-      // A pairing that fits with counts differing both ways is a face
-      // transition, whose layer ends split along both directions.
       for (int o = 0; o < 2; ++o)
-        if (fit[o])
-          all = all && (equal[o] >= 0 ? besidelayer(reg, b.data(), c, equal[o], reg[c], nodestep, blocks)
-                                      : besidelayer(reg, b.data(), c, runr[c], reg[c], nodestep, blocks) ||
-                                            besidelayer(reg, b.data(), c, runs[c], reg[c], nodestep, blocks));
+        if (fit[o]) all = all && besidelayer(reg, b.data(), c, equal[o], reg[c], nodestep, blocks);
       return all;
     };
     bool touched = false;
@@ -445,7 +435,7 @@ bool trsiderefused(const hxint reg[6], hxint n, hxint nodestep) {
     }
     if (!touched) return false;
   }
-  return face;
+  return true;
 }
 
 void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6]) {
