@@ -118,6 +118,16 @@ double fieldreadback(double v) {
   put(f, v);
   return writtenreal(std::string_view(f, w));
 }
+// The text of v in the field of w columns that put writes, where its power
+// of ten passes what the deck's readers take (readablepower); empty where
+// it fits.
+template <void (*put)(char*, double), int w>
+std::string pastreadable(double v) {
+  if (!(std::fabs(v) >= 1e38)) return {};
+  char f[w + 1];
+  put(f, v);
+  return writtenpower(std::string_view(f, w)) > readablepower ? std::string(f, w) : std::string();
+}
 // Names the written text of the coordinate on axis a (0 x, 1 y, 2 z) of
 // what holds it, for a refusal: "x-coordinate 1.0000000E+39 of node 5".
 std::string coordnamed(int a, std::string_view text, std::string_view of);

@@ -396,12 +396,8 @@ std::string nasgridbeyond(const Mergedmesh& mesh, const Nasdeck& d) {
     if (k == 0) continue;
     const double xyz[3] = {nodes.x(k), nodes.y(k), nodes.z(k)};
     for (int a = 0; a < 3; ++a) {
-      const double v = tolcoord(xyz[a], coordtol.zerotol);
-      if (!(std::fabs(v) >= 1e38)) continue;
-      char f[17];
-      realfmt16(f, v);
-      if (writtenpower(std::string_view(f, 16)) > readablepower)
-        return coordnamed(a, std::string_view(f, 16), "node " + std::to_string(idoffsets.nodes + c));
+      if (const std::string f = pastreadable<realfmt16, 16>(tolcoord(xyz[a], coordtol.zerotol)); !f.empty())
+        return coordnamed(a, f, "node " + std::to_string(idoffsets.nodes + c));
     }
   }
   return {};

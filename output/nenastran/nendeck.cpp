@@ -194,11 +194,8 @@ std::string nengridbeyond(const Nendeck& d) {
     const hxint i = nd.first(g);
     const double xyz[3] = {nd.x(i), nd.y(i), nd.z(i)};
     for (int a = 0; a < 3; ++a) {
-      if (!(std::fabs(xyz[a]) >= 1e38)) continue;
-      char f[9];
-      realfmt8(f, xyz[a]);
-      if (writtenpower(std::string_view(f, 8)) > readablepower)
-        return coordnamed(a, std::string_view(f, 8), "grid " + std::to_string(d.gridof(g)));
+      if (const std::string f = pastreadable<realfmt8, 8>(xyz[a]); !f.empty())
+        return coordnamed(a, f, "grid " + std::to_string(d.gridof(g)));
     }
   }
   return {};
