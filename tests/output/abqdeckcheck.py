@@ -5,6 +5,7 @@
                        [--ccx [--general-as-shell]] [--disp STEP NODE DOF VALUE ...]
                        [--react STEP DOF AXIS AT VALUE ...]
                        [--strain EXX EYY EZZ XLO XHI YLO YHI ZLO ZHI ...] [--unjoin X Y Z]
+                       [--stress STEP COMPONENT VALUE ...]
 
 meshio (Debian's python3-meshio) reads the deck (a copy: see solids_only);
 its nodes, elements and element sets must equal
@@ -21,7 +22,10 @@ With --ccx, CalculiX runs the deck in a temporary directory: it must end
 with status 0 and print no "*ERROR" and no "cannot be interpreted"; each
 --disp is a displacement of a node's freedom at the end of a step, each
 --react the sum of the forces of a freedom over the nodes whose AXIS
-coordinate is AT (the reactions there), both within 1e-6 relative of VALUE. CalculiX reads no *SHELL GENERAL
+coordinate is AT (the reactions there), both within 1e-6 relative of VALUE;
+each --stress a component (sxx, syy, szz, sxy, sxz, syz) of the stresses
+printed in a step, at every integration point of its table, within 1e-6 of
+the table's largest stress. CalculiX reads no *SHELL GENERAL
 SECTION: with --general-as-shell it runs the deck with *SHELL SECTION in
 its place. Each --strain is a box of the model in uniform strain, held at
 the faces of its first bounds (XLO, YLO, ZLO: the low ones, or the high
@@ -238,10 +242,11 @@ def check_surfaces(path):
 
 
 def dat_tables(path):
-    """The displacement and force tables of the .dat file, in order: (kind,
-    {node: values}). The decks ask for a frequency past their increments:
-    CalculiX prints the last increment of every step whatever the
-    frequency, so there is one table of each kind a step."""
+    """The displacement, force and stress tables of the .dat file, in order:
+    (kind, {node: values}), a stress table's keys (element, integration
+    point). The decks ask for a frequency past their increments: CalculiX
+    prints the last increment of every step whatever the frequency, so
+    there is one table of each kind a step."""
     tables = []
     with open(path) as f:
         cur = None
@@ -249,11 +254,13 @@ def dat_tables(path):
             s = line.split()
             if not s:
                 continue
-            if s[0] in ("displacements", "forces"):
+            if s[0] in ("displacements", "forces", "stresses"):
                 cur = {}
                 tables.append((s[0], cur))
             elif cur is not None and len(s) == 4 and s[0].isdigit():
                 cur[int(s[0])] = [float(v) for v in s[1:]]
+            elif cur is not None and len(s) == 8 and s[0].isdigit() and s[1].isdigit():
+                cur[(int(s[0]), int(s[1]))] = [float(v) for v in s[2:]]
     return tables
 
 
@@ -326,7 +333,23 @@ def check_strain(tables, nodes, box):
     return len(inside)
 
 
-def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None):
+STRESSES = ("sxx", "syy", "szz", "sxy", "sxz", "syz")
+
+
+def check_stress(steps, step, component, value):
+    k = STRESSES.index(component.lower())
+    tables = steps.get("stresses", [])
+    if int(step) > len(tables) or not tables[int(step) - 1]:
+        fail("step %s prints no stresses" % step)
+    t = tables[int(step) - 1]
+    tol = 1e-6 * max([abs(float(value))] + [abs(x) for v in t.values() for x in v])
+    for (elem, point), v in sorted(t.items()):
+        if abs(v[k] - float(value)) > tol:
+            fail("step %s element %d point %d: %s is %g, not %s" % (step, elem, point, component, v[k], value))
+    return len(t)
+
+
+def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None, stresses=()):
     work = tempfile.mkdtemp(prefix="abqccx.")
     try:
         with open(path) as f:
@@ -357,6 +380,9 @@ def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None):
             got = steps["displacements"][int(step) - 1][int(node)][int(dof) - 1]
             if not close(got, float(value)):
                 fail("step %s node %s freedom %s moves %g, not %s" % (step, node, dof, got, value))
+        for step, component, value in stresses:
+            count = check_stress(steps, step, component, value)
+            print("abqdeckcheck: %s = %s at %d points of step %s" % (component, value, count, step))
         for step, dof, axis, at, value in reacts:
             a = "xyz".index(axis)
             t = steps["forces"][int(step) - 1]
@@ -377,6 +403,7 @@ def main():
     ap.add_argument("--react", nargs=5, action="append", default=[])
     ap.add_argument("--strain", nargs=9, action="append", default=[])
     ap.add_argument("--unjoin", nargs=3)
+    ap.add_argument("--stress", nargs=3, action="append", default=[])
     ap.add_argument("--general-as-shell", action="store_true")
     ap.add_argument("--inter4", type=int)
     ap.add_argument("--surfaces", action="store_true")
@@ -387,7 +414,7 @@ def main():
     if a.inter4 is not None:
         check_inter4(a.deck, a.inter4)
     if a.ccx:
-        run_ccx(a.deck, nodes, a.disp, a.react, a.general_as_shell, a.strain, a.unjoin)
+        run_ccx(a.deck, nodes, a.disp, a.react, a.general_as_shell, a.strain, a.unjoin, a.stress)
     print("abqdeckcheck: %s read" % os.path.basename(a.deck))
 
 
