@@ -184,9 +184,16 @@ void outdispatch(const Mergedmesh& mesh, Deck& deck) {
   // The copy's pages are brought in on the work threads first: one thread
   // faulting in the fresh pages of a large mesh's codes takes longer than
   // the copy.
+  // Room for every merged number: part ranges that overlap (taken from a
+  // deck's comments) number a node once for each range that holds it, past
+  // the node count. The codes are read from the mesh, not from the copy,
+  // which a merged number above its node's own place would overwrite first.
   std::vector<hxint> codes;
   spreadassign(codes, mesh.nodes.codes.begin(), mesh.nodes.codes.end());
-  if (n > 0) mergeoctmax(mesh.nodes.mergeds.data(), codes.data(), n);
+  codes.resize(static_cast<std::size_t>(std::max<hxint>(n, mesh.nodes.nmerged)), 0);
+  if (n > 0)
+    mergeoctmax(mesh.nodes.mergeds.data(), mesh.nodes.codes.data(), n, codes.data(),
+                static_cast<hxint>(codes.size()));
   if (mesh.counts.nbeam2 > 0) markbeamnodes(mesh, codes);
   if (mesh.counts.nshell4 > 0) markshellnodes(mesh, codes);
   if (mesh.counts.nbrick8 > 0) countbricks(mesh, codes, code);

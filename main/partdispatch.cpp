@@ -1,6 +1,7 @@
 // The part table and the part-type dispatcher: see partdispatch.h.
 #include "main/partdispatch.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -33,6 +34,7 @@
 #include "part/histtable.h"
 #include "part/meshcounts.h"
 #include "part/partopts.h"
+#include "part/partidx.h"
 #include "part/parttable.h"
 #include "part/xfstack.h"
 #include "partphase/build/bludepart.h"
@@ -414,7 +416,12 @@ void partblocks(hxint n) {
     const bool grid = st == 0 && std::sscanf(s.c_str(), "%lld %lld %lld %lld %lld %lld", &e[0], &e[1],
                                              &e[2], &e[3], &e[4], &e[5]) == 6;
     if (!grid && b <= n) continue;
-    const hxint a = e[1] - e[0], bb = e[3] - e[2], c = e[5] - e[4];
+    // The line holds the block's box in full indices; its nodes and cells
+    // were written at the part's node step (every second index of a
+    // quadratic part), and the ranges are counted so, or they would claim
+    // nodes of the parts that follow.
+    const hxint step = std::max<hxint>(idxtab.nodestep, 1);
+    const hxint a = (e[1] - e[0]) / step, bb = (e[3] - e[2]) / step, c = (e[5] - e[4]) / step;
     const hxint nodes = grid ? (a + 1) * (bb + 1) * (c + 1) : 0;
     using enum Partint;
     auto put = [&](Partint w, hxint v) { setpartint(b, w, v); };

@@ -11,17 +11,16 @@ hxint octmax6(hxint a, hxint b) {
   return c;
 }
 
-void mergeoctmax(const hxint* newnum, hxint* codes, hxint n) {
+void mergeoctmax(const hxint* newnum, const hxint* codes, hxint n, hxint* merged, hxint m) {
   hxint seen = 0;
   for (hxint j = 1; j <= n; ++j) {
     const hxint t = newnum[j - 1];
-    if (t <= 0) continue;
-    // t <= j: the compaction never overwrites a code still to be read.
+    if (t <= 0 || t > m) continue;
     if (t > seen) {
-      codes[t - 1] = codes[j - 1];
+      merged[t - 1] = codes[j - 1];
       ++seen;
     } else {
-      codes[t - 1] = octmax6(codes[t - 1], codes[j - 1]);
+      merged[t - 1] = octmax6(merged[t - 1], codes[j - 1]);
     }
   }
 }

@@ -161,10 +161,22 @@ TEST(Mergeoct, DigitwiseLargerAndCompaction) {
   EXPECT_EQ(octmax6(0123, 0321), 0323);
   EXPECT_EQ(octmax6(07000000 | 01, 0), 01);  // digits above the sixth are dropped
   std::vector<hxint> num = {1, 2, 1, 0, 2};
-  std::vector<hxint> codes = {01, 020, 04, 0777, 0300};
-  mergeoctmax(num.data(), codes.data(), 5);
-  EXPECT_EQ(codes[0], 04);
-  EXPECT_EQ(codes[1], 0320);
+  const std::vector<hxint> codes = {01, 020, 04, 0777, 0300};
+  std::vector<hxint> merged = codes;
+  mergeoctmax(num.data(), codes.data(), 5, merged.data(), 5);
+  EXPECT_EQ(merged[0], 04);
+  EXPECT_EQ(merged[1], 0320);
+}
+
+// Merged numbers above a point's own place (part ranges that overlap number
+// a node once for each range) and above the room given: the codes are read
+// from the points as they were, and nothing is written past the room.
+TEST(Mergeoct, NumbersPastTheirPlaceAndTheRoom) {
+  const std::vector<hxint> num = {3, 1, 2, 5};
+  const std::vector<hxint> codes = {01, 02, 04, 07};
+  std::vector<hxint> merged(4, 0);
+  mergeoctmax(num.data(), codes.data(), 4, merged.data(), 3);
+  EXPECT_EQ(merged, (std::vector<hxint>{02, 04, 01, 0}));
 }
 
 // A work space with n merged nodes in work array 7, all of them their own
