@@ -154,6 +154,9 @@ void latticebuild(hxint copy) {
     if (norm(p.boundary.back() - p.boundary.front()) > 1e-9 * norm(hi - lo)) p.boundary.push_back(p.boundary.front());
   }
   const bool made = domegen(p);
+  // A lattice that cannot be laid is an error of its line: from a command
+  // file the run ends there, before a deck of the model without it.
+  if (!made) inputerr(1);
   char word[8];
   for (;;) {
     if (readword(" lattice>", word) != Status::ok) return;

@@ -875,7 +875,12 @@ bool domegen(const LatticeParams& p) {
   Vec3 o = p.centre;
   double r = 0.0;
   for (const Vec3& b : p.boundary) r = std::max(r, norm(b - o));
-  if (p.type == 1 || p.type == 2) {
+  // The messages that name a value.
+  std::string named;
+  if (p.type != 1 && p.type != 2) {
+    named = " error - illegal lattice type " + std::to_string(p.type) + " (1 triangular, 2 quadrilateral)";
+    refusal = named.c_str();
+  } else {
     if (!(p.edge > 0.0) || !std::isfinite(p.edge))
       refusal = " error - lattice edge length must be positive";
     else if (p.boundary.size() < 3)
@@ -893,10 +898,10 @@ bool domegen(const LatticeParams& p) {
   // The lattice lies on its surface: with none, every row's boundary test
   // finds no plane to cross the boundary in, and the rows fill their whole
   // grid of (5 R / L)^2 or (20 R / L)^2 cells, however small the region.
-  std::string nosurface;
-  if (refusal == nullptr && (p.type == 1 || p.type == 2) && srftype(p.surface) <= 0)
-    nosurface = " error - lattice surface " + std::to_string(p.surface) + " is not defined";
-  if (!nosurface.empty()) refusal = nosurface.c_str();
+  if (refusal == nullptr && srftype(p.surface) <= 0) {
+    named = " error - lattice surface " + std::to_string(p.surface) + " is not defined";
+    refusal = named.c_str();
+  }
   if (refusal != nullptr) putmsgtext(refusal);
   // A generator that refuses its surface's geometry has said why.
   bool refused = refusal != nullptr;

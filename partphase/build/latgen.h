@@ -22,7 +22,7 @@ namespace hx {
 
 // The parameters of one lattice: named members instead of a positional list.
 struct LatticeParams {
-  hxint type = 0;     // 1 triangular, 2 quadrilateral, else nothing
+  hxint type = 0;     // 1 triangular, 2 quadrilateral; any other is refused
   hxint shape = 0;    // 1 adds diagonal edges (quadrilateral)
   hxint mode = 0;     // 0 equal chords, 1 equal plane spacing (quadrilateral)
   hxint surface = 0;  // the surface that carries the lattice

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <set>
@@ -263,13 +264,17 @@ TEST(Latgen, DomeFileIsReadBack) {
   EXPECT_EQ(d.shells.size(), 16u);
 }
 
-// Refused parameters: one message, an empty "dome.hx", no lattice.
+// Refused parameters: one message, an empty "dome.hx", no lattice, and the
+// run ends at the lattice's line, before any deck is written.
 TEST(Latgen, RefusedParameters) {
   struct Case {
     const char* line;
     const char* message;
   };
   const Case cases[] = {
+      {"lattice 0 0 0 1 90 0 0 0 1 0 0 1 1.0 0", " error - illegal lattice type 0 (1 triangular, 2 quadrilateral)"},
+      {"lattice 3 0 0 1 90 0 0 0 1 0 0 1 1.0 0", " error - illegal lattice type 3 (1 triangular, 2 quadrilateral)"},
+      {"lattice -1 0 0 1 90 0 0 0 1 0 0 1 1.0 0", " error - illegal lattice type -1 (1 triangular, 2 quadrilateral)"},
       {"lattice 2 0 0 1 90 0 0 0 1 0 0 1 0.0 0", " error - lattice edge length must be positive"},
       {"lattice 2 0 0 1 90 0 0 0 1 0 0 1 -1.0 0", " error - lattice edge length must be positive"},
       {"lattice 2 0 0 1 90 0 0 0 0 0 0 1 1.0 0", " error - lattice normal must not be zero"},
@@ -293,9 +298,12 @@ TEST(Latgen, RefusedParameters) {
     runsession(r, session(c.line));
     ASSERT_EQ(r.status, 1) << r.out;
     EXPECT_EQ(count(r.out, c.message), 1u) << r.out;
+    EXPECT_EQ(count(r.out, " error - "), 1u) << r.out;
+    EXPECT_NE(r.out.find("       0 OUTPUT FILE(S) WRITTEN"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(r.path("dome.hx")));
     EXPECT_EQ(r.file("dome.hx"), "");
+    EXPECT_FALSE(std::filesystem::exists(r.path("lat.k")));
     EXPECT_TRUE(lattice().nodes.empty());
-    EXPECT_TRUE(hxtest::readdeck(r.file("lat.k")).beams.empty());
   }
 }
 
