@@ -16,7 +16,7 @@
 #include "core/workspace.h"
 #include "geometry/surfaces/surftable.h"
 #include "input/message.h"
-#include "meshgen/attach/projcurve.h"
+#include "partphase/build/latregion.h"
 
 namespace hx {
 
@@ -788,68 +788,6 @@ std::vector<hxint> latedgerows(const Lattice& lat, hxint nint) {
   return rows;
 }
 
-// On a plane or a sphere, whether the boundary winds round the centre and
-// passes clear of it: from a centre outside the region (or in a boundary
-// that encloses nothing) or on the boundary itself, the growth would run
-// through every cell the boundary does not cut off, and on a sphere round
-// it again and again. A plane's points are taken to the plane; a sphere's
-// to the plane that touches it at the centre, seen from the point opposite
-// (the region is the side of the boundary that holds the centre, not that
-// point). On other surfaces the centre is taken as given.
-bool centrewithin(const LatticeParams& p, double reach) {
-  const hxint kind = srftype(p.surface);
-  if (kind != stype::plane && kind != stype::sphere) return true;
-  Vec3 o, nc;
-  srfprojnorm(p.centre, p.surface, o, nc);
-  if (!(norm(nc) > 0.0)) return true;  // said by the generator
-  nc = unit(nc);
-  const Vec3 axis = std::fabs(nc.x) < 0.6 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
-  const Vec3 u = unit(cross(nc, axis)), v = cross(nc, u);
-  Vec3 sc;
-  double sr = 0.0;
-  if (kind == stype::sphere) {
-    const Srfentry e = srfentryof(p.surface);
-    sc = e.origin();
-    sr = std::fabs(e.p[3]);
-    // A sphere placed otherwise than its entry says is taken as given.
-    if (!(sr > 0.0) || !(std::fabs(norm(o - sc) - sr) <= 1e-6 * sr)) return true;
-    nc = unit(o - sc);
-  }
-  std::vector<std::array<double, 2>> q;
-  q.reserve(p.boundary.size() + 1);
-  for (const Vec3& b : p.boundary) {
-    Vec3 f, nb;
-    srfprojnorm(b, p.surface, f, nb);
-    double k = 1.0;
-    if (kind == stype::sphere) {
-      // The point opposite the centre goes to infinity: a boundary through
-      // it is taken as given.
-      const double h = dot(f - sc, nc) + sr;
-      if (!(h > 1e-9 * sr)) return true;
-      k = 2.0 * sr / h;
-    }
-    q.push_back({k * dot(f - o, u), k * dot(f - o, v)});
-  }
-  q.push_back(q.front());
-  // Nearer a segment than this, the centre lies on the boundary.
-  const double tol = 1e-12 * reach;
-  hxint wind = 0;
-  for (std::size_t i = 0; i + 1 < q.size(); ++i) {
-    const auto& a = q[i];
-    const auto& b = q[i + 1];
-    const double dx = b[0] - a[0], dy = b[1] - a[1], len2 = dx * dx + dy * dy;
-    const double t = len2 > 0.0 ? std::clamp(-(a[0] * dx + a[1] * dy) / len2, 0.0, 1.0) : 0.0;
-    if (!(std::hypot(a[0] + t * dx, a[1] + t * dy) > tol)) return false;
-    const double side = a[0] * b[1] - b[0] * a[1];  // > 0: the centre left of a -> b
-    if (a[1] <= 0.0) {
-      if (b[1] > 0.0 && side > 0.0) ++wind;
-    } else if (b[1] <= 0.0 && side < 0.0) {
-      --wind;
-    }
-  }
-  return wind != 0;
-}
-
 const char* latsizerefusal(double reach, double edge, hxint inter) {
   constexpr const char* over = " error - lattice of over 10000000 nodes";
   // (2 R / L + 1)^2 grid points reach 10^7 at R / L of about 1580.
@@ -893,6 +831,8 @@ bool domegen(const LatticeParams& p) {
       refusal = " error - lattice centre must differ from the first boundary point";
     else
       refusal = latsizerefusal(r, p.edge, lat.inter);
+    if (refusal == nullptr && windsroundcylinder(p))
+      refusal = " error - lattice boundary curve winds round the cylinder and bounds no region";
     if (refusal == nullptr && !centrewithin(p, r)) refusal = " error - lattice centre must lie inside the boundary";
   }
   // The lattice lies on its surface: with none, every row's boundary test

@@ -17,6 +17,7 @@
 #include "input/message.h"
 #include "meshgen/attach/planedist.h"
 #include "meshgen/attach/projcurve.h"
+#include "partphase/build/latregion.h"
 #include "quadmesh/srfplaneproj.h"
 
 namespace hx {
@@ -51,10 +52,13 @@ struct Quadgrow {
   // the feet): a boundary off the sphere that no lattice line meets then
   // stops the rings there instead of letting them wrap round the sphere
   // again and again up to the grid's edge.
+  // On a cylinder the region lies within the boundary's span along the
+  // axis: a row that leaves it stops there.
   bool bounded = false;
   double reach = 0.0;
   Vec3 pc;
-  bool beyond(const Vec3& q) const { return bounded && !(norm(q - pc) <= reach); }
+  Latspan span;
+  bool beyond(const Vec3& q) const { return (bounded && !(norm(q - pc) <= reach)) || span.beyond(q); }
 
   Quadgrow(const LatticeParams& params, Lattice& l) : p(params), lat(l) {}
 
@@ -227,6 +231,7 @@ bool Quadgrow::setup() {
     reach = reach * (1.0 + 1e-9) + 1e-9 * l;
   }
   bounded = planar || reach > 0.0;
+  span = latspan(p);
   n0 = p.normal;
   const Vec3 d = l * cross(nc, n0);
   if (norm(nc) == 0.0) {

@@ -18,6 +18,7 @@
 #include "geometry/surfaces/surftable.h"
 #include "input/message.h"
 #include "meshgen/attach/projcurve.h"
+#include "partphase/build/latregion.h"
 #include "quadmesh/srfplaneproj.h"
 
 namespace hx {
@@ -43,10 +44,13 @@ struct Trigrow {
   // boundary whatever its crossings say (a boundary that leaves the surface
   // has no crossing in the rows' planes where they pass under it), so that
   // no row runs on past it.
+  // On a cylinder the region lies within the boundary's span along the
+  // axis, with the same end.
   bool planar = false;
   double reach = 0.0;
   Vec3 pc;
-  bool beyond(const Vec3& q) const { return planar && !(norm(q - pc) <= reach); }
+  Latspan span;
+  bool beyond(const Vec3& q) const { return (planar && !(norm(q - pc) <= reach)) || span.beyond(q); }
   // On a plane every node lies where the construction lays it, in closed
   // form: the central row L apart along ex, each row above the apexes over
   // the one below it, half an edge along ex and L sqrt(3)/2 along fy = n x ex
@@ -289,6 +293,7 @@ bool trilat(const LatticeParams& p, Lattice& lat) {
   srfprojnorm(o, p.surface, pc, g.nc);
   g.pc = pc;
   g.planar = norm(g.nc) > 0.0 && srftype(p.surface) == stype::plane;
+  g.span = latspan(p);
   if (g.planar) {
     // The rows cross the boundary where it lies on the plane: a point of
     // the curve off the plane counts at its foot.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "partphase/build/latgen.h"
+#include "partphase/build/latregion.h"
 #include "quadmesh/srfplaneproj.h"
 #include "tests/support/deckreader.h"
 #include "tests/support/session.h"
@@ -264,17 +265,55 @@ TEST(Latgen, DomeFileIsReadBack) {
   EXPECT_EQ(d.shells.size(), 16u);
 }
 
+// A curve round the cylinder x^2 + y^2 = 4 that falls from z = 3.54 to 2.5
+// and rises again four times, back to its first point: it winds once round
+// the axis. And a square of the cylinder's face x > 0, 80 degrees wide and
+// 2 high, that does not.
+const char* const cylinder = "sd 1 cy 0 0 0 0 0 1 2\n";
+std::string cylindercurve(bool winding) {
+  std::string c = "curd 1 lp3\n";
+  char b[96];
+  const auto put = [&](double deg, double z) {
+    const double t = deg * std::acos(-1.0) / 180.0;
+    std::snprintf(b, sizeof b, "%.12g %.12g %.12g\n", 2.0 * std::cos(t), 2.0 * std::sin(t), z);
+    c += b;
+  };
+  if (winding) {
+    for (int k = 0; k <= 24; ++k) put(225.0 + 15.0 * k, k % 6 == 0 ? 3.54 : 2.5 + 0.2 * std::abs(3 - k % 6));
+  } else {
+    for (int k = 0; k < 8; ++k) put(-40.0 + 10.0 * k, 0.0);
+    for (int k = 0; k < 8; ++k) put(40.0, 0.25 * k);
+    for (int k = 0; k < 8; ++k) put(40.0 - 10.0 * k, 2.0);
+    for (int k = 0; k <= 8; ++k) put(-40.0, 2.0 - 0.25 * k);
+  }
+  return c + ";;\n";
+}
+
 // Refused parameters: one message, an empty "dome.hx", no lattice, and the
 // run ends at the lattice's line, before any deck is written.
 TEST(Latgen, RefusedParameters) {
   struct Case {
     const char* line;
     const char* message;
+    std::string curve = closedsquare;
+    const char* surface = "sd 1 plan 0 0 0 0 0 1\n";
   };
   const Case cases[] = {
       {"lattice 0 0 0 1 90 0 0 0 1 0 0 1 1.0 0", " error - illegal lattice type 0 (1 triangular, 2 quadrilateral)"},
       {"lattice 3 0 0 1 90 0 0 0 1 0 0 1 1.0 0", " error - illegal lattice type 3 (1 triangular, 2 quadrilateral)"},
       {"lattice -1 0 0 1 90 0 0 0 1 0 0 1 1.0 0", " error - illegal lattice type -1 (1 triangular, 2 quadrilateral)"},
+      // The rows of a lattice below (or within the band of) a curve that
+      // winds round a cylinder never meet it; outside the square of its face.
+      {"lattice 2 9 2 1 90 2.5 2.5 0 0 1 0 1 0.5 1",
+       " error - lattice boundary curve winds round the cylinder and bounds no region", cylindercurve(true), cylinder},
+      {"lattice 2 0 0 1 90 2 0 3 0 0 1 1 0.5 0",
+       " error - lattice boundary curve winds round the cylinder and bounds no region", cylindercurve(true), cylinder},
+      {"lattice 1 0 0 1 90 2 0 3 0 0 1 1 0.5 0",
+       " error - lattice boundary curve winds round the cylinder and bounds no region", cylindercurve(true), cylinder},
+      {"lattice 2 0 0 1 90 2.5 0 5 0 0 1 1 0.25 0", " error - lattice centre must lie inside the boundary",
+       cylindercurve(false), cylinder},
+      {"lattice 1 0 0 1 90 -2.5 0 1 0 0 1 1 0.25 0", " error - lattice centre must lie inside the boundary",
+       cylindercurve(false), cylinder},
       {"lattice 2 0 0 1 90 0 0 0 1 0 0 1 0.0 0", " error - lattice edge length must be positive"},
       {"lattice 2 0 0 1 90 0 0 0 1 0 0 1 -1.0 0", " error - lattice edge length must be positive"},
       {"lattice 2 0 0 1 90 0 0 0 0 0 0 1 1.0 0", " error - lattice normal must not be zero"},
@@ -295,7 +334,7 @@ TEST(Latgen, RefusedParameters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     hxtest::Hxrun r;
-    runsession(r, session(c.line));
+    runsession(r, session(c.line, c.curve, c.surface));
     ASSERT_EQ(r.status, 1) << r.out;
     EXPECT_EQ(count(r.out, c.message), 1u) << r.out;
     EXPECT_EQ(count(r.out, " error - "), 1u) << r.out;
@@ -305,6 +344,38 @@ TEST(Latgen, RefusedParameters) {
     EXPECT_FALSE(std::filesystem::exists(r.path("lat.k")));
     EXPECT_TRUE(lattice().nodes.empty());
   }
+}
+
+// The square of the cylinder's face is laid, and its region lies within
+// the boundary's span along the axis: a point past it is beyond, whatever
+// its crossings say.
+TEST(Latgen, CylinderRegion) {
+  hxtest::Hxrun r;
+  runsession(r, session("lattice 2 0 0 1 90 2.5 0 1 0 0 1 1 0.25 0", cylindercurve(false), cylinder));
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_GT(tally(lattice()).interior, 40);
+  LatticeParams p;
+  p.surface = 1;
+  p.edge = 0.25;
+  const std::string curve = cylindercurve(false);
+  for (std::size_t at = curve.find("lp3") + 3; at < curve.size();) {
+    Vec3 b;
+    int used = 0;
+    if (std::sscanf(curve.c_str() + at, " %lf %lf %lf%n", &b.x, &b.y, &b.z, &used) != 3) break;
+    p.boundary.push_back(b);
+    at += static_cast<std::size_t>(used);
+  }
+  ASSERT_EQ(p.boundary.size(), 33u);
+  EXPECT_FALSE(windsroundcylinder(p));
+  p.centre = {2.5, 0, 1};
+  EXPECT_TRUE(centrewithin(p, 3.0));
+  p.centre = {-2.5, 0, 1};
+  EXPECT_FALSE(centrewithin(p, 3.0));
+  const Latspan span = latspan(p);
+  EXPECT_FALSE(span.beyond({2, 0, 0}));
+  EXPECT_FALSE(span.beyond({-2, 0, 2}));
+  EXPECT_TRUE(span.beyond({2, 0, -0.01}));
+  EXPECT_TRUE(span.beyond({2, 0, 2.01}));
 }
 
 // A start one step from the point whatever the length of the direction.
