@@ -7,7 +7,6 @@
 #include "output/lsdyna/kwcontrol.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "analysis/deckdata.h"
@@ -321,9 +320,10 @@ void kwdamping() {
     Cardline().i(d.idstf).r(d.drayl).put();
   }
   if (d.rflg == 1) {
-    // The rigid body's material is a number: an integer field.
+    // The rigid body's material is held and written as the real it was
+    // given: a value such as 7.5 keeps its fraction, not a rounded number.
     deckput("*DAMPING_RELATIVE");
-    Cardline().r(d.cdamp).r(d.frq).i(std::lround(d.pidrb)).i(d.psid).put();
+    Cardline().r(d.cdamp).r(d.frq).r(d.pidrb).i(d.psid).put();
   }
 }
 

@@ -216,9 +216,9 @@ TEST(Kwdamping, Cards) {
          d.idstf = 3;
          d.drayl = 0.25;
          d.cdamp = 0.1;
-         d.pidrb = 7.0;
+         d.pidrb = 7.5;
        },
-       "*DAMPING_PART_STIFFNESS\n3,0.25\n*DAMPING_RELATIVE\n0.1,0.0,7,0\n"},
+       "*DAMPING_PART_STIFFNESS\n3,0.25\n*DAMPING_RELATIVE\n0.1,0.0,7.5,0\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(cards(c.set, kwdamping), c.deck);
 }
