@@ -400,9 +400,12 @@ void anssolctl() {
     c.code(o.pred_lskey, offon, true);
     c.write();
   }
-  if (o.pstres >= 0) {
+  // The prestress key of "pstres", or where that was not given the one of
+  // "sstif", which sets the same switch: ANSYS takes it on PSTRES alone.
+  const hxint prestress = o.pstres >= 0 ? o.pstres : o.sstif;
+  if (prestress >= 0) {
     Ctlcard c("PSTRES");
-    c.code(o.pstres, offon, true);
+    c.code(prestress, offon, true);
     c.write();
   }
 }
