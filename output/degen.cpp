@@ -456,6 +456,30 @@ void tridegen(const hxint tet[4], hxint face[4], hxint comp[4], hxint& count, hx
   unmatched = matchface(tet, 4, face, 3, faces, flags, facenum) ? 0 : 1;
 }
 
+bool pyramidslots(const Nodexyz& xyz, const hxint nd[8], int slots[8], bool& turned) {
+  int distinct = 0;
+  for (int k = 0; k < 8; ++k)
+    if (std::find(nd, nd + k, nd[k]) == nd + k) ++distinct;
+  if (distinct != 5) return false;
+  hxint out[20], flipped = 0;
+  if (brickdegen(xyz, nd, 1, out, flipped) != 5) return false;
+  for (int k = 0; k < 8; ++k) {
+    const hxint node = out[k < 4 ? k : 4];
+    slots[k] = static_cast<int>(std::find(nd, nd + 8, node) - nd);
+  }
+  turned = flipped != 0;
+  return true;
+}
+
+bool pyramidnodes(const Nodexyz& xyz, hxint nd[8], bool& turned) {
+  int slots[8];
+  if (!pyramidslots(xyz, nd, slots, turned)) return false;
+  hxint out[8];
+  for (int k = 0; k < 8; ++k) out[k] = nd[slots[k]];
+  std::copy(out, out + 8, nd);
+  return true;
+}
+
 hxint mergedfirst(hxint k, const hxint* m, hxint n) {
   if (k < 1 || k > n) return 0;
   for (hxint j = std::max<hxint>(m[k - 1], 1); j <= n; ++j)

@@ -85,6 +85,17 @@ void tridegen(const hxint tet[4], hxint face[4], hxint comp[4], hxint& count, hx
 // brick that does not exist or a face that matches none.
 hxint facecodeonshape(hxint kind, hxint e, hxint facecode, const hxint corners[4]);
 
+// A brick of five distinct corners that is a pyramid, in the collapsed
+// form of the decks that write it as an 8-node brick: for each of the
+// eight places the stored slot (from 0) it takes, the base in places 0-3
+// run so that the apex lies on its positive side and the apex in places
+// 4-7. turned: the brick came inside out (its base reversed). False, slots
+// and turned untouched, where the corners are no pyramid, or a flat one
+// while the element volume test is on (brickdegen's classification).
+[[nodiscard]] bool pyramidslots(const Nodexyz& xyz, const hxint nd[8], int slots[8], bool& turned);
+// The same on the node identities themselves, in place.
+[[nodiscard]] bool pyramidnodes(const Nodexyz& xyz, hxint nd[8], bool& turned);
+
 // The 24 ways to place a hexahedron, each face as the bottom in four turns.
 inline constexpr int hexrows[24][8] = {
     {1, 2, 3, 4, 5, 6, 7, 8}, {2, 3, 4, 1, 6, 7, 8, 5}, {3, 4, 1, 2, 7, 8, 5, 6}, {4, 1, 2, 3, 8, 5, 6, 7},

@@ -25,6 +25,7 @@
 #include "output/ale3d/alethermal.h"
 #include "output/ale3d/aleloads.h"
 #include "output/deckcheck.h"
+#include "output/degen.h"
 #include "output/flowsvc.h"
 #include "output/cardtext.h"
 #include "output/fmtlist.h"
@@ -118,6 +119,10 @@ bool alesolid(const Mergedmesh& mesh, const Nodexyz& xyz, const Brick8& b, hxint
     std::copy(t, t + 8, n);
     return true;
   }
+  // A pyramid has no written form (it is warned of), but it goes base first
+  // and apex last, turned where it came inside out.
+  bool turned = false;
+  if (count == 5) (void)pyramidnodes(xyz, n, turned);
   return false;
 }
 

@@ -35,7 +35,8 @@ struct Gilaset {
 };
 
 // The corners of a brick (merged numbers) in GILA's collapsed form, turned
-// positive: false for a collapse of no such form (written as read).
+// positive: false for a collapse of no such form (written as read, but a
+// pyramid base first and apex last, right-handed).
 bool gilacorners(const Nodexyz& xyz, const hxint c[8], hxint out[8]) {
   hxint d[8];
   int k = 0;
@@ -95,6 +96,13 @@ bool gilacorners(const Nodexyz& xyz, const hxint c[8], hxint out[8]) {
       out[2] = negative ? d[1] : d[2];
       std::fill(out + 3, out + 8, d[3]);
       return true;
+    }
+    case 5: {
+      // A pyramid has no such form (it is warned of), but it goes base
+      // first and apex last, turned where it came inside out.
+      bool turned = false;
+      (void)pyramidnodes(xyz, out, turned);
+      return false;
     }
     default: return false;
   }

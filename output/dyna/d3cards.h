@@ -124,7 +124,8 @@ hxint orientcount(const Mergedmesh& mesh);
 Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind);
 // The shape of a brick of deck numbers nodes (the slots' coordinates in
 // x, y, z): the code (0 no regular form, else the count of distinct nodes
-// 4, 6, 7 or 8) and the order of the slots (from 0) in perm.
+// 4, 5, 6, 7 or 8; 5 a pyramid, which the deck calls degenerate all the
+// same) and the order of the slots (from 0) in perm.
 // The fixed LS-DYNA deck orders a wedge's first four nodes its own way and
 // gives a thick shell of fewer than eight nodes no regular form.
 int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double y[8], const double z[8], int perm[8],

@@ -295,6 +295,18 @@ Cardgroup d3orientnodes(const Mergedmesh& mesh, const Decknodes& num, Deckkind k
 namespace {
 
 
+// The coordinates of a brick's nodes by their slots: a node at the first
+// slot that holds it.
+struct Slotcorners final : Nodexyz {
+  Slotcorners(const hxint* n, const double* xs, const double* ys, const double* zs) : nodes(n), x(xs), y(ys), z(zs) {}
+  void at(hxint node, double p[3]) const override {
+    const auto k = static_cast<std::size_t>(std::find(nodes, nodes + 8, node) - nodes) % 8;
+    p[0] = x[k], p[1] = y[k], p[2] = z[k];
+  }
+  const hxint* nodes;
+  const double *x, *y, *z;
+};
+
 double jacin(const int order[8], const double x[8], const double y[8], const double z[8]) {
   double a[8], b[8], c[8];
   for (int k = 0; k < 8; ++k) {
@@ -361,6 +373,14 @@ int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double
   for (int k = 0; k < 8; ++k) perm[k] = k;
   const Solidform form = solidform(mode, nodes, kind);
   const int distinct = form.distinct;
+  if (mode == 0 && distinct == 5) {
+    // A pyramid has no form of its own here (its card is said to be
+    // degenerate), but it is written base first and apex last, turned
+    // where it came inside out.
+    const Slotcorners xyz(nodes, x, y, z);
+    bool turned = false;
+    return pyramidslots(xyz, nodes, perm, turned) ? 5 : 0;
+  }
   if (form.code == 0) return 0;
   if (distinct == 8 || (mode == 1 && distinct < 8)) {
     // The brick in its own order: its Jacobian from the coordinates as they stand.

@@ -160,6 +160,10 @@ void solidgroup(const Nodeids& id) {
     std::copy(b.nodes, b.nodes + 8, c);
     if (!solidform(c)) {
       std::copy(b.nodes, b.nodes + 8, c);
+      // A pyramid, said to be degenerate all the same, is written base
+      // first and apex last, turned where it came inside out.
+      bool turned = false;
+      (void)pyramidnodes(Indexxyz{}, c, turned);
       if (++bad <= 10) putmsgtext(" warning - solid element number " + fmti(s, 8) + " is degenerate");
     }
     if (written++ == 0) {

@@ -263,10 +263,11 @@ struct Groupcounts {
 };
 
 // The nodes of a brick of the solids whose merged numbers repeat, in nd,
-// put in the order the deck expects: a wedge or a pyramid turned to its
-// form, a tetrahedron with its fourth node in the last five places; false
-// where it is none of them (degenerate), or the brick is of the thick
-// shells (mode 1). turned and flat (of no volume, not turned) counted.
+// put in the order the deck expects: a wedge turned to its form, a
+// tetrahedron with its fourth node in the last five places; false where it
+// is none of them (degenerate: a pyramid is put in its form all the same),
+// or the brick is of the thick shells (mode 1). turned and flat (of no
+// volume, not turned) counted.
 [[gnu::noinline]] bool shaperepeated(hxint mode, hxint nd[8], Shapecounts& sc) {
   hxint dn[8];
   int d = 0;
@@ -293,6 +294,14 @@ struct Groupcounts {
     const int* o = d == 7 ? (pos ? o7p : o7n) : (pos ? o6p : o6n);
     for (int q = 0; q < 8; ++q) nd[q] = rn[o[q] - 1];
     return true;
+  }
+  if (mode == 0 && d == 5) {
+    // A pyramid: its base first, the apex in the last four places, turned
+    // where it came inside out. It is still said to be degenerate, as the
+    // deck's forms of a brick name none of five corners.
+    bool turned = false;
+    if (pyramidnodes(Mergedxyz{}, nd, turned) && turned) ++sc.turned;
+    return false;
   }
   if (mode == 0 && d == 4) {
     const Mergedxyz xyz;

@@ -106,10 +106,11 @@ bool rightclass(const Mergedmats& mats, hxint m, hxint cls) { return mats.has(m)
 
 // The corners of a brick of deck nodes in the NIKE arrangement: a proper
 // brick turned over when its centre Jacobian is negative (the NIKE3D decks
-// only), one collapsed edge, a face folded into an edge, a tetrahedron.
-// False for a brick of one, two, three or five distinct corners (written
-// as read, and warned of); a brick whose coinciding corners end no edge is
-// written as read without a warning.
+// only), one collapsed edge, a face folded into an edge, a tetrahedron, a
+// pyramid (base first, apex last, turned where it came inside out). False
+// for a brick of one, two, three or five distinct corners (warned of: all
+// but a pyramid written as read); a brick whose coinciding corners end no
+// edge is written as read without a warning.
 bool nikebrick(const Nkdeck& d, const Deckxyz& xyz, hxint r, const Brick8& b, hxint deck[8]) {
   const bool nike = d.nike();
   if (eightdistinct(deck)) {
@@ -128,15 +129,17 @@ bool nikebrick(const Nkdeck& d, const Deckxyz& xyz, hxint r, const Brick8& b, hx
     for (int j = 0; j < k; ++j) seen = seen || deck[j] == deck[k];
     firsts += seen ? 0 : 1;
   }
-  if (firsts != 4 && firsts != 6 && firsts != 7) return false;
+  if (firsts != 4 && firsts != 5 && firsts != 6 && firsts != 7) return false;
   double x[8], y[8], z[8];
   nodecorners(xyz, deck, x, y, z);
   int perm[8];
-  if (d3solidshape(0, deck, x, y, z, perm, Deckkind::lsfixed) == 0) return true;
-  hxint out[8];
-  for (int k = 0; k < 8; ++k) out[k] = deck[perm[k]];
-  std::copy(out, out + 8, deck);
-  return true;
+  if (d3solidshape(0, deck, x, y, z, perm, Deckkind::lsfixed) != 0) {
+    hxint out[8];
+    for (int k = 0; k < 8; ++k) out[k] = deck[perm[k]];
+    std::copy(out, out + 8, deck);
+  }
+  // A pyramid, written in its form, is still said to be degenerate.
+  return firsts != 5;
 }
 
 // A brick of the section: a positive material.

@@ -161,6 +161,15 @@ int sapbrickshape(const hxint nd[8], const Nodexyz& xyz, int q[8]) {
       first[distinct++] = nd[k];
     }
   if (distinct == 8) return sapshape::hexa;
+  if (distinct == 5) {
+    // A pyramid, an LSO of its base and its apex four times, turned where
+    // it came inside out.
+    int slots[8];
+    bool turned = false;
+    if (!pyramidslots(xyz, nd, slots, turned)) return sapshape::none;
+    for (int k = 0; k < 8; ++k) q[k] = slots[k] + 1;
+    return sapshape::none;
+  }
   const auto& turns = hexrot();
   auto at = [&](const Hexcase& h, int p) { return nd[h[static_cast<std::size_t>(p - 1)] - 1]; };
   auto jac = [&](const Hexcase& h) {

@@ -55,7 +55,8 @@ inline constexpr int none = 0, tetra = 4, wedge = 6, seven = 7, hexa = 8;
 // over by the caller; of seven corners the first of the 24 turns whose
 // positions 7 and 8 are one node, of six the first whose positions 3 and 7
 // and 4 and 8 are, oriented by the centre Jacobian; of four the first
-// appearances in right-handed order. q is 1..8 where the shape is none.
+// appearances in right-handed order. Of five, a pyramid, none, q its base
+// right-handed then its apex four times; q is 1..8 for any other none.
 int sapbrickshape(const hxint nd[8], const Nodexyz& xyz, int q[8]);
 
 }  // namespace hx

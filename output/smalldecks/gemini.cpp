@@ -15,6 +15,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/flowsvc.h"
 #include "output/outslots.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -131,11 +132,17 @@ void gembricks(const Mergedmesh& mesh) {
   p = putstr(p, "    0\n\n\n");
   out.done(p);
   hxint k = 0;
-  mesh.forbricks8([&](hxint, const Brick8& b) {
+  // Each brick turned over where it is inside out, a collapsed one (a
+  // wedge, a pyramid, a tetrahedron) too: the file has no other word of
+  // the elements' sense.
+  const Firstxyz xyz(mesh.nodes);
+  mesh.forbricks8([&](hxint r, const Brick8& b) {
     if (b.mat <= 0 || mesh.mats.headerword(b.mat, 2) != 0 || b.nodes[0] <= 0) return;
+    hxint nd[8];
+    (void)outwardcorners(mesh, r, b, xyz, nd);
     char* q = out.room(80);
     q = putcols(q, ++k, 5);
-    for (const hxint node : b.nodes) q = putcols(q, mesh.nodes.merged(node), 5);
+    for (const hxint node : nd) q = putcols(q, node, 5);
     q = putcols(q, 2, 5);
     q = putcols(q, b.mat, 5);
     q = putstr(q, " 0   0\n");

@@ -468,8 +468,12 @@ TEST(D3deck, DegenerateBricksTakeTheirShapes) {
       {{1, 2, 3, 4, 5, 6, 7, 8}, 0, 8, {1, 2, 3, 4, 5, 6, 7, 8}},
       // One collapsed edge: the collapsed pair last.
       {{1, 2, 3, 4, 5, 6, 7, 7}, 0, 7, {1, 2, 3, 4, 5, 6, 7, 7}},
-      // Five distinct nodes: no regular form, stored order.
-      {{1, 1, 1, 1, 5, 6, 7, 8}, 0, 0, {1, 1, 1, 1, 5, 6, 7, 8}},
+      // Five distinct nodes, a pyramid (its bottom face collapsed to the
+      // apex): base first, apex in the last four places, right-handed.
+      {{1, 1, 1, 1, 5, 6, 7, 8}, 0, 5, {5, 8, 7, 6, 1, 1, 1, 1}},
+      // Five distinct nodes that are no pyramid (three edges collapsed):
+      // no regular form, stored order.
+      {{1, 1, 3, 3, 5, 5, 7, 8}, 0, 0, {1, 1, 3, 3, 5, 5, 7, 8}},
       // A thick shell of fewer nodes keeps its code.
       {{1, 2, 3, 4, 5, 6, 7, 7}, 1, 7, {1, 2, 3, 4, 5, 6, 7, 7}},
   };
@@ -496,6 +500,12 @@ TEST(D3deck, DegenerateBricksTakeTheirShapes) {
   EXPECT_EQ(hx::d3solidshape(0, nodes, x, y, zz, perm), 8);
   EXPECT_EQ(perm[0], 4);
   EXPECT_EQ(perm[4], 0);
+  // A pyramid inside out (its apex below the base 1-2-3-4): the base run
+  // the other way round, the apex last.
+  const hxint pyramid[8] = {1, 2, 3, 4, 5, 5, 5, 5};
+  EXPECT_EQ(hx::d3solidshape(0, pyramid, x, y, zz, perm), 5);
+  const int turnedbase[8] = {0, 3, 2, 1, 4, 4, 4, 4};
+  EXPECT_TRUE(std::equal(perm, perm + 8, turnedbase));
   // A tetrahedron: D1 D2 D3 D4, D4 four times more, D2 and D3 exchanged
   // where the volume would be negative.
   const hxint tet[8] = {1, 2, 4, 4, 5, 5, 5, 5};

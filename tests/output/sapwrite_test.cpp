@@ -67,9 +67,18 @@ TEST(Sap2000, BrickShapesOfTheTurns) {
   const hxint lefttet[8] = {1, 4, 2, 2, 5, 5, 5, 5};
   EXPECT_EQ(sapbrickshape(lefttet, xyz, q), sapshape::tetra);
   EXPECT_EQ(std::vector<int>(q, q + 4), (std::vector<int>{1, 3, 2, 5}));
-  // Five corners (a pyramid) are none of the shapes: the record's order.
+  // Five corners (a pyramid) are none of the shapes: its base, then its
+  // apex four times, as the record has them where it is right-handed,
+  // the base run the other way round where it is inside out.
   const hxint pyramid[8] = {1, 2, 3, 4, 5, 5, 5, 5};
   EXPECT_EQ(sapbrickshape(pyramid, xyz, q), sapshape::none);
+  EXPECT_EQ(std::vector<int>(q, q + 8), (std::vector<int>{1, 2, 3, 4, 5, 5, 5, 5}));
+  EXPECT_EQ(sapbrickshape(pyramid, low, q), sapshape::none);
+  EXPECT_EQ(std::vector<int>(q, q + 8), (std::vector<int>{1, 4, 3, 2, 5, 5, 5, 5}));
+  // Five corners that are no pyramid (three edges collapsed): the record's
+  // order.
+  const hxint fold[8] = {1, 1, 3, 3, 5, 5, 7, 8};
+  EXPECT_EQ(sapbrickshape(fold, xyz, q), sapshape::none);
   EXPECT_EQ(std::vector<int>(q, q + 8), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
