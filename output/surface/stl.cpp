@@ -174,10 +174,24 @@ std::string solidname() {
 
 Pt cross(const Pt& a, const Pt& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 
-// The facet of the triangle (a, b, c) with the normal (c - b) x (a - b);
-// false for a flat one.
+// An edge scaled by the power of two that brings its largest component
+// near 1, so that the product of two edges of a triangle 1e10 by 1e300
+// (or 1e-200 by 1e-200) neither overflows to NaN nor underflows to no
+// normal; a power of two leaves every bit of the normal of a usual
+// triangle as it was. 0 for an edge of no length.
+Pt unitscaled(const Pt& e) {
+  const double m = std::max({std::fabs(e.x), std::fabs(e.y), std::fabs(e.z)});
+  if (!(m > 0.0) || !std::isfinite(m)) return {0.0, 0.0, 0.0};
+  const int p = -std::ilogb(m);
+  return {std::ldexp(e.x, p), std::ldexp(e.y, p), std::ldexp(e.z, p)};
+}
+
+// The facet of the triangle (a, b, c) with the normal (c - b) x (a - b),
+// made of the edges scaled first; false for a flat one (no normal).
 bool tri(Stlout& out, const Pt& a, const Pt& b, const Pt& c) {
-  const Pt n = cross(c - b, a - b);
+  // The product scaled again: two edges of one direction but for 1e-200
+  // give a normal whose squares would underflow.
+  const Pt n = unitscaled(cross(unitscaled(c - b), unitscaled(a - b)));
   const double len = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
   if (!(len > 0.0)) return false;
   out.facet({n.x / len, n.y / len, n.z / len}, a, b, c);

@@ -8,7 +8,8 @@ its own for the normals the file stores.
 Checked: both readers read N triangles and the points of the box's surface
 (their bounds the box); every stored normal is of unit length, is the
 right-hand normal of its triangle's vertex order and points out of the box
-(the box is convex: its centre lies behind every outer face). --wide: the
+(the box is convex: its centre lies behind every outer face; a flat box has
+no outside, and its normals are judged by their vertices alone). --wide: the
 coordinates lie beyond the 4-byte reals that vtkSTLReader keeps, so that
 meshio and the check's own reader alone read them.
 """
@@ -57,6 +58,11 @@ def dot(a, b):
     return sum(a[i] * b[i] for i in range(3))
 
 
+def scaled(e):
+    m = max(abs(c) for c in e)
+    return [c / m for c in e] if m > 0 else e
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("file")
@@ -88,16 +94,22 @@ def main():
             if abs(b[2 * i] - lo[i]) > 1e-6 or abs(b[2 * i + 1] - hi[i]) > 1e-6:
                 problems.append(f"vtkSTLReader's bounds {b[2 * i]}..{b[2 * i + 1]} in axis {i}")
 
+    # A box of no thickness along an axis (a flat model) has no outside to
+    # point to: its normals are judged by their vertices alone.
+    solid = all(hi[i] > lo[i] for i in range(3))
     for k, (n, v) in enumerate(facets(a.file)):
         length = dot(n, n) ** 0.5
-        if abs(length - 1) > 1e-6:
+        # Written so that a NaN fails (every comparison with it is false).
+        if not abs(length - 1) <= 1e-6:
             problems.append(f"facet {k}: normal of length {length}")
-        rh = cross(sub(v[1], v[0]), sub(v[2], v[0]))
+        # The edges over their largest components, so that a triangle of
+        # edges 1e10 by 1e300 has a right-hand normal of its own.
+        rh = scaled(cross(*(scaled(sub(v[j], v[0])) for j in (1, 2))))
         rl = dot(rh, rh) ** 0.5
-        if rl == 0 or dot(rh, n) / rl < 1 - 1e-6:
+        if not (rl > 0 and dot(rh, n) / rl >= 1 - 1e-6):
             problems.append(f"facet {k}: the normal is not its vertices' right-hand normal")
         mid = [sum(p[i] for p in v) / 3 for i in range(3)]
-        if dot(sub(mid, centre), n) <= 0:
+        if solid and not dot(sub(mid, centre), n) > 0:
             problems.append(f"facet {k}: the normal points into the box")
         if len(problems) > 20:
             break
