@@ -9,6 +9,9 @@ The decks are the cases' expected files that hold a bulk data section
 Each is read alone in a fresh directory; the read must end without an
 error line and with its summary. The messages a deck is known to draw
 from what its case's user typed are listed in KNOWN, and must be drawn.
+A deck of spring properties (PELAS) is written again as a NASTRAN deck
+after its read, and must give back the stiffness, damping and stress
+coefficient (K, GE, S) of each spring as it holds them.
 """
 import concurrent.futures
 import os
@@ -40,14 +43,45 @@ def decks():
                 continue
 
 
+def nasreal(text):
+    """A real of a NASTRAN field, 0.0 when blank: "1.5-3" is 1.5e-3."""
+    t = text.strip()
+    if not t:
+        return 0.0
+    for k in range(1, len(t)):
+        if t[k] in "+-" and t[k - 1] not in "eE":
+            return float(t[:k] + "e" + t[k:])
+    return float(t)
+
+
+def springs(path):
+    """The (K, GE, S) of each PELAS property of a deck in small fields, in
+    the order of the cards (two properties a card where it gives two)."""
+    out = []
+    with open(path, errors="replace") as f:
+        for line in f:
+            if not line.startswith("PELAS "):
+                continue
+            fields = [line[8 * k:8 * k + 8] for k in range(10)]
+            for first in (1, 5):
+                if fields[first].strip():
+                    out.append(tuple(nasreal(v) for v in fields[first + 1:first + 4]))
+    return out
+
+
 def readback(rel):
+    given = springs(os.path.join(CASES, rel))
     with tempfile.TemporaryDirectory() as work:
         shutil.copy(os.path.join(CASES, rel), os.path.join(work, "deck.bdf"))
         with open(os.path.join(work, "c.hx"), "w") as f:
-            f.write("readmesh nastran deck.bdf endpart\nend\n")
+            f.write("readmesh nastran deck.bdf endpart\n")
+            if given:
+                f.write("merge\nnastran\nmof again.bdf\nwrite\n")
+            f.write("end\n")
         run = subprocess.run([HX, "-nogui", "i=c.hx"], cwd=work, stdin=subprocess.DEVNULL, capture_output=True,
                              text=True, errors="replace", timeout=120,
                              env={"PATH": os.environ.get("PATH", ""), "HOME": work, "LC_ALL": "C", "TZ": "UTC"})
+        again = springs(os.path.join(work, "again.bdf")) if given and os.path.exists(os.path.join(work, "again.bdf")) else []
     lines = run.stdout.splitlines()
     errors = [l for l in lines if l.startswith(" error")]
     problems = []
@@ -55,6 +89,8 @@ def readback(rel):
         problems.append(f"its errors are {errors}, not {KNOWN.get(rel, [])}")
     if not any(l.startswith(" NASTRAN objects included") for l in lines):
         problems.append("no summary: the part was not read")
+    if given and sorted(again) != sorted(given):
+        problems.append(f"its springs (K, GE, S) written again are {again}, not {given}")
     return rel, problems
 
 
