@@ -68,6 +68,8 @@ enum class Cap : int {
   displaylists,    // the writer reads the element display lists of the merge pictures
   linearsolids,    // the deck takes 8-node bricks only: its 20- and 27-node bricks are left out
   linearshells,    // the deck takes 4-node shells only: its 8-node shells are left out
+  solidsonly,      // the deck holds 8-node bricks alone: no shell, beam or point element of
+                   // the mesh, nor a 20- or 27-node brick, is in it
 };
 
 class Capset {

@@ -1,4 +1,4 @@
-// The quadratic elements a deck leaves out: see quadleft.h.
+// The elements a deck leaves out: see quadleft.h.
 #include "output/quadleft.h"
 
 #include <string>
@@ -22,8 +22,24 @@ std::string leftout(const Mergedmesh& mesh, const Quadleft& q) {
   return s;
 }
 
+// The other elements a deck of 8-node bricks alone leaves out: "4 shells
+// and 2 beams".
+std::string othersleft(const Quadleft& q) {
+  std::string s;
+  auto add = [&s](hxint n, const char* one, const char* many) {
+    if (n <= 0) return;
+    s += (s.empty() ? "" : " and ") + std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  add(q.shells8, "quadratic shell (8-node)", "quadratic shells (8-node)");
+  add(q.shells4, "shell", "shells");
+  add(q.beams, "beam", "beams");
+  add(q.points, "point element", "point elements");
+  return s;
+}
+
 // What the deck takes in their place.
-std::string takes(const Quadleft& q) {
+std::string takes(const Codedesc& desc, const Quadleft& q) {
+  if (desc.caps.has(Cap::solidsonly)) return "8-node bricks only";
   if (q.solids > 0 && q.shells > 0) return "8-node bricks and 4-node shells only";
   return q.solids > 0 ? "8-node bricks only" : "4-node shells only";
 }
@@ -33,18 +49,34 @@ std::string takes(const Quadleft& q) {
 Quadleft quadleft(const Mergedmesh& mesh, const Codedesc& desc) {
   const Mergedcounts& c = mesh.counts;
   Quadleft q;
-  if (desc.caps.has(Cap::linearsolids)) q.solids = c.nbrick20;
+  const bool alone = desc.caps.has(Cap::solidsonly);
+  if (alone || desc.caps.has(Cap::linearsolids)) q.solids = c.nbrick20;
   if (desc.caps.has(Cap::linearshells)) q.shells = c.nshell8;
+  if (alone) {
+    // The 8-node shells among the others where the code names no 4-node
+    // shells in their place: the warning after the writer names the
+    // quadratic elements a deck takes in the linear form only.
+    if (!desc.caps.has(Cap::linearshells)) q.shells8 = c.nshell8;
+    q.shells4 = c.nshell4;
+    q.beams = c.nbeam2 + c.nbeam3;
+    q.points = c.npoint;
+  }
   const hxint elements = c.nbrick8 + c.nbrick20 + c.nshell4 + c.nshell8 + c.nbeam2 + c.nbeam3 + c.npoint;
-  q.all = q.solids + q.shells > 0 && q.solids + q.shells >= elements;
+  const hxint left = q.solids + q.shells + q.shells8 + q.shells4 + q.beams + q.points;
+  // A deck of bricks alone has nothing to hold without one: its file would
+  // be empty of elements, even of a mesh of nodes alone.
+  q.all = alone ? c.nbrick8 <= 0 : left > 0 && left >= elements;
   return q;
 }
 
 bool quadleftwrite(const Mergedmesh& mesh, const Codedesc& desc) {
   const Quadleft q = quadleft(mesh, desc);
   if (!q.all) return true;
-  putmsgtext(" warning - no " + std::string(desc.title) + " deck is written: it takes " + takes(q) +
-             ", and the mesh has no element but " + leftout(mesh, q));
+  std::string but = leftout(mesh, q);
+  const std::string others = othersleft(q);
+  if (!others.empty()) but += (but.empty() ? "" : " and ") + others;
+  putmsgtext(" warning - no " + std::string(desc.title) + " deck is written: it takes " + takes(desc, q) +
+             ", and the mesh has no element" + (but.empty() ? std::string() : " but " + but));
   setdeckfailed(1);
   return false;
 }
@@ -54,7 +86,7 @@ void quadleftwarn(const Mergedmesh& mesh, const Codedesc& desc) {
   if (deckstate.failed != 0 || q.solids + q.shells == 0) return;
   const bool one = q.solids + q.shells == 1;
   putmsgtext(" warning - " + leftout(mesh, q) + (one ? " is" : " are") + " not in the " + std::string(desc.title) +
-             " deck, which takes " + takes(q));
+             " deck, which takes " + takes(desc, q));
 }
 
 }  // namespace hx

@@ -1,7 +1,10 @@
-// The quadratic elements a deck leaves out: a code that takes 8-node bricks
-// only (Cap::linearsolids) drops the 20- and 27-node bricks, one that takes
-// 4-node shells only (Cap::linearshells) the 8-node shells. The dispatcher
-// asks here around every writer, so that no deck loses them without a word.
+// The elements a deck leaves out: a code that takes 8-node bricks only
+// (Cap::linearsolids) drops the 20- and 27-node bricks, one that takes
+// 4-node shells only (Cap::linearshells) the 8-node shells, and one whose
+// deck holds 8-node bricks alone (Cap::solidsonly) every other element too.
+// The dispatcher asks here around every writer, so that no deck loses them
+// without a word, and no deck left with none of the mesh's elements is
+// written.
 #pragma once
 
 #include "core/codetable.h"
@@ -11,10 +14,15 @@
 namespace hx {
 
 // What the deck of a code leaves out of a mesh: its quadratic solids and
-// shells, and whether they are all of its elements.
+// shells, the other elements of a deck of 8-node bricks alone (8-node
+// shells where it names no 4-node ones in their place, 4-node shells,
+// beams, point elements), and whether they are all of its elements (for a
+// deck of 8-node bricks alone: whether it holds none, the mesh of no
+// element at all too).
 struct Quadleft {
   hxint solids = 0;
   hxint shells = 0;
+  hxint shells8 = 0, shells4 = 0, beams = 0, points = 0;
   bool all = false;
 };
 Quadleft quadleft(const Mergedmesh& mesh, const Codedesc& desc);

@@ -1,8 +1,8 @@
 c A merge of no parts written as the files that cannot hold an empty mesh:
 c an EXODUS II file has no node dimension of 0 and a FLUENT file is a mesh
-c of cells, so each says why and writes nothing; the STAR-CD files of no
-c vertex and no cell are written with a warning that the cell file holds
-c none.
+c of cells, so each says why and writes nothing; the STAR-CD files, which
+c hold 8-node bricks alone, are not written either (said, and not
+c counted).
 merge
 exodusii
 mof empty.exo

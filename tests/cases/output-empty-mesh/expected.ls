@@ -1,6 +1,3 @@
 case.hx
-empty.bnd
-empty.cel
-empty.vrt
 hsave
 hxhist
