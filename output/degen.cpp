@@ -456,6 +456,26 @@ void tridegen(const hxint tet[4], hxint face[4], hxint comp[4], hxint& count, hx
   unmatched = matchface(tet, 4, face, 3, faces, flags, facenum) ? 0 : 1;
 }
 
+void collapsed20(hxint count, const hxint o[20], const hxint stored[20], hxint card[20]) {
+  // (Wedge mid-sides: the first triangle's o[6..8], its joining edges
+  // o[9..11], the second triangle's o[12..14].)
+  if (count == 15) {
+    const hxint w[20] = {o[0], o[1], o[2], o[2], o[3], o[4], o[5], o[5], o[6], o[7],
+                         o[2], o[8], o[12], o[13], o[5], o[14], o[9], o[10], o[11], o[11]};
+    std::copy(w, w + 20, card);
+  } else if (count == 13) {
+    const hxint p[20] = {o[0], o[1], o[2], o[3], o[4], o[4], o[4], o[4], o[5], o[6],
+                         o[7], o[8], o[4], o[4], o[4], o[4], o[9], o[10], o[11], o[12]};
+    std::copy(p, p + 20, card);
+  } else if (count == 10) {
+    const hxint t[20] = {o[0], o[1], o[2], o[2], o[3], o[3], o[3], o[3], o[4], o[5],
+                         o[2], o[6], o[3], o[3], o[3], o[3], o[7], o[8], o[9], o[9]};
+    std::copy(t, t + 20, card);
+  } else {
+    std::copy(stored, stored + 20, card);
+  }
+}
+
 bool pyramidslots(const Nodexyz& xyz, const hxint nd[8], int slots[8], bool& turned) {
   int distinct = 0;
   for (int k = 0; k < 8; ++k)

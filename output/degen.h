@@ -96,6 +96,13 @@ hxint facecodeonshape(hxint kind, hxint e, hxint facecode, const hxint corners[4
 // The same on the node identities themselves, in place.
 [[nodiscard]] bool pyramidnodes(const Nodexyz& xyz, hxint nd[8], bool& turned);
 
+// The reduced shape o of a 20-node brick (brickdegen's count and nodes)
+// in the brick's stored positions, for the decks that write it as a
+// 20-node brick: a collapsed edge takes the node it collapsed to, two
+// coinciding edges one mid-side node; a wedge (15), a pyramid (13) or a
+// tetrahedron (10) so, any other count the stored nodes as they are.
+void collapsed20(hxint count, const hxint o[20], const hxint stored[20], hxint card[20]);
+
 // The 24 ways to place a hexahedron, each face as the bottom in four turns.
 inline constexpr int hexrows[24][8] = {
     {1, 2, 3, 4, 5, 6, 7, 8}, {2, 3, 4, 1, 6, 7, 8, 5}, {3, 4, 1, 2, 7, 8, 5, 6}, {4, 1, 2, 3, 8, 5, 6, 7},

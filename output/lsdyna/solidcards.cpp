@@ -198,7 +198,8 @@ hxint merged(hxint i) { return deckmesh().nodes.merged(i); }
 
 // Each 20-node brick of a material above 0, in file order, while the deck
 // stands: f(ordinal, material, merged nodes (the 27 of a 27-node brick),
-// the class brickdegen gives, its nodes out); f returns false to stop.
+// the class brickdegen gives, its nodes out, whether it reversed them); f
+// returns false to stop.
 // turned counts the bricks that come inside out as the 8-node ones do:
 // those that the orientation check of their part (its flags, file order)
 // leaves turned the wrong way.
@@ -220,7 +221,7 @@ void eachbrick20(const Mergedxyz& xyz, hxint& turned, F&& f) {
     for (int q = 0; q < 7; ++q) nd[20 + q] = merged(rec[22 + q]);
     hxint out[20], flipped = 0;
     const hxint kind = brickdegen(xyz, nd, 2, out, flipped);
-    if (!f(ordinal, mat, nd, kind, out)) return;
+    if (!f(ordinal, mat, nd, kind, out, flipped != 0)) return;
   }
 }
 
@@ -758,7 +759,8 @@ void solidcards(hxint mode) {
     const hxint local = mesh.counts.nbrick8 + ordinal;
     if (classof(mat) != matclass::brick) brickevents(0, {{Brickmsg::material, local}}, g);
   };
-  eachbrick20(xyz, g.shapes.turned, [&](hxint ordinal, hxint mat, const hxint* nd, hxint kind, const hxint* out) {
+  eachbrick20(xyz, g.shapes.turned, [&](hxint ordinal, hxint mat, const hxint* stored, hxint kind, const hxint* out,
+                                        bool flipped) {
     if (kind == 10) {
       // The corners, then the mid-sides of the edges 1-2, 2-3, 3-1, 2-4, 3-4, 1-4.
       static constexpr int seq[10] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 8};
@@ -771,6 +773,15 @@ void solidcards(hxint mode) {
       first = false;
       kwheading("ELEMENT CARDS FOR SOLID ELEMENTS ");
       deckput(triquad ? "*ELEMENT_SOLID_27" : "*ELEMENT_SOLID_H20");
+    }
+    // A wedge or a pyramid of 20 nodes that came inside out is written in
+    // its collapsed form turned (the others as stored, which is that form);
+    // the 27-node ones as stored.
+    hxint nd[27];
+    std::copy(stored, stored + 27, nd);
+    if (!triquad && (kind == 15 || kind == 13) && flipped) {
+      collapsed20(kind, out, stored, nd);
+      ++g.shapes.turned;
     }
     classcheck(ordinal, mat);
     kwmatused(mat);

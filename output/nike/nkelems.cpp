@@ -236,26 +236,9 @@ Cardgroup nkhexes(const Nkdeck& d) {
       for (int k = 0; k < 20; ++k) nd[k] = d.deck(rec[Br20w::nodes + k]);
       hxint o[20], flipped = 0;
       const hxint c = brickdegen(xyz, nd, 2, o, flipped);
-      // The reduced shapes in the brick's positions: a collapsed edge takes
-      // the node it collapsed to, two coinciding edges one mid-side node.
-      // (Wedge mid-sides: the first triangle's o[6..8], its joining edges
-      // o[9..11], the second triangle's o[12..14].)
+      // The reduced shapes in the brick's positions.
       hxint card[20];
-      if (c == 15) {
-        const hxint w[20] = {o[0], o[1], o[2], o[2], o[3], o[4], o[5], o[5], o[6], o[7],
-                             o[2], o[8], o[12], o[13], o[5], o[14], o[9], o[10], o[11], o[11]};
-        std::copy(w, w + 20, card);
-      } else if (c == 13) {
-        const hxint p[20] = {o[0], o[1], o[2], o[3], o[4], o[4], o[4], o[4], o[5], o[6],
-                             o[7], o[8], o[4], o[4], o[4], o[4], o[9], o[10], o[11], o[12]};
-        std::copy(p, p + 20, card);
-      } else if (c == 10) {
-        const hxint t[20] = {o[0], o[1], o[2], o[2], o[3], o[3], o[3], o[3], o[4], o[5],
-                             o[2], o[6], o[3], o[3], o[3], o[3], o[7], o[8], o[9], o[9]};
-        std::copy(t, t + 20, card);
-      } else {
-        std::copy(nd, nd + 20, card);
-      }
+      collapsed20(c, o, nd, card);
       std::vector<Fmtval> items{++g.cards, mat};
       for (const hxint n : card) items.emplace_back(n);
       nkadd(g, "(i8,i5,20i8)", items);
