@@ -105,16 +105,15 @@ struct Deckxyz final : Nodexyz {
 bool rightclass(const Mergedmats& mats, hxint m, hxint cls) { return mats.has(m) && mats.elclass(m) == cls; }
 
 // The corners of a brick of deck nodes in the NIKE arrangement: a proper
-// brick turned over when its centre Jacobian is negative (the NIKE3D decks
-// only), one collapsed edge, a face folded into an edge, a tetrahedron, a
+// brick turned over when its centre Jacobian is negative (ENIKE3D and
+// LS-NIKE3D too: a mirrored block or a read brick inside out would go to
+// their solvers with a negative volume), one collapsed edge, a face folded into an edge, a tetrahedron, a
 // pyramid (base first, apex last, turned where it came inside out). False
 // for a brick of one, two, three or five distinct corners (warned of: all
 // but a pyramid written as read); a brick whose coinciding corners end no
 // edge is written as read without a warning.
 bool nikebrick(const Nkdeck& d, const Deckxyz& xyz, hxint r, const Brick8& b, hxint deck[8]) {
-  const bool nike = d.nike();
   if (eightdistinct(deck)) {
-    if (!nike) return true;
     bool known = false, flat = false;
     // The measure the gathering made holds for the coordinates as they
     // stand (no zero tolerance to move them).
