@@ -142,8 +142,12 @@ void bbtoslave(const double Minv[9], const double t[3], double p[3], double out[
 }
 
 
-hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[3],
-                 const double M[9], hxint set, hxint orient) {
+namespace {
+
+// The placing of one slave region; with write false only its tests, which
+// all come before it writes a node, and no warning of a poor orientation.
+hxint mapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[3], const double M[9], hxint set,
+               hxint orient, bool write) {
   if (n < 1 || n > bbstorage.highest || walen(wa::bbif99) < w99 * n || r99(n, 1) == 0.0) return 3;
   const hxint n1 = rounded(r99(n, 14)), n2 = rounded(r99(n, 15));
   if (n1 < 1 || n2 < 1) return 2;
@@ -170,6 +174,7 @@ hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[
       ss = m / (N - 1);
       if ((N - 1) * ss + 1 != m + 1) return 1;
     }
+    if (!write) return 0;
     const hxint P = g.at(box[0], box[1], box[2]), Q = g.at(box[3], box[4], box[5]);
     double pp[3], pq[3], tp[3], tq[3];
     cartesian(g, P, pp);
@@ -214,7 +219,7 @@ hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[
   if (o == 0) {
     bool poor = false;
     o = bbslaveorient(n, box, g, t, M, set, poor);
-    if (poor) {
+    if (poor && write) {
       putmsgtext(" warning - poor slave interface # " + fmti(n, 8) + " initial coordinates");
       putmsgtext(" warning   may result in incorrect mapping of slave to master");
     }
@@ -229,6 +234,7 @@ hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[
   const hxint e1 = transposed ? ev : eu, e2 = transposed ? eu : ev;
   hxint m1 = 1, s1 = 1, m2 = 1, s2 = 1;
   if (!facesteps(n1, e1, m1, s1) || !facesteps(n2, e2, m2, s2)) return 1;
+  if (!write) return 0;
   const hxint stride[3] = {1, g.ni, g.ni * g.nj};
   const hxint u0 = upu ? box[u] : box[u + 3], v0 = upv ? box[v] : box[v + 3];
   const hxint du = upu ? 1 : -1, dv = upv ? 1 : -1;
@@ -292,6 +298,13 @@ hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[
       }
   }
   return 0;
+}
+
+}  // namespace
+
+hxint bbmapslave(hxint n, const hxint box[6], const Nodegrid& g, const double t[3],
+                 const double M[9], hxint set, hxint orient) {
+  return mapslave(n, box, g, t, M, set, orient, true);
 }
 
 namespace {
@@ -365,10 +378,16 @@ void bbtransmap(const Nodegrid& g) {
     if (!curregfull()) continue;
     hxint box[6];
     pbregion(box);
-    // A side that the transition driver refuses wherever it lies is left
-    // where the part puts it: its refusal then leaves the part as it was.
+    // Sides that do not fit their masters are an input error, whatever the
+    // transitions would make of them; a side that the transition driver
+    // refuses wherever it lies is left where the part puts it, so that its
+    // refusal leaves the part as it was.
+    if (mapslave(n, box, g, t, M, 0, orient, false) == 1) {
+      incompatible(n, box, true);
+      continue;
+    }
     if (trsiderefused(box, n, idxtab.nodestep)) continue;
-    if (bbmapslave(n, box, g, t, M, 0, orient) == 1) incompatible(n, box, true);
+    (void)bbmapslave(n, box, g, t, M, 0, orient);
   }
 }
 
