@@ -23,6 +23,7 @@
 #include "partphase/pictures/partpic.h"
 #include "partphase/pictures/partsettings.h"
 #include "partphase/commands/runflags.h"
+#include "transition/driver/trdriver.h"
 
 namespace hx {
 
@@ -40,6 +41,7 @@ void partphasehooks() {
   runreset(orientremapreset);
   runreset(runflagsreset);
   runreset(matsegsreset);
+  runreset(trdriverreset);
   setbbscanhook(bbregionscan);
   setsdfacehook(sdfacepart);
   setpartpicsetup(partpicsetup);

@@ -121,7 +121,7 @@ void bbregionscan(const Nodegrid& g, hxint code, hxint withcurves) {
     lattice(box, [&](hxint i, hxint j, hxint k) { g.setcode(g.at(i, j, k), -5); });
   }
   // 3. "trbb" sides.
-  for ([[maybe_unused]] const Precitem item : precwalk(Plist::trbb)) {
+  for (const Precitem item : precwalk(Plist::trbb)) {
     const hxint n = pb(Trbbw::iface);
     if (n > bbstorage.highest) continue;
     if (!curregfull()) continue;
@@ -129,7 +129,7 @@ void bbregionscan(const Nodegrid& g, hxint code, hxint withcurves) {
     fullbox(box);
     // A side the transitions refuse is not placed on its master: its nodes
     // are the part's own.
-    if (!fits(box, n, true) || trsiderefused(box, n, idxtab.nodestep)) continue;
+    if (!fits(box, n, true) || trsiderefused(item.number)) continue;
     lattice(box, [&](hxint i, hxint j, hxint k) { g.setcode(g.at(i, j, k), -5); });
   }
   // 4. "curf" regions.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "part/bitgroups.h"
 #include "partphase/build/blockelems.h"
 #include "partphase/build/buildstate.h"
+#include "partphase/build/trservices.h"
 #include "partphase/interfaces/trbbclash.h"
 #include "part/delflags.h"
 #include "part/precstore.h"
@@ -368,8 +370,8 @@ void bbslavemap(const Nodegrid& g) {
 }
 
 void bbtransmap(const Nodegrid& g) {
-  trbbclashes(g);
-  for ([[maybe_unused]] const Precitem item : precwalk(Plist::trbb)) {
+  trplan(trcontext(g), [&](const std::function<bool(hxint)>& placed) { return trbbclashes(g, placed); });
+  for (const Precitem item : precwalk(Plist::trbb)) {
     const hxint n = pb(Trbbw::iface);
     double t[3], M[9];
     for (int w = 0; w < 3; ++w) t[w] = pb(Trbbw::shift + w);
@@ -386,7 +388,7 @@ void bbtransmap(const Nodegrid& g) {
       incompatible(n, box, true);
       continue;
     }
-    if (trsiderefused(box, n, idxtab.nodestep)) continue;
+    if (trsiderefused(item.number)) continue;
     (void)bbmapslave(n, box, g, t, M, 0, orient);
   }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "core/brickshape.h"
@@ -18,6 +19,13 @@
 namespace hx {
 
 namespace {
+
+// A side by its record number, region (full indices) and interface.
+struct Trside {
+  hxint record = 0;
+  hxint reg[6] = {};
+  hxint n = 0;
+};
 
 struct Side {
   Trside id;
@@ -161,14 +169,14 @@ bool turnsover(const Nodegrid& g, const Side& s, const std::vector<Trblockbox>& 
 
 }  // namespace
 
-void trbbclashes(const Nodegrid& g) {
-  trclashset({});
+std::vector<hxint> trbbclashes(const Nodegrid& g, const std::function<bool(hxint)>& placed) {
   std::vector<Side> sides;
-  for ([[maybe_unused]] const Precitem item : precwalk(Plist::trbb)) {
+  for (const Precitem item : precwalk(Plist::trbb)) {
     // A side whose master lies in the same part follows it through the
     // build's pairs.
     if (pb(Trbbw::samepart) == 1) continue;
     Side s;
+    s.id.record = item.number;
     s.id.n = pb(Trbbw::iface);
     for (int w = 0; w < 3; ++w) s.t[w] = pb(Trbbw::shift + w);
     for (int w = 0; w < 9; ++w) s.M[w] = pb(Trbbw::matrix + w);
@@ -177,8 +185,8 @@ void trbbclashes(const Nodegrid& g) {
     pbregion(s.id.reg);
     sides.push_back(std::move(s));
   }
-  if (sides.empty()) return;
-  for (Side& s : sides) s.placed = !trsiderefused(s.id.reg, s.id.n, idxtab.nodestep) && placecopy(g, s);
+  if (sides.empty()) return {};
+  for (Side& s : sides) s.placed = placed(s.id.record) && placecopy(g, s);
   std::vector<bool> clash(sides.size(), false);
   for (std::size_t a = 0; a < sides.size(); ++a)
     for (std::size_t b = a + 1; b < sides.size(); ++b) {
@@ -190,10 +198,10 @@ void trbbclashes(const Nodegrid& g) {
   const std::vector<Trblockbox> blocks = trmeshblocks();
   for (std::size_t a = 0; a < sides.size(); ++a)
     if (sides[a].placed && sides[a].poor && !clash[a] && turnsover(g, sides[a], blocks)) clash[a] = true;
-  std::vector<Trside> out;
+  std::vector<hxint> out;
   for (std::size_t a = 0; a < sides.size(); ++a)
-    if (clash[a]) out.push_back(sides[a].id);
-  trclashset(std::move(out));
+    if (clash[a]) out.push_back(sides[a].id.record);
+  return out;
 }
 
 }  // namespace hx

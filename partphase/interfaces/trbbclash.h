@@ -10,13 +10,18 @@
 // placed or held and the part keeps its own nodes and elements there.
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "core/types.h"
 #include "meshgen/interp/nodegrid.h"
 
 namespace hx {
 
-// Finds those sides of the current part from its nodes g as the build has
-// them before any "trbb" side is placed (each side placed on a copy of its
-// region, saying nothing) and hands them to the transition driver.
-void trbbclashes(const Nodegrid& g);
+// The record numbers of those sides of the current part, among the sides
+// that would be placed (placed(record) true), from its nodes g as the build
+// has them before any "trbb" side is placed (each side placed on a copy of
+// its region, saying nothing), for the transition driver's plan.
+std::vector<hxint> trbbclashes(const Nodegrid& g, const std::function<bool(hxint record)>& placed);
 
 }  // namespace hx

@@ -102,14 +102,13 @@ void tbcellvalues(const Nodegrid& g, const Tblist& tb, Tbmaps& maps) {
 
 void tbtrbbmarks(const Nodegrid& g, Tbmaps& maps) {
   const hxint n[3] = {g.ni, g.nj, g.nk};
-  for ([[maybe_unused]] const Precitem r : precwalk(Plist::trbb)) {
-    const hxint iface = pb(Trbbw::iface);
+  for (const Precitem r : precwalk(Plist::trbb)) {
     if (!curregfull()) continue;
     hxint box[6];
     pbregion(box);
     // A side that the transition driver refuses wherever it lies leaves
     // the part's own cells beside it.
-    if (trsiderefused(box, iface, idxtab.nodestep)) continue;
+    if (trsiderefused(r.number)) continue;
     const hxint d = boxdim(box);
     if (d == 2) {
       // The face onto the layer of cells on one side: below at the last

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "part/precstore.h"
 #include "part/regiontests.h"
 #include "transition/driver/trfacedisp.h"
+#include "transition/driver/trprepare.h"
 #include "transition/driver/trvolume.h"
 
 namespace hx {
@@ -25,12 +29,41 @@ namespace hx {
 namespace {
 
 Trstate state;
-std::vector<Trside> clashes;
 
-bool clashing(const hxint reg[6], hxint n) {
-  return std::any_of(clashes.begin(), clashes.end(),
-                     [&](const Trside& s) { return s.n == n && std::equal(reg, reg + 6, s.reg); });
-}
+using Box = Trblockbox;
+
+// The plan of the part's build (see trplan): the sides refused wherever
+// they lie by the placing, the corner mapping of each side, and the
+// verdict of each side at each index block it touches (true: built).
+struct Plan {
+  bool made = false;
+  std::set<hxint> forced;
+  std::map<hxint, hxint> mapcodes;
+  std::map<std::pair<hxint, Box>, bool> verdicts;
+
+  bool accepted(hxint record, const Box& b) const {
+    const auto at = verdicts.find({record, b});
+    return at != verdicts.end() && at->second;
+  }
+  bool refusedat(hxint record, const Box& b) const {
+    const auto at = verdicts.find({record, b});
+    return at != verdicts.end() && !at->second;
+  }
+  bool judged(hxint record) const {
+    const auto at = verdicts.lower_bound({record, Box{}});
+    return at != verdicts.end() && at->first.first == record;
+  }
+  bool refusedwherever(hxint record) const {
+    if (forced.count(record) != 0) return true;
+    bool any = false;
+    for (auto at = verdicts.lower_bound({record, Box{}}); at != verdicts.end() && at->first.first == record; ++at) {
+      if (at->second) return false;
+      any = true;
+    }
+    return any;
+  }
+};
+Plan plan;
 
 // Words per interface in work array 99.
 constexpr hxint ifwords = 27;
@@ -123,8 +156,6 @@ bool touches(const hxint r[6], const hxint b[6]) {
   return true;
 }
 
-using Box = Trblockbox;
-
 // Whether the part's blocks make elements on both sides of the face of
 // block b in the plane p along c: a block that runs through the plane, or
 // one on each side, over the face with some area (along a direction in
@@ -145,65 +176,85 @@ bool bothsides(const hxint b[6], int c, hxint p, const std::vector<Box>& blocks)
   return below && above;
 }
 
-// Whether the running counts of a region of constant direction c fit the
-// master counts a and b, paired with its first and second running
-// directions, as the transitions ask: an exact ratio along each (the even
-// tests passed), not equal along both, and where they differ along both
-// the same side finer along both (the face transitions have no case of
-// mixed sides).
-bool countsfit(const hxint reg[6], int c, hxint a, hxint b, hxint nodestep) {
-  const hxint tr = count(reg, runr[c]), tq = count(reg, runs[c]);
-  hxint bd = 1, md = 1;
-  if (fitdir(tr, a, nodestep, bd, md) != Fit::exact || fitdir(tq, b, nodestep, bd, md) != Fit::exact)
-    return false;
-  if (tr == a || tq == b) return tr != a || tq != b;
-  return (tr > a) == (tq > b);
-}
-
 int flagat(int d, bool low) { return low ? d : d + 3; }
 
-// The regions of the part's transitional sides (full indices). The walk
-// keeps the record its caller stands on.
-std::vector<Box> trsideboxes() {
+// A transitional side of the part: its record number and region (full
+// indices).
+struct Side {
+  hxint record = 0;
+  Box reg{};
+};
+
+// The part's transitional sides. The walk keeps the record its caller
+// stands on.
+std::vector<Side> trsides() {
   const Precbufkeep keep;
-  std::vector<Box> out;
-  for ([[maybe_unused]] const Precitem item : precwalk(Plist::trbb)) {
+  std::vector<Side> out;
+  for (const Precitem item : precwalk(Plist::trbb)) {
     if (!curregfull()) continue;
-    Box r{};
-    pbregion(r.data());
-    out.push_back(r);
+    Side t;
+    t.record = item.number;
+    pbregion(t.reg.data());
+    out.push_back(t);
   }
   return out;
 }
 
-// Whether a transition of region reg on block b, its face plane p of
-// constant direction c, has a block of the part beyond one of b's ends
-// along the running direction e that the region does not go on over, and
-// whose face in plane p takes no transitional side of its own: that block
-// keeps its own element layer beside the transition's, whose end faces the
-// coarsening splits otherwise, so that neither face matches the other
-// (their nodes hang in each other's faces). e is the running direction of
-// counts equal to the master's (a volume transition), or -1 where the
-// counts differ both ways (a face transition, whose layer ends are split
-// along both running directions). The layer is the element beside the
-// plane, nodestep indices thick.
-bool besidelayer(const hxint reg[6], const hxint b[6], int c, int e, hxint p, hxint nodestep,
-                 const std::vector<Box>& blocks) {
+// What a judgement of a record reads beside the record and the block: the
+// plan whose forced refusals and corner mappings it takes, the verdicts
+// that say which sides are built at which blocks (none: every side that
+// covers a block's face is taken for built there, as the first dry run
+// must), and the part's blocks and sides, fetched once, when a record
+// first reaches a block.
+struct Judging {
+  const Plan& plan;
+  const Plan* built;
+  mutable std::optional<std::vector<Box>> blocklist;
+  mutable std::optional<std::vector<Side>> sidelist;
+
+  const std::vector<Box>& blocks() const {
+    if (!blocklist) blocklist = trmeshblocks();
+    return *blocklist;
+  }
+  const std::vector<Side>& sides() const {
+    if (!sidelist) sidelist = trsides();
+    return *sidelist;
+  }
+  // Whether the side of record rec is built at block o: a side the plan
+  // has no word on is taken for built where it covers the face.
+  bool builtat(hxint rec, const Box& o) const {
+    return built == nullptr || !built->judged(rec) || built->accepted(rec, o);
+  }
+};
+
+// Whether a transition of region reg (record rec) on block b, its face
+// plane p of constant direction c, has a block of the part beyond one of
+// b's ends along the running direction e that the region does not go on
+// over, and whose face in plane p takes no transitional side of its own
+// that is built there: that block keeps its own element layer beside the
+// transition's, whose end faces the coarsening splits otherwise, so that
+// neither face matches the other (their nodes hang in each other's faces).
+// e is the running direction of counts equal to the master's (a volume
+// transition), or -1 where the counts differ both ways (a face transition,
+// whose layer ends are split along both running directions). The layer is
+// the element beside the plane, nodestep indices thick.
+bool besidelayer(const hxint reg[6], hxint rec, const hxint b[6], int c, int e, hxint p, hxint nodestep,
+                 const Judging& J) {
   if (e < 0)
-    return besidelayer(reg, b, c, runr[c], p, nodestep, blocks) ||
-           besidelayer(reg, b, c, runs[c], p, nodestep, blocks);
+    return besidelayer(reg, rec, b, c, runr[c], p, nodestep, J) ||
+           besidelayer(reg, rec, b, c, runs[c], p, nodestep, J);
   const int d = 3 - c - e;
   const hxint l0 = p == b[c] ? p : p - nodestep, l1 = p == b[c] ? p + nodestep : p;
-  std::vector<Box> sides;
-  bool fetched = false;
   // Whether block o's face in plane p takes a transitional side of its own
-  // beside reg's (the halves of a face each tied to its master): its layer
-  // is split alike, and it is no block left beside.
+  // beside reg's that is built there (the halves of a face each tied to its
+  // master): its layer is split alike, and it is no block left beside. A
+  // side refused there leaves the block its own layer.
   const auto tiedtoo = [&](const Box& o) {
-    if (!fetched) sides = trsideboxes(), fetched = true;
-    for (const Box& t : sides) {
-      if (t[c] != p || t[c + 3] != p || std::equal(t.begin(), t.end(), reg)) continue;
-      if (std::max(o[d], t[d]) < std::min(o[d + 3], t[d + 3]) && std::max(o[e], t[e]) < std::min(o[e + 3], t[e + 3]))
+    for (const Side& s : J.sides()) {
+      const Box& t = s.reg;
+      if (s.record == rec || t[c] != p || t[c + 3] != p || std::equal(t.begin(), t.end(), reg)) continue;
+      if (std::max(o[d], t[d]) < std::min(o[d + 3], t[d + 3]) && std::max(o[e], t[e]) < std::min(o[e + 3], t[e + 3]) &&
+          J.builtat(s.record, o))
         return true;
     }
     return false;
@@ -211,7 +262,7 @@ bool besidelayer(const hxint reg[6], const hxint b[6], int c, int e, hxint p, hx
   for (const bool low : {true, false}) {
     if (low ? reg[e] < b[e] : reg[e + 3] > b[e + 3]) continue;
     const hxint plane = low ? b[e] : b[e + 3];
-    for (const Box& o : blocks) {
+    for (const Box& o : J.blocks()) {
       if (low ? !(o[e] < plane && plane <= o[e + 3]) : !(o[e] <= plane && plane < o[e + 3])) continue;
       if (std::max(o[d], b[d]) < std::min(o[d + 3], b[d + 3]) &&
           std::max(o[c], l0) < std::min(o[c + 3], l1) && !tiedtoo(o))
@@ -221,15 +272,23 @@ bool besidelayer(const hxint reg[6], const hxint b[6], int c, int e, hxint p, hx
   return false;
 }
 
-// One record, its buffer already converted to full indices.
-void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint flags[6]) {
+// The outcome of one record at one block: passed over without a word (it
+// does not reach the block's face), refused with its warnings, or to be
+// built as a volume or a face transition.
+enum class Verdict { passed, refused, volume, face };
+
+// The checks of one record at block b, its buffer already converted to
+// full indices and the driver state set for it: the warnings and the face
+// flags of a refusal, and the verdict.
+Verdict judge(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint rec, hxint flags[6],
+              const Judging& J) {
   Trstate& s = state;
   for (int d = 0; d < 6; ++d) s.trblock[d] = b[d];
   // The face orientation: the first constant direction that is not the sheet's.
   int c = -1;
   for (int d = 0; d < 3 && c < 0; ++d)
     if (s.trreg[d] == s.trreg[d + 3] && d != sheetdir) c = d;
-  if (c < 0) return;
+  if (c < 0) return Verdict::passed;
   const int r = runr[c], q = runs[c];
   const hxint w14 = ifcount(n, 14), w15 = ifcount(n, 15);
   bool bothdiff = false;
@@ -237,13 +296,21 @@ void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint
   s.mastn2 = w15;
   s.mapcode = 0;
   if (sheetdir < 0) {
-    s.mapcode = pb(Trbbw::mapflag);
-    if (s.mapcode < 1 || s.mapcode > 8) {
-      double corners[12];
-      for (int w = 0; w < 12; ++w) corners[w] = ifword(n, 16 + w);
-      double best = 0.0, second = 0.0;
-      s.mapcode = facecorners(corners, s.trreg, 1, ctx.grid, ctx.coordkind, s.shift, s.matrix, best,
-                              second);
+    // The corner mapping that the placing of the side took, which its
+    // corners on the master's then give again; found as the Part's driver
+    // finds it only where no plan took one.
+    const auto planned = J.plan.mapcodes.find(rec);
+    if (planned != J.plan.mapcodes.end()) {
+      s.mapcode = planned->second;
+    } else {
+      s.mapcode = pb(Trbbw::mapflag);
+      if (s.mapcode < 1 || s.mapcode > 8) {
+        double corners[12];
+        for (int w = 0; w < 12; ++w) corners[w] = ifword(n, 16 + w);
+        double best = 0.0, second = 0.0;
+        s.mapcode = facecorners(corners, s.trreg, 1, ctx.grid, ctx.coordkind, s.shift, s.matrix, best,
+                                second);
+      }
     }
     if (exchanges(s.mapcode)) std::swap(s.mastn1, s.mastn2);
     if (count(s.trreg, r) == s.mastn1) {
@@ -265,23 +332,25 @@ void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint
   }
   // 1. Containment along the running directions.
   for (const int d : {r, q})
-    if (s.trreg[d] > b[d] || s.trreg[d + 3] < b[d + 3]) return;
-  // A side that cannot be placed beside the part's other sides was left
-  // where the part put it.
-  if (clashing(s.trreg, n)) {
-    illegal(n, b);
-    return;
-  }
+    if (s.trreg[d] > b[d] || s.trreg[d + 3] < b[d + 3]) return Verdict::passed;
   s.constdir = c;
   s.faceidx = s.trreg[c];
+  // A side that cannot be placed beside the part's other sides was left
+  // where the part put it.
+  if (J.plan.forced.count(rec) != 0) {
+    illegal(n, b);
+    return Verdict::refused;
+  }
   // 2. A transition on a face of another direction already.
   for (const int d : {r, q}) {
     if (flags[d] != 0 || flags[d + 3] != 0) {
       multiple(n);
-      return;
+      return Verdict::refused;
     }
   }
-  // 3. The ratios, along r then q.
+  // 3. The ratios, along r then q. Counts of no exact ratio 2 or 3 that
+  // differ both ways have no face transition: refused as a face transition
+  // is that has no case, leaving the face free for another record.
   const bool nearlow = s.faceidx == b[c];
   for (int d = 0; d < 3; ++d) s.bratio[d] = s.mratio[d] = 1;
   for (const int d : {r, q}) {
@@ -289,13 +358,13 @@ void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint
     const Fit fit = fitdir(count(s.trreg, d), m, ctx.nodestep, s.bratio[d], s.mratio[d]);
     if (fit == Fit::illegal) {
       illegal(n, b);
-      flags[flagat(c, nearlow)] = -1;
-      return;
+      if (!bothdiff) flags[flagat(c, nearlow)] = -1;
+      return Verdict::refused;
     }
     if (fit == Fit::uneven) {
       needseven(n);
       flags[flagat(c, nearlow)] = -1;
-      return;
+      return Verdict::refused;
     }
   }
   s.bratioi = c == 0 ? 1 : s.bratio[0];
@@ -304,56 +373,186 @@ void record(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxint
   // element layer to take.
   const hxint dims[3] = {ctx.grid.ni, ctx.grid.nj, ctx.grid.nk};
   if ((s.faceidx != b[c] && s.faceidx != b[c + 3]) ||
-      (s.faceidx > 1 && s.faceidx < dims[c] && bothsides(b, c, s.faceidx, trmeshblocks()))) {
+      (s.faceidx > 1 && s.faceidx < dims[c] && bothsides(b, c, s.faceidx, J.blocks()))) {
     warn(" warning - illegal transition specification for interface " + fmti(n, 6));
     faceline();
-    return;
+    return Verdict::refused;
   }
   s.lowside = nearlow;
   const int self = flagat(c, s.lowside), other = flagat(c, !s.lowside);
   // 6. The side checks.
   if (flags[self] != 0) {
     multiple(n);
-    return;
+    return Verdict::refused;
   }
   const hxint pr = s.mratio[r] * s.bratio[r], pq = s.mratio[q] * s.bratio[q];
   if (!bothdiff && pr * pq != 2 && pr * pq != 3) {
     illegal(n, b);
     flags[self] = -1;
-    return;
+    return Verdict::refused;
   }
   if (!bothdiff && ((pr == 2 && count(s.trblock, r) % 2 == 0) || (pq == 2 && count(s.trblock, q) % 2 == 0))) {
     needseven(n);
     flags[self] = -1;
-    return;
+    return Verdict::refused;
   }
   // A block beside the element layer where the region does not go on over
   // it.
-  if (sheetdir < 0 &&
-      besidelayer(s.trreg, b, c, bothdiff ? -1 : pr == 1 ? r : q, s.faceidx, ctx.nodestep, trmeshblocks())) {
+  if (sheetdir < 0 && besidelayer(s.trreg, rec, b, c, bothdiff ? -1 : pr == 1 ? r : q, s.faceidx, ctx.nodestep, J)) {
     illegal(n, b);
     flags[self] = -1;
-    return;
+    return Verdict::refused;
   }
   if ((flags[other] == 1 || flags[other] == -1) && (count(s.trblock, c) - 1) / ctx.nodestep < 2) {
     tooclose(n);
     flags[self] = -1;
-    return;
+    return Verdict::refused;
   }
-  // 7. Counts that differ both ways: a face transition, which sets the
-  // flag itself once its case's checks have passed; a refused one is an
-  // illegal specification that leaves the face as it was, free for
-  // another record.
+  // 7. Counts that differ both ways: a face transition, whose case and
+  // generators must exist for its ratios and the block's range; one that
+  // has none is an illegal specification that leaves the face as it was,
+  // free for another record.
   if (bothdiff) {
-    if (!trfacedisp(ctx, b, flags)) illegal(n, b);
-    return;
+    if (!trfaceready(ctx, b)) {
+      illegal(n, b);
+      return Verdict::refused;
+    }
+    return Verdict::face;
   }
-  flags[self] = 1;
-  // 8. A generator that fails hands the face back to the block as it was.
-  if (!trvolume(ctx, b, flags)) {
+  // Triquadratic cells cut by the block's range: the face is handed back
+  // to the block as it was.
+  if (!trwholecells(ctx, s, b)) {
+    warn(" warning - illegal transition specification for interface " + fmti(n, 6));
     faceline();
-    flags[self] = 0;
+    return Verdict::refused;
   }
+  return Verdict::volume;
+}
+
+// The records of the block walked against work array 99: the region tests,
+// then each record judged and, unless dry, built; a dry run takes every
+// verdict into out and sets the flags as a build that succeeds would.
+void drive(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6], const Judging& J,
+           Plan* out) {
+  for (int f = 0; f < 6; ++f) flags[f] = 0;
+  int sheetdir = -1;
+  for (int d = 0; d < 3 && sheetdir < 0; ++d)
+    if (box[d] == box[d + 3]) sheetdir = d;
+  const hxint known = walen(wa::bbif99) / ifwords;
+  const Box blk{box[0], box[1], box[2], box[3], box[4], box[5]};
+  for (const Precitem item : precwalk(Plist::trbb)) {
+    const hxint n = pb(Trbbw::iface);
+    if (n < 1 || n > known || ifword(n, 1) <= 0.0) continue;
+    const bool samepart = pb(Trbbw::samepart) == 1;
+    Trstate& s = state;
+    // The reduced region in the order of the face line, then full indices.
+    const hxint rr[6] = {pb(Regionw::i1), pb(Regionw::i2), pb(Regionw::j1),
+                         pb(Regionw::j2), pb(Regionw::k1), pb(Regionw::k2)};
+    if (!curregfull()) continue;
+    hxint tr[6];
+    pbregion(tr);
+    if (!touches(tr, box)) continue;
+    for (int d = 0; d < 6; ++d) {
+      s.redreg[d] = rr[d];
+      s.trreg[d] = tr[d];
+    }
+    for (int w = 0; w < 3; ++w) s.shift[w] = pb(Trbbw::shift + w);
+    for (int w = 0; w < 9; ++w) s.matrix[w] = pb(Trbbw::matrix + w);
+    s.iface = n;
+    s.trmode = pb(Trbbw::options);
+    for (int d = 0; d < 3; ++d) s.blocknum[d] = red[d];
+    if (out == nullptr) parmset(parm::transdriver, n);
+    trboxtable(box, s.boxes);
+    Verdict v = judge(ctx, box, sheetdir, n, item.number, flags, J);
+    if (v == Verdict::passed) continue;
+    // What the plan refused here was not placed: a record that the run
+    // would build after all (a generator before it failed and left the
+    // face free) is refused as one that cannot be placed.
+    if (out == nullptr && v != Verdict::refused && J.plan.refusedat(item.number, blk)) {
+      illegal(n, box);
+      v = Verdict::refused;
+    }
+    const int self = flagat(s.constdir, s.lowside);
+    if (out != nullptr) {
+      // A side whose master lies in the same part follows it through the
+      // build's pairs, not the placing, and its master may be stored only
+      // later in the build: the real run judges it alone.
+      if (!samepart) out->verdicts[{item.number, blk}] = v != Verdict::refused;
+      if (v != Verdict::refused) flags[self] = 1;
+      continue;
+    }
+    if (v == Verdict::face) {
+      if (!trfacedisp(ctx, box, flags)) illegal(n, box);
+    } else if (v == Verdict::volume) {
+      flags[self] = 1;
+      // A generator that fails hands the face back to the block as it was.
+      if (!trvolume(ctx, box, flags)) {
+        faceline();
+        flags[self] = 0;
+      }
+    }
+  }
+  for (int f = 0; f < 6; ++f)
+    if (flags[f] == -1) flags[f] = 0;
+}
+
+// One dry run of the driver over the part's blocks: the plan base with the
+// verdicts of every record at every block it touches, the sides built as
+// built says (none: every side taken for built).
+Plan dryrun(const Trcontext& ctx, const Plan& base, const Plan* built) {
+  Plan out;
+  out.made = true;
+  out.forced = base.forced;
+  out.mapcodes = base.mapcodes;
+  const Judging J{base, built, {}, {}};
+  const hxint red[3] = {0, 0, 0};
+  for (const Box& b : J.blocks()) {
+    hxint flags[6];
+    drive(ctx, b.data(), red, flags, J, &out);
+  }
+  return out;
+}
+
+// The records whose verdicts differ between plans a and b.
+std::set<hxint> changed(const Plan& a, const Plan& b) {
+  std::set<hxint> out;
+  for (const auto* p : {&a, &b}) {
+    const Plan& other = p == &a ? b : a;
+    for (const auto& [key, v] : p->verdicts) {
+      const auto at = other.verdicts.find(key);
+      if (at == other.verdicts.end() || at->second != v) out.insert(key.first);
+    }
+  }
+  return out;
+}
+
+// The corner mapping that the placing of each side takes: the record's
+// own, or the one its corners find against the master's first corner set
+// (the placing's choice, which the driver finds again on the placed side).
+// A side whose master lies in the same part is not placed so.
+std::map<hxint, hxint> placedmapcodes(const Trcontext& ctx) {
+  const Precbufkeep keep;
+  std::map<hxint, hxint> out;
+  const hxint known = walen(wa::bbif99) / ifwords;
+  for (const Precitem item : precwalk(Plist::trbb)) {
+    const hxint n = pb(Trbbw::iface);
+    if (n < 1 || n > known || ifword(n, 1) <= 0.0 || pb(Trbbw::samepart) == 1) continue;
+    hxint code = pb(Trbbw::mapflag);
+    double t[3], M[9];
+    for (int w = 0; w < 3; ++w) t[w] = pb(Trbbw::shift + w);
+    for (int w = 0; w < 9; ++w) M[w] = pb(Trbbw::matrix + w);
+    if (!curregfull()) continue;
+    hxint reg[6];
+    pbregion(reg);
+    if (code == 0) {
+      double corners[12];
+      for (int w = 0; w < 12; ++w) corners[w] = ifword(n, 2 + w);
+      double best = 0.0, second = 0.0;
+      code = facecorners(corners, reg, 2, ctx.grid, ctx.coordkind, t, M, best, second);
+    }
+    out[item.number] = code < 1 || code > 8 ? 1 : code;
+  }
+  return out;
 }
 
 }  // namespace
@@ -381,8 +580,6 @@ void trboxtable(const hxint box[6], hxint boxes[8][6]) {
   }
 }
 
-void trclashset(std::vector<Trside> sides) { clashes = std::move(sides); }
-
 std::vector<Trblockbox> trmeshblocks() {
   const Precbufkeep keep;
   std::vector<Trblockbox> out;
@@ -396,80 +593,50 @@ std::vector<Trblockbox> trmeshblocks() {
   return out;
 }
 
-bool trsiderefused(const hxint reg[6], hxint n, hxint nodestep) {
-  if (n < 1 || n > walen(wa::bbif99) / ifwords || ifword(n, 1) <= 0.0) return false;
-  if (clashing(reg, n)) return true;
-  // A side of one constant direction only: an edge or a point is no face,
-  // and is placed, or found incompatible with its master, as it is.
-  if ((reg[0] == reg[3]) + (reg[1] == reg[4]) + (reg[2] == reg[5]) != 1) return false;
-  const hxint w14 = ifcount(n, 14), w15 = ifcount(n, 15);
-  for (int c = 0; c < 3; ++c) {
-    if (reg[c] != reg[c + 3]) continue;
-    // The running direction of equal counts of each pairing that fits (-1
-    // where the counts differ both ways: a face transition).
-    int equal[2] = {-1, -1};
-    bool fit[2] = {false, false};
-    for (int o = 0; o < 2; ++o) {
-      const hxint a = o == 0 ? w14 : w15, m = o == 0 ? w15 : w14;
-      fit[o] = countsfit(reg, c, a, m, nodestep);
-      if (fit[o]) equal[o] = count(reg, runr[c]) == a ? runr[c] : count(reg, runs[c]) == m ? runs[c] : -1;
-    }
-    if (!fit[0] && !fit[1]) continue;
-    const std::vector<Box> blocks = trmeshblocks();
-    // Taken at a block whose face it is with no elements beyond it, nor a
-    // block beside its layer that it leaves unmatched under every pairing
-    // that fits.
-    const auto beside = [&](const Box& b) {
-      if (b[0] == b[3] || b[1] == b[4] || b[2] == b[5]) return false;
-      bool all = true;
-      for (int o = 0; o < 2; ++o)
-        if (fit[o]) all = all && besidelayer(reg, b.data(), c, equal[o], reg[c], nodestep, blocks);
-      return all;
-    };
-    bool touched = false;
-    for (const Box& b : blocks) {
-      if (!touches(reg, b.data())) continue;
-      touched = true;
-      if ((reg[c] == b[c] || reg[c] == b[c + 3]) && !bothsides(b.data(), c, reg[c], blocks) && !beside(b))
-        return false;
-    }
-    if (!touched) return false;
+
+void trplan(const Trcontext& ctx, const Trclashes& clashes) {
+  plan = Plan{};
+  plan.made = true;
+  if (!precany(Plist::trbb)) return;
+  const Trstate kept = state;
+  const hxint quiet = msgstate.msgquiet;
+  setmsgquiet(1);
+  Plan base;
+  base.made = true;
+  base.mapcodes = placedmapcodes(ctx);
+  // Each dry run reads the verdicts of the one before on the sides built
+  // beside a layer; the first takes every side for built. The sides that
+  // clash, or whose verdicts still change after a few runs, are refused
+  // wherever they lie, and the runs go on until one repeats the last.
+  constexpr int settleruns = 4;
+  Plan last, now;
+  const Plan* built = nullptr;
+  for (int run = 0;; ++run) {
+    now = dryrun(ctx, base, built);
+    bool grew = false;
+    for (const hxint rec : clashes([&](hxint r) { return !now.refusedwherever(r); }))
+      grew = base.forced.insert(rec).second || grew;
+    if (!grew && built != nullptr && now.verdicts == last.verdicts) break;
+    if (!grew && run >= settleruns)
+      for (const hxint rec : changed(now, last)) base.forced.insert(rec);
+    last = std::move(now);
+    built = &last;
   }
-  return true;
+  setmsgquiet(quiet);
+  state = kept;
+  plan = std::move(now);
 }
 
+bool trsiderefused(hxint record) { return plan.made && plan.refusedwherever(record); }
+
 void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6]) {
-  for (int f = 0; f < 6; ++f) flags[f] = 0;
-  int sheetdir = -1;
-  for (int d = 0; d < 3 && sheetdir < 0; ++d)
-    if (box[d] == box[d + 3]) sheetdir = d;
-  const hxint known = walen(wa::bbif99) / ifwords;
-  for ([[maybe_unused]] const Precitem item : precwalk(Plist::trbb)) {
-    const hxint n = pb(Trbbw::iface);
-    if (n < 1 || n > known || ifword(n, 1) <= 0.0) continue;
-    Trstate& s = state;
-    // The reduced region in the order of the face line, then full indices.
-    const hxint rr[6] = {pb(Regionw::i1), pb(Regionw::i2), pb(Regionw::j1),
-                         pb(Regionw::j2), pb(Regionw::k1), pb(Regionw::k2)};
-    if (!curregfull()) continue;
-    hxint tr[6];
-    pbregion(tr);
-    if (!touches(tr, box)) continue;
-    for (int d = 0; d < 6; ++d) {
-      s.redreg[d] = rr[d];
-      s.trreg[d] = tr[d];
-    }
-    for (int w = 0; w < 3; ++w) s.shift[w] = pb(Trbbw::shift + w);
-    for (int w = 0; w < 9; ++w) s.matrix[w] = pb(Trbbw::matrix + w);
-    s.iface = n;
-    s.trmode = pb(Trbbw::options);
-    for (int d = 0; d < 3; ++d) s.blocknum[d] = red[d];
-    parmset(parm::transdriver, n);
-    trboxtable(box, s.boxes);
-    record(ctx, box, sheetdir, n, flags);
-  }
-  for (int f = 0; f < 6; ++f)
-    if (flags[f] == -1) flags[f] = 0;
+  const Judging J{plan, plan.made ? &plan : nullptr, {}, {}};
+  drive(ctx, box, red, flags, J, nullptr);
+}
+
+void trdriverreset() {
+  state = Trstate{};
+  plan = Plan{};
 }
 
 }  // namespace hx

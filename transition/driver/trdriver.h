@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -116,7 +117,8 @@ const Trstate& trstate();
 void trboxtable(const hxint box[6], hxint boxes[8][6]);
 
 // The transitions of the block (full region box, its reduced low corner red,
-// handed to the generators only): the six face flags, 0 on entry.
+// handed to the generators only): the six face flags, 0 on entry. A side
+// that the build's plan refused at the block is refused there.
 void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6]);
 
 // The full boxes of the current part's index blocks that make elements:
@@ -124,31 +126,30 @@ void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxin
 using Trblockbox = std::array<hxint, 6>;
 std::vector<Trblockbox> trmeshblocks();
 
-// A side by its region (full indices) and interface number.
-struct Trside {
-  hxint reg[6] = {};
-  hxint n = 0;
-};
-// The sides of the current part that cannot all be placed onto their
-// masters (two that share nodes and would put them in different places,
-// two of one interface in one frame that would both take the whole master
-// face): the driver refuses each wherever it lies. The placing of the
-// part's sides sets them at the start of every build of the part, before
-// any side is placed, and they last until it sets them again.
-void trclashset(std::vector<Trside> sides);
+// The plan of the current part's transitional sides, made at the start of
+// every build of the part before any side is placed: the driver run dry
+// over the part's index blocks, in the order and with the face flags of its
+// real run, saying nothing, so that a side it refuses at every block it
+// touches, for whatever reason (its counts, its plane, another side on the
+// face or the opposite one, a block beside its layer, no face transition
+// for its ratios), is neither placed onto its master nor held, and the part
+// keeps its nodes where the side is refused. The placing's corner mapping
+// of each side is the one its dry run takes, and the real run takes it
+// too. clashes names, among the sides that would be placed (placed(record)
+// true), those that cannot all be placed (two that share nodes and would
+// put them in different places, two of one interface in one frame that
+// would both take the whole master face, one that would turn a block of
+// the part over): the driver refuses each wherever it lies, and the plan
+// is run again without them until it settles.
+using Trclashes = std::function<std::vector<hxint>(const std::function<bool(hxint record)>& placed)>;
+void trplan(const Trcontext& ctx, const Trclashes& clashes);
 
-// Whether the driver refuses the side of region reg (full indices) of
-// interface n, at node step nodestep, at every block of the part it
-// touches, whatever the mapping of its corners finds: its running counts
-// fit the master's by no exact ratio of 1, 2 or 3 under either pairing of
-// the directions (or equal them both ways, or make one side finer along one
-// and the other along the other), or every block whose face it
-// is has elements of the part beyond it too or a block of the part beside
-// its element layer that its transition would leave unmatched, or it is one
-// of the sides that cannot all be placed. A side whose master is not stored, which is no
-// face, or which touches no block is not refused here.
-// The placing of the sides onto their masters passes over a refused one,
-// so that the part keeps its nodes where the side is refused.
-[[nodiscard]] bool trsiderefused(const hxint reg[6], hxint n, hxint nodestep);
+// Whether the plan refuses the side of "trbb" record number record at every
+// block it touches. A side whose master is not stored, or which touches no
+// block, is not refused here.
+[[nodiscard]] bool trsiderefused(hxint record);
+
+// The per-run reset of the driver's plan.
+void trdriverreset();
 
 }  // namespace hx

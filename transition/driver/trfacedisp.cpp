@@ -14,4 +14,12 @@ bool trfacedisp(const Trcontext& ctx, const hxint box[6], hxint flags[6]) {
   return trfacek(ctx, box, flags);
 }
 
+bool trfaceready(const Trcontext& ctx, const hxint box[6]) {
+  const Trstate& st = trstate();
+  const hxint* reg = st.trreg;
+  if (reg[0] == reg[3]) return trfacecanrun(ctx, st, trfaceiframe, trfaceicases(), box);
+  if (reg[1] == reg[4]) return trfacecanrun(ctx, st, trfacejframe, trfacejcases(), box);
+  return trfacecanrun(ctx, st, trfacekframe, trfacekcases(), box);
+}
+
 }  // namespace hx

@@ -14,4 +14,9 @@ namespace hx {
 // when it was not, every node word given back: the driver reports it.
 bool trfacedisp(const Trcontext& ctx, const hxint box[6], hxint flags[6]);
 
+// Whether the face transition of the driver's current record has a case for
+// its ratios and calls that reach the whole of the block box: false when
+// the dispatcher would refuse it before anything of the part changes.
+bool trfaceready(const Trcontext& ctx, const hxint box[6]);
+
 }  // namespace hx

@@ -173,6 +173,27 @@ std::vector<Trfgstep> trfacesteps(const Trcase& k, const Trframe& f, const Trsta
   return steps;
 }
 
+namespace {
+
+// The calls of case k on the block box and whether they reach its whole
+// range, the step of that range kept in whole.
+bool stepsreach(const Trcase& k, const Trframe& f, const Trstate& st, const hxint box[6], hxint mode, hxint ns,
+                std::vector<Trfgstep>& steps, Trfgstep& whole) {
+  steps = trfacesteps(k, f, st, box, mode, ns);
+  whole = trfacesteps(k, f, st, box, 1, ns).front();
+  return !steps.empty() && trstepscover(steps, whole.window);
+}
+
+}  // namespace
+
+bool trfacecanrun(const Trcontext& ctx, const Trstate& st, const Trframe& f, std::span<const Trcase> cases,
+                  const hxint box[6]) {
+  const Trcase* k = ctx.nodestep == 1 || ctx.nodestep == 2 ? trcasefind(cases, f, st) : nullptr;
+  std::vector<Trfgstep> steps;
+  Trfgstep whole;
+  return k != nullptr && stepsreach(*k, f, st, box, st.trmode, ctx.nodestep, steps, whole);
+}
+
 bool trfacecase(const Trcontext& ctx, const Trframe& f, const Trcase& k, hxint mode, const hxint box[6],
                 hxint flags[6]) {
   return trfacecase(ctx, trstate(), f, k, mode, box, flags);
@@ -183,10 +204,10 @@ bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const
   const int c = f.c, r = rowdir[c];
   const hxint ns = ctx.nodestep;
   // The calls and their generators, before anything of the part changes.
-  const std::vector<Trfgstep> steps = trfacesteps(k, f, st, box, mode, ns);
+  std::vector<Trfgstep> steps;
+  Trfgstep blockrange;
+  if (!stepsreach(k, f, st, box, mode, ns, steps, blockrange)) return false;
   const int firstgroup = ns == 1 ? 1 : 3;
-  const Trfgstep blockrange = trfacesteps(k, f, st, box, 1, ns).front();
-  if (steps.empty() || !trstepscover(steps, blockrange.window)) return false;
   for (const Trfgstep& s : steps) {
     const Trfgentry& e = gens(k.variant, firstgroup + s.group - 1);
     if (e.run == nullptr) {

@@ -75,6 +75,14 @@ std::vector<Trfgstep> trfacesteps(const Trcase& k, const Trframe& f, const Trsta
 // elements.
 bool trstepscover(const std::vector<Trfgstep>& steps, const hxint range[4]);
 
+// Whether the face transition of record st in frame f has a case among
+// cases for its ratios at node step 1 or 2 and calls, for its pattern
+// options, that reach the block box's whole range: what a face transition
+// asks before anything of the part changes, so that the driver may refuse
+// one without it before the sides are placed.
+bool trfacecanrun(const Trcontext& ctx, const Trstate& st, const Trframe& f, std::span<const Trcase> cases,
+                  const hxint box[6]);
+
 // The face transition of record st on the block box by case k in frame f
 // with the options mode, its generators from gens: true, with the face's
 // flag set to 1, when it was made; false when it was refused, the part
