@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/parchunks.h"
 #include "core/runmode.h"
@@ -60,6 +62,7 @@ struct Line {
 };
 
 Endhooks hooks;
+std::vector<std::string> notes;
 
 // The count lines, in the terminal form ("  ...") and the journal form
 // ("c ..."): each terminal line is followed by its journal copy.
@@ -118,6 +121,7 @@ Runcounts core::runcounts;
 void counterror() { ++core::runcounts.errors; }
 void countwarning() { ++core::runcounts.warnings; }
 void setendhooks(const Endhooks& h) { hooks = h; }
+void setendnotes(std::vector<std::string> lines) { notes = std::move(lines); }
 
 void endhooksmissing(Hooknames& m) {
   hookneed(m, "endhooks.echo", hooks.echo);
@@ -161,6 +165,10 @@ void endrun(hxint code) {
     verdict = 2;
   }
   counttheend(verdict);
+  for (const std::string& note : notes) {
+    (void)unitwriteline(termout, "  " + note);
+    (void)unitwriteline(journalunit, "c " + note);
+  }
   countlines(put);
   if (verdict == 1 || verdict == 2) put(journalunit, verdictline(verdict, "c  "));
   const hxint late = unitisopen(journalunit) ? unitwritefailure(journalunit) : 0;
@@ -205,6 +213,7 @@ void progexit(int status) {
 
 void endrunreset() {
   core::runcounts = Runcounts{};
+  notes.clear();
 }
 
 }  // namespace hx

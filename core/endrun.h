@@ -7,6 +7,8 @@
 
 #include <csignal>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "core/hookcheck.h"
 #include "core/types.h"
@@ -41,6 +43,13 @@ struct Endhooks {
 };
 void setendhooks(const Endhooks& hooks);
 void endhooksmissing(Hooknames& missing);
+
+// The lines that the end of the run prints before its counts, on the
+// terminal and as comments in the journal: what the run left undone that
+// its user must hear of at the end (each interface that a refused
+// transition left unjoined). Their owner sets them whole each time they
+// change.
+void setendnotes(std::vector<std::string> lines);
 
 struct RunEnd {
   int status;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/endrun.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -64,6 +65,18 @@ struct Plan {
   }
 };
 Plan plan;
+
+// The interfaces left unjoined by refused transitions, by the part whose
+// build refused them.
+std::map<hxint, std::set<hxint>> unjoined;
+
+void tellunjoined() {
+  std::set<hxint> all;
+  for (const auto& [part, ifaces] : unjoined) all.insert(ifaces.begin(), ifaces.end());
+  std::vector<std::string> lines;
+  for (const hxint n : all) lines.push_back("INTERFACE" + fmti(n, 7) + " LEFT UNJOINED BY A REFUSED TRANSITION");
+  setendnotes(std::move(lines));
+}
 
 // Words per interface in work array 99.
 constexpr hxint ifwords = 27;
@@ -429,11 +442,21 @@ Verdict judge(const Trcontext& ctx, const hxint b[6], int sheetdir, hxint n, hxi
   return Verdict::volume;
 }
 
+// The face planes of one block at which records of an interface were
+// refused, and those at which one was built.
+struct Faceplane {
+  hxint n;
+  int c;
+  hxint p;
+  auto operator<=>(const Faceplane&) const = default;
+};
+
 // The records of the block walked against work array 99: the region tests,
-// then each record judged and, unless dry, built; a dry run takes every
-// verdict into out and sets the flags as a build that succeeds would.
+// then each record judged and, unless dry, built, its face plane kept in
+// refused or joined; a dry run takes every verdict into out and sets the
+// flags as a build that succeeds would.
 void drive(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6], const Judging& J,
-           Plan* out) {
+           Plan* out, std::set<Faceplane>* refused, std::set<Faceplane>* joined) {
   for (int f = 0; f < 6; ++f) flags[f] = 0;
   int sheetdir = -1;
   for (int d = 0; d < 3 && sheetdir < 0; ++d)
@@ -481,16 +504,20 @@ void drive(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint f
       if (v != Verdict::refused) flags[self] = 1;
       continue;
     }
+    bool built = false;
     if (v == Verdict::face) {
-      if (!trfacedisp(ctx, box, flags)) illegal(n, box);
+      built = trfacedisp(ctx, box, flags);
+      if (!built) illegal(n, box);
     } else if (v == Verdict::volume) {
       flags[self] = 1;
       // A generator that fails hands the face back to the block as it was.
-      if (!trvolume(ctx, box, flags)) {
+      built = trvolume(ctx, box, flags);
+      if (!built) {
         faceline();
         flags[self] = 0;
       }
     }
+    (built ? joined : refused)->insert({n, s.constdir, s.faceidx});
   }
   for (int f = 0; f < 6; ++f)
     if (flags[f] == -1) flags[f] = 0;
@@ -508,7 +535,7 @@ Plan dryrun(const Trcontext& ctx, const Plan& base, const Plan* built) {
   const hxint red[3] = {0, 0, 0};
   for (const Box& b : J.blocks()) {
     hxint flags[6];
-    drive(ctx, b.data(), red, flags, J, &out);
+    drive(ctx, b.data(), red, flags, J, &out, nullptr, nullptr);
   }
   return out;
 }
@@ -595,6 +622,8 @@ std::vector<Trblockbox> trmeshblocks() {
 
 
 void trplan(const Trcontext& ctx, const Trclashes& clashes) {
+  // The part is built anew: what its last build left unjoined is found again.
+  if (unjoined.erase(parmget(parm::nparts)) != 0) tellunjoined();
   plan = Plan{};
   plan.made = true;
   if (!precany(Plist::trbb)) return;
@@ -631,12 +660,20 @@ bool trsiderefused(hxint record) { return plan.made && plan.refusedwherever(reco
 
 void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6]) {
   const Judging J{plan, plan.made ? &plan : nullptr, {}, {}};
-  drive(ctx, box, red, flags, J, nullptr);
+  std::set<Faceplane> refused, joined;
+  drive(ctx, box, red, flags, J, nullptr, &refused, &joined);
+  // A face plane of the block at which an interface's records were all
+  // refused is left unjoined there.
+  bool more = false;
+  for (const Faceplane& f : refused)
+    if (joined.count(f) == 0) more = unjoined[parmget(parm::nparts)].insert(f.n).second || more;
+  if (more) tellunjoined();
 }
 
 void trdriverreset() {
   state = Trstate{};
   plan = Plan{};
+  unjoined.clear();
 }
 
 }  // namespace hx

@@ -118,7 +118,9 @@ void trboxtable(const hxint box[6], hxint boxes[8][6]);
 
 // The transitions of the block (full region box, its reduced low corner red,
 // handed to the generators only): the six face flags, 0 on entry. A side
-// that the build's plan refused at the block is refused there.
+// that the build's plan refused at the block is refused there, and an
+// interface whose records at a face plane of the block were all refused
+// is one that the end of the run names as left unjoined.
 void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6]);
 
 // The full boxes of the current part's index blocks that make elements:
@@ -149,7 +151,8 @@ void trplan(const Trcontext& ctx, const Trclashes& clashes);
 // block, is not refused here.
 [[nodiscard]] bool trsiderefused(hxint record);
 
-// The per-run reset of the driver's plan.
+// The per-run reset of the driver's plan and of the interfaces that refused
+// transitions left unjoined, which the end of the run names.
 void trdriverreset();
 
 }  // namespace hx
