@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "core/deck.h"
 #include "core/mergedmesh.h"
+#include "core/scratchrec.h"
 #include "core/types.h"
 #include "output/fmtlist.h"
 
@@ -66,6 +68,19 @@ struct Capped {
 
 // The comment character of the deck: "*" (DYNA3D) or "$" (fixed LS-DYNA).
 enum class Deckkind { dyna3d, lsfixed };
+
+// What the deck's layout has no card for: " warning - <count> <what> are
+// left out: the <deck> deck has no card for them", nothing for a count of
+// 0.
+void nocardfor(hxint count, std::string_view what, Deckkind kind);
+
+// The thermal conditions of the nodes: the boundary temperatures ("ft"),
+// the initial temperatures ("tm") and the heat generations ("vhg"), which
+// the fixed LS-DYNA deck writes for a thermal analysis only and the DYNA3D
+// deck has no card for.
+inline constexpr hxint thermalnodekinds[] = {nckind::bndtemp, nckind::nodetemp, nckind::heatgen};
+// The count of the nodal-condition records of each of kinds, in order.
+std::vector<hxint> nodecondtally(const Mergedmesh& mesh, std::span<const hxint> kinds);
 // A FORMAT of the DYNA3D deck with "$" for every "*" of the fixed LS-DYNA
 // deck's headings.
 std::string headingfor(Deckkind k, std::string_view format);

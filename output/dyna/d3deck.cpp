@@ -52,6 +52,23 @@ void titlecard(Cardgroup& g, std::string_view tag) {
   g.add("(18a4,a8)", std::span<const Fmtval>(items));
 }
 
+void nocardfor(hxint count, std::string_view what, Deckkind kind) {
+  if (count <= 0) return;
+  putmsgtext(" warning - " + fmti(count, 8) + " " + std::string(what) + " are left out: the " +
+             (kind == Deckkind::dyna3d ? "DYNA3D" : "fixed-format LS-DYNA") + " deck has no card for them");
+}
+
+std::vector<hxint> nodecondtally(const Mergedmesh& mesh, std::span<const hxint> kinds) {
+  std::vector<hxint> n(kinds.size(), 0);
+  if (kinds.empty()) return n;
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    for (std::size_t k = 0; k < kinds.size(); ++k) n[k] += rec[Ncw::kind] == kinds[k] ? 1 : 0;
+  }
+  return n;
+}
+
 void controlcard(Cardgroup& g, Deckkind kind, int n, std::string_view legend, std::string_view format,
                  std::initializer_list<Fmtval> items) {
   const std::string c(1, kind == Deckkind::dyna3d ? '*' : '$');
@@ -193,12 +210,17 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
   Cardgroup momentum = d3momentum(mesh);
   Cardgroup slide1d = d3slide1d(mesh);
   Cardgroup rayleigh = d3rayleigh(), rotinit = d3rotinit(), bodyforce = d3bodyforce();
-  const hxint localkinds[] = {nckind::slideplane, nckind::vectorspc};
-  Notbuilt absent = d3notbuilt(mesh, localkinds);
-  // The rigid bodies on node sets, which DYNA3D has no card for.
+  // The local constraints are written above; the thermal conditions and
+  // the rigid bodies on node sets have no card in this deck.
+  const hxint handled[] = {nckind::slideplane, nckind::vectorspc, thermalnodekinds[0], thermalnodekinds[1],
+                           thermalnodekinds[2]};
+  Notbuilt absent = d3notbuilt(mesh, handled);
   std::erase(absent.groups, std::string("rigid body"));
-  if (const hxint nodal = d3nodalrigidcount(mesh); nodal > 0)
-    putmsgtext(" warning - " + fmti(nodal, 8) + " nodal rigid bodies are left out: the DYNA3D deck has no card for them");
+  const std::vector<hxint> thermal = nodecondtally(mesh, thermalnodekinds);
+  nocardfor(thermal[0], "boundary temperatures (ft)", Deckkind::dyna3d);
+  nocardfor(thermal[1], "initial temperatures (tm)", Deckkind::dyna3d);
+  nocardfor(thermal[2], "heat generations (vhg)", Deckkind::dyna3d);
+  nocardfor(d3nodalrigidcount(mesh), "nodal rigid bodies", Deckkind::dyna3d);
 
   Cardgroup deck;
   titlecard(deck, "88 large");

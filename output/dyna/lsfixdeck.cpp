@@ -33,14 +33,12 @@ namespace {
 
 using Texts = Lsfreals;
 
-// Whether the mesh holds a nodal condition of one of kinds or a face
+// Whether the mesh holds a thermal condition of the nodes or a face
 // condition of one of faces.
-bool thermalconds(const Mergedmesh& mesh, const std::vector<hxint>& kinds, const std::vector<hxint>& faces) {
+bool thermalconds(const Mergedmesh& mesh, const std::vector<hxint>& faces) {
+  for (const hxint n : nodecondtally(mesh, thermalnodekinds))
+    if (n > 0) return true;
   hxint rec[17];
-  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
-    mesh.nodecond(r, rec);
-    if (std::find(kinds.begin(), kinds.end(), rec[Ncw::kind]) != kinds.end()) return true;
-  }
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, rec);
     if (std::find(faces.begin(), faces.end(), rec[Fc4w::mat]) != faces.end()) return true;
@@ -84,13 +82,12 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   // smoothing constraints, and for a thermal analysis the boundary and
   // initial temperatures, the heat generations and the thermal faces, which
   // without one are warned of.
-  const std::vector<hxint> thermalkinds{nckind::bndtemp, nckind::nodetemp, nckind::heatgen};
   const std::vector<hxint> facekinds{fc4flux, fc4fluxcounted, fc4fluxnodal, fc4convect, fc4radiate};
   std::vector<hxint> nodekinds{nckind::nodehist, nckind::beamhist, nckind::shellhist, nckind::solidhist,
                                nckind::momentum, nckind::alesmooth, nckind::slideplane, nckind::vectorspc};
-  nodekinds.insert(nodekinds.end(), thermalkinds.begin(), thermalkinds.end());
+  nodekinds.insert(nodekinds.end(), std::begin(thermalnodekinds), std::end(thermalnodekinds));
   Notbuilt absent = d3notbuilt(mesh, nodekinds, facekinds);
-  if (!thermal && thermalconds(mesh, thermalkinds, facekinds))
+  if (!thermal && thermalconds(mesh, facekinds))
     putmsgtext(" warning - the thermal conditions are written for a thermal analysis only (lsdyopts ianprc)");
   Cardgroup failplanes = d3failplanes(mesh, Deckkind::lsfixed);
   // The rigid bodies on node sets.
@@ -129,20 +126,12 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   // The cross sections for forces and the one-dimensional slidelines
   // (their master nodes), which the DYNA3D deck writes, have no group in
   // this deck's layout.
-  hxint masters = 0;
-  hxint nc[10];
-  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
-    mesh.nodecond(r, nc);
-    masters += nc[Ncw::kind] == nckind::simaster ? 1 : 0;
-  }
+  const hxint masterkind[] = {nckind::simaster};
+  const hxint masters = nodecondtally(mesh, masterkind)[0];
   hxint sections = 0;
   for (hxint k = 1; k <= mesh.nsections; ++k) sections += mesh.section(k, 0) > 0 && mesh.section(k, 1) > 0 ? 1 : 0;
-  if (sections > 0)
-    putmsgtext(" warning - " + fmti(sections, 8) +
-               " cross sections for forces are left out: the fixed-format LS-DYNA deck has no card for them");
-  if (masters > 0)
-    putmsgtext(" warning - " + fmti(masters, 8) +
-               " slideline master nodes are left out: the fixed-format LS-DYNA deck has no card for them");
+  nocardfor(sections, "cross sections for forces", Deckkind::lsfixed);
+  nocardfor(masters, "slideline master nodes", Deckkind::lsfixed);
   Texts t;
 
   Cardgroup deck;

@@ -1813,6 +1813,34 @@ TEST(D3deck, RigidBodyMergesAndJointsAgainstTheKeywordDeck) {
   }
 }
 
+// The thermal conditions of the case deck-dyna3d-thermal-conditions: the
+// DYNA3D deck holds the temperatures of "te" as option II and nothing of
+// "tm", "ft" and "vhg" (no card left over); the LS-DYNA deck of the
+// thermal analysis the same temperatures and its thermal groups.
+TEST(D3deck, ThermalConditionsOfTheCaseCardByCard) {
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
+  const std::string base = src + "/tests/cases/deck-dyna3d-thermal-conditions/expected/therm";
+  const fixdeck::Deck d3 = fixdeck::read(hxtest::readfile(base + ".d3"));
+  for (const std::string& e : d3.errors) ADD_FAILURE() << "therm.d3: " << e;
+  EXPECT_EQ(d3.control.at(6).at(7), "-2");
+  ASSERT_EQ(d3.nodes.size(), 12u);
+  ASSERT_EQ(d3.temperatures.size(), 12u);
+  EXPECT_EQ(d3.temperatures.at(1), (std::array<double, 3>{300, 0, 0}));
+  EXPECT_EQ(d3.temperatures.at(2), (std::array<double, 3>{310, 0, 0}));
+  for (long n = 3; n <= 12; ++n) EXPECT_EQ(d3.temperatures.at(n), (std::array<double, 3>{})) << n;
+  const fixdeck::Deck ls = fixdeck::read(hxtest::readfile(base + ".dyn"), '$');
+  for (const std::string& e : ls.errors) ADD_FAILURE() << "therm.dyn: " << e;
+  ASSERT_EQ(ls.lstemperatures.size(), 12u);
+  EXPECT_EQ(ls.lstemperatures.at(1), 300.0);
+  EXPECT_EQ(ls.lstemperatures.at(2), 310.0);
+  EXPECT_TRUE(ls.thermal);
+  EXPECT_EQ(ls.inittemps, (std::map<long, double>{{3, 120.0}, {4, 100.0}}));
+  using Cond = std::pair<std::array<long, 2>, double>;
+  EXPECT_EQ(ls.heatgens, (std::vector<Cond>{{{1, 1}, 1.5}, {{2, 1}, 1.5}}));
+  EXPECT_EQ(ls.bndtemps, (std::vector<Cond>{{{5, 1}, 1.5}}));
+}
+
 }  // namespace d3decktest
 
 namespace d3decktest {
