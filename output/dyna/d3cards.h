@@ -300,7 +300,9 @@ Spcgroup d3spc(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind, cons
 // The rigid body merges (cards counts the pairs), the extra nodes of the
 // rigid materials (cards counts the bodies: the nodes the keyword deck
 // gathers, each once) and the rigid body joints of types 1 to 6 (cards
-// counts them), each group absent when it counts 0.
+// counts them), each group absent when it counts 0. The spot weld joints
+// ("sw") with nodes, which the keyword deck writes, are left out with a
+// warning: neither deck has a card for them.
 // The fixed LS-DYNA deck also writes the rigid bodies on node sets (nodal
 // counts them) and the inertial properties of those given any (inertia
 // counts them); DYNA3D has no card for them.

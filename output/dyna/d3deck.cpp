@@ -215,7 +215,6 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
   const hxint handled[] = {nckind::slideplane, nckind::vectorspc, thermalnodekinds[0], thermalnodekinds[1],
                            thermalnodekinds[2]};
   Notbuilt absent = d3notbuilt(mesh, handled);
-  std::erase(absent.groups, std::string("rigid body"));
   const std::vector<hxint> thermal = nodecondtally(mesh, thermalnodekinds);
   nocardfor(thermal[0], "boundary temperatures (ft)", Deckkind::dyna3d);
   nocardfor(thermal[1], "initial temperatures (tm)", Deckkind::dyna3d);

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/features/jointdefs.h"
 #include "core/numfield.h"
 #include "output/dyna/d3cards.h"
 #include "output/dyna/lsfmats.h"
@@ -39,10 +40,14 @@ Rigidgroups d3rigidbodies(const Mergedmesh& mesh, Deckkind kind) {
     g.extras.add("(10i8)", items);
     ++g.extras.cards;
   }
-  // The joints of types 1 to 6: penalty, type and six deck nodes.
+  // The joints of types 1 to 6: penalty, type and six deck nodes. A
+  // shared constraint (type 10) is a nodal constraint card; a spot weld
+  // (type 11) with nodes, which the keyword deck writes, is left out.
   const bool d3 = kind == Deckkind::dyna3d;
+  hxint spotwelds = 0;
   for (hxint j = 1; j <= meshjointcount(mesh); ++j) {
     const hxint type = meshjointword(mesh, j, 1);
+    if (type == static_cast<hxint>(Jointkind::spotweld) && !jointmergednodes(mesh, j).empty()) ++spotwelds;
     if (type < 1 || type > 6) continue;
     if (g.joints.cards == 0) {
       g.joints.add(headingfor(kind, "('*',/,'*------------------------',' RIGID BODY JOINT CARDS "
@@ -67,6 +72,7 @@ Rigidgroups d3rigidbodies(const Mergedmesh& mesh, Deckkind kind) {
     }
     ++g.joints.cards;
   }
+  nocardfor(spotwelds, "spot weld joints (sw)", kind);
   if (d3) return g;
   // The rigid bodies on node sets (fixed LS-DYNA): the nodes the keyword
   // deck gathers, then, numbered by their place among them, the inertial

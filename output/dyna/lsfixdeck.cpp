@@ -90,18 +90,13 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   if (!thermal && thermalconds(mesh, facekinds))
     putmsgtext(" warning - the thermal conditions are written for a thermal analysis only (lsdyopts ianprc)");
   Cardgroup failplanes = d3failplanes(mesh, Deckkind::lsfixed);
-  // The rigid bodies on node sets.
-  std::erase(absent.groups, std::string("rigid body"));
   Cardgroup materials = lsfmatcards(mesh);
   // The discrete groups of this deck.
   Lsfdiscrete discrete = lsfdiscrete(mesh);
-  std::erase(absent.groups, std::string("discrete spring, damper and mass"));
   // The temperatures of the option written on card #13.
   Lsftemps temps = lsftemps(mesh, mg.num, o.teo);
   Lsfrules rules = lsfintrules(mesh);
-  std::erase(absent.groups, std::string("integration rule"));
   Cardgroup gravity = lsfgravinit(mesh);
-  std::erase(absent.groups, std::string("gravity stress initialization"));
   // The deck numbers of the solids and thick shells serve the conditions on
   // elements (time histories, momentum depositions, heat generations) only:
   // a walk of every brick record made where such a condition is given.

@@ -56,16 +56,6 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh, std::span<const hxint> nodekinds, st
                 !among(facekinds, k);
   }
   add(faceconds, "face condition");
-  // The shared constraints among the joints are the nodal constraint
-  // cards, and so are the multiple point constraints of the constraint
-  // list; the other joints and constraints not yet.
-  bool joints = false;
-  for (std::size_t at = 0; at < mesh.joints.size() && !joints; at += Mergedmesh::jointwords)
-    joints = mesh.joints[at] != 0 && mesh.joints[at] != 10 && (mesh.joints[at] < 1 || mesh.joints[at] > 6);
-  add(joints, "joint");
-  bool rigid = false;
-  for (std::size_t at = 0; at + 10 <= mesh.constraints.size() && !rigid; at += 10) rigid = mesh.constraints[at] != 30;
-  add(rigid, "rigid body");
   add(!mesh.tiebreaks.empty(), "tie-breaking node set");
   return n;
 }

@@ -21,8 +21,9 @@ struct Notbuilt {
 };
 
 // The groups of the DYNA3D deck whose data is present and that the deck
-// cannot write yet; a deck that writes more passes the kinds of the nodal
-// and of the face conditions it writes beside them.
+// cannot write yet: the nodal conditions, the face conditions, the
+// tie-breaking node sets; a deck that writes more, or warns of what it has
+// no card for, passes those kinds of the nodal and of the face conditions.
 Notbuilt d3notbuilt(const Mergedmesh& mesh, std::span<const hxint> nodekinds = {},
                     std::span<const hxint> facekinds = {});
 

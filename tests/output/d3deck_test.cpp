@@ -1813,6 +1813,83 @@ TEST(D3deck, RigidBodyMergesAndJointsAgainstTheKeywordDeck) {
   }
 }
 
+// The spot weld joints ("sw"), which the keyword deck writes as
+// *CONSTRAINED_SPOTWELD: neither fixed-column deck has a card for them,
+// and each says how many it leaves out (those with nodes, the ones the
+// keyword deck writes), its joint count that of the joints it writes.
+TEST(D3deck, SpotWeldJointsAreLeftOutAndCounted) {
+  const std::string model =
+      "jd 1 sw ;\njd 2 sj ;\njd 3 sw ;\njd 4 sw ;\nblock 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2\nendpart\nmerge\n"
+      "jt 1 1 n 1 ;\njt 1 2 n 2 ;\njt 2 1 n 3 ;\njt 2 2 n 6 ;\njt 3 1 n 9 ;\n";
+  for (const auto& [code, deck] : {std::pair{"dyna3d", "DYNA3D"}, std::pair{"lsdyna fixed", "fixed-format LS-DYNA"}}) {
+    const Pair p = writeboth(model, "", kwsteel, code);
+    same(p);
+    EXPECT_EQ(p.kw.spotwelds.size(), 2u) << p.kwtext;
+    ASSERT_EQ(p.d3.joints.size(), 1u) << code;
+    EXPECT_EQ(p.d3.joints[0].type, 1) << code;
+    EXPECT_EQ(p.d3.control.at(std::string(code) == "dyna3d" ? 7 : 5)[std::string(code) == "dyna3d" ? 0 : 2], "1") << code;
+    EXPECT_EQ(occurrences(p.out, " warning -        2 spot weld joints (sw) are left out: the " + std::string(deck) +
+                                     " deck has no card for them"),
+              1u)
+        << p.out;
+    EXPECT_EQ(p.out.find("not built yet"), std::string::npos) << p.out;
+  }
+}
+
+// The joints and rigid bodies of the case deck-fixed-joints-rigid, card by
+// card in both decks: the two rigid body joints with their penalties,
+// types and six node words; the shared constraint as a nodal constraint
+// card; the merge; the extra node of the rigid material and none of the
+// deformable one; the nodal rigid body of the top face in the LS-DYNA deck
+// only; and the control cards' counts of each.
+TEST(D3deck, JointsAndRigidBodiesOfTheCaseCardByCard) {
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
+  const std::string base = src + "/tests/cases/deck-fixed-joints-rigid/expected/rigid";
+  for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
+    const bool d3 = comment == '*';
+    const fixdeck::Deck c = fixdeck::read(hxtest::readfile(base + file), comment);
+    for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
+    EXPECT_EQ(c.nodes.size(), 29u) << file;
+    ASSERT_EQ(c.joints.size(), 2u) << file;
+    EXPECT_DOUBLE_EQ(c.joints[0].penalty, 1.5) << file;
+    EXPECT_EQ(c.joints[0].type, 3) << file;
+    EXPECT_EQ(c.joints[0].nodes, (std::vector<long>{1, 28, 0, 0, 0, 0})) << file;
+    EXPECT_DOUBLE_EQ(c.joints[1].penalty, 0.0) << file;
+    EXPECT_EQ(c.joints[1].type, 6) << file;
+    EXPECT_EQ(c.joints[1].nodes, (std::vector<long>{29, 27, 0, 0, 0, 0})) << file;
+    ASSERT_EQ(c.constraints.size(), 1u) << file;
+    EXPECT_EQ(c.constraints[0].code, 4) << file;
+    EXPECT_EQ(c.constraints[0].nodes, (std::vector<long>{7, 8})) << file;
+    EXPECT_EQ(c.rbmerges, (std::vector<std::array<long, 2>>{{2, 3}})) << file;
+    EXPECT_EQ(c.rbextras, (std::map<long, std::vector<long>>{{2, {28}}})) << file;
+    // The new nodes of the joints' points stand where they were given.
+    EXPECT_DOUBLE_EQ(c.nodes.at(28).x, 3.0) << file;
+    EXPECT_DOUBLE_EQ(c.nodes.at(29).z, 4.0) << file;
+    ASSERT_EQ(c.nodalrigids.size(), d3 ? 0u : 1u) << file;
+    if (!d3) {
+      std::vector<long> top, body = c.nodalrigids[0];
+      for (const auto& [n, at] : c.nodes)
+        if (at.z == 2.0 && n <= 27) top.push_back(n);
+      std::sort(body.begin(), body.end());
+      EXPECT_EQ(body, top) << file;
+    }
+    auto field = [&](int card, std::size_t k) { return std::stol(c.control.at(card).at(k - 1)); };
+    if (d3) {
+      EXPECT_EQ(field(7, 1), 2) << file;  // joints
+      EXPECT_EQ(field(7, 2), 1) << file;  // rigid bodies with extra nodes
+      EXPECT_EQ(field(4, 6), 1) << file;  // merges, after the blank columns
+      EXPECT_EQ(field(5, 6), 1) << file;  // nodal constraint cards
+    } else {
+      EXPECT_EQ(field(5, 1), 1) << file;  // nodal rigid bodies
+      EXPECT_EQ(field(5, 2), 1) << file;  // merges
+      EXPECT_EQ(field(5, 3), 2) << file;  // joints
+      EXPECT_EQ(field(5, 4), 1) << file;  // rigid bodies with extra nodes
+      EXPECT_EQ(field(4, 7), 1) << file;  // nodal constraint cards
+    }
+  }
+}
+
 // The thermal conditions of the case deck-dyna3d-thermal-conditions: the
 // DYNA3D deck holds the temperatures of "te" as option II and nothing of
 // "tm", "ft" and "vhg" (no card left over); the LS-DYNA deck of the
