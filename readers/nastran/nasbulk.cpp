@@ -677,14 +677,35 @@ bool Nasbulk::plainline(const std::string& text, Line& l) {
   return true;
 }
 
+bool Nasbulk::repeatsid(const Line& l) {
+  if (l.cont || unique_.empty() || last_ == 0) return false;
+  const Nasrec& before = recs_[static_cast<std::size_t>(last_ - 1)];
+  const std::int64_t name = nasname(std::string_view(l.f[0].data(), 8));
+  if (before.parent != 0 || before.value[0] != name ||
+      std::find(unique_.begin(), unique_.end(), name) == unique_.end())
+    return false;
+  if (l.kind[1] != before.kind[1] || l.value[1] != before.value[1]) return false;
+  // The id is the same in the next copy and in every one after it.
+  char t[8];
+  unpack8(name, t);
+  std::string_view n(t, 8);
+  n = n.substr(0, n.find(' '));
+  idtext_ = std::string(n) + (l.kind[1] == naskind::integer ? " " + std::to_string(l.value[1]) : " id") +
+            " given twice, at lines " + std::to_string(before.line) + " and " + std::to_string(lines_);
+  return true;
+}
+
+bool Nasbulk::keep(Line& l, bool copy) {
+  if (copy && repeatsid(l)) return fail(naserr::replid);
+  if (!store(l)) return false;
+  anystored_ = true;
+  return true;
+}
+
 bool Nasbulk::storeline(const std::string& text, bool replicate) {
   Line l;
   // Most lines are plain fixed-field ones, resolved as they are split.
-  if (plainline(text, l)) {
-    if (!store(l)) return false;
-    anystored_ = true;
-    return true;
-  }
+  if (plainline(text, l)) return keep(l, replicate);
   l = Line{};
   if (!split(text, l)) return false;
   if (!replicate && l.f[0][0] == '=' && l.f[0][1] != ' ' && l.f[0][1] != '=') {
@@ -708,9 +729,8 @@ bool Nasbulk::storeline(const std::string& text, bool replicate) {
       if (!storeline(prevline_, true)) return false;
     return true;
   }
-  if (!resolve(l) || !store(l)) return false;
-  anystored_ = true;
-  return true;
+  if (!resolve(l)) return false;
+  return keep(l, replicate);
 }
 
 bool Nasbulk::parse(const Source& source) {
@@ -836,13 +856,14 @@ std::vector<std::string> Nasbulk::errorlines() const {
       {naserr::badlabel, "Invalid NASTRAN label for an increment", true, true},
       {naserr::replcount, "Invalid NASTRAN replication - more copies than ids of 8 digits or the memory allow", true,
        true},
+      {naserr::replid, nullptr, true, false},
       {naserr::scratch, "Internal I/O error for NASTRAN temporary file", false, false},
       {naserr::readfail, "Error while reading NASTRAN input file", false, false},
   };
   std::vector<std::string> out;
   for (const Msg& m : msgs) {
     if (m.code != error_) continue;
-    out.push_back(std::string(" error - ") + m.text);
+    out.push_back(std::string(" error - ") + (m.text != nullptr ? std::string(m.text) : idtext_));
     if (m.position) {
       out.push_back("    This error occurred on line " + std::to_string(lines_) + " of the NASTRAN input file:");
       out.push_back(lastread_);

@@ -127,7 +127,7 @@ namespace naserr {
 inline constexpr hxint noparent = 1, toomany = 2, toolong = 3, emptyparen = 4, badrepl = 5, labelrepl = 6,
                        noprevious = 7, replfield = 8, inctext = 9, badinc = 10, badfield = 11, noauto = 12,
                        largesmall = 14, largeinc = 15, nobulk = 16, noparen = 17, badlabel = 18, replcount = 19,
-                       scratch = -1, readfail = -2;
+                       replid = 20, scratch = -1, readfail = -2;
 }  // namespace naserr
 
 class Nasbulk {
@@ -142,6 +142,11 @@ class Nasbulk {
   // The records the memory can hold (none: no bound but the ids'), which
   // bounds an "=n" replication before any copy is made.
   void recordlimit(std::size_t n) { maxrecs_ = n; }
+  // The entries (packed names, as nasname packs them) whose field 2 is
+  // their own id, which no two may share: a copy of "=n" that would carry
+  // the id of the entry it copies, as every copy of a line without an
+  // increment there does, is refused before it is made.
+  void uniqueids(std::vector<std::int64_t> names) { unique_ = std::move(names); }
   // The message lines of the recorded error; none when there is none.
   std::vector<std::string> errorlines() const;
   hxint error() const { return error_; }
@@ -179,6 +184,10 @@ class Nasbulk {
   bool resolve(Line& l);
   bool store(Line& l);
   bool storeline(const std::string& text, bool replicate);
+  // A resolved line stored; a copy of "=n" refused first when it repeats
+  // the id of the entry it copies.
+  bool keep(Line& l, bool copy);
+  bool repeatsid(const Line& l);
   hxint findparent(const Line& l);
   void openput(std::int64_t label, std::uint32_t rec, std::uint64_t age);
   // Record rec leaves the open list; the age it had there (0: it was not).
@@ -211,6 +220,8 @@ class Nasbulk {
   std::string prevline_;  // the last line stored, as read
   bool anystored_ = false;
   std::size_t maxrecs_ = static_cast<std::size_t>(-1);
+  std::vector<std::int64_t> unique_;
+  std::string idtext_;  // the message of a repeated id
   bool isrepl_ = false;  // the line just handled was an "=n"
   hxint lines_ = 0, error_ = 0, field_ = 0, iostat_ = 0;
   std::string lastread_;  // the line last read

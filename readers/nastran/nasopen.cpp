@@ -598,6 +598,9 @@ void rdnastranscan(hxint& status) {
   if (status != 0) return;
   status = 1;
   n.bulk.recordlimit(static_cast<std::size_t>(wafreewords()) * 8 / sizeof(Nasrec));
+  // A GRID id given twice fails the read; a replication that repeats one
+  // fails at once, before its copies take the memory.
+  n.bulk.uniqueids({nasname("GRID")});
   const bool parsed = n.bulk.parse([&](std::string& line) {
     const hxint s = file.next(line);
     return s == iostat_eof ? -1 : static_cast<int>(s == 0 ? 0 : (s > 0 ? s : 1));

@@ -221,6 +221,35 @@ TEST(Nasbulk, ErrorsWithLineAndField) {
   EXPECT_EQ(n.errorlines(), (std::vector<std::string>{" error - File does not contain a BULK DATA section"}));
 }
 
+// An "=n" whose copies would repeat the id of an entry whose ids are its
+// own is refused before a copy is made, whatever n; a copy whose id grows,
+// or of an entry of other ids, is made.
+TEST(Nasbulk, ReplicationRepeatingAnIdIsRefused) {
+  const struct {
+    std::vector<std::string> in;
+    bool ok;
+    hxint count;  // records made
+  } rows[] = {{{"GRID,1,,0.,0.,0.", "=(99999999)"}, false, 1},
+              {{"GRID           1               0.      0.      0.", "=1"}, false, 1},
+              {{"GRID,1,,0.,0.,0.", "=,=,=,*1.", "=3"}, false, 2},
+              {{"GRID,1,,0.,0.,0.", "=,*0,=,*1.", "=3"}, false, 2},
+              {{"GRID,1,,0.,0.,0.", "=,*1,=,*1.", "=3"}, true, 5},
+              {{"FORCE,1,1,,1.,1.,0.,0.", "=3"}, true, 4}};
+  for (const auto& r : rows) {
+    Nasbulk b;
+    b.uniqueids({nasname("GRID")});
+    EXPECT_EQ(b.parse(lines(r.in)), r.ok) << r.in.back();
+    EXPECT_EQ(b.count(), r.count) << r.in.back();
+    if (r.ok) continue;
+    EXPECT_EQ(b.error(), naserr::replid);
+    const auto m = b.errorlines();
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[0], " error - GRID 1 given twice, at lines " + std::to_string(r.in.size()) + " and " +
+                        std::to_string(r.in.size() + 1));
+    EXPECT_EQ(m[2].substr(0, r.in.back().size()), r.in.back());
+  }
+}
+
 // The integer field '1234567890' is read whole, no longer cut to
 // 123456789; an identifier the format cannot hold is a bad field.
 TEST(Nasbulk, LongIntegersAreNotCut) {
