@@ -14,7 +14,8 @@
 
 namespace hx {
 
-void rdopen(const Rdopentext& t, std::string& name, Cardfile* file, hxint& status, const Rdoption& option) {
+void rdopen(const Rdopentext& t, std::string& name, Cardfile* file, hxint& status, const Rdoption& option,
+            Tokenplace* nameat) {
   status = 1;
   char buf[rdnamemax + 1] = {};
   hxint st = 0;
@@ -26,6 +27,11 @@ void rdopen(const Rdopentext& t, std::string& name, Cardfile* file, hxint& statu
   }
   if (st != 0) return;
   name.assign(trimmed(buf, rdnamemax));
+  // The report of a file that does not open or read points at its name
+  // while that line is still the one read (the options may end on the
+  // next).
+  const Tokenplace at = tokenplace();
+  if (nameat != nullptr) *nameat = at;
   for (;;) {
     char w[8];
     if (readword(t.partprompt, w) != Status::ok || wordis(w, "abort")) return;
@@ -39,8 +45,8 @@ void rdopen(const Rdopentext& t, std::string& name, Cardfile* file, hxint& statu
     inputerr(1);
   }
   if (file != nullptr && !file->open(name)) {
-    putmsgtext(t.openfail);
-    inputerr(1);
+    putmsgtext(std::string(t.openfail) + " " + name);
+    inputerrat(at);
     return;
   }
   status = 0;

@@ -15,6 +15,7 @@
 
 #include "core/textfmt.h"
 #include "core/types.h"
+#include "input/cmdline.h"
 #include "part/meshcounts.h"
 #include "readers/frame/cardfile.h"
 
@@ -39,9 +40,11 @@ using Rdoption = std::function<Rdtook(Wordview)>;
 // ("abort" and the end of the input give up), then the file opened on
 // file (not opened when file is null: the reader opens it itself). Status
 // 0 when the part is to be read, 1 otherwise; every error is reported with
-// its message and an input-error report.
+// its message and an input-error report, a file that does not open named
+// in the message and marked where its name was typed. nameat, when given,
+// gets that place, for the reader's own reports of what the file holds.
 void rdopen(const Rdopentext& t, std::string& name, Cardfile* file, hxint& status,
-            const Rdoption& option = {});
+            const Rdoption& option = {}, Tokenplace* nameat = nullptr);
 
 // A summary line: text, first and last right-aligned in width columns.
 void rdrange(std::string_view text, hxint first, hxint last, int width = 9);

@@ -830,7 +830,7 @@ int Nasbulk::next(Nasentry& e) {
   return e.first ? 1 : 0;
 }
 
-std::vector<std::string> Nasbulk::errorlines() const {
+std::vector<std::string> Nasbulk::errorlines(std::string_view file) const {
   struct Msg {
     hxint code;
     const char* text;
@@ -864,6 +864,13 @@ std::vector<std::string> Nasbulk::errorlines() const {
   for (const Msg& m : msgs) {
     if (m.code != error_) continue;
     out.push_back(std::string(" error - ") + (m.text != nullptr ? std::string(m.text) : idtext_));
+    if (m.code == naserr::nobulk) {
+      // The line looked for, exactly as it must stand; Gmsh and others
+      // write bulk data without it.
+      out.back() += ": ";
+      if (!file.empty()) out.back().append(file).append(" has ");
+      out.back() += "no line \"BEGIN BULK\" (in capitals, from column 1)";
+    }
     if (m.position) {
       out.push_back("    This error occurred on line " + std::to_string(lines_) + " of the NASTRAN input file:");
       out.push_back(lastread_);

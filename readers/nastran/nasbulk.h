@@ -147,8 +147,10 @@ class Nasbulk {
   // the id of the entry it copies, as every copy of a line without an
   // increment there does, is refused before it is made.
   void uniqueids(std::vector<std::int64_t> names) { unique_ = std::move(names); }
-  // The message lines of the recorded error; none when there is none.
-  std::vector<std::string> errorlines() const;
+  // The message lines of the recorded error; none when there is none. A
+  // file without the section is named by file, when given, with the line
+  // it lacks.
+  std::vector<std::string> errorlines(std::string_view file = {}) const;
   hxint error() const { return error_; }
   hxint field() const { return field_; }
   hxint lines() const { return lines_; }

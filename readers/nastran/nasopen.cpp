@@ -587,6 +587,7 @@ void rdnastranscan(hxint& status) {
   readers::nasstate = Nasstate{};
   Nasstate& n = st();
   Cardfile file;
+  Tokenplace nameat;
   rdopen({" NASTRAN file name:", " NASTRAN part:", " error - illegal NASTRAN part command at line " + fmti(0, 8),
           " error - cannot open NASTRAN file"},
          n.name, &file, status, [&](Wordview w) {
@@ -594,7 +595,8 @@ void rdnastranscan(hxint& status) {
            else if (wordis(w, "cvtab")) n.cvtab = true;
            else return Rdtook::no;
            return Rdtook::yes;
-         });
+         },
+         &nameat);
   if (status != 0) return;
   status = 1;
   n.bulk.recordlimit(static_cast<std::size_t>(wafreewords()) * 8 / sizeof(Nasrec));
@@ -607,8 +609,8 @@ void rdnastranscan(hxint& status) {
   });
   file.close();
   if (!parsed) {
-    for (const std::string& l : n.bulk.errorlines()) putmsgtext(l);
-    inputerr(1);
+    for (const std::string& l : n.bulk.errorlines(n.name)) putmsgtext(l);
+    inputerrat(nameat);
     return;
   }
   status = 2;

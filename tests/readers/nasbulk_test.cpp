@@ -218,7 +218,11 @@ TEST(Nasbulk, ErrorsWithLineAndField) {
   EXPECT_EQ(m[3], "    Offending field number: 2");
   Nasbulk n;
   EXPECT_FALSE(n.parse(lines({"GRID"}, false)));
-  EXPECT_EQ(n.errorlines(), (std::vector<std::string>{" error - File does not contain a BULK DATA section"}));
+  // The line it looks for, and the file when the reader names it.
+  EXPECT_EQ(n.errorlines(), (std::vector<std::string>{" error - File does not contain a BULK DATA section: no line "
+                                                      "\"BEGIN BULK\" (in capitals, from column 1)"}));
+  EXPECT_EQ(n.errorlines("mesh.bdf")[0], " error - File does not contain a BULK DATA section: mesh.bdf has no line "
+                                         "\"BEGIN BULK\" (in capitals, from column 1)");
 }
 
 // An "=n" whose copies would repeat the id of an entry whose ids are its
