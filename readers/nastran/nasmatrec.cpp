@@ -89,13 +89,13 @@ hxint naslsys(const Nassys& s) {
 }
 
 bool naswarnwanted() {
-  if (st().warnings <= naswarnmax) return true;
+  if (st().warnings < naswarnshown) return true;
   ++st().warnings;
   return false;
 }
 
 void naspropwarn(std::string_view line1, std::string_view line2) {
-  if (st().warnings++ > naswarnmax) return;
+  if (st().warnings++ >= naswarnshown) return;
   putmsgtext(line1);
   if (!line2.empty()) putmsgtext(line2);
 }

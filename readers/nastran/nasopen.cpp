@@ -36,9 +36,9 @@ class Firstpass {
 
  private:
   // A failed rule: the count raised, the message printed while it is at
-  // most naswarnmax, the rest of the entry passed over.
+  // most naserrshown, the rest of the entry passed over.
   bool fail(const std::string& msg, hxint line) {
-    if (++errors <= naswarnmax) putmsgtext(msg + fmti(line, 8));
+    if (++errors <= naserrshown) putmsgtext(msg + fmti(line, 8));
     s_.skiprest();
     return false;
   }
@@ -139,7 +139,7 @@ bool Firstpass::cord2(char form) {
   if (!e.is(3, naskind::blank) && !nasid(e, 3, 0)) return fail(" error - illegal " + n + " RID at line ", e.line);
   Nasentry c;
   if (!s_.more(c)) {
-    if (++errors <= naswarnmax) putmsgtext(" error - missing second card of " + n + " at line " + fmti(e.line, 8));
+    if (++errors <= naserrshown) putmsgtext(" error - missing second card of " + n + " at line " + fmti(e.line, 8));
     return false;
   }
   if (!nasrule(c, 2, 4, "R")) return coords(c.line);
@@ -618,8 +618,9 @@ void rdnastranscan(hxint& status) {
   Firstpass pass;
   if (!pass.run()) return;
   if (n.exclude) exclroom(parmget(parm::nparts));
-  if (pass.errors > naswarnmax)
-    putmsgtext(" There were " + fmti(pass.errors, 8) + " errors in the NASTRAN file");
+  if (pass.errors > naserrshown)
+    putmsgtext(" There were " + fmti(pass.errors, 8) + " errors in the NASTRAN file" +
+               nasnotprinted(pass.errors, naserrshown));
   status = 0;
 }
 

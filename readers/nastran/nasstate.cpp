@@ -3,10 +3,15 @@
 #include "readers/nastran/nasstate.h"
 
 #include <algorithm>
+#include <string>
 
 #include "input/message.h"
 
 namespace hx {
+
+std::string nasnotprinted(hxint count, hxint shown) {
+  return count > shown ? ", " + std::to_string(count - shown) + " not printed" : std::string();
+}
 
 Nassweep::Nassweep(std::initializer_list<std::string_view> names) {
   readers::nasstate.bulk.rewind();

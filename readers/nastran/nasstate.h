@@ -47,6 +47,13 @@ inline constexpr hxint beam = 1, bar = 2, tube = 3, rod = 4, bend = 5, shell = 6
 // rest counted: the first pass prints its first naswarnmax errors, a sweep
 // its warnings while their count so far is at most naswarnmax.
 inline constexpr hxint naswarnmax = 10;
+// The messages of each kind printed at most: the errors counted first,
+// the warnings counted after the test.
+inline constexpr hxint naserrshown = naswarnmax, naswarnshown = naswarnmax + 1;
+// The tail of a count's summary line: ", n not printed" for the messages
+// beyond those printed (none: empty), so that the line and the messages a
+// run counts agree.
+std::string nasnotprinted(hxint count, hxint shown);
 
 struct Nasstate {
   Nasbulk bulk;

@@ -130,7 +130,9 @@ void nassummary(bool firstbuild) {
     putmsgtext(fmti(static_cast<hxint>(n.weldcodes.size()), 10) + " spot weld property definitions");
     putmsgtext(fmti(c.rbe2, 10) + " spot welds (RBE2)");
   }
-  if (n.warnings > 0) putmsgtext(" There were " + fmti(n.warnings, 8) + " warning conditions from the NASTRAN deck");
+  if (n.warnings > 0)
+    putmsgtext(" There were " + fmti(n.warnings, 8) + " warning conditions from the NASTRAN deck" +
+               nasnotprinted(n.warnings, naswarnshown));
   if (n.cvtab) cvtables(n);
   (void)firstbuild;
   // The materials only grow: the part's are above those before it.
