@@ -41,15 +41,18 @@ Dynfile dynfile;
 // The part ids a dynain element may have.
 inline constexpr hxint dynpidmax = 100000;
 
-enum class Kw { none, node, solid, shell, shellthick, other };
+enum class Kw { none, node, solid, solidform, shell, shellthick, other };
 
-// The keyword of a card that begins with "*"; end for "*END".
+// The keyword of a card that begins with "*"; end for "*END". The solids
+// are those of "*ELEMENT_SOLID" alone: an option of it (the 20- and
+// 27-node bricks, ten-node tetrahedra ...) lays its cards out otherwise,
+// a solidform, which the file is refused for.
 Kw keyword(std::string_view card, bool& end) {
   const std::string_view k = card.substr(1);
   auto starts = [&](std::string_view w) { return k.substr(0, w.size()) == w; };
   end = false;
   if (starts("NODE")) return Kw::node;
-  if (starts("ELEMENT_SOLID")) return Kw::solid;
+  if (starts("ELEMENT_SOLID")) return cardblank(k.substr(13, 30)) ? Kw::solid : Kw::solidform;
   if (starts("ELEMENT_SHELL_THICKNESS")) return Kw::shellthick;
   if (starts("ELEMENT_SHELL") && cardblank(k.substr(13, 30))) return Kw::shell;
   if (starts("END")) end = true;
@@ -103,6 +106,14 @@ bool Dynread::nodes() {
       bool end = false;
       kw = keyword(card_, end);
       if (end) break;
+      if (kw == Kw::solidform) {
+        std::string_view k = std::string_view(card_).substr(0, 41);
+        k = k.substr(0, k.find(' '));
+        putmsgtext(" error - " + std::string(k) + " at line " + std::to_string(dynfile.file.line()) +
+                   " is not read: the dynain reader takes the solids of *ELEMENT_SOLID alone");
+        inputerr(1);
+        return false;
+      }
       continue;
     }
     if (kw != Kw::node) continue;

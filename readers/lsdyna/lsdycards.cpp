@@ -38,6 +38,14 @@ bool Lsdypass::kwexact(std::string_view text) const {
   return kwis(text) && cardblank(std::string_view(kw_).substr(text.size()));
 }
 
+int lsdysolidnodes(const Lsdypass& p) {
+  if (!p.kwis("ELEMENT_SOLID")) return -1;
+  if (p.kwexact("ELEMENT_SOLID") || p.kwis("ELEMENT_SOLID_ORTHO")) return 8;
+  if (p.kwexact("ELEMENT_SOLID_H20")) return 20;
+  if (p.kwexact("ELEMENT_SOLID_27")) return 27;
+  return 0;
+}
+
 void lsdyillegal(hxint line) {
   putmsgtext(" error - illegal format in card " + fmti(line, 10) + " LS-DYNA file");
   inputerr(1);

@@ -56,6 +56,8 @@ class Lsdyvalues {
  public:
   explicit Lsdyvalues(const Lsdypass& p, bool fixedonly = false);
   bool free() const { return free_; }
+  // The values of a free-format card (0 for a fixed one).
+  hxint values() const { return free_ ? (count_ + 1) / 2 : 0; }
   [[nodiscard]] bool i(int j, std::size_t col, std::size_t w, hxint& v);
   [[nodiscard]] bool r(int j, std::size_t col, std::size_t w, double& v);
   // A constraint value: a real rounded to the nearest integer (halves away
@@ -79,13 +81,25 @@ class Lsdyvalues {
 // nodes through it.
 struct Lsdymesh {
   hxint n0 = 0, b0 = 0, s0 = 0, e0 = 0, f0 = 0, r0 = 0;
-  hxint nsolid = 0, ntshell = 0, nshell = 0, nbeam = 0;
+  hxint q0 = 0;  // the 20- and 27-node bricks before
+  hxint nsolid = 0, ntshell = 0, nshell = 0, nbeam = 0, nquad = 0;
   Pairtable nodes;  // (file node id, position), sorted by id
   // (file element id, position among its kind: solids and thick shells
-  // one kind), kept only for a deck with element sets.
+  // one kind, the 20- and 27-node solids another), kept only for a deck
+  // with element sets.
   bool elemids = false;
-  Pairtable bricks, shells, beams;
+  Pairtable bricks, shells, beams, quads;
+  Pairtable solidids;  // of both solid tables, for an id given twice among them
 };
+
+// The nodes of an element of a solid keyword as the reader takes it: 8
+// for "*ELEMENT_SOLID" (its one- and two-card forms) and its ORTHO option,
+// 20 and 27 for "*ELEMENT_SOLID_H20" and "*ELEMENT_SOLID_27", the quadratic
+// bricks of hx's own decks; 0 for any other solid option, whose cards are
+// laid out in a way of their own (other node counts and orders), refused
+// by its name rather than read as another form; -1 for a keyword that is
+// no solid's.
+int lsdysolidnodes(const Lsdypass& p);
 
 // The sets pass: the deck's node, element and segment sets made named
 // sets of the model. 0 when it read the deck to its end, 1 after the

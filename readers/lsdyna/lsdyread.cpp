@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/matrec.h"
+#include "core/textfmt.h"
 #include "core/nodescratch.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
@@ -20,6 +21,7 @@
 #include "core/units.h"
 #include "input/message.h"
 #include "part/meshcounts.h"
+#include "part/partidx.h"
 #include "part/parttable.h"
 #include "readers/frame/idmaps.h"
 #include "readers/frame/meshreaders.h"
@@ -51,9 +53,19 @@ struct Lsdyread {
   hxint base = 0, added = 0;
   hxint matlo = 0, mathi = 0;
   bool anyelem = false, anyset = false;
+  hxint n27 = 0;  // of the quadratic bricks, the 27-node ones
   hxint status = 0;  // of a failed read
   std::vector<Nodeentry> pending;  // nodes on their way to the node page
 };
+
+// A solid keyword whose cards are laid out in a way the reader does not
+// take, refused by its name: read as another form, its elements would get
+// the wrong nodes.
+void solidunread(const Lsdypass& p) {
+  putmsgtext(" error - *" + std::string(trimmed(p.kw().data(), lsdykwlen)) + " at line " + std::to_string(p.line()) +
+             " is not read: the LS-DYNA reader takes *ELEMENT_SOLID (and _ORTHO), _H20 and _27");
+  inputerr(1);
+}
 
 void flushpending(Lsdyread& r) {
   if (r.pending.empty()) return;
@@ -79,6 +91,10 @@ Pass nodepass(Lsdyread& r) {
                     p.kwis("SET_TSHELL");
       r.anyset = r.anyset || r.m.elemids;
       innode = p.kwexact("NODE");
+      if (lsdysolidnodes(p) == 0) {
+        solidunread(p);
+        return Pass::illegal;
+      }
       continue;
     }
     if (!innode) continue;
@@ -126,6 +142,7 @@ class Elempass {
   // ends or 0 for a keyword that took over.
   Pass after(int got) { return got == -1 ? Pass::cut : Pass::failed; }
   Pass solid(bool tshell);
+  Pass quadsolid(int count);
   Pass shell();
   Pass beam();
   // The current keyword's element kind and options, found once a keyword.
@@ -134,6 +151,7 @@ class Elempass {
   Lsdypass p_;
   enum class Kw { other, solid, shell, beam, tshell } kw_ = Kw::other;
   bool ortho_ = false, thick_ = false, thickoff_ = false, offonly_ = false, beamthick_ = false;
+  int solidnodes_ = 8;  // of the current solid keyword
 };
 
 void Elempass::classify() {
@@ -144,6 +162,7 @@ void Elempass::classify() {
         : p.kwis("ELEMENT_TSHELL") ? Kw::tshell
                                    : Kw::other;
   ortho_ = p.kwis("ELEMENT_SOLID_ORTHO");
+  solidnodes_ = lsdysolidnodes(p);
   thick_ = p.kwis("ELEMENT_SHELL_THICKNESS") || p.kwis("ELEMENT_SHELL_BETA");
   thickoff_ = p.kwis("ELEMENT_SHELL_THICKNESS_OFFSET");
   offonly_ = !thick_ && p.kwis("ELEMENT_SHELL_OFFSET");
@@ -178,32 +197,118 @@ hxint Elempass::mat(hxint pid, hxint kind) {
   return m;
 }
 
+// A free-format card of more values than its fields is laid out in a way
+// of another writer's (the nodes of one element run over into the next
+// card): refused as a card of an illegal format rather than cut.
+bool fits(const Lsdyvalues& v, hxint fields, hxint line) {
+  if (v.values() <= fields) return true;
+  lsdyillegal(line);
+  return false;
+}
+
 Pass Elempass::solid(bool tshell) {
   hxint e = 0, pid = 0, n[8] = {};
   {
     Lsdyvalues v(p_);
+    if (!fits(v, 10, p_.line())) return Pass::illegal;
     if (!v.i(1, 1, 8, e) || !v.i(2, 9, 8, pid)) return Pass::illegal;
     for (int j = 0; j < 8; ++j)
       if (!v.i(3 + j, 17 + 8 * static_cast<std::size_t>(j), 8, n[j])) return Pass::illegal;
   }
   const hxint line = p_.line();
-  if (!tshell && n[0] == 0) {
-    // The nodes on a card of their own.
+  // The two-card form: a first card of the id and the part alone, the
+  // nodes on the next. A first card that names some nodes is the one-card
+  // form whatever its first node is (a node 0 is refused with its line).
+  if (!tshell && std::all_of(n, n + 8, [](hxint v) { return v == 0; })) {
     const int got = follow(p_);
     if (got <= 0) return got == 0 ? Pass::done : after(got);
     Lsdyvalues v(p_);
+    if (!fits(v, 10, p_.line())) return Pass::illegal;
     for (int j = 0; j < 8; ++j)
       if (!v.i(1 + j, 1 + 8 * static_cast<std::size_t>(j), 8, n[j])) return Pass::illegal;
+    // A card of ten nodes is a ten-node tetrahedron, whose mid-side nodes
+    // decks order in more than one way: refused rather than guessed.
+    for (int j = 8; j < 10; ++j) {
+      hxint more = 0;
+      if (!v.i(1 + j, 1 + 8 * static_cast<std::size_t>(j), 8, more)) return Pass::illegal;
+      if (more == 0) continue;
+      putmsgtext(" error - LS-DYNA solid " + std::to_string(e) + " at line " + std::to_string(p_.line()) +
+                 " has ten nodes: ten-node tetrahedra are not read");
+      inputerr(1);
+      return Pass::illegal;
+    }
   }
   if (!nodes(n, 8)) return Pass::illegal;
   const hxint m = mat(pid, tshell ? kindtshell : kindsolid);
   if (m == 0) return Pass::illegal;
   rdbrickput(n, m, !tshell && rdlsdytet(n));
   ++(tshell ? r_.m.ntshell : r_.m.nsolid);
-  if (r_.m.elemids) r_.m.bricks.add(e, line);
+  if (r_.m.elemids) {
+    r_.m.bricks.add(e, line);
+    r_.m.solidids.add(e, line);
+  }
   if (!tshell && ortho_) {
     for (int c = 0; c < 2; ++c)
       if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
+  }
+  return Pass::done;
+}
+
+// A 20- or 27-node brick as hx's quadratic keyword decks write it: a
+// card of its id and part, then its nodes ten a card in the order of the
+// brick record (the corners, the mid-sides of the edges 1-2, 2-3, 3-4,
+// 4-1, 5-6, 6-7, 7-8, 8-5, 1-5, 2-6, 3-7, 4-8, then a 27-node brick's
+// centres of the faces 1-4-8-5, 2-3-7-6, 1-2-6-5, 3-4-8-7, 1-2-3-4,
+// 5-6-7-8 and of its body).
+Pass Elempass::quadsolid(int count) {
+  hxint e = 0, pid = 0;
+  {
+    Lsdyvalues v(p_);
+    if (!fits(v, 10, p_.line())) return Pass::illegal;
+    if (!v.i(1, 1, 8, e) || !v.i(2, 9, 8, pid)) return Pass::illegal;
+    // Nodes on the first card belong to a layout of another writer.
+    for (int j = 3; j <= 10; ++j) {
+      hxint more = 0;
+      if (!v.i(j, 1 + 8 * static_cast<std::size_t>(j - 1), 8, more)) return Pass::illegal;
+      if (more != 0) {
+        lsdyillegal(p_.line());
+        return Pass::illegal;
+      }
+    }
+  }
+  const hxint line = p_.line();
+  hxint n[27] = {};
+  for (int at = 0; at < count; at += 10) {
+    // An element cut short by a keyword or the file's end is refused: its
+    // nodes cannot be had.
+    const int got = follow(p_);
+    if (got == -2) return Pass::failed;
+    if (got <= 0) {
+      putmsgtext(" error - LS-DYNA solid " + std::to_string(e) + " at line " + std::to_string(line) + " has " +
+                 std::to_string(at) + " of its " + std::to_string(count) + " nodes");
+      inputerr(1);
+      return Pass::illegal;
+    }
+    Lsdyvalues v(p_);
+    if (!fits(v, std::min(10, count - at), p_.line())) return Pass::illegal;
+    for (int j = 0; j < std::min(10, count - at); ++j)
+      if (!v.i(1 + j, 1 + 8 * static_cast<std::size_t>(j), 8, n[at + j])) return Pass::illegal;
+  }
+  if (!nodes(n, count)) return Pass::illegal;
+  const hxint m = mat(pid, kindsolid);
+  if (m == 0) return Pass::illegal;
+  hxint rec[29] = {};
+  std::copy(n, n + 20, rec + Br20w::nodes);
+  std::copy(n + 20, n + count, rec + Br20w::flags + 1);  // words 23-29
+  rec[Br20w::mat] = m;
+  rec[Br20w::flags] = 255;
+  scrbr20put(rec);
+  meshadd(&Meshcounts::nquadface, 6);
+  ++r_.m.nquad;
+  if (count == 27) ++r_.n27;
+  if (r_.m.elemids) {
+    r_.m.quads.add(e, line);
+    r_.m.solidids.add(e, line);
   }
   return Pass::done;
 }
@@ -294,7 +399,7 @@ Pass Elempass::run() {
     if (n != Lsdypass::data) continue;
     Pass got = Pass::done;
     switch (kw_) {
-      case Kw::solid: got = solid(false); break;
+      case Kw::solid: got = solidnodes_ == 8 ? solid(false) : quadsolid(solidnodes_); break;
       case Kw::shell: got = shell(); break;
       case Kw::beam: got = beam(); break;
       case Kw::tshell: got = solid(true); break;
@@ -326,6 +431,9 @@ void finish(Lsdyread& r) {
     }
   }
   rdadded(" Bricks and thick shells from ", m.b0, m.nsolid + m.ntshell, &Meshcounts::nbrick8);
+  rdadded(" Quadratic bricks from ", m.q0, m.nquad, &Meshcounts::nbrick20);
+  // The deck writers give a brick its 27 nodes in the 27-node mode only.
+  if (r.n27 > 0) setelemkind(3);
   rdadded(" Shells from ", m.s0, m.nshell, &Meshcounts::nshell4);
   rdadded(" Beams from ", m.e0, m.nbeam, &Meshcounts::nbeam2);
 }
@@ -378,6 +486,7 @@ void rdlsdyna(hxint& status) {
   r.m.e0 = mesh.nbeam2;
   r.m.f0 = mesh.nface4rec;
   r.m.r0 = mesh.nbrick8b;
+  r.m.q0 = mesh.nbrick20;
   r.base = rdmatbase();
   Pass got = nodepass(r);
   flushpending(r);

@@ -202,6 +202,12 @@ bool Setpass::members() {
     const Pairtable& t = k.kind == Setkind::beam ? m_.beams : k.kind == Setkind::shell ? m_.shells : m_.bricks;
     const hxint base = k.kind == Setkind::beam ? m_.e0 : k.kind == Setkind::shell ? m_.s0 : m_.b0;
     const hxint pos = t.find(id);
+    // A solid that is none of the 8-node ones is one of the 20- and
+    // 27-node bricks, an element of their own kind.
+    if (const hxint q = k.kind == Setkind::solid && pos == 0 ? m_.quads.find(id) : 0; q != 0) {
+      esetadd(set_, ekind::brick20, m_.q0 + q, 1);
+      continue;
+    }
     if (pos == 0)
       return fail(" error - undefined " + std::string(k.kind == Setkind::beam    ? "beam"
                                                       : k.kind == Setkind::shell ? "shell"

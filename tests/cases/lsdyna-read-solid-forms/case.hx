@@ -1,0 +1,19 @@
+c LS-DYNA solids that are not read as the forms they are not. A card
+c whose first node is 0 but names the others is a one-card solid with a
+c node 0, refused with its line (taken for the first card of the two-card
+c form, it swallowed the next solid's card, or as the last card vanished),
+c at which the command file is suspended and the terminal goes on: the
+c same card last before "*END"; a two-card solid of ten nodes (a ten-node
+c tetrahedron, whose mid-side nodes decks order in more than one way);
+c gmsh's *ELEMENT_SOLID_H27, a form the reader does not take, refused by
+c its name; a free-format card of eleven values (gmsh's ten-node
+c tetrahedron, run on into the next card); the 20-node bricks of a dynain
+c file, refused by their keyword. The deck holds the part read last: a
+c two-card solid (a card of the id and the part alone, the nodes on the
+c next) and a one-card one.
+errmod 2
+lsdyna keyword
+mof out.k
+readmesh lsdyna zero.k endpart
+c not read
+end
