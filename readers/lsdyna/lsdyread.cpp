@@ -503,9 +503,10 @@ void rdlsdyna(hxint& status) {
     status = r.status != 0 ? r.status : 1;
     return;
   }
+  if (!rdquadkinds(r.m.q0, r.m.nquad - r.n27, r.n27)) return;
   if (got == Pass::done && r.anyset) {
     // A set names its elements by their ids among those of their kind.
-    for (Pairtable* t : {&r.m.bricks, &r.m.shells, &r.m.beams})
+    for (Pairtable* t : {&r.m.solidids, &r.m.bricks, &r.m.quads, &r.m.shells, &r.m.beams})
       if (Pairtable::Twice tw; !t->sort(tw)) return rdtwice("element", tw.id, tw.first, tw.second);
     if (!rewound(status)) return;
     Lsdypass p(lsdyfile.file);

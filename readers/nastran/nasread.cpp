@@ -124,6 +124,8 @@ bool sweep(std::initializer_list<std::string_view> names, Handler h) {
 void rdnastran(hxint copy, hxint part, hxint& status) {
   status = 1;
   Nasstate& n = st();
+  const Nascounts& q = n.counts;
+  if (!rdquadkinds(mesh.nbrick20, q.hexa20 + q.penta15 + q.tetra10 + q.pyram13, q.hexa27)) return;
   if (n.counts.hexa27 > 0) setelemkind(3);
   n.nnode0 = mesh.nnode;
   const bool first = !n.built;
