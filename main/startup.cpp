@@ -81,6 +81,12 @@ void printhelp() {
   termline("         o=<hx output> Output file name (default: hexmkro)");
   termline("         s=<hx save>   Save file name (default: hsave)");
   termline("         -nogui        Disable graphical user interface");
+  // The options beyond the first ones, as the README lists them.
+  termline("         g=nogui       No windows nor pictures either");
+  termline("         len=<MB>      Work space in megabytes, 1 to 200000 (default: 40)");
+  termline("         -font <name>  Font of the X interface");
+  termline("         -display <d>  X display of the interface");
+  termline("         -backing <b>  Backing store of its windows: WhenMapped or Always");
   termline("       or [option]          may be one of:");
   termline("         -v            Print version and quit");
   termline("         -h            Print this help and quit");
