@@ -782,6 +782,19 @@ Status readpath(std::string_view prompt, std::span<char, linelen + 1> path, hxin
   return Status::ok;
 }
 
+std::string takerawword() {
+  Cmdline& c = input::cmdline;
+  hxint b = std::max<hxint>(c.pos, 1);
+  while (b <= linelen && c.rawline[b - 1] == ' ') ++b;
+  if (b > linelen) return {};
+  hxint e = b;
+  while (e <= linelen && c.rawline[e - 1] != ' ') ++e;
+  c.tokstart = b;
+  c.tokend = e - 1;
+  c.pos = e;
+  return std::string(c.rawline + b - 1, static_cast<std::size_t>(e - b));
+}
+
 void restofline(char* field, hxint start, hxint n) {
   Cmdline& c = input::cmdline;
   const hxint old = c.pos;

@@ -124,6 +124,11 @@ void readfilename(std::string_view prompt, char* name, hxint namelen, hxint& sta
 Status readoutname(std::string_view prompt);
 // path: linelen characters and a terminating zero; len its length.
 Status readpath(std::string_view prompt, std::span<char, linelen + 1> path, hxint& len);
+// The next blank-delimited text of the line as typed, taken without the
+// rules of the tokens (no comment, conditional, block or include word is
+// carried out): "" at the line's end. The words the interface reads from a
+// typed line ("help WORD") are read so where no interface reads it.
+std::string takerawword();
 // The rest of the line (case kept) into n columns of field from column start;
 // the line keeps it as typed for the journal.
 void restofline(char* field, hxint start, hxint n);

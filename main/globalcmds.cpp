@@ -16,6 +16,7 @@
 #include "main/featcmds.h"
 #include "main/geomlist.h"
 #include "main/graphcmds.h"
+#include "main/helpcmd.h"
 #include "main/igescmds.h"
 #include "main/infocmds.h"
 #include "main/meshopts.h"
@@ -48,6 +49,7 @@ constexpr Gtable (*chain[])() = {
     deltable,      // deletions and set comments
     bbtable,       // block-boundary interfaces
     graphtable,    // graphs
+    helptable,     // the command reference
 };
 
 // "ccp": the control points that put one knot point of the last spline
@@ -156,6 +158,8 @@ constexpr Cmdword everywords[] = {
     cmdloop("ld2d3d"), cmdloop("intcur"), cmdloop("3dfunc"), cmdloop("lp3"),
     cmdloop("twsurf"), cmdloop("arc3"), cmdloop("csp3"), cmdloop("bsp3"),
     cmdloop("nrb3"), cmdloop("projcur"), cmdloop("pscur"), cmdloop("lp3pt"),
+    // the command reference
+    cmdloop("help"), cmdloop("?"),
     // the end of the chain
     cmdloop("stop"),
 };

@@ -184,21 +184,26 @@ std::vector<std::string> builtdatadirs() {
 void finddatadir(char* dir, hxint& len, hxint n) { finddatadir(dir, len, n, builtdatadirs()); }
 
 void finddatadir(char* dir, hxint& len, hxint n, std::span<const std::string> built) {
-  len = 0;
-  if (isset("OCWDHX") && trydir(env("OCWDHX"), dir, len, n)) return;
-  if (isset("HXHOME")) {
-    const std::string home = env("HXHOME");
-    if (trydir(home, dir, len, n)) return;
-    hxhomewarning(home);
-  }
-  if (isset("LCHXEX") && trydir(env("LCHXEX"), dir, len, n)) return;
-  if (isset("HOME") && trydir(env("HOME"), dir, len, n)) return;
-  for (const char* fixed : {"/usr/hexmaker/", "/usr/Hexmaker/", "/usr/Hexmaker/", "/usr/HEXMAKER/"})
-    if (trydir(fixed, dir, len, n)) return;
-  for (const std::string& place : built)
-    if (trydir(place, dir, len, n)) return;
+  if (seekdatadir(dir, len, n, built, false)) return;
   notfound(built);
   progexit(1);
+}
+
+bool seekdatadir(char* dir, hxint& len, hxint n, std::span<const std::string> built, bool quiet) {
+  len = 0;
+  if (isset("OCWDHX") && trydir(env("OCWDHX"), dir, len, n)) return true;
+  if (isset("HXHOME")) {
+    const std::string home = env("HXHOME");
+    if (trydir(home, dir, len, n)) return true;
+    if (!quiet) hxhomewarning(home);
+  }
+  if (isset("LCHXEX") && trydir(env("LCHXEX"), dir, len, n)) return true;
+  if (isset("HOME") && trydir(env("HOME"), dir, len, n)) return true;
+  for (const char* fixed : {"/usr/hexmaker/", "/usr/Hexmaker/", "/usr/Hexmaker/", "/usr/HEXMAKER/"})
+    if (trydir(fixed, dir, len, n)) return true;
+  for (const std::string& place : built)
+    if (trydir(place, dir, len, n)) return true;
+  return false;
 }
 
 void gfxwinsize(hxint w, hxint h, hxint& size, hxint& wsize1, hxint& wsize2) {

@@ -67,6 +67,9 @@ bool hasdatafiles(char* dir, hxint len, hxint n);
 // variable set.
 void finddatadir(char* dir, hxint& len, hxint n);
 void finddatadir(char* dir, hxint& len, hxint n, std::span<const std::string> built);
+// The same search alone: false when no place holds the data files (quiet:
+// without the warning of an "HXHOME" that holds none).
+bool seekdatadir(char* dir, hxint& len, hxint n, std::span<const std::string> built, bool quiet);
 std::vector<std::string> builtdatadirs();
 // The default size of the graphics windows and the two widget text-size
 // settings for a screen of w by h pixels.

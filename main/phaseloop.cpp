@@ -208,7 +208,9 @@ void startpart(Wordview word) {
     setrunflag(&Runflags::blocklessparts, runflags.blocklessparts + 1);
   partroom(parts);
 
+  runstate.phase = 2;
   partdispatch(word);
+  runstate.phase = 1;
 
   // "sparticl" and "demicle" apply to one part only.
   elemorderafter();
@@ -224,6 +226,7 @@ void startpart(Wordview word) {
 
 void controlphase(Wordspan word) {
   setpartphasecode(0);
+  runstate.phase = 1;
   bool start = ispartword(word);
   for (;;) {
     if (start) {
@@ -261,6 +264,7 @@ void phaseloop() {
     mergearrays();
     jointpack();
     for (;;) {
+      runstate.phase = 3;
       mergecmds(goon, back, runstate.cmdword);
       scrndflushraw();
       parmset(parm::nodesize, mesh.nnode);

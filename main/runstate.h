@@ -13,6 +13,9 @@ struct Runstate {
   // Interface phase code: 2 control, 3 part, 4 merge (the menu chooser also
   // accepts 5 and 6); changed through the queued interface events.
   hxint guiphase = 0;
+  // The phase whose loop reads the commands: 1 control, 2 part, 3 merge
+  // (the help of a word is the entry of the word in that phase).
+  hxint phase = 1;
   // Unit from which command lines are read when no "include" file is open:
   // the terminal, or the input file once it is open.
   hxint inunit = termin;

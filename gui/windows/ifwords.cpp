@@ -85,12 +85,16 @@ std::string helplookup(std::string_view word, hxint* topic) {
   for (const std::string& k : helpkeys())
     if (k == word) return k;
   if (topic != nullptr) *topic = 2;
-  std::ifstream f(menudatapath(), std::ios::binary);
-  if (!f) {
-    termline(" Hexmaker : Error : Permission denied for data files");
-    return {};
-  }
-  if (word.empty() || word.size() > recordlen - 3) return {};
+  bool opened = false;
+  std::string t = helpindex(menudatapath(), word, opened);
+  if (!opened) termline(" Hexmaker : Error : Permission denied for data files");
+  return t;
+}
+
+std::string helpindex(const std::string& path, std::string_view word, bool& opened) {
+  std::ifstream f(path, std::ios::binary);
+  opened = static_cast<bool>(f);
+  if (!opened || word.empty() || word.size() > recordlen - 3) return {};
   std::string rec;
   while (std::getline(f, rec)) {
     if (rec.size() > recordlen) rec.resize(recordlen);

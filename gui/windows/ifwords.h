@@ -33,6 +33,9 @@ Ifword ifwordof(std::string_view line);
 // menu file that cannot be opened is reported and nothing is found. topic
 // is set to 1 for a keyword of the table, 2 for a topic of the menu file.
 std::string helplookup(std::string_view word, hxint* topic = nullptr);
+// The same search in the menu file at path alone: the topic, "" when none
+// is found; opened false (and nothing found) when the file cannot be read.
+std::string helpindex(const std::string& path, std::string_view word, bool& opened);
 
 // What a button-2 click on a transcript line of the part phase does.
 struct Histclick {
