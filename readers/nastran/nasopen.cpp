@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -600,9 +601,19 @@ void rdnastranscan(hxint& status) {
   if (status != 0) return;
   status = 1;
   n.bulk.recordlimit(static_cast<std::size_t>(wafreewords()) * 8 / sizeof(Nasrec));
-  // A GRID id given twice fails the read; a replication that repeats one
-  // fails at once, before its copies take the memory.
-  n.bulk.uniqueids({nasname("GRID")});
+  // The entries whose field 2 is their own id (a grid, a system, an
+  // element, a property, a material): a replication whose copies would
+  // repeat one (the same grid or element a hundred million times) fails at
+  // once, before its copies take the memory.
+  std::vector<std::int64_t> own;
+  for (const std::string_view e :
+       {"GRID",   "CORD1R", "CORD1S", "CORD1C", "CORD2R", "CORD2S", "CORD2C",  "CHEXA",  "CHEXA27", "CPENTA",
+        "CTETRA", "CPYRAM", "CPYRA",  "CTRIA6", "CQUAD8", "CQUAD4", "CQUADR",  "CTRIA3", "CTRIAR",  "CSHEAR",
+        "CELAS1", "CELAS2", "CBEAM",  "CBEND",  "CTUBE",  "CBAR",   "CROD",    "RBE2",   "PBEAM",   "PBCOMP",
+        "PTUBE",  "PBAR",   "PBEND",  "PROD",   "PCOMP",  "PSHEAR", "PSHELL",  "PSOLID", "PELAS",   "MAT1",
+        "MAT2",   "MAT4",   "MAT5",   "MAT8",   "MAT9",   "MAT10"})
+    own.push_back(nasname(e));
+  n.bulk.uniqueids(std::move(own));
   const bool parsed = n.bulk.parse([&](std::string& line) {
     const hxint s = file.next(line);
     return s == iostat_eof ? -1 : static_cast<int>(s == 0 ? 0 : (s > 0 ? s : 1));

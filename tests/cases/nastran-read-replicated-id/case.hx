@@ -1,10 +1,11 @@
-c An "=n" replication whose copies would all repeat the id of the GRID
-c they copy is refused before any copy is made, with the id and the lines
-c of the GRID and of the replication: "=(99999999)" after one GRID (which
-c took more than 2 GB before the id given twice was seen), at which the
-c command file is suspended and the terminal goes on; "=(1000)" after a
-c GRID of small fields; "=(5)" after a line whose id is "=" (the GRID's)
-c and whose x grows by 1. The deck holds the part read last, whose
+c An "=n" replication whose copies would all repeat the id of the entry
+c they copy (a GRID, an element ...) is refused before any copy is made,
+c with the id and the lines of the entry and of the replication:
+c "=(99999999)" after one GRID (which took more than 2 GB before the id
+c given twice was seen), at which the command file is suspended and the
+c terminal goes on; "=(1000)" after a GRID of small fields; "=(5)" after
+c a line whose id is "=" (the GRID's) and whose x grows by 1;
+c "=(99999999)" after a CQUAD4. The deck holds the part read last, whose
 c replications increment the ids: two bricks on twelve grids.
 errmod 2
 nastran
