@@ -78,9 +78,12 @@ hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const doubl
   for (const Qmcurve& c : r.curves) all.insert(all.end(), c.pts.begin(), c.pts.end());
   if (r.curves.empty())
     for (hxint k = 0; k < n; ++k) all.push_back({x[k], y[k], z[k]});
-  // An outline too narrow for the last places of its coordinates (the
-  // mesher's finest tolerance, a millionth of its width, no more than a
-  // few units of them) lies too far out to be cut.
+  // The frame moves a region far out to its own centre exactly, and the
+  // mesher works there with all the places a double has: only an outline
+  // whose coordinates are spaced wider than the cut's tolerance (a
+  // ten-thousandth of its box's diagonal) at its largest coordinate, so
+  // that points the cut tells apart may stand in one place, lies too far
+  // out to be cut.
   if (n > 0 && !r.psurfs.empty()) {
     Vec3 lo{x[0], y[0], z[0]}, hi = lo;
     double cmax = 0.0;
@@ -91,7 +94,8 @@ hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const doubl
       cmax = std::max(cmax, maxabs(p));
     }
     const double width = maxabs(hi - lo);
-    if (width > 0.0 && width <= 1e-7 * cmax) {
+    const double spacing = std::nextafter(cmax, HUGE_VAL) - cmax;
+    if (width > 0.0 && !(spacing <= 1e-4 * norm(hi - lo))) {
       char text[200];
       std::snprintf(text, sizeof text,
                     " error - the quad mesher's region is %.6g wide at coordinates up to %.6g: too far out to be cut",
