@@ -91,7 +91,7 @@ double surfdist(const Qmpsurflist& list, const Seg& x, const Seg& y) {
 // outline (cutlinerefine); a curve whose image would grow past the cut's
 // own bound is taken as its chords.
 bool crossing(const Qmpsurflist& list, const std::vector<Qmcurve>& curves, const std::vector<std::vector<Vec3>>& laid,
-              Vec3 lo, Vec3 hi, double tol, Seg& s1, Seg& s2) {
+              Vec3 lo, Vec3 hi, double tol, Seg& s1, Seg& s2, hxint& corner) {
   const Vec3 ext = hi - lo;
   const int axis = ext.x >= ext.y && ext.x >= ext.z ? 0 : ext.y >= ext.z ? 1 : 2;
   // Chords that pass within this of each other in space are looked at on
@@ -124,13 +124,13 @@ bool crossing(const Qmpsurflist& list, const std::vector<Qmcurve>& curves, const
   // it they run back along each other (a corner sharper than about half a
   // degree, narrower than the cut can follow).
   const double spread = 100.0 * tol;
-  const auto sharedpoint = [&](const Seg& x, const Seg& y, Vec3& p) {
+  const auto sharedpoint = [&](const Seg& x, const Seg& y, hxint& k) {
     if (x.curve != y.curve) return false;
     const hxint n = static_cast<hxint>(laid[x.curve].size());
     if ((x.k + 1) % n == y.k)
-      p = laid[x.curve][at(y.k)];
+      k = y.k;
     else if ((y.k + 1) % n == x.k)
-      p = laid[x.curve][at(x.k)];
+      k = x.k;
     else
       return false;
     return true;
@@ -157,8 +157,12 @@ bool crossing(const Qmpsurflist& list, const std::vector<Qmcurve>& curves, const
       const Seg &x = segs[i], &y = segs[j];
       if (x.curve == y.curve && x.k == y.k) continue;
       Seg cx = x, cy = y;
-      Vec3 p;
-      if (sharedpoint(x, y, p) && !(beyond(x, p, cx) && beyond(y, p, cy))) continue;
+      hxint shared = -1;
+      const bool neighbours = sharedpoint(x, y, shared);
+      if (neighbours) {
+        const Vec3 p = laid[x.curve][at(shared)];
+        if (!(beyond(x, p, cx) && beyond(y, p, cy))) continue;
+      }
       if (apart(x.a.x, x.b.x, y.a.x, y.b.x) || apart(x.a.y, x.b.y, y.a.y, y.b.y) ||
           apart(x.a.z, x.b.z, y.a.z, y.b.z))
         continue;
@@ -169,7 +173,7 @@ bool crossing(const Qmpsurflist& list, const std::vector<Qmcurve>& curves, const
       const Seg &f1 = xfirst ? x : y, &f2 = xfirst ? y : x;
       if (!found || std::make_pair(f1.curve, f1.k) < std::make_pair(s1.curve, s1.k) ||
           (f1.curve == s1.curve && f1.k == s1.k && std::make_pair(f2.curve, f2.k) < std::make_pair(s2.curve, s2.k)))
-        s1 = f1, s2 = f2, found = true;
+        s1 = f1, s2 = f2, corner = neighbours ? shared : -1, found = true;
     }
   return found;
 }
@@ -180,7 +184,7 @@ bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curve
   std::vector<std::vector<Vec3>> laid(curves.size());
   std::vector<double> off;  // each point's distance from where it was laid
   Vec3 lo{1e300, 1e300, 1e300}, hi{-1e300, -1e300, -1e300};
-  char line[200];
+  char line[320];
   // The extent of the curves as given: a point far out makes the surface
   // the mesher builds for them too coarse to lay the others on.
   Vec3 glo = lo, ghi = hi;
@@ -253,11 +257,20 @@ bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curve
     return false;
   }
   // Two segments that meet away from a shared point: a curve that crosses
-  // or touches itself or another one bounds no region.
+  // or touches itself or another one bounds no region. Two sides of one
+  // corner that come that near beyond it run back along each other: the
+  // corner is sharper than the cut can follow.
   Seg s1, s2;
-  if (crossing(list, curves, laid, lo, hi, tol, s1, s2)) {
-    const Vec3 q = frame.world(curves[s1.curve].pts[at(s1.k)]);
-    if (s1.curve == s2.curve)
+  hxint corner = -1;
+  if (crossing(list, curves, laid, lo, hi, tol, s1, s2, corner)) {
+    const Vec3 q = frame.world(curves[s1.curve].pts[at(corner >= 0 ? corner : s1.k)]);
+    if (corner >= 0)
+      std::snprintf(line, sizeof line,
+                    " error - boundary curve %lld of the quad mesher's region turns back along itself at its point"
+                    " %.6g, %.6g, %.6g: its two sides there come within %.3g (the cut's tolerance) of each other,"
+                    " a corner sharper than the cut can follow",
+                    static_cast<long long>(s1.curve + 1), q.x, q.y, q.z, frame.scale * tol);
+    else if (s1.curve == s2.curve)
       std::snprintf(line, sizeof line,
                     " error - boundary curve %lld of the quad mesher's region crosses or touches itself after its"
                     " point %.6g, %.6g, %.6g",

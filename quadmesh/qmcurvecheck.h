@@ -19,10 +19,12 @@ namespace hx {
 // (kinds 0 and 2, and the outline of any kind: the cut closes it) on the
 // surface, as the cut lays them, come that near
 // each other on it but where neighbouring segments share a point (an
-// outline of two points runs back along itself). Otherwise the
-// first point that cannot be laid or lies too far off, coincident pair or
-// crossing is reported as an error naming the curve (counted from 1) and a
-// point as given, and false is returned.
+// outline of two points runs back along itself), within a hundred times
+// that of the point. Otherwise the first point that cannot be laid or lies
+// too far off, coincident pair, crossing or corner sharper than the cut
+// can follow (neighbouring segments that come that near beyond it) is
+// reported as an error naming the curve (counted from 1) and a point as
+// given, and false is returned.
 [[nodiscard]] bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curves);
 
 }  // namespace hx

@@ -281,7 +281,9 @@ TEST(Qmcut, BoundaryCurvesThatBoundNoRegionAreRefused) {
       // Beyond a hundred tolerances of the corner the sides of a spike of
       // 4e-4 radians lie 2e-5 apart; those of a corner of 2 degrees 1.5e-3.
       {"spike back along the first side", {curve({{0.5, 0.5, 0}, {3.5, 0.5, 0}, {1, 0.501, 0}, {0.5, 3.5, 0}})},
-       " error - boundary curve 1 of the quad mesher's region crosses or touches itself after its point 0.5, 0.5, 0"},
+       " error - boundary curve 1 of the quad mesher's region turns back along itself at its point 3.5, 0.5, 0: its"
+       " two sides there come within 0.000424 (the cut's tolerance) of each other, a corner sharper than the cut"
+       " can follow"},
       {"corner of two degrees", {curve({{0.5, 0.5, 0}, {3.5, 0.5, 0}, {0.5, 0.6047657, 0}})}, nullptr},
       {"point a little off the plane", {curve({{0.5, 0.5, 0}, {3.5, 0.5, 0.3}, {3.5, 3.5, 0}, {0.5, 3.5, 0}})},
        nullptr},
