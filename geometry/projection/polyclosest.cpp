@@ -5,7 +5,7 @@
 // record) when a hit lies near one. Hits on an edge or node are kept, so
 // that at the end an edge of the surface's boundary chains gives -2, and
 // two facets meeting at an inner crease give the sum of their normals
-// turned the same way.
+// turned the same way, in the sense of the first facet's own.
 //
 // The record's facets and nodes lie in the order of the file they came
 // from, which scatters the few a search looks at over the whole record: the
@@ -344,7 +344,12 @@ hxint polyclosest(Vec3& p, hxint n, Vec3& nrm, double dmax) {
           }
           sum = sum + nk;
         }
-        acc = sum;
+        // The rule turns the two alike but takes its sense from the order
+        // of the edge's node numbers: the sum keeps the sense of the first
+        // facet's own normal, as a point inside either facet would get, so
+        // that the surface's normal does not turn over on a crease (the
+        // diagonal of a flat square of two facets).
+        acc = dot(sum, hits[0].n) < 0.0 ? -sum : sum;
       }
     }
   }

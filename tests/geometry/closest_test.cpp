@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -167,6 +168,36 @@ TEST_F(Closest, FacetsCreaseOpenEdgeAndWalk) {
   q = {1.0, 0.5, 2};
   EXPECT_EQ(polyclosest(q, 5, n, bigreal), 0);
   EXPECT_NEAR(norm(q - Vec3{1, 0.5, 0}), 0, 1e-12);
+}
+
+// A flat square of two facets turning about +z, its diagonal the crease:
+// a point above the diagonal gets the facets' own sense however the nodes
+// and facets are numbered (the crease rule turns the two normals alike by
+// the order of the edge's node numbers, which alone gave -z for some).
+TEST_F(Closest, FacetsCreaseKeepsTheFacetsSense) {
+  const std::vector<Vec3> corners{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  struct Case {
+    std::vector<hxint> order;                   // node k + 1 is corners[order[k]]
+    std::vector<std::array<hxint, 4>> facets;  // by node numbers
+  };
+  const Case cases[] = {
+      {{0, 1, 2, 3}, {{1, 2, 3, 3}, {1, 3, 4, 4}}}, {{0, 1, 2, 3}, {{1, 3, 4, 4}, {1, 2, 3, 3}}},
+      {{2, 3, 0, 1}, {{1, 2, 3, 3}, {1, 3, 4, 4}}}, {{2, 3, 0, 1}, {{1, 3, 4, 4}, {1, 2, 3, 3}}},
+      {{1, 2, 3, 0}, {{1, 2, 4, 4}, {2, 3, 4, 4}}}, {{1, 2, 3, 0}, {{2, 3, 4, 4}, {1, 2, 4, 4}}},
+      {{3, 0, 1, 2}, {{1, 2, 4, 4}, {2, 3, 4, 4}}}, {{3, 0, 1, 2}, {{2, 3, 4, 4}, {1, 2, 4, 4}}},
+  };
+  hxint m = 6;
+  for (const Case& c : cases) {
+    std::vector<Vec3> nodes;
+    for (const hxint k : c.order) nodes.push_back(corners[static_cast<std::size_t>(k)]);
+    hxtest::putfacets(m, 24, nodes, c.facets);
+    for (const Vec3 p : {Vec3{0.5, 0.5, 1}, Vec3{0.25, 0.25, -1}, Vec3{0.75, 0.75, 2}}) {
+      Vec3 q = p, n;
+      ASSERT_EQ(polyclosest(q, m, n, bigreal), 0) << m;
+      EXPECT_GT(n.z, 0.999) << "surface " << m << " at " << p.x << ", " << p.y << ", " << p.z;
+    }
+    ++m;
+  }
 }
 
 TEST_F(Closest, FacetSphereAgainstBruteForce) {
