@@ -106,9 +106,40 @@ std::vector<Vec3> nodenormals(const Qmpsurf& s, const Qmjoined& j) {
 // written straight or reflex by the rounding alone.
 constexpr double leastsine = 1e-4;
 
-bool bentquad(const Qmjoined& j, const std::vector<Vec3>& normals, double sense, std::size_t i) {
+// A corner within half a degree of 180 is no corner of a quad either: the
+// quad is a triangle with a node on a side, its element all but singular
+// there. The sine of half a degree.
+constexpr double straightsine = 0.008726535498373935;
+
+// Whether corner k of quad i of j lies within half a degree of straight in
+// the quad's own plane (own, of length lown), or beyond it (reflex, and so
+// folded too).
+bool straightcorner(const Qmjoined& j, std::size_t i, std::size_t k, Vec3 own, double lown) {
   const auto& q = j.quads[i];
-  const Vec3 own = cross(j.p[at(q[2])] - j.p[at(q[0])], j.p[at(q[3])] - j.p[at(q[1])]);
+  const Vec3& p = j.p[at(q[k])];
+  const Vec3 a = j.p[at(q[(k + 1) % 4])] - p, b = j.p[at(q[(k + 3) % 4])] - p;
+  return dot(a, b) < 0.0 && dot(cross(a, b), own) <= straightsine * std::sqrt(norm2(a) * norm2(b)) * lown;
+}
+
+Vec3 ownnormal(const Qmjoined& j, std::size_t i) {
+  const auto& q = j.quads[i];
+  return cross(j.p[at(q[2])] - j.p[at(q[0])], j.p[at(q[3])] - j.p[at(q[1])]);
+}
+
+// Whether quad i of j has a corner within half a degree of straight.
+bool straightquad(const Qmjoined& j, std::size_t i) {
+  const Vec3 own = ownnormal(j, i);
+  const double lown = std::sqrt(norm2(own));
+  for (std::size_t k = 0; k < 4; ++k)
+    if (straightcorner(j, i, k, own, lown)) return true;
+  return false;
+}
+
+// Whether quad i of j is folded: a corner turned against the mesh or
+// straight (within leastsine) or reflex in its own plane.
+bool foldedquad(const Qmjoined& j, const std::vector<Vec3>& normals, double sense, std::size_t i) {
+  const auto& q = j.quads[i];
+  const Vec3 own = ownnormal(j, i);
   const double lown = std::sqrt(norm2(own));
   for (std::size_t k = 0; k < 4; ++k) {
     const Vec3& p = j.p[at(q[k])];
@@ -119,6 +150,10 @@ bool bentquad(const Qmjoined& j, const std::vector<Vec3>& normals, double sense,
     if (!(dot(c, own) > leastsine * l * lown)) return true;
   }
   return false;
+}
+
+bool bentquad(const Qmjoined& j, const std::vector<Vec3>& normals, double sense, std::size_t i) {
+  return foldedquad(j, normals, sense, i) || straightquad(j, i);
 }
 
 // The quads of j that are not sound, in order.
@@ -169,10 +204,32 @@ std::vector<hxint> smoothjoined(const Qmpsurf& s, Qmjoined& j, double scale) {
   const hxint itmax = smoothpasses(j.quads.size());
   if (itmax > 0) qmsmooth(s.id, j, itmax, scale / static_cast<double>(itmax), 0);
   landnodes(s, j);
-  const std::vector<Vec3> normals = nodenormals(s, j);
-  if (itmax <= 0 || qmfoldedquads(j, normals).empty()) return bentquads(j, normals);
-  (void)qmuntangle(s.id, j, normals, itmax, scale / static_cast<double>(itmax));
-  return bentquads(j, nodenormals(s, j));
+  std::vector<Vec3> normals = nodenormals(s, j);
+  if (itmax > 0 && !qmfoldedquads(j, normals).empty()) {
+    (void)qmuntangle(s.id, j, normals, itmax, scale / static_cast<double>(itmax));
+    normals = nodenormals(s, j);
+  }
+  // A corner the smoothing leaves straight (a node of the mesh on the line
+  // of its two neighbours in one quad: the smoothing's measure of shape
+  // barely sees it) is opened as the untangling opens its slivers: its
+  // node moved to raise the worst corner it moves, or, a node held, the
+  // quad's free nodes.
+  std::vector<hxint> open;
+  for (std::size_t i = 0; i < j.quads.size(); ++i) {
+    const Vec3 own = ownnormal(j, i);
+    const double lown = std::sqrt(norm2(own));
+    for (std::size_t k = 0; k < 4; ++k) {
+      if (!straightcorner(j, i, k, own, lown)) continue;
+      const hxint x = j.quads[i][k];
+      if (j.fixed[at(x)] == 0) open.push_back(x);
+      else open.insert(open.end(), j.quads[i].begin(), j.quads[i].end());
+    }
+  }
+  if (!open.empty()) {
+    qmliftnodes(s.id, j, normals, open);
+    normals = nodenormals(s, j);
+  }
+  return bentquads(j, normals);
 }
 
 
@@ -503,8 +560,13 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
         lost = lost || !factors[k].f.ok;
       }
     if (!mended || lost) {
+      const std::vector<Vec3> normals = nodenormals(s, j);
       char line[96];
-      std::snprintf(line, sizeof line, "qmfactordrv: quadrilateral %lld is folded", static_cast<long long>(q + 1));
+      std::snprintf(line, sizeof line,
+                    foldedquad(j, normals, qmmeshsense(j, normals), at(q))
+                        ? "qmfactordrv: quadrilateral %lld is folded"
+                        : "qmfactordrv: quadrilateral %lld has a corner of 180 degrees",
+                    static_cast<long long>(q + 1));
       putmsgtext(line);
       return qmgaveup;
     }

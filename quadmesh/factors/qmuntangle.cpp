@@ -98,9 +98,10 @@ constexpr double liftbar = 0.01;
 // where the worst shape of the corners it moves is largest: their areas
 // over their sides where it stands, as affine rows (qmmaxmincorner), the
 // step halved until that worst shape truly grows. No corner ends below the
-// worst it had, so no quad is folded.
+// worst it had, so no quad is folded. With only, the free nodes of patch
+// themselves are moved so, and no other.
 void liftcorners(hxint surface, Qmjoined& m, std::vector<Vec3>& nrm, double sense, const std::vector<hxint>& start,
-                 const std::vector<hxint>& inc, const std::vector<hxint>& patch) {
+                 const std::vector<hxint>& inc, const std::vector<hxint>& patch, bool only = false) {
   const auto shape = [&](const std::array<hxint, 4>& q, int k) {
     const Vec3& p = m.p[at(q[at(k)])];
     const Vec3 a = m.p[at(q[at((k + 1) % 4)])] - p, b = m.p[at(q[at((k + 3) % 4)])] - p;
@@ -121,13 +122,18 @@ void liftcorners(hxint surface, Qmjoined& m, std::vector<Vec3>& nrm, double sens
   };
   std::vector<char> taken(m.p.size(), 0);
   std::vector<hxint> nodes;
-  for (const hxint x : patch)
-    for (hxint e = start[at(x)]; e < start[at(x) + 1]; ++e) {
-      const auto& q = m.quads[at(inc[at(e)])];
-      if (std::min({shape(q, 0), shape(q, 1), shape(q, 2), shape(q, 3)}) >= liftbar) continue;
-      for (const hxint y : q)
-        if (m.fixed[at(y)] == 0 && taken[at(y)] == 0) taken[at(y)] = 1, nodes.push_back(y);
-    }
+  if (only) {
+    for (const hxint x : patch)
+      if (m.fixed[at(x)] == 0 && taken[at(x)] == 0) taken[at(x)] = 1, nodes.push_back(x);
+  } else {
+    for (const hxint x : patch)
+      for (hxint e = start[at(x)]; e < start[at(x) + 1]; ++e) {
+        const auto& q = m.quads[at(inc[at(e)])];
+        if (std::min({shape(q, 0), shape(q, 1), shape(q, 2), shape(q, 3)}) >= liftbar) continue;
+        for (const hxint y : q)
+          if (m.fixed[at(y)] == 0 && taken[at(y)] == 0) taken[at(y)] = 1, nodes.push_back(y);
+      }
+  }
   std::vector<double> c, gu, gv, len;
   const auto lift = [&](hxint x) {
     const Vec3 n0 = nrm[at(x)];
@@ -350,6 +356,13 @@ void qmliftslivers(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals,
   qmnodequads(m, start, inc);
   std::vector<Vec3> nrm = normals;
   liftcorners(surface, m, nrm, qmmeshsense(m, normals), start, inc, patch);
+}
+
+void qmliftnodes(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, const std::vector<hxint>& nodes) {
+  std::vector<hxint> start, inc;
+  qmnodequads(m, start, inc);
+  std::vector<Vec3> nrm = normals;
+  liftcorners(surface, m, nrm, qmmeshsense(m, normals), start, inc, nodes, true);
 }
 
 }  // namespace hx

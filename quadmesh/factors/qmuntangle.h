@@ -44,4 +44,9 @@ hxint qmuntangle(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, h
 // hundredth or above keeps its nodes.
 void qmliftslivers(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, const std::vector<hxint>& patch);
 
+// The free nodes of m among nodes, and no other, moved as qmliftslivers
+// moves a sliver's: each, sweep by sweep, to raise the worst shape of the
+// corners it moves, never lowering it.
+void qmliftnodes(hxint surface, Qmjoined& m, const std::vector<Vec3>& normals, const std::vector<hxint>& nodes);
+
 }  // namespace hx

@@ -7,7 +7,9 @@ mesh as a region of a surface:
 
 - every quadrilateral's scaled Jacobian (at each corner, about the surface
   normal there) is positive, all elements turning one way (with
-  --withnormal: the way of the normal, counterclockwise about it);
+  --withnormal: the way of the normal, counterclockwise about it), and no
+  corner lies within half a degree of 180 (a quad that is a triangle with
+  a node on a side fails as a folded one does);
 - no edge is shared by more than two elements, and every edge shared by two
   runs opposite ways in them;
 - the boundary edges are exactly the loops of the region: nodes 1..N in
@@ -36,6 +38,10 @@ from collections import Counter, defaultdict
 
 import meshio
 import numpy as np
+
+
+# A corner within this of a straight one (half a degree) fails.
+STRAIGHT = np.sin(np.radians(0.5))
 
 
 def report(elems, p, area, minjac, low):
@@ -114,7 +120,11 @@ def main():
             la, lb = np.linalg.norm(a), np.linalg.norm(b)
             if la == 0.0 or lb == 0.0:
                 fail(f"element {e} has a repeated node")
-            worst = min(worst, np.dot(np.cross(a, b), normal(args, c[k])) / (la * lb))
+            sine = np.dot(np.cross(a, b), normal(args, c[k])) / (la * lb)
+            if np.dot(a, b) < 0.0 and abs(sine) <= STRAIGHT:
+                angle = np.degrees(np.arctan2(abs(sine), np.dot(a, b) / (la * lb)))
+                fail(f"element {[v + 1 for v in e]} has a corner of {angle:.3f} degrees at node {e[k] + 1}")
+            worst = min(worst, sine)
         signs[np.sign(worst)] += 1
         minjac = min(minjac, abs(worst))
         low += abs(worst) < 0.2
