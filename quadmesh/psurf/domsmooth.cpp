@@ -6,7 +6,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
+#include "core/blocksolve.h"
 #include "input/message.h"
 #include "quadmesh/psurf/untangle.h"
 
@@ -92,6 +95,71 @@ inline bool tangled(const Cornergraph& g, const hxint* s, double minlen2, double
   return false;
 }
 
+// The corner slots of g at the fixed point of the star means, every
+// corner the mean of its star's four other points, solved at once (the
+// block solver, u and v a pair) from where they stand. The sweeps reach it
+// as slowly as the mesh is deep: a strip of elements halving towards a
+// sliver of the cut keeps its middle on one point after every sweep the
+// count allows, and the map looks folded there. The relations of a star
+// are mutual (a corner is in the star of each corner of its own); each
+// link is entered in both rows with half its weight, which keeps the
+// matrix symmetric where a star lists a slot twice. False, with the slots
+// as they were, when the solver does not get there.
+bool settle(Cornergraph& g) {
+  const hxint nc = g.ncorner, nb = 2 * g.nbnd;
+  std::vector<std::vector<std::pair<hxint, double>>> rows(at(nc));
+  std::vector<double> b(at(2 * nc), 0.0), x(at(2 * nc));
+  for (hxint c = 0; c < nc; ++c) {
+    const hxint* s = &g.star[at(5 * c)];
+    for (int q = 1; q <= 4; ++q) {
+      const hxint t = s[q];
+      if (t < nb) {
+        rows[at(c)].push_back({c, 1.0});
+        b[at(2 * c)] += g.U[at(t)], b[at(2 * c + 1)] += g.V[at(t)];
+      } else if (t - nb != c) {
+        const hxint d = t - nb;
+        rows[at(c)].push_back({c, 0.5}), rows[at(c)].push_back({d, -0.5});
+        rows[at(d)].push_back({d, 0.5}), rows[at(d)].push_back({c, -0.5});
+      }
+    }
+    x[at(2 * c)] = g.U[at(g.slot(c))], x[at(2 * c + 1)] = g.V[at(g.slot(c))];
+  }
+  Blockmatrix A;
+  A.rows = A.cols = nc;
+  for (auto& r : rows) {
+    std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t k = 0; k < r.size();) {
+      double w = 0.0;
+      const hxint col = r[k].first;
+      for (; k < r.size() && r[k].first == col; ++k) w += r[k].second;
+      A.col.push_back(col), A.val.push_back({w, 0.0, 0.0, w});
+    }
+    A.start.push_back(static_cast<hxint>(A.col.size()));
+    r = {};
+  }
+  if (blocksolve(A, b, x, 1e-12, 200) < 0) return false;
+  for (hxint c = 0; c < nc; ++c) g.U[at(g.slot(c))] = x[at(2 * c)], g.V[at(g.slot(c))] = x[at(2 * c + 1)];
+  return true;
+}
+
+// Whether no element's corner points turn against the boundary's sense in
+// the map (a mirrored or folded map has some that do).
+bool unfolded(const Cornergraph& g) {
+  for (hxint c = 0; c < g.ncorner;) {
+    hxint e = 0, k = 0;
+    g.corner(c, e, k);
+    const hxint m = e < g.ntri ? 3 : 4;
+    double a = 0.0;
+    for (hxint q = 0; q < m; ++q) {
+      const std::size_t s = at(g.slot(c + q)), t = at(g.slot(c + (q + 1) % m));
+      a += g.U[s] * g.V[t] - g.U[t] * g.V[s];
+    }
+    if (a < 0.0) return false;
+    c += m;
+  }
+  return true;
+}
+
 }  // namespace
 
 hxint cornerslot(const Qmpsurf& p, hxint e, hxint n) {
@@ -122,6 +190,9 @@ bool smoothdomain(const Qmpsurf& p, Cornergraph& g, double tol, hxint* sweeps2) 
   // does, and so as the first count of sweeps. More tangled corners than
   // twice that count and an eighth of all of them in one sweep is a map
   // folded across its area, which no number of sweeps undoes.
+  // A map that looks folded may only be unsettled, the sweeps slow where
+  // the mesh is deep: it is then settled, and taken when no element turns
+  // over in it; one that still turns over is folded.
   const hxint folded = std::max(2 * sweeps, nc / 8);
   for (hxint w = 0; w < sweeps && w < cap;) {
     bool moved = false;
@@ -129,7 +200,8 @@ bool smoothdomain(const Qmpsurf& p, Cornergraph& g, double tol, hxint* sweeps2) 
     for (hxint c = 0; c < nc; ++c) {
       const hxint* s = &g.star[at(5 * c)];
       if (!tangled(g, s, minlen2, cos2)) continue;
-      if (++ntangled > folded) {
+      if (++ntangled > folded && settle(g) && unfolded(g)) return true;
+      if (ntangled > folded) {
         char line[200];
         std::snprintf(line, sizeof line,
                       " error - the quad mesher's region folds over itself in its map onto the disk (more than %lld"

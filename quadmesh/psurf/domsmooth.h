@@ -49,9 +49,11 @@ hxint cornerslot(const Qmpsurf& p, hxint e, hxint n);
 
 // The relaxation of the corner slots of g (tol the move below which the
 // second phase ends early); sweeps, when given, the sweeps of each phase.
-// False, after its message, when one sweep of the second phase finds more
-// tangled corners than twice the first phase's sweeps and an eighth of all
-// corners: a map folded across its area.
+// One sweep of the second phase that finds more tangled corners than twice
+// the first phase's sweeps and an eighth of all corners ends it: the map,
+// settled at the star means' fixed point (solved at once), is the result
+// when no element turns over in it; else false, after its message, a map
+// folded across its area.
 [[nodiscard]] bool smoothdomain(const Qmpsurf& p, Cornergraph& g, double tol, hxint* sweeps = nullptr);
 
 }  // namespace hx

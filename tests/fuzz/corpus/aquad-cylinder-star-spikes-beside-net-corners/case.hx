@@ -1,6 +1,7 @@
 c Stars on a cylinder whose spikes cross lines of its net just beside a
 c net corner, the first point a spike's tip: cut out whole, the star of
-c thirty spikes folds over itself in its map onto the disk (on a plane too).
+c thirty spikes is laid out on the disk once its map is settled, and its
+c network is refused (an odd circuit).
 abaqus
 abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;
 sd 1 cy 0 0 0 0 0 1 20.0
