@@ -155,7 +155,7 @@ struct Trim {
       Vec3 k[3];
       for (int q = 0; q < 3; ++q) k[q] = cornerpos(s, *t, q);
       hxint exit = 0;
-      if (!subtriwalk(*t, k, head, prev, arena, entry, exit, cur)) return false;
+      if (!subtriwalk(*t, k, head, prev, arena, entry, exit, cur, &s)) return false;
       Subtri* ns = nullptr;
       if (!qmtrisplit(s, arena, *t, head, prev, cur, entry, normal, exit, ns)) return false;
       const std::vector<Subtri*> members = subtriset(ns);

@@ -160,7 +160,7 @@ bool elemexit(const Qmpsurf& s, hxint e, hxint limit, Vec3 a, Vec3 b, hxint firs
 }
 
 bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutarena& arena, hxint entry,
-                hxint& exit, Cutpt*& result) {
+                hxint& exit, Cutpt*& result, const Qmpsurf* s) {
   const auto weights = [&](Vec3 p, double w[3]) {
     Vec3 n;
     w[0] = w[1] = w[2] = -1.0;
@@ -267,7 +267,25 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
       if (!(norm(ex.x - c->p) > 1e-12 * scale)) return false;
       if (c->kind == cutkind::inside) {
         const int opp = samepair(ex.first, ex.second, 0, 1) ? 2 : (samepair(ex.first, ex.second, 1, 2) ? 0 : 1);
-        return area2 > 0.0 && weight(opp, c->p) < -qmset.qmintol;
+        if (area2 > 0.0 && weight(opp, c->p) < -qmset.qmintol) return true;
+        // Within the tolerance of this sub-triangle's edge, but beyond the
+        // sub-triangle across it by more than that one's own (a sliver
+        // along the edge, as an earlier split beside a line of the net
+        // leaves): reached there, the list would stand in the sliver at a
+        // point outside it. It is reached across the edge, and the sliver
+        // walked through.
+        const Subtri* nb = s != nullptr ? t.nbr[(opp + 1) % 3] : nullptr;
+        if (nb == nullptr) return false;
+        Vec3 m[3];
+        for (int q = 0; q < 3; ++q) m[q] = cornerpos(*s, *nb, q);
+        const Vec3 mup = cross(m[1] - m[0], m[2] - m[0]);
+        const double marea2 = norm2(mup);
+        if (!(marea2 > 0.0)) return false;
+        for (int q = 0; q < 3; ++q) {
+          const Vec3 a = m[(q + 1) % 3], b = m[(q + 2) % 3];
+          if (dot(cross(b - a, c->p - a), mup) / marea2 < -qmset.qmintol) return true;
+        }
+        return false;
       }
       if ((c->kind != cutkind::onedge && c->kind != cutkind::boundary) || c->na < 0 || c->nb < 0) return false;
       const auto along = [&](int q) {

@@ -38,10 +38,12 @@ struct Segexit {
 // entered by the edge of code entry (-1 corners 0-1, -2 1-2, else 2-0): the
 // point the walk stops at, or the new cut point (kind 3, id from the
 // arena's count) inserted where it leaves; exit the edge code (-1, -2,
-// -3). False after "Internal Error 3", "4" or "6" (a list that never
-// leaves).
+// -3). With s, the surface of t's element, a next point inside the element
+// within the tolerance of t's edge but beyond the sub-triangle across that
+// edge (a sliver) is reached across it, not taken as on t's border. False
+// after "Internal Error 3", "4" or "6" (a list that never leaves).
 [[nodiscard]] bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutarena& arena,
-                              hxint entry, hxint& exit, Cutpt*& result);
+                              hxint entry, hxint& exit, Cutpt*& result, const Qmpsurf* s = nullptr);
 
 // elemexit from a to b and, for an exit before the middle, once more from
 // the edge found; the crossing kept margin from the edge's ends, the
