@@ -20,6 +20,29 @@
 
 namespace hx {
 
+namespace {
+
+// Whether no two crossings of one edge of s in the cut list from head lie
+// at one place (within a millionth of tol); else node, the edge's end they
+// lie by.
+bool crossingsapart(const Qmpsurf& s, Cutpt* head, double tol, Vec3& node) {
+  std::vector<const Cutpt*> on;
+  for (const Cutpt* c = head; c != nullptr; c = c->next)
+    if (c->kind == cutkind::onedge && c->na >= 0 && c->nb >= 0 && c->na < s.nnode && c->nb < s.nnode) on.push_back(c);
+  const auto key = [](const Cutpt* c) { return std::make_pair(std::min(c->na, c->nb), std::max(c->na, c->nb)); };
+  std::sort(on.begin(), on.end(), [&](const Cutpt* a, const Cutpt* b) { return key(a) < key(b); });
+  for (std::size_t i = 0; i < on.size(); ++i)
+    for (std::size_t j = i + 1; j < on.size() && key(on[j]) == key(on[i]); ++j)
+      if (norm(on[i]->p - on[j]->p) <= 1e-6 * tol) {
+        const Vec3 a = s.pos(on[i]->na), b = s.pos(on[i]->nb);
+        node = norm(on[i]->p - a) <= norm(on[i]->p - b) ? a : b;
+        return false;
+      }
+  return true;
+}
+
+}  // namespace
+
 bool psurfcut(Qmpsurflist& list, const double* x, const double* y, const double* z, hxint n, double& hedge) {
   hedge = 1e20;
   for (const Qmpsurf& s : list) hedge = std::min(hedge, s.hedge);
@@ -69,6 +92,21 @@ bool psurfcut(Qmpsurflist& list, const double* x, const double* y, const double*
   std::vector<Cutpt*> heads(list.size(), nullptr);
   for (std::size_t k = 0; k < list.size(); ++k)
     if (!cuttrace(list[k], arena, rows[k], cuttol, heads[k])) return false;
+  // Two crossings of one edge at one place (both sides of a slot that
+  // passes a node where many elements meet within the cut's tolerance,
+  // each crossing beside it pulled that far off it onto the same point)
+  // leave the region no width between them: no trimming follows them.
+  for (std::size_t k = 0; k < list.size(); ++k)
+    if (Vec3 node{}; !crossingsapart(list[k], heads[k], cuttol, node)) {
+      const Vec3 w = frame.world(node);
+      char text[300];
+      std::snprintf(text, sizeof text,
+                    " error - two sides of the quad mesher's outline pass within the cut's tolerance (%.3g) of"
+                    " node %.6g, %.6g, %.6g of its surface, where the cut lays them on one point: it cannot be cut",
+                    frame.scale * cuttol, w.x, w.y, w.z);
+      putmsgtext(text);
+      return false;
+    }
   if (!cutassign(list, heads, line, cuttol)) return false;
   // Twice the largest distance of each flagged surface's trimming path.
   // A trimming tolerance whose thrice (the reach within which the trimming
