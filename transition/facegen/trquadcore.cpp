@@ -269,8 +269,15 @@ bool takepart(Trquadsets& s, hxint trnum, std::span<const int> codes, hxint fami
     Trsource& q = s.of(code);
     const auto n = static_cast<hxint>(q.node.size());
     hxint st = 1;
-    keyfetch(keyof(trnum, code, 0), family, n, q.node.data(), st);
+    // A node the caller passed stays: the part numbers a block's nodes
+    // between the calls of its blocks, so a point of the face that an
+    // earlier block's calls left without a node (one on the line between
+    // the blocks that none of its bricks held) comes with the part's own
+    // number, which the kept word (none) must not replace.
     words.resize(q.node.size());
+    keyfetch(keyof(trnum, code, 0), family, n, words.data(), st);
+    for (std::size_t p = 0; p < words.size(); ++p)
+      if (q.node[p] <= 0) q.node[p] = words[p];
     for (int c = 1; c < 4; ++c) {
       keyfetch(keyof(trnum, code, c), family, n, words.data(), st);
       std::transform(words.begin(), words.end(), q.val[c - 1].begin(), [](hxint w) { return std::bit_cast<double>(w); });

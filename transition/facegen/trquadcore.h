@@ -79,8 +79,9 @@ int trquadgroup(const Trquadkind& k);
 // the mid-edge points under the fine face (codes 1, 2 and 5), which the two
 // groups share, and the group's own stages and mid-edge points (codes 3,
 // 4, 6 and 7); p asks for one part or both. A part is taken only when each
-// of its entries holds its set's count; the sets between the faces of a
-// part not taken are left without nodes (the faces keep the caller's).
+// of its entries holds its set's count, and never replaces a node the
+// caller passed; the sets between the faces of a part not taken are left
+// without nodes (the faces keep the caller's).
 // True when all that was asked was taken.
 enum class Trquadpart { shared, own, both };
 bool trquadtake(const Trquadkind& k, Trquadsets& s, hxint trnum, Trquadpart p = Trquadpart::both);
