@@ -114,6 +114,23 @@ TEST(Trfacecase, TheStripCellsOfEachCase) {
   }
 }
 
+TEST(Trfacecase, ABlockEndingInsideTheRegionTakesTheCellItEndsIn) {
+  // The part finer 3 by 2 with quadratic elements, cells of 6 by 8 part
+  // indices; the region runs to k = 17, the part split at k = 3, a quarter
+  // into the first cell along k: the block below the split takes that
+  // cell, clipped to its range, and the one above it takes it from there,
+  // so the cell is made whole. At the region's own end a block reaching 2
+  // into its last cell takes none (the case's offset), and is not covered.
+  const hx::Trstate st = state(13, 17, 1, 1, 1, 1);
+  const hxint below[6] = {1, 1, 1, 3, 13, 3}, above[6] = {1, 1, 3, 3, 13, 17};
+  EXPECT_EQ(calls(hx::trfacesteps(row(first32), hx::trfaceiframe, st, below, 2, 2)),
+            (std::vector<Call>{{1, 1, 7, 1, 3}, {2, 7, 13, 1, 3}}));
+  EXPECT_EQ(calls(hx::trfacesteps(row(first32), hx::trfaceiframe, st, above, 2, 2)),
+            (std::vector<Call>{{1, 1, 7, 3, 9}, {2, 7, 13, 3, 9}, {2, 1, 7, 9, 17}, {1, 7, 13, 9, 17}}));
+  const hx::Trstate shortregion = state(13, 3, 1, 1, 1, 1);
+  EXPECT_TRUE(hx::trfacesteps(row(first32), hx::trfaceiframe, shortregion, below, 2, 2).empty());
+}
+
 TEST(Trfacecase, CellsThatLeaveTheBlocksRangeOutAreFound) {
   // The master finer 2 by 3 with quadratic elements over 3 part indices
   // along k: one cell reaches positions 1 to 7 of the 10 of the block.

@@ -156,7 +156,14 @@ std::vector<Trfgstep> trfacesteps(const Trcase& k, const Trframe& f, const Trsta
     const Trspan& sp = k.span[ns == 1 ? 0 : 1][d];
     const hxint f1 = st.trreg[dirs[d]];
     first[d] = (box[dirs[d]] - f1) / sp.w + 1;
-    last[d] = (box[dirs[d] + 3] - f1 + (low ? sp.off : sp.offhigh)) / sp.w;
+    // Where the block ends inside the region, the part's next block goes
+    // on over the rest of the cell it ends in: each takes that cell, its
+    // window clipped to its own range, and builds the bricks whose centre
+    // lies there, as a call over the block's range does, so that a cell
+    // cut between two blocks is made whole and once. Only the region's own
+    // end must reach its last cell by the case's offset.
+    const bool split = box[dirs[d] + 3] < st.trreg[dirs[d] + 3];
+    last[d] = (box[dirs[d] + 3] - f1 + (split ? sp.w - 1 : low ? sp.off : sp.offhigh)) / sp.w;
     width[d] = k.masterfiner ? sp.w * r[d] : sp.w;
   }
   for (hxint c2 = first[1]; c2 <= last[1]; ++c2)

@@ -33,7 +33,9 @@ struct Trframe {
 // of the finer side's count (w coarse part indices when the master is
 // finer); the cells run from (b1 - f1) / w + 1 to (b2 - f1 + off) / w with
 // b1, b2 the block's and f1 the face's first part index, the offset off on
-// the face's low side and offhigh on its high side.
+// the face's low side and offhigh on its high side; a block that ends
+// inside the region takes the cell it ends in, up to (b2 - f1 + w - 1) / w,
+// the part's next block taking the rest of it.
 struct Trspan {
   hxint w = 1, off = 0, offhigh = 0;
 };
