@@ -318,7 +318,18 @@ bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const
   // also when a cell is refused: what the cells before it built stays
   // known to the transition. The two quadratic groups share one hold.
   Trfghold holds[2];
-  call.mixed = std::any_of(steps.begin(), steps.end(), [&](const Trfgstep& s) { return s.group != steps.front().group; });
+  // Whether the face holds cells of both groups is the whole region's to
+  // say, not the block's: a block of one cell still meets the next block's
+  // cells of the other group on the sides between them.
+  hxint regionbox[6];
+  copybox(box, regionbox);
+  for (const int d : {f.d1, f.d2}) {
+    regionbox[d] = st.trreg[d];
+    regionbox[d + 3] = st.trreg[d + 3];
+  }
+  const std::vector<Trfgstep> facecells = trfacesteps(k, f, st, regionbox, mode, ns);
+  call.mixed = std::any_of(facecells.begin(), facecells.end(),
+                           [&](const Trfgstep& s) { return s.group != facecells.front().group; });
   bool built = true;
   for (const Trfgstep& s : steps) {
     std::copy(s.window, s.window + 4, call.window);
