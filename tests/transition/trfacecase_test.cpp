@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,26 @@ TEST(Trfacecase, ABlockEndingInsideTheRegionTakesTheCellItEndsIn) {
             (std::vector<Call>{{1, 1, 7, 3, 9}, {2, 7, 13, 3, 9}, {2, 1, 7, 9, 17}, {1, 7, 13, 9, 17}}));
   const hx::Trstate shortregion = state(13, 3, 1, 1, 1, 1);
   EXPECT_TRUE(hx::trfacesteps(row(first32), hx::trfaceiframe, shortregion, below, 2, 2).empty());
+}
+
+TEST(Trfacecase, EachWindowNamesItsStripCellWithinTheRegion) {
+  // The windows of the blocks below and above a split at k = 3 lie in the
+  // cells of 6 by 8 part indices, whole within the region (to j = 13 and
+  // k = 17) whatever the block's range; one call over the block's range is
+  // its own cell.
+  const hx::Trstate st = state(13, 17, 1, 1, 1, 1);
+  const hxint below[6] = {1, 1, 1, 3, 13, 3}, above[6] = {1, 4, 3, 3, 13, 17};
+  auto cells = [](const std::vector<Trfgstep>& steps) {
+    std::vector<std::array<hxint, 4>> out;
+    for (const Trfgstep& s : steps) out.push_back({s.cell[0], s.cell[1], s.cell[2], s.cell[3]});
+    return out;
+  };
+  using Cells = std::vector<std::array<hxint, 4>>;
+  EXPECT_EQ(cells(hx::trfacesteps(row(first32), hx::trfaceiframe, st, below, 2, 2)),
+            (Cells{{1, 7, 1, 9}, {7, 13, 1, 9}}));
+  EXPECT_EQ(cells(hx::trfacesteps(row(first32), hx::trfaceiframe, st, above, 2, 2)),
+            (Cells{{1, 7, 1, 9}, {7, 13, 1, 9}, {1, 7, 9, 17}, {7, 13, 9, 17}}));
+  EXPECT_EQ(cells(hx::trfacesteps(row(first32), hx::trfaceiframe, st, above, 1, 2)), (Cells{{4, 13, 3, 17}}));
 }
 
 TEST(Trfacecase, CellsThatLeaveTheBlocksRangeOutAreFound) {

@@ -1,6 +1,7 @@
 // The entry checks of the first group's face transitions: the ratio
 // checks' statuses and warning in each one's order, the window box either
-// way along a face, and the fitted bounds of a face word.
+// way along a face, the strip cell a window lies in, and the fitted bounds
+// of a face word.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -151,6 +152,31 @@ TEST(Trfgwindow, QuadraticTwoByThreeAndTwoByTwoAskWholeCells) {
     });
     EXPECT_EQ(got, c.want) << c.d << " " << c.nf1 << " " << c.nf2 << " " << c.nk1 << " " << c.nk2;
     EXPECT_EQ(s.out, c.want == Trstatus::done ? "" : " warning - illegal ratio of elements in transition      9\n");
+  }
+}
+
+TEST(Trfgwindow, TheStripCellOfAWindowHoldsItInsideTheFace) {
+  // A face of 13 by 17 points, the window 3 .. 7 by 1 .. 3 of the cell
+  // 1 .. 7 by 1 .. 9: the cell given, or the window where none is.
+  const hxint window[4] = {3, 7, 1, 3};
+  struct Case {
+    std::array<hxint, 4> cell;
+    bool ok;
+    std::array<hxint, 4> want;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0}, true, {3, 7, 1, 3}},   {{1, 7, 1, 9}, true, {1, 7, 1, 9}},
+      {{3, 7, 1, 3}, true, {3, 7, 1, 3}},   {{4, 7, 1, 9}, false, {}},
+      {{1, 7, 1, 2}, false, {}},            {{1, 14, 1, 9}, false, {}},
+      {{1, 7, 1, 18}, false, {}},           {{-1, 7, 1, 9}, false, {}},
+  };
+  for (const Case& c : cases) {
+    hxint out[4] = {};
+    const bool ok = hx::trwindowcell(window, c.cell.data(), 13, 17, out);
+    EXPECT_EQ(ok, c.ok) << c.cell[0] << " " << c.cell[1] << " " << c.cell[2] << " " << c.cell[3];
+    if (ok && c.ok) {
+      for (int w = 0; w < 4; ++w) EXPECT_EQ(out[w], c.want[static_cast<std::size_t>(w)]) << w;
+    }
   }
 }
 

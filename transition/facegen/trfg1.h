@@ -31,6 +31,11 @@ struct Trfgsets {
 // fine index of the whole face in direction 1, then in direction 2.
 struct Trfg1args {
   hxint fi1 = 1, fi2 = 1, fj1 = 1, fj2 = 1;  // the window, fine indices
+  // The strip cell the window lies in, likewise (fi1, fi2, fj1, fj2 order;
+  // all 0: the window), before the block's range clipped it: a point on
+  // its sides, where the other group's cells meet it, is shared with them
+  // by its index position, as one on the window's sides is.
+  hxint cell[4] = {};
   hxint coarsebox[6] = {}, finebox[6] = {};
   hxint colbox[2][6] = {}, rowbox[2][6] = {};  // first and last column, first and last row
   hxint bounds[4] = {};

@@ -79,12 +79,13 @@ Trptset& trfgset(Trfgsets& s, Trset set) {
   return s.F;
 }
 
-void trfgcornernode(const Trfgcorner& c, const Trwinbox& box, hxint trnum, const Trfgservices& svc) {
+void trfgcornernode(const Trfgcorner& c, const Trwinbox& box, const Trwinbox& cell, hxint trnum,
+                    const Trfgservices& svc) {
   Trptset& p = *c.p;
   const std::size_t q = c.at;
   if (p.node[q] > 0) return;
   const double f[3] = {p.val[0][q], p.val[1][q], p.val[2][q]};
-  const bool edge = box.onedge(f);
+  const bool edge = box.onedge(f) || cell.onedge(f);
   if (edge) p.node[q] = keyposfind(trnum, f);
   if (p.node[q] > 0) return;
   svc.newnode(p.node[q], p.created[q], p.val[3][q], p.val[4][q], p.val[5][q], f);

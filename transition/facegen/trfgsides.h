@@ -43,9 +43,12 @@ void trfgsides(const Trtemplate& t, const Trfgsidebox& b, const Trfgcorner cn[8]
                const hxint elem[8], const double frac[24], const Trfgservices& svc, hxint flags[6]);
 
 // The node of a brick's corner: its set's node where it has one; else, for
-// a point on a side of the window box, the node a window of the other group
-// made at its index position (alternated cells hold it at another index);
-// else a new node, kept by its position when it lies on a side.
-void trfgcornernode(const Trfgcorner& c, const Trwinbox& box, hxint trnum, const Trfgservices& svc);
+// a point on a side of the window box or of the box of its strip cell
+// (which a window clipped to its block's range lies inside), the node a
+// window of the other group made at its index position (alternated cells
+// hold it at another index); else a new node, kept by its position when it
+// lies on a side.
+void trfgcornernode(const Trfgcorner& c, const Trwinbox& box, const Trwinbox& cell, hxint trnum,
+                    const Trfgservices& svc);
 
 }  // namespace hx

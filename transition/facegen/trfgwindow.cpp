@@ -1,6 +1,7 @@
 // The entry checks of the face transitions: see trfgwindow.h.
 #include "transition/facegen/trfgwindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -108,6 +109,13 @@ hxint trfitbound(double v) {
   if (!std::isfinite(v) || std::fabs(v) >= 9e18) return 0;
   const double r = std::nearbyint(v);
   return static_cast<hxint>(std::fabs(v - r) <= 1e-6 ? r : std::trunc(v));
+}
+
+bool trwindowcell(const hxint window[4], const hxint cell[4], hxint nf1, hxint nf2, hxint out[4]) {
+  const hxint* c = cell[0] != 0 ? cell : window;
+  std::copy(c, c + 4, out);
+  return out[0] >= 1 && out[0] <= window[0] && window[1] <= out[1] && out[1] <= nf1 && out[2] >= 1 &&
+         out[2] <= window[2] && window[3] <= out[3] && out[3] <= nf2;
 }
 
 bool Trwinbox::inside(const double c[3]) const {

@@ -64,6 +64,12 @@ struct Trwinbox {
 [[nodiscard]] bool trwindowbox(const double w0[3], const double w1[3], const double w2[3], hxint trnum,
                                Trwinbox& box);
 
+// The strip cell of a window (first and last fine index along direction 1,
+// then 2) into out: cell where its first word is not 0, else the window
+// itself. False when the cell does not hold the window or leaves the face
+// of nf1 by nf2 points.
+[[nodiscard]] bool trwindowcell(const hxint window[4], const hxint cell[4], hxint nf1, hxint nf2, hxint out[4]);
+
 // A face word's index bound fitted to a blended index coordinate v: the
 // nearest integer when v lies within 1e-6 of it (a blend of two equal
 // integers may fall an ulp short), else v truncated; 0 for a v that is

@@ -74,6 +74,10 @@ struct Walk {
   const Trfgservices& svc;
   Trquadcounts& n;
   Trwinbox box;
+  // The box of the strip cell the region lies in (the region's own where
+  // it is no strip cell): a region clipped to its block's range meets the
+  // other group's regions on the cell's sides.
+  Trwinbox cellbox;
   // The index positions of the whole face's first corner and its far
   // corners along directions 1 and 2.
   double face[3][3] = {};
@@ -86,17 +90,19 @@ struct Walk {
            tr4fineindex(k.gen, static_cast<int>(code), j, 2) <= a.nf2;
   }
 
-  // Whether index position f lies on a side of the region that is no side
-  // of the whole face, where a region of the other group may meet it.
+  // Whether index position f lies on a side of the region or of its strip
+  // cell that is no side of the whole face, where a region of the other
+  // group may meet it.
   bool innerside(const double f[3]) const {
     auto outer = [&](int d, double v) {
       for (const auto& e : face)
         if (std::fabs(v - e[d]) <= 1e-6) return true;
       return false;
     };
-    for (int d = 0; d < 3; ++d)
-      for (const double v : {box.from[d], box.to[d]})
-        if (std::fabs(f[d] - v) <= 1e-6 && !outer(d, v)) return true;
+    for (const Trwinbox* b : {&box, &cellbox})
+      for (int d = 0; d < 3; ++d)
+        for (const double v : {b->from[d], b->to[d]})
+          if (std::fabs(f[d] - v) <= 1e-6 && !outer(d, v)) return true;
     return false;
   }
 
@@ -367,17 +373,26 @@ Trstatus trquadrun(const Trquadkind& k, Trquadsets& s, const Trquadargs& a, cons
     Trcelltab cell;
     if (!trcellperm(a.lattice, in, out, a.orient, cell)) return Trstatus::wrongratio;
   }
-  Walk w{k, s, a, svc, n, {}, {}, 0, 0, 0, 0, 0, {}};
+  const hxint region[4] = {a.ri1, a.ri2, a.rj1, a.rj2};
+  hxint cell[4];
+  if (!trwindowcell(region, a.cell, a.nf1, a.nf2, cell)) {
+    internal("strip cell outside the face", a.trnum);
+    return Trstatus::wrongratio;
+  }
+  Walk w{k, s, a, svc, n, {}, {}, {}, 0, 0, 0, 0, 0, {}};
   const Trsource& F = s.of(1);
-  double c[3][3];
+  double c[3][3], cc[3][3];
   const hxint corner[3][2] = {{a.ri1, a.rj1}, {a.ri2, a.rj1}, {a.ri1, a.rj2}};
+  const hxint cellcorner[3][2] = {{cell[0], cell[2]}, {cell[1], cell[2]}, {cell[0], cell[3]}};
   const hxint facecorner[3][2] = {{a.fi1, a.fj1}, {a.fi2, a.fj1}, {a.fi1, a.fj2}};
   for (int q = 0; q < 3; ++q)
     for (int d = 0; d < 3; ++d) {
       c[q][d] = F.val[3 + d][F.at(corner[q][0], corner[q][1])];
+      cc[q][d] = F.val[3 + d][F.at(cellcorner[q][0], cellcorner[q][1])];
       w.face[q][d] = F.val[3 + d][F.at(facecorner[q][0], facecorner[q][1])];
     }
-  if (!trwindowbox(c[0], c[1], c[2], a.trnum, w.box)) return Trstatus::wrongratio;
+  if (!trwindowbox(c[0], c[1], c[2], a.trnum, w.box) || !trwindowbox(cc[0], cc[1], cc[2], a.trnum, w.cellbox))
+    return Trstatus::wrongratio;
   if (!a.held) (void)trquadtake(k, s, a.trnum);
   const hxint c1 = firstcell(a.ri1, k.r1), c2 = lastcell(a.ri2, k.r1);
   const hxint d1 = firstcell(a.rj1, k.r2), d2 = lastcell(a.rj2, k.r2);

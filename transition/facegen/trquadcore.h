@@ -31,6 +31,10 @@ using Trquadsets = Trsources;
 struct Trquadargs {
   hxint nf1 = 1, nf2 = 1, nc1 = 1, nc2 = 1;  // the fine and coarse counts
   hxint ri1 = 1, ri2 = 1, rj1 = 1, rj2 = 1;  // the region, fine indices
+  // The strip cell the region lies in, likewise (all 0: the region), before
+  // the block's range clipped it: its sides are sides of the region where
+  // the other group's regions may meet it.
+  hxint cell[4] = {};
   hxint fi1 = 1, fi2 = 1, fj1 = 1, fj2 = 1;  // the whole face, fine indices
   // The records of the layer's sides (Tr4side order); a coarse or fine
   // record whose first word is 0 writes no such faces.

@@ -144,11 +144,12 @@ std::vector<Trfgstep> trfacesteps(const Trcase& k, const Trframe& f, const Trsta
     Trfgstep s;
     s.group = mode == 1 ? 1 : 2;
     std::copy(range, range + 4, s.window);
+    std::copy(range, range + 4, s.cell);
     steps.push_back(s);
     return steps;
   }
   const bool low = box[f.c] == st.faceidx;
-  hxint first[2], last[2], width[2];
+  hxint first[2], last[2], width[2], regionhi[2];
   for (int d = 0; d < 2; ++d) {
     // Quadratic elements span two indices: a block of whole elements
     // starts and ends on the cells' even offsets.
@@ -165,6 +166,7 @@ std::vector<Trfgstep> trfacesteps(const Trcase& k, const Trframe& f, const Trsta
     const bool split = box[dirs[d] + 3] < st.trreg[dirs[d] + 3];
     last[d] = (box[dirs[d] + 3] - f1 + (split ? sp.w - 1 : low ? sp.off : sp.offhigh)) / sp.w;
     width[d] = k.masterfiner ? sp.w * r[d] : sp.w;
+    regionhi[d] = fineidx(k, st, dirs[d], r[d], st.trreg[dirs[d] + 3]);
   }
   for (hxint c2 = first[1]; c2 <= last[1]; ++c2)
     for (hxint c1 = first[0]; c1 <= last[0]; ++c1) {
@@ -172,8 +174,10 @@ std::vector<Trfgstep> trfacesteps(const Trcase& k, const Trframe& f, const Trsta
       s.group = (c1 + c2 + mode + k.parity) % 2 == 0 ? 1 : 2;
       const hxint c[2] = {c1, c2};
       for (int d = 0; d < 2; ++d) {
-        s.window[2 * d] = std::max(range[2 * d], width[d] * c[d] - width[d] + 1);
-        s.window[2 * d + 1] = std::min(range[2 * d + 1], width[d] * c[d] + 1);
+        s.cell[2 * d] = width[d] * c[d] - width[d] + 1;
+        s.cell[2 * d + 1] = std::min(regionhi[d], width[d] * c[d] + 1);
+        s.window[2 * d] = std::max(range[2 * d], s.cell[2 * d]);
+        s.window[2 * d + 1] = std::min(range[2 * d + 1], s.cell[2 * d + 1]);
       }
       steps.push_back(s);
     }
@@ -333,6 +337,7 @@ bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const
   bool built = true;
   for (const Trfgstep& s : steps) {
     std::copy(s.window, s.window + 4, call.window);
+    std::copy(s.cell, s.cell + 4, call.cell);
     call.hold = &holds[ns == 2 ? 0 : s.group - 1];
     if (gens(k.variant, firstgroup + s.group - 1).run(call) != Trstatus::done) {
       built = false;

@@ -61,6 +61,10 @@ const Trcase* trcasefind(std::span<const Trcase> tbl, const Trframe& f, const Tr
 struct Trfgstep {
   int group = 1;
   hxint window[4] = {};
+  // The strip cell the window lies in, likewise, within the region but not
+  // clipped to the block's range (the window itself for a call over the
+  // block's range): the cells of the other group meet its sides.
+  hxint cell[4] = {};
 };
 
 // The calls that case k makes in frame f on the block box of a face of the

@@ -62,6 +62,7 @@ Trstatus runlinear(Trfgcall& c, Trfg1gen gen, const std::function<void(Trfgsets&
   a.fi2 = c.window[1];
   a.fj1 = c.window[2];
   a.fj2 = c.window[3];
+  std::copy(c.cell, c.cell + 4, a.cell);
   std::copy(c.bounds, c.bounds + 4, a.bounds);
   std::copy(c.coarsebox, c.coarsebox + 6, a.coarsebox);
   std::copy(c.finebox, c.finebox + 6, a.finebox);
@@ -150,6 +151,7 @@ Trstatus runquad(Trfgcall& c, const Trquadkind& kind, Trquadgen gen) {
   a.ri2 = c.window[1];
   a.rj1 = c.window[2];
   a.rj2 = c.window[3];
+  std::copy(c.cell, c.cell + 4, a.cell);
   a.fi1 = c.bounds[0];
   a.fi2 = c.bounds[1];
   a.fj1 = c.bounds[2];

@@ -53,6 +53,10 @@ struct Trfgcall {
   Trptset* F = nullptr;
   Trptset* K = nullptr;
   hxint window[4] = {};  // first and last fine index along direction 1, then 2
+  // The strip cell the window lies in, likewise, before the block's range
+  // clipped it (all 0: the window): the sides where the cells of the other
+  // group meet it, and whose points both groups share by index position.
+  hxint cell[4] = {};
   hxint bounds[4] = {};  // the whole face, likewise
   hxint range[4] = {};   // the block's range on the face, likewise
   // The zone's faces: the coarse and the fine face's box (first word 0:
