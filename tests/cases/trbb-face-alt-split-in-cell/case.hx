@@ -34,6 +34,7 @@ abstep 1 static 0.1 1 ;
 ;
 write
 lsdyna keyword
+lsdymats 1 1 struct e 1000 pr 0.3 rho 7.8e-9 ;
 mof trans.k
 write
 end
