@@ -2,11 +2,14 @@
 #include "output/writersvc.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/features/slideifs.h"
@@ -346,6 +349,24 @@ double writtenreal(std::string_view text) {
       break;
     }
   return std::strtod(t.c_str(), nullptr);
+}
+
+namespace {
+template <int w>
+double realwback(double v) {
+  char f[20];
+  realfmtw(w, f, v);
+  return writtenreal(std::string_view(f, 20));
+}
+template <int... w>
+constexpr std::array<double (*)(double), sizeof...(w)> realwbacks(std::integer_sequence<int, w...>) {
+  return {&realwback<w + 8>...};
+}
+}  // namespace
+
+double (*realwreadback(hxint w))(double) {
+  static constexpr auto backs = realwbacks(std::make_integer_sequence<int, 13>{});
+  return backs[static_cast<std::size_t>(std::clamp<hxint>(w, 8, 20) - 8)];
 }
 
 std::string coordnamed(int a, std::string_view text, std::string_view of) {

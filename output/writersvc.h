@@ -118,6 +118,10 @@ double fieldreadback(double v) {
   put(f, v);
   return writtenreal(std::string_view(f, w));
 }
+// How a value reads back from realfmtw's field of w columns (8 to 20), as
+// fieldreadback: its general form keeps w - 7 significant figures in fixed
+// notation and one more in exponent form, which the deck check counts.
+double (*realwreadback(hxint w))(double);
 // The text of v in the field of w columns that put writes, where its power
 // of ten passes what the deck's readers take (readablepower); empty where
 // it fits.

@@ -273,9 +273,9 @@ void abqdeck(const Mergedmesh& given, Deck& deck) {
   putmsgtext(" creating ABAQUS input deck");
   Abqdeck d(mesh);
   d.realwidth = static_cast<int>(std::min<hxint>(gensettings().ndigits + 7, 20));
-  // Its coordinates are rounded to as many significant figures as the width
-  // leaves beside the sign, point and exponent (at least one).
-  deckfigures(std::max(d.realwidth, 8) - 7);
+  // Its coordinates keep as many significant figures as the width leaves
+  // beside the sign, point and exponent, one more in exponent form.
+  deckfigures(std::max(d.realwidth, 8) - 7, realwreadback(d.realwidth));
   const Mergednodes& nodes = mesh.nodes;
   // The deck's tables are fresh memory the size of the mesh: their pages
   // are brought in on the work threads, not faulted in one by one here.

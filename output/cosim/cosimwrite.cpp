@@ -310,7 +310,7 @@ void Cosimfiles::write() {
 
 void fenoderecords(const Cosimmesh& cm, std::span<const std::int32_t> list, Deck& d) {
   const int w = static_cast<int>(std::min<hxint>(gensettings().ndigits + 7, 20));
-  deckfigures(w - 7);
+  deckfigures(w - 7, realwreadback(w));
   const double tol = coordtol.zerotol;
   const Mergednodes& nodes = cm.mesh().nodes;
   // The records made in chunks on the work threads, written in order.

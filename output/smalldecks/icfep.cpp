@@ -223,7 +223,7 @@ void icfepwrite(const Mergedmesh& mesh, Deck& deck) {
   deckput(fmti(nn, 8));
   deckput(fmti(d.lines, 8));
   const hxint w = std::min<hxint>(gensettings().ndigits + 7, 20);
-  deckfigures(static_cast<int>(w) - 7);
+  deckfigures(static_cast<int>(w) - 7, realwreadback(w));
   Textbuf text;
   for (hxint c = 1; c <= nn; ++c) {
     const hxint s = slots[static_cast<std::size_t>(c - 1)];
