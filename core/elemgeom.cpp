@@ -356,25 +356,27 @@ namespace {
 constexpr int cornernb[8][3] = {{1, 3, 4}, {2, 0, 5}, {3, 1, 6}, {0, 2, 7},
                                 {7, 5, 0}, {4, 6, 1}, {5, 7, 2}, {6, 4, 3}};
 
-// Whether corner c of the brick is folded, its edges scaled by s (1, or
-// the reciprocal of their largest component): the triple product t against
-// the product len2 of the squared lengths, squared so that no root is
-// taken; written so that a NaN counts as a fold.
+// Whether the corner at point 0 of the edges to points 1, 2 and 3 is
+// folded, its edges scaled by s (1, or the reciprocal of their largest
+// component): the triple product t against the product len2 of the squared
+// lengths, squared so that no root is taken; written so that a NaN counts
+// as a fold.
+[[gnu::always_inline]] inline bool cornerfolded4(const double x[4], const double y[4], const double z[4], double sign,
+                                                 double s = 1.0) {
+  const double ax = (x[1] - x[0]) * s, ay = (y[1] - y[0]) * s, az = (z[1] - z[0]) * s;
+  const double bx = (x[2] - x[0]) * s, by = (y[2] - y[0]) * s, bz = (z[2] - z[0]) * s;
+  const double dx = (x[3] - x[0]) * s, dy = (y[3] - y[0]) * s, dz = (z[3] - z[0]) * s;
+  const double len2 = (ax * ax + ay * ay + az * az) * (bx * bx + by * by + bz * bz) * (dx * dx + dy * dy + dz * dz);
+  const double t = ax * (by * dz - bz * dy) - ay * (bx * dz - bz * dx) + az * (bx * dy - by * dx);
+  return !((t * sign > 0.0) & (t * t > 1e-14 * len2));
+}
+
+// Whether corner c of the brick is folded, its edges scaled by s.
 [[gnu::always_inline]] inline bool cornerfolded(const double x[8], const double y[8], const double z[8], int c,
                                                 double s, double sign) {
-  double e[3][3];
-  double len2 = 1.0;
-  for (int q = 0; q < 3; ++q) {
-    const int o = cornernb[c][q];
-    e[q][0] = (x[o] - x[c]) * s;
-    e[q][1] = (y[o] - y[c]) * s;
-    e[q][2] = (z[o] - z[c]) * s;
-    len2 *= e[q][0] * e[q][0] + e[q][1] * e[q][1] + e[q][2] * e[q][2];
-  }
-  const double t = e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1]) -
-                   e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0]) +
-                   e[0][2] * (e[1][0] * e[2][1] - e[1][1] * e[2][0]);
-  return !(t * sign > 0.0 && t * t > 1e-14 * len2);
+  const int a = cornernb[c][0], b = cornernb[c][1], d = cornernb[c][2];
+  const double px[4] = {x[c], x[a], x[b], x[d]}, py[4] = {y[c], y[a], y[b], y[d]}, pz[4] = {z[c], z[a], z[b], z[d]};
+  return cornerfolded4(px, py, pz, sign, s);
 }
 
 // Whether the brick's edges can be taken as they stand: its extent is such
@@ -493,6 +495,23 @@ namespace {
 // is not 0) and its extent lets its corners be measured as they stand,
 // else 0; into fold[c] whether it is folded at a corner (hexcornerfold).
 constexpr hxint orientgroup = 16;
+
+// Corner k of each brick of a group of hexorients, folded or not, or'ed
+// into f (sign: of each brick's centre Jacobian).
+template <int k>
+[[gnu::always_inline]] inline void cornerlanes(const adouble* const* x, const adouble* const* y, const adouble* const* z,
+                                               const double* sign, std::int64_t* f) {
+  constexpr int a = cornernb[k][0], b = cornernb[k][1], d = cornernb[k][2];
+  const adouble *const xk = x[k], *const xa = x[a], *const xb = x[b], *const xd = x[d];
+  const adouble *const yk = y[k], *const ya = y[a], *const yb = y[b], *const yd = y[d];
+  const adouble *const zk = z[k], *const za = z[a], *const zb = z[b], *const zd = z[d];
+#pragma GCC ivdep
+  for (hxint c = 0; c < orientgroup; ++c) {
+    const double px[4] = {xk[c], xa[c], xb[c], xd[c]}, py[4] = {yk[c], ya[c], yb[c], yd[c]},
+                 pz[4] = {zk[c], za[c], zb[c], zd[c]};
+    f[c] |= cornerfolded4(px, py, pz, sign[c]) ? 1 : 0;
+  }
+}
 __attribute__((target_clones("avx512f", "avx2", "default"))) void groupjacobians(
     const adouble* const* x, const adouble* const* y, const adouble* const* z, double* lane,
     bool* fold) {
@@ -511,12 +530,25 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void groupjacobians
     const double bz[8] = {z0[c], z1[c], z2[c], z3[c], z4[c], z5[c], z6[c], z7[c]};
     const double j = centrejacof(bx, by, bz);
     lane[c] = swapclear(bx, by, bz, j) & !flatof(bx, by, bz, j) & plainspan(bx, by, bz) ? j : 0.0;
-    const double sign = j < 0.0 ? -1.0 : 1.0;
-    bool f = false;
-#pragma GCC unroll 8
-    for (int k = 0; k < 8; ++k) f |= cornerfolded(bx, by, bz, k, 1.0, sign);
-    fold[c] = f;
   }
+  // The corners a corner at a time over the lanes: eight corners in the
+  // loop of bricks would keep it out of the vector lanes.
+  double sign[orientgroup];
+  std::int64_t f[orientgroup];
+#pragma GCC ivdep
+  for (hxint c = 0; c < orientgroup; ++c) {
+    sign[c] = lane[c] < 0.0 ? -1.0 : 1.0;
+    f[c] = 0;
+  }
+  cornerlanes<0>(x, y, z, sign, f);
+  cornerlanes<1>(x, y, z, sign, f);
+  cornerlanes<2>(x, y, z, sign, f);
+  cornerlanes<3>(x, y, z, sign, f);
+  cornerlanes<4>(x, y, z, sign, f);
+  cornerlanes<5>(x, y, z, sign, f);
+  cornerlanes<6>(x, y, z, sign, f);
+  cornerlanes<7>(x, y, z, sign, f);
+  for (hxint c = 0; c < orientgroup; ++c) fold[c] = f[c] != 0;
 }
 
 }  // namespace

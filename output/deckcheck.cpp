@@ -10,12 +10,15 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/brickshape.h"
 #include "core/elemgeom.h"
 #include "core/parchunks.h"
+#include "core/realarr.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -157,18 +160,40 @@ struct Figurecheck {
   }
 };
 
-// Whether brick record r of merged corners m, eight distinct, is folded at
-// a corner: by the measure the view keeps where it holds for the brick's
-// nodes, else measured here as the gathering measures it.
-bool brickfolded(const Mergedmesh& mesh, const Firstxyz& xyz, hxint r, const Brick8& b, const hxint* m) {
-  bool known = false, flat = false;
-  (void)mesh.turned(r, b.nodes, false, known, flat);
-  if (known) return !flat && mesh.folded(r);
-  double x[8], y[8], z[8];
-  nodecorners(xyz, m, x, y, z);
-  const std::uint8_t o = hexorient(x, y, z);
-  return (o & orientflat) == 0 && (o & orientfolded) != 0;
-}
+// The bricks whose fold the view does not keep (a corner merged into
+// another part's node, one moved by the merge), measured as the gathering
+// measures them, a group at a time in the vector lanes (hexorients).
+struct Foldgroup {
+  static constexpr hxint most = 1024;
+  std::vector<double> c[24];  // corner k's x, y, z at c[k], c[8 + k], c[16 + k]
+  std::vector<std::uint8_t> orient;
+  hxint n = 0;
+  hxint folded = 0;
+  void add(const Firstxyz& xyz, const hxint m[8]) {
+    if (orient.empty()) {
+      for (std::vector<double>& v : c) v.resize(static_cast<std::size_t>(most));
+      orient.resize(static_cast<std::size_t>(most));
+    }
+    for (int k = 0; k < 8; ++k) {
+      double p[3];
+      xyz.at(m[k], p);
+      for (int a = 0; a < 3; ++a) c[8 * a + k][static_cast<std::size_t>(n)] = p[a];
+    }
+    if (++n == most) flush();
+  }
+  void flush() {
+    if (n == 0) return;
+    const Realarr x[8] = {c[0].data(), c[1].data(), c[2].data(), c[3].data(), c[4].data(), c[5].data(), c[6].data(), c[7].data()};
+    const Realarr y[8] = {c[8].data(), c[9].data(), c[10].data(), c[11].data(), c[12].data(), c[13].data(), c[14].data(), c[15].data()};
+    const Realarr z[8] = {c[16].data(), c[17].data(), c[18].data(), c[19].data(), c[20].data(), c[21].data(), c[22].data(), c[23].data()};
+    hexorients(x, y, z, n, orient.data());
+    for (hxint i = 0; i < n; ++i) {
+      const std::uint8_t o = orient[static_cast<std::size_t>(i)];
+      folded += (o & orientflat) == 0 && (o & orientfolded) != 0 ? 1 : 0;
+    }
+    n = 0;
+  }
+};
 
 // The 4-node shells and the 2-node beams, through the figure check.
 void shellsandbeams(const Mergedmesh& mesh, const Figurecheck& fig) {
@@ -205,118 +230,421 @@ void shellsandbeams(const Mergedmesh& mesh, const Figurecheck& fig) {
   }
 }
 
+// A face as one 128-bit number, its corners from the most significant
+// word: equal faces are equal numbers, sorted by their least corner.
+using Key = unsigned __int128;
+inline Key facekey(const Id k[4]) {
+  return (Key{k[0]} << 96) | (Key{k[1]} << 64) | (Key{k[2]} << 32) | k[3];
+}
+
+// The marks of each merged number: of one node or of more (a node of
+// another part, or of the same part, merged into it), of two nodes of one
+// part (a block folded onto itself, an edge collapsed), and a corner of a
+// brick that is no cell of its part's lattice.
+constexpr std::uint8_t onenode = 1, morenodes = 2, loose = 4, onepart = 8;
+
+// A part's bricks as cells of the lattice of its node numbers: the steps
+// between a cell's corners along its three directions (0 < lo < mid < hi)
+// that the part's first cell takes, and the part's node range. A part's
+// cells of those steps within its range hold each face of four of their
+// corners at most twice (a face is told by its least corner and the two
+// steps along it, and two cells hold it, the one it bounds below and the
+// one it bounds above), as long as no two of them are one cell (the same
+// least corner): the faces of the bricks inside a block need no count.
+struct Lattice {
+  hxint first = 1, last = 0;  // the node range
+  hxint lo = 0, mid = 0, hi = 0;  // 0: no lattice
+};
+
+// The steps of brick corners o (node numbers) if the brick is a cell of a
+// lattice, corner 0 at its origin, sorted; false if not.
+bool cellsteps(const hxint* o, hxint st[3]) {
+  const hxint a = o[1] - o[0], b = o[3] - o[0], d = o[4] - o[0];
+  if (o[2] != o[0] + a + b || o[5] != o[0] + a + d || o[6] != o[0] + a + b + d || o[7] != o[0] + b + d) return false;
+  hxint u = a < 0 ? -a : a, v = b < 0 ? -b : b, w = d < 0 ? -d : d;
+  if (u > v) std::swap(u, v);
+  if (v > w) std::swap(v, w);
+  if (u > v) std::swap(u, v);
+  st[0] = u;
+  st[1] = v;
+  st[2] = w;
+  return u > 0 && u < v && v < w;
+}
+
+// The lattice of each part (index p - 1); none for a part whose node range
+// meets another's, as a cell's corners must be no other part's nodes.
+std::vector<Lattice> partlattices(const Mergedmesh& mesh, hxint total) {
+  const hxint np = mesh.nparts();
+  std::vector<Lattice> lat(static_cast<std::size_t>(np));
+  std::vector<std::pair<hxint, hxint>> ranges;
+  for (hxint p = 1; p <= np; ++p) {
+    const Mergedpart& part = mesh.part(p);
+    Lattice& l = lat[static_cast<std::size_t>(p - 1)];
+    l.first = part.firstnode;
+    l.last = part.lastnode;
+    if (part.lastnode >= part.firstnode) ranges.emplace_back(part.firstnode, p);
+    if (part.firstnode < 1 || part.lastnode > mesh.nodes.n) continue;
+    // The steps of the part's first cell, looked for among its first bricks.
+    const hxint r1 = std::max<hxint>(part.firstbrick8, 1), r2 = std::min({part.lastbrick8, total, r1 + 63});
+    std::vector<Brick8> recs(static_cast<std::size_t>(std::max<hxint>(r2 - r1 + 1, 0)));
+    if (!recs.empty()) mesh.bricks8(r1, r2 - r1 + 1, recs.data());
+    for (const Brick8& b : recs) {
+      hxint st[3];
+      if (b.mat <= 0 || !cellsteps(b.nodes, st)) continue;
+      l.lo = st[0];
+      l.mid = st[1];
+      l.hi = st[2];
+      break;
+    }
+  }
+  // In the order of their first nodes, a range that begins within one
+  // before it (the one that reaches furthest) meets it.
+  std::sort(ranges.begin(), ranges.end());
+  std::size_t reach = 0;
+  for (std::size_t k = 1; k < ranges.size(); ++k) {
+    Lattice& a = lat[static_cast<std::size_t>(ranges[reach].second - 1)];
+    Lattice& b = lat[static_cast<std::size_t>(ranges[k].second - 1)];
+    if (b.first <= a.last) a.lo = b.lo = 0;
+    if (b.last > a.last) reach = k;
+  }
+  return lat;
+}
+
+// The least corner of a cell, its corners o.
+inline hxint cellleast(const hxint* o) {
+  return o[0] + std::min<hxint>(o[1] - o[0], 0) + std::min<hxint>(o[3] - o[0], 0) + std::min<hxint>(o[4] - o[0], 0);
+}
+
+// A bit for each node number from 1, zero until set, its pages taken only
+// where a bit is set (calloc's fresh pages); the words set lie in lo..hi.
+struct Nodebits {
+  std::unique_ptr<std::uint64_t[], decltype(&std::free)> words{nullptr, &std::free};
+  std::size_t lo = ~std::size_t{0}, hi = 0;
+  explicit Nodebits(hxint n)
+      : words(static_cast<std::uint64_t*>(std::calloc(static_cast<std::size_t>(n) / 64 + 1, sizeof(std::uint64_t))), &std::free) {
+    if (!words) throw std::bad_alloc();
+  }
+  // Sets the bit of node k; whether it was set.
+  bool set(hxint k) {
+    const auto b = static_cast<std::size_t>(k - 1), w = b / 64;
+    const std::uint64_t one = std::uint64_t{1} << (b % 64), was = words[w];
+    words[w] = was | one;
+    lo = std::min(lo, w);
+    hi = std::max(hi, w);
+    return (was & one) != 0;
+  }
+  bool has(hxint k) const {
+    const auto b = static_cast<std::size_t>(k - 1);
+    return lo <= hi && b / 64 >= lo && b / 64 <= hi && (words[b / 64] >> (b % 64) & 1) != 0;
+  }
+};
+
 // The folded bricks and the faces held by more than two bricks into s, the
-// bricks through the figure check on the way.
+// bricks through the figure check on the way. The faces counted are those
+// that more than two bricks can hold: of a brick that is no cell of its
+// part's lattice (a read mesh, a transition, a cell made twice), or with a
+// corner where the merge joined nodes (an interface of parts, a block
+// folded onto itself) or a corner of such a brick; the faces of four
+// corners of one node each between cells of a lattice are held twice at
+// most (Lattice) and are not looked at.
 void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s) {
   const hxint total = mesh.counts.brick8recs;
-  const hxint nm = mesh.nodes.nmerged;
+  const hxint nm = mesh.nodes.nmerged, nn = mesh.nodes.n;
   if (total <= 0 || mesh.counts.nbrick8 <= 0 || nm >= static_cast<hxint>(std::numeric_limits<Id>::max())) return;
   // The records of excluded parts are not written: they are not judged.
+  // Each record's part, by the parts' ranges of records (0: none).
+  std::vector<std::pair<hxint, hxint>> owners;  // (first record, part), ascending
   std::vector<char> skip;
   for (hxint p = 1; p <= mesh.nparts(); ++p) {
     const Mergedpart& part = mesh.part(p);
+    if (part.lastbrick8 >= part.firstbrick8) owners.emplace_back(part.firstbrick8, p);
     if (!part.excluded) continue;
     skip.resize(static_cast<std::size_t>(total), 0);
     for (hxint r = std::max<hxint>(part.firstbrick8, 1); r <= std::min(part.lastbrick8, total); ++r)
       skip[static_cast<std::size_t>(r - 1)] = 1;
   }
-  // The faces go to buckets of their least corners, a range of 64 merged
-  // numbers each, in three passes on the work threads: each share of the
-  // records counts its faces into the buckets (and its folded bricks), the
-  // counts place every share's faces of each bucket, and each bucket, a few
-  // hundred faces, is sorted on its own and its runs of equal faces counted.
-  // The arrays are left unset where every word is written before it is read.
+  std::sort(owners.begin(), owners.end());
+  const std::vector<Lattice> lat = partlattices(mesh, total);
+  auto ownerof = [&](hxint r) -> hxint {
+    auto it = std::upper_bound(owners.begin(), owners.end(), std::pair<hxint, hxint>(r, std::numeric_limits<hxint>::max()));
+    if (it == owners.begin()) return 0;
+    --it;
+    return r <= mesh.part(it->second).lastbrick8 ? it->second : 0;
+  };
+  // The nodes of each merged number, one or more: with as many merged
+  // numbers as nodes every number is of one node.
+  const bool allone = nn == nm;
+  const hxint standing = mesh.standingrun();
+  std::vector<std::uint8_t> marks(static_cast<std::size_t>(nm) + 1, allone ? onenode : 0);
+  if (!allone) {
+    // In node order, each node's part known by the parts' node ranges (0:
+    // none), the part of the last node of each merged number kept: a part's
+    // nodes follow each other, so that a second node of one part finds its
+    // part there.
+    std::vector<std::pair<hxint, hxint>> parts;  // (first node, part)
+    for (hxint p = 1; p <= mesh.nparts(); ++p)
+      if (mesh.part(p).lastnode >= mesh.part(p).firstnode) parts.emplace_back(mesh.part(p).firstnode, p);
+    std::sort(parts.begin(), parts.end());
+    std::vector<std::int32_t> lastpart(static_cast<std::size_t>(nm) + 1, -1);
+    std::size_t at = 0;
+    for (hxint k = 1; k <= nn; ++k) {
+      while (at < parts.size() && parts[at].first <= k) ++at;
+      const hxint p = at > 0 && k <= mesh.part(parts[at - 1].second).lastnode ? parts[at - 1].second : 0;
+      const hxint m = mesh.nodes.mergedin(k);
+      if (m <= 0 || m > nm) continue;
+      std::uint8_t& w = marks[static_cast<std::size_t>(m)];
+      std::int32_t& last = lastpart[static_cast<std::size_t>(m)];
+      if (w != 0) w |= morenodes;
+      if (last == static_cast<std::int32_t>(p)) w |= onepart;
+      w |= onenode;
+      last = static_cast<std::int32_t>(p);
+    }
+  }
+  // The nodes that are each their merged number's one node, a bit each
+  // (a byte would cost a cache line for nearly every brick: a cell's
+  // corners lie a layer of nodes apart); and the parts whose such nodes
+  // all stand (the gathering's measure of a brick of them holds).
+  std::vector<std::uint64_t> lonebits;
+  std::vector<char> lonestand(static_cast<std::size_t>(mesh.nparts()) + 1, 0);
+  if (!allone) {
+    lonebits.assign(static_cast<std::size_t>(nn / 64 + 1), 0);
+    spanchunks(static_cast<hxint>(lonebits.size()), 1024, workthreads(), [&](hxint from, hxint to) {
+      for (hxint w = from; w < to; ++w) {
+        std::uint64_t bits = 0;
+        for (hxint k = 64 * w + 1; k <= std::min(nn, 64 * w + 64); ++k) {
+          const hxint m = mesh.nodes.mergedin(k);
+          if (m > 0 && m <= nm && (marks[static_cast<std::size_t>(m)] & morenodes) == 0) bits |= std::uint64_t{1} << ((k - 1) % 64);
+        }
+        lonebits[static_cast<std::size_t>(w)] = bits;
+      }
+    });
+    for (hxint p = 1; p <= mesh.nparts(); ++p) {
+      const Mergedpart& part = mesh.part(p);
+      bool all = part.firstnode >= 1 && part.lastnode <= nn;
+      for (hxint k = part.firstnode; all && k <= part.lastnode; ++k)
+        all = !Mergedmesh::bit(lonebits, k - 1) || Mergedmesh::bit(mesh.standing, k - 1);
+      lonestand[static_cast<std::size_t>(p)] = all ? 1 : 0;
+    }
+  }
+  auto markloose = [&](const hxint m[8]) {
+    for (int c = 0; c < 8; ++c) {
+      std::atomic_ref<std::uint8_t> w(marks[static_cast<std::size_t>(m[c])]);
+      if ((w.load(std::memory_order_relaxed) & loose) == 0) w.fetch_or(loose, std::memory_order_relaxed);
+    }
+  };
+  // The records that are cells, a bit each (the spans are whole words).
   constexpr hxint span = 4096;
+  std::vector<std::uint64_t> cells(static_cast<std::size_t>(total / 64 + 1), 0);
+  auto iscell = [&](hxint r) { return (cells[static_cast<std::size_t>((r - 1) / 64)] >> ((r - 1) % 64) & 1) != 0; };
   const hxint spans = (total + span - 1) / span;
-  const hxint threads = slotthreads(spans, workthreads());
+  // A brick takes some ten nanoseconds: a thread for every 64 spans (a
+  // quarter of a million bricks), as the threads' start and their tables
+  // cost more than they save below that.
+  const hxint threads = std::clamp<hxint>(spans / 64, 1, std::max<hxint>(workthreads(), 1));
   const hxint share = (spans + threads - 1) / threads;
   const auto shares = static_cast<std::size_t>((spans + share - 1) / share);
-  constexpr int shift = 6;
-  const std::size_t buckets = (static_cast<std::size_t>(nm) >> shift) + 1;
-  const auto ids = std::make_unique_for_overwrite<Id[]>(static_cast<std::size_t>(8 * total));
-  const auto eight = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(total));
-  std::vector<std::size_t> place(shares * buckets, 0);
+  std::vector<std::vector<Key>> keyed(shares);
   std::vector<hxint> folded(shares, 0);
-  // The merged corners of each brick judged (eight[r] 0 for one that is
-  // not, 2 where they are eight distinct numbers, else 1).
+  // The least corners of each share's cells: a second cell of one least
+  // corner is the same cell made again, no cell.
+  std::vector<Nodebits> leasts;
+  for (std::size_t t = 0; t < shares; ++t) leasts.emplace_back(nn);
+  std::atomic<bool> anyloose{false};
+  // Whether brick b, record r, is judged, and its merged corners.
+  auto judge = [&](const Brick8& b, hxint r, hxint m[8]) {
+    if (b.mat <= 0 || b.nodes[0] == 0 || (!skip.empty() && skip[static_cast<std::size_t>(r - 1)] != 0)) return false;
+    bool all = true;
+    for (int c = 0; c < 8; ++c) all &= (m[c] = mesh.nodes.merged(b.nodes[c])) > 0;
+    return all;
+  };
+  // The faces of the brick of merged corners m that take says count.
+  auto keyfaces = [&](const hxint m[8], std::vector<Key>& to, auto take) {
+    Id out[8], keys[6][4];
+    for (int c = 0; c < 8; ++c) out[c] = static_cast<Id>(m[c]);
+    const int n = brickfaces(out, eightapart(out), keys);
+    for (int f = 0; f < n; ++f)
+      if (take(keys[f])) to.push_back(facekey(keys[f]));
+  };
+  // Whether a cell's face of merged corners f is counted at once: unless a
+  // corner is its number's one node and no corner is of two nodes of one
+  // part, its bricks are those of that node's part, cells that hold the
+  // face's nodes, two at most.
+  auto counted = [&](const Id* f) {
+    std::uint8_t all = morenodes, any = 0;
+    for (int c = 0; c < 4; ++c) {
+      all &= marks[f[c]];
+      any |= marks[f[c]];
+    }
+    return all != 0 || (any & onepart) != 0;
+  };
+  // Runs work(record, brick) over the records of each share again.
+  auto again = [&](auto work) {
+    spanchunks(spans, share, threads, [&](hxint from, hxint to) {
+      std::vector<Key>& mine = keyed[static_cast<std::size_t>(from / share)];
+      std::vector<Brick8> recs(static_cast<std::size_t>(span));
+      for (hxint q = from; q < to; ++q) {
+        const hxint r0 = q * span + 1, k = std::min(span, total - r0 + 1);
+        mesh.bricks8(r0, k, recs.data());
+        for (hxint i = 0; i < k; ++i) work(r0 + i, recs[static_cast<std::size_t>(i)], mine);
+      }
+    });
+  };
+  // First pass: the folds and the figures of every brick; the cells found,
+  // and the faces counted of every brick that is no cell (its corners
+  // marked loose) and of a cell's faces at a corner of more nodes than one.
   spanchunks(spans, share, threads, [&](hxint from, hxint to) {
     const Firstxyz xyz(mesh.nodes);
     const auto me = static_cast<std::size_t>(from / share);
-    std::size_t* count = place.data() + me * buckets;
+    std::vector<Key>& mine = keyed[me];
+    Nodebits& least = leasts[me];
+    Foldgroup group;
     std::vector<Brick8> recs(static_cast<std::size_t>(span));
+    bool anyl = false;
     for (hxint q = from; q < to; ++q) {
       const hxint r0 = q * span + 1, k = std::min(span, total - r0 + 1);
       mesh.bricks8(r0, k, recs.data());
+      hxint p = 0, pend = 0;
       for (hxint i = 0; i < k; ++i) {
         const hxint r = r0 + i;
+        if (r > pend || p == 0) {
+          p = ownerof(r);
+          pend = p > 0 ? mesh.part(p).lastbrick8 : r;
+        }
         const Brick8& b = recs[static_cast<std::size_t>(i)];
-        Id* out = ids.get() + 8 * (r - 1);
-        std::uint8_t& e = eight[static_cast<std::size_t>(r - 1)];
-        e = 0;
         if (b.mat <= 0 || b.nodes[0] == 0 || (!skip.empty() && skip[static_cast<std::size_t>(r - 1)] != 0)) continue;
+        // A cell of its part's lattice, within its nodes, whose corners
+        // are each its merged number's one node: judged with no look at
+        // the merged numbers (distinct, as the nodes are), unless the
+        // figures ask for its coordinates or its fold is not kept.
+        const hxint* o = b.nodes;
+        bool cell = false, alone = false;
+        const Lattice* l = p > 0 ? &lat[static_cast<std::size_t>(p - 1)] : nullptr;
+        hxint st[3];
+        if (l != nullptr && l->lo > 0 && cellsteps(o, st) && st[0] == l->lo && st[1] == l->mid && st[2] == l->hi) {
+          const hxint c = cellleast(o);
+          if (c >= l->first && c + l->lo + l->mid + l->hi <= l->last) {
+            cell = true;
+            alone = true;
+            if (!allone)
+              for (int q = 0; q < 8; ++q) alone &= Mergedmesh::bit(lonebits, o[q] - 1);
+            if (least.set(c)) cell = alone = false;  // made again
+          }
+        }
         hxint m[8];
-        bool all = true;
-        for (int c = 0; c < 8; ++c) all &= (m[c] = mesh.nodes.merged(b.nodes[c])) > 0;
-        if (!all) continue;
+        if (alone && fig.figures == 0) {
+          // The corners of a cell lie between its least and its most.
+          bool known = false, flat = false;
+          (void)mesh.turned(r, o, false, known, flat,
+                            (!allone && lonestand[static_cast<std::size_t>(p)] != 0) ||
+                                cellleast(o) + l->lo + l->mid + l->hi <= standing);
+          if (known) {
+            if (!flat && mesh.folded(r)) ++folded[me];
+            cells[static_cast<std::size_t>((r - 1) / 64)] |= std::uint64_t{1} << ((r - 1) % 64);
+            continue;
+          }
+        }
+        if (!judge(b, r, m)) continue;
+        Id out[8];
         for (int c = 0; c < 8; ++c) out[c] = static_cast<Id>(m[c]);
-        const bool apart = eightapart(out);
-        e = apart ? 2 : 1;
-        Id keys[6][4];
-        const int n = brickfaces(out, apart, keys);
-        for (int f = 0; f < n; ++f) ++count[keys[f][0] >> shift];
-        if (apart && brickfolded(mesh, xyz, r, b, m)) ++folded[me];
+        if (eightapart(out)) {
+          bool known = false, flat = false;
+          (void)mesh.turned(r, b.nodes, false, known, flat);
+          if (!known) group.add(xyz, m);
+          else if (!flat && mesh.folded(r)) ++folded[me];
+        }
         if (fig.figures > 0) fig.element(m, 8, Figurecheck::brickedges, 12);
+        if (cell) {
+          cells[static_cast<std::size_t>((r - 1) / 64)] |= std::uint64_t{1} << ((r - 1) % 64);
+          if (!alone) keyfaces(m, mine, counted);
+        } else {
+          markloose(m);
+          anyl = true;
+          keyfaces(m, mine, [](const Id*) { return true; });
+        }
       }
     }
+    group.flush();
+    folded[me] += group.folded;
+    if (anyl) anyloose.store(true, std::memory_order_relaxed);
   });
   for (const hxint f : folded) s.folded += f;
-  // Bucket by bucket, share by share: where each share's faces of each
-  // bucket begin.
-  std::vector<std::size_t> first(buckets + 1, 0);
-  std::size_t faces = 0;
-  for (std::size_t u = 0; u < buckets; ++u) {
-    first[u] = faces;
-    for (std::size_t t = 0; t < shares; ++t) {
-      std::size_t& c = place[t * buckets + u];
-      const std::size_t n = c;
-      c = faces;
-      faces += n;
+  // The least corners met in more than one share: the cells of those are
+  // made again, no cells; their corners are marked loose and the faces the
+  // first pass left them are counted.
+  {
+    Nodebits seen(nn), twice(nn);
+    bool any = false;
+    for (const Nodebits& l : leasts)
+      for (std::size_t w = l.lo; w <= l.hi && l.lo <= l.hi; ++w) {
+        const std::uint64_t both = seen.words[w] & l.words[w];
+        seen.words[w] |= l.words[w];
+        if (both == 0) continue;
+        twice.words[w] |= both;
+        twice.lo = std::min(twice.lo, w);
+        twice.hi = std::max(twice.hi, w);
+        any = true;
+      }
+    leasts.clear();
+    if (any) {
+      again([&](hxint r, const Brick8& b, std::vector<Key>& mine) {
+        hxint m[8];
+        if (!iscell(r) || !twice.has(cellleast(b.nodes)) || !judge(b, r, m)) return;
+        cells[static_cast<std::size_t>((r - 1) / 64)] &= ~(std::uint64_t{1} << ((r - 1) % 64));
+        markloose(m);
+        keyfaces(m, mine, [&](const Id* f) { return !counted(f); });
+      });
+      anyloose.store(true);
     }
   }
-  first[buckets] = faces;
-  // A face as one 128-bit number, its corners from the most significant
-  // word: equal faces are equal numbers, sorted by their least corner.
-  using Key = unsigned __int128;
-  const auto keyed = std::make_unique_for_overwrite<Key[]>(faces);
-  spanchunks(spans, share, threads, [&](hxint from, hxint to) {
-    std::size_t* next = place.data() + static_cast<std::size_t>(from / share) * buckets;
-    for (hxint r = from * span; r < std::min(total, to * span); ++r) {
-      const std::uint8_t e = eight[static_cast<std::size_t>(r)];
-      if (e == 0) continue;
-      Id keys[6][4];
-      const int n = brickfaces(ids.get() + 8 * r, e == 2, keys);
-      for (int f = 0; f < n; ++f) keyed[next[keys[f][0] >> shift]++] = (Key{keys[f][0]} << 96) | (Key{keys[f][1]} << 64) | (Key{keys[f][2]} << 32) | keys[f][3];
-    }
+  // Second pass, where some brick is no cell: the faces of the cells whose
+  // corners are each of one node, one of them loose (a brick that is no
+  // cell may hold them).
+  if (anyloose.load())
+    again([&](hxint r, const Brick8& b, std::vector<Key>& mine) {
+      hxint m[8];
+      if (!iscell(r) || !judge(b, r, m)) return;
+      bool some = false;
+      for (int c = 0; c < 8; ++c) some |= (marks[static_cast<std::size_t>(m[c])] & loose) != 0;
+      if (!some) return;
+      keyfaces(m, mine, [&](const Id* f) {
+        bool near = false;
+        for (int c = 0; c < 4; ++c) near |= (marks[f[c]] & loose) != 0;
+        return near && !counted(f);
+      });
+    });
+  // Each share's faces sorted on its own thread; then, range by range of
+  // least corners, the shares' faces of the range together and their runs
+  // of equal faces counted.
+  std::size_t faces = 0;
+  for (const std::vector<Key>& v : keyed) faces += v.size();
+  if (faces == 0) return;
+  spanchunks(static_cast<hxint>(shares), 1, threads, [&](hxint from, hxint to) {
+    for (hxint t = from; t < to; ++t) std::sort(keyed[static_cast<std::size_t>(t)].begin(), keyed[static_cast<std::size_t>(t)].end());
   });
-  const auto ubuckets = static_cast<hxint>(buckets);
-  const hxint bthreads = slotthreads(ubuckets, workthreads());
-  const hxint bshare = (ubuckets + bthreads - 1) / bthreads;
-  std::vector<hxint> overheld(static_cast<std::size_t>((ubuckets + bshare - 1) / bshare), 0);
-  spanchunks(ubuckets, bshare, bthreads, [&](hxint from, hxint to) {
-    hxint n = 0;
-    for (hxint u = from; u < to; ++u) {
-      Key* const a = keyed.get() + first[static_cast<std::size_t>(u)];
-      Key* const z = keyed.get() + first[static_cast<std::size_t>(u) + 1];
-      if (z - a < 3) continue;
-      std::sort(a, z);
-      for (Key* i = a; i != z;) {
-        Key* j = i;
-        while (j != z && *j == *i) ++j;
+  const hxint ranges = std::min<hxint>(4 * threads, nm + 1);
+  std::vector<hxint> overheld(static_cast<std::size_t>(ranges), 0);
+  spanchunks(ranges, 1, threads, [&](hxint from, hxint to) {
+    std::vector<Key> all;
+    for (hxint g = from; g < to; ++g) {
+      const Key lo = Key{static_cast<Id>((nm + 1) * g / ranges)} << 96;
+      const Key hi = Key{static_cast<Id>((nm + 1) * (g + 1) / ranges)} << 96;
+      all.clear();
+      for (const std::vector<Key>& v : keyed) {
+        const auto a = std::lower_bound(v.begin(), v.end(), lo);
+        const auto z = g + 1 == ranges ? v.end() : std::lower_bound(a, v.end(), hi);
+        all.insert(all.end(), a, z);
+      }
+      if (all.size() < 3) continue;
+      std::sort(all.begin(), all.end());
+      hxint n = 0;
+      for (std::size_t i = 0; i < all.size();) {
+        std::size_t j = i;
+        while (j < all.size() && all[j] == all[i]) ++j;
         if (j - i > 2) ++n;
         i = j;
       }
+      overheld[static_cast<std::size_t>(g)] = n;
     }
-    overheld[static_cast<std::size_t>(from / bshare)] = n;
   });
   for (const hxint n : overheld) s.overheld += n;
 }

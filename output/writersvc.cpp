@@ -352,11 +352,14 @@ double writtenreal(std::string_view text) {
 }
 
 namespace {
+// A three-digit power written without its letter ("1.-100") takes it back
+// (freeexponent), as a reader takes the field.
 template <int w>
 double realwback(double v) {
-  char f[20];
-  realfmtw(w, f, v);
-  return writtenreal(std::string_view(f, 20));
+  char f[24];
+  const int n = freeexponent(f, realwtext(w, f, v));
+  f[n] = '\0';
+  return std::strtod(f, nullptr);
 }
 template <int... w>
 constexpr std::array<double (*)(double), sizeof...(w)> realwbacks(std::integer_sequence<int, w...>) {

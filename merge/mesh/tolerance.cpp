@@ -595,8 +595,10 @@ void mergewith(const char* word, double tol, bool surface) {
   // The grid's box along each axis with the wide gaps between its nodes
   // taken out (see Axisgaps): none unless the first grid gathers most nodes
   // in a few cells.
+  // (The grid asks the map only once there are gaps: a call for every
+  // coordinate of every node and search is no small part of the merge.)
   Axisgaps gaps;
-  s.gaps = &gaps;
+  s.gaps = nullptr;
   const double rawlo[3] = {lo[0], lo[1], lo[2]}, rawhi[3] = {hi[0], hi[1], hi[2]};
   hxint ncell = 0;
   Spreadarray<I> cellno(static_cast<std::size_t>(n + 1));
@@ -682,8 +684,10 @@ void mergewith(const char* word, double tol, bool surface) {
     for (hxint q = 0; q < ncell; ++q) most = std::max<hxint>(most, s.start[q + 1] - s.start[q]);
     const hxint mean = std::max<hxint>(gridded / std::max<hxint>(ncell, 1), 1);
     if (most > std::max<hxint>(4096, 64 * mean) &&
-        gaps.find(s, std::max(tmax, 0.0) + coordtol.zerotol))
+        gaps.find(s, std::max(tmax, 0.0) + coordtol.zerotol)) {
+      s.gaps = &gaps;
       layout();
+    }
   }
   // Every word of the list is written by the placing below, in the order of
   // the nodes, a word here and there: its fresh pages are faulted in on the
