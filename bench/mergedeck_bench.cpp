@@ -3,7 +3,9 @@
 // faces ("t 1e-6"), and B5, the writing of the deck of a 100^3 block on one
 // thread and on all of them against std::to_chars of the same numbers into
 // one buffer written with one call. Also the load, merge and write of blocks
-// of 50^3, 100^3 and 150^3 cells.
+// of 50^3, 100^3 and 150^3 cells, and the checks that follow every deck
+// (deckcheck: folds, faces held three times) with their share of the whole;
+// the same checks of the 8 merged parts, whose interfaces they look at.
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +23,7 @@
 #include "core/settings.h"
 #include "core/units.h"
 #include "main/hooks.h"
+#include "output/deckcheck.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/writers.h"
 #include "part/meshcounts.h"
@@ -97,8 +100,9 @@ int main() {
                            static_cast<double>((c >> 2) & 1)}, 1.0 / 50, 1);
     hxtest::Meshfixture::load();
     const double s = hxbench::seconds([] { tol(1e-6); });
-    std::printf("  %lld nodes, %lld merged, merge %.3f s\n", static_cast<long long>(mesh.nnode),
-                static_cast<long long>(parmget(parm::lastnode)), s);
+    const double checks = hxbench::seconds([] { (void)solidfaults(mrgview()); });
+    std::printf("  %lld nodes, %lld merged, merge %.3f s, the deck checks %.3f s\n", static_cast<long long>(mesh.nnode),
+                static_cast<long long>(parmget(parm::lastnode)), s, checks);
     hxbench::check(mesh.nnode == 8 * 51 * 51 * 51 && parmget(parm::lastnode) == 101 * 101 * 101,
                    "B4: %lld nodes merged to %lld, not %d to %d", static_cast<long long>(mesh.nnode),
                    static_cast<long long>(parmget(parm::lastnode)), 8 * 51 * 51 * 51, 101 * 101 * 101);
@@ -118,8 +122,10 @@ int main() {
     hxbench::check(parmget(parm::lastnode) == e * e * e && nodes == e * e * e && solids == long(n) * n * n,
                    "block %d^3: %lld numbers, a deck of %ld nodes and %ld solids", n,
                    static_cast<long long>(parmget(parm::lastnode)), nodes, solids);
-    std::printf("block %d^3: load %.3f s, merge %.3f s, deck %.3f s (%.1f MB, %.1f MB/s)\n", n, load, merge,
-                write, mb, mb / write);
+    const double checks = hxbench::seconds([] { (void)solidfaults(mrgview()); });
+    std::printf("block %d^3: load %.3f s, merge %.3f s, deck %.3f s (%.1f MB, %.1f MB/s), the deck checks %.3f s "
+                "(%.1f %% of the four)\n",
+                n, load, merge, write, mb, mb / write, checks, 100.0 * checks / (load + merge + write + checks));
     if (n == 100) {
       setworkthreads(1);
       const double one = hxbench::seconds([&] { writedeck(deck); });
