@@ -22,6 +22,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/deckints.h"
 #include "output/flowsvc.h"
 #include "output/writers.h"
 
@@ -674,7 +675,10 @@ void deckfigures(int significant, Deckreadback readback, const char* said, Fixed
   namedrows = rows;
 }
 
-void deckcheckreset() { deckfigures(0); }
+void deckcheckreset() {
+  deckfigures(0);
+  deckintsreset();
+}
 
 void deckcheck(const Mergedmesh& mesh) {
   const int figures = namedfigures;
@@ -682,7 +686,8 @@ void deckcheck(const Mergedmesh& mesh) {
   const char* const said = namedsaid;
   const Fixedrows rows = namedrows;
   deckfigures(0);
-  if (deckstate.failed != 0) return;
+  // A number too wide for its field refused the deck: nothing more to say.
+  if (deckintsay() || deckstate.failed != 0) return;
   const Solidfaults s = solidfaults(mesh, figures, readback, rows);
   // A brick right-handed at its centre but not at some corner: no turning
   // mends it.

@@ -9,10 +9,12 @@
 #include <functional>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 #include "core/textfmt.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 
 namespace hx {
 
@@ -247,6 +249,12 @@ std::string intdigits(hxint v, int w, int m) {
   return static_cast<std::size_t>(digits10(u) + (v < 0 ? 1 : 0)) <= w;
 }
 
+// A number its I field (field, from 1, of the list) could not hold: the
+// deck is refused, the card named by its list.
+void intover(std::string_view format, std::size_t field, hxint v, std::size_t w) {
+  (void)deckint(v, static_cast<int>(w), "field " + std::to_string(field), "the cards of format " + std::string(format));
+}
+
 class Writer {
  public:
   // Lines into lines when given (buf holds the line being made), else into
@@ -309,7 +317,10 @@ class Writer {
         if (v.kind != Fmtval::Kind::integer) bad(f_, "an item that is no integer for an I field");
         if (n.d < 0) {
           // The plain integer field straight into the line.
-          if (!ifield(field(n.w), v.i, static_cast<std::size_t>(n.w)) && over_ != nullptr) over_->push_back(next_);
+          if (!ifield(field(n.w), v.i, static_cast<std::size_t>(n.w))) {
+            intover(f_, next_, v.i, static_cast<std::size_t>(n.w));
+            if (over_ != nullptr) over_->push_back(next_);
+          }
           return true;
         }
         s = intdigits(v.i, n.w, n.d);
@@ -512,6 +523,7 @@ char* stepsat(char* p, const Fmtplan& plan, std::span<const Fmtval> items, std::
       if (s.letter == 'I') {
         if (v.kind != Fmtval::Kind::integer) bad(plan.format, "an item that is no integer for an I field");
         fits = ifield(p, v.i, w);
+        if (!fits) intover(plan.format, next, v.i, w);
       } else {
         if (v.kind != Fmtval::Kind::real) bad(plan.format, "an item that is no real for an E field");
         putpe(p, v.r, s.w, s.d);
@@ -654,7 +666,10 @@ void fmtintsto(Textbuf& text, const Fmtplan& plan, std::span<const hxint> values
   char* p = text.room(plan.widest + 1);
   for (std::size_t k = 0; k < values.size(); ++k) {
     const auto w = static_cast<std::size_t>(plan.intwidths[k]);
-    if (!ifield(p, values[k], w) && overflowed != nullptr) overflowed->push_back(k + 1);
+    if (!ifield(p, values[k], w)) {
+      intover(plan.format, k + 1, values[k], w);
+      if (overflowed != nullptr) overflowed->push_back(k + 1);
+    }
     p += w;
   }
   *p++ = '\n';
@@ -679,8 +694,10 @@ void fmtintsto(Textbuf& text, const Fmtplan& plan, std::span<const hxint> values
     const std::uint64_t word = steppedword(v, last.v[k], k < last.n ? last.word[k] : 0, w);
     if (word != 0)
       putfieldword(p, word, w);
-    else if (!ifield(p, v, w) && overflowed != nullptr)
-      overflowed->push_back(k + 1);
+    else if (!ifield(p, v, w)) {
+      intover(plan.format, k + 1, v, w);
+      if (overflowed != nullptr) overflowed->push_back(k + 1);
+    }
     last.v[k] = v;
     last.word[k] = word;
     p += w;
@@ -735,8 +752,8 @@ void fmttextto(Textbuf& text, const Fmtplan& plan, std::span<const Fmtval> items
       if (last.n != 0) {
         if (word != 0)
           putfieldword(at, word, w);
-        else
-          (void)ifield(at, v.i, w);
+        else if (!ifield(at, v.i, w))
+          intover(plan.format, k + 1, v.i, w);
       }
       last.value[k] = static_cast<std::uint64_t>(v.i);
       last.word[k] = word;

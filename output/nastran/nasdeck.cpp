@@ -20,6 +20,7 @@
 #include "input/picstate.h"
 #include "output/cardtext.h"
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/lsdyna/nodetexts.h"
 #include "output/nastran/nasbeams.h"
 #include "output/nastran/nascords.h"
@@ -278,6 +279,12 @@ std::string nasplaintext(std::string_view text) {
 }
 
 hxint naspid(const Mergedmesh&, hxint m) { return m; }
+
+bool nasfits(hxint v, const char* field, const char* name) {
+  if (intfits(v, 8)) return true;
+  const std::string_view card = trimmed(name, 8);
+  return deckint(v, 8, "the " + std::string(field) + " field", "the " + std::string(card) + " cards");
+}
 
 hxint nasslot(const Mergedmesh& mesh, hxint id, bool property) {
   for (hxint s = 1; s <= mesh.mats.count; ++s) {

@@ -101,6 +101,11 @@ void nasgrid(const Mergedmesh& mesh, const Nasdeck& d);
 // freedom, highest first (1, 5, 6 fixed: 651); 0 for none.
 hxint nasps(hxint code);
 
+// Whether v fits the 8 columns of field (its name on the card) of the card
+// named name (8 characters, blank-padded): where not, the deck is refused
+// (deckint), naming the card.
+bool nasfits(hxint v, const char* field, const char* name);
+
 // An integer right-aligned in w columns at p (the caller has checked that it
 // fits); the end is returned. The usual field, a number of at most eight
 // digits in 8 (or 16) columns, is written as one word of its digits with

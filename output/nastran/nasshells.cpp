@@ -52,6 +52,7 @@ void shellcard(const char* name, hxint eid, hxint pid, const hxint* g, int n, st
   const hxint offset = idoffsets.nodes;
   std::string line(name, 8);
   char buf[8 * 10];
+  if (!nasfits(pid, "PID", name)) return;
   char* p = nasint(buf, eid, 8);
   p = nasint(p, pid, 8);
   for (int k = 0; k < n; ++k) p = nasint(p, offset + g[k], 8);
@@ -198,6 +199,7 @@ void nasshells(Nasdeck& d) {
     auto card = [&](const char* name, const hxint* nodes6, std::initializer_list<hxint> more, std::initializer_list<Field8> fields) {
       std::string line(name, 8);
       char buf[8 * 10];
+      if (!nasfits(pid, "PID", name)) return;
       char* p = nasint(buf, eid, 8);
       p = nasint(p, pid, 8);
       for (int q = 0; q < 6; ++q) p = nasint(p, nodes6[q] != 0 ? nodes6[q] + idoffsets.nodes : 0, 8);

@@ -28,6 +28,8 @@ namespace {
                                                 int n) {
   const hxint offset = idoffsets.nodes;
   std::memcpy(p, name, 8);
+  if (pid >= 100000000 || pid < 0) [[unlikely]]
+    (void)nasfits(pid, "PID", name);
   p = nasint(p + 8, eid, 8);
   p = nasint(p, pid, 8);
   int onthisline = 2;

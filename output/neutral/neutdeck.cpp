@@ -16,6 +16,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 #include "output/degen.h"
 #include "output/neutral/neutloads.h"
 #include "output/writers.h"
@@ -112,6 +113,7 @@ char* elempacket(char* p, hxint id, hxint shape, hxint mat, const hxint* nodes, 
   p = neuheader(p, "02", id, shape, 1 + (count <= 10 ? 1 : 2));
   p = putcols(p, count, 8);
   p = putcols(p, 0, 8);
+  (void)deckint(-mat, 8, "the property field", "the element packets");
   p = putiw(p, -mat, 8);
   p = putcols(p, 0, 8);
   for (int a = 0; a < 3; ++a) p = neureal(p, orient[a]);
@@ -258,6 +260,7 @@ void neubeams(const Neutdeck& d, hxint& e) {
     p = neuheader(p, "02", id, 2, 4, 6);
     p = putcols(p, 2, 8);
     p = putcols(p, 0, 8);
+    (void)deckint(-b[Bm2w::mat], 8, "the property field", "the element packets");
     p = putiw(p, -b[Bm2w::mat], 8);
     p = putcols(p, 0, 8);
     for (int a = 0; a < 3; ++a) p = neureal(p, at[a]);

@@ -1,0 +1,69 @@
+// The integers of the fixed-column decks held to their fields: see deckints.h.
+#include "output/deckints.h"
+
+#include <mutex>
+#include <string>
+#include <tuple>
+
+#include "input/message.h"
+#include "output/writers.h"
+
+namespace hx {
+
+namespace {
+
+// The refusal kept: of the largest number (then the first card and field
+// by their names), so that the threads' order does not choose it.
+struct Refusal {
+  bool any = false;
+  hxint value = 0;
+  int columns = 0;
+  std::string field, card;
+};
+std::mutex refusallock;
+Refusal refusal;
+
+}  // namespace
+
+bool intfits(hxint v, int columns) {
+  int n = v < 0 ? 2 : 1;
+  for (hxint a = v < 0 ? -(v / 10) : v / 10; a > 0; a /= 10) ++n;
+  return n <= columns;
+}
+
+bool deckint(hxint v, int columns, std::string_view field, std::string_view card) {
+  if (intfits(v, columns)) return true;
+  const std::lock_guard<std::mutex> hold(refusallock);
+  Refusal& r = refusal;
+  if (!r.any || std::tie(v, card, field) > std::tie(r.value, r.card, r.field)) {
+    r.any = true;
+    r.value = v;
+    r.columns = columns;
+    r.field = std::string(field);
+    r.card = std::string(card);
+  }
+  return false;
+}
+
+bool deckintsay() {
+  Refusal r;
+  {
+    const std::lock_guard<std::mutex> hold(refusallock);
+    r = refusal;
+    refusal = Refusal{};
+  }
+  if (!r.any) return false;
+  if (deckstate.failed == 0) {
+    putmsgtext(" error - " + std::to_string(r.value) + " does not fit the " + std::to_string(r.columns) +
+               " columns of " + r.field + " of " + r.card + ": no deck is written");
+    setdeckfailed(1);
+  }
+  return true;
+}
+
+void deckintsreset() {
+  const std::lock_guard<std::mutex> hold(refusallock);
+  refusal = Refusal{};
+}
+
+}  // namespace hx
