@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/cardtext.h"
 #include "output/deckints.h"
 #include "output/flowsvc.h"
 #include "output/writers.h"
@@ -84,6 +86,12 @@ bool eightapart(const Id* m) {
     for (int j = i + 1; j < 8; ++j) apart &= m[i] != m[j];
   return apart;
 }
+
+// The orientations the writer measured (deckorient), by record from 1;
+// made at its first, kept until the check after the writer.
+std::mutex orientlock;
+std::atomic<std::uint8_t*> orients{nullptr};
+std::vector<std::uint8_t> orienttable;
 
 // The significant figures the deck being written named (deckfigures), how
 // its values read back and the warning's words for them.
@@ -376,6 +384,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
   // numbers as nodes every number is of one node.
   const bool allone = nn == nm;
   const hxint standing = mesh.standingrun();
+  const std::uint8_t* const given = orients.load();
   std::vector<std::uint8_t> marks(static_cast<std::size_t>(nm) + 1, allone ? onenode : 0);
   if (!allone) {
     // In node order, each node's part known by the parts' node ranges (0:
@@ -405,18 +414,27 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
   // (a byte would cost a cache line for nearly every brick: a cell's
   // corners lie a layer of nodes apart); and the parts whose such nodes
   // all stand (the gathering's measure of a brick of them holds).
-  std::vector<std::uint64_t> lonebits;
+  std::vector<std::uint64_t> lonebits, morebits, partbits;  // of more nodes; of two of one part
   std::vector<char> lonestand(static_cast<std::size_t>(mesh.nparts()) + 1, 0);
   if (!allone) {
     lonebits.assign(static_cast<std::size_t>(nn / 64 + 1), 0);
+    morebits.assign(lonebits.size(), 0);
+    partbits.assign(lonebits.size(), 0);
     spanchunks(static_cast<hxint>(lonebits.size()), 1024, workthreads(), [&](hxint from, hxint to) {
       for (hxint w = from; w < to; ++w) {
-        std::uint64_t bits = 0;
+        std::uint64_t one = 0, more = 0, part = 0;
         for (hxint k = 64 * w + 1; k <= std::min(nn, 64 * w + 64); ++k) {
           const hxint m = mesh.nodes.mergedin(k);
-          if (m > 0 && m <= nm && (marks[static_cast<std::size_t>(m)] & morenodes) == 0) bits |= std::uint64_t{1} << ((k - 1) % 64);
+          if (m <= 0 || m > nm) continue;
+          const std::uint8_t mk = marks[static_cast<std::size_t>(m)];
+          const std::uint64_t bit = std::uint64_t{1} << ((k - 1) % 64);
+          if ((mk & morenodes) == 0) one |= bit;
+          else more |= bit;
+          if ((mk & onepart) != 0) part |= bit;
         }
-        lonebits[static_cast<std::size_t>(w)] = bits;
+        lonebits[static_cast<std::size_t>(w)] = one;
+        morebits[static_cast<std::size_t>(w)] = more;
+        partbits[static_cast<std::size_t>(w)] = part;
       }
     });
     for (hxint p = 1; p <= mesh.nparts(); ++p) {
@@ -532,6 +550,39 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
           }
         }
         hxint m[8];
+        // A cell at nodes the merge joined to other parts' nodes alone (an
+        // interface): its corners' merged numbers are distinct, and only
+        // its faces of four such corners are counted, their merged numbers
+        // looked up alone.
+        if (cell && !alone && !allone && fig.figures == 0) {
+          bool active = true, part = false;
+          int more = 0;
+          for (int q = 0; q < 8; ++q) {
+            const bool mq = Mergedmesh::bit(morebits, o[q] - 1);
+            active &= mq || Mergedmesh::bit(lonebits, o[q] - 1);
+            part |= Mergedmesh::bit(partbits, o[q] - 1);
+            more |= mq ? 1 << q : 0;
+          }
+          if (!active) continue;  // a node not merged: not judged
+          if (!part) {
+            bool known = false, flat = false;
+            (void)mesh.turned(r, o, false, known, flat);
+            const std::uint8_t w = known ? 0 : given != nullptr ? given[r] : 0;
+            if (known || w != 0) {
+              if (known ? !flat && mesh.folded(r) : (w & orientflat) == 0 && (w & orientfolded) != 0) ++folded[me];
+              for (int f = 0; f < 6; ++f) {
+                const int* fc = facecorner[f];
+                if ((more >> fc[0] & more >> fc[1] & more >> fc[2] & more >> fc[3] & 1) == 0) continue;
+                Id key[4];
+                for (int q = 0; q < 4; ++q) key[q] = static_cast<Id>(mesh.nodes.mergedin(o[fc[q]]));
+                sort4(key);
+                mine.push_back(facekey(key));
+              }
+              cells[static_cast<std::size_t>((r - 1) / 64)] |= std::uint64_t{1} << ((r - 1) % 64);
+              continue;
+            }
+          }
+        }
         if (alone && fig.figures == 0) {
           // The corners of a cell lie between its least and its most.
           bool known = false, flat = false;
@@ -550,8 +601,13 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
         if (eightapart(out)) {
           bool known = false, flat = false;
           (void)mesh.turned(r, b.nodes, false, known, flat);
-          if (!known) group.add(xyz, m);
-          else if (!flat && mesh.folded(r)) ++folded[me];
+          if (known) {
+            if (!flat && mesh.folded(r)) ++folded[me];
+          } else if (const std::uint8_t o = given != nullptr ? given[r] : 0; o != 0) {
+            if ((o & orientflat) == 0 && (o & orientfolded) != 0) ++folded[me];
+          } else {
+            group.add(xyz, m);
+          }
         }
         if (fig.figures > 0) fig.element(m, 8, Figurecheck::brickedges, 12);
         if (cell) {
@@ -675,7 +731,23 @@ void deckfigures(int significant, Deckreadback readback, const char* said, Fixed
   namedrows = rows;
 }
 
+void deckorient(hxint r, std::uint8_t orient) {
+  std::uint8_t* t = orients.load(std::memory_order_acquire);
+  if (t == nullptr) {
+    const std::lock_guard<std::mutex> hold(orientlock);
+    t = orients.load();
+    if (t == nullptr) {
+      orienttable.assign(static_cast<std::size_t>(std::max<hxint>(deckmesh().counts.brick8recs, 0)) + 1, 0);
+      t = orienttable.data();
+      orients.store(t, std::memory_order_release);
+    }
+  }
+  if (r >= 1 && static_cast<std::size_t>(r) < orienttable.size()) t[r] = orient;
+}
+
 void deckcheckreset() {
+  orients.store(nullptr);
+  orienttable = {};
   deckfigures(0);
   deckintsreset();
 }
@@ -687,6 +759,13 @@ void deckcheck(const Mergedmesh& mesh) {
   const Fixedrows rows = namedrows;
   deckfigures(0);
   // A number too wide for its field refused the deck: nothing more to say.
+  // The writer's measures are this deck's only.
+  struct Forget {
+    ~Forget() {
+      orients.store(nullptr);
+      orienttable = {};
+    }
+  } forget;
   if (deckintsay() || deckstate.failed != 0) return;
   const Solidfaults s = solidfaults(mesh, figures, readback, rows);
   // A brick right-handed at its centre but not at some corner: no turning

@@ -5,6 +5,8 @@
 // ends its run without a word.
 #pragma once
 
+#include <cstdint>
+
 #include "core/mergedmesh.h"
 #include "core/types.h"
 
@@ -46,6 +48,13 @@ Solidfaults solidfaults(const Mergedmesh& mesh, int figures = 0, Deckreadback re
 // names its rows, within which a value keeps more than the least figures
 // (and a value below 1 fewer): the least then count for the other values.
 void deckfigures(int significant, Deckreadback readback = nullptr, const char* said = nullptr, Fixedrows rows = {});
+
+// The orientation (hexorient) that a writer measured of 8-node brick
+// record r at the deck's coordinates, where the view keeps none (a corner
+// merged into another part's node): the check after it reads its fold
+// there rather than measure the brick again. Any work thread may give it,
+// each of its own records.
+void deckorient(hxint r, std::uint8_t orient);
 
 // After the writer: the warnings of solidfaults (none for a deck that
 // failed); the figures named are cleared for the next deck.

@@ -20,6 +20,7 @@
 #include "core/workspace.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/deckcheck.h"
 #include "output/degen.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/writers.h"
@@ -385,6 +386,7 @@ struct Groupcounts {
       double x[8], y[8], z[8];
       nodecorners(Mergedxyz{}, nd, x, y, z);
       const std::uint8_t o = hexorient(x, y, z);
+      deckorient(b.record, o);  // its fold, for the deck check
       measured = (o & orientturned) != 0;
       none = (o & orientflat) != 0;
     }
