@@ -267,7 +267,7 @@ struct Lattice {
 
 // The steps of brick corners o (node numbers) if the brick is a cell of a
 // lattice, corner 0 at its origin, sorted; false if not.
-bool cellsteps(const hxint* o, hxint st[3]) {
+[[gnu::always_inline]] inline bool cellsteps(const hxint* o, hxint st[3]) {
   const hxint a = o[1] - o[0], b = o[3] - o[0], d = o[4] - o[0];
   if (o[2] != o[0] + a + b || o[5] != o[0] + a + d || o[6] != o[0] + a + b + d || o[7] != o[0] + b + d) return false;
   hxint u = a < 0 ? -a : a, v = b < 0 ? -b : b, w = d < 0 ? -d : d;
@@ -439,9 +439,16 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
     });
     for (hxint p = 1; p <= mesh.nparts(); ++p) {
       const Mergedpart& part = mesh.part(p);
-      bool all = part.firstnode >= 1 && part.lastnode <= nn;
-      for (hxint k = part.firstnode; all && k <= part.lastnode; ++k)
-        all = !Mergedmesh::bit(lonebits, k - 1) || Mergedmesh::bit(mesh.standing, k - 1);
+      bool all = part.firstnode >= 1 && part.lastnode <= nn && mesh.standing.size() >= lonebits.size() - 1;
+      // A word at a time, the bits of other nodes at the range's ends left out.
+      for (hxint k = part.firstnode; all && k <= part.lastnode;) {
+        const auto w = static_cast<std::size_t>((k - 1) / 64);
+        const int from = static_cast<int>((k - 1) % 64), upto = static_cast<int>(std::min<hxint>(part.lastnode - 1 - 64 * static_cast<hxint>(w), 63));
+        const std::uint64_t in = (~std::uint64_t{0} >> (63 - upto)) & (~std::uint64_t{0} << from);
+        const std::uint64_t stand = w < mesh.standing.size() ? mesh.standing[w] : 0;
+        all = (lonebits[w] & ~stand & in) == 0;
+        k = 64 * static_cast<hxint>(w) + 65;
+      }
       lonestand[static_cast<std::size_t>(p)] = all ? 1 : 0;
     }
   }
@@ -544,8 +551,12 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
           if (c >= l->first && c + l->lo + l->mid + l->hi <= l->last) {
             cell = true;
             alone = true;
-            if (!allone)
-              for (int q = 0; q < 8; ++q) alone &= Mergedmesh::bit(lonebits, o[q] - 1);
+            if (!allone) {
+              // (The corners lie in the part's nodes: no test of the word.)
+              std::uint64_t all = 1;
+              for (int q = 0; q < 8; ++q) all &= lonebits[static_cast<std::size_t>((o[q] - 1) >> 6)] >> ((o[q] - 1) & 63);
+              alone = all != 0;
+            }
             if (least.set(c)) cell = alone = false;  // made again
           }
         }
