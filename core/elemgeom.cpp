@@ -531,6 +531,53 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void groupjacobians
     const double j = centrejacof(bx, by, bz);
     lane[c] = swapclear(bx, by, bz, j) & !flatof(bx, by, bz, j) & plainspan(bx, by, bz) ? j : 0.0;
   }
+  // A brick near a parallelepiped is folded at no corner. Each corner's
+  // edges along the three directions differ from corner 0's by r at most
+  // (in the sum of the components' sizes, which bounds the length), so its
+  // triple product (the determinant of those edges) differs from corner
+  // 0's, J, by at most (a + r)(b + r)(d + r) - abd = M - abd (a, b, d the
+  // sizes of corner 0's edges), and its edges' lengths multiply to at most
+  // M: J past that by twice what cornerfolded4 asks of M, with a margin far
+  // above the rounding of either, leaves every corner unfolded. The edges
+  // are those cornerfolded4 takes (the same differences of the corners).
+  // Only a group where some brick (measured in the lanes) is not so near
+  // has its corners measured one by one.
+  std::int64_t near[orientgroup];
+#pragma GCC ivdep
+  for (hxint c = 0; c < orientgroup; ++c) {
+    const double ex[4] = {x1[c] - x0[c], x2[c] - x3[c], x5[c] - x4[c], x6[c] - x7[c]};
+    const double ey[4] = {y1[c] - y0[c], y2[c] - y3[c], y5[c] - y4[c], y6[c] - y7[c]};
+    const double ez[4] = {z1[c] - z0[c], z2[c] - z3[c], z5[c] - z4[c], z6[c] - z7[c]};
+    const double fx[4] = {x3[c] - x0[c], x2[c] - x1[c], x7[c] - x4[c], x6[c] - x5[c]};
+    const double fy[4] = {y3[c] - y0[c], y2[c] - y1[c], y7[c] - y4[c], y6[c] - y5[c]};
+    const double fz[4] = {z3[c] - z0[c], z2[c] - z1[c], z7[c] - z4[c], z6[c] - z5[c]};
+    const double gx[4] = {x4[c] - x0[c], x5[c] - x1[c], x6[c] - x2[c], x7[c] - x3[c]};
+    const double gy[4] = {y4[c] - y0[c], y5[c] - y1[c], y6[c] - y2[c], y7[c] - y3[c]};
+    const double gz[4] = {z4[c] - z0[c], z5[c] - z1[c], z6[c] - z2[c], z7[c] - z3[c]};
+    // (Written out: a loop here keeps the loop of bricks out of the lanes.)
+    auto off = [&](const double* u, const double* v, const double* w, int i) {
+      return std::fabs(u[i] - u[0]) + std::fabs(v[i] - v[0]) + std::fabs(w[i] - w[0]);
+    };
+    const double r0 = greater(greater(off(ex, ey, ez, 1), off(ex, ey, ez, 2)), off(ex, ey, ez, 3));
+    const double r1 = greater(greater(off(fx, fy, fz, 1), off(fx, fy, fz, 2)), off(fx, fy, fz, 3));
+    const double r2 = greater(greater(off(gx, gy, gz, 1), off(gx, gy, gz, 2)), off(gx, gy, gz, 3));
+    double r = greater(greater(r0, r1), r2);
+    const double a = std::fabs(ex[0]) + std::fabs(ey[0]) + std::fabs(ez[0]);
+    const double b = std::fabs(fx[0]) + std::fabs(fy[0]) + std::fabs(fz[0]);
+    const double d = std::fabs(gx[0]) + std::fabs(gy[0]) + std::fabs(gz[0]);
+    r = r * (1.0 + 1e-12) + 1e-12 * (a + b + d);
+    const double j0 = ex[0] * (fy[0] * gz[0] - fz[0] * gy[0]) - ey[0] * (fx[0] * gz[0] - fz[0] * gx[0]) +
+                      ez[0] * (fx[0] * gy[0] - fy[0] * gx[0]);
+    const double m = (a + r) * (b + r) * (d + r);
+    const double sign = lane[c] < 0.0 ? -1.0 : 1.0;
+    near[c] = (lane[c] == 0.0) | (sign * j0 - (m - a * b * d) * (1.0 + 1e-12) - 1e-12 * m > 2e-7 * m) ? 1 : 0;
+  }
+  std::int64_t all = 1;
+  for (hxint c = 0; c < orientgroup; ++c) all &= near[c];
+  if (all != 0) {
+    for (hxint c = 0; c < orientgroup; ++c) fold[c] = false;
+    return;
+  }
   // The corners a corner at a time over the lanes: eight corners in the
   // loop of bricks would keep it out of the vector lanes.
   double sign[orientgroup];

@@ -352,6 +352,60 @@ TEST(Elemgeom, RowOfBricksHasTheOrientationsOfEachAlone) {
   EXPECT_GT(swapsmeasured, 5);
 }
 
+// Rows of sheared parallelepipeds a little off true, far from the origin,
+// whose groups of lanes the measure passes over as folded at no corner, and
+// the same rows with one brick folded at a corner or moved far off a
+// parallelepiped without a fold: every brick keeps the bits it has alone.
+TEST(Elemgeom, RowsNearParallelepipedsKeepTheirFolds) {
+  static constexpr double cube[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                        {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+  std::mt19937_64 rng(5);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  constexpr hxint n = 48;
+  int folds = 0;
+  for (int row = 0; row < 12; ++row) {
+    // A shear and a scale of the cube, the same for the row's bricks.
+    double m[3][3];
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) m[i][j] = (i == j ? 1.0 : 0.0) + 0.3 * u(rng);
+    const double scale = row % 3 == 0 ? 1e-3 : row % 3 == 1 ? 1.0 : 1e4, off = row % 2 == 0 ? 0.0 : 1e6;
+    std::vector<double> cx[8], cy[8], cz[8];
+    for (int k = 0; k < 8; ++k) cx[k].resize(n), cy[k].resize(n), cz[k].resize(n);
+    for (hxint c = 0; c < n; ++c) {
+      const auto b = static_cast<std::size_t>(c);
+      for (int k = 0; k < 8; ++k) {
+        double p[3] = {cube[k][0] + static_cast<double>(c), cube[k][1], cube[k][2]};
+        if (row >= 4 && c == 20 + row) {
+          if (row % 2 == 0 && k == 6) p[0] = 20.2 + row, p[1] = p[2] = 0.2;  // pushed through
+          else if (k == 6) p[0] += 0.35, p[1] -= 0.3;                         // far off, unfolded
+        }
+        for (int i = 0; i < 3; ++i) p[i] += 1e-9 * u(rng);
+        double q[3];
+        for (int i = 0; i < 3; ++i) q[i] = off + scale * (m[i][0] * p[0] + m[i][1] * p[1] + m[i][2] * p[2]);
+        cx[k][b] = q[0], cy[k][b] = q[1], cz[k][b] = q[2];
+      }
+    }
+    Realarr x[8] = {cx[0].data(), cx[1].data(), cx[2].data(), cx[3].data(),
+                    cx[4].data(), cx[5].data(), cx[6].data(), cx[7].data()};
+    Realarr y[8] = {cy[0].data(), cy[1].data(), cy[2].data(), cy[3].data(),
+                    cy[4].data(), cy[5].data(), cy[6].data(), cy[7].data()};
+    Realarr z[8] = {cz[0].data(), cz[1].data(), cz[2].data(), cz[3].data(),
+                    cz[4].data(), cz[5].data(), cz[6].data(), cz[7].data()};
+    std::vector<std::uint8_t> got(static_cast<std::size_t>(n), 0xff);
+    hexorients(x, y, z, n, got.data());
+    for (hxint c = 0; c < n; ++c) {
+      const auto b = static_cast<std::size_t>(c);
+      double bx[8], by[8], bz[8];
+      for (int k = 0; k < 8; ++k) bx[k] = cx[k][b], by[k] = cy[k][b], bz[k] = cz[k][b];
+      const std::uint8_t want = hexorient(bx, by, bz);
+      ASSERT_EQ(int{got[b]}, int{want}) << "row " << row << ", brick " << c;
+      folds += (want & orientfolded) != 0 ? 1 : 0;
+    }
+  }
+  // The bricks pushed through, each folded; none else.
+  EXPECT_EQ(folds, 4);
+}
+
 TEST(Elemgeom, BricksFoldedAtACorner) {
   static constexpr double cube[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
                                         {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
