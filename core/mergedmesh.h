@@ -596,6 +596,10 @@ struct Mergedmesh {
   bool tempprofiles = false;                 // temperature profiles were given ("tepro")
   bool temperatures = false;                 // temperatures were given ("temp", "te")
   bool velocities = false;                   // initial velocities were given (of nodes or of parts)
+  // The translational velocity of the control phase's initial-velocity
+  // state as it stands at the merge ("velo"): what a CFD step gives a part
+  // without a velocity of its own.
+  double ctlvelocity[3] = {};
   hxint lastnode = 0;                        // the highest merged number given (setting lastnode)
   double mergetol = 0.0;                     // the global tolerance of the merge's last tolerance command
   bool alltets = false;                      // "alltets" made five tetrahedra of every brick (records 5e - 4 to 5e)

@@ -1,8 +1,6 @@
 // Control-phase initial velocities and merge tolerances: see ctlmotion.h.
 #include "main/ctlmotion.h"
 
-#include <cstring>
-
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
@@ -25,8 +23,7 @@ void velocity() {
                      " z-component of velocity:"},
                     v))
     return;
-  std::memcpy(partvel.value, v, sizeof v);
-  partvel.flag = 1;
+  setpartvel(0, v, 3);
 }
 
 void rotation() {
@@ -42,8 +39,7 @@ void rotation() {
     inputerr(1);
     return;
   }
-  std::memcpy(partvel.value + 3, v, sizeof v);
-  partvel.flag = 1;
+  setpartvel(3, v, 6);
 }
 
 }  // namespace
@@ -69,10 +65,6 @@ bool ctlmotion(Wordview word) {
     return false;
   }
   return true;
-}
-
-void ctlmotionreset() {
-  partvel = Partvel{};
 }
 
 }  // namespace hx

@@ -30,7 +30,6 @@
 #include "input/xform.h"
 #include "main/beamparts.h"
 #include "main/blockparts.h"
-#include "main/ctlmotion.h"
 #include "main/ctlpicture.h"
 #include "main/defcmds.h"
 #include "main/globalcmds.h"
@@ -72,7 +71,6 @@ namespace {
 void mainhooks() {
   runreset(beampartsreset);
   runreset(blockpartsreset);
-  runreset(ctlmotionreset);
   runreset(ctlpicturereset);
   runreset(globalcmdsreset);
   runreset(igesstatereset);

@@ -24,7 +24,6 @@
 #include "input/tokens.h"
 #include "main/beamparts.h"
 #include "main/blockparts.h"
-#include "main/ctlmotion.h"
 #include "main/globalcmds.h"
 #include "main/initconst.h"
 #include "main/runstate.h"

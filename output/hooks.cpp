@@ -61,7 +61,6 @@
 namespace hx {
 
 void outputhooks() {
-  runreset(abqdeckreset);
   runreset(ansdeckreset);
   runreset(cardtextreset);
   runreset(deckcheckreset);

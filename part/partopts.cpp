@@ -113,6 +113,10 @@ void negthickwarn(double t) {
 }
 
 void setvelgiven() { part::repopts.velgiven = 1; }
+void setpartvel(int first, const double* v, int n) {
+  for (int k = 0; k < n && first + k < 9; ++k) part::partvel.value[first + k] = v[k];
+  part::partvel.flag = 1;
+}
 void setrepinc(hxint Repopts::*increment, hxint v) { part::repopts.*increment = v; }
 
 void pairtolroom() {
@@ -273,6 +277,7 @@ void readrepopts(const char* word, hxint& status) {
 
 void partoptsreset() {
   part::repopts = Repopts{};
+  part::partvel = Partvel{};
 }
 
 }  // namespace hx

@@ -42,6 +42,21 @@ inline Repopts repopts;  // the mutable instance: part/ only
 }
 inline const Repopts& repopts = part::repopts;
 
+// The initial-velocity state of the control phase ("velo", "rota"): every
+// part made afterwards takes a copy of it, and the CFD step of the ABAQUS
+// deck gives its velocity to the parts that have none of their own.
+struct Partvel {
+  hxint flag = 0;        // 1 once "velo" or "rota" has completed
+  double value[9] = {};  // velocity; point on the axis; rotation vector
+};
+namespace part {
+inline Partvel partvel;  // the mutable instance: part/ only
+}
+inline const Partvel& partvel = part::partvel;
+// Words first .. first + n - 1 of the state's values (0 the x velocity, 3
+// the point on the axis, 6 the rotation vector), the state then in force.
+void setpartvel(int first, const double* v, int n);
+
 // The part options the dispatcher resets for every part: the material (the
 // default material), the coordinate system, the repeat lists and the
 // thickness.
@@ -87,8 +102,8 @@ void bnstolcmd();
 // ended at an operand (what was read before stays), 3 an error was reported.
 void readrepopts(const char* word, hxint& status);
 
-// The per-run reset of the state of this file (registered at start-up by
-// part/hooks).
+// The per-run reset of the state of this file, the initial-velocity state
+// with it (registered at start-up by part/hooks).
 void partoptsreset();
 
 }  // namespace hx

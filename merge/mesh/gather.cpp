@@ -721,6 +721,7 @@ const Mergedmesh& mrgview() {
   m.tempprofiles = runflags.tepro != 0;
   m.temperatures = runflags.tempgiven != 0 || repopts.tempgiven != 0;
   m.velocities = runflags.velgiven != 0 || repopts.velgiven != 0;
+  for (int k = 0; k < 3; ++k) m.ctlvelocity[k] = partvel.value[k];
   m.brickorient = scrstate.br8orient;
   // A node stands for its merged number, and keeps the coordinates its
   // bricks were measured on, unless a later node is its merged number's

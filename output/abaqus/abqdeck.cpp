@@ -39,9 +39,6 @@ namespace hx {
 
 namespace {
 
-// The sections already reported as not built in this deck.
-std::vector<std::string> notbuilt;
-
 // The node lines of deck indices from to to, made in chunks on the work
 // threads and written in order.
 void nodelines(const Abqdeck& d, hxint from, hxint to) {
@@ -255,12 +252,6 @@ void abqnodelines(const std::vector<hxint>& members) {
   for (const std::string& l : abqnodelinetexts(members)) deckput(l);
 }
 
-void abqnotbuilt(std::string_view section) {
-  if (std::find(notbuilt.begin(), notbuilt.end(), section) != notbuilt.end()) return;
-  notbuilt.emplace_back(section);
-  putmsgtext(" warning - the ABAQUS deck's " + std::string(section) + " is not built yet: not written");
-}
-
 void abqdeck(const Mergedmesh& given, Deck& deck) {
   // The records of "abaqmats" only: another code's material is a number not
   // defined, which the material cards say.
@@ -269,7 +260,6 @@ void abqdeck(const Mergedmesh& given, Deck& deck) {
   const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   mesh.check();
-  notbuilt.clear();
   putmsgtext(" creating ABAQUS input deck");
   Abqdeck d(mesh);
   d.realwidth = static_cast<int>(std::min<hxint>(gensettings().ndigits + 7, 20));
@@ -317,7 +307,5 @@ void abqdeck(const Mergedmesh& given, Deck& deck) {
   abqsteps(d);
   mesh.check();
 }
-
-void abqdeckreset() { notbuilt.clear(); }
 
 }  // namespace hx

@@ -121,18 +121,11 @@ void abqnodelines(const std::vector<hxint>& members);
 // The lines that abqelemlines and abqnodelines write.
 std::vector<std::string> abqelemlinetexts(const std::vector<hxint>& members);
 std::vector<std::string> abqnodelinetexts(const std::vector<hxint>& members);
-// Prints " ... is not built yet" once per deck for a section whose data is
-// present but whose writer the deck does not have.
-void abqnotbuilt(std::string_view section);
 // The "*ORIENTATION" cards of the local coordinate systems, LSYS and the
 // system number.
 void abqlsys(const Abqdeck& d);
 
 // The writer of code 27.
 void abqdeck(const Mergedmesh& mesh, Deck& deck);
-
-// The per-run reset of the state of the ABAQUS writers (registered at
-// start-up by output/hooks).
-void abqdeckreset();
 
 }  // namespace hx

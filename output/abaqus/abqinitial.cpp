@@ -1,7 +1,9 @@
-// The initial temperatures of the ABAQUS deck: see abqinitial.h.
+// The initial velocities and temperatures of the ABAQUS deck: see
+// abqinitial.h.
 #include "output/abaqus/abqinitial.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <string>
 #include <vector>
@@ -27,17 +29,89 @@ void storevelocity(const Abqdeck& d, hxint k, hxint i, const double w[3], std::v
   for (int a = 0; a < 3; ++a) v[static_cast<std::size_t>(3 * (k - 1) + a)] = f[a] == 1 ? 0.0 : w[a];
 }
 
+// The deck's first step (sequence number 1) is defined and is a CFD step.
+bool cfdfirst(const Mergedmesh& mesh) {
+  return !mesh.abqstepptr.empty() && mesh.abqstepptr[0] >= 0 &&
+         static_cast<std::size_t>(mesh.abqstepptr[0]) < mesh.abqstepdata.size() &&
+         mesh.abqstepdata[static_cast<std::size_t>(mesh.abqstepptr[0])] == cfdprocedure;
+}
+
+// The element ranges of a part in the deck's element sequence.
+struct Elemrange {
+  Abqkind kind;
+  hxint first, last;
+};
+std::array<Elemrange, 6> elemranges(const Mergedpart& part) {
+  return {{{Abqkind::brick8, part.firstbrick8, part.lastbrick8},
+           {Abqkind::brick20, part.firstbrick20, part.lastbrick20},
+           {Abqkind::shell4, part.firstshell4, part.lastshell4},
+           {Abqkind::shell8, part.firstshell8, part.lastshell8},
+           {Abqkind::beam2, part.firstbeam2, part.lastbeam2},
+           {Abqkind::beam3, part.firstbeam3, part.lastbeam3}}};
+}
+
+// The translational velocity a CFD step gives part p: its own, else the
+// one in force at the merge (the rotation plays no part); none (null) when
+// it is 0, or the part is excluded or has no element.
+const double* cfdvelocity(const Mergedmesh& mesh, hxint p) {
+  const Mergedpart& part = mesh.part(p);
+  const double* v = part.velocity;
+  if (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0) v = mesh.ctlvelocity;
+  if ((v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0) || part.excluded) return nullptr;
+  for (const Elemrange& r : elemranges(part))
+    if (r.last >= r.first) return v;
+  return nullptr;
+}
+
+// The velocities of a CFD step, part by part: an element set VEL and the
+// part number over the part's element ranges, the node set of that name
+// and its velocity. The velocity's lines name a node set, not an element
+// set (a reader refuses an element set's name there); a node that several
+// parts share is in the set of the last of them, so that it takes that
+// part's velocity whole and not the components another part gave.
+void abqinitvelcfd(const Abqdeck& d) {
+  const Mergedmesh& mesh = d.mesh;
+  std::vector<hxint> owner(static_cast<std::size_t>(d.ndeck) + 1, 0);
+  auto each = [&](const Mergedpart& part, auto f) {
+    for (hxint i = std::max<hxint>(part.firstnode, 1); i <= std::min(part.lastnode, mesh.nodes.n); ++i)
+      if (const hxint k = d.index(i); k > 0 && k <= d.ndeck) f(static_cast<std::size_t>(k));
+  };
+  for (hxint p = 1; p <= mesh.nparts(); ++p)
+    if (cfdvelocity(mesh, p) != nullptr) each(mesh.part(p), [&](std::size_t k) { owner[k] = p; });
+  for (hxint p = 1; p <= mesh.nparts(); ++p) {
+    const double* v = cfdvelocity(mesh, p);
+    if (v == nullptr) continue;
+    const Mergedpart& part = mesh.part(p);
+    std::vector<hxint> nodes;
+    each(part, [&](std::size_t k) {
+      if (owner[k] == p) nodes.push_back(static_cast<hxint>(k) + idoffsets.nodes);
+    });
+    std::sort(nodes.begin(), nodes.end());
+    nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+    if (nodes.empty()) continue;
+    const std::string set = "VEL" + abqint(p, 10);
+    abqcard("*ELSET,ELSET=" + set + ",GENERATE");
+    for (const Elemrange& r : elemranges(part))
+      if (r.last >= r.first)
+        abqcard(abqint(d.elemnum(r.kind, r.first), 10) + ',' + abqint(d.elemnum(r.kind, r.last), 10) + ",1");
+    abqcard("*NSET,NSET=" + set);
+    abqnodelines(nodes);
+    abqcard("*INITIAL CONDITIONS,TYPE=VELOCITY");
+    static constexpr const char* dof[3] = {",1,", ",2,", ",3,"};
+    for (int c = 0; c < 3; ++c)
+      if (v[c] != 0.0) abqcard(set + dof[c] + abqrealw(d, v[c]));
+  }
+}
+
 }  // namespace
 
 void abqinitvel(const Abqdeck& d) {
   const Mergedmesh& mesh = d.mesh;
-  if (!mesh.velocities) return;
-  if (!mesh.abqstepptr.empty() && mesh.abqstepptr[0] >= 0 &&
-      static_cast<std::size_t>(mesh.abqstepptr[0]) < mesh.abqstepdata.size() &&
-      mesh.abqstepdata[static_cast<std::size_t>(mesh.abqstepptr[0])] == cfdprocedure) {
-    abqnotbuilt("initial velocities of a CFD step");
+  if (cfdfirst(mesh)) {
+    abqinitvelcfd(d);
     return;
   }
+  if (!mesh.velocities) return;
   deckput("*INITIAL CONDITIONS,TYPE=VELOCITY");
   std::vector<double> v(static_cast<std::size_t>(3 * d.ndeck), 0.0);
   // Part by part, a later part deciding at a shared node; the point is

@@ -1,5 +1,5 @@
-// The initial state of the ABAQUS deck's nodes: their velocities and
-// temperatures.
+// The initial state of the ABAQUS deck: the velocities of its nodes (or of
+// its parts' elements in a CFD step) and the temperatures of its nodes.
 #pragma once
 
 #include "output/abaqus/abqdeck.h"
@@ -9,8 +9,17 @@ namespace hx {
 // "*INITIAL CONDITIONS,TYPE=VELOCITY" once initial velocities were given:
 // each deck node's part velocity at its point (a later part deciding at a
 // shared node), replaced by the node's own velocity condition, a fixed
-// translation's component 0; a line for each component not 0. A first
-// step of CFD, whose velocities go by part, is reported as not built yet.
+// translation's component 0; a line for each component not 0. When the
+// deck's first step is a CFD step the velocities go by part instead: for
+// each part with elements and a translational velocity (its own, else the
+// one in force at the merge), "*ELSET,ELSET=VEL" and the part number with
+// ",GENERATE" over its element ranges (8-node and 20-node bricks, 4-node
+// and 8-node shells, 2-node and 3-node beams), the node set of the same
+// name of its deck nodes (a node shared with a later such part left to
+// that part), which the velocity's lines name, then
+// "*INITIALCONDITIONS,TYPE=VELOCITY" (its blanks dropped, as every card of
+// that form) with a line for each component not 0; an excluded part writes
+// none.
 void abqinitvel(const Abqdeck& d);
 
 // "*INITIAL CONDITIONS,TYPE=TEMPERATURE": with temperatures given to the

@@ -168,7 +168,7 @@ using namespace hx;
 
 TEST(Ctlmotion, VelocityRotationAndZeroTolerance) {
   hxtest::Hxrun r;
-  partvel = Partvel{};
+  part::partvel = Partvel{};
   part::repopts = Repopts{};
   ASSERT_EQ(r.run({"-nogui"}, "velo 1 0 0\nrota 1 2 3 0 0 1e-10\nztol 1e-6\nend\n"), 1);
   EXPECT_EQ(partvel.flag, 1);

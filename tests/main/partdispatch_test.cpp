@@ -8,8 +8,8 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/comments.h"
-#include "main/ctlmotion.h"
 #include "main/partdispatch.h"
+#include "part/partopts.h"
 #include "part/parttable.h"
 #include "partphase/build/enddriver.h"
 #include "tests/support/session.h"
@@ -23,7 +23,7 @@ const char* block = "block 1 3; 1 3; 1 2; 0 1 0 1 0 1\nendpart\n";
 
 TEST(Partdispatch, RecordsOfTwoParts) {
   hxtest::Hxrun r;
-  partvel = Partvel{};
+  part::partvel = Partvel{};
   ASSERT_EQ(r.run({"-nogui"}, std::string(block) + "velo 1 2 3\n" + block + "end\n"), 0) << r.out;
   EXPECT_EQ(parmget(parm::nparts), 2);
   for (hxint n : {1, 2}) {
@@ -54,7 +54,7 @@ TEST(Partdispatch, RecordsOfTwoParts) {
 // in between must reach it, not the dropped part's "no velocity".
 TEST(Partdispatch, ARecordTakenOverGetsTheNewVelocity) {
   hxtest::Hxrun r;
-  partvel = Partvel{};
+  part::partvel = Partvel{};
   ASSERT_EQ(r.run({"-nogui"}, "readmesh nosuchtype\nvelo 4 5 6\n" + std::string(block) + "end\n"), 1);
   EXPECT_EQ(parmget(parm::nparts), 1);
   EXPECT_EQ(partint(1, Partint::velocity), 0);

@@ -5,7 +5,7 @@
                        [--ccx [--general-as-shell]] [--disp STEP NODE DOF VALUE ...]
                        [--react STEP DOF AXIS AT VALUE ...]
                        [--strain EXX EYY EZZ XLO XHI YLO YHI ZLO ZHI ...] [--unjoin X Y Z]
-                       [--stress STEP COMPONENT VALUE ...]
+                       [--stress STEP COMPONENT VALUE ...] [--vel NODE DOF VALUE ...]
 
 meshio (Debian's python3-meshio) reads the deck (a copy: see solids_only);
 its nodes, elements and element sets must equal
@@ -25,7 +25,9 @@ with status 0 and print no "*ERROR" and no "cannot be interpreted"; each
 coordinate is AT (the reactions there), both within 1e-6 relative of VALUE;
 each --stress a component (sxx, syy, szz, sxy, sxz, syz) of the stresses
 printed in a step, at every integration point of its table, within 1e-6 of
-the table's largest stress. CalculiX reads no *SHELL GENERAL
+the table's largest stress; each --vel a velocity of a node's freedom in
+the last table of velocities that prints the node (the initial velocity of
+a body that nothing loads), within 1e-6 of the larger of VALUE and 1. CalculiX reads no *SHELL GENERAL
 SECTION: with --general-as-shell it runs the deck with *SHELL SECTION in
 its place. Each --strain is a box of the model in uniform strain, held at
 the faces of its first bounds (XLO, YLO, ZLO: the low ones, or the high
@@ -105,10 +107,13 @@ def own_read(path):
             for row in numbers(lines):
                 elements.append((t, row[0], row[1:]))
         elif word == "*ELSET":
-            name = params(key)["ELSET"].upper()
+            p = params(key)
+            name = p["ELSET"].upper()
             elsets.setdefault(name, [])
             for row in numbers(lines):
-                elsets[name] += row
+                # GENERATE: first, last, step on each line.
+                elsets[name] += list(range(row[0], row[1] + 1, row[2] if len(row) > 2 else 1)) \
+                    if "GENERATE" in p else row
     return nodes, elements, elsets
 
 
@@ -254,7 +259,7 @@ def dat_tables(path):
             s = line.split()
             if not s:
                 continue
-            if s[0] in ("displacements", "forces", "stresses"):
+            if s[0] in ("displacements", "forces", "stresses", "velocities"):
                 cur = {}
                 tables.append((s[0], cur))
             elif cur is not None and len(s) == 4 and s[0].isdigit():
@@ -349,7 +354,7 @@ def check_stress(steps, step, component, value):
     return len(t)
 
 
-def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None, stresses=()):
+def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None, stresses=(), vels=()):
     work = tempfile.mkdtemp(prefix="abqccx.")
     try:
         with open(path) as f:
@@ -380,6 +385,13 @@ def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None, str
             got = steps["displacements"][int(step) - 1][int(node)][int(dof) - 1]
             if not close(got, float(value)):
                 fail("step %s node %s freedom %s moves %g, not %s" % (step, node, dof, got, value))
+        for node, dof, value in vels:
+            printed = [t[int(node)] for t in steps.get("velocities", []) if int(node) in t]
+            if not printed:
+                fail("no table of velocities prints node %s" % node)
+            got = printed[-1][int(dof) - 1]
+            if abs(got - float(value)) > 1e-6 * max(abs(float(value)), 1.0):
+                fail("node %s freedom %s has the velocity %g, not %s" % (node, dof, got, value))
         for step, component, value in stresses:
             count = check_stress(steps, step, component, value)
             print("abqdeckcheck: %s = %s at %d points of step %s" % (component, value, count, step))
@@ -404,6 +416,7 @@ def main():
     ap.add_argument("--strain", nargs=9, action="append", default=[])
     ap.add_argument("--unjoin", nargs=3)
     ap.add_argument("--stress", nargs=3, action="append", default=[])
+    ap.add_argument("--vel", nargs=3, action="append", default=[])
     ap.add_argument("--general-as-shell", action="store_true")
     ap.add_argument("--inter4", type=int)
     ap.add_argument("--surfaces", action="store_true")
@@ -414,7 +427,7 @@ def main():
     if a.inter4 is not None:
         check_inter4(a.deck, a.inter4)
     if a.ccx:
-        run_ccx(a.deck, nodes, a.disp, a.react, a.general_as_shell, a.strain, a.unjoin, a.stress)
+        run_ccx(a.deck, nodes, a.disp, a.react, a.general_as_shell, a.strain, a.unjoin, a.stress, a.vel)
     print("abqdeckcheck: %s read" % os.path.basename(a.deck))
 
 
