@@ -61,7 +61,6 @@
 namespace hx {
 
 void outputhooks() {
-  runreset(ansdeckreset);
   runreset(cardtextreset);
   runreset(deckcheckreset);
   runreset(kwdeckreset);

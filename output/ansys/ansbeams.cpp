@@ -16,6 +16,7 @@
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "input/message.h"
+#include "output/ansys/ansmats.h"
 #include "output/ansys/ansoptcards.h"
 #include "output/beamrecs.h"
 #include "output/cardtext.h"
@@ -398,21 +399,7 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
   xyz.at(n1, a);
   xyz.at(n2, c);
   if (iges && type == 188) {
-    const std::size_t at = static_cast<std::size_t>(matparamwords) * static_cast<std::size_t>(m - 1);
-    auto text = [&](hxint w) {
-      hxint words[4];
-      for (int q = 0; q < 4; ++q)
-        words[q] = static_cast<hxint>(at + static_cast<std::size_t>(w + q - 1) < mesh.mats.params.size()
-                                          ? mesh.mats.params[at + static_cast<std::size_t>(w + q - 1)]
-                                          : 0);
-      char t[32];
-      hxint len = 32;
-      unpacktext(words, 4, t, len);
-      std::string s(t, static_cast<std::size_t>(std::max<hxint>(len, 0)));
-      s.resize(32, ' ');
-      return s;
-    };
-    const std::string file = text(wfile), label = text(wlabel);
+    const std::string file = ansmattext(mesh, m, wfile), label = ansmattext(mesh, m, wlabel);
     const std::string_view f = trimmed(file.data(), 32);
     if (file != lastfile && ansnameok(f, "section file") && ansnameok(trimmed(label.data(), 32), "section label")) {
       if (sectionsdone.size() < static_cast<std::size_t>(m)) sectionsdone.resize(static_cast<std::size_t>(m), 0);

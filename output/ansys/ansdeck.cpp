@@ -41,9 +41,6 @@ namespace hx {
 
 namespace {
 
-// The sections already reported as not built in this deck.
-std::vector<std::string> notbuilt;
-
 // The program's version for the banner.
 std::string version;
 void putversion(const char* v, hxint vlen, const char*, hxint, const char*, hxint) {
@@ -298,12 +295,6 @@ std::string ansfield(hxint v, int w) {
 std::string ansreal(double v, int w, int d) { return freeexponent(fmtpe(v, w, d)); }
 std::string ansfree(const char* field, int w) { return freeexponent(std::string(field, static_cast<std::size_t>(w))); }
 
-void ansnotbuilt(std::string_view section) {
-  if (std::find(notbuilt.begin(), notbuilt.end(), section) != notbuilt.end()) return;
-  notbuilt.emplace_back(section);
-  putmsgtext(" warning - the ANSYS deck's " + std::string(section) + " is not built yet: not written");
-}
-
 void ansdeck(const Mergedmesh& given, Deck& deck) {
   // The records of "ansymats" only: another code's material is a number
   // not defined.
@@ -312,7 +303,6 @@ void ansdeck(const Mergedmesh& given, Deck& deck) {
   const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   mesh.check();
-  notbuilt.clear();
   if (!numbersfit(mesh)) {
     setdeckfailed(1);
     return;
@@ -361,7 +351,5 @@ void ansdeck(const Mergedmesh& given, Deck& deck) {
   closing();
   mesh.check();
 }
-
-void ansdeckreset() { notbuilt.clear(); }
 
 }  // namespace hx

@@ -179,14 +179,7 @@ std::string ansfree(const char* field, int w);
 // such a name is refused with a warning (what tells where it was meant).
 [[nodiscard]] bool ansnameok(std::string_view name, std::string_view what);
 
-// A section whose writer is not built yet, reported once a deck.
-void ansnotbuilt(std::string_view section);
-
 // The writer of the code (attached by output/hooks).
 void ansdeck(const Mergedmesh& mesh, Deck& deck);
-
-// The per-run reset of the state of this file (registered at start-up by
-// output/hooks).
-void ansdeckreset();
 
 }  // namespace hx

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "analysis/materials/ansymat.h"
+#include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
@@ -28,6 +29,7 @@ constexpr hxint wnumber = 1, wtype = 2, wreft = 213, wkeyopt = 214, witype = 225
                 wrate = 236;
 constexpr hxint hdrfamily = 3, hdrkind = 7, hdrorigin = 9, hdrnomap = 10;
 constexpr hxint igesorigin = 100, maplabelkind = 4;
+constexpr hxint wmatid = 67;  // the material id of a "maplabel" material
 
 constexpr const char* labels[42] = {"EX,   ", "EY,   ", "EZ,   ", "ALPX, ", "ALPY, ", "ALPZ, ", "NUXY, ",
                                     "NUYZ, ", "NUXZ, ", "PRXY, ", "PRYZ, ", "PRXZ, ", "GXY,  ", "GYZ,  ",
@@ -93,7 +95,7 @@ void igesmaterial(Ansdeck& d, hxint k) {
     et = "  ET," + ansfield(k, 4) + "," + ansfield(44, 2);
   } else if (family == 2 && hdr(d, k, hdrnomap) == 0) {
     props = beam;
-    ansnotbuilt("section labels of mapped beam materials");
+    deckput("/COM Material " + ansmattext(d.mesh, k, wmatid));
     et = "  ET," + ansfield(k, 4) + "," + ansfield(188, 3);
   } else {
     return;
@@ -173,6 +175,21 @@ void generalmaterial(Ansdeck& d, hxint k) {
 }
 
 }  // namespace
+
+std::string ansmattext(const Mergedmesh& mesh, hxint m, hxint w) {
+  const std::size_t at = static_cast<std::size_t>(matparamwords) * static_cast<std::size_t>(m - 1);
+  hxint words[4];
+  for (int q = 0; q < 4; ++q) {
+    const std::size_t k = at + static_cast<std::size_t>(w + q - 1);
+    words[q] = m >= 1 && k < mesh.mats.params.size() ? mesh.mats.params[k] : 0;
+  }
+  char t[32];
+  hxint len = 32;
+  unpacktext(words, 4, t, len);
+  std::string s(t, static_cast<std::size_t>(std::max<hxint>(len, 0)));
+  s.resize(32, ' ');
+  return s;
+}
 
 void ansetnum(Ansdeck& d) {
   const hxint m = d.mesh.mats.count;

@@ -4,6 +4,10 @@
 // (ET and KEYOPT, MP or MPDATA, REFT, MUZERO, the TB tables).
 #pragma once
 
+#include <string>
+
+#include "core/mergedmesh.h"
+#include "core/types.h"
 #include "output/ansys/ansdeck.h"
 
 namespace hx {
@@ -15,5 +19,11 @@ namespace hx {
 void ansetnum(Ansdeck& d);
 // The material block, slot after slot.
 void ansmatwrite(Ansdeck& d);
+
+// The first 32 characters of a text that the IGES finite-element reader
+// packed into the material's parameter words w to w + 3 (8 characters a
+// word), blank-padded: the label, the section file and the material id of
+// a "maplabel" material.
+std::string ansmattext(const Mergedmesh& mesh, hxint m, hxint w);
 
 }  // namespace hx
