@@ -22,7 +22,6 @@
 #include "geometry/facets/orienttri.h"
 #include "geometry/projection/placeline.h"
 #include "part/meshcounts.h"
-#include "part/notbuilt.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
 #include "part/regiontests.h"
@@ -185,7 +184,9 @@ void shellblockfaces(const Nodegrid& g, const hxint f[6], const Tbmaps& maps) {
   hxint found = 0, sign = 0;
   double ref[3] = {};
   shellorient(f, found, sign, ref);
-  stepnotbuilt(Plist::props, "element conditions (\"vhg\")", Propw::kind, propkind::vhg);
+  // The heat generations of "vhg" come later, from the index-block loop:
+  // it reads the shells' numbers from the element map filled here, block by
+  // block as for every other code.
   const hxint pair = ssfkind(f);
   const bool settings = precany(Plist::props);
   std::int64_t* map = scratchstretch(flat);
