@@ -123,7 +123,7 @@ void finishsteps(const Nodegrid& g) {
   const bool first = st.copy == 0;
   const hxint tr87 = st.trcount[0], tr88 = st.trcount[1], tr89 = st.trcount[2];
   shtosorecs(g);                                                         // 1
-  periodrecs(g);
+  periodrecs(g, tr88);
   if (tr88 >= 1 || tr89 >= 1) periodtrans(tr88, tr89);
   beamlinenodes();                                                       // 2
   // A part without a temperature of its own still takes its "te" regions.

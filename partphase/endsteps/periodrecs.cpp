@@ -10,7 +10,6 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "part/meshcounts.h"
-#include "part/notbuilt.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
 #include "part/xfstack.h"
@@ -108,7 +107,7 @@ void linearrecs(const Nodegrid& g, const Periodside& s) {
         if (fe.e1 <= 0) continue;
         hxint c[4];
         face4words(i, j, k, off[0], off[1], off[2], g.words, g.ni, g.nj, c);
-        hxint rec[17] = {c[0], c[1], c[2], c[3], -37, s.type == 1 ? 14 : 15};
+        hxint rec[17] = {c[0], c[1], c[2], c[3], fc4kiva4, s.type == 1 ? 14 : 15};
         rec[15] = fe.e1;
         rec[16] = fe.f1;
         scrfc4put(rec);
@@ -116,7 +115,34 @@ void linearrecs(const Nodegrid& g, const Periodside& s) {
       }
 }
 
-void quadrecs(const Nodegrid& g, const Periodside& s) {
+// A face-centre record of kind 69 (side 1) or 70 (side 2): the element,
+// its face and the mean of the four corners carried through the side's
+// mapping.
+void centrerec(hxint elem, hxint face, const double corners[4][3], const Periodside& s) {
+  double centre[3] = {};
+  for (int q = 0; q < 4; ++q) {
+    double p[3] = {corners[q][0], corners[q][1], corners[q][2]};
+    periodmap(p, s.side, s.t, s.M);
+    for (int d = 0; d < 3; ++d) centre[d] += 0.25 * p[d];
+  }
+  const hxint rec[10] = {elem, face, std::bit_cast<hxint>(centre[0]), std::bit_cast<hxint>(centre[1]),
+                         std::bit_cast<hxint>(centre[2]), s.iface,
+                         s.side == 1 ? nckind::periodsource : nckind::periodtarget, 0, 0, 0};
+  scrncput(rec);
+  meshadd(&Meshcounts::nnodecond);
+}
+
+// The transition faces (nfaces records of the face file at the node step)
+// of the bricks that lie in the side's region, each given to f.
+template <class F>
+void sidetrfaces(const Periodside& s, hxint nfaces, F f) {
+  if (nfaces < 1) return;
+  trfaces(nfaces, idxtab.nodestep, [&](const Trface& t) {
+    if (t.elem > 0 && trfacein(s.box, t.box)) f(t);
+  });
+}
+
+void quadrecs(const Nodegrid& g, const Periodside& s, hxint nfaces) {
   if (s.side != 1 && s.side != 2) return;
   hxint off[3];
   const hxint* b = s.box;
@@ -132,22 +158,26 @@ void quadrecs(const Nodegrid& g, const Periodside& s) {
         const Faceelems fe = faceelement(g, i, j, k, off, 2);
         if (fe.e1 <= 0) continue;
         // The corners at the ends of both open directions.
-        double centre[3] = {};
+        double corners[4][3];
         const int u = off[0] != 0 ? 0 : 1, v = off[2] != 0 ? 2 : 1;
         for (int q = 0; q < 4; ++q) {
           hxint at[3] = {i, j, k};
           at[u] += q == 1 || q == 2 ? 2 : 0;
           at[v] += q >= 2 ? 2 : 0;
-          double p[3];
-          mapnode(g, g.at(at[0], at[1], at[2]), s, s.side, p);
-          for (int d = 0; d < 3; ++d) centre[d] += 0.25 * p[d];
+          const hxint p = g.at(at[0], at[1], at[2]);
+          for (int d = 0; d < 3; ++d) corners[q][d] = g.get(d, p);
         }
-        const hxint rec[10] = {fe.e1, fe.f1, std::bit_cast<hxint>(centre[0]),
-                               std::bit_cast<hxint>(centre[1]), std::bit_cast<hxint>(centre[2]),
-                               s.iface, s.side == 1 ? nckind::periodsource : nckind::periodtarget, 0, 0, 0};
-        scrncput(rec);
-        meshadd(&Meshcounts::nnodecond);
+        centrerec(fe.e1, fe.f1, corners, s);
       }
+  // The faces of the region that a transition made, from their own corner
+  // points.
+  sidetrfaces(s, nfaces, [&](const Trface& t) {
+    const double corners[4][3] = {{t.xyz[0][0], t.xyz[0][1], t.xyz[0][2]},
+                                  {t.xyz[1][0], t.xyz[1][1], t.xyz[1][2]},
+                                  {t.xyz[2][0], t.xyz[2][1], t.xyz[2][2]},
+                                  {t.xyz[3][0], t.xyz[3][1], t.xyz[3][2]}};
+    centrerec(t.elem, t.face, corners, s);
+  });
 }
 
 }  // namespace
@@ -166,28 +196,31 @@ void periodmap(double p[3], hxint side, const double t[3], const double M[9]) {
   xfstackapply(Realout(&p[0]), Realout(&p[1]), Realout(&p[2]), 1);
 }
 
-void periodrecs(const Nodegrid& g) {
+void periodrecs(const Nodegrid& g, hxint nfaces) {
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb)) {
     if (pb(Bbw::periodic) == 0) continue;
     Periodside s;
     if (!readperiodside(s, true)) continue;
     linearrecs(g, s);
-    if (idxtab.nodestep == 2) quadrecs(g, s);
+    if (idxtab.nodestep == 2) quadrecs(g, s, nfaces);
   }
 }
 
 void periodtrans(hxint nfaces, hxint nnodes) {
   if (!precany(Plist::bb)) return;
-  bool periodic = false;
-  for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb))
-    periodic = periodic || pb(Bbw::periodic) != 0;
-  if (!periodic) return;
-  if (nfaces >= 1)
-    partnotbuilt(" error - periodic interfaces on transition faces are not built yet: those faces are left out");
-  if (nnodes < 1) return;
   for ([[maybe_unused]] const Precitem item : precwalk(Plist::bb)) {
     Periodside s;
     if (!readperiodside(s, false)) continue;
+    // The transition's element faces in the region, as the grid's own (a
+    // quadratic part's have their centre records, periodrecs).
+    if (idxtab.nodestep == 1) sidetrfaces(s, nfaces, [&](const Trface& t) {
+      hxint rec[17] = {t.nodes[0], t.nodes[1], t.nodes[2], t.nodes[3], fc4kiva4, s.type == 1 ? 14 : 15};
+      rec[15] = t.elem;
+      rec[16] = t.face;
+      scrfc4put(rec);
+      meshadd(&Meshcounts::nface4rec);
+    });
+    if (nnodes < 1) continue;
     trnodes(nnodes, [&](const Trnode& t) {
       if (!trnodein(t, s.box)) return;
       double p[3] = {t.x, t.y, t.z};

@@ -3,7 +3,7 @@
 its own and compares its mesh with the ABAQUS deck of the same model, which
 meshio (Debian's python3-meshio) reads.
 
-  meshcompare.py FORMAT FILE REFERENCE.inp
+  meshcompare.py FORMAT FILE REFERENCE.inp [--periodic-plane AXIS VALUE ...]
 
 FORMAT: universal (datasets 15 and 71), kiva4 (the "kiva4grid" file),
 ale3d (the node and solid cards of an ALE3D deck, and every later section
@@ -16,7 +16,8 @@ coordinates, which in their order enclose a positive volume; its points
 are the distinct corners; in the fluid boundary
 conditions of a deck of fewer than 1000 elements, each P face names a face
 that is P and names it back, the corners of the two faces one shape moved
-as a whole), gila (the GILA mesh file:
+as a whole; with --periodic-plane, every element face whose corners all
+lie on the plane AXIS (x, y or z) = VALUE is P), gila (the GILA mesh file:
 the coordinates and the connectivity blocks), mpacta (the ".fe" file: its
 node records and "hexa8 " records), mpact (the same file of the MPACT set:
 its node records and "hexa8 " and "tetra4 " records).
@@ -267,8 +268,9 @@ def nekton(path):
 NEKFACES = ((1, 2, 6, 5), (2, 3, 7, 6), (3, 4, 8, 7), (1, 5, 8, 4), (1, 4, 3, 2), (5, 6, 7, 8))
 
 
-def nekperiodic(path, nodes, elems):
-    """The problems of the P lines of the fluid boundary conditions."""
+def nekperiodic(path, nodes, elems, planes=()):
+    """The problems of the P lines of the fluid boundary conditions, and the
+    faces on the periodic planes that are not P."""
     lines = open(path).read().split("\n")
     try:
         at = lines.index("  ***** FLUID BOUNDARY CONDITIONS *****")
@@ -285,6 +287,9 @@ def nekperiodic(path, nodes, elems):
         return sorted(nodes[elems[e - 1][c - 1]] for c in NEKFACES[f - 1])
 
     for (e, f), (letter, v) in sorted(bc.items()):
+        for axis, value in planes:
+            if letter != "P" and all(abs(c["xyz".index(axis)] - value) <= 1e-6 for c in corners(e, f)):
+                problems.append(f"face {f} of element {e} lies on the periodic plane {axis} = {value} but is {letter}")
         if letter != "P":
             continue
         pe, pf = int(v[0]), int(v[1])
@@ -366,6 +371,13 @@ def mpact(path):
 
 def main():
     fmt, path, refpath = sys.argv[1:4]
+    rest, planes = sys.argv[4:], []
+    while rest[:1] == ["--periodic-plane"] and len(rest) >= 3:
+        planes.append((rest[1], float(rest[2])))
+        rest = rest[3:]
+    if rest:
+        print("meshcompare: what is", " ".join(rest), "?")
+        return 2
     nodes, elems = {"universal": universal, "kiva4": kiva4, "ale3d": ale3d, "starcd": starcd, "sami": sami, "fidap": fidap, "nekton": nekton, "kiva3v": kiva3v,
                     "gila": gila, "mpacta": mpacta, "mpact": mpact}[fmt](path)
     ref = readreference(refpath)
@@ -391,7 +403,7 @@ def main():
         turned = [k + 1 for k, e in enumerate(elems) if hexvolume([nodes[n] for n in e]) <= 0]
         if turned:
             problems.append(f"{len(turned)} elements are inside out (element {turned[0]} first)")
-        problems += nekperiodic(path, nodes, elems)
+        problems += nekperiodic(path, nodes, elems, planes)
     for p in problems:
         print(p)
     print("meshcompare:", "FAILED" if problems else "ok", fmt, path)
