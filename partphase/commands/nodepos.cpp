@@ -1,21 +1,27 @@
 // The node-position commands: see nodepos.h.
 #include "partphase/commands/nodepos.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/numfield.h"
 #include "core/textfmt.h"
+#include "core/vec3.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/curves/ptident.h"
 #include "input/cmdline.h"
+#include "input/coordsys.h"
 #include "input/message.h"
 #include "part/partidx.h"
 #include "part/progression.h"
 #include "part/regions.h"
 #include "input/tokens.h"
 #include "input/xform.h"
+#include "part/partopts.h"
 #include "meshgen/interp/nodegrid.h"
 #include "partphase/interfaces/bbimages.h"
 #include "partphase/build/buildstate.h"
@@ -101,6 +107,62 @@ void propagate(const hxint region[6], const hxint flag[3]) {
   }
 }
 
+// The point that a surface or curve point identifier names, as the part's
+// coordinates (a cylinder part's radius, angle and z, a sphere part's radius
+// and two angles, its first angle within half a turn of the angle the
+// selection's first node has now); false after the identifier's refusal
+// (reported) or for a surface that holds no point data.
+bool identpoint(const hxint region[6], double v[3]) {
+  char ident[80];
+  if (readname(" surface or curve point identifier:", ident) != Status::ok) return false;
+  const Ptid id = ptidparse(trimmed(ident, 80));
+  if (id.kind == 0) return false;
+  const Vec3 p = ptidpoint(id);
+  v[0] = p.x, v[1] = p.y, v[2] = p.z;
+  const hxint kind = partcoordkind();
+  if (kind != 2 && kind != 3) return true;
+  if (kind == 2) tocyl(Realout(&v[0]), Realout(&v[1]), 1);
+  else tosph(Realout(&v[0]), Realout(&v[1]), Realout(&v[2]), 1);
+  const hxint I = full(0, region[0]), J = full(1, region[1]), K = full(2, region[2]);
+  if (present() && I != 0 && J != 0 && K != 0) {
+    const double now = presentgrid().get(1, presentgrid().at(I, J, K));
+    v[1] -= 360.0 * std::nearbyint((v[1] - now) / 360.0);
+  }
+  return true;
+}
+
+// The columns of the token taken last and the line they lie on.
+struct Tokcols {
+  hxint first = 0, last = 0, serial = -1;
+};
+Tokcols tokcols() { return {cmdline.tokstart, cmdline.tokend, cmdline.lineserial}; }
+
+// With absolute coordinate references ("cooref a") the line keeps the
+// plain command: "pas" or "pbs" becomes "pa" or "pb" and the identifier the
+// values given, each in full, so that the journal places the nodes where
+// this run did whatever becomes of the geometry. Nothing is changed when
+// the command word lies on an earlier line or the values would not fit;
+// with symbolic references the identifier stays, and the command with it.
+void identplain(const Tokcols& word, const Tokcols& ident, bool onenode, const hxint flag[3],
+                const double v[3]) {
+  if (coordref != 1 || word.serial != ident.serial) return;
+  std::string text;
+  for (int d = 0; d < 3; ++d) {
+    if (flag[d] != 0) continue;
+    char f[32];
+    const auto r = std::to_chars(f, f + sizeof f, v[d]);
+    if (!text.empty()) text += ' ';
+    text.append(f, r.ptr);
+  }
+  hxint used = linelen;
+  while (used > 0 && cmdline.line[used - 1] == ' ') --used;
+  const hxint grow = static_cast<hxint>(text.size()) - (ident.last - ident.first + 1) - 1;
+  if (text.empty() || used + grow > linelen) return;
+  // The later token first: the word's columns stay where they are.
+  tokenrestore(ident.first, ident.last, text.data(), static_cast<hxint>(text.size()));
+  tokenrestore(word.first, word.last, onenode ? "pa" : "pb", 2);
+}
+
 }  // namespace
 
 hxint pctextkeep(std::string_view text) {
@@ -120,8 +182,7 @@ void pcmovepts(Pcall& c) {
   const bool fromident = wordis(c.word, "pas") || wordis(c.word, "pbs");
   const bool onenode = wordis(c.word, "pa") || wordis(c.word, "pas") || wordis(c.word, "ma");
   c.status = 1;
-  // The journal shows "pas" as the plain "pa".
-  if (wordis(c.word, "pas")) droptoken("pa", 2);
+  const Tokcols word = tokcols();
   hxint st = 0;
   if (onenode) readijk(st);
   else readregion(0, st);
@@ -132,18 +193,17 @@ void pcmovepts(Pcall& c) {
   hxint flag[3];
   double v[3];
   if (fromident) {
-    hxint fx = 1, fy = 1, fz = 1;
-    if (!xyzword(fx, fy, fz, c.status)) return;
-    char ident[80];
-    if (readname(" surface or curve point identifier:", ident) != Status::ok) {
+    if (!xyzword(flag[0], flag[1], flag[2], c.status)) return;
+    if (!identpoint(region, v)) {
       c.status = 1;
       return;
     }
-    inputerrtext(" error - surface and curve point identifiers are not built yet");
-    c.status = 1;
+    for (int d = 0; d < 3; ++d)
+      if (flag[d] != 0) v[d] = 0.0;
+    identplain(word, tokcols(), onenode, flag, v);
+  } else if (!readvalues(c, flag, v)) {
     return;
   }
-  if (!readvalues(c, flag, v)) return;
   if (present()) {
     const Nodegrid g = presentgrid();
     for (hxint k = region[2]; k <= region[5]; ++k)

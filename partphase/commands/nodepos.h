@@ -1,5 +1,6 @@
 // The node-position commands of block, cylinder and blude parts: "pa"
-// ("pt"), "pas", "pb", "pbs" place nodes at given coordinates, "ma", "mb"
+// ("pt"), "pb" place nodes at given coordinates, "pas", "pbs" at the point
+// of a surface or curve point identifier, "ma", "mb"
 // and "mbi" move them by offsets, "q" copies a node's position, "tr"
 // transforms a region, "ilin" and "ilini" mark regions for the initial
 // interpolation of their partition nodes. Each records into list 5 (27
