@@ -18,7 +18,7 @@
 
 #include "bench/benchcheck.h"
 #include "bench/besttime.h"
-#include "output/ifacepair.h"
+#include "merge/mesh/ifacepair.h"
 
 namespace ifacebench {
 

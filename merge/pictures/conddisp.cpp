@@ -9,8 +9,11 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/codetable.h"
+#include "core/nodetable.h"
+#include "core/realarr.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -24,6 +27,7 @@
 #include "merge/pictures/condfaces.h"
 #include "analysis/features/featdefs.h"
 #include "merge/mesh/gridglue.h"
+#include "merge/mesh/ifacepair.h"
 #include "analysis/features/features.h"
 #include "analysis/features/jointdefs.h"
 #include "analysis/features/loadcurves.h"
@@ -103,8 +107,9 @@ constexpr Plain plains[] = {{"rb", 8, true},    {"re", 9, true},    {"fl", 10, t
 // The first word of a sliding-interface definition of interface elements.
 constexpr double interfaceelements = 12.0;
 
-// "interfac": the interface elements of an interface of that kind. The
-// elements between its slave and master segments are not made yet.
+// "interfac": the interface elements of an interface of that kind, each
+// slave face paired with the master face against it as the ABAQUS deck
+// pairs them, drawn as the six faces of each element.
 void interfac() {
   displistclear();
   slideindex();
@@ -120,21 +125,32 @@ void interfac() {
     redrawoff();
     return;
   }
-  bool slave = false, master = false;
+  std::vector<Iface4> master, slave;
   hxint rec[17];
   for (hxint r = 1; r <= scrstate.fc4.count; ++r) {
     scrfc4getn(r, rec);
     if (rec[Fc4w::mat] != fc4slideseg || rec[Fc4w::siface] != n) continue;
-    (rec[Fc4w::siside] == 1 ? master : slave) = true;
+    (rec[Fc4w::siside] != 0 ? master : slave).push_back({rec[0], rec[1], rec[2], rec[3]});
   }
-  if (slave && master) {
-    putmsgtext(" error - the interface elements of an interface are not built yet");
-    redrawoff();
-    return;
+  // The faces' corners are rows of the merged node table (row k is node k).
+  const hxint rows = parmget(parm::nodesize);
+  std::vector<Ifacepair> pairs;
+  if (!master.empty() && !slave.empty() && rows >= 1 && walen(wa::work7) >= nodecols * rows) {
+    const std::int64_t* t = wordptr(wabase(wa::work7));
+    auto column = [&](int a) { return Realarr(t + nodecolpos(rows, coordcol(a), 1) - 1); };
+    pairs = ifacepair(column(0), column(1), column(2), rows, master, slave);
   }
-  // Nothing to show: no interface elements, no constraint-equation pairs.
+  // Without pairs nothing is shown: no interface elements, no
+  // constraint-equation pairs.
   setfacelists(0, 0, 0);
-  waensure(wa::specpoly, 0);
+  hxint faces = static_cast<hxint>(pairs.size());
+  waensure(wa::specpoly, 24 * faces);
+  if (faces == 0) return;
+  std::int64_t* out = wordptr(wabase(wa::specpoly));
+  for (std::size_t q = 0; q < pairs.size(); ++q)
+    for (int c = 0; c < 8; ++c) out[8 * q + static_cast<std::size_t>(c)] = pairs[q][static_cast<std::size_t>(c)];
+  hexfaces(out, faces);
+  setfacelists(faces, 0, 0);
 }
 
 // "cfxbc": an entry for the boundary region of the name; without one, the

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "output/abaqus/abqdeck.h"
-#include "output/ifacepair.h"
+#include "merge/mesh/ifacepair.h"
 
 namespace hx {
 

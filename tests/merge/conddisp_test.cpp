@@ -5,6 +5,7 @@
 // list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <vector>
@@ -12,10 +13,12 @@
 #include <cstring>
 
 #include "analysis/features/featdefs.h"
+#include "core/nodetable.h"
 #include "core/numfield.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "graphics/display/redraw.h"
 #include "graphics/wireframe/drawset.h"
 #include "merge/loop/mergecmds.h"
 #include "merge/pictures/conddisp.h"
@@ -182,6 +185,57 @@ TEST(Conddisp, InterfaceElements) {
     } else {
       EXPECT_EQ(s.out.find(" error"), std::string::npos) << c.input << s.out;
       EXPECT_EQ(walen(wa::specpoly), 0) << c.input;
+    }
+  }
+}
+
+// Three blocks in a row along x: interface 1 joins the first block's face
+// at x = 2 (slave) to the second's (master), interface 5 two faces of the
+// first block's top to one of the third's top far from them.
+const char* ifacemodel =
+    "sid 1 inter ;\nsid 5 inter ;\n"
+    "block 1 2 3; 1 2; 1 2; 0 1 2; 0 1; 0 1\nsi 3 1 1 3 2 2 1 s ;\nsi 1 1 2 3 2 2 5 s ;\nendpart\n"
+    "block 1 2 3; 1 2; 1 2; 2 3 4; 0 1; 0 1\nsi 1 1 1 1 2 2 1 m ;\nendpart\n"
+    "block 1 2 3; 1 2; 1 2; 4.1 5.1 6.1; 0 1; 0 1\nsi 1 1 2 2 2 2 5 m ;\nendpart\n"
+    "merge\n";
+
+TEST(Conddisp, TheElementsOfAnInterfaceAreItsPairsSixFacesEach) {
+  struct Case {
+    hxint iface, pairs;
+    double x;  // where the faces of each pair lie (0: apart, not checked)
+  };
+  for (const Case c : {Case{1, 1, 2.0}, Case{5, 2, 0.0}}) {
+    hxtest::Hxrun r;
+    ASSERT_EQ(r.run({"-nogui"}, std::string(ifacemodel) + "co interfac " + std::to_string(c.iface) + "\nend\n"), 0)
+        << r.out;
+    EXPECT_EQ(r.out.find(" error"), std::string::npos) << r.out;
+    const hxint* fl = redrawstate.facelists;
+    ASSERT_EQ(fl[0], 6 * c.pairs) << c.iface;
+    EXPECT_EQ(fl[1] + fl[2], 0);
+    ASSERT_GE(walen(wa::specpoly), 24 * c.pairs);
+    for (hxint p = 0; p < c.pairs; ++p) {
+      // The element's first two faces are the pair's two faces (the master
+      // face in front of the slave face or behind it), its other four the
+      // sides between them, each of two corners of either face.
+      auto corner = [&](hxint f, int k) { return waint(wa::specpoly, 24 * p + 4 * f + k + 1); };
+      std::vector<hxint> nodes;
+      for (hxint f = 0; f < 2; ++f)
+        for (int k = 0; k < 4; ++k) nodes.push_back(corner(f, k));
+      std::sort(nodes.begin(), nodes.end());
+      EXPECT_EQ(std::unique(nodes.begin(), nodes.end()) - nodes.begin(), 8) << c.iface;
+      if (c.x != 0.0)
+        for (const hxint v : nodes) {
+          hxint m = 0;
+          double xyz[3];
+          ASSERT_TRUE(mergedrow(v, m, xyz));
+          EXPECT_EQ(xyz[0], c.x) << v;
+        }
+      for (hxint f = 2; f < 6; ++f) {
+        int first = 0;
+        for (int k = 0; k < 4; ++k)
+          for (int q = 0; q < 4; ++q) first += corner(f, k) == corner(0, q) ? 1 : 0;
+        EXPECT_EQ(first, 2) << c.iface << " face " << f;
+      }
     }
   }
 }

@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "output/ifacepair.h"
+#include "merge/mesh/ifacepair.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The slave and master faces of an interface paired: see ifacepair.h.
-#include "output/ifacepair.h"
+#include "merge/mesh/ifacepair.h"
 
 #include <algorithm>
 #include <cmath>
