@@ -199,7 +199,6 @@ void ellsmooth3d(const Nodegrid& g, const Realout second[3], double scale) {
     seamsfromedges(full, seams);
     allfaces = full;
     relaxregclass(allfaces, seams);
-    seamwarn(allfaces, seams, "esm");
     // The control functions of this record.
     ctlstore.assign(static_cast<std::size_t>(3 * nn), 0.0);
     double* const ctl[3] = {ctlstore.data(), ctlstore.data() + nn, ctlstore.data() + 2 * nn};

@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "core/wacatalog.h"
@@ -19,7 +18,6 @@
 #include "meshgen/relax/relaxregion.h"
 #include "meshgen/relax/ringupdate.h"
 #include "meshgen/relax/winslow.h"
-#include "part/notbuilt.h"
 #include "part/partidx.h"
 #include "part/partopts.h"
 #include "part/precstore.h"
@@ -385,33 +383,6 @@ void equipot3da(const Nodegrid& g, const Realout second[3]) {
   }
 }
 
-namespace {
-
-// Every seam entry runs along a whole side of its face (what the vertex
-// records need; a face split at a seam's end is not built).
-bool seamswhole(const std::vector<std::array<hxint, 6>>& faces, const std::vector<Seamitem>& items) {
-  for (const Seamitem& t : items)
-    for (int e = 0; e < 2; ++e) {
-      const auto& b = e == 0 ? t.box1 : t.box2;
-      const auto& f = faces[static_cast<std::size_t>((e == 0 ? t.face1 : t.face2) - 1)];
-      // (A piece across an interface may run down its direction.)
-      for (int d = 0; d < 3; ++d)
-        if (b[d] != b[d + 3] && (std::min(b[d], b[d + 3]) != f[d] || std::max(b[d], b[d + 3]) != f[d + 3]))
-          return false;
-    }
-  return true;
-}
-
-}  // namespace
-
-void seamwarn(const std::vector<Box6>& faces, const std::vector<Seamitem>& items,
-              const char* command) {
-  if (!seamswhole(faces, items))
-    partnotbuilt((std::string(" warning - a seam of the faces joined with \"&\" in \"") + command +
-                  "\" does not run along a whole side of a face: the node at its end is not moved")
-                     .c_str());
-}
-
 bool recordfaces(const Nodegrid& g, const Precrec& rec, std::vector<Box6>& reduced,
                  std::vector<Box6>& full) {
   reduced.clear();
@@ -497,7 +468,6 @@ void equipot3db(const Nodegrid& g, const Realout second[3], double scale) {
       seamsfromedges(full, seams);
       allfaces = full;
       relaxregclass(allfaces, seams);
-      seamwarn(allfaces, seams, "relax");
       relaxkernel3d(g, allfaces, seams, s, jvrecs);
       seamnodes(g, allfaces, seams, s, jvrecs);
       // A masked node (of an absent face or cell) is never moved.

@@ -72,10 +72,6 @@ bool recordfaces(const Nodegrid& g, const Precrec& rec, std::vector<Box6>& reduc
 // Faces with absent cells become rectangles of their present cells
 // (facecutdeleted), in both forms.
 void cutfaces(const Nodegrid& g, std::vector<Box6>& reduced, std::vector<Box6>& full);
-// The warning of a pass of the given command whose seams do not all run
-// along a whole side of a face once the faces are split at their ends.
-void seamwarn(const std::vector<Box6>& faces, const std::vector<Seamitem>& items,
-              const char* command);
 // The surfaces attached at the positions of each record.
 void jvsrflists(const std::vector<Jvrecord>& recs, std::vector<std::vector<Srfentry>>& lists);
 

@@ -189,10 +189,14 @@ void relaxregclass(std::vector<Box6>& faces, std::vector<Seamitem>& items) {
         const int d = linedir(pc);
         if (d < 0 || fref < 1) continue;  // a single node causes no split
         const Box6 face = faces[static_cast<std::size_t>(fref - 1)];
-        if (qualifies(face, pc, d, face)) continue;
+        // A region the piece runs along from end to end: a piece across an
+        // interface may end inside a grid interval of this side, and the
+        // walk round its end needs a face corner there.
+        auto whole = [&](const Box6& r) { return qualifies(r, pc, d, face) && r[d] == pc[d] && r[d + 3] == pc[d + 3]; };
+        if (whole(face)) continue;
         hxint found = 0;
         for (std::size_t q = 0; q < faces.size(); ++q)
-          if (qualifies(faces[q], pc, d, face)) found = static_cast<hxint>(q + 1);
+          if (whole(faces[q])) found = static_cast<hxint>(q + 1);
         if (found != 0) {
           fref = found;
           continue;
@@ -631,21 +635,30 @@ bool away(const Box6& b, const hxint* V, int& ax, hxint& sg) {
   return true;
 }
 
+// A box with its corners exchanged.
+Box6 reversed(const Box6& b) { return {b[3], b[4], b[5], b[0], b[1], b[2]}; }
+
 // The walk around V from the face of entry 1 of item t0: out of the
 // current face through another seam at V, across it, and on until the
 // start seam brings it back. A seam is looked for first among the items
 // of the current face itself; with wide, when there is none, among the
 // items of a face that meets V in the same corner (a face beside its split
-// halves). True when the chain closes.
+// halves). Across a seam of an interface the vertex takes the place of
+// the corresponding corner of the other side's piece, and the walk goes
+// on there. True when the chain closes at V.
 bool jvwalk(const Jvfaces& fs, const std::vector<Seamitem>& items, hxint t0, const hxint* V,
             bool wide, std::vector<Jvlink>& chain) {
   chain.clear();
   const hxint nitems = static_cast<hxint>(items.size());
   hxint face = items[static_cast<std::size_t>(t0)].face1, in = t0;
+  // The vertex in the current face and the piece the walk came in by.
+  Box6 inpiece{};
+  if (!fromv(items[static_cast<std::size_t>(t0)].box1, V, inpiece)) return false;
+  hxint cv[3] = {V[0], V[1], V[2]};
   while (chain.size() < 8) {
     int inax = 0;
     hxint insg = 0;
-    away(items[static_cast<std::size_t>(in)].box1, V, inax, insg);
+    away(inpiece, cv, inax, insg);
     hxint next = -1;
     int side = 0;
     const Box6* cur = fs.at(face);
@@ -661,13 +674,13 @@ bool jvwalk(const Jvfaces& fs, const std::vector<Seamitem>& items, hxint t0, con
           const Box6* f1 = fs.at(it.face1);
           const Box6* f2 = fs.at(it.face2);
           if (cur == nullptr) break;
-          if (f1 != nullptr && jvsamecorner(*cur, *f1, V)) sd = 1;
-          else if (f2 != nullptr && jvsamecorner(*cur, *f2, V)) sd = 2;
+          if (f1 != nullptr && jvsamecorner(*cur, *f1, cv)) sd = 1;
+          else if (f2 != nullptr && jvsamecorner(*cur, *f2, cv)) sd = 2;
           else continue;
         }
         int a = 0;
         hxint sgn = 0;
-        if (!away(it.box1, V, a, sgn)) continue;
+        if (!away(sd == 1 ? it.box1 : it.box2, cv, a, sgn)) continue;
         if (a == inax && sgn == insg) continue;  // the same way as the seam it came by
         next = u;
         side = sd;
@@ -677,19 +690,26 @@ bool jvwalk(const Jvfaces& fs, const std::vector<Seamitem>& items, hxint t0, con
     Jvlink l;
     l.fa = side == 1 ? it.face1 : it.face2;
     l.fb = side == 1 ? it.face2 : it.face1;
-    if (!fromv(side == 1 ? it.box1 : it.box2, V, l.pa) ||
-        !fromv(side == 1 ? it.box2 : it.box1, V, l.pb))
-      return false;
+    // The two boxes of an item have their corners in corresponding order:
+    // the other side's piece is taken the same way round.
+    const Box6& here = side == 1 ? it.box1 : it.box2;
+    const Box6& there = side == 1 ? it.box2 : it.box1;
+    if (!fromv(here, cv, l.pa)) return false;
+    l.pb = l.pa == here ? there : reversed(there);
     chain.push_back(l);
     face = l.fb;
     in = next;
-    if (next == t0) return face == items[static_cast<std::size_t>(t0)].face1;
+    inpiece = l.pb;
+    setijk(cv, l.pb[0], l.pb[1], l.pb[2]);
+    if (next == t0)
+      return face == items[static_cast<std::size_t>(t0)].face1 && cv[0] == V[0] && cv[1] == V[1] && cv[2] == V[2];
   }
   return false;
 }
 
-// A T-junction: V lies inside a side of the first entry's face (or, when
-// not, of the face on the entry's other side). That face is cut at V
+// A T-junction: the vertex lies inside a side of the first entry's face
+// (or, when not, of the face on the entry's other side, where it may lie at
+// another place across an interface). That face is cut at V
 // across the side: the low half along the side becomes slot n + 1, the
 // high half n + 2, the cut line is the seam between them, and the chain
 // gets the halves in place of the face, one entry longer. False when the
@@ -698,10 +718,12 @@ bool jvwalk(const Jvfaces& fs, const std::vector<Seamitem>& items, hxint t0, con
 // of the entry's piece when that end lies inside the side: a line across
 // the face there misses V, and one half would not reach it; the far end is
 // walked as a vertex of its own.
-bool jvcutjunction(Jvfaces& fs, const hxint* V, std::vector<Jvlink>& chain) {
+bool jvcutjunction(Jvfaces& fs, std::vector<Jvlink>& chain) {
   for (int side = 0; side < 2; ++side) {
     const hxint F = side == 0 ? chain[0].fa : chain[0].fb;
     const Box6& P = side == 0 ? chain[0].pa : chain[0].pb;
+    // The vertex in that face: where its piece starts.
+    const hxint V[3] = {P[0], P[1], P[2]};
     const Box6* fp = fs.at(F);
     if (fp == nullptr) return false;
     const Box6 f = *fp;
@@ -756,12 +778,12 @@ bool jvcutjunction(Jvfaces& fs, const hxint* V, std::vector<Jvlink>& chain) {
 }
 
 // Where the two pieces of an entry differ in length, the face of the
-// longer one is, for this vertex, only the part that reaches from V along
+// longer one is, for this vertex, only the part that reaches from it along
 // that piece as far as the shorter one, and the longer piece is shortened
 // to match. The trimmed face takes the slot of an equal region among the
 // faces the chain can name, else a new slot behind them; the chain names it
 // in place of the whole face. False when the slots run out.
-bool jvtrimfaces(Jvfaces& fs, const hxint* V, std::vector<Jvlink>& chain) {
+bool jvtrimfaces(Jvfaces& fs, std::vector<Jvlink>& chain) {
   hxint h = fs.n();
   for (const Jvlink& l : chain) h = std::max({h, l.fa, l.fb});
   if (h > fs.count()) return false;
@@ -774,11 +796,12 @@ bool jvtrimfaces(Jvfaces& fs, const hxint* V, std::vector<Jvlink>& chain) {
     const int d = linedir(piece);
     const Box6* fp = fs.at(F);
     if (d < 0 || fp == nullptr) return false;
+    // The piece starts at the vertex, as every piece of the chain.
     const hxint sg = piece[d + 3] > piece[d] ? 1 : -1;
-    piece[d + 3] = V[d] + sg * len;
+    piece[d + 3] = piece[d] + sg * len;
     Box6 t = *fp;
-    t[d] = std::min(V[d], piece[d + 3]);
-    t[d + 3] = std::max(V[d], piece[d + 3]);
+    t[d] = std::min(piece[d], piece[d + 3]);
+    t[d + 3] = std::max(piece[d], piece[d + 3]);
     hxint slot = 0;
     for (hxint p = 1; p <= h && slot == 0; ++p)
       if (const Box6* q = fs.at(p); q != nullptr && *q == t) slot = p;
@@ -798,21 +821,33 @@ bool jvtrimfaces(Jvfaces& fs, const hxint* V, std::vector<Jvlink>& chain) {
 
 // The record of a closed chain of three, four or five faces: for each
 // face in walk order its diagonal node and the node one step along its
-// seam to the next face. False when V is not a corner of every face or a
-// ring node lies outside the part.
-bool jvwrite(const Nodegrid& g, const Jvfaces& fs, const hxint* V,
-             const std::vector<Jvlink>& chain, hxint s, Jvrecord& r) {
+// seam to the next face, both taken round the vertex's place in that face
+// (across an interface, another place of the same node); the places that
+// differ from the first face's are the record's other positions (a held
+// node of an interface or face curve left out). False when the vertex is
+// not a corner of every face or a ring node lies outside the part.
+bool jvwrite(const Nodegrid& g, const Jvfaces& fs, const std::vector<Jvlink>& chain, hxint s, Jvrecord& r) {
   const int c = static_cast<int>(chain.size());
-  setijk(r.node, V[0], V[1], V[2]);
+  const Box6& p0 = chain[0].pa;
+  setijk(r.node, p0[0], p0[1], p0[2]);
   r.m = 2 * c;
+  int others = 0;
   for (int f = 0; f < c; ++f) {
     const Box6* fb = fs.at(chain[static_cast<std::size_t>(f)].fa);
     int a = 0, b = 0;
     if (fb == nullptr || facedirs3(*fb, a, b) < 0) return false;
+    // The seam's piece starts at the vertex: its far end gives the way.
+    const Box6& pc = chain[static_cast<std::size_t>(f)].pa;
+    const hxint V[3] = {pc[0], pc[1], pc[2]};
     const hxint sa = inward(*fb, a, V[a]), sb = inward(*fb, b, V[b]);
     if (sa == 0 || sb == 0) return false;
-    // The seam's piece starts at V: its far end gives the way.
-    const Box6& pc = chain[static_cast<std::size_t>(f)].pa;
+    bool known = V[0] == r.node[0] && V[1] == r.node[1] && V[2] == r.node[2];
+    for (int o = 0; o < others && !known; ++o)
+      known = V[0] == r.other[o][0] && V[1] == r.other[o][1] && V[2] == r.other[o][2];
+    if (!known && others < 4 && !fixednode(g, V[0], V[1], V[2])) {
+      setijk(r.other[others], V[0], V[1], V[2]);
+      r.oface[others++] = chain[static_cast<std::size_t>(f)].fa;
+    }
     const int ax = linedir(pc);
     if (ax < 0) return false;
     const hxint sg = pc[ax + 3] > pc[ax] ? 1 : -1;
@@ -835,8 +870,13 @@ bool jvwrite(const Nodegrid& g, const Jvfaces& fs, const hxint* V,
 
 void relaxkernel3d(const Nodegrid& g, const std::vector<Box6>& faces,
                    const std::vector<Seamitem>& items, hxint s, std::vector<Jvrecord>& recs) {
+  // A vertex is done once a record holds it at any of its places.
   std::unordered_set<hxint> done;
-  for (const Jvrecord& r : recs) done.insert(g.at(r.node[0], r.node[1], r.node[2]));
+  for (const Jvrecord& r : recs) {
+    done.insert(g.at(r.node[0], r.node[1], r.node[2]));
+    for (const auto& o : r.other)
+      if (o[0] > 0) done.insert(g.at(o[0], o[1], o[2]));
+  }
   const hxint nitems = static_cast<hxint>(items.size());
   std::vector<Jvlink> chain;
   // The plain walk first, over every vertex; then the vertices it left,
@@ -853,14 +893,16 @@ void relaxkernel3d(const Nodegrid& g, const std::vector<Box6>& faces,
         if (done.count(pv) != 0) continue;
         Jvfaces fs{faces, {}};
         if (!jvwalk(fs, items, t0, V, pass == 1, chain)) continue;
-        if (pass == 1 && !jvcutjunction(fs, V, chain)) continue;
-        if (!jvtrimfaces(fs, V, chain)) continue;
+        if (pass == 1 && !jvcutjunction(fs, chain)) continue;
+        if (!jvtrimfaces(fs, chain)) continue;
         if (chain.size() < 3 || chain.size() > 5) continue;
-        if (fixednode(g, V[0], V[1], V[2])) continue;
+        if (fixednode(g, chain[0].pa[0], chain[0].pa[1], chain[0].pa[2])) continue;
         Jvrecord r;
-        if (!jvwrite(g, fs, V, chain, s, r)) continue;
+        if (!jvwrite(g, fs, chain, s, r)) continue;
         recs.push_back(r);
-        done.insert(pv);
+        done.insert(g.at(r.node[0], r.node[1], r.node[2]));
+        for (const auto& o : r.other)
+          if (o[0] > 0) done.insert(g.at(o[0], o[1], o[2]));
       }
 }
 

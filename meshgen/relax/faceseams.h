@@ -70,8 +70,10 @@ void seamsfrombb(const Nodegrid& g, const std::vector<Box6>& faces, std::vector<
 void seamsfromedges(const std::vector<Box6>& faces, std::vector<Seamitem>& items);
 
 // Makes the list conforming: every seam entry is given the face along
-// whose whole side its piece runs. A face whose side a piece covers only
-// partly is split at the piece's end, perpendicular to it; the two halves
+// whose whole side its piece runs, from end to end. A face whose side a
+// piece covers only partly is split at the piece's end (inside a grid
+// interval where a piece across an interface ends there), perpendicular to
+// it; the two halves
 // are appended (the half that holds the piece first), the split line
 // becomes a seam item of the two, and the passes repeat until no face must
 // be split. A split that gives a face already in the list adds none; an
@@ -96,7 +98,10 @@ void seamnodes(const Nodegrid& g, const std::vector<Box6>& faces,
 // cut line becomes one more seam. On every walk a seam whose two pieces
 // differ in length trims the face of the longer one to the shorter length
 // (a slot of an equal region, or a new one behind the list); the record's
-// face may so be a slot past the list. A vertex whose walk does not close
+// face may so be a slot past the list. Across a seam of an interface the
+// walk goes on at the vertex's place on the other side: each face's ring
+// nodes lie round the vertex's place in that face, and the places that
+// differ from the first face's are the record's other positions. A vertex whose walk does not close
 // (the surface's boundary), or that is not a corner of every face around it
 // after these steps, gets no record, and its node is not moved.
 void relaxkernel3d(const Nodegrid& g, const std::vector<Box6>& faces,

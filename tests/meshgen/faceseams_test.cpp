@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "meshgen/relax/faceseams.h"
@@ -317,6 +318,55 @@ TEST_F(Faceseamvertex, ThreeBoxFacesWithOneGivenInTwoPartsGetTheCornerAndTheJunc
     EXPECT_EQ(ini, 5);  // (0, +-1, 0) lie in both planes
     EXPECT_EQ(ink, 5);
   }
+}
+
+TEST_F(Faceseamvertex, AVertexAcrossAnInterfaceGetsTheRingOfBothSidesAndItsOtherPlace) {
+  // The outer face i = 2 of a helical ring whose end j = 1 (k 3..5) is
+  // glued to its end j = 5 (k 1..3), k's grid lines at 1, 2, 3 and 5: face
+  // 1 stands on the first side in one grid interval of k, faces 2 and 3 on
+  // the second, meeting at k = 2. Across the interface the pieces of face
+  // 1's side end at k = 4, inside that interval.
+  Wordgrid w(2, 5, 5);
+  hxtest::setpartlists({1, 2}, {1, 2, 3, 4, 5}, {1, 2, 3, 5});
+  std::vector<Box6> faces = {{2, 1, 3, 2, 3, 5}, {2, 3, 1, 2, 5, 2}, {2, 3, 2, 2, 5, 3}};
+  std::vector<Seamitem> items = {{{2, 1, 3, 2, 1, 4}, 1, {2, 5, 1, 2, 5, 2}, 2},
+                                 {{2, 1, 4, 2, 1, 5}, 1, {2, 5, 2, 2, 5, 3}, 3}};
+  seamsfromedges(faces, items);
+  relaxregclass(faces, items);
+  // Face 1 is cut at k = 4: each piece then runs along a whole side.
+  ASSERT_EQ(faces.size(), 5u);
+  EXPECT_EQ(faces[3], (Box6{2, 1, 3, 2, 3, 4}));
+  EXPECT_EQ(faces[4], (Box6{2, 1, 4, 2, 3, 5}));
+  for (const Seamitem& t : items)
+    for (int e = 0; e < 2; ++e) {
+      const Box6& b = e == 0 ? t.box1 : t.box2;
+      const Box6& f = faces[static_cast<std::size_t>((e == 0 ? t.face1 : t.face2) - 1)];
+      for (int d = 0; d < 3; ++d)
+        if (b[d] != b[d + 3]) {
+          EXPECT_EQ(std::min(b[d], b[d + 3]), f[d]);
+          EXPECT_EQ(std::max(b[d], b[d + 3]), f[d + 3]);
+        }
+    }
+  // The vertex (2, 1, 4) is (2, 5, 2) across the interface: four faces
+  // round it, their ring nodes one step from the place of each face.
+  std::vector<Jvrecord> recs;
+  relaxkernel3d(w.g, faces, items, 1, recs);
+  const Jvrecord* v = recordat(recs, 2, 1, 4);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->m, 8);
+  EXPECT_EQ(v->other[0][0], 2);
+  EXPECT_EQ(v->other[0][1], 5);
+  EXPECT_EQ(v->other[0][2], 2);
+  EXPECT_EQ(v->other[1][0], 0);
+  int near[2] = {};
+  for (hxint m = 0; m < v->m; ++m) {
+    const hxint* q = v->ring[m];
+    EXPECT_EQ(q[0], 2);
+    if (q[1] <= 2 && std::abs(q[2] - 4) <= 1) ++near[0];
+    else if (q[1] >= 4 && std::abs(q[2] - 2) <= 1) ++near[1];
+  }
+  EXPECT_EQ(near[0], 4);
+  EXPECT_EQ(near[1], 4);
 }
 
 TEST_F(Faceseamvertex, ASeamShorterOnOneSideTrimsTheOtherFaceIntoASlotOfItsOwnOrAnEqualOne) {
