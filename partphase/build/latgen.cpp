@@ -831,9 +831,7 @@ bool domegen(const LatticeParams& p) {
       refusal = " error - lattice centre must differ from the first boundary point";
     else
       refusal = latsizerefusal(r, p.edge, lat.inter);
-    if (refusal == nullptr && windsroundcylinder(p))
-      refusal = " error - lattice boundary curve winds round the cylinder and bounds no region";
-    if (refusal == nullptr && !centrewithin(p, r)) refusal = " error - lattice centre must lie inside the boundary";
+    if (refusal == nullptr) refusal = latregionrefusal(p, r);
   }
   // The lattice lies on its surface: with none, every row's boundary test
   // finds no plane to cross the boundary in, and the rows fill their whole

@@ -53,12 +53,16 @@ struct Quadgrow {
   // stops the rings there instead of letting them wrap round the sphere
   // again and again up to the grid's edge.
   // On a cylinder the region lies within the boundary's span along the
-  // axis: a row that leaves it stops there.
+  // axis: a row that leaves it stops there. And on the surfaces that map
+  // the region, a row stops where it leaves the region's map.
   bool bounded = false;
   double reach = 0.0;
   Vec3 pc;
   Latspan span;
-  bool beyond(const Vec3& q) const { return (bounded && !(norm(q - pc) <= reach)) || span.beyond(q); }
+  Latchart chart;
+  bool beyond(const Vec3& q) const {
+    return (bounded && !(norm(q - pc) <= reach)) || span.beyond(q) || chart.beyond(q);
+  }
 
   Quadgrow(const LatticeParams& params, Lattice& l) : p(params), lat(l) {}
 
@@ -232,6 +236,7 @@ bool Quadgrow::setup() {
   }
   bounded = planar || reach > 0.0;
   span = latspan(p);
+  chart = latchart(p);
   n0 = p.normal;
   const Vec3 d = l * cross(nc, n0);
   if (norm(nc) == 0.0) {

@@ -17,6 +17,8 @@ namespace {
 
 using Planepts = std::vector<std::array<double, 2>>;
 
+constexpr double turn = 2.0 * std::numbers::pi;
+
 // The turns of a closed polyline of the plane (its last point repeating
 // its first) round the origin; on is set when it passes within tol of it.
 hxint turnsround(const Planepts& q, double tol, bool& on) {
@@ -41,26 +43,6 @@ hxint turnsround(const Planepts& q, double tol, bool& on) {
   return wind;
 }
 
-// A cylinder's axis (a point and its unit direction) and radius; ok false
-// when its entry gives no axis or no radius.
-struct Cylaxis {
-  Vec3 origin, axis;
-  double radius = 0.0;
-  bool ok = false;
-};
-
-Cylaxis cylaxis(hxint surface) {
-  Cylaxis c;
-  if (srftype(surface) != stype::cylinder) return c;
-  const Srfentry e = srfentryof(surface);
-  const Vec3 a{e.p[3], e.p[4], e.p[5]};
-  c.origin = e.origin();
-  c.radius = std::fabs(e.p[6]);
-  c.ok = norm(a) > 0.0 && c.radius > 0.0 && std::isfinite(c.radius);
-  if (c.ok) c.axis = unit(a);
-  return c;
-}
-
 // Where b lies on the surface: its foot, or b itself where it has none.
 Vec3 footof(const Vec3& b, hxint surface) {
   Vec3 f, nb;
@@ -68,153 +50,382 @@ Vec3 footof(const Vec3& b, hxint surface) {
   return norm(nb) > 0.0 ? f : b;
 }
 
-// The boundary's feet unrolled from the cylinder onto the plane of its arc
-// round the axis and its height along it: the angle measured from the
-// radial direction e1, turned on from point to point by less than half a
-// turn each, times the radius, and the height above the height h0; closed
-// by the first point again. turns: the whole turns the closed boundary
-// makes round the axis. False where a foot lies on the axis.
-bool unrolled(const LatticeParams& p, const Cylaxis& c, Vec3 e1, double h0, Planepts& q, hxint& turns) {
-  const Vec3 e2 = cross(c.axis, e1);
-  q.clear();
-  q.reserve(p.boundary.size() + 1);
-  double angle = 0.0, prev = 0.0;
-  bool first = true;
-  const auto add = [&](const Vec3& b) {
-    const Vec3 d = footof(b, p.surface) - c.origin;
-    const double h = dot(d, c.axis);
-    const Vec3 w = d - h * c.axis;
-    if (!(norm(w) > 0.0)) return false;
-    const double th = std::atan2(dot(w, e2), dot(w, e1));
-    if (first) {
-      angle = th;
-    } else {
-      double step = th - prev;
-      if (step > std::numbers::pi) step -= 2.0 * std::numbers::pi;
-      if (step <= -std::numbers::pi) step += 2.0 * std::numbers::pi;
-      angle += step;
-    }
-    first = false;
-    prev = th;
-    q.push_back({c.radius * angle, h - h0});
-    return true;
-  };
-  for (const Vec3& b : p.boundary)
-    if (!add(b)) return false;
-  if (p.boundary.empty() || !add(p.boundary.front())) return false;
-  const double start = q.front()[0] / c.radius, end = q.back()[0] / c.radius;
-  turns = std::lround((end - start) / (2.0 * std::numbers::pi));
-  return true;
+// An angle taken into (-pi, pi].
+double wrapped(double a) {
+  a = std::remainder(a, turn);
+  return a <= -std::numbers::pi ? a + turn : a;
 }
 
-// The radial unit direction of point x about the axis; false on the axis.
-bool radial(const Cylaxis& c, const Vec3& x, Vec3& e1) {
-  const Vec3 d = x - c.origin;
-  const Vec3 w = d - dot(d, c.axis) * c.axis;
+// Two unit vectors across the unit vector a.
+void across(const Vec3& a, Vec3& e1, Vec3& e2) {
+  const Vec3 c = std::fabs(a.x) < 0.6 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+  e1 = unit(cross(a, c));
+  e2 = cross(a, e1);
+}
+
+// The radial unit direction of x - origin across the unit axis; false on
+// the axis.
+bool radial(const Vec3& origin, const Vec3& axis, const Vec3& x, Vec3& e1) {
+  const Vec3 d = x - origin;
+  const Vec3 w = d - dot(d, axis) * axis;
   if (!(norm(w) > 0.0)) return false;
   e1 = unit(w);
   return true;
 }
 
-// On a cylinder: the boundary unrolled from the centre's foot o, the
-// centre standing at every whole turn of the arc from it; taken as given
-// where the boundary winds round the axis (refused by its own test) or runs
-// over too many turns for its copies to be tried.
-bool cylcentrewithin(const LatticeParams& p, const Cylaxis& c, const Vec3& o, double reach) {
-  Vec3 e1;
-  if (!radial(c, o, e1)) return true;
-  Planepts q;
-  hxint turns = 0;
-  if (!unrolled(p, c, e1, dot(o - c.origin, c.axis), q, turns) || turns != 0) return true;
-  double lo = q.front()[0], hi = lo;
-  for (const auto& x : q) {
-    lo = std::min(lo, x[0]);
-    hi = std::max(hi, x[0]);
+// The unit normal at x of the sphere or the ellipsoid of revolution of the
+// chart (a sphere's is radial); false at its centre.
+bool normalof(const Latchart& c, const Vec3& x, Vec3& n) {
+  const Vec3 d = x - c.origin;
+  const double h = dot(d, c.axis);
+  const Vec3 g = (h / (c.ra * c.ra)) * c.axis + (1.0 / (c.rb * c.rb)) * (d - h * c.axis);
+  if (!(norm(g) > 0.0) || !std::isfinite(norm(g))) return false;
+  n = unit(g);
+  return true;
+}
+
+// The frame of the chart of surface `surface` about the centre's foot o;
+// false (no map) on the other surfaces, or where the entry gives no axis,
+// radius or frame.
+bool chartframe(Latchart& c, hxint surface, const Vec3& o, const Vec3& first) {
+  const hxint kind = srftype(surface);
+  if (kind != stype::sphere && kind != stype::ellipsoid && kind != stype::cone && kind != stype::cylinder &&
+      kind != stype::torus)
+    return false;
+  const Srfentry e = srfentryof(surface);
+  c.origin = e.origin();
+  if (kind == stype::sphere) {
+    c.ra = c.rb = std::fabs(e.p[3]);
+    c.axis = Vec3{0, 0, 1};
+    // A sphere placed otherwise than its entry says is taken as given.
+    if (!(c.ra > 0.0) || !std::isfinite(c.ra) || !(std::fabs(norm(o - c.origin) - c.ra) <= 1e-6 * c.ra))
+      return false;
+  } else {
+    const Vec3 a{e.p[3], e.p[4], e.p[5]};
+    if (!(norm(a) > 0.0) || !std::isfinite(norm(a))) return false;
+    c.axis = unit(a);
   }
-  const double round = 2.0 * std::numbers::pi * c.radius;
-  const double first = std::floor(lo / round), last = std::ceil(hi / round);
-  if (!(last - first <= 16.0)) return true;
-  const double tol = 1e-12 * reach;
-  for (double m = first; m <= last; m += 1.0) {
-    Planepts s = q;
-    for (auto& x : s) x[0] -= m * round;
-    bool on = false;
-    const hxint wind = turnsround(s, tol, on);
-    if (on) return false;
-    if (wind != 0) return true;
+  if (kind == stype::sphere || kind == stype::ellipsoid) {
+    if (kind == stype::ellipsoid) {
+      c.rb = e.p[6];
+      c.ra = e.p[7];
+      if (!(c.ra > 0.0 && c.rb > 0.0) || !std::isfinite(c.ra * c.rb)) return false;
+    }
+    c.map = Latchart::Map::normals;
+    // The frame across the centre's normal: the images lie in its plane.
+    if (!normalof(c, o, c.nc)) return false;
+    across(c.nc, c.e1, c.e2);
+    return true;
   }
-  return false;
+  if (kind == stype::cone) {
+    c.map = Latchart::Map::nappe;
+    const double h = dot(o - c.origin, c.axis);
+    if (!(h != 0.0) || !std::isfinite(h)) return false;
+    c.side = h > 0.0 ? 1.0 : -1.0;
+    across(c.axis, c.e1, c.e2);
+    return true;
+  }
+  c.map = Latchart::Map::angles;
+  if (!radial(c.origin, c.axis, o, c.e1) && !radial(c.origin, c.axis, first, c.e1)) return false;
+  c.e2 = cross(c.axis, c.e1);
+  const Vec3 d = o - c.origin;
+  c.hc = dot(d, c.axis);
+  if (kind == stype::cylinder) {
+    c.rc = std::fabs(e.p[6]);
+    c.pu = turn * c.rc;
+    return c.rc > 0.0 && std::isfinite(c.pu);
+  }
+  c.rc = e.p[6];
+  c.h0 = e.p[7];
+  c.rt = e.p[8];
+  if (!(c.rc > 0.0 && c.rt > 0.0) || !std::isfinite(c.rc * c.rt * c.h0)) return false;
+  const Vec3 w = d - c.hc * c.axis;
+  c.phic = std::atan2(c.hc - c.h0, norm(w) - c.rc);
+  c.pu = turn * c.rc;
+  c.pv = turn * c.rt;
+  return true;
 }
 
 }  // namespace
 
-// A plane's points are taken to the plane; a sphere's to the plane that
-// touches it at the centre, seen from the point opposite (the region is the
-// side of the boundary that holds the centre, not that point); a
-// cylinder's unrolled from the centre.
+void Windpoly::build() {
+  first.clear();
+  segs.clear();
+  if (q.size() < 2) return;
+  ulo = uhi = q.front()[0];
+  vlo = vhi = q.front()[1];
+  for (const auto& x : q) {
+    ulo = std::fmin(ulo, x[0]);
+    uhi = std::fmax(uhi, x[0]);
+    vlo = std::fmin(vlo, x[1]);
+    vhi = std::fmax(vhi, x[1]);
+  }
+  const std::size_t m = q.size() - 1;
+  // About two segments a strip; fewer strips where the segments run
+  // across many of them, so that the table stays within some ten entries
+  // a segment.
+  std::size_t n = std::clamp<std::size_t>(m / 2, 1, 4096);
+  const auto range = [&](std::size_t i, hxint& k0, hxint& k1) {
+    const double a = std::fmin(q[i][1], q[i + 1][1]), b = std::fmax(q[i][1], q[i + 1][1]);
+    const double top = static_cast<double>(n - 1);
+    k0 = static_cast<hxint>(std::clamp(std::floor((a - vlo) / strip), 0.0, top));
+    k1 = static_cast<hxint>(std::clamp(std::floor((b - vlo) / strip), 0.0, top));
+  };
+  for (;;) {
+    strip = (vhi - vlo) / static_cast<double>(n);
+    if (!(strip > 0.0) || !std::isfinite(strip)) {
+      n = 1;
+      strip = 1.0;
+    }
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+      hxint k0 = 0, k1 = 0;
+      range(i, k0, k1);
+      total += static_cast<std::size_t>(k1 - k0 + 1);
+    }
+    if (n == 1 || total <= 10 * m + 64) break;
+    n /= 4;
+  }
+  first.assign(n + 1, 0);
+  for (std::size_t i = 0; i < m; ++i) {
+    hxint k0 = 0, k1 = 0;
+    range(i, k0, k1);
+    for (hxint k = k0; k <= k1; ++k) ++first[static_cast<std::size_t>(k) + 1];
+  }
+  for (std::size_t k = 0; k < n; ++k) first[k + 1] += first[k];
+  segs.assign(static_cast<std::size_t>(first[n]), 0);
+  std::vector<hxint> fill(first.begin(), first.end() - 1);
+  for (std::size_t i = 0; i < m; ++i) {
+    hxint k0 = 0, k1 = 0;
+    range(i, k0, k1);
+    for (hxint k = k0; k <= k1; ++k) segs[static_cast<std::size_t>(fill[static_cast<std::size_t>(k)]++)] = static_cast<hxint>(i);
+  }
+}
+
+hxint Windpoly::turns(double u, double v) const {
+  if (first.empty() || !(u >= ulo && u <= uhi && v >= vlo && v <= vhi)) return 0;
+  const std::size_t n = first.size() - 1;
+  const auto k = static_cast<std::size_t>(std::clamp(std::floor((v - vlo) / strip), 0.0, static_cast<double>(n - 1)));
+  hxint wind = 0;
+  for (hxint s = first[k]; s < first[k + 1]; ++s) {
+    const auto& a = q[static_cast<std::size_t>(segs[static_cast<std::size_t>(s)])];
+    const auto& b = q[static_cast<std::size_t>(segs[static_cast<std::size_t>(s)]) + 1];
+    const double side = (a[0] - u) * (b[1] - v) - (b[0] - u) * (a[1] - v);  // > 0: (u, v) left of a -> b
+    if (a[1] <= v) {
+      if (b[1] > v && side > 0.0) ++wind;
+    } else if (b[1] <= v && side < 0.0) {
+      --wind;
+    }
+  }
+  return wind;
+}
+
+bool Latchart::image(const Vec3& x, double& u, double& v, bool whole) const {
+  const Vec3 d = x - origin;
+  switch (map) {
+    case Map::none: return false;
+    case Map::normals: {
+      Vec3 n;
+      if (!normalof(*this, x, n)) return false;
+      const double c = dot(n, nc);
+      // The point whose normal is opposite the centre's goes to infinity.
+      // A lattice's point is mapped on the half that faces the centre
+      // alone: past it the lattice's lines meet the surface again.
+      if (!(c > (whole ? -1.0 + 1e-9 : 0.0))) return false;
+      u = 2.0 * dot(n, e1) / (1.0 + c);
+      v = 2.0 * dot(n, e2) / (1.0 + c);
+      return true;
+    }
+    case Map::nappe: {
+      if (!(dot(d, axis) * side > 0.0)) return false;
+      u = dot(d, e1);
+      v = dot(d, e2);
+      return std::isfinite(u) && std::isfinite(v);
+    }
+    case Map::angles: {
+      const double h = dot(d, axis);
+      const Vec3 w = d - h * axis;
+      if (!(norm(w) > 0.0) || !std::isfinite(norm(w))) return false;
+      u = rc * std::atan2(dot(w, e2), dot(w, e1));
+      v = pv > 0.0 ? rt * wrapped(std::atan2(h - h0, norm(w) - rc) - phic) : h - hc;
+      return true;
+    }
+  }
+  return false;
+}
+
+hxint Latchart::turnsat(double u, double v) const {
+  if (poly.first.empty()) return 0;
+  const double du = pu > 0.0 ? pu : 1.0, dv = pv > 0.0 ? pv : 1.0;
+  const double u0 = pu > 0.0 ? std::ceil((poly.ulo - u) / pu) : 0.0;
+  const double u1 = pu > 0.0 ? std::floor((poly.uhi - u) / pu) : 0.0;
+  const double v0 = pv > 0.0 ? std::ceil((poly.vlo - v) / pv) : 0.0;
+  const double v1 = pv > 0.0 ? std::floor((poly.vhi - v) / pv) : 0.0;
+  for (double i = u0; i <= u1; i += 1.0)
+    for (double j = v0; j <= v1; j += 1.0)
+      if (const hxint t = poly.turns(u + i * du, v + j * dv); t != 0) return t;
+  return 0;
+}
+
+bool Latchart::beyond(const Vec3& q) const {
+  if (!bounded) return false;
+  // Near the boundary its chords and their images part: the crossings
+  // decide there.
+  if (polynear(near, q, margin)) return false;
+  double u = 0.0, v = 0.0;
+  return !image(q, u, v) || turnsat(u, v) == 0;
+}
+
+Latchart latchart(const LatticeParams& p) {
+  Latchart c;
+  if (p.boundary.empty()) return c;
+  // About the centre's foot; the turns of a boundary round a surface are
+  // counted all the same from its first point where the centre has none.
+  Vec3 o, nc;
+  const Vec3 first = footof(p.boundary.front(), p.surface);
+  srfprojnorm(p.centre, p.surface, o, nc);
+  const hxint kind = srftype(p.surface);
+  if (!(norm(nc) > 0.0)) {
+    if (kind != stype::cylinder && kind != stype::torus) return c;
+    o = first;
+  }
+  if (!chartframe(c, p.surface, o, first)) {
+    c.map = Latchart::Map::none;
+    return c;
+  }
+  // The boundary's image, each point taken on from the one before it by
+  // less than half a turn of each angle, closed by its first point again;
+  // the whole turns it makes are what it has moved on by then.
+  Planepts& q = c.poly.q;
+  q.reserve(p.boundary.size() + 1);
+  std::vector<double> pts;
+  pts.reserve(3 * (p.boundary.size() + 1));
+  double longest = 0.0;
+  for (std::size_t i = 0; i <= p.boundary.size(); ++i) {
+    const Vec3& b = p.boundary[i % p.boundary.size()];
+    pts.insert(pts.end(), {b.x, b.y, b.z});
+    if (i > 0) longest = std::fmax(longest, norm(b - p.boundary[i - 1]));
+    double u = 0.0, v = 0.0;
+    const Vec3 f = footof(b, p.surface);
+    if (!c.image(f, u, v, true)) {
+      c.unmapped = true;
+      continue;
+    }
+    if (c.map == Latchart::Map::normals && !c.image(f, u, v)) c.past = true;
+    if (!q.empty()) {
+      if (c.pu > 0.0) u = q.back()[0] + c.pu / turn * wrapped((u - q.back()[0]) * turn / c.pu);
+      if (c.pv > 0.0) v = q.back()[1] + c.pv / turn * wrapped((v - q.back()[1]) * turn / c.pv);
+    }
+    q.push_back({u, v});
+  }
+  if (c.unmapped || q.size() < 4) return c;
+  if (c.pu > 0.0) c.turnsu = std::lround((q.back()[0] - q.front()[0]) / c.pu);
+  if (c.pv > 0.0) c.turnsv = std::lround((q.back()[1] - q.front()[1]) / c.pv);
+  if (c.turnsu != 0 || c.turnsv != 0) return c;
+  q.back() = q.front();
+  c.poly.build();
+  // The copies of the image that a point may fall in: a boundary that
+  // runs over more turns than can be tried is taken as given.
+  if (!(std::isfinite(c.poly.uhi - c.poly.ulo) && std::isfinite(c.poly.vhi - c.poly.vlo))) return c;
+  if (c.pu > 0.0 && !((c.poly.uhi - c.poly.ulo) / c.pu <= 16.0)) return c;
+  if (c.pv > 0.0 && !((c.poly.vhi - c.poly.vlo) / c.pv <= 16.0)) return c;
+  c.near = polyindex(pts.data(), static_cast<hxint>(pts.size() / 3));
+  c.margin = 0.5 * std::fmax(std::fabs(p.edge), longest);
+  c.bounded = std::isfinite(c.margin) && !c.past;
+  return c;
+}
+
+// A plane's points are taken to the plane; on the mapped surfaces the
+// centre's foot is seen in the boundary's map.
 bool centrewithin(const LatticeParams& p, double reach) {
   const hxint kind = srftype(p.surface);
-  if (kind != stype::plane && kind != stype::sphere && kind != stype::cylinder) return true;
   Vec3 o, nc;
   srfprojnorm(p.centre, p.surface, o, nc);
   if (!(norm(nc) > 0.0)) return true;  // said by the generator
-  if (kind == stype::cylinder) {
-    const Cylaxis c = cylaxis(p.surface);
-    return !c.ok || cylcentrewithin(p, c, o, reach);
-  }
-  nc = unit(nc);
-  const Vec3 axis = std::fabs(nc.x) < 0.6 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
-  const Vec3 u = unit(cross(nc, axis)), v = cross(nc, u);
-  Vec3 sc;
-  double sr = 0.0;
-  if (kind == stype::sphere) {
-    const Srfentry e = srfentryof(p.surface);
-    sc = e.origin();
-    sr = std::fabs(e.p[3]);
-    // A sphere placed otherwise than its entry says is taken as given.
-    if (!(sr > 0.0) || !(std::fabs(norm(o - sc) - sr) <= 1e-6 * sr)) return true;
-    nc = unit(o - sc);
-  }
-  Planepts q;
-  q.reserve(p.boundary.size() + 1);
-  for (const Vec3& b : p.boundary) {
-    Vec3 f, nb;
-    srfprojnorm(b, p.surface, f, nb);
-    double k = 1.0;
-    if (kind == stype::sphere) {
-      // The point opposite the centre goes to infinity: a boundary through
-      // it is taken as given.
-      const double h = dot(f - sc, nc) + sr;
-      if (!(h > 1e-9 * sr)) return true;
-      k = 2.0 * sr / h;
-    }
-    q.push_back({k * dot(f - o, u), k * dot(f - o, v)});
-  }
-  q.push_back(q.front());
   // Nearer a segment than this, the centre lies on the boundary.
+  double tol = 1e-12 * reach;
+  Planepts q;
+  if (kind == stype::plane) {
+    Vec3 u, v;
+    across(unit(nc), u, v);
+    q.reserve(p.boundary.size() + 1);
+    for (const Vec3& b : p.boundary) {
+      const Vec3 f = footof(b, p.surface);
+      q.push_back({dot(f - o, u), dot(f - o, v)});
+    }
+    q.push_back(q.front());
+  } else {
+    const Latchart c = latchart(p);
+    // Taken as given where the boundary has no map (refused by its own
+    // test when that is why).
+    double u = 0.0, v = 0.0;
+    if (c.poly.first.empty() || !c.image(o, u, v, true)) return true;
+    // The map of the normals shrinks the distances by the radius.
+    if (c.map == Latchart::Map::normals) tol /= std::fmax(c.ra, c.rb);
+    const double du = c.pu > 0.0 ? c.pu : 1.0, dv = c.pv > 0.0 ? c.pv : 1.0;
+    const double u0 = c.pu > 0.0 ? std::floor((c.poly.ulo - u) / c.pu) : 0.0;
+    const double u1 = c.pu > 0.0 ? std::ceil((c.poly.uhi - u) / c.pu) : 0.0;
+    const double v0 = c.pv > 0.0 ? std::floor((c.poly.vlo - v) / c.pv) : 0.0;
+    const double v1 = c.pv > 0.0 ? std::ceil((c.poly.vhi - v) / c.pv) : 0.0;
+    if (!(u1 - u0 <= 18.0 && v1 - v0 <= 18.0)) return true;
+    // The centre at every whole turn of the image's copies.
+    for (double i = u0; i <= u1; i += 1.0)
+      for (double j = v0; j <= v1; j += 1.0) {
+        Planepts s = c.poly.q;
+        for (auto& x : s) {
+          x[0] -= u + i * du;
+          x[1] -= v + j * dv;
+        }
+        bool on = false;
+        const hxint wind = turnsround(s, tol, on);
+        if (on) return false;
+        if (wind != 0) return true;
+      }
+    return false;
+  }
   bool on = false;
-  const hxint wind = turnsround(q, 1e-12 * reach, on);
+  const hxint wind = turnsround(q, tol, on);
   return !on && wind != 0;
 }
 
 bool windsroundcylinder(const LatticeParams& p) {
-  const Cylaxis c = cylaxis(p.surface);
-  Vec3 e1;
-  if (!c.ok || p.boundary.empty() || !radial(c, footof(p.boundary.front(), p.surface), e1)) return false;
-  Planepts q;
-  hxint turns = 0;
-  return unrolled(p, c, e1, 0.0, q, turns) && turns != 0;
+  if (srftype(p.surface) != stype::cylinder) return false;
+  const Latchart c = latchart(p);
+  return c.turnsu != 0;
+}
+
+const char* latregionrefusal(const LatticeParams& p, double reach) {
+  const hxint kind = srftype(p.surface);
+  if (kind == stype::cylinder || kind == stype::torus || kind == stype::cone || kind == stype::sphere ||
+      kind == stype::ellipsoid) {
+    const Latchart c = latchart(p);
+    if (kind == stype::cylinder && c.turnsu != 0)
+      return " error - lattice boundary curve winds round the cylinder and bounds no region";
+    if (kind == stype::torus && (c.turnsu != 0 || c.turnsv != 0))
+      return " error - lattice boundary curve winds round the torus and bounds no region";
+    if (kind == stype::cone && c.map == Latchart::Map::nappe &&
+        (c.unmapped || (!c.poly.first.empty() && c.poly.turns(0.0, 0.0) != 0)))
+      return " error - lattice boundary curve meets or winds round the apex of the cone";
+    if (!centrewithin(p, reach)) return " error - lattice centre must lie inside the boundary";
+    if (c.map == Latchart::Map::normals && (c.unmapped || c.past))
+      return " error - lattice boundary curve reaches past the half of the surface that faces the centre";
+    return nullptr;
+  }
+  if (!centrewithin(p, reach)) return " error - lattice centre must lie inside the boundary";
+  return nullptr;
 }
 
 Latspan latspan(const LatticeParams& p) {
   Latspan s;
-  const Cylaxis c = cylaxis(p.surface);
-  if (!c.ok || p.boundary.empty()) return s;
-  s.origin = c.origin;
-  s.axis = c.axis;
-  s.lo = s.hi = dot(footof(p.boundary.front(), p.surface) - c.origin, c.axis);
+  if (srftype(p.surface) != stype::cylinder || p.boundary.empty()) return s;
+  const Srfentry e = srfentryof(p.surface);
+  const Vec3 a{e.p[3], e.p[4], e.p[5]};
+  if (!(norm(a) > 0.0) || !(std::fabs(e.p[6]) > 0.0) || !std::isfinite(e.p[6])) return s;
+  s.origin = e.origin();
+  s.axis = unit(a);
+  s.lo = s.hi = dot(footof(p.boundary.front(), p.surface) - s.origin, s.axis);
   for (const Vec3& b : p.boundary) {
-    const double h = dot(footof(b, p.surface) - c.origin, c.axis);
+    const double h = dot(footof(b, p.surface) - s.origin, s.axis);
     s.lo = std::fmin(s.lo, h);
     s.hi = std::fmax(s.hi, h);
   }

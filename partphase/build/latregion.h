@@ -1,28 +1,44 @@
 // Where the region that a lattice's boundary bounds on its surface lies:
-// whether the boundary winds round the centre, whether on a cylinder it
-// winds round the axis instead (and bounds no region), and the span along a
-// cylinder's axis that holds the region, where a lattice row stops.
+// whether the boundary winds round the centre, whether on a cylinder or a
+// torus it winds round the surface instead (and bounds no region), whether
+// on a cone it holds the apex or on a sphere reaches past the half that
+// faces the centre (where no lattice can be laid), the span along a
+// cylinder's axis that holds the region, and a map of the surface in which
+// a lattice point is seen inside or outside the region, where a row stops.
 #pragma once
+
+#include <array>
+#include <vector>
 
 #include "core/types.h"
 #include "core/vec3.h"
+#include "geometry/facets/planepolyx.h"
 #include "partphase/build/latgen.h"
 
 namespace hx {
 
-// On a plane, a sphere or a cylinder, whether the boundary winds round the
-// centre and passes clear of it (reach, the boundary's farthest point from
-// the centre, scales the clearance): from a centre outside the region (or
-// in a boundary that encloses nothing) or on the boundary itself, the
-// growth would run through every cell the boundary does not cut off, and on
-// a sphere or a cylinder round it again and again. On other surfaces the
-// centre is taken as given.
+// On a plane, a sphere, an ellipsoid, a cylinder, a cone or a torus,
+// whether the boundary winds round the centre and passes clear of it
+// (reach, the boundary's farthest point from the centre, scales the
+// clearance): from a centre outside the region (or in a boundary that
+// encloses nothing) or on the boundary itself, the growth would run through
+// every cell the boundary does not cut off, and on a closed surface round
+// it again and again. On other surfaces the centre is taken as given.
 bool centrewithin(const LatticeParams& p, double reach);
 
 // On a cylinder, whether the boundary winds round the axis: such a curve
 // parts the cylinder into two halves that run on without end, and the
 // rows of a lattice inside either never meet it.
 bool windsroundcylinder(const LatticeParams& p);
+
+// Why the boundary bounds no region a lattice can cover, or nullptr: a
+// boundary that winds round a cylinder or a torus (round its axis or round
+// its tube), that meets or winds round the apex of a cone (the cone has no
+// normal there, and the rows past it run onto the other nappe, which has
+// no end), or that reaches past the half of a sphere or an ellipsoid that
+// faces the centre (the lattice's lines meet the surface twice there, and
+// its rows fold back or wrap round it); then a centre outside the region.
+const char* latregionrefusal(const LatticeParams& p, double reach);
 
 // The span along a cylinder's axis of the boundary's feet. A region of the
 // cylinder lies within the span of its boundary (the axial coordinate has
@@ -35,5 +51,52 @@ struct Latspan {
   bool beyond(const Vec3& q) const;
 };
 Latspan latspan(const LatticeParams& p);
+
+// A closed polyline of the plane (its last point repeating its first) with
+// its segments sorted into strips across v, so that the turns it makes
+// round a point are counted over the few segments of the point's strip.
+struct Windpoly {
+  std::vector<std::array<double, 2>> q;
+  double ulo = 0.0, uhi = 0.0, vlo = 0.0, vhi = 0.0, strip = 0.0;
+  std::vector<hxint> first, segs;  // strip k: segs[first[k] .. first[k + 1])
+  void build();
+  hxint turns(double u, double v) const;
+};
+
+// A map of the surface onto a plane in which the boundary's region is what
+// the boundary's image winds round: on a sphere or an ellipsoid its normals
+// seen from the normal opposite the centre's, on a cone its nappe seen down
+// the axis from the apex, on a cylinder or a torus its angles round the
+// axis (and round the tube) unrolled from the centre, the image repeating
+// at every whole turn. A row's node that lies outside the region, clear of
+// the boundary, is beyond it whatever its crossings say (a row that runs
+// past a cone's apex onto the other nappe, or round a closed surface,
+// meets no crossing); near the boundary the crossings decide. Nothing is
+// beyond on other surfaces, nor where the boundary bounds no region.
+struct Latchart {
+  enum class Map { none, normals, nappe, angles };
+  Map map = Map::none;
+  bool bounded = false;
+  Vec3 origin, axis, e1, e2, nc;      // nc: the centre's normal (sphere, ellipsoid)
+  double ra = 0.0, rb = 0.0;          // ellipsoid: radii along and across the axis
+  double rc = 0.0, h0 = 0.0, rt = 0.0;  // cylinder radius rc; torus rc, h0 and tube rt
+  double side = 1.0;                  // cone: the centre's nappe
+  double hc = 0.0, phic = 0.0;        // the centre's height, tube angle
+  double pu = 0.0, pv = 0.0;          // the image's periods, 0 for none
+  hxint turnsu = 0, turnsv = 0;       // whole turns of the closed boundary
+  bool unmapped = false;              // a boundary foot without an image
+  bool past = false;                  // a boundary foot past the half facing the centre
+  Windpoly poly;                      // the boundary's image
+  Polyindex near;                     // the boundary, for the clearance
+  double margin = 0.0;
+  // The image of a point of the surface; false where it has none (whole:
+  // the whole sphere or ellipsoid, not only the half facing the centre).
+  bool image(const Vec3& x, double& u, double& v, bool whole = false) const;
+  // The turns of the boundary's image round (u, v) on the copy of the
+  // image that holds it; 0 outside every copy.
+  hxint turnsat(double u, double v) const;
+  bool beyond(const Vec3& q) const;
+};
+Latchart latchart(const LatticeParams& p);
 
 }  // namespace hx

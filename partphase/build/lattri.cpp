@@ -45,12 +45,16 @@ struct Trigrow {
   // has no crossing in the rows' planes where they pass under it), so that
   // no row runs on past it.
   // On a cylinder the region lies within the boundary's span along the
-  // axis, with the same end.
+  // axis, and on the surfaces that map the region within its map, with
+  // the same end.
   bool planar = false;
   double reach = 0.0;
   Vec3 pc;
   Latspan span;
-  bool beyond(const Vec3& q) const { return (planar && !(norm(q - pc) <= reach)) || span.beyond(q); }
+  Latchart chart;
+  bool beyond(const Vec3& q) const {
+    return (planar && !(norm(q - pc) <= reach)) || span.beyond(q) || chart.beyond(q);
+  }
   // On a plane every node lies where the construction lays it, in closed
   // form: the central row L apart along ex, each row above the apexes over
   // the one below it, half an edge along ex and L sqrt(3)/2 along fy = n x ex
@@ -291,9 +295,16 @@ bool trilat(const LatticeParams& p, Lattice& lat) {
   g.nv = g.vertplane(a0, o);
   Vec3 pc;
   srfprojnorm(o, p.surface, pc, g.nc);
+  // Rows from a centre the surface does not take (a sphere's own centre)
+  // have no plane to grow in and wrap round the surface without end.
+  if (!(norm(g.nc) > 0.0)) {
+    putmsgtext(" error - lattice surface does not take the centre point");
+    return false;
+  }
   g.pc = pc;
   g.planar = norm(g.nc) > 0.0 && srftype(p.surface) == stype::plane;
   g.span = latspan(p);
+  g.chart = latchart(p);
   if (g.planar) {
     // The rows cross the boundary where it lies on the plane: a point of
     // the curve off the plane counts at its foot.

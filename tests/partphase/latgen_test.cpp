@@ -289,6 +289,63 @@ std::string cylindercurve(bool winding) {
   return c + ";;\n";
 }
 
+// Points of other closed surfaces by the angle round the z axis (degrees)
+// and a second parameter: the height on the cone of radius 2 at z = 0 and
+// apex at z = -4, the tube's angle (degrees) on the torus of radii 3 and 1,
+// the latitude (degrees) on the sphere of radius 4.
+const char* const cone = "sd 1 cone 0 0 0 0 0 1 2 26.565\n";
+const char* const torus = "sd 1 ts 0 0 0 0 0 1 3 0 1\n";
+const char* const sphere = "sd 1 sphe 0 0 0 4\n";
+constexpr double degree = 3.14159265358979323846 / 180.0;
+Vec3 oncone(double deg, double z) {
+  const double r = 2.0 + 0.5 * z;
+  return {r * std::cos(deg * degree), r * std::sin(deg * degree), z};
+}
+Vec3 ontorus(double deg, double tube) {
+  const double r = 3.0 + std::cos(tube * degree);
+  return {r * std::cos(deg * degree), r * std::sin(deg * degree), std::sin(tube * degree)};
+}
+Vec3 onsphere(double deg, double lat) {
+  const double r = 4.0 * std::cos(lat * degree);
+  return {r * std::cos(deg * degree), r * std::sin(deg * degree), 4.0 * std::sin(lat * degree)};
+}
+// The torus's points 0.6 off it, on the tube of radius 1.6.
+Vec3 offtorus(double deg, double tube) {
+  const double r = 3.0 + 1.6 * std::cos(tube * degree);
+  return {r * std::cos(deg * degree), r * std::sin(deg * degree), 1.6 * std::sin(tube * degree)};
+}
+using Surfpoint = Vec3 (*)(double, double);
+std::string pointstext(const std::vector<Vec3>& pts) {
+  std::string c = "curd 1 lp3\n";
+  char b[96];
+  for (const Vec3& x : pts) {
+    std::snprintf(b, sizeof b, "%.12g %.12g %.12g\n", x.x, x.y, x.z);
+    c += b;
+  }
+  return c + ";;\n";
+}
+// The closed curve of the cylinder's winding form on surface f, its second
+// parameter running between lo and hi as z does there: it winds once round
+// the z axis.
+std::vector<Vec3> windpoints(Surfpoint f, double lo, double hi) {
+  std::vector<Vec3> pts;
+  for (int k = 0; k <= 24; ++k) {
+    const double z = k % 6 == 0 ? 3.54 : 2.5 + 0.2 * std::abs(3 - k % 6);
+    pts.push_back(f(225.0 + 15.0 * k, lo + (hi - lo) * (z - 2.5) / 1.04));
+  }
+  return pts;
+}
+// The closed curve round the patch [u0, u1] x [v0, v1] of surface f's
+// parameters, eight points a side.
+std::vector<Vec3> patchpoints(Surfpoint f, double u0, double u1, double v0, double v1) {
+  std::vector<Vec3> pts;
+  for (int k = 0; k < 8; ++k) pts.push_back(f(u0 + (u1 - u0) * k / 8.0, v0));
+  for (int k = 0; k < 8; ++k) pts.push_back(f(u1, v0 + (v1 - v0) * k / 8.0));
+  for (int k = 0; k < 8; ++k) pts.push_back(f(u1 - (u1 - u0) * k / 8.0, v1));
+  for (int k = 0; k <= 8; ++k) pts.push_back(f(u0, v1 - (v1 - v0) * k / 8.0));
+  return pts;
+}
+
 // Refused parameters: one message, an empty "dome.hx", no lattice, and the
 // run ends at the lattice's line, before any deck is written.
 TEST(Latgen, RefusedParameters) {
@@ -310,6 +367,40 @@ TEST(Latgen, RefusedParameters) {
        " error - lattice boundary curve winds round the cylinder and bounds no region", cylindercurve(true), cylinder},
       {"lattice 1 0 0 1 90 2 0 3 0 0 1 1 0.5 0",
        " error - lattice boundary curve winds round the cylinder and bounds no region", cylindercurve(true), cylinder},
+      // A curve that winds round a cone's axis holds the apex, where the cone
+      // has no normal, and the rows ran past it onto the other nappe; one
+      // that runs onto the other nappe passes through it.
+      {"lattice 2 9 2 1 90 2.5 2.5 0 0 1 0 1 0.5 1",
+       " error - lattice boundary curve meets or winds round the apex of the cone",
+       pointstext(windpoints(oncone, 2.5, 3.54)), cone},
+      {"lattice 1 0 0 1 90 2.5 2.5 0 0 1 0 1 0.5 0",
+       " error - lattice boundary curve meets or winds round the apex of the cone",
+       pointstext(windpoints(oncone, 2.5, 3.54)), cone},
+      {"lattice 2 0 0 1 90 2.6 0 1 0 0 1 1 0.25 0",
+       " error - lattice boundary curve meets or winds round the apex of the cone",
+       pointstext(patchpoints(oncone, -30, 30, -6, 2)), cone},
+      // Round a torus's axis, or round its tube, a curve bounds no region.
+      {"lattice 2 9 2 1 90 2.5 2.5 0 0 1 0 1 0.5 1",
+       " error - lattice boundary curve winds round the torus and bounds no region",
+       pointstext(windpoints(ontorus, 30, 65)), torus},
+      {"lattice 1 0 0 1 90 2.5 2.5 0 0 1 0 1 0.5 0",
+       " error - lattice boundary curve winds round the torus and bounds no region",
+       pointstext(windpoints(ontorus, 30, 65)), torus},
+      {"lattice 2 0 0 1 90 4.2 0 0 0 0 1 1 0.25 0",
+       " error - lattice boundary curve winds round the torus and bounds no region",
+       pointstext({ontorus(10, 0), ontorus(20, 90), ontorus(10, 180), ontorus(20, 270), ontorus(10, 360)}), torus},
+      // Below the curve round the sphere's north cap from the south pole: the
+      // region is more than the half of the sphere about the centre.
+      {"lattice 2 9 2 1 90 0 0 -5 0 1 0 1 0.5 1",
+       " error - lattice boundary curve reaches past the half of the surface that faces the centre",
+       pointstext(windpoints(onsphere, 38.7, 62.2)), sphere},
+      {"lattice 1 9 2 1 90 0 0 -5 0 1 0 1 0.5 1",
+       " error - lattice boundary curve reaches past the half of the surface that faces the centre",
+       pointstext(windpoints(onsphere, 38.7, 62.2)), sphere},
+      {"lattice 2 0 0 1 90 -2.6 0 1 0 0 1 1 0.25 0", " error - lattice centre must lie inside the boundary",
+       pointstext(patchpoints(oncone, -30, 30, 0, 2)), cone},
+      {"lattice 1 0 0 1 90 -4.2 0 0 0 0 1 1 0.25 0", " error - lattice centre must lie inside the boundary",
+       pointstext(patchpoints(ontorus, -20, 20, -30, 30)), torus},
       {"lattice 2 0 0 1 90 2.5 0 5 0 0 1 1 0.25 0", " error - lattice centre must lie inside the boundary",
        cylindercurve(false), cylinder},
       {"lattice 1 0 0 1 90 -2.5 0 1 0 0 1 1 0.25 0", " error - lattice centre must lie inside the boundary",
@@ -376,6 +467,72 @@ TEST(Latgen, CylinderRegion) {
   EXPECT_FALSE(span.beyond({-2, 0, 2}));
   EXPECT_TRUE(span.beyond({2, 0, -0.01}));
   EXPECT_TRUE(span.beyond({2, 0, 2.01}));
+}
+
+// The map of the region on a cone, a torus and a sphere: a point of the
+// surface outside the region, clear of the boundary, is beyond; inside, or
+// near the boundary, it is not. On the cone the other nappe is beyond; on
+// the torus the region repeats at every whole turn of either angle.
+TEST(Latgen, ChartRegion) {
+  struct Case {
+    const char* surface;
+    std::vector<Vec3> boundary;
+    Vec3 centre;
+    std::vector<Vec3> in, out;
+  };
+  const Case cases[] = {
+      {cone, patchpoints(oncone, -30, 30, 0, 2), oncone(0, 1),
+       {oncone(0, 1), oncone(25, 0.2), oncone(30, 1)},
+       {oncone(180, 1), oncone(0, 6), oncone(0, -3), {2, 0, -8}, {-1.5, 0, -7}}},
+      {torus, patchpoints(ontorus, -20, 20, -30, 30), ontorus(0, 0),
+       {ontorus(0, 0), ontorus(15, 25), ontorus(360, 0), ontorus(-360, 20)},
+       {ontorus(180, 0), ontorus(0, 180), ontorus(0, 90), ontorus(90, -90)}},
+      // Across the angle where the image's angles turn over.
+      {torus, patchpoints(ontorus, 160, 200, 150, 210), ontorus(180, 180),
+       {ontorus(180, 180), ontorus(-175, 175), ontorus(175, -175)}, {ontorus(0, 0), ontorus(120, 180)}},
+      {sphere, patchpoints(onsphere, -30, 30, -25, 25), onsphere(0, 0),
+       {onsphere(0, 0), onsphere(20, -20)}, {onsphere(180, 0), onsphere(0, 80), onsphere(0, -90), onsphere(90, 0)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.surface);
+    hxtest::Hxrun r;
+    runsession(r, std::string(c.surface) + "end\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    LatticeParams p;
+    p.surface = 1;
+    p.edge = 0.1;
+    p.boundary = c.boundary;
+    p.centre = c.centre;
+    EXPECT_EQ(latregionrefusal(p, 10.0), nullptr);
+    const Latchart chart = latchart(p);
+    ASSERT_TRUE(chart.bounded);
+    for (const Vec3& q : c.in) EXPECT_FALSE(chart.beyond(q)) << q.x << " " << q.y << " " << q.z;
+    for (const Vec3& q : c.out) EXPECT_TRUE(chart.beyond(q)) << q.x << " " << q.y << " " << q.z;
+  }
+}
+
+// A boundary drawn off the surface meets the rows only where they pass
+// near it: on a torus, the triangular rows ran round the tube past the
+// patch that its feet bound, a lattice of over 1,400 faces written for a
+// patch of 40 by 60 degrees; each row stops where it leaves the patch.
+TEST(Latgen, RowsStopWhereTheyLeaveTheRegion) {
+  hxtest::Hxrun r;
+  runsession(r, session("lattice 1 0 0 1 90 4.2 0 0 0 0 1 1 0.2 0", pointstext(patchpoints(offtorus, -23, 23, -29, 29)),
+                        torus));
+  ASSERT_EQ(r.status, 0) << r.out;
+  const Lattice& lat = lattice();
+  hxint inside = 0;
+  for (const Latnode& n : lat.nodes) {
+    if (n.gone || n.status != 1) continue;
+    ++inside;
+    const Vec3 x = n.pt[interior];
+    const double deg = std::atan2(x.y, x.x) / degree, tube = std::atan2(x.z, std::hypot(x.x, x.y) - 3.0) / degree;
+    // Within an edge (some 3 degrees round the axis, 11 round the tube).
+    EXPECT_LT(std::fabs(deg), 26.0) << x.x << " " << x.y << " " << x.z;
+    EXPECT_LT(std::fabs(tube), 40.0) << x.x << " " << x.y << " " << x.z;
+  }
+  EXPECT_GT(inside, 20);
+  EXPECT_LT(lat.nfaces, 150);
 }
 
 // A start one step from the point whatever the length of the direction.

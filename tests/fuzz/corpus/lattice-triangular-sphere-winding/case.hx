@@ -1,6 +1,7 @@
 c a triangular lattice of edge 0.0033 on a sphere of radius 2 inside a
-c curve that winds round it: the rows ran round the sphere past the curve
-c without end; one node past the work space ends the run with its report
+c curve that winds round it, its centre the sphere's own: the rows ran
+c round the sphere past the curve without end until the work space was
+c full; the sphere takes no such centre, and the lattice is refused at once
 sd 1 sphe 0 0 0 2
 curd 1 lp3
 2 0 0
