@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "core/vecops.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
+#include "geometry/curves/curves2d.h"
+#include "geometry/projection/projsurf.h"
 #include "geometry/surfaces/surftable.h"
 #include "meshgen/attach/projcurve.h"
 
@@ -18,6 +22,12 @@ namespace {
 using Planepts = std::vector<std::array<double, 2>>;
 
 constexpr double turn = 2.0 * std::numbers::pi;
+
+// The key of cell (i, j, k), each from -1 to some two million.
+std::uint64_t cellkey(std::int64_t i, std::int64_t j, std::int64_t k) {
+  const auto u = [](std::int64_t v) { return static_cast<std::uint64_t>(v + 2) & 0x1fffff; };
+  return (u(i) << 42) | (u(j) << 21) | u(k);
+}
 
 // The turns of a closed polyline of the plane (its last point repeating
 // its first) round the origin; on is set when it passes within tol of it.
@@ -84,13 +94,56 @@ bool normalof(const Latchart& c, const Vec3& x, Vec3& n) {
   return true;
 }
 
+// The profile of a surface of revolution of a 2D curve (its frame set):
+// its points, their arc, the centre's arc and the end on the axis, if any,
+// nearer it; false when the curve has no length or the centre no arc.
+bool profileframe(Latchart& c, const Srfentry& e, const Vec3& o) {
+  const Crv2dref ref = crv2dref(srfint(e.p[6]));
+  if (ref.count < 2) return false;
+  c.map = Latchart::Map::profile;
+  const auto n = static_cast<std::size_t>(ref.count);
+  c.prof.resize(2 * n);
+  c.arc.assign(n, 0.0);
+  double extent = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    c.prof[2 * i] = wareal(wa::c2ddef, ref.pos + 2 * static_cast<hxint>(i));
+    c.prof[2 * i + 1] = wareal(wa::c2ddef, ref.pos + 2 * static_cast<hxint>(i) + 1);
+    extent = std::fmax(extent, std::fmax(std::fabs(c.prof[2 * i]), std::fabs(c.prof[2 * i + 1])));
+    if (i > 0)
+      c.arc[i] = c.arc[i - 1] + std::hypot(c.prof[2 * i] - c.prof[2 * i - 2], c.prof[2 * i + 1] - c.prof[2 * i - 1]);
+  }
+  if (!(c.arc.back() > 0.0) || !std::isfinite(c.arc.back() + extent)) return false;
+  // The arc of the centre: the map's zero, and what picks the pole.
+  double u = 0.0;
+  c.spole = -1.0;
+  if (!c.image(o, u, c.sc)) return false;
+  c.sc += c.arc.front();
+  const bool atfirst = std::fabs(c.prof[0]) <= 1e-9 * extent;
+  const bool atlast = std::fabs(c.prof[2 * n - 2]) <= 1e-9 * extent;
+  if (atfirst || atlast) {
+    const bool first = atfirst && (!atlast || c.sc - c.arc.front() <= c.arc.back() - c.sc);
+    c.spole = first ? c.arc.front() : c.arc.back();
+    // The profile meets the axis more than 30 degrees off the radial: a
+    // point of the surface without a normal, as a cone's apex.
+    const std::size_t a = first ? 0 : n - 1, b = first ? 1 : n - 2;
+    const double dr = c.prof[2 * b] - c.prof[2 * a], dt = c.prof[2 * b + 1] - c.prof[2 * a + 1];
+    c.apex = std::fabs(dt) > std::tan(std::numbers::pi / 6.0) * std::fabs(dr);
+    return true;
+  }
+  // Unrolled as a cylinder's, the angle scaled by the centre's radius.
+  const Vec3 w = (o - c.origin) - c.hc * c.axis;
+  c.rc = norm(w) > 1e-9 * extent ? norm(w) : extent;
+  c.pu = turn * c.rc;
+  return true;
+}
+
 // The frame of the chart of surface `surface` about the centre's foot o;
 // false (no map) on the other surfaces, or where the entry gives no axis,
 // radius or frame.
 bool chartframe(Latchart& c, hxint surface, const Vec3& o, const Vec3& first) {
   const hxint kind = srftype(surface);
   if (kind != stype::sphere && kind != stype::ellipsoid && kind != stype::cone && kind != stype::cylinder &&
-      kind != stype::torus)
+      kind != stype::torus && kind != stype::rev2d)
     return false;
   const Srfentry e = srfentryof(surface);
   c.origin = e.origin();
@@ -130,6 +183,7 @@ bool chartframe(Latchart& c, hxint surface, const Vec3& o, const Vec3& first) {
   c.e2 = cross(c.axis, c.e1);
   const Vec3 d = o - c.origin;
   c.hc = dot(d, c.axis);
+  if (kind == stype::rev2d) return profileframe(c, e, o);
   if (kind == stype::cylinder) {
     c.rc = std::fabs(e.p[6]);
     c.pu = turn * c.rc;
@@ -143,6 +197,51 @@ bool chartframe(Latchart& c, hxint surface, const Vec3& o, const Vec3& first) {
   c.phic = std::atan2(c.hc - c.h0, norm(w) - c.rc);
   c.pu = turn * c.rc;
   c.pv = turn * c.rt;
+  return true;
+}
+
+// The cells the boundary's segments (x, y, z interleaved) pass through,
+// each of an edge a tenth over the margin and sampled a tenth of a cell
+// apart, so that a segment within the margin of a point is listed in a cell
+// next to the point's. False when the boundary spans too many cells.
+bool nearcells(Latchart& c, const std::vector<double>& pts) {
+  const std::size_t n = pts.size() / 3;
+  if (n == 0) return false;
+  Vec3 lo{pts[0], pts[1], pts[2]}, hi = lo;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec3 a{pts[3 * i], pts[3 * i + 1], pts[3 * i + 2]};
+    lo = Vec3{std::fmin(lo.x, a.x), std::fmin(lo.y, a.y), std::fmin(lo.z, a.z)};
+    hi = Vec3{std::fmax(hi.x, a.x), std::fmax(hi.y, a.y), std::fmax(hi.z, a.z)};
+  }
+  c.lo = lo;
+  c.cell = 1.1 * c.margin;
+  const Vec3 ext = hi - lo;
+  double length = 0.0;
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    length += norm(Vec3{pts[3 * i + 3], pts[3 * i + 4], pts[3 * i + 5]} - Vec3{pts[3 * i], pts[3 * i + 1], pts[3 * i + 2]});
+  // A boundary of cells past a few million is taken as given.
+  if (!(10.0 * length / c.cell + static_cast<double>(n) <= 2e6)) return false;
+  const double e[3] = {ext.x, ext.y, ext.z};
+  for (int a = 0; a < 3; ++a) {
+    const double d = std::floor(e[a] / c.cell) + 1.0;
+    if (!(d < 2e6)) return false;
+    c.dims[static_cast<std::size_t>(a)] = static_cast<std::int64_t>(d);
+  }
+  c.seg.clear();
+  for (std::size_t i = 0; i < n; ++i) c.seg.push_back({pts[3 * i], pts[3 * i + 1], pts[3 * i + 2]});
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const Vec3 a = c.seg[i], b = c.seg[i + 1];
+    const auto steps = static_cast<std::int64_t>(std::ceil(10.0 * norm(b - a) / c.cell));
+    for (std::int64_t s = 0; s <= steps; ++s) {
+      const Vec3 x = a + (steps > 0 ? static_cast<double>(s) / static_cast<double>(steps) : 0.0) * (b - a);
+      c.near.push_back({cellkey(static_cast<std::int64_t>(std::floor((x.x - lo.x) / c.cell)),
+                                static_cast<std::int64_t>(std::floor((x.y - lo.y) / c.cell)),
+                                static_cast<std::int64_t>(std::floor((x.z - lo.z) / c.cell))),
+                        static_cast<std::uint32_t>(i)});
+    }
+  }
+  std::sort(c.near.begin(), c.near.end());
+  c.near.erase(std::unique(c.near.begin(), c.near.end()), c.near.end());
   return true;
 }
 
@@ -242,6 +341,33 @@ bool Latchart::image(const Vec3& x, double& u, double& v, bool whole) const {
       v = dot(d, e2);
       return std::isfinite(u) && std::isfinite(v);
     }
+    case Map::profile: {
+      // A point on the axis (a pole of the profile) is taken a hair off it,
+      // where the profile's projection finds it.
+      Vec3 f = d, nrm;
+      if (!(norm(d - dot(d, axis) * axis) > 0.0)) f = d + (1e-9 * (norm(d) + arc.back())) * e1;
+      hxint sd = 1, seg = 1;
+      double t = 0.0;
+      if (revproject(f, axis, Realarr(prof.data()), static_cast<hxint>(arc.size()), nrm, sd, seg, t) > 0) return false;
+      const auto k = static_cast<std::size_t>(std::clamp<hxint>(seg, 1, static_cast<hxint>(arc.size()) - 1));
+      const double s = arc[k - 1] + t * (arc[k] - arc[k - 1]);
+      // The angle of the point's foot: its profile or the mirror of it.
+      Vec3 w = f - dot(f, axis) * axis;
+      if (!(norm(w) > 0.0)) w = d - dot(d, axis) * axis;
+      const double th = std::atan2(dot(w, e2), dot(w, e1));
+      if (spole >= 0.0) {
+        u = std::fabs(s - spole) * std::cos(th);
+        v = std::fabs(s - spole) * std::sin(th);
+      } else if (pu > 0.0) {
+        u = rc * th;
+        v = s - sc;
+      } else {
+        // The frame's own call: the arc alone.
+        u = 0.0;
+        v = s - arc.front();
+      }
+      return std::isfinite(u) && std::isfinite(v);
+    }
     case Map::angles: {
       const double h = dot(d, axis);
       const Vec3 w = d - h * axis;
@@ -269,11 +395,34 @@ hxint Latchart::turnsat(double u, double v) const {
 
 bool Latchart::beyond(const Vec3& q) const {
   if (!bounded) return false;
-  // Near the boundary its chords and their images part: the crossings
-  // decide there.
-  if (polynear(near, q, margin)) return false;
   double u = 0.0, v = 0.0;
-  return !image(q, u, v) || turnsat(u, v) == 0;
+  const bool mapped = image(q, u, v);
+  // Most nodes lie well inside, nearer the centre's image than the image
+  // of the boundary comes to it.
+  if (mapped && (u - cu) * (u - cu) + (v - cv) * (v - cv) < inner2) return false;
+  // Near the boundary its chords and their images part: the crossings
+  // decide there. A point within the margin of the boundary lies in a cell
+  // next to one that the boundary passes through.
+  const double x[3] = {(q.x - lo.x) / cell, (q.y - lo.y) / cell, (q.z - lo.z) / cell};
+  std::int64_t k[3];
+  bool inbox = true;
+  for (int a = 0; a < 3; ++a) {
+    inbox = inbox && x[a] >= -1.0 && x[a] < static_cast<double>(dims[static_cast<std::size_t>(a)]) + 1.0;
+    k[a] = inbox ? static_cast<std::int64_t>(std::floor(x[a])) : 0;
+  }
+  if (inbox)
+    for (std::int64_t i = k[0] - 1; i <= k[0] + 1; ++i)
+      for (std::int64_t j = k[1] - 1; j <= k[1] + 1; ++j)
+        for (std::int64_t l = k[2] - 1; l <= k[2] + 1; ++l)
+          for (auto it = std::lower_bound(near.begin(), near.end(), std::pair{cellkey(i, j, l), std::uint32_t{0}});
+               it != near.end() && it->first == cellkey(i, j, l); ++it) {
+            const Vec3& a = seg[it->second];
+            const Vec3 d = seg[it->second + 1] - a;
+            const double len2 = dot(d, d);
+            const double t = len2 > 0.0 ? std::clamp(dot(q - a, d) / len2, 0.0, 1.0) : 0.0;
+            if (!(norm(q - (a + t * d)) > margin)) return false;
+          }
+  return !mapped || turnsat(u, v) == 0;
 }
 
 Latchart latchart(const LatticeParams& p) {
@@ -329,9 +478,21 @@ Latchart latchart(const LatticeParams& p) {
   if (!(std::isfinite(c.poly.uhi - c.poly.ulo) && std::isfinite(c.poly.vhi - c.poly.vlo))) return c;
   if (c.pu > 0.0 && !((c.poly.uhi - c.poly.ulo) / c.pu <= 16.0)) return c;
   if (c.pv > 0.0 && !((c.poly.vhi - c.poly.vlo) / c.pv <= 16.0)) return c;
-  c.near = polyindex(pts.data(), static_cast<hxint>(pts.size() / 3));
   c.margin = 0.5 * std::fmax(std::fabs(p.edge), longest);
-  c.bounded = std::isfinite(c.margin) && !c.past;
+  c.bounded = std::isfinite(c.margin) && c.margin > 0.0 && !c.past && nearcells(c, pts);
+  // The disc about the centre's image that the boundary's image keeps
+  // clear of, when the centre lies inside (a hundredth taken off it for
+  // the rounding).
+  if (c.bounded && c.image(o, c.cu, c.cv) && c.turnsat(c.cu, c.cv) != 0) {
+    double d2 = 3.16e18;
+    for (std::size_t i = 0; i + 1 < q.size(); ++i) {
+      const double ax = q[i][0] - c.cu, ay = q[i][1] - c.cv;
+      const double dx = q[i + 1][0] - q[i][0], dy = q[i + 1][1] - q[i][1], len2 = dx * dx + dy * dy;
+      const double t = len2 > 0.0 ? std::clamp(-(ax * dx + ay * dy) / len2, 0.0, 1.0) : 0.0;
+      d2 = std::fmin(d2, (ax + t * dx) * (ax + t * dx) + (ay + t * dy) * (ay + t * dy));
+    }
+    c.inner2 = 0.98 * d2;
+  }
   return c;
 }
 
@@ -397,8 +558,13 @@ bool windsroundcylinder(const LatticeParams& p) {
 const char* latregionrefusal(const LatticeParams& p, double reach) {
   const hxint kind = srftype(p.surface);
   if (kind == stype::cylinder || kind == stype::torus || kind == stype::cone || kind == stype::sphere ||
-      kind == stype::ellipsoid) {
+      kind == stype::ellipsoid || kind == stype::rev2d) {
     const Latchart c = latchart(p);
+    if (c.map == Latchart::Map::profile && c.spole < 0.0 && c.turnsu != 0)
+      return " error - lattice boundary curve winds round the surface of revolution and bounds no region";
+    if (c.map == Latchart::Map::profile && c.apex && !c.unmapped && !c.poly.first.empty() &&
+        c.poly.turns(0.0, 0.0) != 0)
+      return " error - lattice boundary curve winds round the apex of the surface of revolution";
     if (kind == stype::cylinder && c.turnsu != 0)
       return " error - lattice boundary curve winds round the cylinder and bounds no region";
     if (kind == stype::torus && (c.turnsu != 0 || c.turnsv != 0))

@@ -8,11 +8,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/types.h"
 #include "core/vec3.h"
-#include "geometry/facets/planepolyx.h"
 #include "partphase/build/latgen.h"
 
 namespace hx {
@@ -68,13 +69,16 @@ struct Windpoly {
 // seen from the normal opposite the centre's, on a cone its nappe seen down
 // the axis from the apex, on a cylinder or a torus its angles round the
 // axis (and round the tube) unrolled from the centre, the image repeating
-// at every whole turn. A row's node that lies outside the region, clear of
+// at every whole turn; on the surface of revolution of a 2D curve the angle
+// round the axis and the arc along the profile, unrolled as a cylinder's,
+// or about the profile's end on the axis (the one nearer the centre) as
+// polar coordinates, the arc from it the radius. A row's node that lies outside the region, clear of
 // the boundary, is beyond it whatever its crossings say (a row that runs
 // past a cone's apex onto the other nappe, or round a closed surface,
 // meets no crossing); near the boundary the crossings decide. Nothing is
 // beyond on other surfaces, nor where the boundary bounds no region.
 struct Latchart {
-  enum class Map { none, normals, nappe, angles };
+  enum class Map { none, normals, nappe, angles, profile };
   Map map = Map::none;
   bool bounded = false;
   Vec3 origin, axis, e1, e2, nc;      // nc: the centre's normal (sphere, ellipsoid)
@@ -83,12 +87,23 @@ struct Latchart {
   double side = 1.0;                  // cone: the centre's nappe
   double hc = 0.0, phic = 0.0;        // the centre's height, tube angle
   double pu = 0.0, pv = 0.0;          // the image's periods, 0 for none
+  std::vector<double> prof, arc;      // profile: its (radius, axial) pairs, arc at each point
+  double sc = 0.0, spole = -1.0;      // profile: the centre's arc, the pole's (-1: none)
+  bool apex = false;                  // profile: the pole is a point of no normal
   hxint turnsu = 0, turnsv = 0;       // whole turns of the closed boundary
   bool unmapped = false;              // a boundary foot without an image
   bool past = false;                  // a boundary foot past the half facing the centre
   Windpoly poly;                      // the boundary's image
-  Polyindex near;                     // the boundary, for the clearance
+  // The cells of edge `cell` (a tenth over the margin) that the boundary's
+  // segments pass through, each with the segment, sorted: by x, y, z from
+  // `lo` (dims cells a side at most).
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> near;
+  std::vector<Vec3> seg;  // the boundary's points
+  Vec3 lo;
+  double cell = 0.0;
+  std::array<std::int64_t, 3> dims{};
   double margin = 0.0;
+  double cu = 0.0, cv = 0.0, inner2 = 0.0;  // the centre's image, the clear disc's radius squared
   // The image of a point of the surface; false where it has none (whole:
   // the whole sphere or ellipsoid, not only the half facing the centre).
   bool image(const Vec3& x, double& u, double& v, bool whole = false) const;

@@ -289,13 +289,29 @@ std::string cylindercurve(bool winding) {
   return c + ";;\n";
 }
 
-// Points of other closed surfaces by the angle round the z axis (degrees)
-// and a second parameter: the height on the cone of radius 2 at z = 0 and
-// apex at z = -4, the tube's angle (degrees) on the torus of radii 3 and 1,
-// the latitude (degrees) on the sphere of radius 4.
+// Points of closed surfaces by the angle round the z axis (degrees) and a
+// second parameter: the height on the cylinder of radius 2 and on the cone
+// of radius 2 at z = 0 and apex at z = -4, the tube's angle (degrees) on
+// the torus of radii 3 and 1, the latitude (degrees) on the sphere of
+// radius 4.
 const char* const cone = "sd 1 cone 0 0 0 0 0 1 2 26.565\n";
 const char* const torus = "sd 1 ts 0 0 0 0 0 1 3 0 1\n";
 const char* const sphere = "sd 1 sphe 0 0 0 4\n";
+// The surfaces of revolution of a line at radius 2 (the cylinder's, from
+// z = -10 to 10), of one from the axis at z = -4 (the cone's, to z = 10),
+// and of a half circle of radius 4 in steps of 15 degrees (the sphere's).
+const char* const revcylinder = "ld 1 lp 2 -10 2 10 ;\nsd 1 cr 0 0 0 0 0 1 1\n";
+const char* const revcone = "ld 1 lp 0 -4 7 10 ;\nsd 1 cr 0 0 0 0 0 1 1\n";
+std::string revsphere() {
+  std::string t = "ld 1 lp";
+  char b[64];
+  for (int a = 0; a <= 180; a += 15) {
+    std::snprintf(b, sizeof b, " %.9g %.9g", 4.0 * std::sin(a * 3.14159265358979323846 / 180.0),
+                  4.0 * std::cos(a * 3.14159265358979323846 / 180.0));
+    t += b;
+  }
+  return t + " ;\nsd 1 cr 0 0 0 0 0 1 1\n";
+}
 constexpr double degree = 3.14159265358979323846 / 180.0;
 Vec3 oncone(double deg, double z) {
   const double r = 2.0 + 0.5 * z;
@@ -309,6 +325,7 @@ Vec3 onsphere(double deg, double lat) {
   const double r = 4.0 * std::cos(lat * degree);
   return {r * std::cos(deg * degree), r * std::sin(deg * degree), 4.0 * std::sin(lat * degree)};
 }
+Vec3 oncylinder(double deg, double z) { return {2.0 * std::cos(deg * degree), 2.0 * std::sin(deg * degree), z}; }
 // The torus's points 0.6 off it, on the tube of radius 1.6.
 Vec3 offtorus(double deg, double tube) {
   const double r = 3.0 + 1.6 * std::cos(tube * degree);
@@ -335,6 +352,12 @@ std::vector<Vec3> windpoints(Surfpoint f, double lo, double hi) {
   }
   return pts;
 }
+// The closed curve round surface f's axis at v, 32 points.
+std::vector<Vec3> circlepoints(Surfpoint f, double v) {
+  std::vector<Vec3> pts;
+  for (int k = 0; k <= 32; ++k) pts.push_back(f(11.25 * (k % 32), v));
+  return pts;
+}
 // The closed curve round the patch [u0, u1] x [v0, v1] of surface f's
 // parameters, eight points a side.
 std::vector<Vec3> patchpoints(Surfpoint f, double u0, double u1, double v0, double v1) {
@@ -353,7 +376,7 @@ TEST(Latgen, RefusedParameters) {
     const char* line;
     const char* message;
     std::string curve = closedsquare;
-    const char* surface = "sd 1 plan 0 0 0 0 0 1\n";
+    std::string surface = "sd 1 plan 0 0 0 0 0 1\n";
   };
   const Case cases[] = {
       {"lattice 0 0 0 1 90 0 0 0 1 0 0 1 1.0 0", " error - illegal lattice type 0 (1 triangular, 2 quadrilateral)"},
@@ -389,6 +412,17 @@ TEST(Latgen, RefusedParameters) {
       {"lattice 2 0 0 1 90 4.2 0 0 0 0 1 1 0.25 0",
        " error - lattice boundary curve winds round the torus and bounds no region",
        pointstext({ontorus(10, 0), ontorus(20, 90), ontorus(10, 180), ontorus(20, 270), ontorus(10, 360)}), torus},
+      // The same on surfaces of revolution: round a cylinder's, and round the
+      // apex of a cone's.
+      {"lattice 2 9 2 1 90 2.5 2.5 0 0 1 0 1 0.5 1",
+       " error - lattice boundary curve winds round the surface of revolution and bounds no region",
+       cylindercurve(true), revcylinder},
+      {"lattice 1 0 0 1 90 2.5 2.5 0 0 1 0 1 0.5 0",
+       " error - lattice boundary curve winds round the surface of revolution and bounds no region",
+       cylindercurve(true), revcylinder},
+      {"lattice 2 9 2 1 90 2.5 2.5 0 0 1 0 1 0.5 1",
+       " error - lattice boundary curve winds round the apex of the surface of revolution",
+       pointstext(windpoints(oncone, 2.5, 3.54)), revcone},
       // Below the curve round the sphere's north cap from the south pole: the
       // region is more than the half of the sphere about the centre.
       {"lattice 2 9 2 1 90 0 0 -5 0 1 0 1 0.5 1",
@@ -475,7 +509,7 @@ TEST(Latgen, CylinderRegion) {
 // the torus the region repeats at every whole turn of either angle.
 TEST(Latgen, ChartRegion) {
   struct Case {
-    const char* surface;
+    std::string surface;
     std::vector<Vec3> boundary;
     Vec3 centre;
     std::vector<Vec3> in, out;
@@ -492,18 +526,26 @@ TEST(Latgen, ChartRegion) {
        {ontorus(180, 180), ontorus(-175, 175), ontorus(175, -175)}, {ontorus(0, 0), ontorus(120, 180)}},
       {sphere, patchpoints(onsphere, -30, 30, -25, 25), onsphere(0, 0),
        {onsphere(0, 0), onsphere(20, -20)}, {onsphere(180, 0), onsphere(0, 80), onsphere(0, -90), onsphere(90, 0)}},
+      // A surface of revolution unrolled, and about its profile's end on the
+      // axis (the cap round it holds that pole).
+      {revcylinder, patchpoints(oncylinder, -40, 40, 0, 2), oncylinder(0, 1),
+       {oncylinder(0, 1), oncylinder(35, 1.8), oncylinder(360, 0.5)},
+       {oncylinder(180, 1), oncylinder(90, 1), oncylinder(0, 4), oncylinder(0, -2)}},
+      {revsphere(), circlepoints(onsphere, 50), onsphere(0, 90),
+       {onsphere(0, 90), onsphere(100, 70)}, {onsphere(0, 0), onsphere(200, 20), onsphere(0, -90)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.surface);
     hxtest::Hxrun r;
-    runsession(r, std::string(c.surface) + "end\n");
+    runsession(r, c.surface + "end\n");
     ASSERT_EQ(r.status, 0) << r.out;
     LatticeParams p;
     p.surface = 1;
     p.edge = 0.1;
     p.boundary = c.boundary;
     p.centre = c.centre;
-    EXPECT_EQ(latregionrefusal(p, 10.0), nullptr);
+    const char* why = latregionrefusal(p, 10.0);
+    EXPECT_EQ(why, nullptr) << why;
     const Latchart chart = latchart(p);
     ASSERT_TRUE(chart.bounded);
     for (const Vec3& q : c.in) EXPECT_FALSE(chart.beyond(q)) << q.x << " " << q.y << " " << q.z;
@@ -512,27 +554,44 @@ TEST(Latgen, ChartRegion) {
 }
 
 // A boundary drawn off the surface meets the rows only where they pass
-// near it: on a torus, the triangular rows ran round the tube past the
+// near it: on a torus the triangular rows ran round the tube past the
 // patch that its feet bound, a lattice of over 1,400 faces written for a
-// patch of 40 by 60 degrees; each row stops where it leaves the patch.
+// patch of 46 by 58 degrees, and on a cylinder's surface of revolution
+// over 1,200 for one of 80 degrees by 2; each row stops where it leaves
+// the patch (within an edge of it).
+Vec3 offcylinder(double deg, double z) { return {2.6 * std::cos(deg * degree), 2.6 * std::sin(deg * degree), z}; }
 TEST(Latgen, RowsStopWhereTheyLeaveTheRegion) {
-  hxtest::Hxrun r;
-  runsession(r, session("lattice 1 0 0 1 90 4.2 0 0 0 0 1 1 0.2 0", pointstext(patchpoints(offtorus, -23, 23, -29, 29)),
-                        torus));
-  ASSERT_EQ(r.status, 0) << r.out;
-  const Lattice& lat = lattice();
-  hxint inside = 0;
-  for (const Latnode& n : lat.nodes) {
-    if (n.gone || n.status != 1) continue;
-    ++inside;
-    const Vec3 x = n.pt[interior];
-    const double deg = std::atan2(x.y, x.x) / degree, tube = std::atan2(x.z, std::hypot(x.x, x.y) - 3.0) / degree;
-    // Within an edge (some 3 degrees round the axis, 11 round the tube).
-    EXPECT_LT(std::fabs(deg), 26.0) << x.x << " " << x.y << " " << x.z;
-    EXPECT_LT(std::fabs(tube), 40.0) << x.x << " " << x.y << " " << x.z;
+  struct Case {
+    std::string curve, surface;
+    const char* line;
+    bool torus;  // else the cylinder
+    double du, dv;  // the patch's half-widths, an edge added
+  };
+  const Case cases[] = {
+      {pointstext(patchpoints(offtorus, -23, 23, -29, 29)), torus, "lattice 1 0 0 1 90 4.2 0 0 0 0 1 1 0.2 0", true,
+       26.0, 40.0},
+      {pointstext(patchpoints(offcylinder, -40, 40, 0, 2)), revcylinder, "lattice 1 0 0 1 90 2.5 0 1 0 0 1 1 0.25 0",
+       false, 48.0, 1.3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.surface);
+    hxtest::Hxrun r;
+    runsession(r, session(c.line, c.curve, c.surface));
+    ASSERT_EQ(r.status, 0) << r.out;
+    const Lattice& lat = lattice();
+    hxint inside = 0;
+    for (const Latnode& n : lat.nodes) {
+      if (n.gone || n.status != 1) continue;
+      ++inside;
+      const Vec3 x = n.pt[interior];
+      const double u = std::atan2(x.y, x.x) / degree;
+      const double v = c.torus ? std::atan2(x.z, std::hypot(x.x, x.y) - 3.0) / degree : x.z - 1.0;
+      EXPECT_LT(std::fabs(u), c.du) << x.x << " " << x.y << " " << x.z;
+      EXPECT_LT(std::fabs(v), c.dv) << x.x << " " << x.y << " " << x.z;
+    }
+    EXPECT_GT(inside, 20);
+    EXPECT_LT(lat.nfaces, 150);
   }
-  EXPECT_GT(inside, 20);
-  EXPECT_LT(lat.nfaces, 150);
 }
 
 // A start one step from the point whatever the length of the direction.
