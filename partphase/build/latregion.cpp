@@ -117,12 +117,11 @@ bool profileframe(Latchart& c, const Srfentry& e, const Vec3& o) {
   double u = 0.0;
   c.spole = -1.0;
   if (!c.image(o, u, c.sc)) return false;
-  c.sc += c.arc.front();
   const bool atfirst = std::fabs(c.prof[0]) <= 1e-9 * extent;
   const bool atlast = std::fabs(c.prof[2 * n - 2]) <= 1e-9 * extent;
   if (atfirst || atlast) {
-    const bool first = atfirst && (!atlast || c.sc - c.arc.front() <= c.arc.back() - c.sc);
-    c.spole = first ? c.arc.front() : c.arc.back();
+    const bool first = atfirst && (!atlast || c.sc <= c.arc.back() - c.sc);
+    c.spole = first ? 0.0 : c.arc.back();
     // The profile meets the axis more than 30 degrees off the radial: a
     // point of the surface without a normal, as a cone's apex.
     const std::size_t a = first ? 0 : n - 1, b = first ? 1 : n - 2;
@@ -362,9 +361,9 @@ bool Latchart::image(const Vec3& x, double& u, double& v, bool whole) const {
         u = rc * th;
         v = s - sc;
       } else {
-        // The frame's own call: the arc alone.
+        // The frame's own call, before the map is chosen: the arc alone.
         u = 0.0;
-        v = s - arc.front();
+        v = s;
       }
       return std::isfinite(u) && std::isfinite(v);
     }
@@ -387,6 +386,9 @@ hxint Latchart::turnsat(double u, double v) const {
   const double u1 = pu > 0.0 ? std::floor((poly.uhi - u) / pu) : 0.0;
   const double v0 = pv > 0.0 ? std::ceil((poly.vlo - v) / pv) : 0.0;
   const double v1 = pv > 0.0 ? std::floor((poly.vhi - v) / pv) : 0.0;
+  // The copies were bounded when the map was made; a point whose angles
+  // lie far out is in none.
+  if (!(u1 - u0 <= 32.0 && v1 - v0 <= 32.0 && std::fabs(u0) < 1e6 && std::fabs(v0) < 1e6)) return 0;
   for (double i = u0; i <= u1; i += 1.0)
     for (double j = v0; j <= v1; j += 1.0)
       if (const hxint t = poly.turns(u + i * du, v + j * dv); t != 0) return t;
@@ -460,6 +462,7 @@ Latchart latchart(const LatticeParams& p) {
       c.unmapped = true;
       continue;
     }
+    c.mapped = true;
     if (c.map == Latchart::Map::normals && !c.image(f, u, v)) c.past = true;
     if (!q.empty()) {
       if (c.pu > 0.0) u = q.back()[0] + c.pu / turn * wrapped((u - q.back()[0]) * turn / c.pu);
@@ -569,9 +572,12 @@ const char* latregionrefusal(const LatticeParams& p, double reach) {
       return " error - lattice boundary curve winds round the cylinder and bounds no region";
     if (kind == stype::torus && (c.turnsu != 0 || c.turnsv != 0))
       return " error - lattice boundary curve winds round the torus and bounds no region";
-    if (kind == stype::cone && c.map == Latchart::Map::nappe &&
+    // A boundary wholly on the other nappe leaves the centre outside.
+    if (kind == stype::cone && c.map == Latchart::Map::nappe && c.mapped &&
         (c.unmapped || (!c.poly.first.empty() && c.poly.turns(0.0, 0.0) != 0)))
       return " error - lattice boundary curve meets or winds round the apex of the cone";
+    if (kind == stype::cone && c.map == Latchart::Map::nappe && !c.mapped)
+      return " error - lattice centre must lie inside the boundary";
     if (!centrewithin(p, reach)) return " error - lattice centre must lie inside the boundary";
     if (c.map == Latchart::Map::normals && (c.unmapped || c.past))
       return " error - lattice boundary curve reaches past the half of the surface that faces the centre";

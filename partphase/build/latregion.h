@@ -91,7 +91,7 @@ struct Latchart {
   double sc = 0.0, spole = -1.0;      // profile: the centre's arc, the pole's (-1: none)
   bool apex = false;                  // profile: the pole is a point of no normal
   hxint turnsu = 0, turnsv = 0;       // whole turns of the closed boundary
-  bool unmapped = false;              // a boundary foot without an image
+  bool unmapped = false, mapped = false;  // a boundary foot without an image, with one
   bool past = false;                  // a boundary foot past the half facing the centre
   Windpoly poly;                      // the boundary's image
   // The cells of edge `cell` (a tenth over the margin) that the boundary's

@@ -433,6 +433,8 @@ TEST(Latgen, RefusedParameters) {
        pointstext(windpoints(onsphere, 38.7, 62.2)), sphere},
       {"lattice 2 0 0 1 90 -2.6 0 1 0 0 1 1 0.25 0", " error - lattice centre must lie inside the boundary",
        pointstext(patchpoints(oncone, -30, 30, 0, 2)), cone},
+      {"lattice 2 0 0 1 90 2.6 0 1 0 0 1 1 0.25 0", " error - lattice centre must lie inside the boundary",
+       pointstext(patchpoints(oncone, -30, 30, -8, -6)), cone},
       {"lattice 1 0 0 1 90 -4.2 0 0 0 0 1 1 0.25 0", " error - lattice centre must lie inside the boundary",
        pointstext(patchpoints(ontorus, -20, 20, -30, 30)), torus},
       {"lattice 2 0 0 1 90 2.5 0 5 0 0 1 1 0.25 0", " error - lattice centre must lie inside the boundary",
