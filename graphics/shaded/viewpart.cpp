@@ -35,7 +35,6 @@
 #include "graphics/wireframe/elemwire.h"
 #include "graphics/wireframe/mrgctx.h"
 #include "graphics/wireframe/partwire.h"
-#include "input/message.h"
 #include "input/picstate.h"
 #include "part/bitfield.h"
 #include "part/meshcounts.h"
@@ -84,13 +83,16 @@ Polylists builtpolys() {
   return p;
 }
 
-// The kinds the part picture has a pass for (the others consume their
-// words only).
+// The kinds the part picture draws over the merged model of the parts
+// built before, as the merge picture's passes draw them (57, the part
+// numbers, has its own walk here); every other kind, the flow-code
+// regions, shell thickness, particles and constraint equations among them,
+// consumes its words only.
 bool partpicturekind(hxint kind) {
   switch (kind) {
     case 1: case 12: case 23: case 24: case 25: case 26: case 33: case 39: case 41: case 43: case 45: case 52:
-    case 47: case 48: case 49: case 51: case 53: case 54: case 57: case 61: case 64: case 66: case 88: case 73:
-    case 74: case 77: return true;
+    case 47: case 48: case 49: case 51: case 53: case 54: case 61: case 64: case 66: case 73: case 74: case 77:
+    case 88: return true;
     default: return false;
   }
 }
@@ -131,7 +133,9 @@ void viewpart() {
   vwpartmesh(vp, pw, idxtab.nodestep, grid ? 1 : 0, mesh, partspecials(), vwpartform());
   // The merged model, never exploded and without slice polygons; the part's
   // pass drew the special polygons.
-  m.draw(vp.r, m.points(vp), vwfacelist(p), vwmeshswitches(vp, e), grid, 1);
+  const Vwpoints pts = m.points(vp);
+  const Vwlists faces = vwfacelist(p);
+  m.draw(vp.r, pts, faces, vwmeshswitches(vp, e), grid, 1);
   // The parts built before, as the outlines of the shown ones.
   vwoutlines(vp);
   vwsurfaces(vp, true);
@@ -141,18 +145,20 @@ void viewpart() {
   if (grafpar.triad == 1) vwtriad(vp, viewstate.rot, vp.cw, vp.ch);
   if (grafpar.grid > 0) (void)vwgridboxpic(vp, v.axis);
   viewlabelgrid(vp);
-  // The display-list items that have a pass here, over the filled scene,
-  // each with the token scale of the -1 entries before it.
-  bool itemsleft = false;
-  if (grid) {
+  // The display-list items over the filled scene, but for an exploded
+  // list (the part picture is never exploded): the merged model's items
+  // with its points and faces. A -2 entry sets the cone angle for the
+  // entries after it, and it stays; the -1 entries leave the token scale
+  // as it is, unlike the merge picture's.
+  if (grid && (d.kinds.empty() || d.kinds.front() != displistexplode)) {
     Vwitemctx x = vwitemframe(vp);
-    forentries(d, [&](hxint kind, const std::int64_t* w, hxint n) {
-      if (n >= 1 && kind == -1) x.tokenscale = std::bit_cast<double>(w[0]);
+    x.c = &c, x.pts = &pts, x.faces = &faces;
+    forentries(d, [&x](hxint kind, const std::int64_t* w, hxint n) {
+      if (n >= 1 && kind == -2) setconeangle(std::bit_cast<double>(w[0]));
       else if (kind == 57)
         // The numbers of the parts built before, over their model points.
         withbuiltnodes([&x](Realarr mx, Realarr my, Realarr mz, hxint rows) { vwpartlabelsp(x, mx, my, mz, rows); });
-      else if (vwpartitembuilt(kind)) (void)vwitempass(x, kind, w, n);
-      else if (partpicturekind(kind)) itemsleft = true;
+      else if (partpicturekind(kind)) (void)vwitempass(x, kind, w, n);
     });
   }
   viewshow(vp);
@@ -161,7 +167,6 @@ void viewpart() {
   if (grafpar.grid > 0) vwgridlabels(vp, v.axis, v.scenemin, v.scenemax);
   viewlabelgrid(vp);
   viewend(vp, false);
-  if (itemsleft) putmsgtext(" warning - the view picture's display list entries are not built yet: left out");
 }
 
 }  // namespace hx

@@ -3,8 +3,8 @@
 // titles, the window or the "hximage.ps" raster image), with the merged
 // model of the parts built before (its first- and second-order polygons
 // as the merge picture draws them, and the outlines of the shown parts),
-// over the depth range of both. What it does not draw yet it names in one
-// warning.
+// over the depth range of both; with grid lines, the display list's items
+// over that model as the merge picture draws them.
 #pragma once
 
 #include "core/types.h"

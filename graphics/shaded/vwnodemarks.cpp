@@ -145,8 +145,4 @@ bool vwitembuilt(hxint kind) {
   }
 }
 
-bool vwpartitembuilt(hxint kind) {
-  return kind == 47 || kind == 48 || kind == 49 || kind == 51 || kind == 53 || kind == 77;
-}
-
 }  // namespace hx

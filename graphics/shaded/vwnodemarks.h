@@ -51,10 +51,7 @@ Vwitemctx vwitemframe(Viewpic& vp);
 // The pass of display-list kind kind with its words, when the shaded
 // pictures have one: true when it drew (or reported) the entry.
 bool vwitempass(const Vwitemctx& x, hxint kind, const std::int64_t* w, hxint n);
-// Whether a kind has a pass of its own; in the part picture, which has
-// no merged mesh of its own, the labels of surfaces, surface points and
-// edges, curves, curve points and block-boundary interfaces have.
+// Whether a kind has a pass of its own.
 bool vwitembuilt(hxint kind);
-bool vwpartitembuilt(hxint kind);
 
 }  // namespace hx

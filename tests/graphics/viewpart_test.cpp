@@ -3,7 +3,7 @@
 // curves in pen 7, each with the depth test; a part not shown and a curve
 // not shown draw nothing; no warning names them. The block-boundary
 // interfaces are drawn, and the list's labels of curves and of the parts
-// built before. The merged model of the parts built before: its
+// built before, with no warning of entries left out. The merged model of the parts built before: its
 // first- and second-order faces drawn with and without grid lines from
 // the nodes projected with the picture's own view, inside its depth range,
 // none of a part not shown.
@@ -171,12 +171,11 @@ TEST_F(Viewpart, CurveAndPartNumberLabelsAreDrawn) {
   registered().clear();
   (void)run();
   EXPECT_TRUE(registered().empty());
-  // A kind the part picture has a pass for but that is not built here.
+  // The merged model's node numbers: no warning names them
+  // (tests/graphics/viewitems draws them).
   ASSERT_TRUE(displistadd(23, nullptr));
   (void)run();
-  EXPECT_NE(s.out.find(" warning - the view picture's display list entries are not built yet: left out"),
-            std::string::npos)
-      << s.out;
+  EXPECT_EQ(s.out.find("left out"), std::string::npos) << s.out;
 }
 
 // The merged model's square (0.3..0.7)^2 at z = 0.4 as one face: a
