@@ -7,8 +7,8 @@
 // window that was there takes the slot the new one left. The control
 // panel's fast-graphics, motion and picture choices go with each view.
 //
-// Not built yet: the tools' overlays around a switch (no tool is built)
-// and the lighting and grid switches of the shaded pictures.
+// Not kept with a view: the tools' overlays around a switch and the
+// lighting and grid switches of the shaded pictures.
 #pragma once
 
 #include "core/types.h"

@@ -247,11 +247,9 @@ void movepoints(hxint x, hxint y) {
 }
 
 // The set editor's lasso from screen pixel (x, y): by a drag, or by the
-// pointer's path after the key T, in the merge phase.
-void lasso(hxint x, hxint y, bool bykey) {
-  if (guiphasecode() == 4) (void)seteditlasso(x, y, bykey);
-  else picknotbuilt("The set editor's lasso outside the merge phase");
-}
+// pointer's path after the key T, in any phase: it selects from the merged
+// mesh's last picture, which outside the merge phase may hold nothing.
+void lasso(hxint x, hxint y, bool bykey) { (void)seteditlasso(x, y, bykey); }
 
 void button1(hxint x, hxint y, char* text, hxint slot) {
   if (slot == compwinslot) {

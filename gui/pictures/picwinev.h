@@ -14,10 +14,11 @@
 // picks select in a box dragged with button 1, F5 with "Poly Surface" picks a
 // polygon-surface node and "Move Pts." drags it to a "PVPN" command,
 // button 2 rotates, moves, zooms or frames the view, and the "Sets" pick
-// and the key T in the physical window draw the set editor's lasso round
-// the nodes, shells and beams of the merge picture. Not built yet, each
-// saying so when asked for: the depth-raster and surface projections, the
-// set editor's lasso of its other kinds and the lighting menu; the point tools are never open.
+// and the key T in the physical window draw the set editor's lasso, in any
+// phase, round the objects of the merged mesh's last picture; F5 and
+// button 1 with "Z-Buffer" or "Projection" take a point from the depth
+// raster or a surface, and button 3 over a shaded picture opens the
+// lighting menu.
 #pragma once
 
 #include "core/types.h"

@@ -238,10 +238,6 @@ TEST_F(Picwinev, EventsLeftAloneAndTheLastWindow) {
   event(pwcode::crossing, 0, 0, 0, compwinslot);
   EXPECT_EQ(picwinlast(), compwinslot);
   comphoverflip();
-  // An action not built yet says so and is no pick.
-  setpanelopt(pwopt::sets, true);
-  EXPECT_EQ(said(pwcode::button1, 1, 9), " The set editor's lasso outside the merge phase is not built yet");
-  EXPECT_EQ(pickfieldtext(pickfield::surface), "");
   // A click of the middle button in the computational window (its release
   // waiting) turns no view and says nothing.
   for (const hxint code : {pwcode::button2, pwcode::shiftbutton2}) {

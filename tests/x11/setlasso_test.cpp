@@ -2,7 +2,8 @@
 // action "Sets" round nodes of the merge picture makes them members and
 // marks them in XOR, the path and fill erased; the markers drawn again
 // leave the window's pixels as they were; Escape selects nothing; Toggle
-// flips what a second lasso holds.
+// flips what a second lasso holds; a part phase lassoes the merge picture
+// too.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -274,6 +275,22 @@ TEST_F(Setlasso, ANodeHiddenInTheDisplayRasterIsNotSelected) {
   seteditshow();
   hldispreset();
   redrawmergedrawn(0);
+}
+
+// Outside the merge phase the lasso selects from the merged mesh's last
+// picture all the same, and says nothing.
+TEST_F(Setlasso, ThePartPhaseLassoesTheMergedMeshsLastPicture) {
+  ASSERT_NE(phys, 0);
+  postevent(ifcode::part2);
+  guidrain();
+  ASSERT_EQ(guiphasecode(), 5);
+  setpanelopt(pwopt::pick, true);
+  setpanelopt(pwopt::sets, true);
+  s.out.clear();
+  s.run("", [&] { lasso(1, 7); });
+  EXPECT_EQ(members(), (std::vector<hxint>{1, 4, 7}));
+  EXPECT_EQ(s.out.find("not built"), std::string::npos) << s.out;
+  seteditshow();
 }
 
 TEST_F(Setlasso, AClosedWindowEndsTheLasso) {
