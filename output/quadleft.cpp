@@ -66,6 +66,9 @@ Quadleft quadleft(const Mergedmesh& mesh, const Codedesc& desc) {
   // A deck of bricks alone has nothing to hold without one: its file would
   // be empty of elements, even of a mesh of nodes alone.
   q.all = alone ? c.nbrick8 <= 0 : left > 0 && left >= elements;
+  // A mesh of no node and no element (plate and disk parts store none):
+  // any other deck holds none of it.
+  q.empty = elements <= 0 && mesh.nodes.n <= 0;
   return q;
 }
 
@@ -83,7 +86,14 @@ bool quadleftwrite(const Mergedmesh& mesh, const Codedesc& desc) {
 
 void quadleftwarn(const Mergedmesh& mesh, const Codedesc& desc) {
   const Quadleft q = quadleft(mesh, desc);
-  if (deckstate.failed != 0 || q.solids + q.shells == 0) return;
+  if (deckstate.failed != 0) return;
+  // A deck written of an empty mesh holds what else the run gave it (its
+  // materials, options, title) and no node or element: said, once.
+  if (q.empty) {
+    putmsgtext(" warning - the mesh has no node and no element: the " + std::string(desc.title) + " deck holds none");
+    return;
+  }
+  if (q.solids + q.shells == 0) return;
   const bool one = q.solids + q.shells == 1;
   putmsgtext(" warning - " + leftout(mesh, q) + (one ? " is" : " are") + " not in the " + std::string(desc.title) +
              " deck, which takes " + takes(desc, q));

@@ -3,8 +3,8 @@
 // 4-node shells only (Cap::linearshells) the 8-node shells, and one whose
 // deck holds 8-node bricks alone (Cap::solidsonly) every other element too.
 // The dispatcher asks here around every writer, so that no deck loses them
-// without a word, and no deck left with none of the mesh's elements is
-// written.
+// without a word, no deck left with none of the mesh's elements is written,
+// and a deck written of an empty mesh says so.
 #pragma once
 
 #include "core/codetable.h"
@@ -18,11 +18,12 @@ namespace hx {
 // shells where it names no 4-node ones in their place, 4-node shells,
 // beams, point elements), and whether they are all of its elements (for a
 // deck of 8-node bricks alone: whether it holds none, the mesh of no
-// element at all too).
+// element at all too), and whether the mesh has no node and no element.
 struct Quadleft {
   hxint solids = 0;
   hxint shells = 0;
   hxint shells8 = 0, shells4 = 0, beams = 0, points = 0;
+  bool empty = false;
   bool all = false;
 };
 Quadleft quadleft(const Mergedmesh& mesh, const Codedesc& desc);
@@ -31,7 +32,8 @@ Quadleft quadleft(const Mergedmesh& mesh, const Codedesc& desc);
 // not written; said, and marked failed. False then: the writer is not run.
 [[nodiscard]] bool quadleftwrite(const Mergedmesh& mesh, const Codedesc& desc);
 // After the writer: one warning naming how many quadratic elements of
-// which kind the deck left out (none for a deck that failed).
+// which kind the deck left out, or that the mesh had no node and no
+// element (none for a deck that failed: its writer said why).
 void quadleftwarn(const Mergedmesh& mesh, const Codedesc& desc);
 
 }  // namespace hx
