@@ -279,6 +279,12 @@ bool isfacecondword(Wordview word) {
   return false;
 }
 
+std::string_view facecondword(hxint code) {
+  for (const Word& w : codes)
+    if (w.code == code) return w.word;
+  return {};
+}
+
 void facecondcmd(Wordview word) {
   char name[8];
   if (readcaseword(" face set name:", name) != Status::ok) return;

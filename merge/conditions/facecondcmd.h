@@ -12,7 +12,10 @@
 // side plus 1 or the brick's face (1 to 6).
 #pragma once
 
+#include <string_view>
+
 #include "core/textfmt.h"
+#include "core/types.h"
 
 namespace hx {
 
@@ -20,6 +23,9 @@ namespace hx {
 // "tract", "dsload", "nr", "syf", "iss", "cvt", "bv", "ol", "il", "fbc",
 // "starbc", "kivabc", "cfxbc".
 bool isfacecondword(Wordview word);
+// The word of a face condition code (-3: "fl" ...); "" for a code no word
+// gives.
+std::string_view facecondword(hxint code);
 
 // " face set name:", then the condition's operands; nothing is written
 // after an error or the end of input.

@@ -2,9 +2,12 @@
 #include "output/dyna/notbuilt.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "core/scratchrec.h"
 #include "input/message.h"
+#include "merge/conditions/facecondcmd.h"
 #include "output/lsdyna/initvel.h"
 
 namespace hx {
@@ -12,6 +15,8 @@ namespace hx {
 void Notbuilt::report(std::string_view deck) const {
   for (const std::string& g : groups)
     putmsgtext(" warning - the " + std::string(deck) + " " + g + " cards are not built yet: the deck leaves them out");
+  for (const std::string& w : nocard)
+    putmsgtext(" warning - the " + std::string(deck) + " deck has no card for " + w + ": left out");
 }
 
 Notbuilt d3notbuilt(const Mergedmesh& mesh, std::span<const hxint> nodekinds, std::span<const hxint> facekinds) {
@@ -46,17 +51,28 @@ Notbuilt d3notbuilt(const Mergedmesh& mesh, std::span<const hxint> nodekinds, st
     nodeconds = !built;
   }
   add(nodeconds, "nodal condition (constraints, time histories)");
-  bool faceconds = false;
+  // The face conditions the deck has no card for, by their words in the
+  // order of their codes.
+  std::vector<hxint> faceleft;
   hxint rec[17];
-  for (hxint r = 1; r <= mesh.counts.face4recs && !faceconds; ++r) {
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, rec);
     const hxint k = rec[Fc4w::mat];
     // -15: a segment of a symmetry plane with failure.
-    faceconds = k <= 0 && k != fc4pressure && k != fc4slideseg && k != fc4nonrefl && k != fc4saveseg && k != -15 &&
-                !among(facekinds, k);
+    if (k <= 0 && k != fc4pressure && k != fc4slideseg && k != fc4nonrefl && k != fc4saveseg && k != -15 &&
+        !among(facekinds, k) && !among(faceleft, k))
+      faceleft.push_back(k);
   }
-  add(faceconds, "face condition");
-  add(!mesh.tiebreaks.empty(), "tie-breaking node set");
+  if (!faceleft.empty()) {
+    std::sort(faceleft.begin(), faceleft.end(), std::greater<>());
+    std::string words;
+    for (const hxint k : faceleft) {
+      const std::string w(facecondword(k));
+      words.append(words.empty() ? "" : ", ").append(w.empty() ? "code " + std::to_string(k) : "\"" + w + "\"");
+    }
+    n.nocard.push_back((faceleft.size() == 1 ? "the face condition " : "the face conditions ") + words);
+  }
+  if (!mesh.tiebreaks.empty()) n.nocard.emplace_back("the tie-breaking node sets (\"tibrk\")");
   return n;
 }
 

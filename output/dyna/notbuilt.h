@@ -15,8 +15,13 @@ namespace hx {
 
 struct Notbuilt {
   std::vector<std::string> groups;
+  // What the deck has no card group for at all (the face conditions named
+  // by their words, the tie-breaking node sets), which the keyword deck
+  // writes.
+  std::vector<std::string> nocard;
   // One warning per group: " warning - the <deck> <group> cards are not
-  // built yet: the deck leaves them out".
+  // built yet: the deck leaves them out"; one per entry of nocard: " warning
+  // - the <deck> deck has no card for <what>: left out".
   void report(std::string_view deck) const;
 };
 

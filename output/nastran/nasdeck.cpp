@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "analysis/nastran/nastopts.h"
 #include "core/numfield.h"
@@ -38,6 +39,7 @@
 #include "output/nastran/nastables.h"
 #include "output/nastran/nassolids.h"
 #include "output/symmtab.h"
+#include "partphase/sets/nsetcmd.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 
@@ -65,33 +67,46 @@ std::string bannerline() {
   return "$ NASTRAN bulk data deck written by Hexmaker " + bannerversion + " on " + date;
 }
 
-// The count of the elements of a kind that a card writer not built yet
-// leaves out, said once.
-void notbuilt(std::string_view what, hxint count, std::string_view noun) {
+// What the deck has no card for, with its count, said once.
+void nocard(std::string_view what, hxint count, std::string_view noun) {
   if (count <= 0) return;
-  putmsgtext(" warning - the NASTRAN " + std::string(what) + " cards are not built yet: " + std::to_string(count) +
-             " " + std::string(noun) + " left out");
+  putmsgtext(" warning - the NASTRAN deck has no card for " + std::string(what) + ": " + std::to_string(count) + " " +
+             std::string(noun) + " left out");
 }
 
-// The writers not built yet, each named once when the mesh holds its data.
+// What the deck carries no card for, each named once when the mesh holds
+// it: the generated spot welds, and the nodal conditions beyond the
+// forces, moments, constraints, temperatures, initial velocities and beam
+// deformations, by their words.
 void unwritten(const Mergedmesh& mesh) {
-  notbuilt("generated spot weld", static_cast<hxint>(mesh.spotwelds.size() / Mergedmesh::spotweldwords), "spot welds");
+  const auto welds = static_cast<hxint>(mesh.spotwelds.size() / Mergedmesh::spotweldwords);
+  nocard("generated spot welds (\"spwf\")", welds, welds == 1 ? "spot weld" : "spot welds");
   hxint conds = 0;
+  std::vector<hxint> kinds;
   hxint nc[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, nc);
     // The SPC, SPC1, FORCE, MOMENT, TEMP, TIC and DEFORM cards are built,
     // and the local constraints of the GRID cards; the ends of the part
     // springs go into their CELAS1 cards. The nodes of the sliding
-    // interfaces (43, 44) are named with their interfaces.
+    // interfaces (43, 44) are named with their interfaces. A record
+    // switched off ("rml", a replaced condition) is written by no deck.
     const hxint k = nc[Ncw::kind];
-    conds += k == 0 || k == 1 || k == 25 || k == 54 || k == nckind::spdfirst || k == nckind::spdsecond || k == 30 ||
-                     k == 73 || k == 27 || k == 56 || k == 57 || k == 58 || k == 26 || k == 46 || k == 47 ||
-                     k == nckind::beamdeform || k == 43 || k == 44
-                 ? 0
-                 : 1;
+    if (nckind::isswitchedoff(k) || k == nckind::switchedoff) continue;
+    if (k == 0 || k == 1 || k == 25 || k == 54 || k == nckind::spdfirst || k == nckind::spdsecond || k == 30 ||
+        k == 73 || k == 27 || k == 56 || k == 57 || k == 58 || k == 26 || k == 46 || k == 47 ||
+        k == nckind::beamdeform || k == 43 || k == 44)
+      continue;
+    ++conds;
+    if (std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
   }
-  notbuilt("load and initial-condition", conds, "nodal conditions");
+  std::sort(kinds.begin(), kinds.end());
+  std::string words;
+  for (const hxint k : kinds) {
+    const std::string w(nodecondword(k));
+    words.append(words.empty() ? "" : ", ").append(w.empty() ? "kind " + std::to_string(k) : "\"" + w + "\"");
+  }
+  nocard("the nodal conditions " + words, conds, conds == 1 ? "nodal condition" : "nodal conditions");
   uncarriedinterfaces("NASTRAN", [](hxint) { return false; });
 }
 

@@ -262,6 +262,13 @@ bool condsel(const Setmesh& m, Picked& p) {
 
 }  // namespace
 
+std::string_view nodecondword(hxint kind) {
+  for (const Condword& c : condwords)
+    for (const hxint k : c.kinds)
+      if (k == kind) return c.word;
+  return {};
+}
+
 void nsetcmd() {
   char name[8], opw[8], kind[8];
   if (readcaseword(" name of the set:", name) != Status::ok || readword(" set operator:", opw) != Status::ok ||

@@ -9,6 +9,8 @@
 // "^" the members not selected removed (the set's order kept).
 #pragma once
 
+#include <string_view>
+
 #include "core/types.h"
 
 namespace hx {
@@ -16,5 +18,8 @@ namespace hx {
 // Reads the command and changes the set; an error or the end of input
 // leaves the set as it was.
 void nsetcmd();
+// The word of a nodal condition kind (2: "fv" ...), as "load" takes it; ""
+// for a kind no word gives.
+std::string_view nodecondword(hxint kind);
 
 }  // namespace hx

@@ -313,12 +313,16 @@ TEST(D3deck, GroupsNotBuiltSayItOnceAndCountNothing) {
   hxtest::Hxrun r;
   r.put("case.hx",
         "dyna3d\nmof mass.d3\nblock 1 3 ; 1 3 ; 1 3 ; 0 1 ; 0 1 ; 0 1 ;\nnset 1 1 1 1 1 1 or a\n"
-        "nset 2 2 2 2 2 2 or b\nendpart\nmerge\ntibrk a b 0.25\nwrite\nend\n");
+        "nset 2 2 2 2 2 2 or b\ncv 1 1 2 2 2 2 2 10.0 1 300.0 1.0\nfl 1 1 1 2 2 1 1 2.0\n"
+        "fl 2 1 1 2 2 2 1 2.0\nendpart\nmerge\ntibrk a b 0.25\nwrite\nend\n");
   r.run({"-nogui", "i=case.hx"});
   EXPECT_EQ(r.status, 0) << r.out;
-  const std::string text =
-      " warning - the DYNA3D tie-breaking node set cards are not built yet: the deck leaves them out";
-  EXPECT_EQ(occurrences(r.out, text), 1u) << r.out;
+  // What the deck has no card for, each named once, the face conditions
+  // by their words in the order of their codes.
+  for (const char* text : {" warning - the DYNA3D deck has no card for the tie-breaking node sets (\"tibrk\"): left out",
+                           " warning - the DYNA3D deck has no card for the face conditions \"fl\", \"cv\": left out"})
+    EXPECT_EQ(occurrences(r.out, text), 1u) << r.out;
+  EXPECT_EQ(r.out.find("not built"), std::string::npos) << r.out;
   const fixdeck::Deck d = fixdeck::read(r.file("mass.d3"));
   for (const std::string& e : d.errors) ADD_FAILURE() << e;
   // The tie-breaking slidelines announce no group the deck does not hold.
@@ -2030,7 +2034,7 @@ TEST(D3deck, SymmetryPlanesWithFailureAgainstTheKeywordDeck) {
     EXPECT_EQ(p.d3.failplanes[1].stresses, (std::vector<double>{200.0, 200.0})) << code;
     EXPECT_EQ(p.d3.failplanes[0].segments[0][2], p.d3.failplanes[0].segments[0][3]) << code;
     EXPECT_EQ(occurrences(p.out, " warning - symmetry plane with failure   3 segment      1 is degenerate"), 1u) << p.out;
-    EXPECT_EQ(p.out.find("face condition cards are not built"), std::string::npos) << p.out;
+    EXPECT_EQ(p.out.find("no card for the face condition"), std::string::npos) << p.out;
   }
 }
 
