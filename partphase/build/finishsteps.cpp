@@ -1,9 +1,8 @@
 // Block faces and finishing steps of a part build: see finishsteps.h.
 //
-// The steps that apply kinds of recorded commands whose parsers and steps
-// are not built yet appear in their place in the order, through
-// stepnotbuilt: their lists are empty while their commands cannot be
-// recorded, and a list that holds records is reported.
+// A list of recorded commands that no step of the build reads (the blude
+// interfaces of a part that is no blude part) is reported in its place in
+// the order.
 #include "partphase/build/finishsteps.h"
 
 #include <bit>
@@ -52,6 +51,7 @@
 #include "partphase/endsteps/trelemconds.h"
 #include "partphase/endsteps/shtosorecs.h"
 #include "part/parttable.h"
+#include "part/notbuilt.h"
 #include "part/precstore.h"
 
 namespace hx {
@@ -176,8 +176,11 @@ void finishsteps(const Nodegrid& g) {
   }
   porfaces();                                                            // 28
   srczones();
-  // Recorded commands that no step of the build reads yet.
-  stepnotbuilt(Plist::bludebb, "blude interfaces (\"bludebb\")");
+  // A blude part's build reads its "bludebb" records; no step of this
+  // build does.
+  if (precany(Plist::bludebb))
+    partnotbuilt(" error - blude interfaces (\"bludebb\") are made by a blude part only: those of this part are not"
+                 " applied");
   beamelems();                                                           // 29
   partphase::genstate.mat = genstate.defmat;                                        // 30
   partphase::genstate.intset = genstate.defintset;
