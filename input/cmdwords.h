@@ -29,55 +29,25 @@ void endrunword(Wordview word);
 void unknownword(Wordview word);
 
 // The keyword table of a command loop: every word its Parts give, in their
-// order, with what the loop does with it. A word that is not built yet
-// says so and takes its operands, so that the run goes on with the next
-// command; a picture word without a display takes its operands and changes
-// nothing, so that a journal of an interactive run replays in batch.
+// order, with what the loop does with it.
 enum class Cmdkind : std::uint8_t {
-  run,       // carried out by the entry's handler
-  loop,      // carried out by the loop's own code or a later interpreter
-  picture,   // a picture word (not built yet)
-  notbuilt,  // not built yet
+  run,   // carried out by the entry's handler
+  loop,  // carried out by the loop's own code or a later interpreter
 };
 using Cmdrun = void (*)(Wordview word);
-// How a picture word that is not carried out takes its operands: a count
-// of tokens (read as the command would, across lines), or one of these. A
-// word not built yet takes the rest of its own line only.
-namespace ops {
-inline constexpr hxint line = -1;     // to the next ";" or the end of the line
-inline constexpr hxint display = -2;  // as the journal counts a display command's operands
-inline constexpr hxint semicolon = -3;  // to the next ";", across lines
-}  // namespace ops
 struct Cmdword {
   const char* word;
-  Cmdkind kind = Cmdkind::notbuilt;
-  hxint operands = ops::line;
+  Cmdkind kind = Cmdkind::loop;
   Cmdrun run = nullptr;
 };
-constexpr Cmdword cmdrun(const char* w, Cmdrun run) { return {w, Cmdkind::run, 0, run}; }
-constexpr Cmdword cmdloop(const char* w) { return {w, Cmdkind::loop, 0, nullptr}; }
-constexpr Cmdword cmdpicture(const char* w, hxint operands = ops::display) {
-  return {w, Cmdkind::picture, operands, nullptr};
-}
-constexpr Cmdword cmdnotbuilt(const char* w) { return {w, Cmdkind::notbuilt, ops::line, nullptr}; }
+constexpr Cmdword cmdrun(const char* w, Cmdrun run) { return {w, Cmdkind::run, run}; }
+constexpr Cmdword cmdloop(const char* w) { return {w, Cmdkind::loop, nullptr}; }
 
 // The entry of the word in the table, or nullptr.
 const Cmdword* cmdfind(std::span<const Cmdword> table, Wordview word);
 // Carries out the word's entry when its table has one that is not carried
-// out by the loop: true when the word was taken. phase names the loop in
-// the messages (" error - merge command fd is not built yet", " error -
-// merge pictures are not built yet"); "" for the commands of every phase.
-bool cmdtable(std::span<const Cmdword> table, Wordview word, std::string_view phase);
-// The message of a word not built (" error - <what> <word> is not built
-// yet"), then the rest of its line taken (to a ";"): never a line after it,
-// so that no later command is taken for its operands.
-void notbuiltword(std::string_view what, Wordview word);
-// A picture word while no picture can be drawn: its operands taken, nothing
-// changed; with pictures on, the message that the phase's pictures are not
-// built.
-void pictureword(std::string_view phase, Wordview word, hxint operands);
-// Takes the operands of a word that is not carried out.
-void skipoperands(Wordview word, hxint operands);
+// out by the loop: true when the word was taken.
+bool cmdtable(std::span<const Cmdword> table, Wordview word);
 
 // The answer of the commands of every phase: whether one took the word, and
 // whether the picture may have changed; and whether a surface that existing

@@ -1,11 +1,14 @@
 // The interpreter of the commands valid in every phase: see globalcmds.h.
 #include "main/globalcmds.h"
 
+#include <string>
+
 #include "core/endrun.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "geometry/curves/ccpfit.h"
 #include "geometry/curves/crv3dcmd.h"
+#include "input/message.h"
 #include "input/tokens.h"
 #include "main/gcmd.h"
 #include "main/annocmds.h"
@@ -64,11 +67,20 @@ void ccp() {
   ccpfit(n, x, y, z);
 }
 
+// "ild", "mld", "dld": the command lines of the Line Editing window's
+// insertions, moves and deletions of a 2D curve's points. No command of
+// the program changes a stored 2D curve by them (the window's edits stay in
+// its own picture, and it says so): each is refused and takes the rest of
+// its own line only, never a line after it.
+void lineedit(Wordview word) {
+  putmsgtext(" error - command " + std::string(trimmed(word.data(), 8)) + " changes no 2D curve: its points stay as they are");
+  skiptosemi();
+}
+
 // Every word of the commands of every phase, in the order of their
 // comparisons, grouped by concern. The built ones are carried out by the
-// groups' tables above, "ccp" and the 3D curve commands; a picture word
-// takes its operands and changes nothing; the others say that they are not
-// built yet and take their operands.
+// groups' tables above, "ccp", the 3D curve commands and the Line Editing
+// window's words, which are refused (lineedit).
 constexpr Cmdword everywords[] = {
     // tolerance and generation settings
     cmdloop("nerl"), cmdloop("vigq"), cmdloop("meshscal"), cmdloop("t"), cmdloop("tole"),
@@ -149,7 +161,7 @@ constexpr Cmdword everywords[] = {
     cmdloop("ndd"), cmdloop("dndd"), cmdloop("dist"), cmdloop("distribu"), cmdloop("lcv"),
     cmdloop("lv"), cmdloop("lvs"), cmdloop("ckl"), cmdloop("lvi"),
     // the line-editing window's changes of a 2D curve
-    cmdnotbuilt("ild"), cmdnotbuilt("mld"), cmdnotbuilt("dld"),
+    cmdrun("ild", lineedit), cmdrun("mld", lineedit), cmdrun("dld", lineedit),
     // the knot point of a spline curve
     cmdloop("ccp"),
     // the 3D curve commands
@@ -185,7 +197,7 @@ Everyanswer globalcmds(Wordview word) {
   hxint status = 0;
   Crvxform rec;
   if (crv3dcmd(word, 0, 0, rec, 0, status) == Handled::taken) return {Handled::taken, 0};
-  if (cmdtable(everywords, word, "")) return {Handled::taken, 0};
+  if (cmdtable(everywords, word)) return {Handled::taken, 0};
   if (wordis(word, "stop")) endrun(1);
   return {};
 }

@@ -2,8 +2,8 @@
 // every phase offer it a word their own interpreter did not know; it looks
 // the word up in the tables of its groups of commands in their fixed order
 // (the first keyword equal to the word selects its command), and passes a
-// word that no keyword takes to the 3D curve commands; a word of its Parts
-// that is not built yet says so and takes its operands.
+// word that no keyword takes to the 3D curve commands; the Line Editing
+// window's words ("ild", "mld", "dld") are refused.
 #pragma once
 
 #include <span>
@@ -25,7 +25,7 @@ namespace hx {
 Everyanswer globalcmds(Wordview word);
 
 // The keyword table of the commands of every phase: every word in the order
-// of the comparisons, those not built yet among them.
+// of the comparisons.
 std::span<const Cmdword> everyphasewords();
 
 // The per-run reset of the state of this file (registered at start-up by

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/textfmt.h"
 #include "graphics/devices/picout.h"
@@ -25,6 +26,7 @@
 #include "gui/x11/xdisplay.h"
 #include "gui/x11/xdraw.h"
 #include "gui/x11/xevents.h"
+#include "input/message.h"
 
 namespace hx {
 
@@ -60,6 +62,21 @@ double shownold[2] = {0.0, 0.0};
 bool oldshown[2] = {false, false};
 
 bool target() { return xdisplayopen() && winsel(-slot) != 0; }
+
+// Whether the window has said, since it was set up for its points, that
+// its edits do not reach the 2D curve.
+bool told = false;
+
+// An edit of the points queued as its command text; the first of the
+// window's edits says that no command changes the stored 2D curve by them,
+// so that the curve keeps its points.
+void queue(hxint kind, hxint from, hxint to) {
+  leditqueue(kind, from, to);
+  if (told) return;
+  told = true;
+  putmsgtext(" The Line Editing window's edits change its own points only: 2D curve " + std::to_string(xyedit.curve) +
+             " keeps its points");
+}
 
 // Drawing in picture units.
 double px(double x) { return x / g.sx; }
@@ -367,7 +384,7 @@ void followmarks(hxint p) {
 }
 
 void queueinserts() {
-  if (st.insafter + 1 < st.insnode) leditqueue(leditkind::insert, st.insafter, st.insnode - 1);
+  if (st.insafter + 1 < st.insnode) queue(leditkind::insert, st.insafter, st.insnode - 1);
 }
 
 // The page that holds p, its first and last numbers shown.
@@ -722,6 +739,7 @@ void leditsetup(bool create, hxint n) {
   st.last = st.page - 1;
   st.zoomto = n;
   entry.reset();
+  told = false;
 }
 
 }  // namespace
@@ -896,7 +914,7 @@ void leditdelete() {
     return;
   }
   leditcellclr(st.cur - st.first, false);
-  leditqueue(leditkind::remove, st.delfrom, st.delto);
+  queue(leditkind::remove, st.delfrom, st.delto);
   const hxint k = st.delto - st.delfrom + 1;
   st.n -= k;
   st.page = std::min(st.n + 1, st.capacity);
@@ -1027,7 +1045,7 @@ void leditkey(hxint key, hxint& done) {
 hxint leditmodpt(hxint k, double x, double y) {
   if (k < 1 || k > leditcount()) return 1;
   (void)ledrawpt(k, x, y);
-  leditqueue(leditkind::move, k, 0);
+  queue(leditkind::move, k, 0);
   return 0;
 }
 
@@ -1108,6 +1126,7 @@ void leditwinreset() {
   entry.reset();
   std::fill(std::begin(shown), std::end(shown), -1);
   oldshown[0] = oldshown[1] = false;
+  told = false;
   settooltarget(tooltype::lineedit, {lineditloop, [] { return winsel(slot); }});
   setpicwinopener(slot, lineditlayout);
 }

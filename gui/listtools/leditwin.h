@@ -2,8 +2,10 @@
 // a square plot (picture viewport 3), the strip of cells that stands for
 // its point numbers, the ZOOM/DELETE range box, the INSERT and EDIT boxes
 // with their entry fields, and the REFRESH/REST/END bar. Every change made
-// to the polyline is queued as line-editing command text (leditcmd). The
-// window opens when the graph selects viewport 3 while slot 10 is empty.
+// to the polyline is queued as line-editing command text (leditcmd), which
+// no command takes: the window's edits change its own points, not the
+// stored 2D curve, and its first edit says so. The window opens when the
+// graph selects viewport 3 while slot 10 is empty.
 #pragma once
 
 #include <string>

@@ -173,9 +173,9 @@ void mergecmds(hxint& goonflag, hxint& toctlflag, Wordspan word) {
     std::memcpy(s.word, word.data(), 8);
     if (!isendword(word)) reloadcodes();
     if (leaving(word, goonflag, toctlflag)) return;
-    if (cmdtable(mergefirstrun(), word, "merge")) continue;
+    if (cmdtable(mergefirstrun(), word)) continue;
     if (setoutfmt(word) == Status::ok) continue;
-    if (cmdtable(mergesecondrun(), word, "merge")) {
+    if (cmdtable(mergesecondrun(), word)) {
       if (s.restart) {
         // The mesh changed under the gathering: the set-up again, as a
         // fresh entry, with the explode factor of a first one.

@@ -1,10 +1,7 @@
 // The chain of the block part loop: every word the loop compares, in the
 // order of the comparisons, with what takes it. Part commands name their
-// parser (none while it is not built: the word is then reported as not
-// built and its operands are taken to the next ";" or the end of the line,
-// so that they are never read as commands), the form they pass and the
-// rule by which the part-changed flag follows the parser's result. The
-// loop's own words name their handler.
+// parser, the form they pass and the rule by which the part-changed flag
+// follows the parser's result. The loop's own words name their handler.
 #pragma once
 
 #include <cstddef>
@@ -35,7 +32,7 @@ enum class Afterrule : std::uint8_t {
 
 // The loop's own words.
 enum class Loopword : std::uint8_t {
-  parser, sd, abort, reso, dc, para, title, pt, cycorsy, notbuilt, plot, mof, cd, pwd, picture,
+  parser, sd, abort, reso, dc, para, title, pt, cycorsy, plot, mof, cd, pwd, picture,
   savepart, mseq, measure, elm, elmoff, info, undo, decmd, actcmd, history, insprt,
   noop  // a plate or disk part: the word does nothing, its operands are skipped
 };
@@ -43,7 +40,7 @@ enum class Loopword : std::uint8_t {
 struct Chainentry {
   const char* word;
   Loopword kind;
-  Pcfunc parser;  // for Loopword::parser; nullptr while not built
+  Pcfunc parser;  // for Loopword::parser
   hxint form;
   Afterrule after;
 };

@@ -166,10 +166,10 @@ bool cmdnumber(hxint& n) {
 
 // The index space may not change while a part state is saved: the state
 // holds the node arrays of the index space it was saved with.
-bool indexspacelocked(const char* word) {
+bool indexspacelocked() {
   if (savedseq == 0) return false;
   putmsgtext(" error - the index space cannot change while a part state is saved (\"update\")");
-  skipoperands(wv(word), ops::line);
+  skiptosemi();
   return true;
 }
 
@@ -198,7 +198,6 @@ bool insprt() {
 // A part command: its parser, then the loop's flags by the entry's rule.
 void runparser(const Chainentry& e, const char* word) {
   Partloop& pl = partphase::partloop;
-  if (e.parser == nullptr) return notbuiltword("part command", wv(word));
   Pcall c{word, e.form};
   e.parser(c);
   switch (e.after) {
@@ -352,8 +351,7 @@ Next own(const Chainentry& e, char* word) {
     case Loopword::para: paramcmd(true); break;
     case Loopword::title: looptitle(); break;
     case Loopword::cycorsy: cycorsy(); break;
-    case Loopword::notbuilt:
-    case Loopword::noop: notbuiltword("part command", wv(word)); break;
+    case Loopword::noop: break;  // of the plate loop alone (plateown)
     case Loopword::plot: plot(); break;
     case Loopword::mof: (void)readoutname(" Mesh Output File-name:"); break;
     case Loopword::cd: changedir(); break;
@@ -420,7 +418,7 @@ Next own(const Chainentry& e, char* word) {
       if (insprt()) return Next::restart;
       break;
     case Loopword::mseq: {
-      if (indexspacelocked(word)) break;
+      if (indexspacelocked()) break;
       Pcall c{word, 0};
       pcmseq(c);
       if (c.status != 0) {

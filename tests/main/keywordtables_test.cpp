@@ -1,7 +1,8 @@
-// The keyword tables of every prompt: each word that is not built yet says
-// so and takes the rest of its own line, and each picture word takes its
-// operands silently, so that a run goes on with the next command; no word that a
-// table names ends the run as an unknown word.
+// The keyword tables of every prompt: the words the loops carry out
+// themselves run, the Line Editing window's words are refused taking the
+// rest of their own line only, and each part-phase picture word takes its
+// operands silently, so that a run goes on with the next command; no word
+// that a table names ends the run as an unknown word.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -21,15 +22,15 @@ namespace {
 
 using namespace hx;
 
-// The word with as many operands as it takes, on a line of its own.
-std::string fedline(const char* word, hxint operands) {
-  hxint n = operands;
-  if (n == ops::display) {
+// The word with as many operands as a display command takes, on a line of
+// its own (display: as the journal counts them; else none).
+std::string fedline(const char* word, bool display) {
+  hxint n = 0;
+  if (display) {
     n = dispoperands(Wordview(std::string(word).append(8, ' ').data(), 8).data());
-    if (n == dispnone || n < 0) n = ops::line;
+    if (n == dispnone || n < 0) return std::string(word) + " 1 2 ;\n";
   }
   std::string line(word);
-  if (n == ops::line) return line + " 1 2 ;\n";
   for (hxint k = 0; k < n; ++k) line += " 1";
   return line + "\n";
 }
@@ -40,36 +41,19 @@ hxint count(const std::string& text, const std::string& what) {
   return n;
 }
 
-struct Walk {
-  std::string lines;  // the words fed
-  hxint notbuilt = 0;  // how many of them must say so
-};
-
-// A word not built yet with operands on its line and no ";": the next line
-// is the next command, never an operand of the word.
-std::string notbuiltline(const char* word) { return std::string(word) + " 2 5 lp 1.0 2.0\n"; }
-
-void add(Walk& w, std::span<const Cmdword> table) {
-  for (const Cmdword& c : table) {
-    if (c.kind == Cmdkind::picture) w.lines += fedline(c.word, c.operands);
-    if (c.kind != Cmdkind::notbuilt) continue;
-    w.lines += notbuiltline(c.word);
-    ++w.notbuilt;
-  }
-}
-
 // Runs the commands, then words and a last command whose output shows that
-// the run got there; checks that no word was unknown and that each word
-// not built said so once.
-void walk(const std::string& before, const Walk& w, const std::string& after = "") {
+// the run got there; checks that no word was unknown and that none said
+// that it is not built, and counts the texts.
+hxint walk(const std::string& before, const std::string& lines, const std::string& after, const std::string& text) {
   hxtest::Hxrun r;
-  std::string text(before);
-  text.append(w.lines).append(after).append("painfo\nend\n");
-  r.put("case.hx", text);
+  std::string input(before);
+  input.append(lines).append(after).append("painfo\nend\n");
+  r.put("case.hx", input);
   r.run({"-nogui", "i=case.hx"});
   EXPECT_EQ(r.out.find("is not a recognized command"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("There Are No Defined Parameters"), std::string::npos) << r.out;
-  EXPECT_EQ(count(r.out, " is not built yet"), w.notbuilt) << before << r.out;
+  EXPECT_EQ(r.out.find("not built"), std::string::npos) << before << r.out;
+  return text.empty() ? 0 : count(r.out, text);
 }
 
 const char* const blockpart = "block 1 2 ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;\n";
@@ -83,33 +67,34 @@ TEST(Keywordtables, MergePhase) {
       if (c.kind != Cmdkind::loop) continue;
       hxtest::Hxrun r;
       std::string text(blockpart);
-      text.append("endpart\nmerge\n").append(fedline(c.word, c.operands)).append("end\n");
+      text.append("endpart\nmerge\n").append(fedline(c.word, false)).append("end\n");
       r.put("case.hx", text);
       r.run({"-nogui", "i=case.hx"});
       EXPECT_EQ(r.out.find("is not a recognized command"), std::string::npos) << c.word << r.out;
       ++fed;
     }
   EXPECT_GT(fed, 20);
-  // The words not built yet and the picture words, while a table names any.
-  Walk w;
-  add(w, mergefirstrun());
-  add(w, mergesecondrun());
-  if (!w.lines.empty()) walk(std::string(blockpart).append("endpart\nmerge\n"), w);
 }
 
+// The Line Editing window's words with operands on their line and no ";":
+// each refused once, the next line the next command, never an operand.
 TEST(Keywordtables, EveryPhaseAtControl) {
-  Walk w;
-  add(w, everyphasewords());
-  walk("", w);
+  std::string lines;
+  hxint refused = 0;
+  for (const Cmdword& c : everyphasewords()) {
+    if (c.kind != Cmdkind::run) continue;
+    lines += std::string(c.word) + " 2 5 lp 1.0 2.0\n";
+    ++refused;
+  }
+  EXPECT_EQ(refused, 3);
+  EXPECT_EQ(walk("", lines, "", " changes no 2D curve: its points stay as they are"), refused);
 }
 
 TEST(Keywordtables, PartPhase) {
-  Walk w;
+  std::string lines;
   hxint fed = 0;
   for (Chaingroup g : {Chaingroup::commands, Chaingroup::graphics, Chaingroup::pictures}) {
     for (const Chainentry& e : chaingroup(g)) {
-      const bool notbuilt = (e.kind == Loopword::parser && e.parser == nullptr) ||
-                            e.kind == Loopword::notbuilt;
       // The view words check their operands (tests/partphase/loopwords), the
       // settings words theirs (tests/cases/part-update).
       const std::string padded = std::string(e.word).append(8, ' ');
@@ -120,18 +105,14 @@ TEST(Keywordtables, PartPhase) {
       if (e.kind == Loopword::picture && e.word[0] != ' ' && e.word[0] != '.') {
         // The picture words take the operands the journal counts for them,
         // none when it counts none ("help", "zv").
-        w.lines += fedline(e.word, dispoperands(padded.data()) == dispnone ? 0 : ops::display);
-        ++fed;
-      } else if (notbuilt) {
-        w.lines += notbuiltline(e.word);
-        ++w.notbuilt;
+        lines += dispoperands(padded.data()) == dispnone ? std::string(e.word) + "\n" : fedline(e.word, true);
         ++fed;
       }
     }
   }
-  // The picture words and the words not built yet, every one fed.
+  // The picture words, every one fed.
   EXPECT_GT(fed, 10);
-  walk(blockpart, w, "endpart\n");
+  (void)walk(blockpart, lines, "endpart\n", "");
 }
 
 }  // namespace

@@ -219,6 +219,33 @@ TEST_F(Leditwin, EditMovesPointsAndQueuesMld) {
   EXPECT_EQ(st.lx, 0);
 }
 
+// The window's edits change its own points only: the first edit since it
+// was opened says that the 2D curve keeps its points, the later ones say
+// nothing, and ended and opened again it says so again.
+TEST_F(Leditwin, TheFirstEditSaysTheCurveKeepsItsPoints) {
+  const std::string note = " The Line Editing window's edits change its own points only: 2D curve 2 keeps its points";
+  auto edits = [&] {
+    s.run("", [&] {
+      press(leditcode::edit);
+      type("1.5\n-2\n");
+      type("\n\n");
+    });
+    // The interface's messages go to the text window and the journal (the
+    // session's, which holds the runs before).
+    std::size_t n = 0;
+    for (std::size_t at = s.journal.find(note); at != std::string::npos; at = s.journal.find(note, at + 1)) ++n;
+    return n;
+  };
+  open(10);
+  EXPECT_EQ(edits(), 1u) << s.journal;
+  EXPECT_EQ(edits(), 1u) << s.journal;
+  // Ended and opened again.
+  press(leditcode::end);
+  ASSERT_FALSE(leditopen());
+  open(10);
+  EXPECT_EQ(edits(), 2u) << s.journal;
+}
+
 // The command reader takes the move's line from the main loop, and the
 // journal keeps it as the reader read it.
 TEST_F(Leditwin, TheMoveReachesTheJournal) {
