@@ -213,9 +213,12 @@ void outdispatch(const Mergedmesh& mesh, Deck& deck) {
         deckcheck(view);
       }
     } else {
+      // Every code that names a deck has its writer attached at start-up;
+      // a code without one is a fault of the program, and its deck is not
+      // left behind empty.
       setdeckfailed(1);
-      putmsgtext(" error - the deck writer of output code " + std::to_string(codenum(code)) +
-                 " is not built yet: no deck is written");
+      putmsgtext(" internal error - output code " + std::to_string(codenum(code)) +
+                 " has no deck writer: no deck is written");
     }
   }
   // The ANSYS deck's own materials (added with its view, outview) live

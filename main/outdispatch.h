@@ -23,8 +23,9 @@ inline Outcounts outcounts;
 // merged mesh, writing to deck. The node codes are merged, marked and
 // normalised for the writer in codes of the dispatcher's own, which the
 // writer's view carries: the merged mesh itself is not changed, so that a
-// later deck for another code starts from the same node data. A code whose
-// writer is not built yet is reported and the deck marked as failed.
+// later deck for another code starts from the same node data. A code
+// without a writer (none: every deck code has one) is an internal error,
+// its deck marked as failed.
 // The materials that the ANSYS deck adds for itself (analysis/materials
 // ansysaddmats) are dropped after its writer.
 void outdispatch(const Mergedmesh& mesh, Deck& deck);

@@ -1,6 +1,6 @@
 // The deck writers as the code table knows them: output/ attaches the writer
-// of every code that is built to its descriptor at start-up (output/hooks);
-// the dispatcher reports every other code as not built yet. A writer that
+// of every code that names a deck to its descriptor at start-up
+// (output/hooks). A writer that
 // cannot finish its deck marks it as failed, so that the main program drops
 // the file instead of leaving a half deck under the name.
 #pragma once

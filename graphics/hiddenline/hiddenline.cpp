@@ -190,7 +190,8 @@ bool paintkind(hxint kind) { return kind == 34 || kind == 35; }
 
 // The routines of the display list's kinds in the merge phase's picture:
 // the item routine, and what the kind adds to the depth pass (nullptr:
-// nothing). A kind with neither that the picture names is not built yet.
+// nothing); every kind of the list but the state kinds, 20, 36, 37 and 75
+// has its routine.
 // Kind 33: the merged nodes of the entry's pair of parts, the pair kept in
 // order in the list.
 void mergenodesitem(const hl::Itemctx& x, const hl::Item& it) {
@@ -355,9 +356,6 @@ Kindroutines kindroutines(hxint kind) {
     default: return {};
   }
 }
-// The kinds the picture draws an item for: every kind from 1 to 98 but
-// 20, 36, 37 and 75, which it passes over with the unknown kinds.
-bool namedkind(hxint kind) { return kind >= 1 && kind <= 98 && kind != 20 && kind != 36 && kind != 37 && kind != 75; }
 
 // The characters of the heading that an entry of the kind writes (0: none),
 // which its band of the raster keeps free.
@@ -537,25 +535,6 @@ void drawcurves(const hl::Visraster& r, double zoff, double zscale, hl::Hlsink& 
   }
 }
 
-// What the merge picture does not draw yet, named once a picture: the
-// kinds of the display list without their routine, each once, and the
-// scene's other things.
-void leftout(const Drawset& d, bool exploded) {
-  std::string what;
-  auto add = [&what](const std::string& t) { what.append(what.empty() ? "" : ", ").append(t); };
-  std::vector<hxint> kinds;
-  if (!exploded)
-    for (const hxint k : d.kinds)
-      if (namedkind(k) && !dispkindbuilt(k) && std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
-  std::sort(kinds.begin(), kinds.end());
-  if (!kinds.empty()) {
-    std::string list;
-    for (const hxint k : kinds) list.append(list.empty() ? "" : " ").append(std::to_string(k));
-    add(std::string(kinds.size() == 1 ? "display list kind " : "display list kinds ") + list);
-  }
-  if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");
-}
-
 // The bands of the raster kept free of lines (depth 32766) for the title
 // (L characters) and the heading (H characters), then, with axes, the
 // corner of the axes' text lines.
@@ -573,7 +552,8 @@ void reservebands(hl::Visraster& r, bool titleon, hxint L, hxint H, bool axes) {
 }
 
 // The item routines of the part phase's list (labels of surfaces, curves,
-// parts and block boundaries; nullptr: not built yet).
+// parts and block boundaries; nullptr for the kinds the part picture does
+// not draw).
 hl::Itemroutine partkindroutine(hxint kind) {
   switch (kind) {
     case 47: return [](const hl::Itemctx& x, const hl::Item&) { hl::dspsurfaces(x); };
@@ -598,9 +578,6 @@ hl::Itemroutine partkindroutine(hxint kind) {
     default: return nullptr;
   }
 }
-bool partnamedkind(hxint kind) {
-  return kind == 47 || kind == 48 || kind == 49 || kind == 51 || kind == 53 || kind == 57 || kind == 77;
-}
 // The characters of the heading of a part-phase entry's routine.
 hxint partheadingwidth(hxint kind) {
   if (partkindroutine(kind) == nullptr) return 0;
@@ -620,22 +597,10 @@ hxint partheadingof(const std::vector<hxint>& kinds) {
   return kinds.size() >= 2 ? 24 : partheadingwidth(kinds.front());
 }
 
-// What the part picture does not draw yet, named once a picture.
-void partleftout(bool plate, const std::vector<hxint>& kinds) {
-  std::string what;
-  auto add = [&what](const std::string& t) { what.append(what.empty() ? "" : ", ").append(t); };
-  std::vector<hxint> missing;
-  for (const hxint k : kinds)
-    if (partnamedkind(k) && partkindroutine(k) == nullptr && std::find(missing.begin(), missing.end(), k) == missing.end())
-      missing.push_back(k);
-  std::sort(missing.begin(), missing.end());
-  if (!missing.empty()) {
-    std::string list;
-    for (const hxint k : missing) list.append(list.empty() ? "" : " ").append(std::to_string(k));
-    add(std::string(missing.size() == 1 ? "display list kind " : "display list kinds ") + list);
-  }
-  if (plate) add("plate and disk meshes");
-  if (!what.empty()) putmsgtext(" warning - the display picture's " + what + " are not built yet: left out");
+// What the part picture does not draw yet, named once a picture: the
+// mesh of a plate or disk part.
+void partleftout(bool plate) {
+  if (plate) putmsgtext(" warning - the display picture's plate and disk meshes are not built yet: left out");
 }
 
 // The arrays the entries' routines grow, grown once before the depth pass
@@ -958,7 +923,6 @@ void dispmerge() {
   piclabels();
   picclose();
   parmset(parm::mergeadded, 0);
-  leftout(d, exploded);
 }
 void disppart() {
   // The raster is cleared even when the window is not ready; the callers
@@ -1028,7 +992,7 @@ void disppart() {
   axesandtitle(r, s.zoff, s.zscale, titleon, entries == 0 ? "Hexmaker display" : "", out);
   piclabels();
   picclose();
-  partleftout(rs.meshflag == 1 && rs.plate == 1, kinds);
+  partleftout(rs.meshflag == 1 && rs.plate == 1);
 }
 
 }  // namespace hx

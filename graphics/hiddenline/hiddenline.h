@@ -75,15 +75,14 @@ hxint edgesame(hxint a, hxint c, hxint b, hxint d);
 // for other reduced counts.
 bool hlpiecesof(bool physical, Hlpieces& pc);
 
-// The "display" pictures of the merge and part phases. The
-// part picture draws the current part with hidden lines removed and names
-// what it leaves out (block boundaries, outlines of finished parts, ...).
-// The merge picture draws its first-order elements (normal or exploded) and
-// says what it does not draw yet: the second-order elements, the index-line
-// display and the entries of the display list.
+// The "display" pictures of the merge and part phases. The part picture
+// draws the current part with hidden lines removed, and names the mesh of
+// a plate or disk part, which it does not draw, as left out. The merge
+// picture draws its elements (normal or exploded) and the entries of the
+// display list.
 void dispmerge();
-// Whether the merge picture draws the entries of a display-list kind
-// (else it names the kind once as not built yet).
+// Whether the merge picture draws the entries of a display-list kind: every
+// kind from 1 to 98 but 20, 36, 37 and 75 (passed over).
 bool dispkindbuilt(hxint kind);
 // What the display list's entries add to a merge picture's depth range (the
 // located elements, springs, point masses, shell thickness, face sets,

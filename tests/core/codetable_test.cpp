@@ -111,6 +111,11 @@ TEST(Codetable, AttachedAtStartUp) {
   EXPECT_NE(codewriter(Outcode::dyna3d), nullptr);
   EXPECT_NE(codewriter(Outcode::cfx4), nullptr);
   EXPECT_EQ(codewriter(Outcode::none), nullptr);
+  // Every code that names a deck has its writer.
+  for (const Codedesc& d : codetable())
+    if (!d.caps.has(Cap::nodeck)) {
+      EXPECT_NE(codewriter(d.code), nullptr) << d.title;
+    }
   EXPECT_NE(codecmds(Outcode::lsdyna_fixed).material, nullptr);
   EXPECT_EQ(codecmds(Outcode::lsdyna_fixed).option, codecmds(Outcode::lsdyna_keyword).option);
   EXPECT_NE(codecmds(Outcode::lsdyna_keyword).settingsreset, nullptr);

@@ -250,8 +250,9 @@ TEST(Outdispatch, PrepassesMarkBeamShellAndBrickNodes) {
 
 // The dispatcher normalises the codes for its writer in codes of its own:
 // the merged node table stays as the merge phase left it, so that a later
-// write for another code sees the same node data. A code whose writer is not
-// built is reported and its deck marked as failed.
+// write for another code sees the same node data. A code without its writer
+// (taken off here: every deck code has one) is an internal error, its deck
+// marked as failed.
 TEST(Outdispatch, TheNodeTableOutlivesTheDeckUnchanged) {
   const std::vector<hxint> codes = {0123, 0321, 02, 0};
   const std::vector<hxint> map = {1, 1, 2, 3};
@@ -269,7 +270,7 @@ TEST(Outdispatch, TheNodeTableOutlivesTheDeckUnchanged) {
   }
   (void)unitflush(termout);
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(out, " error - the deck writer of output code 24 is not built yet: no deck is written\n");
+  EXPECT_EQ(out, " internal error - output code 24 has no deck writer: no deck is written\n");
   EXPECT_EQ(deckstate.failed, 1);
   attachwriter(Outcode::tascflow, attached);
   for (hxint i = 1; i <= 4; ++i) {

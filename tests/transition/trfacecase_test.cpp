@@ -225,29 +225,6 @@ TEST(Trfacecase, AFailedPlacingOnTheMasterGivesThePartBackWhole) {
   EXPECT_EQ(p.part.w, p.before);
 }
 
-// The generators' table with none of them built, each under its name.
-const hx::Trfgentry& nonebuilt(hx::Trvariant v, int group) {
-  static hx::Trfgentry none[4][4];
-  hx::Trfgentry& e = none[static_cast<int>(v)][group - 1];
-  e = {hx::trfgentry(v, group).name, nullptr};
-  return e;
-}
-
-TEST(Trfacecase, AFaceWhoseGeneratorIsNotBuiltIsLeftUntouched) {
-  // The part finer 2 by 3 with no option asks for trfg2c, not built:
-  // nothing of the face is marked.
-  Refusal p;
-  hx::Trstate st = state(5, 7, 2, 3, 1, 1);
-  st.mastn1 = 3;
-  st.mastn2 = 3;
-  std::string out;
-  EXPECT_FALSE(p.run(st, first23, 0, out, nonebuilt));
-  EXPECT_NE(out.find(" error - the face transition generator trfg2c is not built yet: the interface is left as it is"),
-            std::string::npos)
-      << out;
-  EXPECT_EQ(p.part.w, p.before);
-}
-
 // ---------------------------------------------------------------------
 // The common steps through a recording stand-in for every generator.
 

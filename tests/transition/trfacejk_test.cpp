@@ -1,7 +1,7 @@
 // The face transitions of constant j and k: the generator calls each case
 // makes (their order, groups and windows) by the options and the node
 // step, the order the cases are tried in, and the faces that are refused
-// whole (generators not built, no case, a failed placing on the master, a
+// whole (no case, a failed placing on the master, a
 // node step other than 1 or 2), the part then the same as without its
 // "trbb".
 #include <gtest/gtest.h>

@@ -219,13 +219,6 @@ bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const
   Trfgstep blockrange;
   if (!stepsreach(k, f, st, box, mode, ns, steps, blockrange)) return false;
   const int firstgroup = ns == 1 ? 1 : 3;
-  for (const Trfgstep& s : steps) {
-    const Trfgentry& e = gens(k.variant, firstgroup + s.group - 1);
-    if (e.run == nullptr) {
-      trfgnotbuilt(e);
-      return false;
-    }
-  }
   // The sets are taken along the generator's directions: across the
   // prepared rows and columns when direction 1 is not the rows'.
   const bool transposed = f.d1 != r;

@@ -5,8 +5,7 @@
 // a case row names the finer side, the ratio along each frame direction,
 // the generator variant, the strip cells along each direction and the
 // parity of the cell-by-cell patterns. The common steps: the generators
-// the options call asked for first (a face whose generators are not built
-// is left whole), the face on the master grid and the layer behind it
+// the options call asked for first, the face on the master grid and the layer behind it
 // prepared with the node words replaced marked, the face placed on the
 // master side when the master is finer (its status tested), edited by the
 // part's assignments, the fine and coarse sets owned by the call, the
@@ -93,8 +92,8 @@ bool trfacecanrun(const Trcontext& ctx, const Trstate& st, const Trframe& f, std
 // with the options mode, its generators from gens: true, with the face's
 // flag set to 1, when it was made; false when it was refused, the part
 // left as it was. The first generator that refuses its window ends the
-// calls. A refusal is the caller's to report (a generator's own warning,
-// or the one of a generator not built yet, comes before it).
+// calls. A refusal is the caller's to report (a generator's own warning
+// comes before it).
 bool trfacecase(const Trcontext& ctx, const Trstate& st, const Trframe& f, const Trcase& k, hxint mode,
                 const hxint box[6], hxint flags[6], Trfglookup gens = trfgentry);
 // The same for the driver's current record.

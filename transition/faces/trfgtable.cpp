@@ -3,10 +3,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <string>
 #include <utility>
 
-#include "part/notbuilt.h"
 #include "transition/facegen/trfg1.h"
 #include "transition/facegen/trfg1cd.h"
 #include "transition/facegen/trfg2.h"
@@ -221,12 +219,21 @@ Trstatus run4c(Trfgcall& c) { return runquad(c, trfg4ckind, trfg4c); }
 Trstatus run4d(Trfgcall& c) { return runquad(c, trfg4dkind, trfg4d); }
 
 // By variant (a-d), then group (1-4).
-const Trfgentry entries[4][4] = {
+constexpr Trfgentry entries[4][4] = {
     {{"trfg1a", run1a}, {"trfg2a", run2a}, {"trfg3a", run3a}, {"trfg4a", run4a}},
     {{"trfg1b", run1b}, {"trfg2b", run2b}, {"trfg3b", run3b}, {"trfg4b", run4b}},
     {{"trfg1c", run1c}, {"trfg2c", run2c}, {"trfg3c", run3c}, {"trfg4c", run4c}},
     {{"trfg1d", run1d}, {"trfg2d", run2d}, {"trfg3d", run3d}, {"trfg4d", run4d}},
 };
+
+// Every generator of the table runs: the face engine calls them unasked.
+constexpr bool allrun() {
+  for (const auto& row : entries)
+    for (const Trfgentry& e : row)
+      if (e.run == nullptr) return false;
+  return true;
+}
+static_assert(allrun(), "a face transition generator without its run");
 
 constexpr hxint ratios[4][2] = {{3, 3}, {3, 2}, {2, 3}, {2, 2}};
 
@@ -257,11 +264,5 @@ bool trvariantof(hxint r1, hxint r2, Trvariant& v) {
 }
 
 const Trfgentry& trfgentry(Trvariant v, int group) { return entries[static_cast<int>(v)][group - 1]; }
-
-void trfgnotbuilt(const Trfgentry& e) {
-  const std::string text = std::string(" error - the face transition generator ") + e.name +
-                           " is not built yet: the interface is left as it is";
-  partnotbuilt(text.c_str());
-}
 
 }  // namespace hx

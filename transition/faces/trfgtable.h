@@ -83,7 +83,7 @@ using Trfgrun = Trstatus (*)(Trfgcall& call);
 
 struct Trfgentry {
   const char* name;  // "trfg1a" ... "trfg4d"
-  Trfgrun run;       // nullptr: not built yet
+  Trfgrun run;
 };
 
 // The sets held in h, with the call's F and K, kept for the call's
@@ -95,7 +95,5 @@ const Trfgentry& trfgentry(Trvariant v, int group);
 // A table of generators in that form: the face engine takes the program's
 // (trfgentry) unless it is handed another.
 using Trfglookup = const Trfgentry& (*)(Trvariant v, int group);
-// The refusal of a generator that is not built yet, told to the user.
-void trfgnotbuilt(const Trfgentry& e);
 
 }  // namespace hx
