@@ -7,8 +7,8 @@
 //
 // A bounded or trimmed plane becomes a trimmed plane surface (type 15,
 // geometry/iges/trimsurf), the whole plane when its trimming fails. The planes'
-// entity data come from the IGES reader, which is not built: in a run the
-// table is empty; the tests put planes into it.
+// entity data are kept in their own table, which the IGES reader (igesfile)
+// does not fill: in a run it is empty; the tests put planes into it.
 #pragma once
 
 #include <map>

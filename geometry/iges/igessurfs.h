@@ -12,8 +12,8 @@
 //
 // A trimmed entity (entity 144) becomes a trimmed surface (geometry/
 // trimsurf); when its trimming fails, the untrimmed surface after a
-// warning. The IGES reader is not built: the tables are filled by the
-// tests.
+// warning. The entries come from the entity tables that the IGES reader
+// (igesfile) fills, through geometry/iges/igesviews.
 #pragma once
 
 #include "core/types.h"

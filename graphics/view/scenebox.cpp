@@ -80,7 +80,7 @@ void widenboundaries(Box& b) {
 }
 
 // Steps 2 to 5 of the merge picture's box (the points of the point-list
-// editor, which is not built, add nothing).
+// editor add nothing to it).
 void widenscene(Box& b) {
   widensurfaces(b);
   widencurves(b);

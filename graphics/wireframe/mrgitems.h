@@ -56,8 +56,9 @@ void fornodenums(const Mrgctx& c, const std::function<void(hxint, Nodenum)>& f);
 // The hexagons at the nodes where the parts first and second were merged
 // (the display picture's drwmergenodes in its draw mode).
 void drwnodelabels(const Mrgctx& c, hxint first, hxint second);
-// The drawers of the hidden-line pictures and of the point editor that the
-// draw picture calls (nothing drawn while those are not built).
+// The drawers of the hidden-line pictures that the draw picture calls in
+// their draw mode: the located node or element (the point count unused: the
+// class gives it) and the grid gluings of the saved comments.
 void drwlocated(const Mrgctx& c, hxint points, hxint cls, hxint number);
 void drwcomments(const Mrgctx& c, hxint w1, hxint w2);
 // The point-set editor's fitted geometry (mode 0 the border of the fitted

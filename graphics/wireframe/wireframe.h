@@ -1,6 +1,7 @@
-// The wire-frame pictures and the computational window, first form: the
-// surface picture points of the shaded pictures are not built (no surface
-// has them yet); the part picture's set-up takes the depth range of its
+// The wire-frame pictures and the computational window: srfpicture gives no
+// surface's picture points yet, so that the merge picture's fitting and the
+// picture centre's depth, which ask for them, go without the surfaces; the
+// part picture's set-up takes the depth range of its
 // hidden-line picture (graphics/view/partdepth); the computational window's
 // follow-up drawing is the highlight of the index selection
 // (graphics/wireframe/hilite).

@@ -1,6 +1,6 @@
-// Control window, first form: the lock of its button that stays locked
-// while a command file is interrupted. The window itself is not built yet;
-// the state is kept for its later redraws.
+// The lock of the control panel's button that stays locked while a
+// command file is interrupted: the Environment window (gui/dialogues/envwin)
+// greys its "Resume" by it at every redraw.
 #pragma once
 
 #include "core/types.h"

@@ -1,11 +1,10 @@
-// The Dialogue window of slot 4 and its text (first form of the menus,
-// dialogues and history subsystem, which replaces this file and keeps these
-// names): a command's dialogue is found by the header line of its
-// description in the phase's dialogue data file and shown as lines of
-// text, the name and the entities of the header first, followed by one
-// input line that takes typed keys; the window itself, its buttons and its
-// driver are gui/dialogues/dlgwin. The entries of a description and their checks are
-// not built yet.
+// The Dialogue window of slot 4 and its text: a command's dialogue is
+// found by the header line of its description in the phase's dialogue data
+// file and shown as lines of text, the name and the entities of the header
+// first, followed by one input line that takes typed keys; the window
+// itself, its buttons and its driver are gui/dialogues/dlgwin, the entries
+// of a description gui/dialogues/dlgbuild and their checks
+// gui/dialogues/dlgcheck.
 //
 // The text is kept as the Dialogue window keeps it: lines of a store of
 // 125,000 characters (a line's place taken mod 125,000), a line that no

@@ -1,11 +1,9 @@
-// The Dialogue window of slot 4 (first form of the menus, dialogues and
-// history subsystem, which replaces this file and keeps these names): its
-// page of text rows above a band of three buttons, QUIT, EXEC and
+// The Dialogue window of slot 4: its page of text rows, or of a
+// description's entries (gui/dialogues/dlgbuild, checked at EXEC by
+// gui/dialogues/dlgcheck), above a band of three buttons, QUIT, EXEC and
 // EXEC/QUIT, the page scrolled by rows and pages, the text selected by the
 // pointer, and the driver that turns the window's events into the results
-// the main loop acts on. The command a dialogue assembles is the command's
-// name followed by the lines typed into the dialogue (the entries of a
-// description and their checks are not built: the operands are typed).
+// the main loop acts on.
 #pragma once
 
 #include <functional>

@@ -43,7 +43,7 @@ const Menutool* menutool(std::string_view name) {
 std::string menutoolanswer(const Menutool& t, hxint phase) {
   if (phase == t.refuse1 || phase == t.refuse2) return std::string(t.refusal);
   if (t.window.empty()) return {};
-  return " The \"" + std::string(t.window) + "\" window is not built yet";
+  return " The \"" + std::string(t.window) + "\" window could not be opened";
 }
 
 std::string toolbusytext(hxint n) {

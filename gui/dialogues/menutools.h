@@ -23,8 +23,9 @@ struct Menutool {
 // The tool item of an item name (compared upper-cased, in the order of the
 // items), null for a name of no tool item.
 const Menutool* menutool(std::string_view name);
-// What a tool item answers in a phase: its refusal, or that its window is
-// not built yet; empty when it runs (the history table in a part phase).
+// What a tool item answers in a phase: its refusal, or that its window
+// could not be opened (the tools' opener did not open it); empty when it
+// runs (the history table in a part phase).
 std::string menutoolanswer(const Menutool& t, hxint phase);
 // The tools' opener of a tool item's window (registered by the tools at
 // start-up): true when it opened the item's window.

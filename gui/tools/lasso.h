@@ -2,7 +2,7 @@
 // pointer in the physical window's pixels, its interior filled into a bit
 // raster of the window, and what a point inside it does to its object's
 // membership by the editor's selection mode. The point-set editor that
-// runs the lasso and owns the points is not built here.
+// runs the lasso and owns the points is gui/listtools/ptedpoints.
 #pragma once
 
 #include <cstdint>

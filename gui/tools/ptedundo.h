@@ -1,8 +1,8 @@
 // The point-set editor's one undo record: the last edit that can be taken
 // back (a lasso's selection, a point added, a point moved), toggling
 // between the edit and its reverse with each undo. The editor that owns
-// the points registers the operations the undo needs (Ptedcalls); it is
-// not built here, so until it registers an undo does nothing.
+// the points (gui/listtools/ptedpoints) registers the operations the undo
+// needs (Ptedcalls); until it registers them an undo does nothing.
 #pragma once
 
 #include "core/types.h"

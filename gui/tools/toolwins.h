@@ -1,7 +1,7 @@
 // The window words of the list tools (the point-list, edge-list and
 // spot-weld node list tools): each the window number of its tool window, 0
-// while it is closed. The text fields' numeric filter reads them. The
-// tools themselves are not built yet: every word stays 0 until they are.
+// while it is closed. The text fields' numeric filter reads them; the
+// tools (gui/listtools/) set them as their windows open and close.
 #pragma once
 
 #include <string>

@@ -50,8 +50,9 @@ void wrtcrc(const Mergedmesh& mesh, Deck& deck) {
   std::string line;
   for (const hxint v : b) line += fmti(v, 10);
   deck.line(line);
-  // The material tags: every node tag 1 (the tag conditions of the CRC
-  // grid are not built yet).
+  // The material tags: every node tag 1. The records the tags would be read
+  // from (nodal conditions of kind 31) are the shell-to-solid nodes here, no
+  // tags.
   deck.line("# number of materials, material identification/tag numbers");
   deck.line(fmti(1, 4) + fmti(1, 4));
   deck.line("# output mesh");

@@ -20,12 +20,12 @@ TEST(Menutools, ItemsAndTheirPhases) {
     const char* answer;
   } cases[] = {
       {"lp3", 2, "*Command not available in this phase"},
-      {"LP3", 3, " The \"Point List\" window is not built yet"},
-      {"coedg", 4, " The \"Edge List\" window is not built yet"},
+      {"LP3", 3, " The \"Point List\" window could not be opened"},
+      {"coedg", 4, " The \"Edge List\" window could not be opened"},
       {"SPOTWELD", 3, "*This command available in merge phase"},
-      {"spotweld", 4, " The \"Spotweld List\" window is not built yet"},
+      {"spotweld", 4, " The \"Spotweld List\" window could not be opened"},
       {"SLICE", 2, "*This command available in merge phase"},
-      {"fit", 6, " The \"Point Set Editor\" window is not built yet"},
+      {"fit", 6, " The \"Point Set Editor\" window could not be opened"},
       {"HISTORY", 4, "*This command available in part phase"},
       {"history", 2, "*This command available in part phase"},
       {"HISTORY", 3, ""},  // the history table is shown

@@ -6,9 +6,9 @@
 // called with the middle layer laid out behind the packed groups and the
 // node codes of the transition block; on success the node numbers written
 // back into the part's node words. The refinement may run along the face's
-// rows (trvola) or its columns (trvol1b); what is not built yet (quadratic
-// elements) says so; every failure gives the marked words back, so that the
-// driver hands the face back to the block.
+// rows (trvola, trvol2a for quadratic elements) or its columns (trvol1b,
+// trvol2b); every failure gives the marked words back, so that the driver
+// hands the face back to the block.
 #pragma once
 
 #include "core/types.h"

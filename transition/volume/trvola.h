@@ -75,7 +75,7 @@ struct Trvolargs {
 
 // The transition of a; its result code: 0 made, 2-4 a ratio error (said,
 // nothing made), 5 the store's entries of another size (said, nothing
-// made), 6 the element kind not built yet (said, nothing made), 7 layers
+// made), 7 layers
 // that are not views of the generator's kind, ranges outside them or a
 // middle position of the range that cannot be placed (an internal error,
 // said, nothing made), 8 an element on a position without a node (an
