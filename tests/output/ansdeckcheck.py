@@ -21,8 +21,15 @@ ABAQUS deck's masses, springs and dashpots are left out of the reference):
 a 2-node element is a spring of an ET of type 14, a 1-node element a mass
 of type 21, each under a REAL set defined before it; no element-type and
 no real-constant set is defined twice in the deck (a set redefined would
-change the elements already given it).
+change the elements already given it). The beams (the elements under an ET of a beam, link or spar
+type): I and J (and the middle node of a 3-node beam, before K) are those
+of the ABAQUS beam element of the same number, the MAT in force its
+material (the *MATERIAL or the undefined-material line before its block);
+an orientation node K, which every type but the links, spars and a 2-node
+BEAM4 needs, has an N card and lies off the line through I and J; a node
+the deck made for an orientation only may lie past the reference's nodes.
 
+  --nodes N: the count of the N cards
   --discrete N: the count of the 1- and 2-node elements
 """
 import argparse
@@ -37,9 +44,17 @@ def fields(line):
     return [f.strip() for f in line.strip().split(",")]
 
 
+# The ANSYS element types of beams, links and spars; those without an
+# orientation node (BEAM4 has one only when it is given).
+LINES = (1, 3, 4, 8, 10, 23, 24, 33, 44, 54, 180, 188, 189)
+UNORIENTED = (8, 10, 33)
+# The ABAQUS beam and truss elements, which the reference reads by number.
+ABQLINES = ("B31", "B32", "PIPE31", "PIPE32", "T3D2", "T3D3")
+
+
 def readdeck(path):
     nodes, elements, problems = {}, [], []
-    discrete = []
+    discrete, beams = [], []
     mat = typ = real = None
     ets, reals = {}, set()
     with open(path) as f:
@@ -76,6 +91,16 @@ def readdeck(path):
                     problems.append(f"line {lineno}: REAL {real} before its R card")
             elif cmd == "EN":
                 conn = [int(x) for x in v[2:10] if x]
+                if ets.get(typ) in LINES:
+                    et = ets[typ]
+                    want = (2,) if et in UNORIENTED else (2, 3, 4) if et == 4 else (3, 4)
+                    if len(conn) not in want:
+                        problems.append(f"line {lineno}: a beam of type {et} with {len(conn)} nodes")
+                    if mat is None:
+                        problems.append(f"line {lineno}: EN before any MAT")
+                    beams.append((int(v[1]), mat, conn))
+                    elements.append((int(v[1]), mat, conn))
+                    continue
                 if len(conn) in (1, 2):
                     want = 21 if len(conn) == 1 else 14
                     if ets.get(typ) != want:
@@ -88,12 +113,69 @@ def readdeck(path):
                 if mat is None:
                     problems.append(f"line {lineno}: EN before any MAT")
                 elements.append((int(v[1]), mat, conn))
+    beamnums = {b[0] for b in beams}
     for num, _, conn in elements:
-        if len(conn) in (1, 2):
+        if len(conn) in (1, 2) or num in beamnums:
             continue
         if len(conn) not in (4, 8, 20):
             problems.append(f"element {num}: {len(conn)} nodes")
-    return nodes, elements, discrete, problems
+    return nodes, elements, discrete, beams, problems
+
+
+def collinear(a, b, c):
+    """c lies on the line through a and b (within a millionth of |ab|)."""
+    u = [b[i] - a[i] for i in range(3)]
+    w = [c[i] - a[i] for i in range(3)]
+    x = [u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]]
+    return sum(t * t for t in x) <= 1e-12 * sum(t * t for t in u) * sum(t * t for t in w)
+
+
+def referencebeams(path):
+    """The beam and truss elements of the ABAQUS deck by number: their
+    nodes and the material of the *MATERIAL card (or the undefined-material
+    line) last before their block."""
+    beams, mat, inbeams = {}, None, False
+    with open(path) as f:
+        for line in f:
+            up = line.upper().replace(" ", "")
+            if up.startswith("****WARNING-MATERIAL") and "UNDEFINED" in up:
+                mat = int(up[len("****WARNING-MATERIAL"):].split("UNDEFINED")[0])
+                continue
+            if line.startswith("**"):
+                continue
+            if line.startswith("*"):
+                if up.startswith("*MATERIAL,NAME=M"):
+                    mat = int(up.strip().split("=M", 1)[1].split(",")[0])
+                opts = dict(o.split("=", 1) for o in up.strip().split(",")[1:] if "=" in o)
+                inbeams = up.startswith("*ELEMENT,") and opts.get("TYPE") in ABQLINES
+                continue
+            if inbeams and line.strip():
+                v = [int(x) for x in line.replace(",", " ").split()]
+                beams[v[0]] = (v[1:], mat)
+    return beams
+
+
+def comparebeams(beams, nodes, reference):
+    """The problems of the beams against the reference's, by number."""
+    problems = []
+    if len(beams) != len(reference):
+        problems.append(f"{len(beams)} beams against the reference's {len(reference)}")
+    for num, mat, conn in beams:
+        ends = conn[:2] + (conn[2:3] if len(conn) == 4 else [])
+        orient = conn[-1] if len(conn) in (3, 4) else None
+        ref = reference.get(num)
+        if ref is None:
+            problems.append(f"beam {num}: not in the reference")
+            continue
+        # The reference lists the middle node between the ends.
+        theirs = [ref[0][0], ref[0][-1]] + ref[0][1:-1]
+        if [nodes.get(n) for n in ends] != [nodes.get(n) for n in theirs[: len(ends)]] or len(ends) != len(theirs):
+            problems.append(f"beam {num}: nodes {ends} against the reference's {ref[0]}")
+        if ref[1] != mat:
+            problems.append(f"beam {num}: material {mat} against the reference's {ref[1]}")
+        if orient is not None and all(n in nodes for n in conn) and collinear(nodes[conn[0]], nodes[conn[1]], nodes[orient]):
+            problems.append(f"beam {num}: orientation node {orient} on the line of its ends")
+    return problems
 
 
 def hexvolume(p):
@@ -114,10 +196,12 @@ def hexvolume(p):
 UNREAD = ("C3D15", "MASS", "MASS1", "SPRINGA", "SPRING1", "SPRING2", "DASHPOTA", "DASHPOT1", "DASHPOT2")
 
 
-def readreference(path):
-    """The ABAQUS deck through meshio. Debian's meshio keeps the node
-    numbers of the last *NODE block only, so the node blocks of the parts
-    (one after another before the elements) are joined into one first."""
+def readreference(path, drop=()):
+    """The ABAQUS deck through meshio, the element blocks of the types in
+    drop left out with those meshio cannot read. Debian's meshio keeps the
+    node numbers of the last *NODE block only, so the node blocks of the
+    parts (one after another before the elements) are joined into one
+    first."""
     with open(path) as f:
         lines = f.readlines()
     joined, innodes, dropping = [], False, False
@@ -128,7 +212,7 @@ def readreference(path):
         if line.startswith("*") and not line.startswith("**"):
             innodes = head
             up = line.upper().replace(" ", "")
-            dropping = up.startswith("*ELEMENT,") and any("TYPE=" + t + "," in up + "," for t in UNREAD)
+            dropping = up.startswith("*ELEMENT,") and any("TYPE=" + t + "," in up + "," for t in UNREAD + tuple(drop))
             if dropping:
                 continue
         elif dropping:
@@ -143,9 +227,10 @@ def readreference(path):
         os.unlink(name)
 
 
-def elementsets(path):
+def elementsets(path, drop=()):
     """The ELSET of each *ELEMENT card of the ABAQUS deck and the count of
-    its elements (a data line ending in a comma goes on on the next)."""
+    its elements (a data line ending in a comma goes on on the next), the
+    blocks of the types in drop left out."""
     sets = []
     with open(path) as f:
         for line in f:
@@ -155,7 +240,7 @@ def elementsets(path):
                 up = line.upper().replace(" ", "")
                 if up.startswith("*ELEMENT,"):
                     opts = dict(o.split("=", 1) for o in up.strip().split(",")[1:] if "=" in o)
-                    sets.append([opts.get("ELSET", ""), 0 if opts.get("TYPE") not in UNREAD else -1])
+                    sets.append([opts.get("ELSET", ""), 0 if opts.get("TYPE") not in UNREAD + tuple(drop) else -1])
                 elif sets and sets[-1][1] >= 0:
                     sets.append(["", -1])
                 continue
@@ -164,16 +249,18 @@ def elementsets(path):
     return [(n, c) for n, c in sets if c > 0]
 
 
-def comparenodes(nodes, points, args, nelements):
+def comparenodes(nodes, points, args, nelements, made=()):
     """The problems of the nodes (numbered without a gap, node k at the
-    reference's point k) and of the counts the test expects."""
+    reference's point k, the nodes past the reference's only of those in
+    made) and of the counts the test expects."""
     problems = []
     nums = sorted(nodes)
     if args.nodes is not None and len(nums) != args.nodes:
         problems.append(f"{len(nums)} nodes, {args.nodes} expected")
     if nums and nums != list(range(nums[0], nums[0] + len(nums))):
         problems.append("node numbers have gaps")
-    if len(nums) != len(points):
+    past = nums[len(points):]
+    if len(nums) < len(points) or any(n not in made for n in past):
         problems.append(f"{len(nums)} nodes against the reference's {len(points)}")
     for k, num in enumerate(nums[: len(points)]):
         if any(abs(a - b) > 1e-6 * (1 + abs(b)) for a, b in zip(nodes[num], points[k])):
@@ -184,10 +271,17 @@ def comparenodes(nodes, points, args, nelements):
 
 
 def check(args):
-    nodes, elements, discrete, problems = readdeck(args.deck)
+    nodes, elements, discrete, beams, problems = readdeck(args.deck)
     if args.discrete is not None and len(discrete) != args.discrete:
         problems.append(f"{len(discrete)} discrete elements, {args.discrete} expected")
-    ref = readreference(args.reference)
+    beamnums = {b[0] for b in beams}
+    problems.extend(comparebeams(beams, nodes, referencebeams(args.reference)))
+    # The nodes named only as orientation nodes, which the deck may make.
+    named = set()
+    for num, _, conn in elements:
+        named.update(conn[:-1] if num in beamnums and len(conn) > 2 else conn)
+    made = {conn[-1] for _, _, conn in beams if len(conn) > 2} - named
+    ref = readreference(args.reference, ABQLINES)
     points = ref.points
     cells = []
     for block in ref.cells:
@@ -197,7 +291,7 @@ def check(args):
     # names (Debian's meshio keeps only the first member of such a set).
     setof = {}
     at = 0
-    for name, count in elementsets(args.reference):
+    for name, count in elementsets(args.reference, ABQLINES):
         # PM<m> the solids of material m, SS<k>M<m> its shells of section k.
         up = name.upper()
         m = None
@@ -209,7 +303,7 @@ def check(args):
             setof[at + i] = m
         at += count
     nums = sorted(nodes)
-    problems.extend(comparenodes(nodes, points, args, len(elements)))
+    problems.extend(comparenodes(nodes, points, args, len(elements), made))
     # The ABAQUS deck leaves pyramids out, and the reference leaves out the
     # 15-node wedges that meshio cannot read: they are checked for their
     # nodes and their pattern only.
@@ -218,9 +312,9 @@ def check(args):
             len(conn) == 20 and conn[2] == conn[3] and conn[6] == conn[7] and len(set(conn)) == 15)
 
     pyramids = sum(1 for _, _, conn in elements if pyramid(conn))
-    if len(elements) - pyramids - len(discrete) != len(cells):
-        problems.append(f"{len(elements) - pyramids - len(discrete)} elements other than pyramids and discrete ones "
-                        f"against the reference's {len(cells)}")
+    if len(elements) - pyramids - len(discrete) - len(beams) != len(cells):
+        problems.append(f"{len(elements) - pyramids - len(discrete) - len(beams)} elements other than pyramids, beams "
+                        f"and discrete ones against the reference's {len(cells)}")
     first = elements[0][0] if elements else 0
     k = -1
     for at, (num, mat, conn) in enumerate(elements):
@@ -231,7 +325,7 @@ def check(args):
                 problems.append(f"element {num}: node {n} has no N card")
         if len(conn) >= 8 and all(n in nodes for n in conn[:8]) and hexvolume([nodes[n] for n in conn[:8]]) <= 0.0:
             problems.append(f"element {num}: its corners enclose no positive volume")
-        if pyramid(conn) or len(conn) in (1, 2):
+        if pyramid(conn) or len(conn) in (1, 2) or num in beamnums:
             continue
         k += 1
         if k >= len(cells):
