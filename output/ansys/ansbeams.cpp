@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/numfield.h"
@@ -57,8 +58,10 @@ struct Beampass {
   bool last188 = false;  // the record before was of BEAM188
   Slots s;
   std::vector<char> sectionsdone;                 // by material from 0: its section cards written
-  std::set<std::pair<hxint, hxint>> etwritten;    // (element-type number, material) whose ET was written
-  std::map<std::pair<hxint, hxint>, hxint> released;  // (type number, release code) -> element-type number
+  std::set<hxint> etwritten;  // the element-type numbers whose ET this pass wrote
+  // (the material's element-type number or 0 for none, the element type
+  // where it has none, release code) -> the pass's own element-type number
+  std::map<std::tuple<hxint, hxint, hxint>, hxint> owntypes;
 
   Beampass(Ansdeck& deck, const Mergedmesh& m) : d(deck), mesh(m) {}
   void warn(const std::string& text) {
@@ -349,33 +352,35 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
   }
   const hxint e = d.addelement(nodes == 2 ? Anskind::beam2 : Anskind::beam3, r);
   if (n1 == n2) warn(" warning - beam element " + fmti(e, 8) + " is degenerate");
-  // The element type and its reference number.
+  // The element type and the number of the material's ET card (0: none).
   hxint type = 0, tnum = 0;
   if (iges) {
     type = mesh.mats.headerword(m, hdrkind) == maplabelkind ? 188 : 44;
-    tnum = m;
-    if (type == 188 && mesh.mats.headerword(m, hdrnomap) != 0) m = tnum = mesh.mats.headerword(m, hdrnomap);
+    if (type == 188 && mesh.mats.headerword(m, hdrnomap) != 0) m = mesh.mats.headerword(m, hdrnomap);
+    tnum = d.igestype(m);
   } else if (mesh.mats.paramword(m, wtype) == 0.0 || d.typeof(m) <= 0) {
     warn(" warning - material number " + fmti(m, 6) + " not defined for beam " + fmti(e, 8));
     type = 1;
-    tnum = 1;
   } else {
     type = static_cast<hxint>(std::lround(mesh.mats.paramword(m, wtype)));
     tnum = d.typeof(m);
   }
-  // A released beam takes a type number of its own from the deck's one
-  // counter, so that no number is defined twice.
+  // A beam that releases nothing is of its material's element type, as the
+  // material block defined it. A released beam, or one whose material
+  // defines no type, takes a number of its own from the deck's one counter
+  // and defines it here, once: a number defined again would change the
+  // elements given it before.
   hxint itype = tnum;
-  if (code != 0) {
-    const auto key = std::make_pair(tnum, code);
-    auto it = released.find(key);
-    if (it == released.end()) it = released.emplace(key, d.nexttype()).first;
+  if (code != 0 || tnum == 0) {
+    const auto key = std::make_tuple(tnum, tnum == 0 ? type : 0, code);
+    auto it = owntypes.find(key);
+    if (it == owntypes.end()) it = owntypes.emplace(key, d.nexttype()).first;
     itype = it->second;
   }
   last188 = type == 188;
   bool switched = false;
   if (itype != lastitype) {
-    if (etwritten.insert({itype, m}).second) {
+    if (itype != tnum && etwritten.insert(itype).second) {
       built("ET," + ansfield(itype, 10) + "," + ansfield(type, 8));
       built("KEYOPT," + ansfield(itype, 10) + ",7," + str1);
       built("KEYOPT," + ansfield(itype, 10) + ",8," + str2);

@@ -1,8 +1,9 @@
 // The 1D elements of the ANSYS deck: the 2-node and 3-node beams, links
-// and spars, each under its element type (one per material and end-release
-// code, with the releases as KEYOPT 7 and 8), material, section and
-// real-constant set, with an orientation node made where the element needs
-// one and has only a reference point.
+// and spars, each under its element type (its material's where it releases
+// nothing; else one of its own per material type and end-release code,
+// with the releases as KEYOPT 7 and 8), material, section and real-constant
+// set, with an orientation node made where the element needs one and has
+// only a reference point.
 #pragma once
 
 #include "output/ansys/ansdeck.h"

@@ -233,6 +233,18 @@ hxint Ansdeck::typeof(hxint g) const {
   return itype[s] > 0 ? itype[s] : asked[s] != 0 ? 0 : -1;
 }
 
+hxint Ansdeck::igestype(hxint g) const {
+  return g >= 1 && g <= static_cast<hxint>(igesitype.size()) ? igesitype[static_cast<std::size_t>(g - 1)] : 0;
+}
+
+void Ansdeck::hold(hxint n) {
+  // The counter starts at the count of the slots: it never meets a number
+  // at or below it.
+  if (n <= mesh.mats.count) return;
+  if (n >= static_cast<hxint>(held.size())) held.resize(static_cast<std::size_t>(n) + 1, 0);
+  held[static_cast<std::size_t>(n)] = 1;
+}
+
 void Ansdeck::matcards(hxint g, hxint t) {
   if (g != lastmat) {
     deckput("   MAT," + ansfield(g, 8));

@@ -64,6 +64,12 @@ struct Ansdeck {
   std::vector<hxint> itype;
   std::vector<char> carries;
   std::vector<char> asked;  // the material asked for a number
+  // By material from 0: the number of the ET card of a material of the
+  // IGES finite-element reader (0: it writes none).
+  std::vector<hxint> igesitype;
+  // By number: an element-type number that a material's ET card holds,
+  // which the counter above the material slots passes over.
+  std::vector<char> held;
   std::vector<char> rotnodes;  // by deck index, from 0: the node has rotational freedoms
   std::vector<std::uint64_t> elemflip;  // bit per element count - 1: its layers were swapped
   // By kind and record, from 0: the deck element number written for the
@@ -94,8 +100,15 @@ struct Ansdeck {
   // The deck node number of node index i: the node offset plus its index.
   hxint nodenum(hxint i) const;
   // The next number above the material slots for an element type or a
-  // real-constant set.
-  hxint nexttype() { return ++realcount; }
+  // real-constant set (past the numbers the materials' ET cards hold: one
+  // may be given above the slots).
+  hxint nexttype() {
+    do ++realcount;
+    while (realcount < static_cast<hxint>(held.size()) && held[static_cast<std::size_t>(realcount)] != 0);
+    return realcount;
+  }
+  // Number n is held by a material's ET card.
+  void hold(hxint n);
   // The deck number written for record r of a kind, and for shell number
   // k (0: not written).
   hxint writtennum(Anskind kind, hxint r) const;
@@ -116,6 +129,9 @@ struct Ansdeck {
   // that asked for none (not an ANSYS material); 0 for one that asked and
   // found none (its elements are skipped).
   hxint typeof(hxint g) const;
+  // The number of the ET card of material g of the IGES finite-element
+  // reader (0: none).
+  hxint igestype(hxint g) const;
   // "   MAT," and "   TYPE," where the material or the type changes.
   void matcards(hxint g, hxint t);
   // The integer of a record real by the one rule; a real without one is

@@ -69,6 +69,20 @@ void mpcard(std::string_view label, hxint mat, const double* v, int count) {
   deckput(line);
 }
 
+bool igesslot(const Ansdeck& d, hxint k) { return hdr(d, k, hdrorigin) == igesorigin; }
+
+// The element type of the ET card of material k of the IGES finite-element
+// reader, by its family: 0 for none (a "maplabel" material that shares
+// another's).
+hxint igeselement(const Ansdeck& d, hxint k) {
+  const hxint family = hdr(d, k, hdrfamily);
+  if (family == 0) return 64;
+  if (family == 3) return 63;
+  if (family == 2 && hdr(d, k, hdrkind) != maplabelkind) return 44;
+  if (family == 2 && hdr(d, k, hdrnomap) == 0) return 188;
+  return 0;
+}
+
 // The materials of the IGES finite-element reader, by their family.
 void igesmaterial(Ansdeck& d, hxint k) {
   struct Prop {
@@ -81,26 +95,13 @@ void igesmaterial(Ansdeck& d, hxint k) {
   static constexpr Prop shell[] = {{"EX,   ", 21}, {"EY,   ", 22}, {"ALPX, ", 31}, {"ALPY, ", 32},
                                    {"NUXY, ", 24}, {"NUYZ, ", 25}, {"GXY,  ", 28}, {"DENS, ", 27}};
   static constexpr Prop beam[] = {{"EX,   ", 21}, {"NUXY, ", 24}, {"ALPX, ", 31}, {"GXY,  ", 28}, {"DENS, ", 27}};
-  const hxint family = hdr(d, k, hdrfamily);
-  std::span<const Prop> props;
-  std::string et;
-  if (family == 0) {
-    props = solid;
-    et = "  ET," + ansfield(k, 4) + "," + ansfield(64, 2);
-  } else if (family == 3) {
-    props = shell;
-    et = "  ET," + ansfield(k, 4) + "," + ansfield(63, 2);
-  } else if (family == 2 && hdr(d, k, hdrkind) != maplabelkind) {
-    props = beam;
-    et = "  ET," + ansfield(k, 4) + "," + ansfield(44, 2);
-  } else if (family == 2 && hdr(d, k, hdrnomap) == 0) {
-    props = beam;
-    deckput("/COM Material " + ansmattext(d.mesh, k, wmatid));
-    et = "  ET," + ansfield(k, 4) + "," + ansfield(188, 3);
-  } else {
-    return;
-  }
-  deckput(et);
+  const hxint type = igeselement(d, k);
+  if (type == 0) return;
+  const std::span<const Prop> props = type == 64 ? std::span<const Prop>(solid)
+                                      : type == 63 ? std::span<const Prop>(shell)
+                                                   : std::span<const Prop>(beam);
+  if (type == 188) deckput("/COM Material " + ansmattext(d.mesh, k, wmatid));
+  deckput("  ET," + ansfield(d.igestype(k), 4) + "," + ansfield(type, type == 188 ? 3 : 2));
   for (const Prop& p : props) {
     const double v = word(d, k, p.w);
     if (!ansunset(v)) mpcard(p.label, k, &v, 1);
@@ -196,22 +197,38 @@ void ansetnum(Ansdeck& d) {
   d.itype.assign(static_cast<std::size_t>(std::max<hxint>(m, 0)), 0);
   d.carries.assign(d.itype.size(), 0);
   d.asked.assign(d.itype.size(), 0);
+  d.igesitype.assign(d.itype.size(), 0);
   bool used[typemax + 1] = {};
+  auto take = [&](hxint n) {
+    if (n <= typemax) used[n] = true;
+    d.hold(n);
+  };
   for (hxint k = 1; k <= m; ++k) {
+    if (igesslot(d, k)) continue;
     const hxint a = asked(d, k);
     d.itype[static_cast<std::size_t>(k - 1)] = std::max<hxint>(a, 0);
-    if (a > 0) used[a] = true;
+    if (a > 0) take(a);
+  }
+  // A material of the IGES reader numbers its ET card by its slot, unless a
+  // material asked for that number: then it takes one above the slots. The
+  // materials asking for a new number pass over them, so that no number is
+  // defined twice.
+  for (hxint k = 1; k <= m; ++k) {
+    if (!igesslot(d, k) || igeselement(d, k) == 0) continue;
+    const hxint n = k <= typemax && used[k] ? d.nexttype() : k;
+    d.igesitype[static_cast<std::size_t>(k - 1)] = n;
+    take(n);
   }
   bool full = false;
   for (hxint i = 1; i <= m; ++i) {
-    if (asked(d, i) >= 0) continue;
+    if (igesslot(d, i) || asked(d, i) >= 0) continue;
     d.asked[static_cast<std::size_t>(i - 1)] = 1;
     hxint got = 0;
     for (hxint l = 1; l <= m && got == 0; ++l)
       if (l != i && d.itype[static_cast<std::size_t>(l - 1)] > 0 && sametype(d, i, l)) got = d.itype[static_cast<std::size_t>(l - 1)];
     for (hxint t = 1; t <= typemax && got == 0; ++t)
       if (!used[t]) {
-        used[t] = true;
+        take(t);
         got = t;
       }
     if (got == 0 && !full) {
@@ -225,12 +242,12 @@ void ansetnum(Ansdeck& d) {
   hxint total = 0;
   for (hxint k = 1; k <= m; ++k) {
     const hxint t = d.itype[static_cast<std::size_t>(k - 1)];
-    if (t >= 1 && t <= typemax) {
+    if (igesslot(d, k)) {
+      ++total;
+    } else if (t >= 1 && t <= typemax) {
       d.carries[static_cast<std::size_t>(k - 1)] = carried[t] ? 0 : 1;
       if (!carried[t]) ++total;
       carried[t] = true;
-    } else if (hdr(d, k, hdrorigin) == igesorigin) {
-      ++total;
     }
   }
   if (total == 0) putmsgtext(" warning - no materials or element types defined");

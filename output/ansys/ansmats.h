@@ -13,7 +13,9 @@
 namespace hx {
 
 // The element-type numbers 1 to 20 of the materials, into the deck's own
-// table (the material records keep theirs). More than 20 distinct types:
+// table (the material records keep theirs), and those of the materials of
+// the IGES finite-element reader: their slots, or a number above the slots
+// where a material asked for the slot's. More than 20 distinct types:
 // " error - too many element types" once, the deck goes on and the
 // elements of the materials without a number are skipped.
 void ansetnum(Ansdeck& d);

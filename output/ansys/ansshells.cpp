@@ -46,7 +46,7 @@ struct Shellpass {
     const hxint v = d.typeof(f);
     hxint type = v;
     if (mesh.mats.headerword(f, hdrorigin) == igesorigin && mesh.mats.headerword(f, hdrfamily) == shellfamily) {
-      type = f;
+      type = d.igestype(f);
     } else if (v == 0) {
       if (++untyped <= 10) putmsgtext(" warning - a shell element of material " + fmti(f, 6) + " has no element type: not written");
       return;

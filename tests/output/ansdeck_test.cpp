@@ -147,6 +147,40 @@ TEST(Ansdeck, ShellsOfTheSolidsMaterialGetTheirOwnTypeCard) {
   EXPECT_NE(r.out.find(" There are        1 2D element warning conditions"), std::string::npos) << r.out;
 }
 
+// The element-type numbers of the ET cards of a deck, in order.
+std::vector<hxint> etnumbers(const std::string& deck) {
+  std::vector<hxint> numbers;
+  for (std::size_t at = 0; at < deck.size();) {
+    std::size_t end = deck.find('\n', at);
+    if (end == std::string::npos) end = deck.size();
+    const std::string line = deck.substr(at, end - at);
+    const std::size_t lead = line.find_first_not_of(' ');
+    if (lead != std::string::npos && line.compare(lead, 3, "ET,") == 0) numbers.push_back(std::stol(line.substr(lead + 3)));
+    at = end + 1;
+  }
+  return numbers;
+}
+
+// Material 1 asks for element-type number 4, above the three slots, and
+// material 3 shares it. The released beams of both take one type of their
+// own, which passes over 4 and is defined once although an unreleased beam
+// (of type 4, as the material block defined it) comes between them.
+TEST(Ansdeck, ReleasedBeamTypesPassOverTheMaterialsNumbers) {
+  hxtest::Hxrun r;
+  r.put("b.hx",
+        "ansys\nmof b.ans\nansymats 1 stif4 ex 1e9 ; ko12 4 ;\nansymats 2 stif45 ex 1e9 ; ;\n"
+        "ansymats 3 stif4 ex 2e9 ; ;\n"
+        "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nmate 2\nibm 1 1 1 2 1 1 1 1 1 none lrr1 1\nendpart\n"
+        "block 1 2; 1 2; 1 2; 2 3; 0 1; 0 1\nmate 2\nibm 1 1 1 2 1 1 1 1 1 none 1\nendpart\n"
+        "block 1 2; 1 2; 1 2; 4 5; 0 1; 0 1\nmate 2\nibm 1 1 1 2 1 1 1 1 3 none lrr1 1\nendpart\n"
+        "merge\nwrite\nend\n");
+  ASSERT_EQ(r.run({"-nogui", "i=b.hx"}), 0) << r.out;
+  const std::string deck = r.file("b.ans");
+  EXPECT_EQ(etnumbers(deck), (std::vector<hxint>{4, 1, 5})) << deck;
+  EXPECT_NE(deck.find("   ET,5,4\n   KEYOPT,5,7,000100\n   KEYOPT,5,8,000000\n   MAT,1\n   TYPE,5\n"), std::string::npos) << deck;
+  EXPECT_NE(deck.find("   TYPE,4\n"), std::string::npos) << deck;
+}
+
 }  // namespace anstest
 
 namespace anstest {

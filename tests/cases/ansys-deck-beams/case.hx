@@ -4,11 +4,12 @@ c real constants from the section, R and RMORE, then REAL), BEAM44 with a
 c reference point (an orientation node made for each element, written
 c before it, and the tapered beam's four cards of real constants), LINK8
 c (area and initial strain), and BEAM4 again under its MAT and TYPE cards,
-c which force a set of its own although the values are the same. Each
-c element type comes with its end-release options KEYOPT 7 and 8; a beam
-c released in its first end's rotation about its axis (KEYOPT 7 "000100")
-c takes an element-type number of its own above the materials and the
-c real-constant sets.
+c which force a set of its own although the values are the same. A beam
+c that releases nothing is of its material's element type as the material
+c block defined it; a beam released in its first end's rotation about its
+c axis (KEYOPT 7 "000100") takes an element-type number of its own above
+c the materials and the real-constant sets, defined with its end-release
+c options KEYOPT 7 and 8.
 ansys
 mof beams.ans
 ansymats 1 stif4 ex 2e11 ; ;
