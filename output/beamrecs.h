@@ -22,8 +22,9 @@ Beamrec beamrec(const Mergedmesh& mesh, int nodes, hxint r);
 
 // The orientation of a beam from a to b whose mesh gives none, for the
 // decks whose readers want one on every beam card (NASTRAN has no node -1
-// nor a default): a unit vector normal to its axis, made from the x axis
-// (the y axis for a beam along x).
+// nor a default; an ANSYS beam makes its orientation node from it): a
+// unit vector normal to its axis, made from the x axis (the y axis for a
+// beam along x).
 void beamnormal(const double a[3], const double b[3], double v[3]);
 
 }  // namespace hx

@@ -107,7 +107,7 @@ struct Beampass {
   void link33(hxint sec, bool switched, hxint e);
   void beam24(hxint sec, bool switched, hxint e);
   void beam44(const Beamrec& b, hxint sec, bool switched, hxint e);
-  void beam44iges(const Beamrec& b, hxint sec, const double a[3], const double c[3], const double* orient);
+  void beam44iges(const Beamrec& b, hxint sec, const double a[3], const double c[3], const double p[3]);
   void record(const Beamrec& b, int nodes, hxint r);
 };
 
@@ -241,22 +241,13 @@ void Beampass::beam44(const Beamrec& b, hxint sec, bool switched, hxint e) {
 
 double dot3(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
-void Beampass::beam44iges(const Beamrec& b, hxint sec, const double a[3], const double c[3], const double* orient) {
+void Beampass::beam44iges(const Beamrec& b, hxint sec, const double a[3], const double c[3], const double p[3]) {
   // The local axes: x from end 1 to end 2, y the part of the reference
-  // direction normal to it, z = x cross y; none without a reference.
+  // direction (from end 1 to p) normal to it, z = x cross y.
   double ex[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]}, ey[3] = {}, ez[3] = {};
   bool axes = false;
   const double lx = std::sqrt(dot3(ex, ex));
-  double p[3];
-  const bool ref = !ansunset(b.r(18)) || orient != nullptr;
-  if (!ansunset(b.r(18))) {
-    p[0] = b.r(18);
-    p[1] = b.r(19);
-    p[2] = b.r(20);
-  } else if (orient != nullptr) {
-    std::copy(orient, orient + 3, p);
-  }
-  if (ref && lx > 0.0) {
+  if (lx > 0.0) {
     for (double& v : ex) v /= lx;
     double q[3] = {p[0] - a[0], p[1] - a[1], p[2] - a[2]};
     const double t = dot3(q, ex);
@@ -403,6 +394,19 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
   double a[3], c[3];
   xyz.at(n1, a);
   xyz.at(n2, c);
+  // The reference point of the orientation: the beam's, else its
+  // orientation node, else a point off end 1 normal to the axis (made as
+  // the decks that want an orientation on every beam make it), so that
+  // every beam that needs an orientation node gets one.
+  const bool pointgiven = !ansunset(b.r(18));
+  double p[3] = {b.r(18), b.r(19), b.r(20)};
+  if (!pointgiven && k > 0) {
+    xyz.at(k, p);
+  } else if (!pointgiven) {
+    double v[3];
+    beamnormal(a, c, v);
+    for (int q = 0; q < 3; ++q) p[q] = a[q] + v[q];
+  }
   if (iges && type == 188) {
     const std::string file = ansmattext(mesh, m, wfile), label = ansmattext(mesh, m, wlabel);
     const std::string_view f = trimmed(file.data(), 32);
@@ -419,9 +423,7 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
       lastfile = file;
     }
   } else if (iges && type == 44) {
-    double o[3];
-    if (k > 0) xyz.at(k, o);
-    beam44iges(b, sec, a, c, k > 0 ? o : nullptr);
+    beam44iges(b, sec, a, c, p);
   } else if (type == 4) {
     beam4(b, sec, switched, e);
   } else if (type == 8 || type == 10) {
@@ -433,12 +435,14 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
   } else if (type == 44) {
     beam44(b, sec, switched, e);
   }
-  // The orientation node.
+  // The orientation node: made from the reference point where the beam
+  // names none (and said where the model gives no orientation at all).
   const bool field = !(type == 8 || type == 10 || type == 33 || (type == 4 && k == 0));
   hxint orient = k;
-  if (field && k == 0 && !ansunset(b.r(18))) {
+  if (field && k == 0) {
+    if (!pointgiven) warn(" warning - beam element " + fmti(e, 8) + " has no orientation node");
     const double dd[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-    const double pa[3] = {b.r(18) - a[0], b.r(19) - a[1], b.r(20) - a[2]};
+    const double pa[3] = {p[0] - a[0], p[1] - a[1], p[2] - a[2]};
     double cc[3] = {pa[1] * dd[2] - pa[2] * dd[1], pa[2] * dd[0] - pa[0] * dd[2], pa[0] * dd[1] - pa[1] * dd[0]};
     const double c2 = dot3(cc, cc), d2 = dot3(dd, dd);
     double scale = 1.0;
@@ -450,14 +454,12 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
     orient = d.ndeck + ++generated;
     deckput("    N," + ansfield(orient + idoffsets.nodes, 8) + "," + ansreal(0.5 * (a[0] + c[0]) + scale * cc[0], 13, 6) + "," +
             ansreal(0.5 * (a[1] + c[1]) + scale * cc[1], 13, 6) + "," + ansreal(0.5 * (a[2] + c[2]) + scale * cc[2], 13, 6));
-  } else if (field && k == 0) {
-    warn(" warning - beam element " + fmti(e, 8) + " has no orientation node");
   }
   auto num = [](hxint i) { return ansfield(i + idoffsets.nodes, 8); };
   std::string en = "    EN," + ansfield(e, 8) + "," + num(n1) + "," + num(n2);
   if (field) {
     if (nodes == 3) en += "," + num(nm);
-    en += "," + ansfield(orient > 0 ? orient + idoffsets.nodes : 0, 8);
+    en += "," + num(orient);
   }
   deckput(en);
 }
