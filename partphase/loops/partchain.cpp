@@ -35,10 +35,10 @@ using L = Loopword;
 using A = Afterrule;
 
 // A part command with its parser, form and rule. Every command has its
-// parser: a table entry without one does not compile.
-consteval Chainentry cmd(const char* w, Pcfunc p, hxint form = 0, A after = A::none) {
-  if (p == nullptr) throw "a part command without its parser";
-  return {w, L::parser, p, form, after};
+// parser: the parser is taken by reference, so a table entry without one
+// does not compile.
+consteval Chainentry cmd(const char* w, void (&p)(Pcall&), hxint form = 0, A after = A::none) {
+  return {w, L::parser, &p, form, after};
 }
 constexpr Chainentry own(const char* w, L kind, hxint form = 0) {
   return {w, kind, nullptr, form, A::none};
