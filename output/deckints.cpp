@@ -25,14 +25,7 @@ Refusal refusal;
 
 }  // namespace
 
-bool intfits(hxint v, int columns) {
-  int n = v < 0 ? 2 : 1;
-  for (hxint a = v < 0 ? -(v / 10) : v / 10; a > 0; a /= 10) ++n;
-  return n <= columns;
-}
-
-bool deckint(hxint v, int columns, std::string_view field, std::string_view card) {
-  if (intfits(v, columns)) return true;
+void deckintrefuse(hxint v, int columns, std::string_view field, std::string_view card) {
   const std::lock_guard<std::mutex> hold(refusallock);
   Refusal& r = refusal;
   if (!r.any || std::tie(v, card, field) > std::tie(r.value, r.card, r.field)) {
@@ -42,7 +35,7 @@ bool deckint(hxint v, int columns, std::string_view field, std::string_view card
     r.field = std::string(field);
     r.card = std::string(card);
   }
-  return false;
+  output::deckintrefused.store(true, std::memory_order_relaxed);
 }
 
 bool deckintsay() {
@@ -51,6 +44,7 @@ bool deckintsay() {
     const std::lock_guard<std::mutex> hold(refusallock);
     r = refusal;
     refusal = Refusal{};
+    output::deckintrefused.store(false, std::memory_order_relaxed);
   }
   if (!r.any) return false;
   if (deckstate.failed == 0) {
@@ -64,6 +58,7 @@ bool deckintsay() {
 void deckintsreset() {
   const std::lock_guard<std::mutex> hold(refusallock);
   refusal = Refusal{};
+  output::deckintrefused.store(false, std::memory_order_relaxed);
 }
 
 }  // namespace hx

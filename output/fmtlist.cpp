@@ -324,6 +324,7 @@ class Writer {
           return true;
         }
         s = intdigits(v.i, n.w, n.d);
+        if (!s.empty() && s[0] == '*') intover(f_, next_, v.i, static_cast<std::size_t>(n.w));
         break;
       case 'D':
         if (v.kind != Fmtval::Kind::real) bad(f_, "an item that is no real for a D field");

@@ -18,6 +18,7 @@
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "input/message.h"
+#include "output/deckints.h"
 
 namespace hx {
 
@@ -180,6 +181,9 @@ void Outfile::patch(std::size_t offset, const void* data, std::size_t n) {
 
 void Outfile::close() {
   if (deck_ == nullptr) return;
+  // A number of the writer's refused for its field: the deck is refused,
+  // and the files made beside it go with it.
+  if (deckintrefused()) return drop();
   deck_->flush();
   deck_.reset();
   const hxint u = file_.unit();

@@ -91,7 +91,8 @@ class Outfile {
   std::size_t size() const { return deck_ != nullptr ? deck_->bytes() : 0; }
 
   // The file complete: written out, closed and renamed into place; a
-  // failure is reported and ends the run.
+  // failure is reported and ends the run. Where a number of the deck being
+  // written did not fit its field (deckint), the file is dropped instead.
   void close();
   // The file dropped: closed and removed (with the name it held).
   void drop();

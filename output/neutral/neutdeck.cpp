@@ -28,7 +28,6 @@ namespace hx {
 namespace {
 
 // The widest number an I8 field holds.
-constexpr hxint widest8 = 99999999;
 // The 8-node bricks in chunks of this many records, the nodes in chunks of
 // this many written nodes.
 constexpr hxint chunkrecs = 4096;
@@ -113,8 +112,7 @@ char* elempacket(char* p, hxint id, hxint shape, hxint mat, const hxint* nodes, 
   p = neuheader(p, "02", id, shape, 1 + (count <= 10 ? 1 : 2));
   p = putcols(p, count, 8);
   p = putcols(p, 0, 8);
-  (void)deckint(-mat, 8, "the property field", "the element packets");
-  p = putiw(p, -mat, 8);
+  p = deckputiw(p, -mat, 8, "the property field", "the element packets");
   p = putcols(p, 0, 8);
   for (int a = 0; a < 3; ++a) p = neureal(p, orient[a]);
   *p++ = '\n';
@@ -260,8 +258,7 @@ void neubeams(const Neutdeck& d, hxint& e) {
     p = neuheader(p, "02", id, 2, 4, 6);
     p = putcols(p, 2, 8);
     p = putcols(p, 0, 8);
-    (void)deckint(-b[Bm2w::mat], 8, "the property field", "the element packets");
-    p = putiw(p, -b[Bm2w::mat], 8);
+    p = deckputiw(p, -b[Bm2w::mat], 8, "the property field", "the element packets");
     p = putcols(p, 0, 8);
     for (int a = 0; a < 3; ++a) p = neureal(p, at[a]);
     *p++ = '\n';
@@ -335,10 +332,23 @@ void neunodes(const Neutdeck& d) {
 
 Neutdeck::Neutdeck(const Mergedmesh& m) : mesh(m), slots(outslots(m.nodes, slottable)), xyz(m.nodes, slots) {}
 
+// A header field wider than its columns: the deck is refused.
+[[gnu::cold]] static void neuover(const char* type, int field, hxint v) {
+  static constexpr const char* names[] = {"the ID field", "the IV field", "the KC field", "the N1 field",
+                                          "the N2 field", "the N3 field", "the N4 field", "the N5 field"};
+  deckintrefuse(v, 8, names[field], "the packet " + std::string(type, 2) + " headers");
+}
+
 char* neuheader(char* p, const char* type, hxint id, hxint iv, hxint kc, hxint n1, hxint n2, hxint n3) {
   *p++ = type[0];
   *p++ = type[1];
-  for (const hxint v : {id, iv, kc, n1, n2, n3, hxint{0}, hxint{0}}) p = putcols(p, v, 8);
+  int field = 0;
+  for (const hxint v : {id, iv, kc, n1, n2, n3, hxint{0}, hxint{0}}) {
+    if (!intfits(v, 8)) [[unlikely]]
+      neuover(type, field, v);
+    p = putcols(p, v, 8);
+    ++field;
+  }
   *p++ = '\n';
   return p;
 }
@@ -355,12 +365,9 @@ void neutralwrite(const Mergedmesh& mesh, Deck& deck) {
   // 8-node brick.
   const hxint topelem =
       idoffsets.bricks + std::max(elements, std::max(mesh.counts.brick8recs, mesh.counts.nbrick8 + mesh.counts.nshell4));
-  if (idoffsets.nodes + nn > widest8 || topelem > widest8) {
-    putmsgtext(" error - node number " + std::to_string(idoffsets.nodes + nn) + " or element number " +
-               std::to_string(topelem) + " does not fit the 8 columns of the NEUTRAL cards: no deck is written");
-    setdeckfailed(1);
+  if (!deckint(idoffsets.nodes + nn, 8, "the ID field", "the packet 01 headers") ||
+      !deckint(topelem, 8, "the ID field", "the packet 02 headers"))
     return;
-  }
   putmsgtext(" creating NEUTRAL FILE input deck");
   deckfigures(10, nullptr, "the 10 significant figures of the node data cards change by more than a tenth: the model lies too far from the origin for its size");
   char buf[256];

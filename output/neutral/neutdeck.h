@@ -27,7 +27,8 @@ struct Neutdeck {
 };
 
 // The header card of a packet at p: the two-digit type, then ID, IV, KC and
-// N1 to N5 in eight columns each, and the line end; the end is returned.
+// N1 to N5 in eight columns each (a number wider refuses the deck,
+// deckint), and the line end; the end is returned.
 char* neuheader(char* p, const char* type, hxint id, hxint iv, hxint kc, hxint n1 = 0, hxint n2 = 0,
                 hxint n3 = 0);
 // A real of the file, E16.9 (one digit before the point), at p.

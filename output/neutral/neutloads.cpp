@@ -12,6 +12,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 #include "output/degen.h"
 #include "output/mpcgather.h"
 #include "output/nastran/nasmpc.h"
@@ -248,7 +249,7 @@ void neudisps(const Neutdeck& d) {
       p += 6;
       for (int a = 0; a < 3; ++a) v[a] = std::bit_cast<double>(rec[2 + a]) * std::bit_cast<double>(rec[5]);
     } else {
-      for (const int w : {2, 3, 4, 7, 8, 9}) *p++ = static_cast<char>('0' + (rec[w] % 10 + 10) % 10);
+      for (const int w : Ncsetw::flag) p = deckputcols(p, rec[w], 1, "a freedom flag field", "the packet 08 data cards");
     }
     *p++ = '\n';
     out.done(putreals(p, v, 3));
@@ -302,15 +303,19 @@ void mpcpacket(Packets& out, hxint id, hxint iv, const char* type, const Term& d
   char* p = out.room(static_cast<std::size_t>(3 + (n + 1) / 2) * 81);
   *p++ = '1';
   *p++ = '4';
-  for (const hxint v : {id, iv, 2 + (n + 1) / 2, n, hxint{0}}) p = putcols(p, v, 8);
+  p = deckputcols(p, id, 8, "the ID field", "the packet 14 headers");
+  p = deckputcols(p, iv, 8, "the IV field", "the packet 14 headers");
+  p = deckputcols(p, 2 + (n + 1) / 2, 8, "the KC field", "the packet 14 headers");
+  p = deckputcols(p, n, 8, "the N1 field", "the packet 14 headers");
+  p = putcols(p, 0, 8);
   *p++ = '\n';
   std::memset(p, ' ', 36);
   std::memcpy(p + 24, type, std::strlen(type));
   p += 36;
   *p++ = '\n';
   auto term = [&](const Term& t) {
-    p = putcols(p, t.node, 8);
-    p = putcols(p, t.dof, 8);
+    p = deckputcols(p, t.node, 8, "a node field", "the packet 14 data cards");
+    p = deckputcols(p, t.dof, 8, "a freedom field", "the packet 14 data cards");
     if (t.text != nullptr) std::memcpy(p, t.text, 16);
     else realfmt16(p, t.coef);
     p += 16;
