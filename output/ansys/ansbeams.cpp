@@ -80,9 +80,9 @@ struct Beampass {
   static double mean(const std::array<double, 2>& p) { return 0.5 * (p[0] + p[1]); }
   // A new set: its number and the REAL card follow its cards.
   hxint newset() { return d.nexttype(); }
-  void realcard(hxint n) { built("REAL," + ansfield(n, 8)); }
+  void realcard(hxint n) { built("REAL," + ansfield(n, 8, "the NSET field", "the REAL commands")); }
   void rcard(hxint n, std::initializer_list<std::string> fields) {
-    std::string t = "R," + ansfield(n, 8);
+    std::string t = "R," + ansfield(n, 8, "the NSET field", "the R commands");
     for (const std::string& f : fields) t += "," + f;
     built(t);
   }
@@ -145,7 +145,7 @@ void Beampass::link8(hxint sec, bool switched, hxint e, hxint expect) {
   const double strain = or0(sw(sec, 34));
   if (!switched && area[0] + area[1] == s.area[0] + s.area[1] && strain == s.strain) return;
   const hxint n = newset();
-  built("R," + ansfield(n, 8) + "," + ansreal(mean(area), 13, 6) + "," + ansreal(strain, 13, 6));
+  built("R," + ansfield(n, 8, "the NSET field", "the R commands") + "," + ansreal(mean(area), 13, 6) + "," + ansreal(strain, 13, 6));
   realcard(n);
   std::copy(area.begin(), area.end(), s.area);
   s.strain = strain;
@@ -156,7 +156,7 @@ void Beampass::link33(hxint sec, bool switched, hxint e) {
   const auto area = pair(sec, 32);
   if (!switched && area[0] + area[1] == s.area[0] + s.area[1]) return;
   const hxint n = newset();
-  built("R," + ansfield(n, 8) + "," + ansreal(mean(area), 13, 6));
+  built("R," + ansfield(n, 8, "the NSET field", "the R commands") + "," + ansreal(mean(area), 13, 6));
   realcard(n);
   std::copy(area.begin(), area.end(), s.area);
 }
@@ -179,7 +179,7 @@ void Beampass::beam24(hxint sec, bool switched, hxint e) {
       const bool have = k <= count && !ansunset(y);
       for (hxint q = 0; q < 3; ++q) f.push_back(have ? r10(mesh.beamsectiondatum(o + 3 * k - 2 + q)) : std::string(10, ' '));
     }
-    std::string t = c == 0 ? "R," + ansfield(n, 8) : std::string("RMORE");
+    std::string t = c == 0 ? "R," + ansfield(n, 8, "the NSET field", "the R commands") : std::string("RMORE");
     for (const std::string& x : f) t += "," + x;
     built(t);
   }
@@ -372,19 +372,19 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
   bool switched = false;
   if (itype != lastitype) {
     if (itype != tnum && etwritten.insert(itype).second) {
-      built("ET," + ansfield(itype, 10) + "," + ansfield(type, 8));
-      built("KEYOPT," + ansfield(itype, 10) + ",7," + str1);
-      built("KEYOPT," + ansfield(itype, 10) + ",8," + str2);
+      built("ET," + ansfield(itype, 10, "the ITYPE field", "the ET commands") + "," + ansfield(type, 8, "the Ename field", "the ET commands"));
+      built("KEYOPT," + ansfield(itype, 10, "the ITYPE field", "the KEYOPT commands") + ",7," + str1);
+      built("KEYOPT," + ansfield(itype, 10, "the ITYPE field", "the KEYOPT commands") + ",8," + str2);
     }
     lastitype = itype;
   }
   if (m != d.lastmat) {
-    built("MAT," + ansfield(m, 8));
+    built("MAT," + ansfield(m, 8, "the MAT field", "the MAT commands"));
     d.lastmat = m;
     switched = true;
   }
   if (itype != d.lasttype) {
-    built("TYPE," + ansfield(itype, 10));
+    built("TYPE," + ansfield(itype, 10, "the ITYPE field", "the TYPE commands"));
     d.lasttype = itype;
     switched = true;
   }
@@ -419,7 +419,7 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
         deckput("   SECREAD," + std::string(f) + ",SECT,,MESH");
         sectionsdone[static_cast<std::size_t>(m - 1)] = 1;
       }
-      built("SECNUM," + ansfield(m, 10));
+      built("SECNUM," + ansfield(m, 10, "the SECID field", "the SECNUM commands"));
       lastfile = file;
     }
   } else if (iges && type == 44) {
@@ -452,11 +452,11 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
       putmsgtext(" warning - beam element " + fmti(e, 8) + " is degenerate");
     }
     orient = d.ndeck + ++generated;
-    deckput("    N," + ansfield(orient + idoffsets.nodes, 8) + "," + ansreal(0.5 * (a[0] + c[0]) + scale * cc[0], 13, 6) + "," +
+    deckput("    N," + ansfield(orient + idoffsets.nodes, 8, "the NODE field", "the N commands") + "," + ansreal(0.5 * (a[0] + c[0]) + scale * cc[0], 13, 6) + "," +
             ansreal(0.5 * (a[1] + c[1]) + scale * cc[1], 13, 6) + "," + ansreal(0.5 * (a[2] + c[2]) + scale * cc[2], 13, 6));
   }
-  auto num = [](hxint i) { return ansfield(i + idoffsets.nodes, 8); };
-  std::string en = "    EN," + ansfield(e, 8) + "," + num(n1) + "," + num(n2);
+  auto num = [](hxint i) { return ansfield(i + idoffsets.nodes, 8, "a node field", "the EN commands"); };
+  std::string en = "    EN," + ansfield(e, 8, "the IEL field", "the EN commands") + "," + num(n1) + "," + num(n2);
   if (field) {
     if (nodes == 3) en += "," + num(nm);
     en += "," + num(orient);

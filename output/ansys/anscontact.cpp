@@ -55,7 +55,7 @@ bool given(double w) { return w != bigreal; }
 hxint option(double w) { return static_cast<hxint>(std::lround(w)); }
 
 void keyopt(hxint t, hxint k, double w) {
-  deckput("    KEYOPT," + ansfield(t, 8) + "," + ansfield(k, 2) + "," + ansfield(option(w), 4));
+  deckput("    KEYOPT," + ansfield(t, 8, "the ITYPE field", "the KEYOPT commands") + "," + ansfield(k, 2, "the KNUM field", "the KEYOPT commands") + "," + ansfield(option(w), 4, "the VALUE field", "the KEYOPT commands"));
 }
 
 // The interfaces whose pairs the deck writes, with their member counts.
@@ -78,7 +78,7 @@ void realconstants(const Mergedmesh& mesh, hxint n, hxint t) {
   if (last == 0) return;
   const hxint count = last - 21;
   for (hxint line = 0; line * 6 < count; ++line) {
-    std::string text = line == 0 ? "____R," + ansfield(t, 8) : std::string("____RMORE");
+    std::string text = line == 0 ? "____R," + ansfield(t, 8, "the NSET field", "the R commands") : std::string("____RMORE");
     for (hxint k = line * 6; k < std::min<hxint>(count, line * 6 + 6); ++k) {
       const double v = mesh.interfaceword(n, 22 + k);
       char f[10];
@@ -123,8 +123,8 @@ void marksegments(const Ansdeck& d, hxint n, bool eightnode, int side, std::vect
 }
 
 void surface(hxint type, bool real, const std::vector<char>& marks) {
-  deckput("   TYPE," + ansfield(type, 8));
-  if (real) deckput("   REAL," + ansfield(type, 8));
+  deckput("   TYPE," + ansfield(type, 8, "the ITYPE field", "the TYPE commands"));
+  if (real) deckput("   REAL," + ansfield(type, 8, "the NSET field", "the REAL commands"));
   ansselect("NSEL", "NODE", marks, idoffsets.nodes, true);
   deckput("   ESURF");
 }
@@ -136,14 +136,14 @@ void anscontet(Ansdeck& d) {
   eachpair(mesh, [&](hxint n, hxint type, const Sides& s) {
     const hxint target = d.nexttype();
     d.contacttypes.push_back(target);
-    deckput("   ET," + ansfield(target, 8) + ",170");
+    deckput("   ET," + ansfield(target, 8, "the ITYPE field", "the ET commands") + ",170");
     if (given(mesh.interfaceword(n, 19))) keyopt(target, 3, mesh.interfaceword(n, 19));
     if (given(mesh.interfaceword(n, 21))) keyopt(target, 5, mesh.interfaceword(n, 21));
     realconstants(mesh, n, target);
     auto contact = [&](const char* element, bool third) {
       const hxint t = d.nexttype();
       d.contacttypes.push_back(t);
-      deckput("   ET," + ansfield(t, 8) + "," + element);
+      deckput("   ET," + ansfield(t, 8, "the ITYPE field", "the ET commands") + "," + element);
       for (hxint k = 1; k <= 12; ++k)
         if ((third || k != 3) && given(mesh.interfaceword(n, k + 1))) keyopt(t, k, mesh.interfaceword(n, k + 1));
     };

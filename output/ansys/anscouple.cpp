@@ -38,8 +38,8 @@ std::string real16(double v) {
 }  // namespace
 
 void anscpcard(hxint set, std::string_view label, const hxint* nodes, std::size_t count) {
-  std::string line = "CP," + ansfield(set, 8) + "," + std::string(label);
-  for (std::size_t k = 0; k < count; ++k) line += "," + ansfield(nodes[k], 8);
+  std::string line = "CP," + ansfield(set, 8, "the NSET field", "the CP commands") + "," + std::string(label);
+  for (std::size_t k = 0; k < count; ++k) line += "," + ansfield(nodes[k], 8, "a node field", "the CP commands");
   putsqueezed(line);
 }
 
@@ -105,16 +105,16 @@ void ansceqn(const Ansdeck& d) {
     }
     if (empty) continue;
     auto label = [](hxint dof) { return dof >= 1 && dof <= 6 ? labels[dof - 1] : std::string_view("    "); };
-    std::string line = "CE," + ansfield(e.id, 8) + "," + real16(e.constant) + "," + ansfield(number(e.node), 8) + "," +
+    std::string line = "CE," + ansfield(e.id, 8, "the NEQN field", "the CE commands") + "," + real16(e.constant) + "," + ansfield(number(e.node), 8, "a node field", "the CE commands") + "," +
                        std::string(label(e.dof)) + ",1.0";
     int held = 1;
     for (const Term& t : terms) {
       if (held == 3) {
         putsqueezed(line);
-        line = "CE," + ansfield(e.id, 8) + ",";
+        line = "CE," + ansfield(e.id, 8, "the NEQN field", "the CE commands") + ",";
         held = 0;
       }
-      line += "," + ansfield(t.node, 8) + "," + std::string(label(t.dof)) + "," + t.coefficient;
+      line += "," + ansfield(t.node, 8, "a node field", "the CE commands") + "," + std::string(label(t.dof)) + "," + t.coefficient;
       ++held;
     }
     putsqueezed(line);

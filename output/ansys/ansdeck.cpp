@@ -32,6 +32,7 @@
 #include "output/ansys/anstract.h"
 #include "output/cardtext.h"
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/lsdyna/nodetexts.h"
 #include "output/writersvc.h"
 #include "output/realint.h"
@@ -49,8 +50,8 @@ void putversion(const char* v, hxint vlen, const char*, hxint, const char*, hxin
 
 // The widest numbers of the deck against their fields: node and element
 // numbers in eight columns, material numbers in the three of the MP and TB
-// cards. A number that does not fit is an error before the first line: a
-// field of asterisks would make a deck that reads as something else.
+// cards. A number that does not fit refuses the deck before the first line:
+// a field of asterisks would make a deck that reads as something else.
 bool numbersfit(const Mergedmesh& mesh) {
   const Mergedcounts& c = mesh.counts;
   const hxint elements = c.brick8recs + c.brick20recs + c.nshell4 + c.nshell8 + c.nbeam2 + c.nbeam3 +
@@ -58,24 +59,15 @@ bool numbersfit(const Mergedmesh& mesh) {
                          2 * static_cast<hxint>(mesh.springs.size() / Mergedmesh::springwords +
                                                 mesh.springelems.size() / Mergedmesh::springelemwords) +
                          static_cast<hxint>(mesh.masses.size() + mesh.masspoints.size()) / Mergedmesh::masswords;
-  struct Check {
-    hxint value;
-    int width;
-  };
   hxint highmat = 0;
   for (hxint m = 1; m <= mesh.mats.count; ++m) {
     const double w = mesh.mats.paramword(m, 1);
     if (ansunset(w)) continue;
     if (const std::optional<hxint> k = realtoint(w)) highmat = std::max(highmat, std::abs(*k));
   }
-  const Check checks[] = {{idoffsets.nodes + mesh.nodes.nmerged, 8}, {idoffsets.bricks + elements, 8}, {highmat, 3}};
-  for (const Check& k : checks) {
-    if (std::to_string(k.value).size() <= static_cast<std::size_t>(k.width)) continue;
-    putmsgtext(" error - ANSYS deck: number " + std::to_string(k.value) + " does not fit its " +
-               std::to_string(k.width) + "-column field");
-    return false;
-  }
-  return true;
+  return deckint(idoffsets.nodes + mesh.nodes.nmerged, 8, "the NODE field", "the N commands") &&
+         deckint(idoffsets.bricks + elements, 8, "the IEL field", "the EN commands") &&
+         deckint(highmat, 3, "the MAT field", "the MP commands");
 }
 
 // The banner: a comment line with the program's version and the local date.
@@ -247,11 +239,11 @@ void Ansdeck::hold(hxint n) {
 
 void Ansdeck::matcards(hxint g, hxint t) {
   if (g != lastmat) {
-    deckput("   MAT," + ansfield(g, 8));
+    deckput("   MAT," + ansfield(g, 8, "the MAT field", "the MAT commands"));
     lastmat = g;
   }
   if (t != lasttype) {
-    deckput("   TYPE," + ansfield(t, 8));
+    deckput("   TYPE," + ansfield(t, 8, "the ITYPE field", "the TYPE commands"));
     lasttype = t;
   }
 }
@@ -279,8 +271,8 @@ void ansselect(std::string_view cmd, std::string_view what, const std::vector<ch
     }
     hxint e = k;
     while (e + 1 <= n && marks[static_cast<std::size_t>(e + 1)] != 0) ++e;
-    std::string card = "    " + std::string(cmd) + (first ? ",S," : ",A,") + std::string(what) + ",," + ansfield(k + offset, 8);
-    if (e > k) card += "," + ansfield(e + offset, 8);
+    std::string card = "    " + std::string(cmd) + (first ? ",S," : ",A,") + std::string(what) + ",," + ansfield(k + offset, 8, "the VMIN field", cmd == "ESEL" ? "the ESEL commands" : "the NSEL commands");
+    if (e > k) card += "," + ansfield(e + offset, 8, "the VMAX field", cmd == "ESEL" ? "the ESEL commands" : "the NSEL commands");
     if (packed) {
       std::string tail = card.substr(4);
       commapack(tail);
@@ -294,14 +286,9 @@ void ansselect(std::string_view cmd, std::string_view what, const std::vector<ch
 
 bool ansnameok(std::string_view name, std::string_view what) { return cardnameok(name, what); }
 
-std::string ansfield(hxint v, int w) {
-  std::string t = fmti(v, w);
-  if (t.find('*') == std::string::npos) return t;
-  if (deckstate.failed == 0)
-    putmsgtext(" error - ANSYS deck: number " + std::to_string(v) + " does not fit its " + std::to_string(w) +
-               "-column field");
-  setdeckfailed(1);
-  return std::to_string(v);
+std::string ansfield(hxint v, int w, std::string_view field, std::string_view card) {
+  if (!deckint(v, w, field, card)) return std::to_string(v);
+  return fmti(v, w);
 }
 
 std::string ansreal(double v, int w, int d) { return freeexponent(fmtpe(v, w, d)); }
@@ -315,10 +302,7 @@ void ansdeck(const Mergedmesh& given, Deck& deck) {
   const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   mesh.check();
-  if (!numbersfit(mesh)) {
-    setdeckfailed(1);
-    return;
-  }
+  if (!numbersfit(mesh)) return;
   Ansdeck d(mesh);
   d.zerotol = coordtol.zerotol;
   d.realcount = mesh.mats.count;

@@ -180,10 +180,10 @@ void ansnodetext(const Ansdeck& d, F lines, hxint batch = 8192) {
 // The real word is the unset value.
 inline bool ansunset(double v) { return v == -3.16e18; }
 
-// v right-aligned in a field of w columns (fmti's text). A number wider than
-// its field is an error of the deck, never asterisks: said once, and the
-// deck marked failed, so that the main program drops it.
-std::string ansfield(hxint v, int w);
+// v right-aligned in a field of w columns (fmti's text), field (its name)
+// of card (the command's). A number wider than its field refuses the deck
+// (deckint), and is written whole.
+std::string ansfield(hxint v, int w, std::string_view field, std::string_view card);
 // The real v in the exponent form of fmtpe (w columns, d decimals) with the
 // letter of a three-digit exponent kept, as a free-format card reads it;
 // ansfree the same of a field made by a fixed-field routine.

@@ -54,21 +54,21 @@ struct Springpass {
   void typecard() {
     if (typed) return;
     typed = true;
-    deckput("    TYPE," + ansfield(type, 8));
+    deckput("    TYPE," + ansfield(type, 8, "the ITYPE field", "the TYPE commands"));
     d.lasttype = type;
   }
   void realset(double stiffness, double damping) {
     const hxint s = d.nexttype();
     const double v[3] = {stiffness, damping, 0.0};
     rcard(s, v, 3);
-    deckput("    REAL," + ansfield(s, 8));
+    deckput("    REAL," + ansfield(s, 8, "the NSET field", "the REAL commands"));
   }
   void element(hxint record, hxint a, hxint b) {
     // A spring written in both passes keeps its first element number.
     const Spreadarray<hxint>& w = d.written[static_cast<int>(Anskind::spring)];
     const bool seen = record >= 1 && record <= static_cast<hxint>(w.size()) && w[static_cast<std::size_t>(record - 1)] != 0;
     const hxint number = d.addelement(Anskind::spring, seen ? 0 : record);
-    deckput("    EN," + ansfield(number, 8) + "," + ansfield(a + idoffsets.nodes, 8) + "," + ansfield(b + idoffsets.nodes, 8));
+    deckput("    EN," + ansfield(number, 8, "the IEL field", "the EN commands") + "," + ansfield(a + idoffsets.nodes, 8, "a node field", "the EN commands") + "," + ansfield(b + idoffsets.nodes, 8, "a node field", "the EN commands"));
   }
 };
 
@@ -227,7 +227,7 @@ void ansmasses(Ansdeck& d) {
       continue;
     }
     if (!typed) {
-      deckput("   TYPE," + ansfield(t, 8));
+      deckput("   TYPE," + ansfield(t, 8, "the ITYPE field", "the TYPE commands"));
       d.lasttype = t;
       typed = true;
     }
@@ -246,10 +246,10 @@ void ansmasses(Ansdeck& d) {
       set = d.nexttype();
       std::copy(v, v + 6, last);
       rcard(set, v, 6);
-      deckput("   REAL," + ansfield(set, 8));
+      deckput("   REAL," + ansfield(set, 8, "the NSET field", "the REAL commands"));
     }
     const hxint number = d.addelement(Anskind::mass, r);
-    deckput("    EN," + ansfield(number, 8) + "," + ansfield(k + idoffsets.nodes, 8));
+    deckput("    EN," + ansfield(number, 8, "the IEL field", "the EN commands") + "," + ansfield(k + idoffsets.nodes, 8, "a node field", "the EN commands"));
   }
   if (untyped > 0) putmsgtext(" warning - " + fmti(untyped, 8) + " point masses without an element type not written");
 }

@@ -64,7 +64,7 @@ void squeezed(std::string_view lead, const std::string& text) {
 
 // "   MP," the label, the material in three columns and the values.
 void mpcard(std::string_view label, hxint mat, const double* v, int count) {
-  std::string line = "   MP," + std::string(label) + ansfield(mat, 3);
+  std::string line = "   MP," + std::string(label) + ansfield(mat, 3, "the MAT field", "the MP commands");
   for (int k = 0; k < count; ++k) line += "," + ansreal(v[k], 12, 5);
   deckput(line);
 }
@@ -101,7 +101,8 @@ void igesmaterial(Ansdeck& d, hxint k) {
                                       : type == 63 ? std::span<const Prop>(shell)
                                                    : std::span<const Prop>(beam);
   if (type == 188) deckput("/COM Material " + ansmattext(d.mesh, k, wmatid));
-  deckput("  ET," + ansfield(d.igestype(k), 4) + "," + ansfield(type, type == 188 ? 3 : 2));
+  deckput("  ET," + ansfield(d.igestype(k), 4, "the ITYPE field", "the ET commands") + "," +
+          ansfield(type, type == 188 ? 3 : 2, "the Ename field", "the ET commands"));
   for (const Prop& p : props) {
     const double v = word(d, k, p.w);
     if (!ansunset(v)) mpcard(p.label, k, &v, 1);
@@ -109,7 +110,7 @@ void igesmaterial(Ansdeck& d, hxint k) {
 }
 
 void tbcard(std::string_view kind, hxint mat, const double* v, int count) {
-  deckput("   TB," + std::string(kind) + "," + ansfield(mat, 3) + ",1," + ansfield(count, 2) + ",");
+  deckput("   TB," + std::string(kind) + "," + ansfield(mat, 3, "the MAT field", "the TB commands") + ",1," + ansfield(count, 2, "the NTEMP field", "the TB commands") + ",");
   deckput("   TBTEMP,0");
   std::string line = "   TBDATA,,";
   for (int k = 0; k < count; ++k) line += (k > 0 ? "," : "") + ansreal(v[k], 13, 6);
@@ -124,20 +125,20 @@ void generalmaterial(Ansdeck& d, hxint k) {
   const std::size_t s = static_cast<std::size_t>(k - 1);
   if (d.carries[s] != 0) {
     const hxint et = d.itype[s];
-    std::string text = "ET," + ansfield(et, 8) + "," + ansfield(type, 8);
+    std::string text = "ET," + ansfield(et, 8, "the ITYPE field", "the ET commands") + "," + ansfield(type, 8, "the Ename field", "the ET commands");
     std::string opts;
     std::string pending;
     for (hxint i = 0; i < 6; ++i) {
       pending += ",";
       const double v = word(d, k, wkeyopt + i);
       if (ansunset(v)) continue;
-      opts += pending + ansfield(d.integer(v), 2);
+      opts += pending + ansfield(d.integer(v), 2, "the KOP field", "the ET commands");
       pending.clear();
     }
     squeezed("  ", text + opts);
     for (hxint i = 7; i <= 11; ++i) {
       const double v = word(d, k, wkeyopt + i - 1);
-      if (!ansunset(v)) squeezed("   ", "KEYOPT," + ansfield(et, 8) + "," + ansfield(i, 2) + "," + ansfield(d.integer(v), 10));
+      if (!ansunset(v)) squeezed("   ", "KEYOPT," + ansfield(et, 8, "the ITYPE field", "the KEYOPT commands") + "," + ansfield(i, 2, "the KNUM field", "the KEYOPT commands") + "," + ansfield(d.integer(v), 10, "the VALUE field", "the KEYOPT commands"));
     }
   }
   for (hxint j = 1; j <= 42; ++j) {
@@ -154,7 +155,7 @@ void generalmaterial(Ansdeck& d, hxint k) {
     std::string label(labels[j - 1]);
     label.insert(0, 8 - label.size(), ' ');
     for (hxint l = 0; l * 6 < values; ++l) {
-      std::string text = "MPDATA," + label + ansfield(mat, 3) + "," + ansfield(6 * l + 1, 3);
+      std::string text = "MPDATA," + label + ansfield(mat, 3, "the MAT field", "the MPDATA commands") + "," + ansfield(6 * l + 1, 3, "the STLOC field", "the MPDATA commands");
       for (hxint q = 6 * l + 1; q <= std::min(values, 6 * l + 6); ++q) text += "," + ansreal(d.mesh.ansytable(first + q), 12, 5);
       squeezed("   ", text);
     }

@@ -18,7 +18,7 @@ namespace {
 constexpr hxint kforce = 0, kdisp = 1, kvolt = 8, krot = 23, kmag = 24, kmoment = 25;
 
 void dcard(const char* key, hxint k, const char* label, double v) {
-  deckput(std::string(key) + ansfield(k + idoffsets.nodes, 8) + "," + label + "," + ansreal(v, 13, 6));
+  deckput(std::string(key) + ansfield(k + idoffsets.nodes, 8, "the NODE field", key[4] == 'F' ? "the F commands" : "the D commands") + "," + label + "," + ansreal(v, 13, 6));
 }
 
 bool rotation(const Ansdeck& d, hxint k) {
@@ -104,7 +104,7 @@ void ansdisp(const Ansdeck& d) {
     octunpack6(f, code);
     const int last = rotation(d, k) ? 6 : 3;
     for (int j = 0; j < last; ++j)
-      if (f[j] != 0) text += "    D," + ansfield(k + idoffsets.nodes, 8) + "," + labels[j] + ",0.0\n";
+      if (f[j] != 0) text += "    D," + ansfield(k + idoffsets.nodes, 8, "the NODE field", "the D commands") + "," + labels[j] + ",0.0\n";
   }, hxint{1} << 16);
   eachcondition(d, [&](hxint kind, hxint k, const double* v) {
     if (kind == kdisp) {

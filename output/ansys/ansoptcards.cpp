@@ -19,6 +19,7 @@
 #include "input/message.h"
 #include "output/ansys/ansdeck.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 
 namespace hx {
 
@@ -77,15 +78,23 @@ std::string real12(double v) {
 
 // A card laid out field by field and then comma-packed. With gap each field
 // is followed by one blank; an empty field is "|" padded to the field's
-// width.
+// width. The first integer too wide for its field is named (by its place
+// among the fields) when the card is written, which refuses the deck.
 struct Laid {
   std::string line;
   bool gap = true;
   std::size_t width = 1;  // the width of an empty field
+  std::size_t fields = 0;
+  struct Over {
+    hxint v = 0;
+    int w = 0;
+    std::size_t at = 0;
+  } over;
 
   void field(std::string_view f) {
     line.append(f);
     if (gap) line += ' ';
+    ++fields;
   }
   void empty() {
     std::string f(width, ' ');
@@ -93,8 +102,14 @@ struct Laid {
     field(f);
   }
   void real(double v) { field(real10(v)); }
-  void integer(hxint v, int w) { field(ansfield(v, w)); }
-  std::string packed() {
+  void integer(hxint v, int w) {
+    if (intfits(v, w)) return field(fmti(v, w));
+    if (over.at == 0) over = {v, w, fields + 1};
+    field(std::to_string(v));
+  }
+  std::string packed(std::string_view name) {
+    if (over.at != 0)
+      (void)deckint(over.v, over.w, "field " + std::to_string(over.at), "the " + std::string(name) + " commands");
     commapack(line);
     return line;
   }
@@ -103,7 +118,10 @@ struct Laid {
 // The laid-out card of the nonlinear controls: the name and its fields,
 // written behind two blanks.
 struct Ctlcard : Laid {
-  explicit Ctlcard(std::string_view name) { field(name); }
+  explicit Ctlcard(std::string_view name) : name_(name) {
+    field(name);
+    fields = 0;
+  }
   // A real set when above the unset value.
   void realor(double v, bool omit = false) {
     if (v > unsetreal) real(v);
@@ -116,7 +134,10 @@ struct Ctlcard : Laid {
       field(texts[static_cast<std::size_t>(c)]);
     else if (!omit) empty();
   }
-  void write() { deckput("  " + packed()); }
+  void write() { deckput("  " + packed(name_)); }
+
+ private:
+  std::string name_;
 };
 
 constexpr std::array<std::string_view, 2> offon = {"OFF", "ON"};
@@ -141,7 +162,11 @@ struct Packcard : Laid {
     if (!textblank(t, anstextlen)) field(fixedtext(t, anstextlen));
     else empty();
   }
-  void write(std::string_view head) { deckput(std::string(head) + packed()); }
+  // head: the command's name and its comma, behind blanks.
+  void write(std::string_view head) {
+    const std::size_t from = head.find_first_not_of(' ');
+    deckput(std::string(head) + packed(head.substr(from, head.find(',', from) - from)));
+  }
 };
 
 bool given(double flag) { return !ansunset(flag); }
@@ -186,7 +211,7 @@ void cycliccards(const Ansopt& o) {
     deckput(card);
   }
   if (!ansunset(o.cyc_toler)) deckput("  CYCOPT,TOLER," + e13(o.cyc_toler));
-  if (o.cyc_move != -100) deckput("  CYCOPT,MOVE," + ansfield(o.cyc_move, 2));
+  if (o.cyc_move != -100) deckput("  CYCOPT,MOVE," + ansfield(o.cyc_move, 2, "the MOVE field", "the CYCOPT commands"));
 }
 
 void highfrequency(const Ansopt& o) {
@@ -197,13 +222,13 @@ void highfrequency(const Ansopt& o) {
   }
   switchcard("  HFSCAT,", o.hfscat, std::array<std::string_view, 3>{"OFF  ", "SCAT ", "TOTAL"});
   if (!ansunset(o.hfp_fbeg))
-    deckput("  HFPCSWP," + e13(o.hfp_fbeg) + "," + e13(o.hfp_fend) + "," + e13(o.hfp_finc) + "," + ansfield(o.hfp_nmodes, 8));
+    deckput("  HFPCSWP," + e13(o.hfp_fbeg) + "," + e13(o.hfp_fend) + "," + e13(o.hfp_finc) + "," + ansfield(o.hfp_nmodes, 8, "the NMODES field", "the HFPCSWP commands"));
   if (!ansunset(o.hfs_fbeg)) {
     const std::string emf = fixedtext(o.hfs_emfpath, answordlen), mmf = fixedtext(o.hfs_mmfpath, answordlen);
     if (namesok({emf, mmf}))
       deckput(anssqueeze("..HFSWEEP," + real12(o.hfs_fbeg) + "," + real12(o.hfs_fend) + "," + real12(o.hfs_finc) + "," +
-                         ansfield(o.hfs_portin, 8) + "," + ansfield(o.hfs_portmatched, 8) + "," + ansfield(o.hfs_port2, 8) + "," +
-                         ansfield(o.hfs_port3, 8) + "," + ansfield(o.hfs_emfport, 8) + "," + real12(o.hfs_phase) + "," +
+                         ansfield(o.hfs_portin, 8, "the PORTIN field", "the HFSWEEP commands") + "," + ansfield(o.hfs_portmatched, 8, "the PORTMATCHED field", "the HFSWEEP commands") + "," + ansfield(o.hfs_port2, 8, "the PORT2 field", "the HFSWEEP commands") + "," +
+                         ansfield(o.hfs_port3, 8, "the PORT3 field", "the HFSWEEP commands") + "," + ansfield(o.hfs_emfport, 8, "the EMFPORT field", "the HFSWEEP commands") + "," + real12(o.hfs_phase) + "," +
                          real12(o.hfs_propdist) + "," + emf + "," + mmf + "," + real12(o.hfs_vfact) + "," +
                          real12(o.hfs_cfact)));
   }
@@ -220,7 +245,7 @@ void squeezedcards(const Ansopt& o) {
   const std::string imag = fixedtext(o.seexp_imag, 3);
   if (o.seexp_elem >= 1) {
     const std::string dof = nametext(o.seexp_doffile, ansnamelen);
-    if (filenameok(dof)) deckput(anssqueeze("..SEEXP," + ansfield(o.seexp_elem, 8) + ",") + dof + ansblankless("," + imag));
+    if (filenameok(dof)) deckput(anssqueeze("..SEEXP," + ansfield(o.seexp_elem, 8, "the ELEM field", "the SEEXP commands") + ",") + dof + ansblankless("," + imag));
   } else if (o.seexp_elem == 0) {
     const std::string mat = nametext(o.seexp_file, ansnamelen), dof = nametext(o.seexp_doffile, ansnamelen);
     if (filenameok(mat) && filenameok(dof)) deckput("  SEEXP," + mat + "," + dof + ansblankless("," + imag));
@@ -229,17 +254,17 @@ void squeezedcards(const Ansopt& o) {
     const std::string file = nametext(o.seopt_file, ansnamelen);
     if (filenameok(file))
       deckput("  SEOPT," + file +
-              ansblankless("," + ansfield(o.seopt_genkey, 8) + "," + ansfield(o.seopt_prtkey, 8) + "," + ansfield(o.seopt_sstkey, 8)));
+              ansblankless("," + ansfield(o.seopt_genkey, 8, "the GENKEY field", "the SEOPT commands") + "," + ansfield(o.seopt_prtkey, 8, "the PRTKEY field", "the SEOPT commands") + "," + ansfield(o.seopt_sstkey, 8, "the SSTKEY field", "the SEOPT commands")));
   }
   if (o.sol_optdef >= 0)
-    deckput(anssqueeze("..SOLCONTROL," + ansfield(o.sol_optdef, 8) + "," + ansfield(o.sol_tspred, 8) + "," +
+    deckput(anssqueeze("..SOLCONTROL," + ansfield(o.sol_optdef, 8, "the OPTDEF field", "the SOLCONTROL commands") + "," + ansfield(o.sol_tspred, 8, "the TSPRED field", "the SOLCONTROL commands") + "," +
                        fixedtext(o.sol_presstiff, answordlen) + "," + e13(o.sol_toler)));
 }
 
 void mptempcards(const Ansopt& o) {
   if (o.mptstate != 1 || o.mptgroups < 0) return;
   for (const Mptempgrp& g : o.mptemp) {
-    std::string line = ansfield(g.start, 10);
+    std::string line = ansfield(g.start, 10, "the STLOC field", "the MPTEMP commands");
     commapack(line);
     for (const double t : g.temps) line += " " + real10(t);
     commapack(line);
@@ -265,7 +290,7 @@ std::string anssqueeze(std::string_view text) {
 
 void ansanalysis() {
   const Ansopt& o = ansopt();
-  deckput(" ANTYPE," + ansfield(o.antype, 1) + ",NEW");
+  deckput(" ANTYPE," + ansfield(o.antype, 1, "the Antype field", "the ANTYPE commands") + ",NEW");
   solvercard(o);
   switchcard(" AUTOTS,", o.autots, std::array<std::string_view, 2>{"OFF", "ON "});
   if (o.antime > 0) deckput(" TIME," + e13(o.antime));
@@ -278,39 +303,39 @@ void ansanalysis() {
   vectorcard("  DCGOMG,", o.dcgomg);
   vectorcard("  CGOMGA,", o.cgomga);
   if (o.adams_nmodes > 0)
-    deckput("  ADAMS," + ansfield(o.adams_nmodes, 4) + "," + ansfield(o.adams_kstress, 2) + "," + ansfield(o.adams_kshell, 2));
+    deckput("  ADAMS," + ansfield(o.adams_nmodes, 4, "the NMODES field", "the ADAMS commands") + "," + ansfield(o.adams_kstress, 2, "the KSTRESS field", "the ADAMS commands") + "," + ansfield(o.adams_kshell, 2, "the KSHELL field", "the ADAMS commands"));
   if (o.adapt_nsoln > 0)
-    deckput("  ADAPT," + ansfield(o.adapt_nsoln, 2) + "," + e13(o.adapt_stargt) + "," + e13(o.adapt_ttargt) + "," +
-            e13(o.adapt_facmn) + "," + e13(o.adapt_facmx) + "," + ansfield(o.adapt_kyps, 2) + "," + ansfield(o.adapt_kymac, 2));
+    deckput("  ADAPT," + ansfield(o.adapt_nsoln, 2, "the NSOLN field", "the ADAPT commands") + "," + e13(o.adapt_stargt) + "," + e13(o.adapt_ttargt) + "," +
+            e13(o.adapt_facmn) + "," + e13(o.adapt_facmx) + "," + ansfield(o.adapt_kyps, 2, "the KYKPS field", "the ADAPT commands") + "," + ansfield(o.adapt_kymac, 2, "the KYMAC field", "the ADAPT commands"));
   if (o.cmat_grndkey >= 0) {
     const std::string prefix = fixedtext(o.cmat_prefix, answordlen), cap = fixedtext(o.cmat_capname, answordlen);
     if (namesok({prefix, cap}))
-      deckput("  CMATRIX," + e13(o.cmat_symfac) + "," + prefix + "," + ansfield(o.cmat_numcond, 6) + "," +
-              ansfield(o.cmat_grndkey, 1) + "," + cap);
+      deckput("  CMATRIX," + e13(o.cmat_symfac) + "," + prefix + "," + ansfield(o.cmat_numcond, 6, "the NUMCOND field", "the CMATRIX commands") + "," +
+              ansfield(o.cmat_grndkey, 1, "the GRNDKEY field", "the CMATRIX commands") + "," + cap);
   }
   if (!ansunset(o.cut_pls)) deckput("  CUTCONTROL,PLSLIMIT," + e13(o.cut_pls));
-  if (!ansunset(o.cut_crp)) deckput("  CUTCONTROL,CRPLIMIT," + e13(o.cut_crp) + "," + ansfield(o.cut_crptype, 2));
+  if (!ansunset(o.cut_crp)) deckput("  CUTCONTROL,CRPLIMIT," + e13(o.cut_crp) + "," + ansfield(o.cut_crptype, 2, "the CRPLIMIT type field", "the CUTCONTROL commands"));
   if (!ansunset(o.cut_dsp)) deckput("  CUTCONTROL,DSPLIMIT," + e13(o.cut_dsp));
-  if (o.cut_npoint >= 0) deckput("  CUTCONTROL,NPOINT," + ansfield(o.cut_npoint, 6));
-  if (o.cut_noiter >= 0) deckput("  CUTCONTROL,NOITERPREDICT," + ansfield(o.cut_noiter, 2));
+  if (o.cut_npoint >= 0) deckput("  CUTCONTROL,NPOINT," + ansfield(o.cut_npoint, 6, "the NPOINT field", "the CUTCONTROL commands"));
+  if (o.cut_noiter >= 0) deckput("  CUTCONTROL,NOITERPREDICT," + ansfield(o.cut_noiter, 2, "the NOITERPREDICT field", "the CUTCONTROL commands"));
   cycliccards(o);
   static constexpr std::array<std::string_view, 3> ddsmodes = {"LOCAL ", "FILE  ", "SCRIPT"};
   if (o.dds_config >= 0 && o.dds_config <= 2)
     deckput("  DDSOPT," + std::string(ddsmodes[static_cast<std::size_t>(o.dds_config)]) +
-            (o.dds_ndomains != 0 ? "," + ansfield(o.dds_ndomains, 8) : std::string(",AUTO")));
+            (o.dds_ndomains != 0 ? "," + ansfield(o.dds_ndomains, 8, "the NDOMAINS field", "the DDSOPT commands") : std::string(",AUTO")));
   switchcard("  EMATWRITE,", o.ematwr, std::array<std::string_view, 2>{"YES", "NO "});
   switchcard("  ERESX,", o.eresx, std::array<std::string_view, 3>{"DEFA", "YES ", "NO  "});
   switchcard("  EXPASS,", o.expass, std::array<std::string_view, 2>{"OFF", "ON "});
   if (!ansunset(o.fsrs_time)) deckput("  FSRS,TIME," + e13(o.fsrs_time));
-  else if (o.fsrs_ldstep >= 0) deckput("  FSRS,LDSTEP," + ansfield(o.fsrs_ldstep, 8));
+  else if (o.fsrs_ldstep >= 0) deckput("  FSRS,LDSTEP," + ansfield(o.fsrs_ldstep, 8, "the LDSTEP field", "the FSRS commands"));
   highfrequency(o);
   switchcard("  LUMPM,", o.lumpm, std::array<std::string_view, 2>{"OFF", "ON "});
   if (o.mon_field != -1)
-    deckput("  MONITOR," + ansfield(o.mon_field, 8) + "," + ansfield(o.mon_node, 8) + "," + fixedtext(o.mon_quantity, 4));
+    deckput("  MONITOR," + ansfield(o.mon_field, 8, "the FREQ field", "the MONITOR commands") + "," + ansfield(o.mon_node, 8, "the NODE field", "the MONITOR commands") + "," + fixedtext(o.mon_quantity, 4));
   switchcard("  MSAVE,", o.msave, std::array<std::string_view, 2>{"OFF", "ON "});
-  if (!ansunset(o.opn_value)) deckput("  OPNCONTROL,TEMP," + e13(o.opn_value) + "," + ansfield(o.opn_steps, 8));
-  if (o.precision == 0 || o.precision == 1) deckput("  PRECISION," + ansfield(o.precision, 1));
-  if (o.rate == 0 || o.rate == 1) deckput("  RATE," + ansfield(o.rate, 1));
+  if (!ansunset(o.opn_value)) deckput("  OPNCONTROL,TEMP," + e13(o.opn_value) + "," + ansfield(o.opn_steps, 8, "the steps field", "the OPNCONTROL commands"));
+  if (o.precision == 0 || o.precision == 1) deckput("  PRECISION," + ansfield(o.precision, 1, "the Lab field", "the PRECISION commands"));
+  if (o.rate == 0 || o.rate == 1) deckput("  RATE," + ansfield(o.rate, 1, "the option field", "the RATE commands"));
   squeezedcards(o);
   if (!ansunset(o.toffst)) deckput("  TOFFST," + e13(o.toffst));
   mptempcards(o);

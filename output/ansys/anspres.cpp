@@ -158,7 +158,7 @@ struct Presblock {
       for (int i = 0; i < 4; ++i)
         if (d.index(corners[i]) == f[j]) v[j] = p[i];
     if (n == 3) v[3] = v[2];
-    std::string card = "   SFE," + ansfield(number, 8) + "," + ansfield(facenum, 1) + ",PRES,1";
+    std::string card = "   SFE," + ansfield(number, 8, "the ELEM field", "the SFE commands") + "," + ansfield(facenum, 1, "the LKEY field", "the SFE commands") + ",PRES,1";
     for (const double x : v) card += "," + ansreal(x, 13, 6);
     deckput(card);
   }

@@ -65,7 +65,7 @@ struct Shellpass {
       std::copy(t, t + 4, d.lastreal);
       const hxint s = d.nexttype();
       if (t[0] == t[1] && t[1] == t[2] && t[2] == t[3]) {
-        deckput("   R," + ansfield(s, 8) + "," + ansreal(t[0], 13, 6));
+        deckput("   R," + ansfield(s, 8, "the NSET field", "the R commands") + "," + ansreal(t[0], 13, 6));
       } else {
         // The set number in five columns, or all its digits past them (a
         // free-format field: never asterisks).
@@ -75,10 +75,10 @@ struct Shellpass {
         if (mesh.mats.headerword(f, hdrorigin) == igesorigin) line += ",," + ansreal(further, 13, 6);
         deckput(line);
       }
-      deckput("   REAL," + ansfield(s, 8));
+      deckput("   REAL," + ansfield(s, 8, "the NSET field", "the REAL commands"));
     }
-    std::string line = "    EN," + ansfield(number, 8);
-    for (int i = 0; i < count; ++i) line += "," + ansfield(c[i] + idoffsets.nodes, 8);
+    std::string line = "    EN," + ansfield(number, 8, "the IEL field", "the EN commands");
+    for (int i = 0; i < count; ++i) line += "," + ansfield(c[i] + idoffsets.nodes, 8, "a node field", "the EN commands");
     deckput(line);
   }
 };

@@ -63,7 +63,7 @@ void anssymm(const Ansdeck& d) {
     if (!wordis(r.type, "symm") || r.orient == 1 || r.orient == 2 || r.orient == 3) continue;
     const std::vector<hxint>& nodes = onplane[static_cast<std::size_t>(p)];
     if (nodes.empty()) continue;
-    deckput("C***     SYMMETRY PLANE " + ansfield(p, 3) + "     ***");
+    deckput("C***     SYMMETRY PLANE " + ansfield(p, 3, "the plane number field", "the symmetry plane comments") + "     ***");
     std::vector<char> marks(static_cast<std::size_t>(d.ndeck) + 1, 0);
     for (const hxint k : nodes) marks[static_cast<std::size_t>(k)] = 1;
     ansselect("NSEL", "NODE", marks, idoffsets.nodes);
@@ -82,7 +82,7 @@ void anssymm(const Ansdeck& d) {
     if (number == 0) {
       number = p + 10;
       systems.push_back({number, {r.v[0], r.v[1], r.v[2]}, theta, phi});
-      deckput("    LOCAL," + ansfield(number, 2) + ",0," + ansreal(r.v[0], 13, 6) + "," + ansreal(r.v[1], 13, 6) + "," +
+      deckput("    LOCAL," + ansfield(number, 2, "the KCN field", "the LOCAL commands") + ",0," + ansreal(r.v[0], 13, 6) + "," + ansreal(r.v[1], 13, 6) + "," +
               ansreal(r.v[2], 13, 6) + "," + fmtf(negated(theta), 7, 2) + "," + fmtf(0.0, 7, 2) + "," +
               fmtf(negated(phi), 7, 2));
     }
@@ -90,7 +90,7 @@ void anssymm(const Ansdeck& d) {
     if (r.orient == 4) {
       for (const char* dof : {"UY", "UZ", "ROTX", "ROTY", "ROTZ"}) deckput(std::string("    D,ALL,") + dof + ",0.0");
     } else {
-      deckput("    DSYM,SYMM,Y," + ansfield(number, 3));
+      deckput("    DSYM,SYMM,Y," + ansfield(number, 3, "the KCN field", "the DSYM commands"));
     }
   }
   if (written) deckput("  CSYS,0");

@@ -46,7 +46,7 @@ void anstemps(const Ansdeck& d) {
     const double v = m >= 1 && m <= static_cast<hxint>(t.size()) ? t[static_cast<std::size_t>(m - 1)] : 0.0;
     if (v == 0.0) continue;
     h.once();
-    deckput("    D," + ansfield(k + idoffsets.nodes, 8) + ",TEMP," + ansreal(v, 13, 6));
+    deckput("    D," + ansfield(k + idoffsets.nodes, 8, "the NODE field", "the D commands") + ",TEMP," + ansreal(v, 13, 6));
   }
 }
 
@@ -69,7 +69,7 @@ void anshgen(const Ansdeck& d) {
       continue;
     }
     h.once();
-    deckput("    BFE," + ansfield(number, 8) + ",HGEN, ," + ansreal(real(rec[2]), 13, 6));
+    deckput("    BFE," + ansfield(number, 8, "the ELEM field", "the BFE commands") + ",HGEN, ," + ansreal(real(rec[2]), 13, 6));
   }
   if (lost > 0)
     putmsgtext(" warning - " + std::to_string(lost) + " heat generation(s) on elements the deck does not write left out");
@@ -91,7 +91,7 @@ void ansconv(const Ansdeck& d) {
     }
     h.once();
     for (std::size_t i = 0; i < k.size(); ++i)
-      deckput((i == 0 ? "    NSEL,S,NODE,," : "    NSEL,A,NODE,,") + ansfield(k[i] + idoffsets.nodes, 8));
+      deckput((i == 0 ? "    NSEL,S,NODE,," : "    NSEL,A,NODE,,") + ansfield(k[i] + idoffsets.nodes, 8, "the VMIN field", "the NSEL commands"));
     deckput("    SF,ALL,CONV," + ansreal(film, 13, 6) + "," + ansreal(bulk, 13, 6));
   };
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
@@ -119,7 +119,7 @@ void ansheatflow(const Ansdeck& d) {
     const hxint k = d.index(rec[Ncw::node]);
     if (k <= 0) continue;
     h.once();
-    deckput("    F," + ansfield(k + idoffsets.nodes, 8) + "," + labels[rec[1] - 1] + ansreal(real(rec[5]), 13, 6));
+    deckput("    F," + ansfield(k + idoffsets.nodes, 8, "the NODE field", "the F commands") + "," + labels[rec[1] - 1] + ansreal(real(rec[5]), 13, 6));
   }
 }
 

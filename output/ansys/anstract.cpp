@@ -62,9 +62,9 @@ void anstract(Ansdeck& d) {
       }
     }
     if (!any) continue;
-    const std::string num = ansfield(n, 4);
+    const std::string num = ansfield(n, 4, "the ITYPE field", "the ET commands");
     packed("  ", "ET," + num + ", 154");
-    packed("   ", "KEYOPT," + num + ", 4," + ansfield(keyopt4, 1));
+    packed("   ", "KEYOPT," + num + ", 4," + ansfield(keyopt4, 1, "the VALUE field", "the KEYOPT commands"));
     packed("   ", "KEYOPT," + num + ",11,1");
     packed("   ", "R," + num);
     packed("   ", "MP,dens," + num + ",0.0,0.0");

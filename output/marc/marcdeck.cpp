@@ -24,6 +24,7 @@
 #include "input/picstate.h"
 #include "core/scratchrec.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 #include "output/degen.h"
 #include "output/lsdyna/nodetexts.h"
 #include "output/marc/marcbeams.h"
@@ -37,9 +38,6 @@
 namespace hx {
 
 namespace marcdeckimpl {
-
-// The widest number an I5 field holds.
-constexpr hxint widest5 = 99999;
 
 // The deck's own coordinates (by node index from 0) and its running state.
 struct Marcdeck {
@@ -659,21 +657,18 @@ std::vector<Optcard> optioncards(const Marcopt& o) {
 }
 
 // Whether every value of the option cards fits its five columns (and the
-// "SIZING" word count its ten); the first that does not is an error before
-// the first line.
+// "SIZING" word count its ten); the first that does not refuses the deck
+// before the first line.
 bool optionsfit() {
   const Marcopt& o = marcopt();
-  const auto over = [](const char* word, hxint v) {
-    putmsgtext(" error - " + std::string(trimmed(word, 10)) + " option value " + std::to_string(v) +
-               " does not fit the columns of the MARC cards: no deck is written");
-    return false;
-  };
-  if (o.maxall < 0 || o.maxall > 9999999999) return over("SIZING", o.maxall);
+  if (!deckint(o.maxall, 10, "field 1", "the SIZING card")) return false;
   std::vector<Optcard> cards = optioncards(o);
   cards.push_back({"PROCESSOR ", {o.ncpu, o.vlength, o.bmpar}});
   for (const Optcard& c : cards)
-    for (const hxint v : c.values)
-      if (v < -9999 || v > widest5) return over(c.word, v);
+    for (std::size_t k = 0; k < c.values.size(); ++k)
+      if (!intfits(c.values[k], 5))
+        return deckint(c.values[k], 5, "field " + std::to_string(k + 1),
+                       "the " + std::string(trimmed(c.word, 10)) + " card");
   return true;
 }
 
@@ -722,16 +717,9 @@ void marcdeck(const Mergedmesh& given, Deck& deck) {
   const std::vector<Marcshell> shells4 = marcshellsof(mesh, false), shells8 = marcshellsof(mesh, true);
   const hxint elements = bricks + static_cast<hxint>(beams.size() + shells4.size() + shells8.size());
   const hxint topnode = idoffsets.nodes + mesh.nodes.nmerged, topelem = idoffsets.bricks + elements;
-  if (topnode > widest5 || topelem > widest5) {
-    putmsgtext(" error - node number " + std::to_string(topnode) + " or element number " + std::to_string(topelem) +
-               " does not fit the 5 columns of the MARC cards: no deck is written");
-    setdeckfailed(1);
+  if (!deckint(topnode, 5, "the node number field", "the COORDINATES cards") ||
+      !deckint(topelem, 5, "the element number field", "the CONNECTIVITY cards") || !optionsfit())
     return;
-  }
-  if (!optionsfit()) {
-    setdeckfailed(1);
-    return;
-  }
   putmsgtext(" creating MARC input deck");
   // A coordinate's 10 columns keep at least four figures, and below 1e8
   // fixed decimals: seven below 10, six below 100, and so on.

@@ -12,6 +12,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 #include "output/realint.h"
 #include "output/writers.h"
 
@@ -117,7 +118,7 @@ std::string Marcmat::counts(hxint first, hxint last) const {
   return s;
 }
 
-std::string Marcmat::number() const { return fmti(n_, 5); }
+std::string Marcmat::number() const { return deckfmti(n_, 5, "the material number field", "the material cards"); }
 
 Marctable Marcmat::tableat(std::span<const std::int64_t> a, hxint offset, hxint count, hxint per) const {
   Marctable t{a, offset, 0, per};

@@ -11,6 +11,7 @@
 #include "input/message.h"
 #include "output/blockgrid.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 #include "part/partidx.h"
@@ -18,9 +19,6 @@
 namespace hx {
 
 namespace {
-
-// The widest block number of the five digits of a block name.
-constexpr hxint widest5 = 99999;
 
 // The node lines of one block: i outermost, k innermost.
 void blocknodes(const Mergedmesh& mesh, const Blockgrid& g, Textbuf& text) {
@@ -77,12 +75,7 @@ void autodynwrite(const Mergedmesh& mesh, Deck& deck) {
       blocks.push_back(g);
     }
   }
-  if (static_cast<hxint>(blocks.size()) > widest5) {
-    putmsgtext(" error - block number " + std::to_string(blocks.size()) +
-               " does not fit the 5 digits of the AUTODYN block names: no deck is written");
-    setdeckfailed(1);
-    return;
-  }
+  if (!deckint(static_cast<hxint>(blocks.size()), 5, "the block number", "the block names")) return;
   putmsgtext(" creating AUTODYN file");
   deckfigures(9, nullptr, "the 9 significant figures of the grid lines change by more than a tenth: the model lies too far from the origin for its size");
   deckput("IMPLICIT");
@@ -108,7 +101,7 @@ void autodynwrite(const Mergedmesh& mesh, Deck& deck) {
       std::copy(d, d + 6, dims);
     }
     std::string line;
-    for (const hxint v : dims) line += fmti(v, 8);
+    for (const hxint v : dims) line += deckfmti(v, 8, "an index field", "the block index lines");
     deckput(line);
     blocknodes(mesh, g, text);
   }

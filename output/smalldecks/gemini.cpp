@@ -15,6 +15,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 #include "output/flowsvc.h"
 #include "output/outslots.h"
 #include "output/writers.h"
@@ -24,9 +25,6 @@
 namespace hx {
 
 namespace {
-
-// The widest number an I5 field holds.
-constexpr hxint widest5 = 99999;
 
 // Text made in large pieces and written as it fills.
 struct Lines {
@@ -196,13 +194,12 @@ void geminiwrite(const Mergedmesh& mesh, Deck& deck) {
   std::vector<hxint> table;
   const std::span<const hxint> slots = outslots(mesh.nodes, table);
   const hxint nn = static_cast<hxint>(slots.size());
-  const hxint top = std::max({nn, mesh.counts.nbeam2, mesh.counts.nshell4, mesh.counts.nbrick8, mesh.mats.count});
-  if (top > widest5) {
-    putmsgtext(" error - node or element number " + std::to_string(top) +
-               " does not fit the 5 columns of the GEMINI cards: no deck is written");
-    setdeckfailed(1);
+  // Every number of the cards is at most one of these.
+  if (!deckint(nn, 5, "the node number field", "the node cards") ||
+      !deckint(std::max({mesh.counts.nbeam2, mesh.counts.nshell4, mesh.counts.nbrick8}), 5, "the element number field",
+               "the element cards") ||
+      !deckint(mesh.mats.count, 5, "the material field", "the element cards"))
     return;
-  }
   putmsgtext(" creating GEMINI output");
   deckfigures(3, nullptr, "the 3 significant figures of the node cards change by more than a tenth: the model lies too far from the origin for its size");
   deckput(std::string_view(titles.output, 64));

@@ -14,6 +14,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 #include "output/outslots.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -23,9 +24,11 @@ namespace hx {
 
 namespace {
 
-// The widest numbers of the element fields: eight columns, six for the line
-// elements.
-constexpr hxint widest8 = 99999999, widest6 = 999999;
+// The largest numbers of the element lines of one width of field (eight
+// columns, six for the line elements).
+struct Icfeptops {
+  hxint elem = 0, mat = 0, node = 0;
+};
 
 struct Icfep {
   Icfep(const Mergedmesh& m, std::span<const hxint> s) : mesh(m), slots(s), xyz(m.nodes, s) {}
@@ -35,17 +38,20 @@ struct Icfep {
   bool write = true;   // false: the pass only counts the lines it would write
   hxint counter = 0;   // the element numbers, shared by every writer and pass
   hxint lines = 0;     // the element lines written
-  hxint top = 0;       // the largest number an element line holds
+  Icfeptops tops8, tops6;
   Textbuf text;
 };
 
 hxint icfeptype(const Mergedmesh& mesh, hxint m) { return mesh.mats.anyheader(m, Matint::icfepeltype); }
 
-// One element line: its values joined by ", ".
-void elemline(Icfep& d, std::initializer_list<hxint> head, const hxint* nodes, int n, int zeros) {
+// One element line: its values joined by ", " (e, its type, its node
+// count, its material, its nodes).
+void elemline(Icfep& d, std::initializer_list<hxint> head, const hxint* nodes, int n, int zeros, bool six = false) {
   ++d.lines;
-  for (const hxint v : head) d.top = std::max(d.top, v);
-  for (int k = 0; k < n; ++k) d.top = std::max(d.top, nodes[k]);
+  Icfeptops& t = six ? d.tops6 : d.tops8;
+  t.elem = std::max(t.elem, head.begin()[0]);
+  t.mat = std::max(t.mat, head.begin()[3]);
+  for (int k = 0; k < n; ++k) t.node = std::max(t.node, nodes[k]);
   if (!d.write) return;
   char* p = d.text.room(static_cast<std::size_t>(head.size() + n + zeros) * 22 + 2);
   bool first = true;
@@ -177,7 +183,7 @@ void icfeplines(Icfep& d, hxint type) {
     const hxint n1 = mesh.nodes.merged(b[0]), n2 = mesh.nodes.merged(b[1]), n3 = mesh.nodes.merged(b[2]);
     const hxint e = ++d.counter;
     const hxint nodes[8] = {n1, n3, 0, 0, n2, 0, 0, 0};
-    elemline(d, {e, type, 3, m}, nodes, 8, 0);
+    elemline(d, {e, type, 3, m}, nodes, 8, 0, true);
   }
   t.total(" warnings for 1D line elements");
 }
@@ -210,13 +216,13 @@ void icfepwrite(const Mergedmesh& mesh, Deck& deck) {
   d.write = false;
   elements(d, flat);
   const hxint nn = static_cast<hxint>(slots.size());
-  const bool lines6 = flat && mesh.counts.nbeam3 > 0;
-  if (nn > widest8 || d.top > widest8 || (lines6 && std::max(nn, d.counter) > widest6)) {
-    putmsgtext(" error - node or element number " + std::to_string(std::max({nn, d.top, d.counter})) +
-               " does not fit the columns of the ICFEP element lines: no deck is written");
-    setdeckfailed(1);
+  auto fit = [](const Icfeptops& t, int w, std::string_view card) {
+    return deckint(t.elem, w, "the element number field", card) && deckint(t.mat, w, "the material field", card) &&
+           deckint(t.node, w, "a node field", card);
+  };
+  if (!deckint(nn, 8, "the node number field", "the node lines") || !fit(d.tops8, 8, "the element lines") ||
+      !fit(d.tops6, 6, "the line element lines"))
     return;
-  }
   putmsgtext(" creating ICFEP input deck");
   deckput("Hexmaker file");
   deckput(fmti(flat ? 2 : 3, 8));

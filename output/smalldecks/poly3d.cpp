@@ -12,6 +12,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 
 namespace hx {
 
@@ -22,8 +23,8 @@ namespace {
 void polygon(Textbuf& text, const Mergedmesh& mesh, const hxint* nodes, int count, hxint tag) {
   char* p = text.room(static_cast<std::size_t>(count + 1) * 48);
   *p++ = static_cast<char>('0' + count);
-  p = putiw(p, rec6part(tag), 8);
-  p = putiw(p, rec6mat(tag), 8);
+  p = deckputiw(p, rec6part(tag), 8, "the part field", "the polygon headers");
+  p = deckputiw(p, rec6mat(tag), 8, "the material field", "the polygon headers");
   *p++ = '\n';
   for (int v = 0; v < count; ++v) {
     for (int a = 0; a < 3; ++a) {

@@ -106,7 +106,7 @@ TEST(Ansdeck, TooManyElementTypesFinishTheDeckWithoutTheUntypedElements) {
   EXPECT_TRUE(deck.ends_with("/SOLU\nSOLVE\nFINISH\n")) << deck;
 }
 
-// A node number past eight digits: the error before the first line, no
+// A node number past eight digits: the deck refused before the first line, no
 // deck, and the run ends as an error (never a field of asterisks).
 TEST(Ansdeck, NumberTooWideIsAnErrorAndNoDeck) {
   hxtest::Hxrun r;
@@ -114,7 +114,7 @@ TEST(Ansdeck, NumberTooWideIsAnErrorAndNoDeck) {
         "ansys\nmof w.ans\noffset nodes 99999995 ;\nansymats 1 stif45 ex 1e9 ; ;\n"
         "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nendpart\nmerge\nwrite\nend\n");
   EXPECT_NE(r.run({"-nogui", "i=w.hx"}), 0) << r.out;
-  EXPECT_NE(r.out.find(" error - ANSYS deck: number 100000003 does not fit its 8-column field"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" error - 100000003 does not fit the 8 columns of the NODE field of the N commands: no deck is written"), std::string::npos) << r.out;
   EXPECT_EQ(r.file("w.ans"), "");
   EXPECT_EQ(r.out.find("creating ANSYS input deck"), std::string::npos) << r.out;
 }

@@ -12,8 +12,15 @@
 #include <vector>
 
 #include "output/cardtext.h"
+#include "output/deckints.h"
 
 namespace fmtlisttest {
+
+// The cards of these tests belong to no deck: the refusal of a field too
+// narrow that they make is not left for the next test's deck.
+struct Fmtlist : ::testing::Test {
+  void TearDown() override { hx::deckintsreset(); }
+};
 
 using hx::Fmtval;
 using hx::hxint;
@@ -86,7 +93,7 @@ std::vector<Row> tablerows() {
   };
 }
 
-TEST(Fmtlist, Table) {
+TEST_F(Fmtlist, Table) {
   for (const Row& r : tablerows()) {
     EXPECT_EQ(hx::fmtlines(r.format, std::span<const Fmtval>(r.items)), r.lines) << r.format;
   }
@@ -102,7 +109,7 @@ TEST(Fmtlist, Table) {
 // fields that did not fit, whether the list runs unrolled (the lists of
 // the large groups, no more items than fields) or through its nodes; an
 // item of the wrong kind throws and leaves the text as it was.
-TEST(Fmtlist, TextIsTheLinesEachEnded) {
+TEST_F(Fmtlist, TextIsTheLinesEachEnded) {
   std::vector<Row> rows = tablerows();
   rows.push_back({"(i8,i5,8i8)", {hxint{123456789}, hxint{1}, hxint{2}, hxint{3}, hxint{4}, hxint{5}, hxint{6},
                                   hxint{7}, hxint{8}, hxint{-1234567}}, {}});
@@ -168,7 +175,7 @@ TEST(Fmtlist, TextIsTheLinesEachEnded) {
 // kept: each the text, and the fields named, of the card made alone, as its
 // values repeat, step by one (across a 9, into a field too narrow, from
 // below 0), jump, and as the list changes under the kept card.
-TEST(Fmtlist, KeptCardGivesEachCardItsOwnText) {
+TEST_F(Fmtlist, KeptCardGivesEachCardItsOwnText) {
   struct Card {
     const char* format;
     std::vector<hxint> values;
@@ -216,7 +223,7 @@ TEST(Fmtlist, KeptCardGivesEachCardItsOwnText) {
 // made texts reuses its entries), change a real, and as the list changes or
 // leaves the one-line form under the kept card; an item of the wrong kind
 // throws, leaves the text and keeps no card.
-TEST(Fmtlist, KeptMixedCardGivesEachCardItsOwnText) {
+TEST_F(Fmtlist, KeptMixedCardGivesEachCardItsOwnText) {
   struct Card {
     const char* format;
     hxint a, b;
@@ -263,14 +270,16 @@ TEST(Fmtlist, KeptMixedCardGivesEachCardItsOwnText) {
   EXPECT_EQ(last.n, 0u);
 }
 
-TEST(Fmtlist, OverflowedFieldsAreNamed) {
+TEST_F(Fmtlist, OverflowedFieldsAreNamed) {
   std::vector<std::size_t> over;
   const auto lines = hx::fmtlines("(3i3,e5.1)", {hxint{1}, hxint{1000}, hxint{2}, 1.0e10}, &over);
   EXPECT_EQ(lines, (std::vector<std::string>{"  1***  2*****"}));
   EXPECT_EQ(over, (std::vector<std::size_t>{2, 4}));
+  // The I field refuses the deck; the E field is the deck check's.
+  EXPECT_TRUE(hx::deckintrefused());
 }
 
-TEST(Fmtlist, FaultsOfTheListThrow) {
+TEST_F(Fmtlist, FaultsOfTheListThrow) {
   for (const char* f : {"i5", "(i5", "(q5)", "(e10)", "(i0)", "(0i5)", "('x)", "(2p,e10.3)", "(a4.2)", "(i5))",
                         "(t0,i5)", "(t,i5)", "(2t5,i5)", "(g10,i5)", "(l2.1)", "(i5,t2,i5)"}) {
     hxint one = 1;
