@@ -42,6 +42,9 @@ inline bool intfits(hxint v, int columns) {
 // such number, with its field and card) for deckintsay; any work thread may
 // call it.
 [[gnu::cold]] void deckintrefuse(hxint v, int columns, std::string_view field, std::string_view card);
+// The same of a record real that stands for the field's integer but lies
+// past the integers (or is no number): named by its own digits.
+[[gnu::cold]] void deckintrefuse(double v, int columns, std::string_view field, std::string_view card);
 
 // Holds v to the columns of its field: true where it fits; else the deck
 // being written is refused, the number kept with its field and card for

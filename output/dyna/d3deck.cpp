@@ -15,6 +15,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 #include "output/dyna/d3cards.h"
 #include "output/dyna/lsfconstr.h"
 #include "output/dyna/notbuilt.h"
@@ -80,7 +81,10 @@ void controlcard(Cardgroup& g, Deckkind kind, int n, std::string_view legend, st
   std::vector<std::size_t> over;
   for (std::string& l : fmtlines(format, std::span<const Fmtval>(items.begin(), items.size()), &over))
     g.lines.push_back(std::move(l));
-  for (const std::size_t k : over) cardfieldover("control card #" + std::to_string(n) + " field " + std::to_string(k));
+  // An integer too wide for its field has refused the deck (deckint).
+  for (const std::size_t k : over)
+    if (items.begin()[k - 1].kind != Fmtval::Kind::integer)
+      cardfieldover("control card #" + std::to_string(n) + " field " + std::to_string(k));
 }
 
 Meshgroups meshgroups(const Mergedmesh& mesh, Deckkind kind) {
@@ -126,19 +130,16 @@ void putdeck(const Mergedmesh& given, Deck& deck, std::string_view message,
   // Every card that names a material does so in five columns, and so does
   // the count of materials of control card #2; the cards that the blocks
   // write as the deck is written are not made before it.
-  if (mesh.mats.count > 99999) {
-    putmsgtext(" error - material number " + std::to_string(mesh.mats.count) +
-               " does not fit the 5 columns of the material fields: no deck is written");
-    setdeckfailed(1);
-    return;
-  }
+  if (!deckint(mesh.mats.count, 5, "the material number field", "the material cards")) return;
   const Cardgroup g = lines(mesh, decknow());
   // A card with a field of asterisks would be read as another model (one
-  // that starts with "*" as a comment): nothing is written.
+  // that starts with "*" as a comment): nothing is written (a number
+  // refused is said after the writer).
   if (cardfieldsfailed()) {
     setdeckfailed(1);
     return;
   }
+  if (deckintrefused()) return;
   putgroup(g);
 }
 

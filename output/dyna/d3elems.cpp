@@ -51,6 +51,8 @@ void Cardgroup::add(std::string_view format, std::span<const Fmtval> items) {
   std::vector<std::size_t> over;
   fmtlinesto(lines, format, items, &over);
   for (const std::size_t k : over) {
+    // An integer too wide for its field has refused the deck (deckint).
+    if (items[k - 1].kind == Fmtval::Kind::integer) continue;
     std::pair<std::string, std::size_t> f{std::string(format), k};
     if (std::find(warnedfields.begin(), warnedfields.end(), f) != warnedfields.end()) continue;
     cardfieldover("a card of format " + f.first + " field " + std::to_string(k));

@@ -13,6 +13,7 @@
 #include "output/nastran/nascard.h"
 #include "output/nastran/nasrigid.h"
 #include "output/nenastran/nensections.h"
+#include "output/deckints.h"
 #include "output/nike/nkcards.h"
 
 namespace hx {
@@ -50,7 +51,7 @@ struct Cardfields {
     return *this;
   }
   Cardfields& i(hxint v) {
-    if (!nasintfield(f[static_cast<std::size_t>(n)], v)) cardover("the number " + std::to_string(v) + " of a beam card");
+    if (!nasintfield(f[static_cast<std::size_t>(n)], v)) nenover(v, n + 1, std::string_view(f[0].data(), 8));
     ++n;
     return *this;
   }

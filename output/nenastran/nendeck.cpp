@@ -19,6 +19,7 @@
 #include "output/nastran/nasdeck.h"
 #include "output/nastran/nasmpc.h"
 #include "output/nenastran/nensections.h"
+#include "output/deckints.h"
 #include "output/nike/nkcards.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
@@ -34,12 +35,19 @@ hxint Nendeck::code(hxint s) const {
   return mesh->nodes.code(s);
 }
 
+void nenover(hxint v, int field, std::string_view name) {
+  std::string_view n = trimmed(name.data(), name.size());
+  const std::string card = n.empty() || n[0] == '+' || n[0] == '*' ? std::string("the continuation cards")
+                                                                     : "the " + std::string(n) + " cards";
+  deckintrefuse(v, 8, "field " + std::to_string(field), card);
+}
+
 Nenline::Nenline(std::string_view name) : text_(name) { text_.resize(8, ' '); }
 
 Nenline& Nenline::i(hxint v) {
   std::string t = std::to_string(v);
   if (t.size() > 8) {
-    cardover("the number " + t + " of a " + std::string(text_.substr(0, 8)) + "card");
+    nenover(v, static_cast<int>(text_.size() / 8) + 1, text_.substr(0, 8));
     t.assign(8, '*');
   }
   text_.append(8 - t.size(), ' ');
@@ -206,7 +214,6 @@ std::string nengridbeyond(const Nendeck& d) {
 void nendeck(const Mergedmesh& mesh, Deck& deck) {
   const Deckscope scope(deck, mesh);
   mesh.check();
-  cardguardreset();
   Nendeck d;
   d.mesh = &mesh;
   d.grids = mesh.nodes.nmerged;
@@ -220,18 +227,10 @@ void nendeck(const Mergedmesh& mesh, Deck& deck) {
                         static_cast<hxint>(mesh.masses.size() + mesh.masspoints.size()) / Mergedmesh::masswords * 6 +
                         static_cast<hxint>(mesh.springelems.size() / Mergedmesh::springelemwords +
                                            mesh.springs.size() / Mergedmesh::springwords) * 6;
-  if (topnode > 99999999 || topelem > 99999999) {
-    putmsgtext(" error - node number " + std::to_string(topnode) + " or element number " + std::to_string(topelem) +
-               " does not fit the 8 columns of the NE/NASTRAN cards: no deck is written");
-    setdeckfailed(1);
+  if (!deckint(topnode, 8, "the ID field", "the GRID cards") ||
+      !deckint(topelem, 8, "the EID field", "the element cards") ||
+      !deckint(nastlocalbctop(mesh), 8, "the CD field", "the GRID cards"))
     return;
-  }
-  if (const hxint top = nastlocalbctop(mesh); top > 99999999) {
-    putmsgtext(" error - local system number " + std::to_string(top) +
-               " does not fit the 8 columns of the NE/NASTRAN cards: no deck is written");
-    setdeckfailed(1);
-    return;
-  }
   if (const std::string beyond = nengridbeyond(d); !beyond.empty()) {
     putmsgtext(" error - " + beyond + " does not fit a NASTRAN real (a power of ten beyond 38): no deck is written");
     setdeckfailed(1);
@@ -279,10 +278,6 @@ void nendeck(const Mergedmesh& mesh, Deck& deck) {
   nentables(d);
   nenparams(d);
   deckput("ENDDATA");
-  if (cardguard.over > 0) {
-    putmsgtext(" error - " + cardguard.first + " does not fit its 8 columns: no deck is written");
-    setdeckfailed(1);
-  }
   mesh.check();
 }
 

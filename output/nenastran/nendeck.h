@@ -45,10 +45,14 @@ struct Nendeck {
 
 // A card line of 8-column fields, laid out field by field and written
 // whole (a card's blank fields included) up to its last field.
+// v, too wide for the 8 columns of field (from 1, the name's field 1) of
+// the card named name (its first field): the deck is refused (deckint).
+[[gnu::cold]] void nenover(hxint v, int field, std::string_view name);
+
 class Nenline {
  public:
   explicit Nenline(std::string_view name);  // field 1: the name, or "+" of a continuation line
-  Nenline& i(hxint v);                      // I8; a number too wide for it ends the deck
+  Nenline& i(hxint v);                      // I8; a number too wide for it refuses the deck
   Nenline& r(double v);                     // realfmt8
   Nenline& ru(double v);                    // realfmt8, blank for the unset real
   Nenline& a(std::string_view t);           // text right-justified in 8 columns, cut to 8

@@ -16,6 +16,7 @@
 #include "output/nastran/nasdeck.h"
 #include "output/nastran/nassolids.h"
 #include "output/nenastran/nensections.h"
+#include "output/deckints.h"
 #include "output/nike/nkcards.h"
 
 namespace hx {
@@ -231,7 +232,7 @@ void nenshells(Nendeck& d) {
     }
     const double theta = std::bit_cast<double>(rec[11]), zoffs = std::bit_cast<double>(rec[Fc4w::offset]);
     const hxint mcid = rec[12];
-    const std::string thetaf = mcid != 0 ? fmti(mcid, 8) : theta != 0.0 && theta != unsetreal ? field8(theta) : blank;
+    const std::string thetaf = mcid != 0 ? deckfmti(mcid, 8, "the MCID field", "the shell cards") : theta != 0.0 && theta != unsetreal ? field8(theta) : blank;
     const std::string zoffsf = zoffs != 0.0 && zoffs != unsetreal ? field8(zoffs) : blank;
     const hxint slot = nenslot(mesh.mats, mat);
     const bool shear = slot > 0 && mesh.mats.paramword(slot, 100) == shearkind;

@@ -12,6 +12,7 @@
 #include "input/newparts.h"
 #include "output/nastran/nasloads.h"
 #include "output/nenastran/nensections.h"
+#include "output/deckints.h"
 #include "output/nike/nkcards.h"
 #include "output/writersvc.h"
 
@@ -21,16 +22,9 @@ namespace {
 
 constexpr hxint pressureface = -1;
 
-// An integer right-justified in w columns; one too wide for them ends the
-// deck.
-std::string fieldi(hxint v, int w, const char* what) {
-  std::string t = std::to_string(v);
-  if (static_cast<int>(t.size()) > w) {
-    cardover("the number " + t + " of " + what);
-    return std::string(static_cast<std::size_t>(w), '*');
-  }
-  return std::string(static_cast<std::size_t>(w) - t.size(), ' ') + t;
-}
+// An integer right-justified in w columns, field (its name) of card; one
+// too wide for them refuses the deck.
+std::string fieldi(hxint v, int w, const char* field, const char* card) { return deckfmti(v, w, field, card); }
 
 std::string real8(double v) {
   char f[8];
@@ -65,17 +59,17 @@ void nencasectl(Nendeck& d) {
   for (hxint s = 1; s <= nlc; ++s)
     if (flags[static_cast<std::size_t>(s)] != 0) {
       head();
-      deckput("SPC=" + fieldi(s, 8, "an SPC= line"));
+      deckput("SPC=" + fieldi(s, 8, "the set number", "the SPC= lines"));
     }
   hxint subcase = 0;
   auto subcases = [&](const char* what) {
     for (hxint s = 1; s <= nlc; ++s) {
       if (flags[static_cast<std::size_t>(s)] == 0) continue;
       head();
-      const std::string n = fieldi(++subcase, 4, "a subcase");
+      const std::string n = fieldi(++subcase, 4, "the subcase number", "the SUBTITLE= lines");
       deckput("SUBCASE " + n);
-      deckput(std::string("SUBTITLE=") + what + ", LOADCASE " + n + " SET " + fieldi(s, 8, "a load set"));
-      deckput("LOAD=" + fieldi(s, 8, "a load set"));
+      deckput(std::string("SUBTITLE=") + what + ", LOADCASE " + n + " SET " + fieldi(s, 8, "the load set number", "the SUBTITLE= lines"));
+      deckput("LOAD=" + fieldi(s, 8, "the set number", "the LOAD= lines"));
     }
   };
   nodeflags(nckind::force);

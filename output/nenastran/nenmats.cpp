@@ -1,6 +1,7 @@
 // The material and property cards of the NE/NASTRAN deck: see
 // nensections.h.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/nenastran/nensections.h"
+#include "output/deckints.h"
 #include "output/nike/nkcards.h"
 
 namespace hx {
@@ -45,18 +47,17 @@ std::string real8(double v) {
   return std::string(f, 8);
 }
 std::string real8u(double v) { return given(v) ? real8(v) : std::string(8, ' '); }
-// An integer field; one too wide for its 8 columns ends the deck, as a
-// card's own numbers do (Nenline::i).
-std::string int8u(double v) {
+// An integer field of a record real, field (its name) of card; one too
+// wide for its 8 columns, or past the integers, refuses the deck (named by
+// the real's digits), as a card's own numbers do (Nenline::i).
+std::string int8u(double v, const char* field, const char* card) {
   if (!given(v)) return std::string(8, ' ');
-  const std::string t = std::to_string(plushalf(v));
-  if (t.size() > 8) {
-    char given[32];
-    std::snprintf(given, sizeof given, "%.17g", v);
-    cardover("the number " + std::string(given) + " of a material card");
+  const hxint k = plushalf(v);
+  if (!(std::fabs(v) < 1e15) || !intfits(k, 8)) {
+    deckintrefuse(v, 8, field, card);
     return std::string(8, '*');
   }
-  return std::string(8 - t.size(), ' ') + t;
+  return fmti(k, 8);
 }
 // A word right-justified in 8 columns.
 std::string word8(std::string_view word) {
@@ -103,7 +104,7 @@ void mattcard(const Mergedmesh& mesh, hxint slot, hxint id, hxint model, hxint& 
       continue;
     }
     const hxint t = plushalf(v);
-    fields.push_back(fmti(t, 8));
+    fields.push_back(intfits(t, 8) ? fmti(t, 8) : deckfmti(t, 8, "a table field", "the MATT" + std::to_string(model) + " cards"));
     ++entries;
     const hxint kind = mesh.curves.word(t, Lcw::dattyp);
     // The heat generation of model 5 takes no TABLEM1.
@@ -130,11 +131,11 @@ void mats1card(const Mergedmats& mats, hxint slot, hxint id, hxint model) {
     const bool friction = given(w(nenw::yield)) && plushalf(w(nenw::yield)) >= 3;
     Nenline("MATS1   ")
         .i(id)
-        .raw(int8u(w(nenw::table)))
+        .raw(int8u(w(nenw::table), "the TID field", "the MATS1 cards"))
         .raw(" PLASTIC")
         .raw(table ? std::string(8, ' ') : real8u(w(nenw::slope)))
-        .raw(int8u(w(nenw::yield)))
-        .raw(int8u(w(nenw::hardening)))
+        .raw(int8u(w(nenw::yield), "the YF field", "the MATS1 cards"))
+        .raw(int8u(w(nenw::hardening), "the HR field", "the MATS1 cards"))
         .raw(real8u(w(nenw::inyield)))
         .raw(friction ? real8u(w(nenw::friction)) : std::string(8, ' '))
         .put();
@@ -154,17 +155,20 @@ void propcards(Nendeck& d, hxint slot, hxint id) {
       Nenline("CORD2R  ").i(d.systems).i(0).raw(real8(0.0) + real8(0.0) + real8(0.0))
           .raw(real8u(w(125)) + real8u(w(126)) + real8u(w(127))).put();
       Nenline("").raw(real8u(w(128)) + real8u(w(129)) + real8u(w(130))).put();
-      cordm = std::string(8, ' ') + fmti(d.systems, 8);
+      cordm = std::string(8, ' ') + deckfmti(d.systems, 8, "the CORDM field", "the PSOLID cards");
     }
-    auto i16 = [&](hxint k) { return std::string(8, ' ') + int8u(w(k)); };
+    auto i16 = [&](hxint k, const char* field) { return std::string(8, ' ') + int8u(w(k), field, "the PSOLID cards"); };
     const std::string fctn = w(104) == 1.0 ? "          PFLUID" : "           SMECH";
-    deckput("PSOLID* " + fmti(id, 16) + fmti(id, 16) + cordm + i16(101));
-    deckput("*       " + i16(102) + i16(103) + fctn);
+    deckput("PSOLID* " + deckfmti(id, 16, "the PID field", "the PSOLID cards") +
+            deckfmti(id, 16, "the MID field", "the PSOLID cards") + cordm + i16(101, "the IN field"));
+    deckput("*       " + i16(102, "the STRESS field") + i16(103, "the ISOP field") + fctn);
   } else if (kind == 2.0) {
-    Nenline("PSHELL  ").i(id).raw(int8u(w(116)) + real8u(w(105)) + int8u(w(106)) + real8u(w(107)) + int8u(w(108)) +
+    Nenline("PSHELL  ").i(id).raw(int8u(w(116), "the MID1 field", "the PSHELL cards") + real8u(w(105)) +
+                                   int8u(w(106), "the MID2 field", "the PSHELL cards") + real8u(w(107)) +
+                                   int8u(w(108), "the MID3 field", "the PSHELL cards") +
                                    real8u(w(109)) + real8u(w(110))).put();
     if (given(w(111)) || given(w(112)) || given(w(113)))
-      Nenline("").raw(real8u(w(111)) + real8u(w(112)) + int8u(w(113))).put();
+      Nenline("").raw(real8u(w(111)) + real8u(w(112)) + int8u(w(113), "the MID4 field", "the PSHELL cards")).put();
   } else if (kind == 3.0) {
     Nenline("PSHEAR  ").i(id).i(id).raw(real8u(w(105)) + real8u(w(110)) + real8u(w(114)) + real8u(w(115))).put();
   } else if (kind == 5.0) {
@@ -177,7 +181,7 @@ void propcards(Nendeck& d, hxint slot, hxint id) {
     // The plies: the material's own, then those of its list, two to a line.
     std::vector<std::string> plies;
     auto ply = [&](double mid, double thick, double angle, double out) {
-      plies.push_back(int8u(mid) + real8u(thick) + real8u(angle) + (out == 1.0 ? "     YES" : "      NO"));
+      plies.push_back(int8u(mid, "a MID field", "the PCOMP cards") + real8u(thick) + real8u(angle) + (out == 1.0 ? "     YES" : "      NO"));
     };
     if (w(116) > 0.0 && given(w(116))) ply(w(116), w(105), w(124), w(131));
     if (given(w(117))) {

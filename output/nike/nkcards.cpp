@@ -6,6 +6,7 @@
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "input/message.h"
+#include "output/deckints.h"
 #include "output/dyna/d3deck.h"
 #include "output/writers.h"
 
@@ -22,17 +23,16 @@ void cardover(std::string what) {
 void nkadd(Cardgroup& g, std::string_view format, std::span<const Fmtval> items) {
   std::vector<std::size_t> over;
   fmtlinesto(g.lines, format, items, &over);
-  if (!over.empty()) cardover("field " + std::to_string(over.front()) + " of a card of format " + std::string(format));
+  // An integer too wide for its field has refused the deck (deckint).
+  for (const std::size_t k : over)
+    if (items[k - 1].kind != Fmtval::Kind::integer)
+      return cardover("field " + std::to_string(k) + " of a card of format " + std::string(format));
 }
 void nkadd(Cardgroup& g, std::string_view format, std::initializer_list<Fmtval> items) {
   nkadd(g, format, std::span<const Fmtval>(items.begin(), items.size()));
 }
 
-bool nkfits(hxint v, int w, std::string_view what) {
-  if (fmti(v, w).front() != '*') return true;
-  cardover(std::string(what) + " " + std::to_string(v) + " in " + std::to_string(w) + " columns");
-  return false;
-}
+bool nkfits(hxint v, int w, std::string_view field, std::string_view card) { return deckint(v, w, field, card); }
 
 void nkbanner(Cardgroup& g, std::string_view middle) {
   g.lines.emplace_back("*");
@@ -110,13 +110,15 @@ void nkputdeck(const Mergedmesh& mesh, Deck& deck,
   mesh.check();
   cardguardreset();
   const Cardgroup g = lines(mesh, decknow());
+  // A number refused for its field is said after the writer (deckint).
   auto refuse = [] {
+    if (deckintrefused()) return;
     putmsgtext(" error - " + cardguard.first + " does not fit its columns: no deck is written");
     setdeckfailed(1);
   };
-  if (cardguard.over > 0) return refuse();
+  if (nkrefused()) return refuse();
   putgroup(g);
-  if (cardguard.over > 0) refuse();
+  if (nkrefused()) refuse();
   mesh.check();
 }
 

@@ -21,14 +21,16 @@
 #include "core/textfmt.h"
 #include "core/types.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 #include "output/dyna/d3cards.h"
 #include "output/fmtlist.h"
 #include "output/lsdyna/nodetexts.h"
 
 namespace hx {
 
-// The fields too narrow for their values met while a deck is made; the
-// first is named in the error that ends the deck.
+// The fields too narrow for their values met while a deck is made, other
+// than the integers (those refuse the deck through deckint); the first is
+// named in the error that ends the deck.
 struct Cardguard {
   hxint over = 0;
   std::string first;
@@ -41,15 +43,20 @@ inline const Cardguard& cardguard = output::cardguard;
 void cardguardreset();
 // A field that does not fit, described by what.
 void cardover(std::string what);
+// Whether the deck being made is refused: a field too narrow noted, or a
+// number refused by deckint.
+inline bool nkrefused() { return cardguard.over > 0 || deckintrefused(); }
 
 // The lines of format for items added to g; a field filled with asterisks
-// is noted by the card's format and the field's place in it.
+// is noted by the card's format and the field's place in it (an I field
+// refuses the deck through deckint).
 void nkadd(Cardgroup& g, std::string_view format, std::span<const Fmtval> items);
 void nkadd(Cardgroup& g, std::string_view format, std::initializer_list<Fmtval> items);
 // A literal line (a banner, a comment line) added to g.
 inline void nkline(Cardgroup& g, std::string line) { g.lines.push_back(std::move(line)); }
-// Whether v fits w columns; noted (what it is, the columns) when it does not.
-bool nkfits(hxint v, int w, std::string_view what);
+// Whether v fits w columns, field (its name) of card; when it does not, the
+// deck is refused (deckint).
+bool nkfits(hxint v, int w, std::string_view field, std::string_view card);
 // The banner of a section: "*", the middle line, "*".
 void nkbanner(Cardgroup& g, std::string_view middle);
 // The saved comment of the key behind "*", when there is one.
@@ -113,8 +120,8 @@ void nkchunks(Cardgroup& g, hxint n, hxint chunk,
           make(from, std::min(n, from + chunk - 1), s.text, *s.state, s.over);
         },
         [](hxint, Slot& s) {
-          if (!s.over.empty()) cardover("a card of a large group");
-          if (cardguard.over == 0) decktextput(s.text.text());
+          if (!s.over.empty() && !deckintrefused()) cardover("a card of a large group");
+          if (!nkrefused()) decktextput(s.text.text());
         });
   }});
 }

@@ -23,9 +23,9 @@ Cardgroup nikedecklines(const Mergedmesh& mesh, const std::string& now) {
   const Dynaopt& o = dynaopt();
   // The node and element numbers take eight columns: a model past them
   // has no deck.
-  if (!nkfits(d.nodes + d.extra, 8, "node number") ||
+  if (!nkfits(d.nodes + d.extra, 8, "the node number field", "the node cards") ||
       !nkfits(mesh.counts.brick8recs + mesh.counts.brick20recs + mesh.counts.nbeam2 + mesh.counts.face4recs, 8,
-              "element number"))
+              "the element number field", "the element cards"))
     return {};
   if (mesh.tempprofiles) nkprofilecheck(mesh);
   putmsgtext(" creating nike3d input deck");

@@ -197,7 +197,6 @@ Cardgroup nkhexes(const Nkdeck& d) {
       std::vector<Brick8> recs;
       Textbuf text;
       Intcard last;
-      bool over = false;
     };
     orderedchunks<Chunk>(
         chunks, slotthreads(chunks, workthreads()),
@@ -207,7 +206,6 @@ Cardgroup nkhexes(const Nkdeck& d) {
           const Deckxyz xyz(d);
           brickrecords(d.m(), from, to, k.recs);
           k.text.clear();
-          std::vector<std::size_t> over;
           hxint number = before[static_cast<std::size_t>(q)];
           for (std::size_t j = 0; j < k.recs.size(); ++j) {
             const Brick8& b = k.recs[j];
@@ -215,13 +213,11 @@ Cardgroup nkhexes(const Nkdeck& d) {
             hxint card[10] = {++number, b.mat};
             for (int c = 0; c < 8; ++c) card[2 + c] = d.deck(b.nodes[c]);
             (void)nikebrick(d, xyz, from + static_cast<hxint>(j), b, card + 2);
-            fmtintsto(k.text, plan, card, k.last, &over);
+            fmtintsto(k.text, plan, card, k.last);
           }
-          k.over = !over.empty();
         },
         [](hxint, Chunk& k) {
-          if (k.over) cardover("a number of a solid element card");
-          if (cardguard.over == 0) decktextput(k.text.text());
+          if (!nkrefused()) decktextput(k.text.text());
         });
   }});
   if (twenty && mesh.counts.nbrick20 > 0) {
@@ -419,8 +415,9 @@ Cardgroup nkshells(const Nkdeck& d) {
           k.over = !over.empty();
         },
         [](hxint, Chunk& k) {
-          if (k.over) cardover("a number of a shell element card");
-          if (cardguard.over == 0) decktextput(k.text.text());
+          // A real too wide for its field: an integer has refused the deck.
+          if (k.over && !deckintrefused()) cardover("a number of a shell element card");
+          if (!nkrefused()) decktextput(k.text.text());
         });
   }});
   if (bad.count > 10) putmsgtext(" there are " + fmti(bad.count, 8) + " bad shell element conditions");

@@ -26,9 +26,10 @@ double deltof(const Dynaopt& o) { return o.delt == 0.0 ? 1.0 : o.delt; }
 // must hold; false, no deck, when one passes them.
 bool countsfit(const Nkdeck& d, int w) {
   const Mergedcounts& c = d.m().counts;
-  return nkfits(d.nodes + d.extra, w, "node number") &&
-         nkfits(c.brick8recs + c.brick20recs, w, "brick count") && nkfits(c.nbeam2, w, "beam count") &&
-         nkfits(c.face4recs, w, "shell count");
+  return nkfits(d.nodes + d.extra, w, "the node number field", "the node cards") &&
+         nkfits(c.brick8recs + c.brick20recs, w, "the element number field", "the solid element cards") &&
+         nkfits(c.nbeam2, w, "the element number field", "the beam element cards") &&
+         nkfits(c.face4recs, w, "the element number field", "the shell element cards");
 }
 
 // The head of the decks with a banner: the title card, the banner lines

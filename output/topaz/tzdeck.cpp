@@ -40,8 +40,8 @@ Tzdeck tzdeckof(const Mergedmesh& mesh, Tzkind kind) {
 
 bool tzfits(const Tzdeck& d, int width) {
   const Mergedcounts& c = d.m().counts;
-  return nkfits(d.nodes + d.bulk, width, "node number") &&
-         nkfits(std::max(c.brick8recs, c.face4recs), width, "element number");
+  return nkfits(d.nodes + d.bulk, width, "the node number field", "the node cards") &&
+         nkfits(std::max(c.brick8recs, c.face4recs), width, "the element number field", "the element cards");
 }
 
 void tzslidewarnings(const Tzdeck& d) {

@@ -112,7 +112,7 @@ Tzcurves tzcurves(const Tzdeck& d) {
     const hxint p = lc.word(n, Lcw::points);
     if (p <= 0) {
       putmsgtext(" warning - generating trivial load curve number " + fmti(n, 4));
-      nkline(g, "undefined " + fmti(n, 5) + "    2");
+      nkline(g, "undefined " + deckfmti(n, 5, "the curve number field", "the function curve cards") + "    2");
       nkline(g, "       0.0       0.0");
       nkline(g, "       1.0       1.0");
       c.most = std::max<hxint>(c.most, 2);

@@ -207,7 +207,7 @@ void topaz2deck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, topa
 
 void otopazdeck(const Mergedmesh& mesh, Deck& deck) {
   nkputdeck(mesh, deck, otopazlines);
-  if (cardguard.over > 0) return;
+  if (nkrefused()) return;
   // The deck is complete, and closed under its name, before its FACET file
   // is begun: a deck that cannot be written ends the run with no "faceti",
   // and a "faceti" that cannot be made leaves the deck.

@@ -19,6 +19,7 @@
 #include "analysis/options/dynaopts.h"
 #include "core/parchunks.h"
 #include "core/textfmt.h"
+#include "output/deckints.h"
 #include "output/dyna/d3cards.h"
 #include "tests/support/capture.h"
 #include "tests/support/deckreader.h"
@@ -372,39 +373,49 @@ TEST(D3deck, RayleighRotationAndBodyForceGroups) {
   dynaoptset() = Dynaopt{};
 }
 
-// A value too wide for its field is an error of the deck, said once for
-// each card's FORMAT and field; the card keeps its asterisks, which the
-// deck never writes.
+// An integer too wide for its field refuses the deck through the one
+// check of the decks' integers (said after the writer, by the deck check);
+// any other field is an error of the deck, said once for each card's
+// FORMAT and field. The card keeps its asterisks, which the deck never
+// writes.
 TEST(D3deck, AFieldTooNarrowIsAnErrorOnceACardAndField) {
   using namespace hx;
   hxtest::Session s;
   cardfieldsreset();
+  deckintsreset();
   Cardgroup g;
   int status = 0;
   std::string said;
-  const auto add = [&](hxint a, hxint b) {
-    for (const std::string& l : hxtest::capturefd(1, [&] { g.add("(2i5)", {Fmtval(a), Fmtval(b)}); }, status))
+  const auto add = [&](hxint a, double b) {
+    for (const std::string& l : hxtest::capturefd(1, [&] { g.add("(i5,f6.1)", {Fmtval(a), Fmtval(b)}); }, status))
       said += l + "\n";
   };
-  add(7, 99999);
+  add(7, 9999.9);
   EXPECT_FALSE(cardfieldsfailed());
-  add(100000, 3);
-  add(123456, 4);
-  add(1, 100000);
+  EXPECT_FALSE(deckintrefused());
+  add(100000, 3.0);
+  EXPECT_FALSE(cardfieldsfailed());
+  EXPECT_TRUE(deckintrefused());
+  EXPECT_EQ(said, "");
+  add(1, 100000.0);
+  add(2, 123456.0);
   EXPECT_TRUE(cardfieldsfailed());
   ASSERT_EQ(g.lines.size(), 4u);
-  EXPECT_EQ(g.lines[0], "    799999");
-  EXPECT_EQ(g.lines[1], "*****    3");
-  EXPECT_EQ(g.lines[3], "    1*****");
+  EXPECT_EQ(g.lines[0], "    79999.9");
+  EXPECT_EQ(g.lines[1], "*****   3.0");
+  EXPECT_EQ(g.lines[2], "    1******");
   const std::string tail = " does not fit its columns: no deck is written";
-  EXPECT_EQ(occurrences(said, " error - a card of format (2i5) field 1" + tail), 1u) << said;
-  EXPECT_EQ(occurrences(said, " error - a card of format (2i5) field 2" + tail), 1u) << said;
+  EXPECT_EQ(occurrences(said, " error - a card of format (i5,f6.1) field 2" + tail), 1u) << said;
+  EXPECT_EQ(occurrences(said, "field 1"), 0u) << said;
   // A new deck starts afresh.
   cardfieldsreset();
+  deckintsreset();
   EXPECT_FALSE(cardfieldsfailed());
+  EXPECT_FALSE(deckintrefused());
   said.clear();
-  add(100000, 0);
-  EXPECT_EQ(occurrences(said, "field 1 does not fit"), 1u) << said;
+  add(1, 100000.0);
+  EXPECT_EQ(occurrences(said, "field 2 does not fit"), 1u) << said;
+  cardfieldsreset();
 }
 
 TEST(D3deck, BrodeFunctionCards) {
@@ -742,11 +753,14 @@ TEST(D3deck, FieldTooNarrowIsNamedAndNoDeckIsWritten) {
     const char* before;
     const char* message;
   } cases[] = {
-      {"stat 123456\n", " error - control card #3 field 6 does not fit its columns: no deck is written"},
+      {"stat 123456\n",
+       " error - 123456 does not fit the 5 columns of field 6 of the cards of format (9i5): no deck is written"},
       {"dynamats 100000 1 e 1 pr 0.3 rho 1 ;\n",
-       " error - material number 100000 does not fit the 5 columns of the material fields: no deck is written"},
+       " error - 100000 does not fit the 5 columns of the material number field of the material cards: no deck is "
+       "written"},
       {"mate 100000\n",
-       " error - material number 100000 does not fit the 5 columns of the material fields: no deck is written"},
+       " error - 100000 does not fit the 5 columns of the material number field of the material cards: no deck is "
+       "written"},
   };
   for (const Case& c : cases) {
     hxtest::Hxrun r;

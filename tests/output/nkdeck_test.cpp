@@ -40,7 +40,7 @@ TEST(Nkdeck, LsnikeLongFormPastFiveColumns) {
         "onike3d\nmof wide.on\nwrite\nend\n");
   r.run({"-nogui", "i=case.hx"});
   EXPECT_EQ(r.status, 1) << r.out;
-  EXPECT_NE(r.out.find(" error - node number 110592 in 5 columns"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" error - 110592 does not fit the 5 columns of the node number field of the node cards: no deck is written"), std::string::npos) << r.out;
   const std::vector<std::string> d = data(r.file("wide.ls"));
   ASSERT_GT(d.size(), 20u);
   EXPECT_EQ(d[1].substr(0, 2), "NL");
