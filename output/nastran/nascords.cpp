@@ -51,7 +51,7 @@ void cord2rcard(hxint mode, const double pb[3], const double pc[3], const double
     for (int k = 0; k < 3; ++k) c[k] = pa[k] + ((k == e ? 1.0 : 0.0) - z[e] * z[k]) * len;
   }
   char id[8], rid[8];
-  nasint(id, cid, 8);
+  nasint(id, cid, 8, "the CID field", "the CORD2R cards");
   nasint(rid, 0, 8);
   std::string line = "CORD2R  " + std::string(id, 8) + std::string(rid, 8);
   for (int k = 0; k < 3; ++k) line += real8(pa[k]);

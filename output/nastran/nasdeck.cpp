@@ -171,19 +171,20 @@ hxint topset(const Mergedmesh& mesh) {
   return top;
 }
 
-// One line of the case control: text and a set number in 8 columns.
-void caseline(const char* text, hxint n, int w) {
+// One line of the case control: text and a number in w columns, field (its
+// name) of card.
+void caseline(const char* text, hxint n, int w, const char* field, const char* card) {
   char buf[64];
   const std::size_t len = std::strlen(text);
   std::memcpy(buf, text, len);
-  char* p = nasint(buf + len, n, w);
+  char* p = nasint(buf + len, n, w, field, card);
   deckput(std::string_view(buf, static_cast<std::size_t>(p - buf)));
 }
 
 void subcase(hxint n, const char* kind, hxint s) {
-  caseline("SUBCASE ", n, 4);
+  caseline("SUBCASE ", n, 4, "the subcase number", "the SUBCASE lines");
   deckput("SUBTITLE=" + std::string(kind) + ", LOADCASE " + fmti(n, 4) + " SET " + fmti(s, 8));
-  caseline("LOAD=", s, 8);
+  caseline("LOAD=", s, 8, "the set number", "the LOAD= lines");
 }
 
 }  // namespace
@@ -278,6 +279,14 @@ void Slotxyz::at(hxint m, double p[3]) const {
 }
 
 char* nasintany(char* p, hxint v, int w) {
+  if (!intfits(v, w)) deckintrefuse(v, w, "a field", "the NASTRAN cards");
+  return nasdigits(p, v, w);
+}
+
+char* nasdigits(char* p, hxint v, int w) {
+  // A field of asterisks keeps the fields after it in their columns (and
+  // within the caller's buffer); the deck is refused.
+  if (!intfits(v, w)) return putiw(p, v, w);
   char digits[24];
   const auto r = std::to_chars(digits, digits + sizeof digits, v);
   const int n = static_cast<int>(r.ptr - digits);
@@ -328,7 +337,7 @@ void nascase(const Mergedmesh& mesh) {
     mesh.nodecond(r, rec);
     if (rec[Ncw::kind] == 1 && rec[1] >= 1) marks.insert(rec[1]);
   }
-  for (const hxint s : marks) caseline("SPC=", s, 8);
+  for (const hxint s : marks) caseline("SPC=", s, 8, "the set number", "the SPC= lines");
   marks.clear();
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
@@ -436,36 +445,18 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   // Every number must fit its field before the first line: a deck with a
   // number cut or starred would be read as another model.
   const hxint topnode = idoffsets.nodes + d.nout, topelem = idoffsets.bricks + d.nums.beams + solidcount(mesh);
-  if (topnode > widest8 || topelem > widest8) {
-    putmsgtext(" error - node number " + std::to_string(topnode) + " or element number " + std::to_string(topelem) +
-               " does not fit the 8 columns of the NASTRAN cards: no deck is written");
-    setdeckfailed(1);
+  if (!deckint(topnode, 8, "the ID field", "the GRID cards") || !deckint(topelem, 8, "the EID field", "the element cards"))
     return;
-  }
   // The property numbers count on from the materials' identifiers, the
   // beams' cards and then the springs' definitions.
   const Nas1dlists lists = nas1dlists(mesh, propstart(mesh));
   const hxint topprop = lists.top() + listrecords(mesh.springdefs, Mergedmesh::springdefwords);
-  if (topprop > widest8) {
-    putmsgtext(" error - property number " + std::to_string(topprop) +
-               " does not fit the 8 columns of the NASTRAN cards: no deck is written");
-    setdeckfailed(1);
-    return;
-  }
-  if (const hxint s = topset(mesh); s > widest8) {
-    putmsgtext(" error - set number " + std::to_string(s) +
-               " does not fit the 8 columns of the NASTRAN cards: no deck is written");
-    setdeckfailed(1);
-    return;
-  }
   // The CD field of a grid point under a local boundary condition has 16
   // columns in the large-field GRID* card.
-  if (const hxint s = nastlocalbctop(mesh); s > 9999999999999999) {
-    putmsgtext(" error - local system number " + std::to_string(s) +
-               " does not fit the 16 columns of the NASTRAN GRID cards: no deck is written");
-    setdeckfailed(1);
+  if (!deckint(topprop, 8, "the PID field", "the property cards") ||
+      !deckint(topset(mesh), 8, "the SID field", "the load and constraint cards") ||
+      !deckint(nastlocalbctop(mesh), 16, "the CD field", "the GRID* cards"))
     return;
-  }
   if (const std::string beyond = nasgridbeyond(mesh, d); !beyond.empty()) {
     putmsgtext(" error - " + beyond + " does not fit a NASTRAN real (a power of ten beyond 38): no deck is written");
     setdeckfailed(1);
@@ -477,7 +468,7 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
               "the 16 columns of the GRID cards change by more than a tenth: the model lies too far from the origin for its size");
   putmsgtext("creating NASTRAN input deck");
   deckput(bannerline());
-  caseline("SOL ", nastcards.sol, 5);
+  caseline("SOL ", nastcards.sol, 5, "the solution number", "the SOL line");
   deckput("CEND");
   deckput("TITLE=" + nasplaintext(std::string_view(titles.output, 80)));
   decktext();

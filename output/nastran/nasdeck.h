@@ -16,6 +16,7 @@
 #include "core/parchunks.h"
 #include "core/types.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 
 namespace hx {
 
@@ -106,11 +107,16 @@ hxint nasps(hxint code);
 // (deckint), naming the card.
 bool nasfits(hxint v, const char* field, const char* name);
 
-// An integer right-aligned in w columns at p (the caller has checked that it
-// fits); the end is returned. The usual field, a number of at most eight
-// digits in 8 (or 16) columns, is written as one word of its digits with
-// the leading zeros turned blank.
+// The digits of v right-aligned in w columns at p, asterisks where they
+// are more (the caller has refused the deck); the end is returned.
+char* nasdigits(char* p, hxint v, int w);
+// nasdigits of a number that the usual field does not take; one wider than
+// w refuses the deck, as a field of the NASTRAN cards (the writers of
+// numbers from outside name their field and card with the nasint below).
 char* nasintany(char* p, hxint v, int w);
+// An integer right-aligned in w columns at p; the end is returned. The
+// usual field, a number of at most eight digits in 8 (or 16) columns, is
+// written as one word of its digits with the leading zeros turned blank.
 inline char* nasint(char* p, hxint v, int w) {
   if (!wordtext || (w != 8 && w != 16) || v < 0 || v >= 100000000) return nasintany(p, v, w);
   if (w == 16) {
@@ -120,6 +126,15 @@ inline char* nasint(char* p, hxint v, int w) {
   const std::uint64_t word = blankedword(static_cast<std::uint64_t>(v));
   std::memcpy(p, &word, 8);
   return p + 8;
+}
+// nasint of field (its name) of card: a number wider than w refuses the
+// deck (deckint), naming them.
+inline char* nasint(char* p, hxint v, int w, std::string_view field, std::string_view card) {
+  if (!intfits(v, w)) [[unlikely]] {
+    deckintrefuse(v, w, field, card);
+    return nasdigits(p, v, w);
+  }
+  return nasint(p, v, w);
 }
 
 // The text of the title and of user lines as a card field may carry it:

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "analysis/nastran/nastopts.h"
 #include "core/numfield.h"
@@ -25,8 +26,16 @@ struct Cards {
 using F16 = std::string;
 
 F16 blank() { return F16(16, ' '); }
+// The numbers too wide for their 16 columns that i16 met, in order: named
+// by line(), which knows their card and places.
+std::vector<hxint> widenumbers;
+
 // An integer as it stands; a count or option blank at 0 or less.
 F16 i16(hxint v) {
+  if (!intfits(v, 16)) {
+    widenumbers.push_back(v);
+    return F16(16, '*');
+  }
   char f[16];
   nasint(f, v, 16);
   return F16(f, 16);
@@ -69,9 +78,23 @@ F16 intout(hxint v) {
   return v == 1 ? at15("YES") : v == 3 ? at15("ALL") : blank();
 }
 
+// A card: its head (the name's field, or a continuation's) and fields of
+// 16 columns; a number too wide for its field refuses the deck.
 void line(const char* head, std::initializer_list<F16> fields) {
   std::string l(head);
-  for (const F16& f : fields) l += f;
+  std::size_t wide = 0;
+  // Field 1 is the name's eight columns, then one field for each sixteen.
+  int field = 1 + static_cast<int>((l.size() - 8) / 16);
+  for (const F16& f : fields) {
+    ++field;
+    if (wide < widenumbers.size() && f == F16(16, '*')) {
+      const std::string_view name = trimmed(head, 8);
+      deckintrefuse(widenumbers[wide++], 16, "field " + std::to_string(field),
+                    name == "*" ? std::string("the continuation cards") : "the " + std::string(name) + " cards");
+    }
+    l += f;
+  }
+  widenumbers.clear();
   deckput(l);
 }
 

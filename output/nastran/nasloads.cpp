@@ -29,7 +29,8 @@ double real(const hxint* rec, int k) { return std::bit_cast<double>(rec[k]); }
 void loadcard(const char* name, hxint sid, hxint g, const double v[4]) {
   char line[64];
   std::memcpy(line, name, 8);
-  char* p = nasint(line + 8, sid, 8);
+  const std::string_view card = name[0] == 'F' ? "the FORCE cards" : name[0] == 'M' ? "the MOMENT cards" : "the load cards";
+  char* p = nasint(line + 8, sid, 8, "the SID field", card);
   p = nasint(p, g, 8);
   p = nasint(p, 0, 8);
   for (int k = 0; k < 4; ++k, p += 8) realfmt8(p, v[k]);
@@ -140,7 +141,7 @@ void naspload4(const Nasdeck& d) {
       while (j + 1 <= g.hi && g.marks[static_cast<std::size_t>(j + 1)] != 0) ++j;
       char line[80];
       std::memcpy(line, "PLOAD4  ", 8);
-      char* p = nasint(line + 8, g.sid, 8);
+      char* p = nasint(line + 8, g.sid, 8, "the SID field", "the PLOAD4 cards");
       p = nasint(p, idoffsets.bricks + shellbase + i, 8);
       p = pfields(p, g.p);
       if (j > i) {
@@ -197,7 +198,7 @@ void naspload4(const Nasdeck& d) {
     }
     char line[80];
     std::memcpy(line, "PLOAD4  ", 8);
-    char* q = nasint(line + 8, sid, 8);
+    char* q = nasint(line + 8, sid, 8, "the SID field", "the PLOAD4 cards");
     q = nasint(q, eid, 8);
     double pp[4];
     std::copy(p, p + 4, pp);

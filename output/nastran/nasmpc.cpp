@@ -33,13 +33,13 @@ void mpcline(bool first, hxint sid, hxint node, hxint dof, std::string_view coef
   std::memcpy(p, first ? "MPC*    " : "*       ", 8);
   p += 8;
   if (first) {
-    p = nasint(p, sid, 16);
+    p = nasint(p, sid, 16, "the SID field", "the MPC* cards");
   } else {
     std::memset(p, ' ', 16);
     p += 16;
   }
-  p = nasint(p, node, 16);
-  p = nasint(p, dof, 16);
+  p = nasint(p, node, 16, "a G field", "the MPC* cards");
+  p = nasint(p, dof, 16, "a C field", "the MPC* cards");
   const std::size_t n = std::min<std::size_t>(coefficient.size(), 16);
   std::memset(p, ' ', 16 - n);
   std::memcpy(p + (16 - n), coefficient.data(), n);

@@ -35,9 +35,9 @@ Field8 real8(double v) {
   realfmt8(f.data(), v);
   return f;
 }
-Field8 int8(hxint v) {
+Field8 int8(hxint v, std::string_view field, std::string_view card) {
   Field8 f;
-  char* e = nasint(f.data(), v, 8);
+  char* e = nasint(f.data(), v, 8, field, card);
   (void)e;
   return f;
 }
@@ -116,7 +116,7 @@ void nasshells(Nasdeck& d) {
     const double theta = given(std::bit_cast<double>(rec[11]));
     const hxint mcid = rec[12];
     const double zoffs = given(std::bit_cast<double>(rec[Fc4w::offset]));
-    const Field8 thetaf = mcid != 0 ? int8(mcid) : theta != 0.0 ? real8(theta) : blank8();
+    const Field8 thetaf = mcid != 0 ? int8(mcid, "the MCID field", "the shell cards") : theta != 0.0 ? real8(theta) : blank8();
     const Field8 zoffsf = zoffs != 0.0 ? real8(zoffs) : blank8();
     Field8 tf[4];
     for (int q = 0; q < 4; ++q) tf[q] = t[q] > 0.0 ? real8(t[q]) : blank8();

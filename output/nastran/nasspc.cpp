@@ -36,7 +36,10 @@ class Cardfill {
       ++lines_;
       used_ = 1;
     }
-    (void)nasintfield(fields_[static_cast<std::size_t>(used_++)], v);
+    if (!nasintfield(fields_[static_cast<std::size_t>(used_)], v))
+      deckintrefuse(v, 8, "field " + std::to_string(used_ + 1),
+                    "the " + std::string(trimmed(fields_[0].data(), 8)) + " cards");
+    ++used_;
   }
   void end() { card_.put(fields_, used_, lines_ == 0 ? nasmode::one : nasmode::last); }
 
@@ -63,7 +66,7 @@ void nastspc(const Nasdeck& d) {
       char line[40];
       char* p = line;
       std::memcpy(p, "SPC     ", 8);
-      p = nasint(p + 8, rec[1], 8);
+      p = nasint(p + 8, rec[1], 8, "the SID field", "the SPC cards");
       p = nasint(p, idoffsets.nodes + m, 8);
       p = nasint(p, a + 1, 8);
       realfmt8(p, v);

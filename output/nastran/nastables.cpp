@@ -120,7 +120,7 @@ void nastdeform(const Nasdeck& d) {
   hxint sid = 0, before = 0, lost = 0;
   auto write = [&] {
     char f[8];
-    nasint(f, sid, 8);
+    nasint(f, sid, 8, "the SID field", "the DEFORM cards");
     std::string line = "DEFORM  " + std::string(f, 8);
     for (const Pair& p : pending) {
       nasint(f, p.eid, 8);

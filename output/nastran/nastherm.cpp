@@ -46,7 +46,7 @@ void nastemp(const Nasdeck& d) {
   }
   for (const auto& [s, t] : sets) {
     std::memcpy(line, "TEMP    ", 8);
-    nasint(line + 8, s, 8);
+    nasint(line + 8, s, 8, "the SID field", "the TEMP cards");
     char* p = line + 16;
     int pairs = 0;
     auto flush = [&] {
