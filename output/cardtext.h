@@ -279,6 +279,8 @@ struct Cardline {
   Cardline& empty();
   Cardline& text(std::string_view t);
   void put();
+  // The fields laid so far.
+  std::size_t fields() const { return starts_.size(); }
   // The fields packed, and the same fields each right-aligned in width
   // columns (a material card too long for free format); the fixed form is
   // empty when a field is wider than its columns.

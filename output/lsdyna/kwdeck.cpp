@@ -37,6 +37,7 @@
 #include "output/lsdyna/boundcards.h"
 #include "output/lsdyna/cohesive.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 #include "output/lsdyna/constrcards.h"
 #include "output/lsdyna/contactcards.h"
 #include "output/lsdyna/failnodes.h"
@@ -82,28 +83,24 @@ void keywordline() {
 
 // The highest node and element identifiers against the eight digits their
 // fields hold (the element cards' 10I8 columns, and the same identifiers in
-// the set cards): one that does not fit is an error before the first line,
-// never a wider field. The offsets are bounded, so no sum leaves the
+// the set cards): one that does not fit refuses the deck before the first
+// line, never a wider field. The offsets are bounded, so no sum leaves the
 // integers.
 bool idsfit(const Mergedmesh& mesh) {
   const Mergedcounts& c = mesh.counts;
   const Idoffsets& o = idoffsets;
   const hxint welds = static_cast<hxint>(mesh.spotwelds.size()) / Mergedmesh::spotweldwords;
   struct Top {
-    const char* what;
+    const char* field;
+    const char* card;
     hxint count, offset;
   };
-  const Top tops[] = {{"node", mesh.lastnode, o.nodes},
-                      {"solid element", c.brick8recs + c.brick20recs, o.bricks},
-                      {"shell element", c.nshell4 + c.nshell8, o.shells},
-                      {"beam element", c.nbeam2 + c.nbeam3 + welds, o.beams}};
-  for (const Top& t : tops) {
-    if (t.count <= 0 || t.offset + t.count <= 99999999) continue;
-    putmsgtext(std::string(" error - ") + t.what + " number " + std::to_string(t.offset + t.count) +
-               " does not fit the 8 columns of the LS-DYNA cards: no deck is written");
-    setdeckfailed(1);
-    return false;
-  }
+  const Top tops[] = {{"the NID field", "the *NODE cards", mesh.lastnode, o.nodes},
+                      {"the EID field", "the *ELEMENT_SOLID cards", c.brick8recs + c.brick20recs, o.bricks},
+                      {"the EID field", "the *ELEMENT_SHELL cards", c.nshell4 + c.nshell8, o.shells},
+                      {"the EID field", "the *ELEMENT_BEAM cards", c.nbeam2 + c.nbeam3 + welds, o.beams}};
+  for (const Top& t : tops)
+    if (t.count > 0 && !deckint(t.offset + t.count, 8, t.field, t.card)) return false;
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/kwmatcomp.h"
 #include "output/lsdyna/kwmateos.h"
@@ -243,12 +244,7 @@ Cardline& kwintfield(Cardline& c, double w, hxint v, int width) {
   if (w == unsetreal) return c.empty();
   hxint top = 9;
   for (int d = 1; d < width; ++d) top = top * 10 + 9;
-  if (v <= -(top + 1) / 10 || v > top) {
-    if (deckstate.failed == 0)
-      putmsgtext(" error - LS-DYNA deck: number " + std::to_string(v) + " does not fit its " + std::to_string(width) +
-                 "-column field");
-    setdeckfailed(1);
-  }
+  if (v <= -(top + 1) / 10 || v > top) deckintrefuse(v, width, "field " + std::to_string(c.fields() + 1), "the *MAT cards");
   return c.i(v, width);
 }
 

@@ -21,6 +21,7 @@
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/degen.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/writers.h"
@@ -51,13 +52,9 @@ struct Brickevent {
 };
 
 // The fixed 10I8 layout of the 20-node cards; a number too wide for its 8
-// columns is refused: the deck is dropped with an error, never cut.
-bool fixedfields(std::string& line, hxint v, hxint id) {
-  if (intfield(line, v, 8)) return true;
-  putmsgtext(" error - element " + std::to_string(id) +
-             ": a number does not fit the 8 columns of the LS-DYNA element card");
-  output::deckstate.failed = 1;
-  return false;
+// columns, field (its name), refuses the deck (deckint), never cut.
+bool fixedfields(std::string& line, hxint v, std::string_view field) {
+  return deckint(v, 8, field, "the *ELEMENT_SOLID cards") && intfield(line, v, 8);
 }
 
 // The identifier and material of the free 8-node cards, kept from card to
@@ -137,10 +134,13 @@ char* freebrick(char* q, Bricktexts& texts, Nodeids<plain> ids, hxint id, hxint 
 
 // The 8 columns of a fixed field at q, right-aligned; nullptr when v does
 // not fit them.
-char* fixedfield8(char* q, hxint v) {
+// A number of the fixed layout in its 8 columns, field (its name) of the
+// solid element cards; nullptr where it does not fit, which refuses the
+// deck (deckint).
+char* fixedfield8(char* q, hxint v, std::string_view field) {
+  if (!deckint(v, 8, field, "the *ELEMENT_SOLID cards")) return nullptr;
   char d[introom];
   const std::size_t n = static_cast<std::size_t>(putint(d, v) - d);
-  if (n > 8) return nullptr;
   std::memset(q, ' ', 8 - n);
   std::memcpy(q + 8 - n, d, n);
   return q + 8;
@@ -158,9 +158,10 @@ bool brickcard(Textbuf& text, Bricktexts& texts, hxint id, hxint mat, const hxin
     return true;
   }
   const Nodeids<false> ids;
-  if ((q = fixedfield8(q, id)) == nullptr || (q = fixedfield8(q, mat)) == nullptr) return false;
+  if ((q = fixedfield8(q, id, "the EID field")) == nullptr || (q = fixedfield8(q, mat, "the PID field")) == nullptr)
+    return false;
   for (int v = 0; v < 8; ++v)
-    if ((q = fixedfield8(q, ids(nodes[v]))) == nullptr) return false;
+    if ((q = fixedfield8(q, ids(nodes[v]), "a node field")) == nullptr) return false;
   *q++ = '\n';
   text.done(q);
   return true;
@@ -410,12 +411,8 @@ struct Groupcounts {
 // The messages of the group of mode, in their turn.
 void brickevents(hxint mode, const std::vector<Brickevent>& events, Groupcounts& g) {
   for (const Brickevent& e : events) {
-    if (e.what == Brickmsg::toowide) {
-      putmsgtext(" error - element " + std::to_string(e.ordinal) +
-                 ": a number does not fit the 8 columns of the LS-DYNA element card");
-      output::deckstate.failed = 1;
-      return;
-    }
+    // The number refused is said after the writer (deckint).
+    if (e.what == Brickmsg::toowide) return;
     if (++g.bad > 10) continue;
     if (e.what == Brickmsg::degenerate)
       putmsgtext(mode == 0 ? " warning - solid element number " + fmti(e.ordinal, 8) + " is degenerate"
@@ -687,7 +684,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
         }
       },
       [&](hxint, Brickchunk& c) {
-        if (deckstate.failed != 0) return;
+        if (deckstate.failed != 0 || deckintrefused()) return;
         keptshells.insert(keptshells.end(), c.tshells.begin(), c.tshells.end());
         for (const hxint m : c.marks)
           if (m < 64 * static_cast<hxint>(k.tshellmarks.size())) bfput1(k.tshellmarks.data(), m, 1);
@@ -700,7 +697,7 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
         }
         decktextput(c.text.text());
       });
-  if (deckstate.failed == 0) endgroup(0, g);
+  if (deckstate.failed == 0 && !deckintrefused()) endgroup(0, g);
 }
 
 }  // namespace
@@ -789,18 +786,18 @@ void solidcards(hxint mode) {
     kwmatused(mat);
     const hxint id = deckid(Idkind::solid, mesh.counts.nbrick8 + ordinal);
     std::string line;
-    if (!fixedfields(line, id, id) || !fixedfields(line, mat, id)) return false;
+    if (!fixedfields(line, id, "the EID field") || !fixedfields(line, mat, "the PID field")) return false;
     deckput(line);
     for (int g = 0; g < (triquad ? 3 : 2); ++g) {
       line.clear();
       const int from = g * 10, to = g < 2 ? from + 10 : 27;
       for (int q = from; q < to; ++q)
-        if (!fixedfields(line, deckid(Idkind::node, nd[q]), id)) return false;
+        if (!fixedfields(line, deckid(Idkind::node, nd[q]), "a node field")) return false;
       deckput(line);
     }
     return true;
   });
-  if (deckstate.failed != 0) return;
+  if (deckstate.failed != 0 || deckintrefused()) return;
   if (!tets.empty()) deckput("*ELEMENT_SOLID");
   for (const Tet10& t : tets) {
     classcheck(t.ordinal, t.mat);

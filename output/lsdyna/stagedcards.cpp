@@ -12,6 +12,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 #include "output/lsdyna/kwcontrol.h"
 #include "output/writers.h"
 
@@ -21,18 +22,14 @@ namespace {
 
 double real(hxint w) { return std::bit_cast<double>(w); }
 
-// A construction stage of material m rounded for its I10 field; one that
-// does not fit (a stage beyond the integers among them) is an error that
-// drops the deck, never a wrapped or starred field.
-bool stagefield(double v, hxint m, hxint& field) {
+// A construction stage rounded for its I10 field (name); one that does not
+// fit (a stage beyond the integers among them) refuses the deck, never a
+// wrapped or starred field.
+bool stagefield(double v, const char* name, hxint& field) {
   const double r = std::round(v);
   field = r < 1e10 ? static_cast<hxint>(r) : 0;
   if (r < 1e10) return true;
-  std::string text = fmtpe(v, 15, 7);
-  text.erase(0, text.find_first_not_of(' '));
-  putmsgtext(" error - construction stage " + text + " of material " + std::to_string(m) +
-             " does not fit its 10 columns: no deck is written");
-  setdeckfailed(1);
+  deckintrefuse(v, 10, name, "the *DEFINE_STAGED_CONSTRUCTION_PART cards");
   return false;
 }
 
@@ -71,7 +68,7 @@ void stagedcards() {
     first = false;
     Cardline c;
     hxint a = 0, r = 0;
-    if (!stagefield(add, m, a) || !stagefield(rem, m, r)) return;
+    if (!stagefield(add, "the STGA field", a) || !stagefield(rem, "the STGR field", r)) return;
     c.i(m, 10).i(a, 10).i(r, 10).put();
   }
   hxint rec[10];

@@ -176,7 +176,7 @@ TEST_F(Kwaniso, UnsetRealsAndHugeIntegers) {
   (void)section();
   EXPECT_EQ(deckstate.failed, 1);
   EXPECT_NE(std::find(printed.begin(), printed.end(),
-                      " error - LS-DYNA deck: number 1000000000000 does not fit its 8-column field"),
+                      " error - 1000000000000 does not fit the 8 columns of field 2 of the *MAT cards: no deck is written"),
             printed.end());
 }
 

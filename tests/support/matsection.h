@@ -16,6 +16,7 @@
 #include "input/message.h"
 #include "merge/mesh/gather.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 #include "output/lsdyna/kwmats.h"
 #include "tests/support/capture.h"
 #include "tests/support/deckreader.h"
@@ -44,6 +45,9 @@ inline std::string matsection(const std::string& path, std::vector<std::string>&
     const hx::Deckscope scope(deck, hx::mrgview());
     hx::kwmatsect(curves);
     deck.flush();
+    // A number refused for its field is said after the writer, as the deck
+    // check says it.
+    (void)hx::deckintsay();
   }, st);
   EXPECT_EQ(hx::unitclose(hx::deckunit), 0);
   return readfile(path);
