@@ -25,6 +25,7 @@
 #include "output/ale3d/alethermal.h"
 #include "output/ale3d/aleloads.h"
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/degen.h"
 #include "output/flowsvc.h"
 #include "output/cardtext.h"
@@ -236,46 +237,35 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
     }
   }
 
-  // The control cards' integers against their columns (the material count
-  // and the options in four, the load curves in five): one that does not
-  // fit is an error before the first line, never a field of asterisks.
+  // The control cards made before the first line: an integer too wide for
+  // its columns (the material count and the options in four, the load
+  // curves in five) refuses the deck there, never a field of asterisks.
   const hxint counts[] = {mesh.mats.count, nout + static_cast<hxint>(extra.size()),
                           static_cast<hxint>(solids.size()), beams, shells};
-  const std::pair<hxint, int> fields[] = {
-      {counts[0], 4},          {counts[1], 10},        {counts[2], 10},        {counts[3], 10},
-      {counts[4], 10},         {con.symm.cards, 4},    {sets.nodes.cards, 8},  {sets.elems.cards, 8},
-      {sets.faces.cards, 8},   {o.brodeflag, 4},       {th.hgen.cards, 8},     {th.temps.cards, 8},
-      {th.tbc.cards, 8},       {th.flux.cards, 8},     {th.conv.cards, 8},     {th.rad.cards, 8},
-      {loads.curves, 5},       {loads.forces, 9},      {loads.pressures, 9},   {loads.motions, 9},
-      {con.ston.cards, 9},     {con.ncon.cards, 9},    {con.slide.cards, 5},   {con.deton.cards, 9},
-      {o.lcmax, 4},            {o.ssdm, 4},            {o.stup, 4},            {o.stss, 4},
-      {o.sfor, 4},             {nonrefl, 4}};
-  for (const auto& [v, w] : fields) {
-    if (std::to_string(v).size() <= static_cast<std::size_t>(w)) continue;
-    putmsgtext(" error - ALE3D deck: number " + std::to_string(v) + " does not fit its " + std::to_string(w) +
-               " columns: no deck is written");
-    setdeckfailed(1);
-    return;
-  }
+  std::vector<std::string> control;
+  auto controlcard = [&](std::string_view format, std::initializer_list<Fmtval> items) {
+    for (std::string& l : fmtlines(format, items)) control.push_back(std::move(l));
+  };
+  controlcard("(1p,1x,i4,5(1x,i10),4(1x,i4))",
+              {counts[0], counts[1], counts[2], counts[3], counts[4], 0, 0, con.symm.cards, 0, 0});
+  controlcard("(3i8,1x,i4,1x,'0',1x,6i8)", {sets.nodes.cards, sets.elems.cards, sets.faces.cards, o.brodeflag,
+                                           th.hgen.cards, th.temps.cards, th.tbc.cards, th.flux.cards, th.conv.cards,
+                                           th.rad.cards});
+  controlcard("(1x,i5,5(1x,i9),1x,i1,1x,i5,6(1x,i1),2(1x,i9))",
+              {loads.curves, loads.forces, loads.pressures, loads.motions, con.ston.cards, con.ncon.cards,
+               mesh.velocities ? 1 : 0, con.slide.cards, con.flags[0], con.flags[1], con.flags[2], con.flags[3],
+               con.flags[4], con.flags[5], 0, con.deton.cards});
+  controlcard("(3(1x,e10.3),1x,'0 0',1x,e10.3,1x,'0.',1x,i4,1x,e10.3)", {o.term, o.prti, o.plti, o.itss, o.teo, o.tssf});
+  controlcard("(7(i4,1x),'0',1x,i4,1x,'0',1x,5(i4,1x),'0')",
+              {0, 0, 0, 0, 0, o.lcmax, 0, o.ssdm, 0, o.stup, o.stss, o.sfor, nonrefl});
+  if (deckintrefused()) return;
 
   putmsgtext(" creating ALE3D input deck");
   auto card = [&](std::string_view format, std::initializer_list<Fmtval> items) {
     for (const std::string& l : fmtlines(format, items)) deck.line(l);
   };
   deck.line(std::string(titles.output, 72) + "Hexmaker");
-  // The counts of the sections written.
-  card("(1p,1x,i4,5(1x,i10),4(1x,i4))",
-       {counts[0], counts[1], counts[2], counts[3], counts[4], 0, 0, con.symm.cards, 0, 0});
-  card("(3i8,1x,i4,1x,'0',1x,6i8)", {sets.nodes.cards, sets.elems.cards, sets.faces.cards, o.brodeflag,
-                                    th.hgen.cards, th.temps.cards, th.tbc.cards, th.flux.cards, th.conv.cards,
-                                    th.rad.cards});
-  card("(1x,i5,5(1x,i9),1x,i1,1x,i5,6(1x,i1),2(1x,i9))",
-       {loads.curves, loads.forces, loads.pressures, loads.motions, con.ston.cards, con.ncon.cards,
-        mesh.velocities ? 1 : 0, con.slide.cards, con.flags[0], con.flags[1], con.flags[2], con.flags[3],
-        con.flags[4], con.flags[5], 0, con.deton.cards});
-  card("(3(1x,e10.3),1x,'0 0',1x,e10.3,1x,'0.',1x,i4,1x,e10.3)", {o.term, o.prti, o.plti, o.itss, o.teo, o.tssf});
-  card("(7(i4,1x),'0',1x,i4,1x,'0',1x,5(i4,1x),'0')",
-       {0, 0, 0, 0, 0, o.lcmax, 0, o.ssdm, 0, o.stup, o.stss, o.sfor, nonrefl});
+  for (const std::string& l : control) deck.line(l);
 
   // The nodes, each merged number once, its coordinates within the zero
   // tolerance written as 0 (the model's own kept).

@@ -11,6 +11,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/flowsvc.h"
 #include "output/warnlimit.h"
 #include "output/writersvc.h"
@@ -38,12 +39,12 @@ void wrtcf3d(const Mergedmesh& mesh, Deck& deck) {
   putmsgtext(" creating CF3D FILE input deck");
   deckfigures(8, nullptr, "the 8 significant figures of the node lines change by more than a tenth: the model lies too far from the origin for its size");
   const Mergednodes& nd = mesh.nodes;
-  deck.line(fmti(nd.nmerged, 8) + " nodes");
+  deck.line(deckfmti(nd.nmerged, 8, "the count field", "the node count line") + " nodes");
   const double tol = coordtol.zerotol;
   for (hxint k = 1; k <= nd.nmerged; ++k) {
     const hxint i = nd.first(k);
     char* p = deck.room(64);
-    p = putiw(p, k, 8);
+    p = deckputiw(p, k, 8, "the node number field", "the node lines");
     for (int a = 0; a < 3; ++a) {
       *p++ = ' ';
       p = putpe(p, tolcoord(nd.coord(i, a), tol), 14, 7);
@@ -81,16 +82,16 @@ void wrtcf3d(const Mergedmesh& mesh, Deck& deck) {
     });
     if (ill.over()) putmsgtext(" warning - there were " + fmti(ill.count(), 8) + " ill-conditioned solid elements");
     if (pyramids.over()) putmsgtext(" warning - there were " + fmti(pyramids.count(), 8) + " pyramids left out");
-    deck.line(fmti(records, 8) + " elements");
+    deck.line(deckfmti(records, 8, "the count field", "the element count line") + " elements");
     each([&](hxint number, hxint shape, const hxint* nodes) {
       if (shape == 5) return;
       static constexpr int hexorder[8] = {0, 1, 3, 2, 4, 5, 7, 6};
       char* p = deck.room(8 * 9 + 1);
-      p = putiw(p, number, 8);
+      p = deckputiw(p, number, 8, "the element number field", "the element lines");
       if (shape == 8 || shape == 0) {
-        for (const int q : hexorder) p = putiw(p, nodes[q], 8);
+        for (const int q : hexorder) p = deckputiw(p, nodes[q], 8, "a node field", "the element lines");
       } else {
-        for (hxint q = 0; q < shape; ++q) p = putiw(p, nodes[q], 8);
+        for (hxint q = 0; q < shape; ++q) p = deckputiw(p, nodes[q], 8, "a node field", "the element lines");
       }
       *p++ = '\n';
       deck.done(p);
@@ -116,19 +117,28 @@ void wrtcf3d(const Mergedmesh& mesh, Deck& deck) {
   for (hxint t = 1; t <= 12; ++t) {
     std::string head = headings[t - 1];
     head.resize(38, ' ');
-    deck.line(fmti(counts[t], 8) + " " + head);
+    deck.line(deckfmti(counts[t], 8, "the count field", "the region type lines") + " " + head);
     for (const Region& g : regions) {
       if (g.type != t) continue;
-      deck.line(fmti(g.faces, 8) + " faces are in the region named " + unpackname8(&g.name[0], 1));
+      deck.line(deckfmti(g.faces, 8, "the count field", "the region lines") + " faces are in the region named " +
+                unpackname8(&g.name[0], 1));
       for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
         mesh.face4(r, rec);
         if (rec[Fc4w::mat] != fc4flowbc || rec[Fc4w::brick] <= 0 || rec[Fc4w::kind] != t || rec[9] != g.name[0] ||
             rec[10] != g.name[1])
           continue;
         auto real = [&](int w) { return std::bit_cast<double>(rec[w - 1]); };
-        std::string l = fmti(rec[15], 8) + fmti(rec[16], 8);
+        std::string l = deckfmti(rec[15], 8, "the element number field", "the region face lines") + fmti(rec[16], 8);
         if (t == 3 || t == 11) {
-          l += fmti(static_cast<hxint>(std::round(real(7))), 8) + " " + fmtpe(real(8), 14, 7);
+          // The boundary's integer, a real of the condition's record.
+          const double v = std::round(real(7));
+          if (std::fabs(v) < 1e15 && intfits(static_cast<hxint>(v), 8)) {
+            l += fmti(static_cast<hxint>(v), 8);
+          } else {
+            deckintrefuse(real(7), 8, "the third field", "the region face lines");
+            l += std::string(8, '*');
+          }
+          l += " " + fmtpe(real(8), 14, 7);
         } else if (t == 1 || t == 5) {
           for (const int w : {7, 8, 9}) l += " " + fmtpe(real(w), 14, 7);
         } else if (t != 6 && t != 12) {

@@ -10,6 +10,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cfd/plot3d.h"
+#include "output/deckints.h"
 #include "output/outfiles.h"
 #include "output/writers.h"
 
@@ -38,10 +39,10 @@ void wrtcfdacebc(const Mergedmesh& mesh) {
         }
     }
     std::stable_sort(pairs.begin(), pairs.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    f.line("   DOMAIN " + fmti(p, 6));
+    f.line("   DOMAIN " + deckfmti(p, 6, "the domain number", "the DOMAIN lines"));
     for (const auto& [other, j] : pairs) {
       std::string line = "   INTERFACE ";
-      for (const hxint w : {5, 7, 9, 6, 8, 10}) line += fmti(b.word(j, w), 8);
+      for (const hxint w : {5, 7, 9, 6, 8, 10}) line += deckfmti(b.word(j, w), 8, "an index field", "the INTERFACE lines");
       f.line(line);
     }
   }

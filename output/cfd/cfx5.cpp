@@ -16,6 +16,7 @@
 #include "input/message.h"
 #include "output/cfd/cfxstream.h"
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/degen.h"
 #include "output/flowsvc.h"
 #include "output/outfiles.h"
@@ -80,7 +81,7 @@ void namerecord(Cfxout& out, hxint count, const std::string& name) {
     out.text(name.substr(0, 77));
     return;
   }
-  out.line(fmti(count, 7) + " " + name.substr(0, 77));
+  out.line(deckfmti(count, 7, "the count field", "the region name records") + " " + name.substr(0, 77));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/flowsvc.h"
 #include "output/fmtlist.h"
 #include "output/warnlimit.h"
@@ -118,8 +119,9 @@ void wrtfidap(const Mergedmesh& mesh, Deck& deck) {
   deck.line(" " + fmti(mo, 2) + "/" + fmti(d, 2) + "/" + fmti(y % 100, 2) + "    " + fmti(h, 2) + ":" + fmti(mi, 2) + ":" +
             fmti(s, 2) + " ");
   deck.line("");
-  deck.line(fmti(nd.nmerged, 15) + fmti(static_cast<hxint>(elems.size()), 15) + fmti(static_cast<hxint>(groups.size()), 15) +
-            fmti(3, 15) + fmti(3, 15));
+  deck.line(deckfmti(nd.nmerged, 15, "the node count", "the count line") +
+            deckfmti(static_cast<hxint>(elems.size()), 15, "the element count", "the count line") +
+            deckfmti(static_cast<hxint>(groups.size()), 15, "the group count", "the count line") + fmti(3, 15) + fmti(3, 15));
   deck.line("");
   deck.line(fmti(0, 15) + fmti(0, 15) + fmti(0, 15) + fmti(0, 15));
   deck.line("");
@@ -133,7 +135,7 @@ void wrtfidap(const Mergedmesh& mesh, Deck& deck) {
   for (hxint k = 1; k <= nd.nmerged; ++k) {
     const hxint i = nd.first(k);
     char* p = deck.room(80);
-    p = putiw(p, k, 10);
+    p = deckputiw(p, k, 10, "the node number field", "the NODAL COORDINATES lines");
     p = putpe(p, tolcoord(nd.x(i), tol), 20, 10);
     p = putpe(p, tolcoord(nd.y(i), tol), 20, 10);
     p = putpe(p, tolcoord(nd.z(i), tol), 20, 10);
@@ -147,7 +149,8 @@ void wrtfidap(const Mergedmesh& mesh, Deck& deck) {
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const Group& gr = groups[g];
     const hxint code = gr.shape == 4 ? 5 : gr.shape == 6 ? 4 : 3;
-    deck.line("GROUP:    " + fmti(static_cast<hxint>(g) + 1, 5) + " ELEMENTS:" + fmti(gr.count, 10) + " NODES:  " +
+    deck.line("GROUP:    " + deckfmti(static_cast<hxint>(g) + 1, 5, "the GROUP field", "the GROUP lines") + " ELEMENTS:" +
+              deckfmti(gr.count, 10, "the ELEMENTS field", "the GROUP lines") + " NODES:  " +
               fmti(gr.shape, 10) + " GEOMETRY:" + fmti(code, 5) + " TYPE:" + fmti(code, 4));
     std::string name = "P" + std::to_string(gr.part) + "M" + std::to_string(gr.mat) + "E" + std::to_string(gr.shape);
     name.resize(20, ' ');

@@ -13,6 +13,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/degen.h"
 #include "output/flowsvc.h"
 #include "output/warnlimit.h"
@@ -275,14 +276,11 @@ void Gila::write() {
   else shelllines(false);
   gathersets();
   // A material takes 5 columns of a connectivity line, a node or an element
-  // number 8: one that does not fit is refused before the first line.
-  const hxint top = std::max(mesh_.nodes.nmerged, elems_);
-  if (maxmat_ > 99999 || top > 99999999) {
-    putmsgtext(" error - GILA deck: material " + std::to_string(maxmat_) + " or node or element number " +
-               std::to_string(top) + " does not fit its columns: no deck is written");
-    setdeckfailed(1);
+  // number 8: one that does not fit refuses the deck before the first line.
+  if (!deckint(maxmat_, 5, "the material field", "the connectivity lines") ||
+      !deckint(mesh_.nodes.nmerged, 8, "the node number field", "the node lines") ||
+      !deckint(elems_, 8, "the element field", "the side set member lines"))
     return;
-  }
   deck_.line(std::string(titles.output, 72));
   const std::string when = clocktext();
   if (!when.empty()) {

@@ -10,6 +10,7 @@
 #include "input/message.h"
 #include "output/cfd/plot3d.h"
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/outfiles.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -98,7 +99,7 @@ void wrtiri(const Mergedmesh& mesh, Deck& deck) {
     for (hxint c = 0; c < cells; ++c) {
       Brick8 br{};
       mesh.bricks8(++rec, 1, &br);
-      deck.line(fmti(br.mat, 6));
+      deck.line(deckfmti(br.mat, 6, "the material field", "the material lines"));
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "input/params.h"
 #include "input/picstate.h"
 #include "output/cfd/plot3d.h"
+#include "output/deckints.h"
 #include "output/flowsvc.h"
 #include "output/outfiles.h"
 #include "output/writers.h"
@@ -61,8 +62,9 @@ void tocells(std::array<hxint, 6>& r, int kind) {
   for (int a = 0; a < 3; ++a)
     if (a != kind) --r[static_cast<std::size_t>(2 * a + 1)];
 }
-char* put6(char* p, const std::array<hxint, 6>& r, int w) {
-  for (const hxint v : r) p = putiw(p, v, w);
+// The six indices of a box in fields of w columns of card's lines.
+char* put6(char* p, const std::array<hxint, 6>& r, int w, std::string_view card) {
+  for (const hxint v : r) p = deckputiw(p, v, w, "an index field", card);
   return p;
 }
 char* puts(char* p, std::string_view s) {
@@ -103,14 +105,11 @@ void wrtrefleqs(const Mergedmesh& mesh, Deck& deck) {
     return;
   }
   // A user integer takes 8 columns of its IUSER line: one that does not fit
-  // is refused before any file is opened.
+  // refuses the file before any file is opened.
   for (const Paramentry& e : paramtab.entry) {
     bool integer = false;
-    if (usernumber(e.name, integer) == 0 || !integer || (e.integer > -10000000 && e.integer <= 99999999)) continue;
-    putmsgtext(" error - REFLEQS file: user integer " + std::to_string(e.integer) +
-               " does not fit its 8 columns: no file is written");
-    setdeckfailed(1);
-    return;
+    if (usernumber(e.name, integer) != 0 && integer && !deckint(e.integer, 8, "the value field", "the IUSER lines"))
+      return;
   }
   putmsgtext(" creating REFLEQS file");
 
@@ -148,7 +147,9 @@ void wrtrefleqs(const Mergedmesh& mesh, Deck& deck) {
   {
     const auto& b = blocks[0];
     auto cells = [](hxint n) { return n == 1 ? n : n - 1; };
-    deck.line("L" + fmti(cells(b[1]), 6) + " ; M" + fmti(cells(b[3]), 6) + " ; N" + fmti(cells(b[5]), 6));
+    deck.line("L" + deckfmti(cells(b[1]), 6, "the L field", "the L line") + " ; M" +
+              deckfmti(cells(b[3]), 6, "the M field", "the L line") + " ; N" +
+              deckfmti(cells(b[5]), 6, "the N field", "the L line"));
   }
   deck.line("ORTHOG F ; BFCXY F ; POLAR F ; BFC T");
   deck.line("GRID FROM " + field8(gridname.substr(0, 8)) + " PLOT3D");
@@ -164,7 +165,8 @@ void wrtrefleqs(const Mergedmesh& mesh, Deck& deck) {
     bool integer = false;
     const hxint n = usernumber(e.name, integer);
     if (n == 0) continue;
-    deck.line(integer ? "IUSER " + fmti(n, 3) + " " + fmti(e.integer, 8) : "RUSER " + fmti(n, 3) + " " + fmtpe(e.real, 13, 6));
+    deck.line(integer ? "IUSER " + deckfmti(n, 3, "the number field", "the IUSER lines") + " " + fmti(e.integer, 8)
+                      : "RUSER " + deckfmti(n, 3, "the number field", "the RUSER lines") + " " + fmtpe(e.real, 13, 6));
   }
 
   // The condition records: the blockages and sources, then the regions,
@@ -203,7 +205,7 @@ void wrtrefleqs(const Mergedmesh& mesh, Deck& deck) {
       *p++ = ' ';
       p = putpe(p, real(rec[2]), 12, 5);
       *p++ = ' ';
-      p = put6(p, g, 6);
+      p = put6(p, g, 6, "the POROS lines");
       if (rec[0] == 2 || rec[0] == 3) p = puts(p, " WALLS");
       if (rec[0] == 3) {
         *p++ = ' ';
@@ -213,7 +215,7 @@ void wrtrefleqs(const Mergedmesh& mesh, Deck& deck) {
       p = puts(p, "SETSOR ");
       p = puts(p, named(variables, 16, rec[1], 5));
       *p++ = ' ';
-      p = put6(p, g, 5);
+      p = put6(p, g, 5, "the SETSOR lines");
       *p++ = ' ';
       p = putpe(p, real(rec[2]), 13, 6);
       *p++ = ' ';
@@ -222,7 +224,7 @@ void wrtrefleqs(const Mergedmesh& mesh, Deck& deck) {
       p = puts(p, "INIZONE SET ");
       p = puts(p, named(variables, 16, rec[1], 5));
       *p++ = ' ';
-      p = put6(p, g, 5);
+      p = put6(p, g, 5, "the INIZONE lines");
       *p++ = ' ';
       p = puts(p, named(valuesets, 8, rec[2], 2));
     }
@@ -249,12 +251,12 @@ void wrtrefleqs(const Mergedmesh& mesh, Deck& deck) {
     }
     char* p = deck.room(96);
     p = puts(p, "REGION ");
-    p = putiw(p, ++n, 8);
+    p = deckputiw(p, ++n, 8, "the region number", "the REGION lines");
     *p++ = ' ';
     p = puts(p, named(sides, 6, rec[0], 6));
     p = puts(p, named(btypes, 5, rec[1], 4));
     *p++ = ' ';
-    p = put6(p, g, 6);
+    p = put6(p, g, 6, "the REGION lines");
     *p++ = '\n';
     deck.done(p);
   }

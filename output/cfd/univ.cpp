@@ -13,6 +13,7 @@
 #include "input/picstate.h"
 #include "output/cardtext.h"
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/flowsvc.h"
 #include "output/writersvc.h"
 
@@ -63,7 +64,7 @@ void wrtuniv(const Mergedmesh& mesh, Deck& deck) {
         char* p = k.text.room(static_cast<std::size_t>(to - from + 1) * 96);
         for (hxint m = from; m <= to; ++m) {
           const hxint i = nd.first(m);
-          p = putiw(p, m, 10);
+          p = deckputiw(p, m, 10, "the node label field", "the node records");
           p = putfixed(p, nodefields, sizeof nodefields - 1);
           p = putpe(p, tolcoord(nd.x(i), tol), 13, 5);
           p = putpe(p, tolcoord(nd.y(i), tol), 13, 5);
@@ -103,7 +104,7 @@ void wrtuniv(const Mergedmesh& mesh, Deck& deck) {
           ++k.bricks;
           p = putfixed(p, elemfields, sizeof elemfields - 1);
           *p++ = '\n';
-          for (const hxint x : v) p = putiw(p, x, 10);
+          for (const hxint x : v) p = deckputiw(p, x, 10, "a node label field", "the element records");
           *p++ = '\n';
         }
         k.text.done(p);
@@ -111,7 +112,7 @@ void wrtuniv(const Mergedmesh& mesh, Deck& deck) {
       [&](hxint, Chunk& k) {
         // Each brick takes two lines of 61 and 81 characters.
         char* p = k.text.buf.data();
-        for (hxint q = 0; q < k.bricks; ++q, p += 142) putiw(p, ++label, 10);
+        for (hxint q = 0; q < k.bricks; ++q, p += 142) deckputiw(p, ++label, 10, "the element label field", "the element records");
         deck.text(k.text.text());
       });
   deck.line("    -1");

@@ -15,6 +15,7 @@
 #include "output/blockgrid.h"
 #include "output/cardtext.h"
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/patchmatch.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -318,31 +319,25 @@ void Cfxgrid::typedpatches() {
   }
 }
 
-// A number too wide for its field: the message, and no deck.
-bool fits(hxint v, int w, const char* what) {
-  hxint top = 1;
-  for (int k = 0; k < w; ++k) top *= 10;
-  if (v < top && v > -top / 10) return true;
-  putmsgtext(" error - " + std::string(what) + " " + std::to_string(v) + " does not fit the " + std::to_string(w) +
-             " columns of the CFX-4 grid file: no deck is written");
-  return false;
-}
+// A number too wide for its field (field of card) refuses the deck.
+bool fits(hxint v, int w, const char* field, const char* card) { return deckint(v, w, field, card); }
 
 bool Cfxgrid::make() {
   patha_ = mesh_.lastnode == mesh_.nodes.n;
   if (patha_) pathapairs();
   else pathbpairs();
   typedpatches();
-  if (!fits(static_cast<hxint>(blocks_.size()), 5, "block count")) return false;
-  if (!fits(static_cast<hxint>(lines_.size()), 6, "patch count")) return false;
-  if (!glue_.empty() && !fits(static_cast<hxint>(lines_.size()), 5, "patch number")) return false;
-  if (!fits(pairs_, 5, "glue pair count")) return false;
+  if (!fits(static_cast<hxint>(blocks_.size()), 5, "the block count", "the count line")) return false;
+  if (!fits(static_cast<hxint>(lines_.size()), 6, "the patch count", "the count line")) return false;
+  if (!glue_.empty() && !fits(static_cast<hxint>(lines_.size()), 5, "a patch number field", "the glue lines"))
+    return false;
+  if (!fits(pairs_, 5, "the glue count", "the count line")) return false;
   for (const Blockgrid& b : blocks_)
     for (const hxint n : {b.ni, b.nj, b.nk})
-      if (!fits(n - 1, 6, "block size")) return false;
+      if (!fits(n - 1, 6, "a block size field", "the block lines")) return false;
   for (const Patchline& l : lines_)
     for (const hxint c : l.cells)
-      if (!fits(c, 5, "cell index")) return false;
+      if (!fits(c, 5, "a cell index field", "the patch lines")) return false;
   return true;
 }
 
@@ -367,10 +362,11 @@ void Cfxgrid::write() {
     std::string type = l.type, name = l.name;
     type.resize(6, ' ');
     name.resize(32, ' ');
-    deckput(type + "  " + name + " " + fmti(l.number, 10));
+    deckput(type + "  " + name + " " + deckfmti(l.number, 10, "the patch number field", "the patch lines"));
     std::string second = fmti(l.cells[0], 5);
     for (int k = 1; k < 6; ++k) second += " " + fmti(l.cells[k], 5);
-    second += " " + fmti(l.dir, 5) + " " + fmti(l.part, 8) + " " + fmti(l.label, 7);
+    second += " " + fmti(l.dir, 5) + " " + deckfmti(l.part, 8, "the block field", "the patch lines") + " " +
+              deckfmti(l.label, 7, "the label field", "the patch lines");
     deckput(second);
   }
   deckput("/* BLOCK TO BLOCK GLUEING INFORMATION */");
@@ -468,10 +464,7 @@ void cfx4write(const Mergedmesh& mesh, Deck& deck) {
     blocks.push_back(g);
   }
   Cfxgrid grid(mesh, std::move(blocks));
-  if (!grid.make()) {
-    setdeckfailed(1);
-    return;
-  }
+  if (!grid.make()) return;
   putmsgtext(" creating CFX4 output file");
   grid.write();
 }

@@ -8,6 +8,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/deckints.h"
 #include "output/flowsvc.h"
 #include "output/warnlimit.h"
 #include "output/writersvc.h"
@@ -114,6 +115,8 @@ bool fluzones(const Mergedmesh& mesh, Fluzones& z) {
       if (f->kind != Zonekind::cell) bad = !conflict(b.mat);
       return;
     }
+    // The zone's name: the material's number in five columns.
+    (void)deckint(b.mat, 5, "the material number of the name", "the zone names");
     std::string name = fmti(b.mat, 8).substr(3);
     for (char& ch : name)
       if (ch == ' ') ch = '_';

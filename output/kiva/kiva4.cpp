@@ -1,5 +1,6 @@
 // The KIVA-4 grid file: see kiva4.h.
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/kiva/kiva4.h"
 
 #include <algorithm>
@@ -517,7 +518,7 @@ void Kiva4::cellpass(int pass) {
       for (const int f : form->f) {
         *p++ = ' ';
         const hxint flag = f == X ? (axis != 0 ? 30 : 20) : f == 0 ? 20 : flagof(code[static_cast<std::size_t>(f)], users_);
-        p = putiw(p, flag, 6);
+        p = deckputiw(p, flag, 6, "a face flag field", "the cell flag lines");
       }
     }
     *p++ = '\n';

@@ -19,6 +19,7 @@
 
 #include "core/numfield.h"
 #include "core/wordops.h"
+#include "output/deckints.h"
 #include "output/lsdyna/kwcontrol.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
@@ -457,8 +458,10 @@ void springbackcard() {
   if (d.spbkthick == 1) key += "_THICKNESS";
   else if (d.spbkthick == 0) key += "_NOTHICKNESS";
   deckput(key);
-  deckput(fmti(id, 10) + (d.spbknshv > 0 ? fmti(d.spbknshv, 10) : std::string(10, ' ')) +
-          (d.spbkftype != -1 ? fmti(d.spbkftype, 10) : std::string(10, ' ')));
+  const std::string card = "the " + key + " card";
+  deckput(deckfmti(id, 10, "field 1", card) +
+          (d.spbknshv > 0 ? deckfmti(d.spbknshv, 10, "field 2", card) : std::string(10, ' ')) +
+          (d.spbkftype != -1 ? deckfmti(d.spbkftype, 10, "field 3", card) : std::string(10, ' ')));
   // Each node with its translation and rotation codes as reals.
   for (int q = 0; q < 4; ++q) {
     const hxint n = d.spbknode[q];

@@ -7,6 +7,7 @@
 #include "output/lsdyna/kwcontrol.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "analysis/deckdata.h"
@@ -15,6 +16,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 
 namespace hx {
 
@@ -335,11 +337,20 @@ constexpr const char* asciinames[ascii::count] = {
     "RBOUT",  "RBDOUT", "RCFORC", "RWFORC", "SBTOUT", "SECFORC", "SLEOUT", "SPCFORC",
     "SPHOUT", "SSSTAT", "SWFORC", "TPRINT", "TRHIST"};
 
-// The integer part of a stored real, truncated towards zero, in I10.
-hxint trunc(double v) { return static_cast<hxint>(v); }
+// The integer part of a stored real, truncated towards zero, in I10: one
+// past the columns (or past the integers) refuses the deck, field (from
+// 1) of card.
+std::string int10(double v, std::size_t field, std::string_view card) {
+  if (std::fabs(v) < 1e15) {
+    const auto k = static_cast<hxint>(v);
+    if (intfits(k, 10)) return fmti(k, 10);
+  }
+  deckintrefuse(v, 10, "field " + std::to_string(field), "the " + std::string(card) + " cards");
+  return std::string(10, '*');
+}
 
 void kwdbascii(const Dynaopt& o, int k) {
-  Cardline().g(o.asciidt[k], false).text(fmti(trunc(o.asciibin[k]), 10)).put();
+  Cardline().g(o.asciidt[k], false).text(int10(o.asciibin[k], 2, std::string("*DATABASE_") + asciinames[k])).put();
 }
 
 // A binary-file card: an unset field is blank at the end of the card (it
@@ -363,7 +374,7 @@ constexpr const char* bindbnames[11] = {"",       "D3DRLF", "D3DUMP", "D3MEAN", 
 void extentlist(hxint type, hxint size, const hxint* table) {
   for (hxint k = 0; k < size; ++k) {
     if (table[k] == 0) continue;
-    std::string line = fmti(type, 3) + " " + fmti(table[k], 3);
+    std::string line = fmti(type, 3) + " " + deckfmti(table[k], 3, "the value field", "the extent table lines");
     deckpacked(line);
   }
 }
@@ -386,9 +397,10 @@ void kwdatabase() {
     deckput(std::string("*DATABASE_") + asciinames[k]);
     kwdbascii(o, k);
   }
-  auto nfield = [](Cardline& c, double v) { c.text(fmti(trunc(v), 10)); };
+  std::string card;  // the keyword of the card being laid
+  auto nfield = [&card](Cardline& c, double v) { c.text(int10(v, c.fields() + 1, card)); };
   if (d.adamsgiven != 0) {
-    deckput("*DATABASE_ADAMS");
+    deckput(card = "*DATABASE_ADAMS");
     const double v[4] = {d.adamsflag, d.adamsmass, d.adamslength, d.adamstime};
     Cardline c;
     for (int f = 0; f < 4; ++f) {
@@ -399,7 +411,7 @@ void kwdatabase() {
     c.put();
   }
   if (d.formatgiven != 0) {
-    deckput("*DATABASE_FORMAT");
+    deckput(card = "*DATABASE_FORMAT");
     Cardline c;
     for (double x : {d.iform, d.ibinary}) {
       if (x == unsetreal) c.empty();
@@ -409,7 +421,7 @@ void kwdatabase() {
   }
   for (int b = 1; b <= 10; ++b) {
     if (d.bingiven[b] == 0) continue;
-    deckput(std::string("*DATABASE_BINARY_") + bindbnames[b]);
+    deckput(card = std::string("*DATABASE_BINARY_") + bindbnames[b]);
     if (b == bindb::xtfile) continue;
     unsetcard(d.binset[b], 8, [&](Cardline& c, int f, double x) {
       if (f == bindb::dt || f == bindb::tstart) c.r(x);
@@ -433,7 +445,7 @@ void kwdatabase() {
       if (d.exttype[e][t] != 0) extentlist(t, sizes[t], tables[t]);
   }
   if (d.ssstatgiven != 0) {
-    deckput("*DATABASE_EXTENT_SSSTAT");
+    deckput(card = "*DATABASE_EXTENT_SSSTAT");
     Cardline c;
     for (double v : d.psid) {
       if (v == unsetreal) c.empty();
@@ -451,14 +463,14 @@ void kwdatabase() {
     if (d.cplane == 2) {
       // Card 0 in its fixed columns: the section number, then the
       // descriptor in the other 70.
-      deckput("*DATABASE_CROSS_SECTION_PLANE_ID");
-      std::string card = d.csid == unsetreal ? std::string(10, ' ') : fmti(trunc(d.csid), 10);
+      deckput(card = "*DATABASE_CROSS_SECTION_PLANE_ID");
+      std::string first = d.csid == unsetreal ? std::string(10, ' ') : int10(d.csid, 1, card);
       std::size_t n = 0;
       while (n < sizeof d.csdesc && d.csdesc[n] != '\0') ++n;
-      card.append(d.csdesc, trimlen(d.csdesc, n));
-      deckput(card);
+      first.append(d.csdesc, trimlen(d.csdesc, n));
+      deckput(first);
     } else {
-      deckput("*DATABASE_CROSS_SECTION_PLANE");
+      deckput(card = "*DATABASE_CROSS_SECTION_PLANE");
     }
     Cardline c1;
     for (int q = 0; q < 7; ++q) field(c1, q, q == 0);
@@ -468,7 +480,7 @@ void kwdatabase() {
     c2.put();
   }
   if (d.fsigiven != 0) {
-    deckput("*DATABASE_FSI");
+    deckput(card = "*DATABASE_FSI");
     Cardline().r(d.fsidt).put();
     for (hxint s = 1; s <= std::min(d.nfsi, fsicount()); ++s) {
       double v[3];
@@ -487,7 +499,7 @@ void kwdatabase() {
     groups = 10;
   }
   for (hxint g = 0; g < groups; ++g) {
-    deckput("*DATABASE_NODAL_FORCE_GROUP");
+    deckput(card = "*DATABASE_NODAL_FORCE_GROUP");
     Cardline c;
     for (double x : {o.nfgnsid[g], o.nfgcid[g]}) {
       if (x == unsetreal) c.empty();

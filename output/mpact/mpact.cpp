@@ -151,10 +151,7 @@ void wrtmpact(const Mergedmesh& mesh, Deck&) {
     setdeckfailed(1);
     return;
   }
-  if (!mpforcesfit(mesh)) {
-    setdeckfailed(1);
-    return;
-  }
+  if (!mpforcesfit(mesh)) return;
   Mpact files(mesh);
   files.write();
 }

@@ -13,6 +13,7 @@
 #include "input/message.h"
 #include "output/cosim/cosimmesh.h"
 #include "output/cosim/cosimwrite.h"
+#include "output/deckints.h"
 #include "output/mpact/mpfe.h"
 #include "output/mpact/mpatopo.h"
 #include "output/outfiles.h"
@@ -151,11 +152,8 @@ void Mpacta::lines(Cosimkind kind) {
 }
 
 bool Mpacta::fits() const {
-  const hxint top = cm_.maxmat();
-  if (top <= 99999 && cm_.nelems() <= 99999999) return true;
-  putmsgtext(" error - material number " + std::to_string(top) + " or element number " + std::to_string(cm_.nelems()) +
-             " does not fit the columns of the MPACTA .fe file: no file is written");
-  return false;
+  return deckint(cm_.maxmat(), 5, "the material field", "the element lines") &&
+         deckint(cm_.nelems(), 8, "the element number field", "the element lines");
 }
 
 void Mpacta::write() {
@@ -188,10 +186,7 @@ void wrtmpacta(const Mergedmesh& mesh, Deck&) {
     return;
   }
   Mpacta files(mesh);
-  if (!files.fits()) {
-    setdeckfailed(1);
-    return;
-  }
+  if (!files.fits()) return;
   files.write();
 }
 

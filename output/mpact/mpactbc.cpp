@@ -13,6 +13,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/deckints.h"
 #include "output/mpact/mpfe.h"
 
 namespace hx {
@@ -252,10 +253,8 @@ bool mpforcesfit(const Mergedmesh& mesh) {
   hxint nc[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, nc);
-    if (nc[Ncw::kind] != nckind::force || (nc[Ncloadw::curve] >= -99999 && nc[Ncloadw::curve] <= 999999)) continue;
-    putmsgtext(" error - MPACT files: load curve " + std::to_string(nc[Ncloadw::curve]) +
-               " of a nodal force does not fit its 6 columns: no file is written");
-    return false;
+    if (nc[Ncw::kind] == nckind::force && !deckint(nc[Ncloadw::curve], 6, "the load curve field", "the nodal force lines"))
+      return false;
   }
   return true;
 }

@@ -1,5 +1,6 @@
 // The NEK5000 deck: see nek5000.h.
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/nekton/nek5000.h"
 
 #include <string_view>
@@ -147,12 +148,12 @@ void wrtnek5000(const Mergedmesh& mesh, Deck& deck) {
     level = levels.level(c[0][2], level);
     char* o = deck.room(512);
     for (const char ch : std::string_view("            ELEMENT ")) *o++ = ch;
-    o = putiw(o, e, 8);
+    o = deckputiw(o, e, 8, "the element number field", "the ELEMENT lines");
     for (const char ch : std::string_view("   [")) *o++ = ch;
-    o = putiw(o, level, 3);
+    o = deckputiw(o, level, 3, "the level field", "the ELEMENT lines");
     *o++ = letters[static_cast<std::size_t>((e - 1) % static_cast<hxint>(letters.size()))];
     for (const char ch : std::string_view("]    GROUP ")) *o++ = ch;
-    o = putiw(o, rec[20] - 1, 5);
+    o = deckputiw(o, rec[20] - 1, 5, "the GROUP field", "the ELEMENT lines");
     *o++ = '\n';
     for (int half = 0; half < 2; ++half)
       for (int a = 0; a < 3; ++a) {

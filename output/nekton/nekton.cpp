@@ -1,5 +1,6 @@
 // The NEKTON decks: see nekton.h.
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/nekton/nekton.h"
 
 #include <algorithm>
@@ -93,15 +94,10 @@ bool nekshell(const hxint rec[17]) { return rec[Fc4w::mat] > 0; }
 
 // The element numbers, levels and groups of the deck fit their columns: an
 // element number the 3 of the boundary-condition lines (the element header's
-// 4 are wider), a level 3, a group 5. One that does not is refused before the
-// first line, naming the limit.
+// 4 are wider), a level 3, a group 5. One that does not refuses the deck
+// before the first line.
 bool nekfits(const Mergedmesh& mesh, const Neklayout& layout, const Firstxyz& at, const Neklevels& levels) {
-  const auto refuse = [](std::string_view what, hxint v, int columns) {
-    putmsgtext(" error - NEKTON deck: " + std::string(what) + " " + std::to_string(v) + " does not fit its " +
-               std::to_string(columns) + " columns: no deck is written");
-    return false;
-  };
-  if (layout.elements > 999) return refuse("element number", layout.elements, 3);
+  if (!deckint(layout.elements, 3, "the element field", "the boundary condition lines")) return false;
   hxint group = 0, level = layout.elements, top = 0;
   if (layout.three) {
     mesh.forbricks8([&](hxint r, const Brick8& b) {
@@ -123,9 +119,7 @@ bool nekfits(const Mergedmesh& mesh, const Neklayout& layout, const Firstxyz& at
       if (nekshell(rec)) group = std::max(group, nekgroup(mesh, rec[Fc4w::mat]));
     }
   }
-  if (top > 999) return refuse("level", top, 3);
-  if (group > 99999) return refuse("group", group, 5);
-  return true;
+  return deckint(top, 3, "the level field", "the ELEMENT lines") && deckint(group, 5, "the GROUP field", "the ELEMENT lines");
 }
 
 void wrtnek(const Mergedmesh& mesh, Deck& deck, bool three) {
@@ -155,10 +149,7 @@ void wrtnek(const Mergedmesh& mesh, Deck& deck, bool three) {
       }
     });
   }
-  if (!nekfits(mesh, layout, at, levels)) {
-    setdeckfailed(1);
-    return;
-  }
+  if (!nekfits(mesh, layout, at, levels)) return;
   nekhead(deck, par, three ? 3 : 2);
   nekxfac(deck, box);
   Nekbcdata bc(mesh, three);
@@ -183,7 +174,7 @@ void wrtnek(const Mergedmesh& mesh, Deck& deck, bool three) {
       for (const char ch : std::string_view("   [")) *o++ = ch;
       o = putiw(o, level, 3);
       for (const char ch : std::string_view("A]    GROUP ")) *o++ = ch;
-      o = putiw(o, nekgroup(mesh, b.mat), 5);
+      o = deckputiw(o, nekgroup(mesh, b.mat), 5, "the GROUP field", "the ELEMENT lines");
       *o++ = '\n';
       for (int half = 0; half < 2; ++half)
         for (int a = 0; a < 3; ++a) {
@@ -207,7 +198,7 @@ void wrtnek(const Mergedmesh& mesh, Deck& deck, bool three) {
       for (const char ch : std::string_view("            ELEMENT ")) *o++ = ch;
       o = putiw(o, e, 4);
       for (const char ch : std::string_view("   [  1A]    GROUP ")) *o++ = ch;
-      o = putiw(o, nekgroup(mesh, rec[Fc4w::mat]), 5);
+      o = deckputiw(o, nekgroup(mesh, rec[Fc4w::mat]), 5, "the GROUP field", "the ELEMENT lines");
       *o++ = '\n';
       for (int a = 0; a < 2; ++a) {
         for (int q = 0; q < 4; ++q) {

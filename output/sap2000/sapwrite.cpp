@@ -5,19 +5,13 @@
 
 #include "geometry/iges/igeswrite.h"
 #include "input/message.h"
+#include "output/deckints.h"
 #include "output/outfiles.h"
 #include "output/outslots.h"
 #include "output/sap2000/sapentities.h"
 #include "output/writers.h"
 
 namespace hx {
-
-namespace {
-
-// The widest sequence number of the seven columns of a line.
-constexpr hxint widest7 = 9999999;
-
-}  // namespace
 
 void sapwrite(const Mergedmesh& mesh, Deck&) {
   std::vector<hxint> table;
@@ -28,12 +22,9 @@ void sapwrite(const Mergedmesh& mesh, Deck&) {
   sapnodes(mesh, slots, s);
   sapconstr(mesh, static_cast<hxint>(slots.size()), s);
   sapelems(mesh, slots, s);
-  if (s.dcount > widest7 || s.pcount > widest7) {
-    putmsgtext(" error - " + std::to_string(std::max(s.dcount, s.pcount)) +
-               " lines pass the 7 columns of the IGES sequence numbers: no SAP2000 file is written");
-    setdeckfailed(1);
+  if (!deckint(s.dcount, 7, "the sequence number field", "the directory entry lines") ||
+      !deckint(s.pcount, 7, "the sequence number field", "the parameter data lines"))
     return;
-  }
   if (!s.beyond.empty()) {
     putmsgtext(" error - " + s.beyond + " does not fit an IGES real (a power of ten beyond 38): no SAP2000 file is written");
     setdeckfailed(1);

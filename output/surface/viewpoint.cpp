@@ -1,5 +1,6 @@
 // The ViewPoint deck: see viewpoint.h.
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/surface/viewpoint.h"
 
 #include <string>
@@ -17,7 +18,11 @@ namespace {
 
 constexpr std::int64_t low28 = (std::int64_t{1} << 28) - 1;
 
-std::string tag(hxint mat) { return "MT" + fmtiz(mat, 6); }
+// A material's tag, its number in six digits (which must hold it).
+std::string tag(hxint mat) {
+  (void)deckint(mat, 6, "the material number of the tag", "the connectivity lines");
+  return "MT" + fmtiz(mat, 6);
+}
 
 void noderecord(Deck& deck, hxint k, double x, double y, double z) {
   char* p = deck.room(80);

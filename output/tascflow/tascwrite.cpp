@@ -13,6 +13,7 @@
 #include "input/message.h"
 #include "output/blockgrid.h"
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/outfiles.h"
 #include "output/patchmatch.h"
 #include "output/tasclib/tasblof.h"
@@ -232,7 +233,7 @@ hxint tascwrite(const Mergedmesh& mesh, const std::vector<Blockgrid>& blocks, hx
     for (Patch& p : patches) {
       if (p.iface == 0) continue;
       ++unpaired;
-      const std::string name = p.iface > 0 ? blanksout("UNPAIRED" + fmti(p.iface, 8) + "_" + fmti(unpaired, 8))
+      const std::string name = p.iface > 0 ? blanksout("UNPAIRED" + deckfmti(p.iface, 8, "the interface number", "the UNPAIRED region names") + "_" + fmti(unpaired, 8))
                                            : blanksout("UNPAIRED_" + std::to_string(-p.iface) + "_" + fmti(unpaired, 8));
       if (const hxint rs = TWREGN(db, name, {subregion(p)}); rs != 0) failed = rs;
     }

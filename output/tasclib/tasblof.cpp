@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/textfmt.h"
+#include "output/deckints.h"
 #include "output/tasclib/tasinit.h"
 #include "output/tasclib/taspad.h"
 #include "output/tasclib/tasrecords.h"
@@ -211,17 +212,19 @@ hxint twblof(Tasdb& db, std::span<const hxint> flags, hxint nsub) {
       boxes += o.count;
     }
   auto entry = [&](hxint e, int w) { return db.i(list + 3 * e + w); };
+  // A number of five columns of the records.
+  auto i5 = [](hxint v, const char* field) { return deckfmti(v, 5, field, "the block-off records"); };
   const std::string reals15 = "  0.0000000E+00   0.0000000E+00   0.0000000E+00   0.0000000E+00   0.0000000E+00 ";
   if (withboxes > 0) {
     f.line("$$$BRS");
     f.line(persub ? "$$$BOZ" : "$$$BOY");
-    f.line(fmti(withboxes, 5));
+    f.line(i5(withboxes, "the object count"));
     for (const Boobject& o : objects) {
       if (o.count == 0) continue;
       f.line(pad(o.label, 40) + " " + fmti(1, 5));
       f.line(reals15);
       if (persub) f.line(pad(o.name, 40));
-      f.line(fmti(o.count, 5));
+      f.line(i5(o.count, "the box count"));
       for (hxint e = o.first; e < o.first + o.count; ++e) {
         hxint a[3], z[3];
         NODIJK(a[0], a[1], a[2], entry(e, 1), 1, o.dims[0], 1, o.dims[1], 1, o.dims[2]);
@@ -237,12 +240,12 @@ hxint twblof(Tasdb& db, std::span<const hxint> flags, hxint nsub) {
     const hxint nobj = withboxes + (embedded.empty() ? 0 : 1);
     const hxint nbox = boxes + static_cast<hxint>(embedded.size());
     f.line("$$$OBJ");
-    f.line(fmti(nobj, 5) + fmti(nobj + 6 * nbox, 6));
+    f.line(i5(nobj, "the object count") + deckfmti(nobj + 6 * nbox, 6, "the line count", "the block-off records"));
     const std::string reals9 = "    0.000     0.000     0.000     0.000     0.000 ";
     hxint p = 1;
     for (const Boobject& o : objects) {
       if (o.count == 0) continue;
-      f.line(pad(o.label, 40) + fmti(1, 5) + " " + fmti(p, 5) + " " + fmti(o.count, 5) + " ");
+      f.line(pad(o.label, 40) + fmti(1, 5) + " " + i5(p, "the pointer field") + " " + i5(o.count, "the box count") + " ");
       p += 1 + 6 * o.count;
       for (hxint e = o.first; e < o.first + o.count; ++e) {
         hxint a[3], z[3];
@@ -262,21 +265,21 @@ hxint twblof(Tasdb& db, std::span<const hxint> flags, hxint nsub) {
           hi[d] = std::max(u, v) - 1;
         }
         std::string line;
-        for (int d = 0; d < 3; ++d) line += fmti(lo[d], 5);
-        for (int d = 0; d < 3; ++d) line += fmti(hi[d], 5);
+        for (int d = 0; d < 3; ++d) line += i5(lo[d], "an index field");
+        for (int d = 0; d < 3; ++d) line += i5(hi[d], "an index field");
         f.line(line + reals9);
       }
     }
     if (!embedded.empty()) {
-      f.line(pad("EMBEDD_BLOCK_OFF", 40) + fmti(1, 5) + " " + fmti(p, 5) + " " +
-             fmti(static_cast<hxint>(embedded.size()), 5) + " ");
+      f.line(pad("EMBEDD_BLOCK_OFF", 40) + fmti(1, 5) + " " + i5(p, "the pointer field") + " " +
+             i5(static_cast<hxint>(embedded.size()), "the box count") + " ");
       for (const auto& e : embedded) {
         hxint a[3], z[3];
         NODIJK(a[0], a[1], a[2], e[0], 1, g[0], 1, g[5], 1, g[10]);
         NODIJK(z[0], z[1], z[2], e[1], 1, g[0], 1, g[5], 1, g[10]);
         std::string line;
-        for (int d = 0; d < 3; ++d) line += fmti(a[d], 5);
-        for (int d = 0; d < 3; ++d) line += fmti(z[d], 5);
+        for (int d = 0; d < 3; ++d) line += i5(a[d], "an index field");
+        for (int d = 0; d < 3; ++d) line += i5(z[d], "an index field");
         f.line(line + reals9);
       }
     }

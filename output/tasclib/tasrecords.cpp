@@ -8,6 +8,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 #include "output/tasclib/tasparams.h"
 #include "output/tasclib/tasstate.h"
 #include "output/tasclib/tastext.h"
@@ -176,7 +177,7 @@ hxint sgtophead(Tasdb& db, Outfile& f, std::string_view kind) {
     f.line(fmti(lentrim1(t), 2) + " " + t);
     for (int g = 0; g < 3; ++g) {
       std::string line;
-      for (int k = 0; k < 5; ++k) line += fmti(w[static_cast<std::size_t>(5 * g + k)], 6);
+      for (int k = 0; k < 5; ++k) line += deckfmti(w[static_cast<std::size_t>(5 * g + k)], 6, "a field", "the region records");
       f.line(line);
     }
     ++written;

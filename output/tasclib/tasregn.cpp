@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/textfmt.h"
+#include "output/deckints.h"
 #include "output/tasclib/tasblof.h"
 #include "output/tasclib/tasrecords.h"
 #include "output/tasclib/tasstate.h"
@@ -122,11 +123,14 @@ hxint twregn(Tasdb& db, std::string_view label, const std::vector<Tassubregion>&
   Outfile& f = db.grd.out;
   tasintline(f, {105, 0, 1});
   tasintline(f, {1, 1, nsubr + 1});
-  f.line(fmti(static_cast<hxint>(upper.size()), 2) + " " + upper + fmti(nsubr, 6));
+  f.line(fmti(static_cast<hxint>(upper.size()), 2) + " " + upper +
+         deckfmti(nsubr, 6, "the subregion count", "the region records"));
   for (const Checked& c : out) {
     std::string line;
-    for (int d = 0; d < 3; ++d) line += fmti(c.lo[d], 6) + fmti(c.hi[d], 6);
-    line += fmti(c.f, 6) + " A       ";
+    for (int d = 0; d < 3; ++d)
+      line += deckfmti(c.lo[d], 6, "an index field", "the subregion records") +
+              deckfmti(c.hi[d], 6, "an index field", "the subregion records");
+    line += deckfmti(c.f, 6, "the subgrid field", "the subregion records") + " A       ";
     f.line(line);
     if (c.f < 0) f.line(c.subname);
   }

@@ -6,6 +6,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
 #include "output/tasclib/tasparams.h"
 #include "output/tasclib/tasrecords.h"
 #include "output/tasclib/tasstate.h"
@@ -50,7 +51,7 @@ void words8(Tasdb& db, Outfile& f, const Part& p) {
   Textbuf t;
   for (hxint k = 0; k < p.words; ++k) {
     char* q = t.room(16);
-    q = putiw(q, p.pos > 0 ? db.i(p.pos + k) : 0, 8);
+    q = deckputiw(q, p.pos > 0 ? db.i(p.pos + k) : 0, 8, "a field", "the topology records");
     *q++ = ',';
     if (k % 8 == 7 || k == p.words - 1) *q++ = '\n';
     t.done(q);
