@@ -116,7 +116,7 @@ bool fluzones(const Mergedmesh& mesh, Fluzones& z) {
       return;
     }
     // The zone's name: the material's number in five columns.
-    (void)deckint(b.mat, 5, "the material number of the name", "the zone names");
+    (void)deckint(b.mat, 5, "the material number", "the zone names");
     std::string name = fmti(b.mat, 8).substr(3);
     for (char& ch : name)
       if (ch == ' ') ch = '_';

@@ -20,7 +20,7 @@ constexpr std::int64_t low28 = (std::int64_t{1} << 28) - 1;
 
 // A material's tag, its number in six digits (which must hold it).
 std::string tag(hxint mat) {
-  (void)deckint(mat, 6, "the material number of the tag", "the connectivity lines");
+  (void)deckint(mat, 6, "the material number", "the tags of the connectivity lines");
   return "MT" + fmtiz(mat, 6);
 }
 
