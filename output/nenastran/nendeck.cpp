@@ -20,7 +20,6 @@
 #include "output/nastran/nasmpc.h"
 #include "output/nenastran/nensections.h"
 #include "output/deckints.h"
-#include "output/nike/nkcards.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
 #include "output/writersvc.h"

@@ -13,7 +13,6 @@
 #include "output/nastran/nasloads.h"
 #include "output/nenastran/nensections.h"
 #include "output/deckints.h"
-#include "output/nike/nkcards.h"
 #include "output/writersvc.h"
 
 namespace hx {
