@@ -186,12 +186,15 @@ class Sigindex {
 
 std::string field10(double v) { return given(v) ? abqreal10(v) : std::string(10, ' '); }
 
+// The element set of beam section entry k: BM k.
+std::string beamset(const Abqdeck &d, hxint k) { return d.names.own(Abqspace::elements, "BM" + std::to_string(k)); }
+
 // The card and data lines of entry k; true when the entry is complete.
 bool sectioncard(const Abqdeck &d, const Abqbeamsig &s, hxint k, const Beamrec &first) {
   const hxint type = sectiontype(d.mesh, static_cast<hxint>(s[0]));
   const hxint m = static_cast<hxint>(s[14]);
   const Beamtype &t = beamtype(type);
-  std::string card = "*BEAM_SECTION,MATERIAL=M" + abqint(m, 5) + ",SECTION=" + t.name + ",ELSET=BM" + abqint(k, 5);
+  std::string card = "*BEAM_SECTION,MATERIAL=M" + abqint(m, 5) + ",SECTION=" + t.name + ",ELSET=" + beamset(d, k);
   if (s[13] == 0.0) card += ",TEMPERATURE=VALUES";
   abqcard(card);
   bool complete = true;
@@ -274,7 +277,7 @@ void abqbeamsecs(const Abqdeck &d, std::vector<Abqbeamsig> &sigs) {
       index.add(sigs.size() - 1);
       const hxint k = static_cast<hxint>(sigs.size());
       if (sectiontype(mesh, b.i(22)) == 0) {
-        deckput("*WARNING: BEAM SECTION FOR ELSET=BM" + std::to_string(k) + " UNSPECIFIED");
+        deckput("*WARNING: BEAM SECTION FOR ELSET=" + beamset(d, k) + " UNSPECIFIED");
         warn(" warning - beam cross section " + abqint(k, 6) + " unspecified");
         continue;
       }
@@ -334,7 +337,7 @@ void abqbeams(Abqdeck &d, hxint m, const std::vector<Abqbeamsig> &sigs) {
         if (++warnings <= 10)
           putmsgtext(" warning - beam element " + abqint(number, 9) + " assigned the wrong element type");
       }
-      abqcard(std::string("*ELEMENT,TYPE=") + type + ",ELSET=BM" + abqint(k, 5));
+      abqcard(std::string("*ELEMENT,TYPE=") + type + ",ELSET=" + beamset(d, k));
       lastcode = code;
       lastnodes = f.nodes;
     }

@@ -224,7 +224,8 @@ void abqcontact(const Abqdeck& d) {
     const hxint slaves = nodetype(c.type) ? static_cast<hxint>(nodes.size()) : segments(mesh, n, 0);
     const hxint masters = segments(mesh, n, 1);
     if (slaves <= 0 && masters <= 0) continue;
-    const Abqcontactnames nm = abqcontactnames(n);
+    Abqcontactnames nm = abqcontactnames(n);
+    for (std::string* s : {&nm.slavenodes, &nm.slave, &nm.master}) *s = d.names.own(Abqspace::surfaces, *s);
     std::string slave, master;
     if (nodetype(c.type)) {
       abqcard("*SURFACE,NAME=" + nm.slavenodes + ",TYPE=NODE");

@@ -59,24 +59,34 @@ void nodelines(const Abqdeck& d, hxint from, hxint to) {
       [](hxint, std::string& text) { decktextput(text); });
 }
 
-// Nodes: each merged number once, at its first node in part order, under
-// "*NODE,NSET=PART" and the part number for the nodes first written with
-// that part.
-void nodecards(Abqdeck& d) {
+// The deck nodes: each merged number once, at its first node in part
+// order. The last deck index of the nodes first written with each part.
+std::vector<hxint> decknodes(Abqdeck& d) {
   const Mergednodes& nodes = d.mesh.nodes;
   d.inverse.reserve(static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)));
+  std::vector<hxint> last;
   for (hxint p = 1; p <= d.mesh.nparts(); ++p) {
     const Mergedpart& part = d.mesh.part(p);
-    const hxint before = d.ndeck;
     for (hxint i = std::max<hxint>(part.firstnode, 1); i <= std::min(part.lastnode, nodes.n); ++i) {
       const hxint m = nodes.mergedin(i);
       if (m < 1 || m > static_cast<hxint>(d.deckindex.size()) || d.deckindex[static_cast<std::size_t>(m - 1)] != 0) continue;
       d.deckindex[static_cast<std::size_t>(m - 1)] = ++d.ndeck;
       d.inverse.push_back(i);
     }
-    if (d.ndeck == before) continue;
-    abqcard("*NODE,NSET=PART" + abqint(p + idoffsets.parts, 8));
-    nodelines(d, before + 1, d.ndeck);
+    last.push_back(d.ndeck);
+  }
+  return last;
+}
+
+// The nodes under "*NODE,NSET=PART" and the part number for those first
+// written with that part.
+void nodecards(const Abqdeck& d, const std::vector<hxint>& last) {
+  hxint before = 0;
+  for (std::size_t q = 0; q < last.size(); ++q) {
+    if (last[q] == before) continue;
+    abqcard("*NODE,NSET=" + d.names.own(Abqspace::nodes, "PART" + std::to_string(static_cast<hxint>(q) + 1 + idoffsets.parts)));
+    nodelines(d, before + 1, last[q]);
+    before = last[q];
   }
 }
 
@@ -273,10 +283,13 @@ void abqdeck(const Mergedmesh& given, Deck& deck) {
   for (std::vector<double>* c : {&d.x, &d.y, &d.z}) spreadassign(*c, n, 0.0);
   tolcoords(nodes, coordtol.zerotol, d.x, d.y, d.z);
   spreadassign(d.deckindex, static_cast<std::size_t>(std::max<hxint>(nodes.nmerged, 0)), hxint{0});
+  const std::vector<hxint> parts = decknodes(d);
+  // Before the first card that names a set.
+  abqnamedclaims(d);
   deckput("*HEADING");
   deckput(std::string_view(titles.output, 80));
   decktext();
-  nodecards(d);
+  nodecards(d, parts);
   boundarycards(d);
   std::vector<Abqbeamsig> beamsecs;
   abqbeamsecs(d, beamsecs);
@@ -305,6 +318,7 @@ void abqdeck(const Mergedmesh& given, Deck& deck) {
   abqfsets(d);
   abqamplitude(d);
   abqsteps(d);
+  d.names.summary();
   mesh.check();
 }
 

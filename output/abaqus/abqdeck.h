@@ -13,6 +13,7 @@
 #include "core/deck.h"
 #include "core/mergedmesh.h"
 #include "core/types.h"
+#include "output/abaqus/abqnames.h"
 #include "output/degen.h"
 
 namespace hx {
@@ -42,6 +43,8 @@ struct Abqdeck {
   // (thickness key, material) k, its set SS k M m.
   std::vector<std::pair<double, hxint>> shellsecs;
   bool matwritten = false;       // the current material's card is written
+  // The deck's set names, each once in its name space.
+  Abqnames names;
 
   explicit Abqdeck(const Mergedmesh& m) : mesh(m) {}
   // The deck index of node index i (0 for a node the deck does not write).

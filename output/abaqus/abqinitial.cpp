@@ -89,8 +89,9 @@ void abqinitvelcfd(const Abqdeck& d) {
     std::sort(nodes.begin(), nodes.end());
     nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
     if (nodes.empty()) continue;
-    const std::string set = "VEL" + abqint(p, 10);
-    abqcard("*ELSET,ELSET=" + set + ",GENERATE");
+    const std::string vel = "VEL" + std::to_string(p);
+    const std::string set = d.names.own(Abqspace::nodes, vel);
+    abqcard("*ELSET,ELSET=" + d.names.own(Abqspace::elements, vel) + ",GENERATE");
     for (const Elemrange& r : elemranges(part))
       if (r.last >= r.first)
         abqcard(abqint(d.elemnum(r.kind, r.first), 10) + ',' + abqint(d.elemnum(r.kind, r.last), 10) + ",1");

@@ -70,7 +70,7 @@ void abqinterfaces(Abqdeck& d) {
     const std::vector<Ifacepair> pairs =
         ifacepair(d.x.data(), d.y.data(), d.z.data(), static_cast<hxint>(d.x.size()), master, slave);
     if (pairs.empty()) continue;
-    abqinter4(d, pairs, abqifname(k), mesh.interfaceword(k, 2), mesh.interfaceword(k, 3), mesh.interfaceword(k, 4),
+    abqinter4(d, pairs, d.names.own(Abqspace::elements, abqifname(k)), mesh.interfaceword(k, 2), mesh.interfaceword(k, 3), mesh.interfaceword(k, 4),
               mesh.interfaceword(k, 6));
   }
 }

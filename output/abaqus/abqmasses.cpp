@@ -36,7 +36,7 @@ void masslist(Abqdeck& d, std::span<const std::int64_t> list, hxint before) {
     hxint fixed[6], excluded[6];
     octunpack6(fixed, d.mesh.nodes.code(d.mesh.nodes.merged(w[0])));
     octunpack6(excluded, w[7]);
-    const std::string set = "PMASS" + std::to_string(before + r + 1);
+    const std::string set = d.names.own(Abqspace::elements, "PMASS" + std::to_string(before + r + 1));
     const double mass = std::bit_cast<double>(w[1]), alpha = std::bit_cast<double>(w[5]),
                  composite = std::bit_cast<double>(w[6]);
     int free = 0;

@@ -21,8 +21,6 @@ constexpr Abqkind memberkinds[] = {Abqkind::shell4, Abqkind::brick8,  Abqkind::s
 
 }  // namespace
 
-std::string abqnamedset(const char name8[8]) { return std::string(name8, 8); }
-
 bool abqsolidface(const Abqdeck& d, bool quadratic, hxint b, hxint f, const hxint corners[4], hxint& label,
                   bool& edge) {
   edge = false;
@@ -40,6 +38,91 @@ bool abqsolidface(const Abqdeck& d, bool quadratic, hxint b, hxint f, const hxin
   return label != 0;
 }
 
+
+namespace {
+
+// The deck numbers of the members of element set n, kind after kind, in
+// walk order, while f takes them (returns true).
+template <class F>
+void esetnums(const Abqdeck& d, hxint n, F f) {
+  for (hxint k = 1; k <= 6; ++k)
+    for (const hxint key : esetkeys(n, k)) {
+      // A pyramid is left out of the deck, and so of its sets.
+      if (memberkinds[k - 1] == Abqkind::brick8 && abqpyramid(d, setkey(key))) continue;
+      if (!f(d.elemnum(memberkinds[k - 1], setkey(key)))) return;
+    }
+}
+
+// The surface lines of the members of face set n, kind after kind, in walk
+// order, while f takes them (returns true); edges counts the faces left
+// out as collapsed onto an edge.
+template <class F>
+void fsetlines(const Abqdeck& d, hxint n, hxint& edges, F f) {
+  for (hxint k = 1; k <= 4; ++k) {
+    for (const hxint e : fsetentries(n, k)) {
+      // A brick face whose first key is 0 is known by its second.
+      hxint key = fsetentryword(e, 1);
+      if (key == 0 && (k == 2 || k == 4)) key = fsetentryword(e, 4);
+      const hxint m = setkey(key);
+      if (k == 1 || k == 3) {
+        // A segment of a read deck that matched no element has no side.
+        if (m / 2 < 1) continue;
+        const hxint element = d.elemnum(k == 1 ? Abqkind::shell4 : Abqkind::shell8, m / 2);
+        if (!f(abqint(element, 10) + (m % 2 == 0 ? ",SPOS" : ",SNEG"))) return;
+        continue;
+      }
+      const hxint b = m / 8, face = m - 8 * b;
+      hxint corners[4];
+      for (int q = 0; q < 4; ++q) corners[q] = fsetentryword(e, 5 + q);
+      hxint label = 0;
+      bool edge = false;
+      if (!abqsolidface(d, k == 4, b, face, corners, label, edge)) {
+        edges += edge ? 1 : 0;
+        continue;
+      }
+      if (!f(abqint(d.elemnum(k == 4 ? Abqkind::brick20 : Abqkind::brick8, b), 10) + ",S" + std::to_string(label)))
+        return;
+    }
+  }
+}
+
+}  // namespace
+
+void abqnamedclaims(Abqdeck& d) {
+  std::vector<std::pair<hxint, std::string>> sets;
+  char name[8];
+  for (hxint n = 2; n <= setcounts.nnsets; ++n) {
+    nsetname(n, name);
+    if (name[0] == ' ') continue;
+    nsetrewind(n);
+    hxint node = 0, st = 0;
+    for (nsetnext(n, node, st); st == 0; nsetnext(n, node, st))
+      if (d.index(node) != 0) {
+        sets.emplace_back(n, std::string(name, 8));
+        break;
+      }
+  }
+  d.names.named(Abqspace::nodes, sets);
+  sets.clear();
+  for (hxint n = 2; n <= setcounts.nesets; ++n) {
+    esetname(n, name);
+    if (name[0] == ' ') continue;
+    bool any = false;
+    esetnums(d, n, [&](hxint) { return !(any = true); });
+    if (any) sets.emplace_back(n, std::string(name, 8));
+  }
+  d.names.named(Abqspace::elements, sets);
+  sets.clear();
+  hxint edges = 0;
+  for (hxint n = 2; n <= setcounts.nfsets; ++n) {
+    fsetname(n, name);
+    if (name[0] == ' ') continue;
+    bool any = false;
+    fsetlines(d, n, edges, [&](const std::string&) { return !(any = true); });
+    if (any) sets.emplace_back(n, std::string(name, 8));
+  }
+  d.names.named(Abqspace::surfaces, sets);
+}
 
 void abqnamednodes(const Abqdeck& d) {
   char name[8];
@@ -59,7 +142,7 @@ void abqnamednodes(const Abqdeck& d) {
     // The marks cleared member by member: a set costs its members.
     for (const hxint v : nums) seen[static_cast<std::size_t>(v - idoffsets.nodes)] = 0;
     if (nums.empty()) continue;
-    abqcard("*NSET,NSET=" + abqnamedset(name));
+    abqcard("*NSET,NSET=" + d.names.of(Abqspace::nodes, n, std::string_view(name, 8)));
     abqnodelines(nums);
   }
 }
@@ -70,14 +153,12 @@ void abqesets(const Abqdeck& d) {
     esetname(n, name);
     if (name[0] == ' ') continue;
     std::vector<hxint> nums;
-    for (hxint k = 1; k <= 6; ++k)
-      for (const hxint key : esetkeys(n, k)) {
-        // A pyramid is left out of the deck, and so of its sets.
-        if (memberkinds[k - 1] == Abqkind::brick8 && abqpyramid(d, setkey(key))) continue;
-        nums.push_back(d.elemnum(memberkinds[k - 1], setkey(key)));
-      }
+    esetnums(d, n, [&](hxint e) {
+      nums.push_back(e);
+      return true;
+    });
     if (nums.empty()) continue;
-    abqcard("*ELSET,ELSET=" + abqnamedset(name));
+    abqcard("*ELSET,ELSET=" + d.names.of(Abqspace::elements, n, std::string_view(name, 8)));
     abqelemlines(nums);
   }
 }
@@ -89,34 +170,12 @@ void abqfsets(const Abqdeck& d) {
     fsetname(n, name);
     if (name[0] == ' ') continue;
     std::vector<std::string> lines;
-    for (hxint k = 1; k <= 4; ++k) {
-      for (const hxint e : fsetentries(n, k)) {
-        // A brick face whose first key is 0 is known by its second.
-        hxint key = fsetentryword(e, 1);
-        if (key == 0 && (k == 2 || k == 4)) key = fsetentryword(e, 4);
-        const hxint m = setkey(key);
-        if (k == 1 || k == 3) {
-          // A segment of a read deck that matched no element has no side.
-          if (m / 2 < 1) continue;
-          const hxint element = d.elemnum(k == 1 ? Abqkind::shell4 : Abqkind::shell8, m / 2);
-          lines.push_back(abqint(element, 10) + (m % 2 == 0 ? ",SPOS" : ",SNEG"));
-          continue;
-        }
-        const hxint b = m / 8, f = m - 8 * b;
-        hxint corners[4];
-        for (int q = 0; q < 4; ++q) corners[q] = fsetentryword(e, 5 + q);
-        hxint label = 0;
-        bool edge = false;
-        if (!abqsolidface(d, k == 4, b, f, corners, label, edge)) {
-          edges += edge ? 1 : 0;
-          continue;
-        }
-        lines.push_back(abqint(d.elemnum(k == 4 ? Abqkind::brick20 : Abqkind::brick8, b), 10) + ",S" +
-                        std::to_string(label));
-      }
-    }
+    fsetlines(d, n, edges, [&](std::string line) {
+      lines.push_back(std::move(line));
+      return true;
+    });
     if (lines.empty()) continue;
-    abqcard("*SURFACE,NAME=" + abqnamedset(name));
+    abqcard("*SURFACE,NAME=" + d.names.of(Abqspace::surfaces, n, std::string_view(name, 8)));
     for (const std::string& l : lines) abqcard(l);
   }
   if (edges > 0)

@@ -1,6 +1,7 @@
 // The user's named sets in the ABAQUS deck: node sets under "*NSET",
 // element sets under "*ELSET" and face sets as element-based surfaces
-// under "*SURFACE", each under its own name.
+// under "*SURFACE", each under its own name, which the sets the deck makes
+// give way to.
 #pragma once
 
 #include <string>
@@ -10,11 +11,13 @@
 
 namespace hx {
 
-// The deck name of a named set from its 8 stored characters: kept as they
-// stand, the card's compaction then dropping the blanks and making each
-// underscore a blank. The one name of the set for its card and for every
-// card that refers to it.
-std::string abqnamedset(const char name8[8]);
+// The names of the named sets that the deck writes a card for, given to
+// the deck's names (d.names) before any card names a set. A set's deck name
+// is its 8 stored characters, the card's compaction then dropping the
+// blanks and making each underscore a blank (unless an earlier set has it,
+// see abqnames.h): the one name of the set for its card and for every card
+// that refers to it.
+void abqnamedclaims(Abqdeck& d);
 
 // The ABAQUS label of face f (1 to 6) of brick record b of the 8-node
 // (quadratic false) or 20-node file, given its corner nodes (node indices),

@@ -206,7 +206,7 @@ hxint abqnsets(const Abqdeck& d) {
     members[static_cast<std::size_t>(at)].push_back(k);
   }
   for (std::size_t n = 0; n < table.size(); ++n) {
-    abqcard("*NSET,NSET=" + abqsetname('C', static_cast<hxint>(n) + 1 + idoffsets.nsets));
+    abqcard("*NSET,NSET=" + d.names.own(Abqspace::nodes, abqsetname('C', static_cast<hxint>(n) + 1 + idoffsets.nsets)));
     // Each deck node once, in the order first met.
     std::vector<hxint> nums;
     std::vector<hxint>& m = members[n];
@@ -233,7 +233,7 @@ void abqpsets(const Abqdeck& d) {
     members[static_cast<std::size_t>(k - 1)].push_back(e);
   });
   for (std::size_t n = 0; n < table.size(); ++n) {
-    abqcard("*ELSET,ELSET=" + abqsetname('P', static_cast<hxint>(n) + 1 + idoffsets.esets));
+    abqcard("*ELSET,ELSET=" + d.names.own(Abqspace::elements, abqsetname('P', static_cast<hxint>(n) + 1 + idoffsets.esets)));
     abqelemlines(members[n]);
   }
   if (edges > 0)

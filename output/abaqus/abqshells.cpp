@@ -19,6 +19,11 @@ namespace {
 
 bool membrane(hxint code) { return code == 5000 || code == 5010; }
 
+// The element set of shell section k of material m: SS k M m.
+std::string shellset(const Abqdeck &d, hxint k, hxint m) {
+  return d.names.own(Abqspace::elements, "SS" + std::to_string(k) + "M" + std::to_string(m));
+}
+
 // A shell of either face file as the writers read it: its nodes (4 or 8,
 // record numbers), material and thickness key (minus its section
 // definition when it has one, the thickness given at its nodes, else its
@@ -107,7 +112,7 @@ void abqshellsecs(Abqdeck &d) {
       std::string card = membrane(code) ? "*MEMBRANE_SECTION,MATERIAL=M"
                          : t < 0        ? "*SHELL_SECTION,MATERIAL=M"
                                         : "*SHELL_GENERAL_SECTION,MATERIAL=M";
-      card += abqint(m, 5) + ",ELSET=SS" + abqint(k, 5) + "M" + abqint(m, 5);
+      card += abqint(m, 5) + ",ELSET=" + shellset(d, k, m);
       if (t < 0) card += ",NODAL_THICKNESS";
       abqsectctl(d, 'C', m, card);
       if (t > 0) abqcard(abqreal10(t));
@@ -162,7 +167,7 @@ void abqshells(Abqdeck &d, hxint m) {
           abqcard(l);
         };
         auto card = [&](hxint c, int count, const std::string &type) {
-          abqcard("*ELEMENT,TYPE=" + type + ",ELSET=SS" + abqint(k, 8) + "M" + abqint(m, 8));
+          abqcard("*ELEMENT,TYPE=" + type + ",ELSET=" + shellset(d, k, m));
           lastcode = c;
           lastcount = count;
         };

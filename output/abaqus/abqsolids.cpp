@@ -63,6 +63,9 @@ constexpr const char* plainnames[] = {"C3D8", "C3D6", "C3D4", "C3D20", "C3D15", 
 
 bool cohesive(hxint code) { return code == 6800 || code == 6810; }
 
+// The element set of the solids of material m: PM and the number.
+std::string solidset(const Abqdeck& d, hxint m) { return d.names.own(Abqspace::elements, "PM" + std::to_string(m)); }
+
 // The state of one call: the last card's code and node count, the warnings.
 struct Solidpass {
   Abqdeck& d;
@@ -84,7 +87,7 @@ struct Solidpass {
   // An ill-conditioned brick: written as it stands, under a card of its own.
   void illcard(hxint number, const char* type) {
     warn(" warning - solid element number " + abqint(number, 9) + " is ill-conditioned");
-    abqcard(std::string("*ELEMENT,TYPE=") + type + ",ELSET=PM" + abqint(m, 8));
+    abqcard(std::string("*ELEMENT,TYPE=") + type + ",ELSET=" + solidset(d, m));
     lastcode = 0;
   }
 };
@@ -95,7 +98,7 @@ struct Solidpass {
 void firstelement(Solidpass& s) {
   Abqdeck& d = s.d;
   abqmaterial(d, s.m);
-  const std::string set = "PM" + abqint(s.m, 8) + ",MATERIAL=" + d.matname;
+  const std::string set = solidset(d, s.m) + ",MATERIAL=" + d.matname;
   if (cohesive(s.code())) abqsectctl(d, 'H', s.m, "*COHESIVE_SECTION,ELSET=" + set);
   else abqsectctl(d, 'S', s.m, "*SOLID_SECTION,ELSET=" + set);
 }
@@ -107,7 +110,7 @@ void elementcard(Solidpass& s, hxint count, hxint number) {
   bool plain = false;
   const std::string type = abqsolidtype(code, count, s.d.mesh.elemkind == 3, plain);
   if (plain) s.warn(" warning - solid element number " + abqint(number, 9) + " has illegal element type");
-  abqcard("*ELEMENT,TYPE=" + type + ",ELSET=PM" + abqint(s.m, 8));
+  abqcard("*ELEMENT,TYPE=" + type + ",ELSET=" + solidset(s.d, s.m));
   s.lastcode = code;
 }
 

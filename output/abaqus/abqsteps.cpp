@@ -240,7 +240,8 @@ hxint pressureloads(const Abqdeck& d, const Loadtables& t, hxint lc) {
     if (p.curve != lc) continue;
     abqcard("*DLOAD" + amplitude(d, lc, true));
     const char* label = p.label >= 0 && p.label <= 6 ? labels[p.label] : "P";
-    abqcard(abqsetname('P', static_cast<hxint>(k) + 1 + idoffsets.esets) + ',' + label + ',' + r10(p.magnitude));
+    abqcard(d.names.own(Abqspace::elements, abqsetname('P', static_cast<hxint>(k) + 1 + idoffsets.esets)) + ',' + label + ',' +
+            r10(p.magnitude));
     ++written;
   }
   return written;
@@ -259,7 +260,7 @@ hxint surfaceloads(const Abqdeck& d, hxint lc, hxint type) {
     hxint rec[17] = {};
     d.mesh.face4(r, rec);
     if (rec[Fc4w::mat] != type) continue;
-    const std::string name = abqnamedset(nameword(rec[11]).c_str());
+    const std::string name = d.names.given(Abqspace::surfaces, nameword(rec[11]));
     if (type == -9) {
       if (rec[5] != lc) continue;
       abqcard("*DSLOAD" + amplitude(d, lc, true));
@@ -290,7 +291,7 @@ hxint nodalloads(const Abqdeck& d, const Loadtables& t, hxint lc, hxint kind) {
   for (std::size_t k = 0; k < t.nodals.size(); ++k) {
     const Abqnodal& n = t.nodals[k];
     if (n.curve != lc || n.kind != kind) continue;
-    const std::string set = abqsetname('C', static_cast<hxint>(k) + 1 + idoffsets.nsets);
+    const std::string set = d.names.own(Abqspace::nodes, abqsetname('C', static_cast<hxint>(k) + 1 + idoffsets.nsets));
     std::string key;
     switch (kind) {
       case 0:
@@ -497,6 +498,10 @@ void request(const Abqdeck& d, std::span<const std::int64_t> q) {
   auto w = [&](hxint k) { return k < static_cast<hxint>(q.size()) ? q[static_cast<std::size_t>(k)] : 0; };
   auto f = [&](hxint k) { return std::bit_cast<double>(w(k)); };
   auto nm = [&](hxint k) { return nameword(w(k)); };
+  // The sets that the request names, by the deck names of the named sets.
+  auto ns = [&](hxint k) { return d.names.given(Abqspace::nodes, nm(k)); };
+  auto es = [&](hxint k) { return d.names.given(Abqspace::elements, nm(k)); };
+  auto sf = [&](hxint k) { return d.names.given(Abqspace::surfaces, nm(k)); };
   const hxint kind = w(2), len = static_cast<hxint>(q.size());
   auto summary = [&](hxint s, hxint t) {
     return std::string(w(s) == 0 ? ",SUMMARY=NO" : "") + (w(t) == 1 ? ",TOTAL=YES" : "");
@@ -513,21 +518,21 @@ void request(const Abqdeck& d, std::span<const std::int64_t> q) {
     case 1:
     case 11:
       abqcard((kind == 1 ? "*CONTACT_FILE" : "*CONTACT_PRINT") + freq(f(3)) + (kind == 11 ? summary(4, 5) : "") +
-              param(",MASTER=", nm(kind == 1 ? 4 : 6)) + param(",SLAVE=", nm(kind == 1 ? 5 : 7)) +
-              param(",NSET=", nm(kind == 1 ? 6 : 8)));
+              param(",MASTER=", sf(kind == 1 ? 4 : 6)) + param(",SLAVE=", sf(kind == 1 ? 5 : 7)) +
+              param(",NSET=", ns(kind == 1 ? 6 : 8)));
       varlist(q, kind == 1 ? 7 : 9, len);
       return;
     case 2:
     case 12:
       abqcard((kind == 2 ? "*EL_FILE" : "*EL_PRINT") + std::string(w(3) != 0 ? ",DIRECTIONS=YES" : "") + freq(f(4)) +
               modes(5, 6) + position(7) + (kind == 12 ? summary(8, 9) : "") +
-              param(",ELSET=", nm(kind == 2 ? 8 : 10)) + param(",REBAR=", nm(kind == 2 ? 9 : 11)));
+              param(",ELSET=", es(kind == 2 ? 8 : 10)) + param(",REBAR=", nm(kind == 2 ? 9 : 11)));
       varlist(q, kind == 2 ? 10 : 12, len);
       return;
     case 3:
     case 13:
       abqcard((kind == 3 ? "*NODE_FILE" : "*NODE_PRINT") + freq(f(3)) + (w(4) == 0 ? ",GLOBAL=NO" : "") + modes(5, 6) +
-              (kind == 13 ? summary(7, 8) : "") + param(",NSET=", nm(kind == 3 ? 7 : 9)));
+              (kind == 13 ? summary(7, 8) : "") + param(",NSET=", ns(kind == 3 ? 7 : 9)));
       varlist(q, kind == 3 ? 8 : 10, len);
       return;
     case 4:
@@ -539,14 +544,14 @@ void request(const Abqdeck& d, std::span<const std::int64_t> q) {
     case 15: {
       const hxint b = kind == 5 ? 4 : 6;
       abqcard((kind == 5 ? "*RADIATION_FILE" : "*RADIATION_PRINT") + freq(f(3)) + (kind == 15 ? summary(4, 5) : "") +
-              param(",CAVITY=", nm(b)) + param(",SURFACE=", nm(b + 1)) + param(",ELSET=", nm(b + 2)));
+              param(",CAVITY=", nm(b)) + param(",SURFACE=", sf(b + 1)) + param(",ELSET=", es(b + 2)));
       varlist(q, b + 3, len);
       return;
     }
     case 6:
     case 16: {
       if (len < 20) return;
-      abqcard((kind == 6 ? "*SECTION_FILE" : "*SECTION_PRINT") + (",NAME=" + nm(19)) + (",SURFACE=" + nm(18)) +
+      abqcard((kind == 6 ? "*SECTION_FILE" : "*SECTION_PRINT") + (",NAME=" + nm(19)) + (",SURFACE=" + sf(18)) +
               (w(3) == 1 ? ",AXES=LOCAL" : "") + freq(f(4)) + (w(5) != 0 ? ",UPDATE=NO" : ""));
       hxint unwritten = 0;
       std::string anchor = sectionpoint(d, w(6), &q[7], unwritten);
@@ -562,7 +567,7 @@ void request(const Abqdeck& d, std::span<const std::int64_t> q) {
     }
     case 7:
     case 17:
-      abqcard((kind == 7 ? "*ENERGY_FILE" : "*ENERGY_PRINT") + freq(f(3)) + param(",ELSET=", nm(4)));
+      abqcard((kind == 7 ? "*ENERGY_FILE" : "*ENERGY_PRINT") + freq(f(3)) + param(",ELSET=", es(4)));
       return;
     case 21: {
       std::string c = "*OUTPUT,FIELD";
@@ -575,14 +580,14 @@ void request(const Abqdeck& d, std::span<const std::int64_t> q) {
       const hxint start = 32;
       subrequest(q, start,
                  "*CONTACT_OUTPUT" + param(",CPSET=", nm(21)) + (w(15) == 1 ? ",GENERAL_CONTACT" : "") +
-                     param(",NSET=", nm(22)) + param(",MASTER=", nm(23)) + param(",SLAVE=", nm(24)),
+                     param(",NSET=", ns(22)) + param(",MASTER=", sf(23)) + param(",SLAVE=", sf(24)),
                  w(7), w(8), w(17));
       static constexpr const char* fpos[] = {"CENTROIDAL", "INTEGRATION_POINTS", "NODES"};
       const std::string pos = w(16) >= 1 && w(16) <= 3 ? std::string(",POSITION=") + fpos[w(16) - 1] : "";
-      subrequest(q, start, "*ELEMENT_OUTPUT" + param(",ELSET=", nm(25)) + pos + rebar(nm(26)), w(9), w(10), w(18));
-      subrequest(q, start, "*NODE_OUTPUT" + param(",NSET=", nm(27)) + param(",TRACER_SET=", nm(28)), w(11), w(12), w(19));
+      subrequest(q, start, "*ELEMENT_OUTPUT" + param(",ELSET=", es(25)) + pos + rebar(nm(26)), w(9), w(10), w(18));
+      subrequest(q, start, "*NODE_OUTPUT" + param(",NSET=", ns(27)) + param(",TRACER_SET=", nm(28)), w(11), w(12), w(19));
       subrequest(q, start,
-                 "*RADIATION_OUTPUT" + param(",CAVITY=", nm(29)) + param(",ELSET=", nm(30)) + param(",SURFACE=", nm(31)),
+                 "*RADIATION_OUTPUT" + param(",CAVITY=", nm(29)) + param(",ELSET=", es(30)) + param(",SURFACE=", sf(31)),
                  w(13), w(14), w(20));
       return;
     }
@@ -605,17 +610,17 @@ void request(const Abqdeck& d, std::span<const std::int64_t> q) {
       if (w(6) == 0) return;
       const hxint start = 40 + std::max<hxint>(m, 0);
       subrequest(q, start,
-                 "*CONTACT_OUTPUT" + param(",CPSET=", nm(27)) + param(",NSET=", nm(29)) + param(",MASTER=", nm(30)) +
-                     param(",SLAVE=", nm(31)),
+                 "*CONTACT_OUTPUT" + param(",CPSET=", nm(27)) + param(",NSET=", ns(29)) + param(",MASTER=", sf(30)) +
+                     param(",SLAVE=", sf(31)),
                  w(7), w(8), w(21));
-      subrequest(q, start, "*ELEMENT_OUTPUT" + param(",ELSET=", nm(32)) + param(",TRACER_SET=", nm(33)) + rebar(nm(34)),
+      subrequest(q, start, "*ELEMENT_OUTPUT" + param(",ELSET=", es(32)) + param(",TRACER_SET=", nm(33)) + rebar(nm(34)),
                  w(9), w(10), w(22));
-      subrequest(q, start, "*NODE_OUTPUT" + param(",NSET=", nm(35)) + param(",TRACER_SET=", nm(36)), w(11), w(12), w(23));
+      subrequest(q, start, "*NODE_OUTPUT" + param(",NSET=", ns(35)) + param(",TRACER_SET=", nm(36)), w(11), w(12), w(23));
       subrequest(q, start, "*MODAL_OUTPUT", w(15), w(16), w(25), false);
       subrequest(q, start,
-                 "*RADIATION_OUTPUT" + param(",CAVITY=", nm(37)) + param(",ELSET=", nm(38)) + param(",SURFACE=", nm(39)),
+                 "*RADIATION_OUTPUT" + param(",CAVITY=", nm(37)) + param(",ELSET=", es(38)) + param(",SURFACE=", sf(39)),
                  w(13), w(14), w(24));
-      subrequest(q, start, "*ENERGY_OUTPUT" + param(",ELSET=", nm(28)), w(17), w(18), w(26));
+      subrequest(q, start, "*ENERGY_OUTPUT" + param(",ELSET=", es(28)), w(17), w(18), w(26));
       return;
     }
     default:

@@ -45,9 +45,11 @@ void abqsymmsets(const Abqdeck& d, hxint ncs) {
       (kind == 6 ? line : plane).push_back(k + idoffsets.nodes);
     }
     if (plane.empty() && line.empty()) continue;
-    const std::string name = abqsetname('C', ++counter + idoffsets.nsets);
+    const std::string plain = abqsetname('C', ++counter + idoffsets.nsets);
+    const std::string name = d.names.own(Abqspace::nodes, plain);
     const bool both = !plane.empty() && !line.empty();
-    const std::string planeset = both ? name + 'a' : name, lineset = both ? name + 'b' : name;
+    const std::string planeset = both ? d.names.own(Abqspace::nodes, plain + 'a') : name,
+                      lineset = both ? d.names.own(Abqspace::nodes, plain + 'b') : name;
     if (!plane.empty()) {
       abqcard("*NSET,NSET=" + planeset);
       memberlines(plane);

@@ -208,6 +208,32 @@ def check_inter4(path, want):
             fail("INTER4 element %d joins %s, not eight distinct nodes of the deck" % (num, conn))
 
 
+def name_key(name):
+    """A set name as ABAQUS and CalculiX read it: blanks dropped, in capitals."""
+    return name.replace(" ", "").upper()
+
+
+def check_names(path):
+    """Each node set, element set and surface defined by one card of its
+    kind alone: a reader merges two sets of one name into one. The element
+    cards of one set (one type after another) are one definition, as are the
+    node cards' sets."""
+    defined = {}
+    for key, _ in cards(path):
+        word = key.split(",")[0].upper().replace(" ", "")
+        p = params(key)
+        space, by = {"*NODE": ("node set", "NSET"), "*NSET": ("node set", "NSET"),
+                     "*ELEMENT": ("element set", "ELSET"), "*ELSET": ("element set", "ELSET"),
+                     "*SURFACE": ("surface", "NAME")}.get(word, (None, None))
+        if space is None or by not in p:
+            continue
+        name = name_key(p[by])
+        had = defined.get((space, name))
+        if had is not None and not (had == word == "*ELEMENT"):
+            fail("%s %s defined by a %s card and again by a %s card" % (space, name, had, word))
+        defined[(space, name)] = word
+
+
 SOLID_FACES = {"C3D8": 6, "C3D20": 6, "C3D27": 6, "C3D6": 5, "C3D15": 5, "C3D4": 4, "C3D10": 4}
 
 
@@ -421,6 +447,7 @@ def main():
     ap.add_argument("--inter4", type=int)
     ap.add_argument("--surfaces", action="store_true")
     a = ap.parse_args()
+    check_names(a.deck)
     nodes = check_meshio(a.deck, a.nodes, a.elements)
     if a.surfaces:
         check_surfaces(a.deck)

@@ -1,0 +1,113 @@
+// The set names of one ABAQUS deck, each once in its name space: see
+// abqnames.h.
+#include "output/abaqus/abqnames.h"
+
+#include "core/textfmt.h"
+#include "input/message.h"
+#include "partphase/sets/namedsets.h"
+
+namespace hx {
+
+namespace {
+
+std::size_t at(Abqspace s) { return static_cast<std::size_t>(s); }
+
+// What the warnings call a set of the space, the user's and the deck's.
+const char* namedword(Abqspace s) {
+  return s == Abqspace::nodes ? "named node set " : s == Abqspace::elements ? "named element set " : "named face set ";
+}
+const char* ownword(Abqspace s) {
+  return s == Abqspace::nodes ? "node set " : s == Abqspace::elements ? "element set " : "surface ";
+}
+
+// A name's characters up to its trailing blanks.
+std::string shown(std::string_view name) {
+  const std::size_t end = name.find_last_not_of(' ');
+  return std::string(name.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+// A name as its card writes it: blanks dropped.
+std::string compact(std::string_view name) {
+  std::string out;
+  for (const char c : name)
+    if (c != ' ') out += c;
+  return out;
+}
+
+}  // namespace
+
+std::string Abqnames::key(std::string_view name) {
+  std::string k;
+  for (const char c : name) {
+    if (c == ' ' || c == '_') continue;
+    k += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return k;
+}
+
+std::string Abqnames::fresh(Space& sp, const std::string& name) {
+  for (hxint k = 1;; ++k) {
+    const std::string cand = name + 'X' + (k == 1 ? std::string() : std::to_string(k));
+    if (sp.taken.insert(key(cand)).second) return cand;
+  }
+}
+
+void Abqnames::warn(const std::string& text) const {
+  if (warnings_.take()) putmsgtext(text);
+}
+
+void Abqnames::named(Abqspace s, const std::vector<std::pair<hxint, std::string>>& sets) {
+  Space& sp = spaces_[at(s)];
+  // Every name first, so that a changed one is clear of those after it.
+  for (const auto& [n, name] : sets) {
+    const std::string k = key(name);
+    sp.taken.insert(k);
+    sp.holder.emplace(k, shown(name));
+  }
+  for (const auto& [n, name] : sets) {
+    const std::string& first = sp.holder[key(name)];
+    if (first == shown(name)) continue;
+    const std::string deckname = fresh(sp, compact(name));
+    sp.renamed.emplace(n, deckname);
+    warn(" warning - " + std::string(namedword(s)) + shown(name) + " written as " + deckname + ", as " +
+         namedword(s) + first + " has that name in the deck");
+  }
+}
+
+std::string Abqnames::of(Abqspace s, hxint n, std::string_view name8) const {
+  const Space& sp = spaces_[at(s)];
+  const auto f = sp.renamed.find(n);
+  return f != sp.renamed.end() ? f->second : std::string(name8);
+}
+
+std::string Abqnames::given(Abqspace s, std::string_view name8) const {
+  const Space& sp = spaces_[at(s)];
+  if (sp.renamed.empty() || name8.find_first_not_of(' ') == std::string_view::npos) return std::string(name8);
+  const hxint n = s == Abqspace::nodes      ? nsetlookup(name8)
+                  : s == Abqspace::elements ? esetlookup(name8)
+                                            : fsetlookup(name8);
+  return of(s, n, name8);
+}
+
+std::string Abqnames::own(Abqspace s, std::string_view name) const {
+  Space& sp = spaces_[at(s)];
+  const std::string plain = compact(name);
+  if (sp.holder.empty()) return plain;
+  const std::string k = key(plain);
+  const auto holder = sp.holder.find(k);
+  if (holder == sp.holder.end()) return plain;
+  const auto made = sp.made.find(k);
+  if (made != sp.made.end()) return made->second;
+  const std::string deckname = fresh(sp, plain);
+  sp.made.emplace(k, deckname);
+  warn(" warning - " + std::string(ownword(s)) + plain + " of the deck written as " + deckname + ", as " +
+       namedword(s) + holder->second + " has that name");
+  return deckname;
+}
+
+void Abqnames::summary() const {
+  if (warnings_.over())
+    putmsgtext(" warning - there were " + fmti(warnings_.count(), 8) + " set names of the deck changed");
+}
+
+}  // namespace hx
