@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/scratchrec.h"
@@ -32,6 +33,11 @@ enum class Setkind { none, node, segment, beam, shell, solid, tshell };
 // The keywords of the sets: their kind, the options they take, the prefix
 // of their names, the words of their message, the element kind of their
 // members.
+// A set whose number does not fit the 8 characters of a name (a keyword
+// deck's identifiers take ten columns) is named by the tag of its kind and
+// a serial number of four digits, the first such name no set has: a name
+// that no number spells, so it is clear of the sets named by their numbers
+// and of the offsets the next reads take from those.
 struct Setkw {
   const char* kw;
   Setkind kind;
@@ -39,13 +45,14 @@ struct Setkw {
   const char* prefix;
   const char* what;
   hxint ekind;
+  const char* tag;  // of the names of the sets whose numbers do not fit
 };
-constexpr Setkw setkws[] = {{"SET_NODE", Setkind::node, true, "", "NODE", 0},
-                            {"SET_SEGMENT", Setkind::segment, false, "", "SEGMENT", 0},
-                            {"SET_BEAM", Setkind::beam, false, "BM", "BEAM", ekind::beam2},
-                            {"SET_SHELL", Setkind::shell, true, "SH", "SHELL", ekind::shell4},
-                            {"SET_SOLID", Setkind::solid, false, "BR", "SOLID", ekind::brick8},
-                            {"SET_TSHELL", Setkind::tshell, false, "TS", "TSHELL", ekind::brick8}};
+constexpr Setkw setkws[] = {{"SET_NODE", Setkind::node, true, "", "NODE", 0, "lsnd"},
+                            {"SET_SEGMENT", Setkind::segment, false, "", "SEGMENT", 0, "lssg"},
+                            {"SET_BEAM", Setkind::beam, false, "BM", "BEAM", ekind::beam2, "lsbm"},
+                            {"SET_SHELL", Setkind::shell, true, "SH", "SHELL", ekind::shell4, "lssh"},
+                            {"SET_SOLID", Setkind::solid, false, "BR", "SOLID", ekind::brick8, "lsso"},
+                            {"SET_TSHELL", Setkind::tshell, false, "TS", "TSHELL", ekind::brick8, "lsts"}};
 
 // A segment turned so that its largest node comes first, the cyclic order
 // kept; a triangle (nodes 3 and 4 the same) keeps its third node twice.
@@ -92,6 +99,7 @@ class Setpass {
   [[nodiscard]] bool segment();
   void matchsegments();
   void record(const hxint face[4], hxint code, bool shell);
+  [[nodiscard]] std::string widename(const Setkw& k, hxint sid);
   [[nodiscard]] bool fail(const std::string& text) const;
 
   Lsdypass& p_;
@@ -101,6 +109,9 @@ class Setpass {
   hxint cards_ = 0, set_ = 0;
   std::string titletext_;
   std::map<Segkey, Segentry> quads_, tris_;
+  // The names given to the sets whose numbers do not fit, by kind and set
+  // id, so that the blocks of one id fill one set as the others do.
+  std::map<std::pair<Setkind, hxint>, std::string> wide_;
   const hxint noff_ = nsetmaxnum(), foff_ = fsetmaxnum(), eoff_ = esetmaxnum();
 };
 
@@ -138,14 +149,36 @@ void Setpass::keyword() {
   }
 }
 
+// The name of a set of kind k whose number does not fit (empty when every
+// serial number is taken).
+std::string Setpass::widename(const Setkw& k, hxint sid) {
+  const auto known = wide_.find({k.kind, sid});
+  if (known != wide_.end()) return known->second;
+  for (hxint serial = 1; serial <= 9999; ++serial) {
+    std::string name = std::string(k.tag) + fmtiz(serial, 4);
+    const std::string name8 = name + "    ";
+    const hxint taken = k.kind == Setkind::node      ? nsetlookup(name8)
+                        : k.kind == Setkind::segment ? fsetlookup(name8)
+                                                     : esetlookup(name8);
+    if (taken != 0) continue;
+    wide_.emplace(std::make_pair(k.kind, sid), name);
+    return name;
+  }
+  return {};
+}
+
 bool Setpass::setcard() {
   Lsdyvalues v(p_);
   hxint sid = 0;
   if (!v.i(1, 1, 10, sid)) return false;
   const Setkw& k = *kw_;
   const hxint off = k.kind == Setkind::node ? noff_ : k.kind == Setkind::segment ? foff_ : eoff_;
-  const std::string name = std::string(k.prefix) + std::to_string(sid + off);
-  if (name.size() > 8)
+  // The largest number that fits beside the prefix (compared before the
+  // offset is added, which a free-format id could take past the integers).
+  const hxint top = k.prefix[0] == '\0' ? 99999999 : 999999;
+  std::string name = sid <= top - off ? std::string(k.prefix) + std::to_string(sid + off) : std::string();
+  if (name.empty() || name.size() > 8) name = widename(k, sid);
+  if (name.empty())
     return fail(" error - the LS-DYNA " + std::string(k.what) + " SET " + std::to_string(sid) +
                 " makes a set name of more than 8 characters at line " + std::to_string(p_.line()));
   rdkeepsets();
@@ -171,7 +204,10 @@ bool Setpass::setcard() {
       arr = wa::elemsetcmt;
       break;
   }
-  putmsgtext(" Creating " + std::string(what) + " set " + name8 + " from LS-DYNA " + k.what + " SET " + fmti(sid, 8));
+  // The id in 8 columns, or in full where it is wider.
+  const std::string id = std::to_string(sid);
+  putmsgtext(" Creating " + std::string(what) + " set " + name8 + " from LS-DYNA " + k.what + " SET " +
+             fmti(sid, std::max(8, static_cast<int>(id.size()))));
   if (title_) {
     titletext_.resize(80, ' ');
     setcommentput(arr, name8.data(), titletext_.data());
