@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "core/numfield.h"
@@ -120,6 +121,17 @@ hxint ordinalnumber(hxint ordinal, hxint count, Namefn name) {
   char n8[8];
   name(ordinal + 1, n8);
   return namenumber(n8);
+}
+
+// The ordinal that named set n's identifier is asked with: its own, unless
+// its name's number is one that a set of its space was written with before
+// (given holds those: the sets 5 and 05 would share one identifier) or is 0
+// (the sets 0, +7 and -3, by the digits at the start of the name), which no
+// card takes and which begins no set; then 0, a generated identifier.
+hxint idordinal(hxint n, const char* name8, std::set<hxint>& given) {
+  const hxint num = namenumber(name8);
+  if (num < 0) return n - 1;
+  return num > 0 && given.insert(num).second ? n - 1 : 0;
 }
 
 void setheading(const char* what, const char* name8) {
@@ -317,6 +329,7 @@ hxint esetid(hxint ordinal, const std::vector<hxint>& names, hxint k) {
 
 void nodesetcards(hxint& written, std::span<const hxint> merged, std::vector<hxint>& ids) {
   const std::vector<hxint> names = nsetnumnames();
+  std::set<hxint> given;  // the numbers of the numerically named sets written
   const hxint top = merged.empty() ? 0 : *std::max_element(merged.begin(), merged.end());
   // The marks of the nodes a set wrote, cleared after it node by node: a
   // set costs its members, not the mesh.
@@ -339,7 +352,7 @@ void nodesetcards(hxint& written, std::span<const hxint> merged, std::vector<hxi
       marked.push_back(m);
       b.add(m, [&] {
         ++written;
-        const hxint id = nsetid(n - 1, names);
+        const hxint id = nsetid(idordinal(n, name, given), names);
         if (static_cast<hxint>(ids.size()) <= n - 1) ids.resize(static_cast<std::size_t>(n), 0);
         ids[static_cast<std::size_t>(n - 1)] = id;
         setheading("Node set ", name);
@@ -352,6 +365,7 @@ void nodesetcards(hxint& written, std::span<const hxint> merged, std::vector<hxi
 
 void facesetcards(hxint& written, std::span<const hxint> merged) {
   const std::vector<hxint> names = fsetnumnames();
+  std::set<hxint> given;  // the numbers of the numerically named sets written
   char name[8];
   const double zeros[4] = {0.0, 0.0, 0.0, 0.0};
   fsetids.assign(static_cast<std::size_t>(std::max<hxint>(setcounts.nfsets, 1) + 1), 0);
@@ -369,7 +383,7 @@ void facesetcards(hxint& written, std::span<const hxint> merged) {
           begun = true;
           ++written;
           setheading("Face set ", name);
-          const hxint id = fsetid(n - 1, names);
+          const hxint id = fsetid(idordinal(n, name, given), names);
           fsetids[static_cast<std::size_t>(n)] = id;
           segsetcard(n, id, seg, zeros);
         }
@@ -382,6 +396,7 @@ void facesetcards(hxint& written, std::span<const hxint> merged) {
 void elemsetcards(hxint& written, hxint k) {
   if (k != 1 && k != 5) return;
   const std::vector<hxint> names = esetnumnames(k);
+  std::set<hxint> given;  // the numbers of the numerically named sets written
   const std::string_view kind = k == 1 ? "SHELL" : "BEAM";
   char name[8];
   for (hxint n = 2; n <= setcounts.nesets; ++n) {
@@ -391,7 +406,7 @@ void elemsetcards(hxint& written, hxint k) {
     for (hxint e : esetentries(n, k)) {
       b.add(setkey(esetentryword(e, 1)), [&] {
         ++written;
-        const hxint id = esetid(n - 1, names, k);
+        const hxint id = esetid(idordinal(n, name, given), names, k);
         setheading(k == 1 ? "Shell Element set " : "Beam Element set ", name);
         setlistcard(n, id, kind, nullptr, 0);
       });
@@ -403,6 +418,7 @@ void elemsetcards(hxint& written, hxint k) {
 void solidsetcards(hxint& written, const std::vector<std::int64_t>& tshellmarks, hxint k) {
   if (k != 2 && k != -2) return;
   const std::vector<hxint> names = esetnumnames(2);
+  std::set<hxint> given;  // the numbers of the numerically named sets written
   const bool tshells = k == -2;
   const std::string_view kind = tshells ? "TSHELL" : "SOLID";
   char name[8];
@@ -454,7 +470,7 @@ void solidsetcards(hxint& written, const std::vector<std::int64_t>& tshellmarks,
       const hxint ordinal = tshells ? marked : e - marked;
       b.add(ordinal, [&] {
         ++written;
-        const hxint id = esetid(n - 1, names, tshells ? 6 : 2);
+        const hxint id = esetid(idordinal(n, name, given), names, tshells ? 6 : 2);
         setheading(tshells ? "Thick Shell Element set " : "Solid Element set ", name);
         setlistcard(n, id, kind, nullptr, 0);
       });

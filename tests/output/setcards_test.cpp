@@ -81,6 +81,24 @@ TEST_F(Setcards, NamedNodeSetsOnceEachMergedNode) {
   EXPECT_EQ(deck(), "$\n$ Node set top     \n$\n*SET_NODE_LIST\n1,0.,0.,0.,0.\n1,2,3\n");
 }
 
+TEST_F(Setcards, NamedSetsOfOneNumberOrOfNoneTakeGeneratedIdentifiers) {
+  // 5 and 05 name one number, which the first keeps; 0, +7 and -3 spell 0
+  // by the digits at their start, no identifier a card takes.
+  const char* names[] = {"5", "0", "05", "+7", "-3", "6"};
+  for (const char* name : names) {
+    hxint n = 0, st = 0;
+    nsetfind(name, n, st);
+    nsetadd(n, 1);
+  }
+  const std::vector<hxint> table{1};
+  hxint written = 0;
+  std::vector<hxint> ids;
+  nodesetcards(written, table, ids);
+  EXPECT_EQ(written, 6);
+  // The generated ones step over 0, 5 and 6.
+  EXPECT_EQ(ids, (std::vector<hxint>{0, 5, 1, 2, 3, 4, 6}));
+}
+
 TEST_F(Setcards, FaceWithARepeatedCorner) {
   hxint f = 0;
   fsetfind("skin", f);
