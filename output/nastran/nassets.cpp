@@ -11,6 +11,12 @@
 
 namespace hx {
 
+hxint Nassetnumbers::next(hxint offset) {
+  hxint number = offset + ++count_;
+  while (!given_.insert(number).second) ++number;
+  return number;
+}
+
 void nassetlines(hxint number, const std::vector<char>& marks, hxint offset) {
   std::string line = "SET " + std::to_string(number) + " = ";
   auto piece = [&](const std::string& p) {
@@ -57,7 +63,7 @@ bool nsetmarks(const Mergedmesh& mesh, hxint s, hxint nodes, std::vector<char>& 
 
 void nastsets(const Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
-  hxint count = 0;
+  Nassetnumbers numbers;
   for (hxint s = 2; s <= setcounts.nnsets; ++s) {
     char name[8];
     nsetname(s, name);
@@ -66,7 +72,7 @@ void nastsets(const Nasdeck& d) {
     if (!nsetmarks(mesh, s, d.nout, marks)) continue;
     const std::string n8(name, 8);
     deckput("$ Node set " + n8);
-    const hxint number = idoffsets.nsets + ++count;
+    const hxint number = numbers.next(idoffsets.nsets);
     putmsgtext(" warning - node set " + n8 + " written as set number " + fmti(number, 8));
     nassetlines(number, marks, idoffsets.nodes);
   }
@@ -102,7 +108,7 @@ void nastsets(const Nasdeck& d) {
     if (!any) continue;
     const std::string n8(name, 8);
     deckput("$ Element set " + n8);
-    const hxint number = idoffsets.esets + ++count;
+    const hxint number = numbers.next(idoffsets.esets);
     putmsgtext(" warning - element set " + n8 + " written as set number " + fmti(number, 8));
     nassetlines(number, marks, idoffsets.bricks);
   }

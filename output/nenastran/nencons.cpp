@@ -25,7 +25,7 @@ namespace hx {
 
 void nensets(Nendeck& d) {
   const Mergedmesh& mesh = d.m();
-  hxint count = 0;
+  Nassetnumbers numbers;
   bool banner = false;
   for (hxint s = 2; s <= setcounts.nnsets; ++s) {
     char name[8];
@@ -37,7 +37,7 @@ void nensets(Nendeck& d) {
     banner = true;
     const std::string n8(name, 8);
     deckput("$ Node set " + n8);
-    const hxint number = idoffsets.nsets + ++count;
+    const hxint number = numbers.next(idoffsets.nsets);
     putmsgtext(" warning - node set " + n8 + " written as set number " + fmti(number, 8));
     nassetlines(number, marks, idoffsets.nodes);
   }
@@ -80,7 +80,7 @@ void nensets(Nendeck& d) {
     if (!any) continue;
     const std::string n8(name, 8);
     deckput("$ Element set " + n8);
-    const hxint number = idoffsets.esets + ++count;
+    const hxint number = numbers.next(idoffsets.esets);
     putmsgtext(" warning - element set " + n8 + " written as set number " + fmti(number, 8));
     nassetlines(number, marks, idoffsets.bricks);
   }
