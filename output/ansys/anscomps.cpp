@@ -23,9 +23,18 @@ std::string compname(const char name[8]) {
   return n;
 }
 
+// A name as ANSYS reads it: in capitals, blanks dropped.
+std::string compkey(std::string_view name) {
+  std::string k;
+  for (const char c : name)
+    if (c != ' ') k += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  return k;
+}
+
 }  // namespace
 
-void anselemcomp(const Ansdeck& d) {
+std::set<std::string> anselemcomp(const Ansdeck& d) {
+  std::set<std::string> written;
   for (hxint n = 2; n <= setcounts.nesets; ++n) {
     char raw[8];
     esetname(n, raw);
@@ -63,14 +72,20 @@ void anselemcomp(const Ansdeck& d) {
     deckput("   !CM," + name + ",ELEM");
     ansselect("ESEL", "ELEM", marks, idoffsets.bricks);
     deckput("    CM," + name + ",ELEM");
+    written.insert(compkey(name));
   }
+  return written;
 }
 
-void ansnodecomp(const Ansdeck& d) {
-  for (const Nodesetref& set : decknodesets()) {
+void ansnodecomp(const Ansdeck& d, const std::set<std::string>& taken) {
+  const std::vector<Nodesetref> sets = decknodesets();
+  // A changed name is clear of every component's name.
+  std::set<std::string> names = taken;
+  for (const Nodesetref& set : sets) names.insert(compkey(std::string_view(set.name, 8)));
+  for (const Nodesetref& set : sets) {
     const hxint n = set.n;
     const char* raw = set.name;
-    const std::string name = compname(raw);
+    std::string name = compname(raw);
     if (name.empty()) continue;
     std::vector<char> marks(static_cast<std::size_t>(d.ndeck) + 1, 0);
     bool any = false;
@@ -83,6 +98,16 @@ void ansnodecomp(const Ansdeck& d) {
       any = true;
     }
     if (!any) continue;
+    if (taken.contains(compkey(name))) {
+      const std::string own(trimmed(raw, 8));
+      std::string cand;
+      for (hxint k = 1; cand.empty() || !names.insert(compkey(cand)).second; ++k)
+        cand = own + 'X' + (k == 1 ? std::string() : std::to_string(k));
+      putmsgtext(" warning - node set " + own + " written as component " + cand +
+                 ", as the component of an element set has that name");
+      name = cand;
+      if (name.size() < 8) name.resize(8, ' ');
+    }
     deckput("   !CM," + name + ",NODE");
     ansselect("NSEL", "NODE", marks, idoffsets.nodes);
     deckput("    CM," + name + ",NODE");

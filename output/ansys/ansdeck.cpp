@@ -341,8 +341,7 @@ void ansdeck(const Mergedmesh& given, Deck& deck) {
   ansheatflow(d);
   ansforce(d);
   ansvolt(d);
-  anselemcomp(d);
-  ansnodecomp(d);
+  ansnodecomp(d, anselemcomp(d));
   anscontsurf(d);
   closing();
   mesh.check();

@@ -21,8 +21,9 @@ ABAQUS deck's masses, springs and dashpots are left out of the reference):
 a 2-node element is a spring of an ET of type 14, a 1-node element a mass
 of type 21, each under a REAL set defined before it; no element-type and
 no real-constant set is defined twice in the deck (a set redefined would
-change the elements already given it). The beams (the elements under an ET of a beam, link or spar
-type): I and J (and the middle node of a 3-node beam, before K) are those
+change the elements already given it), and no component (its name in
+capitals: ANSYS keeps one component of a name, whatever its kind). The
+beams (the elements under an ET of a beam, link or spar type): I and J (and the middle node of a 3-node beam, before K) are those
 of the ABAQUS beam element of the same number, the MAT in force its
 material (the *MATERIAL or the undefined-material line before its block);
 an orientation node K, which every type but the links, spars and a 2-node
@@ -34,6 +35,7 @@ the deck made for an orientation only may lie past the reference's nodes.
 """
 import argparse
 import os
+import re
 import sys
 import tempfile
 
@@ -56,7 +58,7 @@ def readdeck(path):
     nodes, elements, problems = {}, [], []
     discrete, beams = [], []
     mat = typ = real = None
-    ets, reals = {}, set()
+    ets, reals, comps = {}, set(), set()
     with open(path) as f:
         for lineno, line in enumerate(f, 1):
             if not line.strip():
@@ -79,6 +81,12 @@ def readdeck(path):
                 if int(v[1]) in ets:
                     problems.append(f"line {lineno}: element type {v[1]} defined twice")
                 ets[int(v[1])] = int(v[2])
+            elif cmd == "CM":
+                # ANSYS keeps one component of a name, whatever its kind.
+                name = v[1].upper().replace(" ", "")
+                if name in comps:
+                    problems.append(f"line {lineno}: component {name} defined twice")
+                comps.add(name)
             elif cmd == "TYPE":
                 typ = int(v[1])
             elif cmd == "R":
@@ -292,13 +300,13 @@ def check(args):
     setof = {}
     at = 0
     for name, count in elementsets(args.reference, ABQLINES):
-        # PM<m> the solids of material m, SS<k>M<m> its shells of section k.
+        # PM<m> the solids of material m, SS<k>M<m> its shells of section k
+        # (with an X and a number after it where a named set has the name).
         up = name.upper()
         m = None
-        if up.startswith("PM"):
-            m = int(up[2:])
-        elif up.startswith("SS") and "M" in up[2:]:
-            m = int(up[2:].split("M", 1)[1])
+        own = re.fullmatch(r"(?:PM|SS\d+M)(\d+)(?:X\d*)?", up)
+        if own:
+            m = int(own.group(1))
         for i in range(count):
             setof[at + i] = m
         at += count
