@@ -16,6 +16,7 @@ hx_feread_test(neutral-two-blocks --expect nodes=24 --expect elements=6)
 hx_feread_test(exodus-block --expect nodes=27 --expect elements=8 --expect nodeset:left=9 --expect sideset:top=4
                --expect sideset:side=4 "--expect=sideset:Pressure Set 3=4" "--expect=sideset:Pressure Set 1=4"
                --expect sideat:top:z=2 --expect sideat:side:x=2 "--expect=sideat:Pressure Set 1:z=2")
+hx_feread_test(exodus-set-named-id --expect nodeset:ID=4 --expect nodeset:IDX=4 --expect sideset:id=2)
 hx_feread_test(exodus-shapes --expect elements=8 --expect type:hexahedron=2 --expect type:wedge=1
                --expect type:tetra=1 --expect type:quad=1 --expect type:triangle=1 --expect type:line=2
                --expect sideset:wedge=3)

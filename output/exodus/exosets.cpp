@@ -2,6 +2,7 @@
 #include "output/exodus/exosets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -41,6 +42,37 @@ std::string trimmedname(const char name8[8]) {
   return s;
 }
 bool named(const char name8[8]) { return name8[0] != ' ' && name8[0] != '\0'; }
+
+bool samename(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y)); });
+}
+
+// The names of the named sets of a kind (n sets, name gives set k's).
+std::vector<std::string> setnames(hxint n, void (*name)(hxint, char*)) {
+  std::vector<std::string> out;
+  for (hxint k = 2; k <= n; ++k) {
+    char t[8];
+    name(k, t);
+    if (named(t)) out.push_back(trimmedname(t));
+  }
+  return out;
+}
+
+// The property name of a set named name among the sets of its kind (all):
+// its name, but for ID, the property that holds every set's id (in any
+// case of letters, as a reader may take it), which is written with an X
+// after it (X2, X3 ... where a set has that name), warned of.
+std::string propname(const std::string& name, const std::vector<std::string>& all, const char* what) {
+  if (!samename(name, "ID")) return name;
+  std::string cand;
+  for (hxint k = 1; cand.empty() || std::any_of(all.begin(), all.end(), [&](const std::string& s) { return samename(s, cand); });
+       ++k)
+    cand = name + 'X' + (k == 1 ? std::string() : std::to_string(k));
+  putmsgtext(std::string(" warning - ") + what + name + " has the property " + cand +
+             " in the ExodusII file, as the property ID holds the ids of the sets");
+  return cand;
+}
 
 // The shells of a face file by their ordinal: the record of each.
 std::vector<hxint> shellrecords(const Mergedmesh& mesh, bool eight) {
@@ -139,11 +171,12 @@ Exosets exosetsof(const Exodeck& d) {
   // their first member index.
   std::vector<char> seen(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)) + 1, 0);
   hxint nodeid = 0;
+  const std::vector<std::string> nodesetnames = setnames(setcounts.nnsets, nsetname);
   for (hxint n = 2; n <= setcounts.nnsets; ++n) {
     char name[8];
     nsetname(n, name);
     if (!named(name)) continue;
-    out.nodenames.push_back(trimmedname(name));
+    out.nodenames.push_back(propname(trimmedname(name), nodesetnames, "node set "));
     std::vector<hxint> members;
     nsetrewind(n);
     hxint node = 0, st = 0;
@@ -152,7 +185,8 @@ Exosets exosetsof(const Exodeck& d) {
     std::sort(members.begin(), members.end());
     Exoset s;
     s.id = ++nodeid;
-    s.name = out.nodenames.back();
+    s.name = trimmedname(name);
+    s.prop = out.nodenames.back();
     for (const hxint i : members) {
       const hxint k = mesh.nodes.merged(i);
       if (k < 1 || k >= static_cast<hxint>(seen.size()) || seen[static_cast<std::size_t>(k)] != 0) continue;
@@ -166,14 +200,16 @@ Exosets exosetsof(const Exodeck& d) {
   // Face sets: each set's sides list by list; a set without sides keeps
   // its id.
   hxint sideid = 0;
+  const std::vector<std::string> facesetnames = setnames(setcounts.nfsets, fsetname);
   for (hxint n = 2; n <= setcounts.nfsets; ++n) {
     char name[8];
     fsetname(n, name);
     if (!named(name)) continue;
-    out.facenames.push_back(trimmedname(name));
+    out.facenames.push_back(propname(trimmedname(name), facesetnames, "face set "));
     Exoset s;
     s.id = ++sideid;
-    s.name = out.facenames.back();
+    s.name = trimmedname(name);
+    s.prop = out.facenames.back();
     hxint factors = 0;
     for (hxint kind = 1; kind <= fsetkinds; ++kind) {
       const bool brick = kind == 2 || kind == 4;
@@ -258,6 +294,7 @@ Exosets exosetsof(const Exodeck& d) {
     if (s.items.empty()) continue;
     s.id = ++sideid;
     s.name = "Pressure Set " + std::to_string(lc);
+    s.prop = s.name;
     out.pressures.push_back(std::move(s));
   }
   return out;
@@ -273,7 +310,7 @@ bool said(bool done, const char* what) {
 bool sideset(Exofile& f, const Exoset& s, bool pressure) {
   return said(f.sidesetparam(s.id, static_cast<hxint>(s.items.size()), static_cast<hxint>(s.factors.size())),
               "writing the ExodusII face set parameters") &&
-         said(f.prop(Exoobj::sideset, s.id, s.name, 1),
+         said(f.prop(Exoobj::sideset, s.id, s.prop, 1),
               pressure ? "assigning the ExodusII face set name" : "assigning the ExodusII face set names") &&
          said(f.sideset(s.id, s.items, s.sides), "writing the ExodusII face set") &&
          said(f.sidesetfactors(s.id, s.factors), "writing the ExodusII face set factors");
@@ -302,7 +339,7 @@ bool exonodesets(Exofile& f, const Exosets& s) {
   for (const Exoset& set : s.nodes) {
     const auto n = static_cast<hxint>(set.items.size());
     if (!said(f.nodesetparam(set.id, n, n), "writing the ExodusII node set parameters") ||
-        !said(f.prop(Exoobj::nodeset, set.id, set.name, 1), "assigning the ExodusII node set names") ||
+        !said(f.prop(Exoobj::nodeset, set.id, set.prop, 1), "assigning the ExodusII node set names") ||
         !said(f.nodeset(set.id, set.items), "writing the ExodusII node set") ||
         !said(f.nodesetfactors(set.id, set.factors), "writing the ExodusII node set factors"))
       return false;

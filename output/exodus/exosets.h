@@ -1,7 +1,9 @@
 // The sets of the EXODUS II file: a node set for each named node set (its
 // merged nodes once each, in the order of their first member), a side set
 // for each named face set and for each load curve of the pressure loads,
-// each with an integer property named after it. Every set is made before
+// each with an integer property named after it (a set named ID, the name
+// of the property that holds the sets' ids, with an X after it). Every set
+// is made before
 // the file's header, which counts the sets written: a face set that keeps
 // no side takes its id but is not written.
 #pragma once
@@ -18,12 +20,13 @@ namespace hx {
 struct Exoset {
   hxint id = 0;
   std::string name;
+  std::string prop;  // the name of its property
   std::vector<int> items;  // the nodes, or the elements of the sides
   std::vector<int> sides;
   std::vector<double> factors;
 };
 struct Exosets {
-  std::vector<std::string> nodenames, facenames;  // the names given, empty sets' too
+  std::vector<std::string> nodenames, facenames;  // the property names given, empty sets' too
   std::vector<Exoset> nodes, faces, pressures;    // the sets written
   hxint nodesets() const { return static_cast<hxint>(nodes.size()); }
   hxint sidesets() const { return static_cast<hxint>(faces.size() + pressures.size()); }

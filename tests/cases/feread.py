@@ -7,7 +7,9 @@ Each file is read by its kind (its extension or its first line):
   .exo   EXODUS II: ncdump reads the header, meshio (Debian's, under the
          system python3) and VTK's vtkExodusIIReader read the whole file;
          the node count, the element count (the blocks' sum), the block types
-         and connectivity and the node and side sets must agree between them.
+         and connectivity and the node and side sets must agree between them;
+         the properties of the blocks and of the sets (netCDF4) each of one
+         name, in any case of letters, the first the ids ("ID").
   .neu   PATRAN neutral file, by its fixed columns: every packet holds the
          cards its header announces, the summary counts the node and element
          packets written.
@@ -145,6 +147,7 @@ def readexo(path):
             else:
                 e.sidesets[name] = count
     readsides(path, e)
+    readprops(path)
     nsets = [dims[k] for k in sorted(dims) if k.startswith("num_side_ss")]
     check(sorted(nsets) == sorted(e.sidesets.values()),
           "%s: side set sizes %s for ncdump, %s for VTK" % (path, sorted(nsets), sorted(e.sidesets.values())))
@@ -162,6 +165,23 @@ SIDES = {
     4: [(1, 2, 4), (2, 3, 4), (1, 4, 3), (1, 3, 2)],
     10: [(1, 2, 4), (2, 3, 4), (1, 4, 3), (1, 3, 2)],
 }
+
+
+def readprops(path):
+    """The properties of the blocks, node sets and side sets: each name once
+    (a reader may take names in any case of letters), the first "ID"."""
+    import netCDF4
+
+    with netCDF4.Dataset(path) as nc:
+        for kind in ("eb", "ns", "ss"):
+            seen = []
+            k = 1
+            while "%s_prop%d" % (kind, k) in nc.variables:
+                name = str(nc.variables["%s_prop%d" % (kind, k)].getncattr("name"))
+                check(k > 1 or name == "ID", "%s: property %s_prop1 is %s, not ID" % (path, kind, name))
+                check(name.upper() not in seen, "%s: two %s properties are named %s" % (path, kind, name))
+                seen.append(name.upper())
+                k += 1
 
 
 def readsides(path, e):
