@@ -275,6 +275,15 @@ inline constexpr hxint periodfront = 49, periodback = 50;
 inline constexpr hxint periodsource = 69, periodtarget = 70;
 inline constexpr hxint bndtemp = 3;        // a boundary temperature ("ft"): word 2 its curve, 6 the multiplier
 inline constexpr hxint nodetemp = 4;       // a node's temperature ("tm"): word 6 the value
+inline constexpr hxint elpotential = 8;    // an electrostatic potential ("v"): word 6 the value
+inline constexpr hxint heatflux = 22;      // a nodal heat flux ("hfl"): word 2 its kind, 6 the value
+inline constexpr hxint fixedrotation = 23;  // fixed nodal rotations ("fa"): words 3-5 the angles
+inline constexpr hxint magpotential = 24;  // a magnetic potential ("mp"): word 6 the value
+// An initial displacement ("dis"), an initial rotational velocity ("ve"
+// with "r") and an initial rotation ("dis" with "r"): words 3-5 the
+// components.
+inline constexpr hxint initdisp = 56, initrotvel = 57, initrot = 58;
+inline constexpr hxint kivanode = 66;      // a KIVA boundary value of a node ("kiva3bc" "fv"): word 2
 inline constexpr hxint nodehist = 11;      // a node's time history
 inline constexpr hxint beamhist = 12;      // a beam element's time history
 inline constexpr hxint shellhist = 13;     // a shell element's time history
@@ -306,7 +315,7 @@ inline constexpr hxint spdfirst = 17;      // the first end of a spring and damp
 inline constexpr hxint spdsecond = 18;     // ... its second end
 inline constexpr hxint tempnode = 30;      // a nodal temperature ("te"): word 6 the value
 inline constexpr hxint tempprofile = 48;   // a nodal temperature profile: word 2 its curve, 3-4 two values
-inline constexpr hxint shtoso = 31;        // a shell-to-solid node
+inline constexpr hxint shtoso = 31;        // a shell-to-solid node ("shtoso"), and a node's material ("nmt": word 2)
 inline constexpr hxint sislave = 43;       // a slave node of a sliding interface
 inline constexpr hxint simaster = 44;      // a master node of a sliding interface
 inline constexpr hxint sph = 70;           // an SPH particle

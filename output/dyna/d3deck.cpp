@@ -18,7 +18,7 @@
 #include "output/deckints.h"
 #include "output/dyna/d3cards.h"
 #include "output/dyna/lsfconstr.h"
-#include "output/dyna/notbuilt.h"
+#include "output/dyna/leftout.h"
 #include "output/lsdyna/loadcards.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -211,16 +211,13 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
   Cardgroup momentum = d3momentum(mesh);
   Cardgroup slide1d = d3slide1d(mesh);
   Cardgroup rayleigh = d3rayleigh(), rotinit = d3rotinit(), bodyforce = d3bodyforce();
-  // The local constraints are written above; the thermal conditions and
-  // the rigid bodies on node sets have no card in this deck.
-  const hxint handled[] = {nckind::slideplane, nckind::vectorspc, thermalnodekinds[0], thermalnodekinds[1],
-                           thermalnodekinds[2]};
-  Notbuilt absent = d3notbuilt(mesh, handled);
-  const std::vector<hxint> thermal = nodecondtally(mesh, thermalnodekinds);
-  nocardfor(thermal[0], "boundary temperatures (ft)", Deckkind::dyna3d);
-  nocardfor(thermal[1], "initial temperatures (tm)", Deckkind::dyna3d);
-  nocardfor(thermal[2], "heat generations (vhg)", Deckkind::dyna3d);
+  // The local constraints are written above; the thermal conditions, the
+  // other nodal conditions no group takes and the rigid bodies on node
+  // sets have no card in this deck.
+  const hxint localkinds[] = {nckind::slideplane, nckind::vectorspc};
+  nodecondsleftout(mesh, localkinds, Deckkind::dyna3d);
   nocardfor(d3nodalrigidcount(mesh), "nodal rigid bodies", Deckkind::dyna3d);
+  const Leftout absent = d3facesleftout(mesh);
 
   Cardgroup deck;
   titlecard(deck, "88 large");

@@ -23,7 +23,7 @@
 #include "output/dyna/lsftemps.h"
 #include "output/dyna/lsftherm.h"
 #include "output/dyna/lsfthblocks.h"
-#include "output/dyna/notbuilt.h"
+#include "output/dyna/leftout.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/writersvc.h"
 
@@ -86,7 +86,8 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   std::vector<hxint> nodekinds{nckind::nodehist, nckind::beamhist, nckind::shellhist, nckind::solidhist,
                                nckind::momentum, nckind::alesmooth, nckind::slideplane, nckind::vectorspc};
   nodekinds.insert(nodekinds.end(), std::begin(thermalnodekinds), std::end(thermalnodekinds));
-  Notbuilt absent = d3notbuilt(mesh, nodekinds, facekinds);
+  nodecondsleftout(mesh, nodekinds, Deckkind::lsfixed);
+  const Leftout absent = d3facesleftout(mesh, facekinds);
   if (!thermal && thermalconds(mesh, facekinds))
     putmsgtext(" warning - the thermal conditions are written for a thermal analysis only (lsdyopts ianprc)");
   Cardgroup failplanes = d3failplanes(mesh, Deckkind::lsfixed);

@@ -1936,6 +1936,57 @@ TEST(D3deck, ThermalConditionsOfTheCaseCardByCard) {
   EXPECT_EQ(ls.bndtemps, (std::vector<Cond>{{{5, 1}, 1.5}}));
 }
 
+// The nodal conditions of the case deck-dyna3d-nodal-no-card, which neither
+// deck has a card for: both decks hold their 25 nodes free and the
+// elements, and no load, motion, initial velocity, constraint, wall,
+// temperature or thermal card, their control cards announcing none; the
+// LS-DYNA deck writes the ALE smoothing constraints of "sc" (the DYNA3D
+// deck has no card for them), one for each node inside the lines along i.
+TEST(D3deck, NodalConditionsWithoutACardOfTheCase) {
+  const std::string src = hxtest::sourcedir();
+  ASSERT_FALSE(src.empty()) << "the source tree is not found";
+  const std::string base = src + "/tests/cases/deck-dyna3d-nodal-no-card/expected/nc";
+  for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
+    const bool d3 = comment == '*';
+    const fixdeck::Deck c = fixdeck::read(hxtest::readfile(base + file), comment);
+    for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
+    EXPECT_EQ(c.nodes.size(), 25u) << file;
+    for (const auto& [n, at] : c.nodes) EXPECT_EQ(at.tc * 10 + at.rc, 0) << file << " node " << n;
+    EXPECT_EQ(c.solids.size(), 4u) << file;
+    EXPECT_EQ(c.shells.size(), 1u) << file;
+    EXPECT_EQ(c.beams.size(), 2u) << file;
+    EXPECT_TRUE(c.loads.empty()) << file;
+    EXPECT_TRUE(c.motions.empty()) << file;
+    EXPECT_TRUE(c.walls.empty()) << file;
+    EXPECT_TRUE(c.constraints.empty()) << file;
+    EXPECT_TRUE(c.spcs.empty()) << file;
+    EXPECT_TRUE(c.systems.empty()) << file;
+    EXPECT_TRUE(c.nodalrigids.empty()) << file;
+    EXPECT_TRUE(c.discretes.empty() && c.lumped.empty()) << file;
+    EXPECT_TRUE(c.temperatures.empty() && c.lstemperatures.empty()) << file;
+    EXPECT_TRUE(c.inittemps.empty() && c.heatgens.empty() && c.bndtemps.empty()) << file;
+    EXPECT_FALSE(c.thermal) << file;
+    for (const auto& [n, v] : c.velocities) EXPECT_EQ(v, (std::array<double, 3>{})) << file << " node " << n;
+    EXPECT_EQ(c.alesmooth.size(), d3 ? 0u : 6u) << file;
+    // DYNA3D card #5: curves, loads, pressures, motions, walls, nodal
+    // constraints, initial conditions and the rest, all 0. LS-DYNA: the
+    // constraints, systems and motions of card #2, the curves, loads and
+    // pressures of card #3, the walls to the 1D slide lines of card #4,
+    // then its ALE smoothing constraints.
+    auto zeros = [&](int card, std::size_t from, std::size_t to) {
+      for (std::size_t k = from; k <= to; ++k) EXPECT_EQ(c.control.at(card).at(k - 1), "0") << file << " #" << card << "." << k;
+    };
+    if (d3) {
+      zeros(5, 1, 16);
+    } else {
+      zeros(2, 1, 3);
+      zeros(3, 1, 3);
+      zeros(4, 1, 9);
+      EXPECT_EQ(c.control.at(4).at(9), "6") << file;
+    }
+  }
+}
+
 }  // namespace d3decktest
 
 namespace d3decktest {

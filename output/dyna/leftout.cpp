@@ -1,0 +1,125 @@
+// What the fixed-column decks have no card for: see leftout.h.
+#include "output/dyna/leftout.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/scratchrec.h"
+#include "input/message.h"
+#include "merge/conditions/facecondcmd.h"
+#include "output/lsdyna/initvel.h"
+
+namespace hx {
+
+namespace {
+
+using namespace nckind;
+
+// The kinds of nodal conditions that both decks write: the nodal loads,
+// the prescribed motions (a local motion with its companion record), the
+// stone-wall, joint and interface nodes, the initial velocities, the
+// temperatures and temperature profiles, the failure nodes (their copies
+// and ties), the ends of springs and dampers, the time-history requests,
+// the cross sections (39, 40), the momentum depositions and the master
+// nodes of the slidelines (which the fixed LS-DYNA deck warns of itself).
+bool bothwrite(hxint k) {
+  return k == force || k == 1 || k == 2 || k == 5 || k == 6 || k == 20 || k == moment || k == 26 ||
+         k == tempnode || k == sislave || k == simaster || k == tempprofile || (k >= 60 && k <= 65) ||
+         (k >= nodehist && k <= solidhist) || k == 39 || k == 40 || k == momentum || k == failnode ||
+         k == followforce || k == followmoment || k == nodevelocity || k == spdfirst || k == spdsecond;
+}
+
+// The kinds that no group of either deck holds, and the words that give
+// them; two commands that share a kind are both named.
+struct Leftkind {
+  hxint kind;
+  std::string_view what;
+};
+constexpr Leftkind leftkinds[] = {
+    {bndtemp, "boundary temperatures (ft)"},
+    {nodetemp, "initial temperatures (tm)"},
+    {elpotential, "electrostatic potentials (v)"},
+    {heatgen, "heat generations (vhg)"},
+    {heatflux, "nodal heat fluxes (hfl)"},
+    {fixedrotation, "fixed nodal rotations (fa)"},
+    {magpotential, "magnetic potentials (mp)"},
+    {shtoso, "shell-to-solid nodes and nodal materials (shtoso, nmt)"},
+    {alesmooth, "ALE smoothing constraints (sc)"},
+    {periodfront, "periodic interface nodes (bb periodf)"},
+    {beamdeform, "beam deformations (deform)"},
+    {setcons, "nodal constraints under a set id (b sid)"},
+    {subdomain, "flow subdomain bricks (cfxsd)"},
+    {initdisp, "initial displacements (dis)"},
+    {initrotvel, "initial rotational velocities (ve r)"},
+    {initrot, "initial rotations (dis r)"},
+    {kivanode, "KIVA node values (kiva3bc fv)"},
+    {stageremove, "construction-stage part removals (stagremo)"},
+    {stagegravity, "construction-stage gravity loads and KIVA brick values (staggrav, kiva3bc f)"},
+    {stagestiffen, "construction-stage stiffenings and periodic faces of first sides (stagstif, bb periodf, periodd)"},
+    {sph, "SPH particles and periodic faces of second sides (sparticl, bb periodf, periodd)"},
+    {sphere, "discrete spheres (demicle)"},
+    {onshell, "cohesive shell marks (chz)"},
+};
+
+}  // namespace
+
+void nodecondsleftout(const Mergedmesh& mesh, std::span<const hxint> written, Deckkind kind) {
+  std::map<hxint, hxint> left;
+  hxint nc[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, nc);
+    const hxint k = nc[Ncw::kind];
+    if (k >= 60 && k <= 65) ++r;
+    // A record switched off, or a mark of a shell deleted since, is
+    // written by no deck.
+    if (isswitchedoff(k) || k == switchedoff || k == shellgone) continue;
+    if (bothwrite(k) || std::find(written.begin(), written.end(), k) != written.end()) continue;
+    ++left[k];
+  }
+  for (const auto& [k, count] : left) {
+    const auto* at = std::find_if(std::begin(leftkinds), std::end(leftkinds), [k](const Leftkind& l) { return l.kind == k; });
+    nocardfor(count, at != std::end(leftkinds) ? std::string(at->what) : "nodal conditions of kind " + std::to_string(k),
+              kind);
+  }
+}
+
+void Leftout::report(std::string_view deck) const {
+  for (const std::string& w : nocard)
+    putmsgtext(" warning - the " + std::string(deck) + " deck has no card for " + w + ": left out");
+}
+
+Leftout d3facesleftout(const Mergedmesh& mesh, std::span<const hxint> facekinds) {
+  auto among = [](std::span<const hxint> kinds, hxint k) { return std::find(kinds.begin(), kinds.end(), k) != kinds.end(); };
+  Leftout n;
+  // The face conditions the deck has no card for, by their words in the
+  // order of their codes.
+  std::vector<hxint> faceleft;
+  bool fibres = false;
+  hxint rec[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, rec);
+    const hxint k = rec[Fc4w::mat];
+    // -15: a segment of a symmetry plane with failure; the fibres of the
+    // shell-to-solid ties are no face condition, and named below.
+    if (k == fc4shtoso) fibres = true;
+    else if (k <= 0 && k != fc4pressure && k != fc4slideseg && k != fc4nonrefl && k != fc4saveseg && k != -15 &&
+             !among(facekinds, k) && !among(faceleft, k))
+      faceleft.push_back(k);
+  }
+  if (!faceleft.empty()) {
+    std::sort(faceleft.begin(), faceleft.end(), std::greater<>());
+    std::string words;
+    for (const hxint k : faceleft) {
+      const std::string w(facecondword(k));
+      words.append(words.empty() ? "" : ", ").append(w.empty() ? "code " + std::to_string(k) : "\"" + w + "\"");
+    }
+    n.nocard.push_back((faceleft.size() == 1 ? "the face condition " : "the face conditions ") + words);
+  }
+  if (fibres) n.nocard.emplace_back("the shell-to-solid fibres (\"shtoso\")");
+  if (!mesh.tiebreaks.empty()) n.nocard.emplace_back("the tie-breaking node sets (\"tibrk\")");
+  return n;
+}
+
+}  // namespace hx
