@@ -42,6 +42,7 @@
 #include "partphase/endsteps/elemsets.h"
 #include "partphase/endsteps/facesets.h"
 #include "partphase/endsteps/nodesets.h"
+#include "partphase/pictures/partpic.h"
 #include "readers/frame/meshreaders.h"
 #include "readers/frame/readtx.h"
 #include "readers/viewpoint/vpmesh.h"
@@ -298,6 +299,7 @@ void cleanup(Kind kind, Mesh m) {
 void partdispatch(Wordview word) {
   histclear();
   igesreset();
+  partpicnewpart();
   const Outcode code = parmget(parm::outcode);
   const hxint n = parmget(parm::nparts);
   hxint csys = 0;

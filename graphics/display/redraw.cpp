@@ -186,6 +186,11 @@ void redrawpartkinds(hxint phys, hxint comp) {
   if (phys != 0) s.partpicstate = phys;
   if (comp != 0) s.compkind = comp;
 }
+void redrawpartnone() {
+  Redrawstate& s = graphics::redrawstate;
+  s.partpicstate = 0;
+  s.compkind = 0;
+}
 void redrawmergedrawn(hxint state) { graphics::redrawstate.mrgpicstate = state; }
 void setfacelists(hxint n4, hxint n8, hxint n12) {
   hxint* f = graphics::redrawstate.facelists;

@@ -55,6 +55,9 @@ void redrawpartdrawn(bool phys, bool comp);
 // wire frame, 4 hidden lines, 6 shaded; computational 2 lines, 4 hidden
 // lines; 0 leaves a window's kind as it is.
 void redrawpartkinds(hxint phys, hxint comp);
+// A part starts: neither window of the part phase shows a picture of it
+// (the kinds 0), so that a redraw draws nothing until its first picture.
+void redrawpartnone();
 // The merge picture that "draw" (5) or "poor" (1) made.
 void redrawmergedrawn(hxint state);
 // The counts of the polygons of work array specpoly that the merge pictures

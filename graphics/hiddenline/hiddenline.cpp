@@ -597,12 +597,6 @@ hxint partheadingof(const std::vector<hxint>& kinds) {
   return kinds.size() >= 2 ? 24 : partheadingwidth(kinds.front());
 }
 
-// What the part picture does not draw yet, named once a picture: the
-// mesh of a plate or disk part.
-void partleftout(bool plate) {
-  if (plate) putmsgtext(" warning - the display picture's plate and disk meshes are not built yet: left out");
-}
-
 // The arrays the entries' routines grow, grown once before the depth pass
 // so that no pass holds a view of an array that moves: the node table's
 // room for the face sets' reverse map.
@@ -944,7 +938,9 @@ void disppart() {
   s.centre = elemorder.kind == 3;
   s.linewidth = picout.linethick;
   const Redrawstate& rs = redrawstate;
-  // A plate or disk part has no depths: its mesh is left to the wire frame.
+  // A plate or disk part has no depths and only its loop's wire frames:
+  // the start of a part clears the picture kinds, so that no redraw brings
+  // this picture while one is open; its flat arrays stay out all the same.
   const bool mesh = rs.meshflag == 1 && rs.plate != 1 && partwiregather(s.p, false);
   if (mesh) hl::hlfillpart(r, s);
   fillsurfaces(r, s.zoff, s.zscale, true);
@@ -992,7 +988,6 @@ void disppart() {
   axesandtitle(r, s.zoff, s.zscale, titleon, entries == 0 ? "Hexmaker display" : "", out);
   piclabels();
   picclose();
-  partleftout(rs.meshflag == 1 && rs.plate == 1);
 }
 
 }  // namespace hx

@@ -186,6 +186,12 @@ void partpicfitnext(bool newpart) {
   if (newpart) pics.fitnext = true;
 }
 
+void partpicnewpart() {
+  pics.partpickind = 0;
+  pics.comppickind = 0;
+  redrawpartnone();
+}
+
 hxint partpicsteps(hxint kind, hxint request, bool named, hxint& mode) {
   Partloop& pl = partphase::partloop;
   const bool resumed = mode != 0;

@@ -30,6 +30,12 @@ void partpicsetup();
 // The next projection fits the computational view to the part's index
 // space anew (the loop entered), and the physical view too for a new part.
 void partpicfitnext(bool newpart);
+// A part starts: the picture kinds of both windows are cleared, those a
+// window that is off draws again and those the redraw draws, so that no
+// picture kind of an earlier part is drawn of the new one (a block part's
+// display picture while a plate is open, which the plate has no depths
+// for).
+void partpicnewpart();
 // A picture word of the part loop. "refresh" draws the picture drawn last
 // again, the part brought up to date first. False when the physical window
 // could not be made ready: the loop ends there, as at a leaving word.

@@ -9,6 +9,7 @@
 
 #include "core/settings.h"
 #include "graphics/devices/zbufseg.h"
+#include "graphics/display/redraw.h"
 #include "graphics/shaded/lighting.h"
 #include "graphics/view/projpart.h"
 #include "graphics/view/viewstate.h"
@@ -182,6 +183,28 @@ TEST(Partpic, PictureWordsSayNothingNotBuilt) {
     });
     const std::string text = " error - part picture " + std::string(c.word) + " is not built yet";
     EXPECT_EQ(r.out.find(text) != std::string::npos, c.message) << c.word << r.out;
+  }
+  partpicreset();
+}
+
+TEST(Partpic, APartStartsWithNoPictureKind) {
+  // A block part's display picture in the physical window, then a plate
+  // (or another block) part whose pictures go to the computational window
+  // alone: the new part starts with no picture kind in either window, so
+  // that the redraw never draws the block's display picture of the plate
+  // (whose flat arrays have no depths) nor of the new block, and a window
+  // that is off draws no picture of the new part again.
+  for (const char* next : {"plate 1 3;1 3;0 1;0 1;\n", "block 1 2;1 2;1 2;0 1;0 1;0 1\n"}) {
+    hxtest::Partrun r;
+    r.run(std::string(hxtest::cube3) + "disp\nendpart\n" + next + "comp\ndraw\nend\n", [] {
+      parmset(parm::noplot, 0);
+      sethlpasses(fakepasses());
+    });
+    const std::string what = next + r.out;
+    EXPECT_EQ(redrawstate.partpicstate, 0) << what;
+    EXPECT_EQ(redrawstate.compkind, 2) << what;
+    EXPECT_EQ(redrawstate.plate, next[0] == 'p' ? 1 : 0) << what;
+    EXPECT_EQ(r.out.find("not built"), std::string::npos) << what;
   }
   partpicreset();
 }
