@@ -1,9 +1,9 @@
 // The LS-DYNA keyword deck: see kwdeck.h.
 //
-// The driver calls every card group in the deck's fixed order; the groups
-// whose commands are not built yet are first forms with nothing to write
-// (output/lsdyna/kwgroups). It owns the deck-wide counters and numbers the element
-// kinds around their groups.
+// The driver calls every card group in the deck's fixed order, and after
+// the last one the warnings of what no group writes (output/lsdyna/kwgroups).
+// It owns the deck-wide counters and numbers the element kinds around their
+// groups.
 #include "output/lsdyna/kwdeck.h"
 
 #include <algorithm>
@@ -563,14 +563,12 @@ void kwdeck(const Mergedmesh& given, Deck& deck) {
   k = Kwdeck{};
   const hxint n = mesh.nodes.n;
   k.n = n;
-  kwgroupsreset();
   deckidreset();
   k.chz = chzprepass(mesh);
   // 1-5: set names and identifiers, discrete counts, constraints, body loads.
   setnamecount();
   const hxint ones[6] = {1, 1, 1, 1, 1, 1};
   setidreset(ones);
-  (void)ncond26sum();
   const Dynaopt& o = dynaopt();
   const double body[6] = {o.gravx, o.gravy, o.gravz, o.avelx, o.avely, o.avelz};
   for (int q = 0; q < 6; ++q) k.bodyflags[q] = body[q] != 0.0 ? 1 : 0;

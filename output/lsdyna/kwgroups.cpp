@@ -12,11 +12,6 @@
 
 namespace hx {
 
-hxint ncond26sum() { return 0; }
-
-
-void kwgroupsreset() {}
-
 namespace {
 
 void notwritten(const char* what) {

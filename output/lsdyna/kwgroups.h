@@ -8,13 +8,8 @@
 
 namespace hx {
 
-// The local nodal constraints that the fixed-format writers count.
-hxint ncond26sum();
-
 // The warnings of one deck: the condition records and elements that no
 // writer of the deck takes yet. Called once, after the last group.
 void kwunwritten();
-// Forgets the warnings given, at the start of each deck.
-void kwgroupsreset();
 
 }  // namespace hx

@@ -1,8 +1,9 @@
 // The data cards of the material models in the keyword deck: the frame of
 // the data-card writer (the load-curve check, the dispatch on the model
-// number) and the branches of the models whose readers exist: the elastic,
-// orthotropic, viscoelastic and Blatz-Ko rubber models (1, 2, 6, 7) and the
-// Mooney-Rivlin rubber (27).
+// number to the writers of each family of models) and the branches of the
+// elastic, orthotropic, viscoelastic and Blatz-Ko rubber models (1, 2, 6,
+// 7) and the Mooney-Rivlin rubber (27). Every model that kwhascards names
+// has its cards here or in a family's writer.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -262,7 +263,10 @@ void kwmatdata(hxint model, hxint l, bool variant, hxint cls) {
     }
     case 27: mooneyrivlin(l); break;
     case 5: case 8: case 9: case 10: case 11: case 14: case 15: case 16: (void)kwsoilcards(model, l); break;
-    default: break;  // the other models' readers and cards are not built yet
+    // None: the section writes only the models kwhascards names, each with
+    // its branch above or its family's writer (a test holds every one to
+    // its cards), and leaves the others out with a warning.
+    default: break;
   }
 }
 
