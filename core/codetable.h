@@ -156,7 +156,7 @@ struct Codecmds {
 };
 void attachwriter(Outcode c, Writefn w);
 void attachcommands(Outcode c, const Codecmds& cmds);
-// The writer of a code; nullptr while it is not built (or the code names no deck).
+// The writer of a code; nullptr before start-up attaches it, and for a code that names no deck.
 Writefn codewriter(Outcode c);
 const Codecmds& codecmds(Outcode c);
 // Every attached settings block back to its start values, each once.

@@ -21,8 +21,10 @@
 #include "graphics/devices/winsvc.h"
 #include "graphics/view/scenebox.h"
 #include "graphics/wireframe/setviews.h"
+#include "gui/dialogues/panelact.h"
 #include "gui/hooks.h"
 #include "gui/listtools/crv2dwin.h"
+#include "gui/windows/guiloop.h"
 #include "input/cmdwords.h"
 #include "input/expreval.h"
 #include "input/hooks.h"
@@ -123,6 +125,8 @@ Hooknames hooksmissing() {
   qualkernelsmissing(m);
   dualhooksmissing(m);
   duallevelhooksmissing(m);
+  histselreadmissing(m);
+  paneltoolsmissing(m);
   return m;
 }
 

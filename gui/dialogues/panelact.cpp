@@ -247,12 +247,10 @@ void pickaction(hxint code) {
       viewline(1, 1, "", true);
       return;
     case 17:
-      if (tools.attach != nullptr) tools.attach();
-      else picknotbuilt("The attach tool");
+      tools.attach();
       return;
     case 18:
-      if (tools.project != nullptr) tools.project();
-      else picknotbuilt("The projection tool");
+      tools.project();
       return;
     case 19:
       if (!cmdappend("UNDO ", false, true, true)) return;
@@ -297,6 +295,10 @@ void pickaction(hxint code) {
 }
 
 void setpaneltools(const Paneltools& t) { tools = t; }
+void paneltoolsmissing(Hooknames& m) {
+  hookneed(m, "panel.attach", tools.attach);
+  hookneed(m, "panel.project", tools.project);
+}
 
 void panelactreset() { pa = Panelact{}; }
 

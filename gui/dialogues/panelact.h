@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/hookcheck.h"
 #include "core/types.h"
 
 namespace hx {
@@ -57,13 +58,14 @@ void autoredrawset(bool flag);
 void pickaction(hxint code);
 
 // The tools that "Attach" (17) and "Project" (18) start, registered by the
-// interface's start-up (they live above this folder); until then the
-// actions say they are not built.
+// interface's start-up (they live above this folder), whose check names
+// each one unset.
 struct Paneltools {
   void (*attach)() = nullptr;
   void (*project)() = nullptr;
 };
 void setpaneltools(const Paneltools& t);
+void paneltoolsmissing(Hooknames& missing);
 
 // The per-run reset.
 void panelactreset();

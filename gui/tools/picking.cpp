@@ -517,8 +517,6 @@ void pickselshow(hxint code) {
   if (grafpar.autodraw != 0) cmdredraw(1, 1);
 }
 
-void picknotbuilt(std::string_view what) { putmsgtext(" " + std::string(what) + " is not built yet"); }
-
 void drawoutlines(double, double, double, double) {
   const hxint rows = parmget(parm::nodesize);
   if (rows < 1 || walen(wa::work7) < nodecols * rows || walen(wa::wirecoord) < 1) return;

@@ -104,8 +104,6 @@ hxint pickednode(hxint n);
 // The highlighted objects of the selection removed from the picture (61)
 // or shown alone (62); each says so when nothing is highlighted.
 void pickselshow(hxint code);
-// A picking action that is not built yet says so.
-void picknotbuilt(std::string_view what);
 // An action that a picking tool leaves to the interface main loop, for its
 // next call once the interface queue is drained: before the redraws and the
 // next event of the window layer, and once (a later one replaces one that

@@ -161,11 +161,10 @@ void markpoint(hxint& mode, double& x, double& y, double& z) {
   }
 }
 
-// The point list takes the point while its window is open; the point-set
-// editor, the other taker, is not built.
+// The point list takes the point while its window is open, else the
+// point-set editor while its panel is.
 void addpickpoint(double x, double y, double z, hxint force) {
   if (ptlistpick(x, y, z, force)) return;
-  // Without the point list the point-set editor takes it.
   if (ptedpanel() != 0) ptedaddpoint(x, y, z, ptedobject());
 }
 

@@ -16,8 +16,8 @@ namespace hx {
 // coordinates; -2: the same of the previous one; other modes nothing.
 void markpoint(hxint& mode, double& x, double& y, double& z);
 // A picked point handed to the active point list: the point-list tool
-// when its window is open (ptlistpick), else the point-set editor's, which
-// is not built: the point then goes nowhere.
+// when its window is open (ptlistpick), else the point-set editor's while
+// its panel is open; with neither open the point goes nowhere.
 void addpickpoint(double x, double y, double z, hxint force);
 
 // Whether a pick shows a cylindrical part's own (r, theta, z): in the part

@@ -480,10 +480,6 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
         return;
       }
       if (value == 26 && !dlgkeys()) {  // Control-Z: the selection into the history
-        if (histreader == nullptr) {
-          picknotbuilt("Reading the history from the selection");
-          return;
-        }
         ls.histpaste = true;
         askpaste(winsel(1), selcode::primary);
         return;
@@ -699,7 +695,7 @@ void guievent(hxint& done, char* line, hxint& length, hxint kind, hxint value, h
       if (ls.histpaste) {
         ls.histpaste = false;
         hxint status = 0;
-        if (histreader != nullptr) histreader(status);
+        histreader(status);
         if (status != 0) xbell();
         return;
       }
@@ -832,6 +828,7 @@ void guiloop(hxint& done, char* line, hxint& length, hxint kind, std::string_vie
 }
 
 void sethistselread(Histselread f) { histreader = f; }
+void histselreadmissing(Hooknames& m) { hookneed(m, "gui.histselread", histreader); }
 
 void builtclosesdialogue(hxint was) {
   if (ls.resume != resume::built) return;

@@ -43,6 +43,7 @@
 
 #include <string_view>
 
+#include "core/hookcheck.h"
 #include "core/types.h"
 
 namespace hx {
@@ -86,10 +87,11 @@ void builtclosesdialogue(hxint was);
 
 // The history's reader of the text pasted for it: Control-Z outside the
 // Dialogue window asks for the primary selection for it, and the text that
-// arrives is the history's (status nonzero on a problem: the bell). None
-// until the history registers it; Control-Z then says that it is not built.
+// arrives is the history's (status nonzero on a problem: the bell). The
+// history registers it at start-up, whose check names it when unset.
 using Histselread = void (*)(hxint& status);
 void sethistselread(Histselread f);
+void histselreadmissing(Hooknames& missing);
 
 // The resume code; the phase code the loop follows (2 control, 3 and 5
 // part, 4 merge); whether the current prompt is an operand prompt.

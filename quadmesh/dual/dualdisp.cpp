@@ -209,8 +209,8 @@ bool hexstraight(const std::vector<Qmfnode>& w, const std::vector<Dualpt>& dp) {
 }
 
 // Builds the trial's template (a forced hexagon or miter63 from start,
-// when given); false when its row's template is not built or its
-// preconditions fail.
+// when given); false when its row has no template (none, a skip row, a
+// pair) or the template's preconditions fail.
 bool dualbuild(Trial& t, const std::vector<hxint>& c, hxint n, const std::vector<Dualpt>& dp, hxint h,
                hxint start) {
   switch (t.chosen) {

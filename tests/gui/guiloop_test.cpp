@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gui/dialogues/dlgstore.h"
+#include "gui/dialogues/histrebuild.h"
 #include "gui/dialogues/menudata.h"
 #include "gui/tools/picking.h"
 #include "gui/tools/toolwins.h"
@@ -225,7 +226,7 @@ TEST(Guiloop, ControlZPastesTheSelectionIntoTheHistory) {
   EXPECT_EQ(done, 1);
   EXPECT_EQ(std::string(line, static_cast<std::size_t>(n)), "sf 1 1 1 2 2 2 sd 3");
   EXPECT_EQ(read.size(), 2u);
-  sethistselread(nullptr);
+  sethistselread(histselread);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "geometry/surfaces/surftable.h"
 #include "graphics/view/picbox.h"
 #include "gui/dialogues/ctlpanel.h"
+#include "gui/dialogues/panelact.h"
+#include "gui/tools/attach.h"
+#include "gui/windows/guiloop.h"
 #include "input/params.h"
 #include "main/hooks.h"
 #include "main/runstate.h"
@@ -42,6 +45,21 @@ TEST(Startup, EveryHookIsRegisteredAndOneLeftUnsetIsNamed) {
   EXPECT_TRUE(named(m, "srfrefhook"));
   EXPECT_TRUE(named(m, "uihooks.panellock"));
 
+  hookinit();
+  EXPECT_TRUE(hooksmissing().empty());
+}
+
+// The reader Control-Z hands the selection to and the tools "Attach" and
+// "Project" start are registered at start-up too: one unset is named there,
+// not met by the user's key or button.
+TEST(Startup, TheInterfaceToolsAreCheckedAtStartUp) {
+  hookinit();
+  sethistselread(nullptr);
+  setpaneltools({.attach = nullptr, .project = projselsrf});
+  EXPECT_EQ(hooksmissing(), (Hooknames{"gui.histselread", "panel.attach"}));
+  hookinit();
+  setpaneltools({.attach = attachsel, .project = nullptr});
+  EXPECT_EQ(hooksmissing(), (Hooknames{"panel.project"}));
   hookinit();
   EXPECT_TRUE(hooksmissing().empty());
 }

@@ -1,9 +1,9 @@
 // The face transition generators by their variant (the ratios of the two
 // face directions) and their group (the pattern, and linear or quadratic
 // elements): one table, one entry a generator, each a name and a run
-// through one call record. An entry without a run is a generator that is
-// not built yet; the face transitions ask the table before they touch the
-// part, so that such a face is left whole.
+// through one call record. Every entry has its run (the table does not
+// compile otherwise); the face engine takes the generators through the
+// table, or through another one a test hands it.
 #pragma once
 
 #include "core/types.h"
