@@ -28,6 +28,7 @@
 #include "gui/tools/seteditpanel.h"
 #include "gui/widgets/wdraw.h"
 #include "gui/widgets/wevent.h"
+#include "gui/widgets/wfield.h"
 #include "gui/widgets/witems.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/guiloop.h"
@@ -427,6 +428,9 @@ hxint boxofcode(hxint code) {
 }
 
 bool winup() { return ew.state == 2 && winsel(envwinslot) != 0; }
+
+// The Pick page's field of each pick field, by its number.
+constexpr hxint pickfieldcode[pickfield::bb + 1] = {0, 67, 69, 71, 73, 75, 77, 101};
 
 // The state changes below redraw what they change only while the window is
 // current.
@@ -851,6 +855,10 @@ void envstatusshow(const std::string& line) {
 void envorigin(hxint& x, hxint& y) {
   x = ew.ox;
   y = ew.oy;
+}
+
+void envpickshow(hxint field, std::string_view text) {
+  if (field >= 1 && field <= pickfield::bb && winup()) wfieldset(it(pickfieldcode[field]), text, 1);
 }
 
 void envwinreset() { ew = Envwin{}; }

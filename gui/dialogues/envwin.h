@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/types.h"
 
@@ -46,6 +47,9 @@ hxint envcodeof(hxint item);
 void envstatusshow(const std::string& line);
 // The window's last known origin on the screen.
 void envorigin(hxint& x, hxint& y);
+// The text of a pick (field a pickfield:: of gui/tools/picking) put into
+// its field of the Pick page, while the window is up.
+void envpickshow(hxint field, std::string_view text);
 
 // The per-run reset: the window is forgotten; the panel's items live in
 // the widget table, which its own reset empties.

@@ -18,6 +18,7 @@
 #include "graphics/view/viewstate.h"
 #include "graphics/view/zrange.h"
 
+#include "gui/dialogues/envwin.h"
 #include "gui/listtools/ptlistwin.h"
 #include "gui/listtools/srflistwin.h"
 #include "gui/listtools/swlistwin.h"
@@ -416,7 +417,9 @@ bool pickpointshow(double& x, double& y, double& z) {
 
 namespace {
 void setfield(hxint field, std::string_view text) {
-  if (field >= 1 && field <= pickfield::bb) fields[field] = text;
+  if (field < 1 || field > pickfield::bb) return;
+  fields[field] = text;
+  envpickshow(field, text);
 }
 }  // namespace
 

@@ -2,10 +2,10 @@
 // pick-label registry keeps the number labels each picture window shows
 // (1024 labels and a text buffer of 4096 bytes a window), and a label under
 // the pointer can be picked from it, the object it names highlighted in
-// XOR; the pick fields of the environment window keep their texts in
-// memory (the window itself is not built); a picked node or point
-// (gui/tools/picknode) is the pick too, marked by its cross-hair and its
-// text. The outlines of the parts already built are drawn.
+// XOR; the pick fields keep their texts, each shown in its field of the
+// Environment window's Pick page while the window is up; a picked node or
+// point (gui/tools/picknode) is the pick too, marked by its cross-hair and
+// its text. The outlines of the parts already built are drawn.
 #pragma once
 
 #include <functional>
@@ -78,8 +78,8 @@ struct Labelobj {
 };
 Labelobj labelobject(hxint kind, std::string_view text);
 
-// The pick fields of the environment window, each showing the last picked
-// item of its kind.
+// The pick fields of the Environment window, each keeping (and showing,
+// while the window is up) the last picked item of its kind.
 namespace pickfield {
 inline constexpr hxint label = 1, surface = 2, curve = 3, edge = 4, region = 5, node = 6, bb = 7;
 }

@@ -5,6 +5,7 @@
 // "Add" usable only for the Region target, and the items a phase greys out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -311,6 +312,39 @@ TEST_F(Envwin, ShowSelectsTheObjectOfTheShownField) {
       EXPECT_EQ(selkind(), selobj::surface);
       EXPECT_TRUE(selget(selection(), 1));
     }
+  }
+  geometry::nsurf = 0;
+  selreset();
+}
+
+// A pick's text goes to its field of the Pick page while the window is up;
+// one made before the window opens is kept, and its field left empty.
+TEST_F(Envwin, APickIsShownInItsFieldOfThePickPage) {
+  pickinfo(pickfield::curve, 9, 0, 0);
+  EXPECT_EQ(pickfieldtext(pickfield::curve), "9");
+  ASSERT_NO_FATAL_FAILURE(surfacepage(false));
+  const auto shown = [](hxint code) {
+    char buf[64] = {};
+    const hxint n = wfieldtext(envitem(code), buf, static_cast<hxint>(sizeof buf) - 1);
+    return std::string(buf, static_cast<std::size_t>(std::max<hxint>(n, 0)));
+  };
+  EXPECT_EQ(shown(71), "");
+  struct Case {
+    hxint field, a, b, c;
+    const char* text;  // nullptr: pickinfo of a, b, c
+    hxint code;
+    const char* want;
+  } cases[] = {
+      {pickfield::surface, 12, 0, 0, nullptr, 69, "12"},   {pickfield::edge, 12, 1234, 0, nullptr, 73, "12.1234"},
+      {pickfield::curve, 3, 0, 0, nullptr, 71, "3"},       {pickfield::region, 1, 2, 3, nullptr, 75, "1 2 3"},
+      {pickfield::node, 4, 17, -1, nullptr, 77, "BB4.17"}, {pickfield::bb, 5, 0, 0, nullptr, 101, "5"},
+      {pickfield::surface, 0, 0, 0, "Many", 69, "Many"},  {pickfield::label, 0, 0, 0, "None", 67, "None"},
+  };
+  for (const Case& c : cases) {
+    if (c.text != nullptr) picktext(c.field, c.text);
+    else pickinfo(c.field, c.a, c.b, c.c);
+    EXPECT_EQ(shown(c.code), c.want) << c.code;
+    EXPECT_EQ(pickfieldtext(c.field), c.want) << c.code;
   }
   geometry::nsurf = 0;
   selreset();
