@@ -2,7 +2,8 @@
 mesh as a region of a surface:
 
     quadmeshcheck.py DECK --area A [--areatol T] --outline N [--holes n1 n2 ...]
-                     [--plane [NX NY NZ] | --cylinder R | --sphere R] [--withnormal] [--lines]
+                     [--plane [NX NY NZ] | --cylinder R | --sphere R | --cone X Y Z AX AY AZ R DEG]
+                     [--withnormal] [--lines]
                      [--offsurface k1 k2 ...] [--surftol S]
 
 - every quadrilateral's scaled Jacobian (at each corner, about the surface
@@ -19,7 +20,9 @@ mesh as a region of a surface:
 - the elements' area is within T (default 1e-3) of A, relative;
 - every node lies on the surface (the plane z = 0, or the plane through the
   origin of the normal NX NY NZ given after --plane, the cylinder of radius R
-  about the z axis, the sphere of radius R about the origin) within 1e-6 of
+  about the z axis, the sphere of radius R about the origin, the cone of
+  "sd n cone X Y Z AX AY AZ R DEG": radius R across its axis AX AY AZ at
+  X Y Z, half-angle DEG degrees, both its nappes) within 1e-6 of
   the mesh's size (S with --surftol: a region far from the cylinder's axis
   against its width, whose nodes the deck's figures round by more), but for
   the nodes given by --offsurface (outline points given beside the surface,
@@ -59,6 +62,15 @@ def normal(args, p):
         return n / np.linalg.norm(n)
     if args.sphere is not None:
         return p / np.linalg.norm(p)
+    if args.cone is not None:
+        # The program's: the part of the axis across the surface, towards
+        # the axis on the nappe the axis points into, away from it on the
+        # other.
+        _, a, phi, apex = args.coneframe
+        h = np.dot(p - apex, a)
+        w = p - apex - h * a
+        rad = w / np.linalg.norm(w)
+        return np.sin(phi) * a - np.sign(h) * np.cos(phi) * rad
     return args.planenormal
 
 
@@ -72,6 +84,7 @@ def main():
     ap.add_argument("--plane", type=float, nargs="*")
     ap.add_argument("--cylinder", type=float)
     ap.add_argument("--sphere", type=float)
+    ap.add_argument("--cone", type=float, nargs=8)
     ap.add_argument("--withnormal", action="store_true")
     ap.add_argument("--lines", action="store_true")
     ap.add_argument("--offsurface", type=int, nargs="*", default=[])
@@ -81,6 +94,11 @@ def main():
         ap.error("--plane takes no normal or its three components")
     n = np.array(args.plane if args.plane else [0.0, 0.0, 1.0])
     args.planenormal = n / np.linalg.norm(n)
+    if args.cone is not None:
+        o, a = np.array(args.cone[0:3]), np.array(args.cone[3:6])
+        a = a / np.linalg.norm(a)
+        phi = np.radians(abs(args.cone[7]))
+        args.coneframe = (o, a, phi, o - a * args.cone[6] / np.tan(np.radians(args.cone[7])))
     m = meshio.read(args.deck, file_format="abaqus")
     p = m.points
     elems = []
@@ -101,6 +119,10 @@ def main():
             d = abs(np.hypot(q[0], q[1]) - args.cylinder)
         elif args.sphere is not None:
             d = abs(np.linalg.norm(q) - args.sphere)
+        elif args.cone is not None:
+            _, a, phi, apex = args.coneframe
+            h = np.dot(q - apex, a)
+            d = abs(np.linalg.norm(q - apex - h * a) * np.cos(phi) - abs(h) * np.sin(phi))
         else:
             d = abs(np.dot(q, args.planenormal))
         if d > args.surftol * size:
