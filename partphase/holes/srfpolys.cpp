@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -177,10 +178,10 @@ void netof(Qmpsurflist& list, hxint m, hxint orient) {
 }
 
 // An analytic surface without a net of its own (a plane, a cylinder, a
-// cone): a net over the outline's extent in the tangent plane at the
-// surface point P (normal N), widened by a quarter, of cells about the
-// target size, each point projected onto the surface. Nothing without an
-// outline or a normal.
+// cone whose outline coneof refuses): a net over the outline's extent in
+// the tangent plane at the surface point P (normal N), widened by a
+// quarter, of cells about the target size, each point projected onto the
+// surface. Nothing without an outline or a normal.
 void tangentof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>& outline, Vec3 P, Vec3 N,
                double target) {
   if (outline.size() < 3 || norm2(N) == 0.0) return;
@@ -248,6 +249,101 @@ void tangentof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>
   const double cell =
       std::min((hi[0] - lo[0]) / static_cast<double>(ni - 1), (hi[1] - lo[1]) / static_cast<double>(nj - 1));
   (void)qmnetpsurf(list, m, x.data(), y.data(), z.data(), ni, nj, orient, std::min(qmmergetol, 1e-3 * cell));
+}
+
+// A cone: a net in its own coordinates, the angle round its axis and the
+// distance from its apex along its generators, over the outline's extent
+// widened by a quarter (less round the axis where that would close the
+// turn), on the nappe of the surface point P. A tangent plane's net
+// projected onto a cone folds where the region nears the apex or turns far
+// round the axis: its points beyond the apex, or round the back, land on
+// one another. The cells lie between two generators and so are flat. An
+// outline that winds round the axis holds the apex: the net then runs a
+// whole turn (its seam merged) from the apex, its pole, outwards. False,
+// with nothing made, for an outline on both nappes, one that turns once
+// round or more without holding the apex, or a cone that gives no frame.
+bool coneof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>& outline, Vec3 P, double target) {
+  if (outline.size() < 3) return false;
+  const Srfentry e = srfentryof(m);
+  const Vec3 apex = e.origin();
+  const Vec3 axis{e.p[3], e.p[4], e.p[5]};
+  const double phi = std::fabs(e.p[7]);
+  if (norm2(axis) == 0.0 || !(phi > 0.0) || !(phi < 0.5 * std::numbers::pi)) return false;
+  const Vec3 a = unit(axis), e1 = unit(qmtanaxis(a) - dot(qmtanaxis(a), a) * a), e2 = cross(a, e1);
+  const double c = std::cos(phi), sn = std::sin(phi);
+  // Each outline point's foot: its angle and its distance from the apex,
+  // the angles unwrapped along the outline.
+  double width = 0.0;
+  for (const Vec3& q : outline) width = std::max(width, norm(q - outline[0]));
+  const double hp = dot(P - apex, a);
+  double nappe = hp > 0.0 ? 1.0 : hp < 0.0 ? -1.0 : 0.0;
+  std::vector<double> th, sl;
+  for (const Vec3& q : outline) {
+    Vec3 f{}, n{};
+    srfprojnorm(q, m, f, n);
+    const double h = dot(f - apex, a);
+    const Vec3 w = f - apex - h * a;
+    if (norm(w) <= 1e-9 * width) continue;  // at the apex: no angle
+    if (nappe == 0.0) nappe = h > 0.0 ? 1.0 : -1.0;
+    if (h * nappe < 0.0) return false;
+    th.push_back(std::atan2(dot(w, e2), dot(w, e1)));
+    sl.push_back(std::fabs(h) / c);
+  }
+  if (th.size() < 2 || nappe == 0.0) return false;
+  const double turn = 2.0 * std::numbers::pi;
+  double tlo = th[0], thi = th[0], t = th[0], total = 0.0;
+  for (std::size_t k = 1; k <= th.size(); ++k) {
+    double d = th[k % th.size()] - th[k - 1];
+    d -= turn * std::round(d / turn);
+    total += d;
+    if (k == th.size()) break;
+    t += d;
+    tlo = std::min(tlo, t), thi = std::max(thi, t);
+  }
+  const double slo = *std::min_element(sl.begin(), sl.end()), shi = *std::max_element(sl.begin(), sl.end());
+  double t0 = 0.0, t1 = 0.0, s0 = 0.0, s1 = 0.0;
+  if (std::fabs(total) > 0.5 * turn) {
+    t0 = th[0] - 0.5 * turn, t1 = t0 + turn;
+    s0 = 0.0, s1 = 1.25 * shi;
+  } else {
+    // The margin round the axis leaves a gap of half what the outline
+    // leaves of the turn, so that the net's ends stay apart; an outline
+    // that turns farther than once round without holding the apex (a strip
+    // wound about the cone) lies on no one sheet of it.
+    if (thi - tlo >= turn) return false;
+    const double dt = std::min(0.25 * (thi - tlo), 0.25 * (turn - (thi - tlo)));
+    t0 = tlo - dt, t1 = thi + dt;
+    const double ds = 0.25 * std::max(shi - slo, 1e-9 * shi);
+    s0 = std::max(slo - ds, 0.0), s1 = shi + ds;
+  }
+  // Cells about the target size at the rim farthest out, and no wider
+  // round the axis than a sixteenth of a turn, so that the flat cells keep
+  // near the surface; at most 200 a side.
+  const auto cells = [&](double len, double least) {
+    const double k = target > 0.0 ? std::ceil((1.0 - 1e-9) * len / target) : 1.0;
+    return static_cast<hxint>(std::clamp(std::max(k, least), 1.0, 200.0));
+  };
+  const hxint ni = cells((t1 - t0) * s1 * sn, std::ceil((t1 - t0) / (turn / 16.0) - 1e-9)) + 1;
+  const hxint nj = cells(s1 - s0, 1.0) + 1;
+  std::vector<double> x(at(ni * nj)), y(x.size()), z(x.size());
+  double cmax = 0.0;
+  for (hxint j = 0; j < nj; ++j)
+    for (hxint i = 0; i < ni; ++i) {
+      const double ti = t0 + (t1 - t0) * static_cast<double>(i) / static_cast<double>(ni - 1);
+      const double sj = s0 + (s1 - s0) * static_cast<double>(j) / static_cast<double>(nj - 1);
+      const Vec3 q = apex + (nappe * sj * c) * a + (sj * sn) * (std::cos(ti) * e1 + std::sin(ti) * e2);
+      const std::size_t k = at(i + ni * j);
+      x[k] = q.x, y[k] = q.y, z[k] = q.z;
+      cmax = std::max(cmax, maxabs(q));
+    }
+  orient *= netturn(m, x.data(), y.data(), z.data(), ni, nj);
+  // Points closer than a thousandth of the smallest cell are one (the
+  // apex, the seam of a whole turn), never more than the merge tolerance
+  // of the other nets, and never less than their floor of the coordinates.
+  const double ds = (s1 - s0) / static_cast<double>(nj - 1);
+  const double cell = std::min(ds, (t1 - t0) / static_cast<double>(ni - 1) * std::max(s0, ds) * sn);
+  const double tol = std::max(std::min(qmmergetol, 1e-3 * cell), 1e-12 * cmax);
+  return qmnetpsurf(list, m, x.data(), y.data(), z.data(), ni, nj, orient, tol);
 }
 
 void facetof(Qmpsurflist& list, hxint m, hxint orient) {
@@ -433,6 +529,7 @@ hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>&
       case Builder::tangent: {
         Vec3 sq{}, sn{};
         srfprojnorm(q, s, sq, sn);
+        if (t == stype::cone && coneof(psurfs, s, orient, outline, sq, target)) break;
         tangentof(psurfs, s, orient, outline, sq, sn, target);
         break;
       }
