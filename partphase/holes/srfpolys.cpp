@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -254,42 +255,53 @@ void tangentof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>
 // A cone: a net in its own coordinates, the angle round its axis and the
 // distance from its apex along its generators, over the outline's extent
 // widened by a quarter (less round the axis where that would close the
-// turn), on the nappe of the surface point P. A tangent plane's net
+// turn), on the nappe of the outline's first point. A tangent plane's net
 // projected onto a cone folds where the region nears the apex or turns far
 // round the axis: its points beyond the apex, or round the back, land on
 // one another. The cells lie between two generators and so are flat. An
 // outline that winds round the axis holds the apex: the net then runs a
-// whole turn (its seam merged) from the apex, its pole, outwards. False,
-// with nothing made, for an outline on both nappes, one that turns once
-// round or more without holding the apex, or a cone that gives no frame.
-bool coneof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>& outline, Vec3 P, double target) {
-  if (outline.size() < 3) return false;
+// whole turn (its seam merged) from the apex, its pole, outwards. An
+// outline whose points fall on both nappes passes the apex, where the
+// nappes meet in a point, and bounds no region of one: refused, its point
+// named. Tangent, with nothing made, for an outline that turns once round
+// or more without holding the apex, or a cone that gives no frame.
+enum class Conenet { made, tangent, refused };
+
+Conenet coneof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>& outline, double target) {
+  if (outline.size() < 3) return Conenet::tangent;
   const Srfentry e = srfentryof(m);
   const Vec3 apex = e.origin();
   const Vec3 axis{e.p[3], e.p[4], e.p[5]};
   const double phi = std::fabs(e.p[7]);
-  if (norm2(axis) == 0.0 || !(phi > 0.0) || !(phi < 0.5 * std::numbers::pi)) return false;
+  if (norm2(axis) == 0.0 || !(phi > 0.0) || !(phi < 0.5 * std::numbers::pi)) return Conenet::tangent;
   const Vec3 a = unit(axis), e1 = unit(qmtanaxis(a) - dot(qmtanaxis(a), a) * a), e2 = cross(a, e1);
   const double c = std::cos(phi), sn = std::sin(phi);
   // Each outline point's foot: its angle and its distance from the apex,
   // the angles unwrapped along the outline.
   double width = 0.0;
   for (const Vec3& q : outline) width = std::max(width, norm(q - outline[0]));
-  const double hp = dot(P - apex, a);
-  double nappe = hp > 0.0 ? 1.0 : hp < 0.0 ? -1.0 : 0.0;
+  double nappe = 0.0;
   std::vector<double> th, sl;
   for (const Vec3& q : outline) {
     Vec3 f{}, n{};
     srfprojnorm(q, m, f, n);
     const double h = dot(f - apex, a);
     const Vec3 w = f - apex - h * a;
-    if (norm(w) <= 1e-9 * width) continue;  // at the apex: no angle
+    if (norm(w) <= 1e-9 * width) continue;  // at the apex: no angle, no nappe
     if (nappe == 0.0) nappe = h > 0.0 ? 1.0 : -1.0;
-    if (h * nappe < 0.0) return false;
+    if (h * nappe < 0.0) {
+      char line[240];
+      std::snprintf(line, sizeof line,
+                    " error - point %.6g, %.6g, %.6g of boundary curve 1 of the quad mesher's region falls on the"
+                    " other nappe of cone surface %lld, beyond its apex: the curve bounds no region of one nappe",
+                    q.x, q.y, q.z, static_cast<long long>(m));
+      putmsgtext(line);
+      return Conenet::refused;
+    }
     th.push_back(std::atan2(dot(w, e2), dot(w, e1)));
     sl.push_back(std::fabs(h) / c);
   }
-  if (th.size() < 2 || nappe == 0.0) return false;
+  if (th.size() < 2 || nappe == 0.0) return Conenet::tangent;
   const double turn = 2.0 * std::numbers::pi;
   double tlo = th[0], thi = th[0], t = th[0], total = 0.0;
   for (std::size_t k = 1; k <= th.size(); ++k) {
@@ -310,7 +322,7 @@ bool coneof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>& o
     // leaves of the turn, so that the net's ends stay apart; an outline
     // that turns farther than once round without holding the apex (a strip
     // wound about the cone) lies on no one sheet of it.
-    if (thi - tlo >= turn) return false;
+    if (thi - tlo >= turn) return Conenet::tangent;
     const double dt = std::min(0.25 * (thi - tlo), 0.25 * (turn - (thi - tlo)));
     t0 = tlo - dt, t1 = thi + dt;
     const double ds = 0.25 * std::max(shi - slo, 1e-9 * shi);
@@ -343,7 +355,7 @@ bool coneof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>& o
   const double ds = (s1 - s0) / static_cast<double>(nj - 1);
   const double cell = std::min(ds, (t1 - t0) / static_cast<double>(ni - 1) * std::max(s0, ds) * sn);
   const double tol = std::max(std::min(qmmergetol, 1e-3 * cell), 1e-12 * cmax);
-  return qmnetpsurf(list, m, x.data(), y.data(), z.data(), ni, nj, orient, tol);
+  return qmnetpsurf(list, m, x.data(), y.data(), z.data(), ni, nj, orient, tol) ? Conenet::made : Conenet::tangent;
 }
 
 void facetof(Qmpsurflist& list, hxint m, hxint orient) {
@@ -463,6 +475,7 @@ hxint srfsample(hxint mode, hxint surface, const Igessrfpt& eval, double tolfact
 hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>& outline, hxint& reversed,
                  Qmpsurflist& psurfs, Vec3 fallback) {
   reversed = 0;
+  const std::size_t held = psurfs.size();
   // The members.
   std::vector<hxint> members;
   const hxint type = srftype(surface);
@@ -529,7 +542,15 @@ hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>&
       case Builder::tangent: {
         Vec3 sq{}, sn{};
         srfprojnorm(q, s, sq, sn);
-        if (t == stype::cone && coneof(psurfs, s, orient, outline, sq, target)) break;
+        if (t == stype::cone) {
+          const Conenet c = coneof(psurfs, s, orient, outline, target);
+          // No polygons of any member: the caller refuses the region.
+          if (c == Conenet::refused) {
+            psurfs.erase(psurfs.begin(), psurfs.begin() + static_cast<std::ptrdiff_t>(psurfs.size() - held));
+            return 0;
+          }
+          if (c == Conenet::made) break;
+        }
         tangentof(psurfs, s, orient, outline, sq, sn, target);
         break;
       }
