@@ -331,6 +331,8 @@ bool cellrange(const Nodegrid& g, Vec3 p, double r, hxint lo[3], hxint hi[3], hx
   return true;
 }
 
+bool collected(const Qmpsurf& s, const Nodegrid& g, Vec3 p, hxint h);
+
 // The foot the search of qmevalsrf takes, found without its walk where that
 // can be shown, else false. The foot is the one on the element h nearest p
 // when (a) every other element's foot lies farther, by a margin beyond
@@ -379,7 +381,19 @@ bool certainfoot(const Qmpsurf& s, const Nodegrid& g, Vec3 p, Qmfoot& out) {
           const double size = std::sqrt(norm2(Vec3{b[3] - b[0], b[4] - b[1], b[5] - b[2]}));
           if (!(hullgap(s, e, p) > reach + 1e-6 * size)) return false;
         }
-  // (b): h's nearest corner and the nodes as near.
+  if (!collected(s, g, p, h)) return false;
+  out = f;
+  return true;
+}
+
+// Whether a corner of element h is among the nodes the search for p on s
+// (with its grid g) collects: it lies within the 0.75 cells that the
+// collection reaches past its first hit, and at most 7 other nodes lie as
+// near, so that none can push it out.
+bool collected(const Qmpsurf& s, const Nodegrid& g, Vec3 p, hxint h) {
+  const auto cellof = [&](hxint i, hxint j, hxint k) { return i + g.n[0] * (j + g.n[1] * k); };
+  const double slack = footslack(p, g);
+  hxint lo[3], hi[3];
   const auto c = s.corners(h);
   hxint near = -1;
   double rho2 = 0.0;
@@ -400,11 +414,105 @@ bool certainfoot(const Qmpsurf& s, const Nodegrid& g, Vec3 p, Qmfoot& out) {
           if (n != near && norm2(s.pos(n) - p) <= rho2 && ++others > 7) return false;
         }
       }
-  out = f;
   return true;
 }
 
+// The least distance of point q of the plane z = q.z from the sides of
+// element e of s, all of whose corners lie in that plane, when q lies
+// inside it, clear of each side by more than a billionth of the side's
+// length (rounding can tell no side from the point there): a triangle or
+// a convex quadrilateral of some area. -2 when such an element leaves q
+// outside one of its sides by as much, else -1. sense gets the turn of its
+// corners (+1 counterclockwise seen from +z).
+double planeinside(const Qmpsurf& s, hxint e, Vec3 q, double& sense) {
+  const auto c = s.corners(e);
+  const std::size_t m = c.size();
+  double kx[4], ky[4];
+  for (std::size_t k = 0; k < m; ++k) {
+    if (s.z[at(c[k])] != q.z) return -1.0;
+    kx[k] = s.x[at(c[k])], ky[k] = s.y[at(c[k])];
+  }
+  double area = 0.0;
+  for (std::size_t k = 0; k < m; ++k) {
+    const std::size_t j = (k + 1) % m;
+    area += kx[k] * ky[j] - kx[j] * ky[k];
+  }
+  if (!(std::fabs(area) > 0.0) || !std::isfinite(area)) return -1.0;
+  sense = area > 0.0 ? 1.0 : -1.0;
+  double least = 3.16e18;
+  bool out = false, unsure = false;
+  for (std::size_t k = 0; k < m; ++k) {
+    const std::size_t j = (k + 1) % m, i = (k + m - 1) % m;
+    const double ex = kx[j] - kx[k], ey = ky[j] - ky[k];
+    const double l2 = ex * ex + ey * ey;
+    if (!(l2 > 0.0)) return -1.0;
+    // The quadrilateral's turn at each corner is the area's: convex.
+    if (m == 4 && !(sense * ((kx[k] - kx[i]) * ey - (ky[k] - ky[i]) * ex) > 0.0)) return -1.0;
+    const double side = sense * (ex * (q.y - ky[k]) - ey * (q.x - kx[k]));
+    if (side < -1e-9 * l2) out = true;
+    if (!(std::fabs(side) > 1e-9 * l2)) unsure = true;
+    least = std::min(least, side / std::sqrt(l2));
+  }
+  return out ? -2.0 : unsure ? -1.0 : least;
+}
+
+// The element of a surface that lies wholly in one plane z = c (its box
+// of no depth) inside which p's own foot q in the plane lies, clear of its
+// sides, with p no farther from the plane than from those sides: every
+// other element's foot lies farther from p than q by far more than
+// rounding. -1 when none is found so, or when another element of the
+// cell's may hold q too (as overlapping elements do); sense gets the
+// element's turn.
+hxint planeelem(const Qmpsurf& s, Vec3 p, Vec3& q, double& sense) {
+  if (!(s.zmin == s.zmax) || s.elbinoff.size() != at(s.nbcell + 2) || s.elbox.size() != at(6 * s.nelem()) ||
+      s.nbz != 1 || !(s.bincell > 0.0))
+    return -1;
+  q = {p.x, p.y, s.zmin};
+  if (!(q.x >= s.xmin && q.x <= s.xmax && q.y >= s.ymin && q.y <= s.ymax)) return -1;
+  const hxint c = clampidx((q.x - s.xmin) / s.bincell, s.nbx) + s.nbx * clampidx((q.y - s.ymin) / s.bincell, s.nby);
+  hxint found = -1;
+  for (hxint k = s.elbinoff[at(c)]; k < s.elbinoff[at(c + 1)]; ++k) {
+    const hxint e = s.elbinlist[at(k)];
+    const double* b = s.elbox.data() + 6 * e;
+    if (q.x < b[0] || q.x > b[3] || q.y < b[1] || q.y > b[4]) continue;
+    double turn = 0.0;
+    const double clear = planeinside(s, e, q, turn);
+    if (clear == -2.0) continue;
+    if (clear < 0.0 || found >= 0 || !(std::fabs(p.z - q.z) <= clear)) return -1;
+    found = e, sense = turn;
+  }
+  return found;
+}
+
+// The search's foot on such a surface (with its grid g): the foot on that
+// element when a corner of it is among the nodes the search collects, so
+// that the search takes it too.
+bool planefoot(const Qmpsurf& s, const Nodegrid& g, Vec3 p, Qmfoot& out) {
+  Vec3 q{};
+  double sense = 0.0;
+  const hxint e = planeelem(s, p, q, sense);
+  if (e < 0 || !collected(s, g, p, e)) return false;
+  out = elemfoot(s, e, p, [&](hxint n) { return s.pos(n); });
+  return out.elem >= 0;
+}
+
 }  // namespace
+
+bool qmplanefoot(const Qmpsurf& s, Vec3 p, double snaptol, Vec3& foot, Vec3& normal) {
+  Vec3 q{};
+  double sense = 0.0;
+  const hxint e = planeelem(s, p, q, sense);
+  if (e < 0) return false;
+  // A snap could move the foot onto a boundary node or side of the
+  // element: the search decides it.
+  if (snaptol > 0.0)
+    for (const hxint n : s.corners(e))
+      if (n < s.nbnd) return false;
+  ++qmcount().evalsrf, ++qmcount().evalsure;
+  foot = q;
+  normal = {0.0, 0.0, sense};
+  return true;
+}
 
 Qmfoot qmelemfoot(const Qmpsurf& s, hxint e, Vec3 p) {
   return elemfoot(s, e, p, [&](hxint n) { return s.pos(n); });
@@ -484,7 +592,7 @@ Qmfoot qmevalsrf(const Qmpsurf& s, Vec3 p, double snaptol) {
   g.h = s.bincell;
   g.n[0] = s.nbx, g.n[1] = s.nby, g.n[2] = s.nbz;
   g.off = &s.xyzbinoff, g.list = &s.xyzbinlist;
-  if (certainfoot(s, g, p, best)) {
+  if (planefoot(s, g, p, best) || certainfoot(s, g, p, best)) {
     ++qmcount().evalsure;
     qmfootstatus(s, best, p, snaptol);
     return best;

@@ -34,6 +34,14 @@ struct Qmfoot {
 // element gives elem -1 and status -1, p unchanged.
 Qmfoot qmevalsrf(const Qmpsurf& s, Vec3 p, double snaptol);
 
+// The closest point of s to p and its unit normal when s lies wholly in
+// one plane z = c of its box and p's own foot in that plane lies inside an
+// element, clear of its sides, where no snap within snaptol onto the
+// boundary can move it: the foot itself, where the search's is that of
+// the element's Newton steps, the same point to their tolerance. False
+// otherwise, foot and normal unset.
+bool qmplanefoot(const Qmpsurf& s, Vec3 p, double snaptol, Vec3& foot, Vec3& normal);
+
 // The foot of p on element e alone (elem -1 for an element too degenerate
 // to project onto), and the status step of qmevalsrf on a foot: the
 // search's two parts, which a brute-force search over all elements can use.

@@ -67,6 +67,7 @@ void qmprojsrf(const Qmpsurf& s, Vec3 p, Vec3& foot, Vec3& normal) {
     qmsrfprojnorm(p, s.id, foot, normal);
     return;
   }
+  if (qmplanefoot(s, p, qmset.qmsnaptol, foot, normal)) return;
   const Qmfoot f = qmevalsrf(s, p, qmset.qmsnaptol);
   foot = f.elem >= 0 ? f.p : p;
   normal = f.elem >= 0 ? f.n : Vec3{};

@@ -372,6 +372,71 @@ TEST(Qmeval, TheElementCellsGiveTheWalksOwnFoot) {
 // The same in the disk: a copy of the surface laid flat on its disk
 // parameters, searched over every element, gives the foot of qmevaluv; its
 // status is 1 beyond the boundary and 0 well inside it.
+TEST(Qmeval, APlaneSurfacesFootIsThePointsOwnFootInItsPlane) {
+  std::mt19937_64 rng(17);
+  std::uniform_real_distribution<double> d(-0.4, 9.4), u(0.0, 1.0);
+  Qmpsurf uneven = hxtest::gridsurf(9, 8);
+  for (hxint n = uneven.nbnd; n < uneven.nnode; ++n)
+    uneven.setpos(n, uneven.pos(n) + Vec3{0.6 * u(rng) - 0.3, 0.6 * u(rng) - 0.3, 0.0});
+  Qmpsurf two = hxtest::gridsurf(9, 8);
+  {
+    const Qmpsurf b = hxtest::gridsurf(4, 4, false, 1.0, {2.5, 2.5, 0.0});
+    const hxint base = two.nnode;
+    for (hxint n = 0; n < b.nnode; ++n) two.x.push_back(b.x[std::size_t(n)]), two.y.push_back(b.y[std::size_t(n)]),
+        two.z.push_back(b.z[std::size_t(n)]);
+    two.nnode += b.nnode;
+    for (const hxint c : b.quad) two.quad.push_back(c + base);
+    two.nquad += b.nquad;
+    qmnodeelems(two);
+  }
+  const Qmpsurf curved = hxtest::gridsurf(9, 8, false, 1.0, {}, 0, [](double x, double) { return 0.1 * x; });
+  struct Case {
+    const char* name;
+    Qmpsurf s;
+  };
+  std::vector<Case> cases = {{"quads", hxtest::gridsurf(9, 8)}, {"triangles", hxtest::gridsurf(9, 8, true)},
+                             {"uneven quads", uneven}, {"overlapping grids", two}, {"slope", curved}};
+  for (Case& c : cases) {
+    psurfbins(c.s);
+    psurfelbins(c.s);
+    int taken = 0, tried = 0;
+    for (const double h : {0.0, 1e-12, -0.3, 5.0})
+      for (int k = 0; k < 400; ++k)
+        for (const double tol : {0.0, 0.05}) {
+          const Vec3 p{d(rng), d(rng), h};
+          Vec3 foot{}, n{};
+          ++tried;
+          if (!qmplanefoot(c.s, p, tol, foot, n)) continue;
+          ++taken;
+          const std::string at = std::string(c.name) + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                                 ", " + std::to_string(p.z) + ")";
+          ASSERT_TRUE(foot.x == p.x && foot.y == p.y && foot.z == c.s.zmin) << at;
+          const Qmfoot f = qmevalsrf(c.s, p, tol);
+          ASSERT_GE(f.elem, 0) << at;
+          // The search's foot is the element's Newton steps', exact to
+          // their tolerance.
+          EXPECT_LT(norm(f.p - foot), 1e-9) << at;
+          EXPECT_LT(norm(f.n - n), 1e-15) << at;
+          EXPECT_EQ(std::fabs(n.z), 1.0) << at;
+          // Far off the plane, or with a snap onto the boundary near, the
+          // search decides.
+          EXPECT_LT(std::fabs(h), 1.0) << at;
+          if (tol > 0.0) {
+            EXPECT_GT(std::min({p.x, p.y, 9.0 - p.x, 8.0 - p.y}), 0.7) << at;
+          }
+          // Where two elements hold the point, the search decides.
+          if (c.name[0] == 'o') {
+            EXPECT_FALSE(p.x > 2.5 && p.x < 6.5 && p.y > 2.5 && p.y < 6.5) << at;
+          }
+        }
+    if (c.name[0] == 's') {
+      EXPECT_EQ(taken, 0);
+    } else {
+      EXPECT_GT(taken, tried / 6) << c.name;
+    }
+  }
+}
+
 TEST(Qmeval, DiskPointsEqualTheSearchOverEveryElement) {
   std::mt19937_64 rng(57);
   std::uniform_real_distribution<double> d(-1.3, 1.3);
