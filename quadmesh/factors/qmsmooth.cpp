@@ -553,10 +553,40 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
   // it after twice as many as the last try.
   hxint settlenext = 16;
   bool settled = false;
+  // A visit reads only its node, the node's normal and the corners of its
+  // quads, and a node it leaves where it stands counts 0 in the pass's
+  // largest move: a node none of whose quads' corners changed since a
+  // visit that changed nothing would change nothing again, and is passed
+  // over, the mesh coming out the same bit for bit. A node is marked for
+  // its next visit when a corner of its quads changes; all of them once
+  // the folds are no longer looked for (the visits then differ) and after
+  // the settling.
+  std::vector<char> stale(at(nn), 1);
+  bool lazy = false;
+  const auto mark = [&](hxint x) {
+    for (hxint k = start[at(x)]; k < start[at(x) + 1]; ++k)
+      for (const hxint c : m.quads[at(inc[at(k)])]) stale[at(c)] = 1;
+  };
+  const auto startpass = [&] {
+    if (!check && !lazy) stale.assign(at(nn), 1), lazy = true;
+  };
+  // A visit, unless it is passed over; changed tells whether the node or
+  // its normal moved.
+  const auto lazyvisit = [&](hxint x, bool& chk, Visitwork& vw, char& changed) {
+    changed = 0;
+    if (lazy && stale[at(x)] == 0) return 0.0;
+    stale[at(x)] = 0;
+    const Vec3 p0 = m.p[at(x)], n0 = m.n[at(x)];
+    const double mv = visit(surface, m, r, x, projswitch, chk, vw, settled);
+    const Vec3 p1 = m.p[at(x)], n1 = m.n[at(x)];
+    changed = p1.x != p0.x || p1.y != p0.y || p1.z != p0.z || n1.x != n0.x || n1.y != n0.y || n1.z != n0.z;
+    return mv;
+  };
   const auto settle = [&](hxint pass) {
     if (pass + 1 != settlenext || moving < qmsettlenodes || check || settled) return;
     settled = qmsettle(surface, m, r, tol, projswitch);
     settlenext *= 2;
+    stale.assign(at(nn), 1);
   };
   // A large mesh is visited by classes of nodes that share no quad, each
   // class spread over the work threads: a node's visit reads only its own
@@ -567,7 +597,12 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
     for (hxint pass = 0; M > tol && pass < itmax; ++pass) {
       ++qmwork.smoothpasses;
       M = 0.0;
-      for (hxint x = 0; x < nn; ++x) M = std::max(M, visit(surface, m, r, x, projswitch, check, w, settled));
+      startpass();
+      for (hxint x = 0; x < nn; ++x) {
+        char changed = 0;
+        M = std::max(M, lazyvisit(x, check, w, changed));
+        if (changed != 0) mark(x);
+      }
       if (M > 0.0) M = std::sqrt(M);
       settle(pass);
     }
@@ -577,16 +612,21 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
   nodeclasses(m, r, start, inc, order, first);
   constexpr hxint span = 256;
   std::vector<double> spanmax;
+  std::vector<char> changed(at(nn), 0);
   for (hxint pass = 0; M > tol && pass < itmax; ++pass) {
     ++qmwork.smoothpasses;
     M = 0.0;
+    startpass();
     for (std::size_t c = 0; c + 1 < first.size(); ++c) {
       hxint from = first[c];
       const hxint to = first[c + 1];
       // Until the first sound ring the visits look for folds, one at a
       // time in the class's order.
-      for (; check && from < to; ++from)
-        M = std::max(M, visit(surface, m, r, order[at(from)], projswitch, check, w, settled));
+      for (; check && from < to; ++from) {
+        const hxint x = order[at(from)];
+        M = std::max(M, lazyvisit(x, check, w, changed[at(x)]));
+        if (changed[at(x)] != 0) changed[at(x)] = 0, mark(x);
+      }
       const hxint n = to - from;
       spanmax.assign(at((n + span - 1) / span), 0.0);
       spanchunks(n, span, workthreads(), [&](hxint a, hxint b) {
@@ -594,11 +634,16 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
         Visitwork own;
         bool off = false;
         double big = 0.0;
-        for (hxint k = a; k < b; ++k)
-          big = std::max(big, visit(surface, m, r, order[at(from + k)], projswitch, off, own, settled));
+        for (hxint k = a; k < b; ++k) {
+          const hxint x = order[at(from + k)];
+          big = std::max(big, lazyvisit(x, off, own, changed[at(x)]));
+        }
         spanmax[at(a / span)] = big;
       });
       for (const double b : spanmax) M = std::max(M, b);
+      // The class's nodes share no quad: their marks wait for its end.
+      for (hxint k = from; k < to; ++k)
+        if (const hxint x = order[at(k)]; changed[at(x)] != 0) changed[at(x)] = 0, mark(x);
     }
     if (M > 0.0) M = std::sqrt(M);
     settle(pass);

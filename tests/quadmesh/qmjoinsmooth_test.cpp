@@ -216,6 +216,44 @@ TEST(Qmjoinsmooth, AGridFreesItsInnerNodesFromAFold) {
 }
 
 
+TEST(Qmjoinsmooth, APassVisitsOnlyTheNodesWhoseQuadsChanged) {
+  // A grid of nodes a unit apart, one inner node pushed off its place: the
+  // passes bring it back, and once the nodes far from it stand still they
+  // are not visited again. On 40 x 40 nodes, visited in node order, and on
+  // 120 x 120, in classes on the work threads (the same mesh on one thread
+  // and on three).
+  for (const hxint side : {40, 120}) {
+    Qmjoined grid;
+    for (hxint j = 0; j < side; ++j)
+      for (hxint i = 0; i < side; ++i) grid.p.push_back({double(i), double(j), 0.0});
+    grid.n.assign(grid.p.size(), {0.0, 0.0, 1.0});
+    grid.fixed.assign(grid.p.size(), 0);
+    for (hxint j = 0; j + 1 < side; ++j)
+      for (hxint i = 0; i + 1 < side; ++i)
+        grid.quads.push_back({i + side * j, i + 1 + side * j, i + 1 + side * (j + 1), i + side * (j + 1)});
+    qmfixbndnodes(grid);
+    const hxint mid = side / 2 + side * (side / 2);
+    grid.p[std::size_t(mid)] = grid.p[std::size_t(mid)] + Vec3{0.3, 0.2, 0.0};
+    const hxint inner = (side - 2) * (side - 2), passes = 40;
+    std::vector<Qmjoined> out;
+    for (const hxint threads : {1, 3}) {
+      setworkthreads(threads);
+      Qmjoined m = grid;
+      const std::uint64_t visits = qmwork.smoothvisits, ran = qmwork.smoothpasses;
+      qmsmooth(0, m, passes, 1e-300, 0);
+      const std::uint64_t made = qmwork.smoothpasses - ran;
+      EXPECT_GT(made, std::uint64_t(2)) << side;
+      EXPECT_LT(qmwork.smoothvisits - visits, made * std::uint64_t(inner) * 3 / 4) << side << " " << threads;
+      EXPECT_LT(std::hypot(m.p[std::size_t(mid)].x - double(side / 2), m.p[std::size_t(mid)].y - double(side / 2)),
+                1e-3)
+          << side;
+      out.push_back(std::move(m));
+    }
+    setworkthreads(0);
+    EXPECT_EQ(std::memcmp(out[0].p.data(), out[1].p.data(), out[0].p.size() * sizeof(Vec3)), 0) << side;
+  }
+}
+
 TEST(Qmjoinsmooth, ALargeMeshComesOutTheSameOnAnyCountOfThreads) {
   // 120 x 120 nodes a unit apart, the inner ones shaken by up to 0.2: past
   // the size smoothed on the work threads. A few passes make the same mesh
