@@ -11,7 +11,9 @@ count, as the quad mesher needs), turning clockwise.
   discholes.py N holes   the hole lengths, blank-separated
 
 A third argument H (0 to 4) keeps only the first H holes: 0 gives the plain
-disc.
+disc. With a fourth, S, the .geo sizes the interior by a constant background
+field of S instead of from the boundary (the boundary points the same), so
+that Gmsh can be made to mesh as many quadrilaterals as hx.
 """
 import math
 import sys
@@ -43,11 +45,17 @@ def hx(cs):
     return "\n".join(out)
 
 
-def geo(cs):
+def geo(cs, size=None):
     h = 2 * math.pi / len(cs[0])
     # Frontal-Delaunay, recombined (the quad algorithm 8 of Gmsh 4.8 fails on
     # this region).
-    out = ["Mesh.RecombineAll = 1;", "Mesh.Algorithm = 6;", "Mesh.MeshSizeExtendFromBoundary = 1;"]
+    out = ["Mesh.RecombineAll = 1;", "Mesh.Algorithm = 6;"]
+    if size is None:
+        out.append("Mesh.MeshSizeExtendFromBoundary = 1;")
+    else:
+        out += ["Mesh.MeshSizeExtendFromBoundary = 0;", "Mesh.MeshSizeFromPoints = 0;",
+                "Mesh.MeshSizeFromCurvature = 0;", "Field[1] = MathEval;", 'Field[1].F = "%.9g";' % size,
+                "Background Field = 1;"]
     p = l = 0
     loops = []
     for c in cs:
@@ -75,7 +83,7 @@ def main():
     if what == "hx":
         print(hx(cs))
     elif what == "geo":
-        print(geo(cs))
+        print(geo(cs, float(sys.argv[4]) if len(sys.argv) > 4 else None))
     elif what == "area":
         print("%.12f" % area(cs))
     else:
