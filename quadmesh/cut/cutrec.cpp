@@ -2,6 +2,7 @@
 // cutrec.h.
 #include "quadmesh/cut/cutrec.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <unordered_map>
 #include <unordered_set>
@@ -115,7 +116,12 @@ Subtri* qmtrinearest(const Qmpsurf& s, Subtri* start, hxint& code, Vec3 p) {
           const Vec3 u = (1.0 / l) * (b - a);
           const double sv = dot(p - a, u);
           if (!(sv >= -1e-5 * l && sv <= 1.00001 * l)) continue;
-          const double d2 = norm2(a + sv * u - p);
+          // The distance to the edge, not to its line: a point just short
+          // of the end of one edge lies within the slack before the start
+          // of the next, and that one's line, nearly in line with the
+          // first, may pass the point within rounding as near as the edge
+          // that holds it does.
+          const double d2 = norm2(a + std::clamp(sv, 0.0, l) * u - p);
           if (d2 < best) {
             best = d2, found = t;
             code = sv < 1e-5 * l ? k : (sv > 0.99999 * l ? (k + 1) % 3 : -(k + 1));

@@ -78,8 +78,10 @@ void qmtrilink(Subtri* chain, hxint count);
 // edge), null (k = -1) for none; every sub-triangle reached has its mark
 // flipped from polarity to 1 - polarity.
 Subtri* qmtrifindedge(Subtri* start, hxint a, hxint b, hxint& k, hxint polarity);
-// The sub-triangle of the set's outline (its free edges) nearest p, code
-// its position code there; null (code kept) when no free edge qualifies.
+// The sub-triangle of the set's outline (its free edges) nearest p (by its
+// distance to the edge, within a slack of 1e-5 of the edge's length beyond
+// its ends), code its position code there; null (code kept) when no free
+// edge qualifies.
 Subtri* qmtrinearest(const Qmpsurf& s, Subtri* start, hxint& code, Vec3 p);
 // The sides of a set: -1 along the cut's side from which pieces grow and
 // what that side reaches, -2 across the cut from it, 0 otherwise. table[n -

@@ -527,6 +527,36 @@ TEST(Qmsubtri, FindingAnEdgeAndTheNearestOutlinePoint) {
   qmtrilink(chain, 0);
 }
 
+// A point on one free edge just short of its end, where the next free edge
+// (of another sub-triangle) runs on nearly in line: it lies beyond that
+// edge's start within its slack, its line within rounding of the point, so
+// its distance to the line alone is no nearer than the point's to the edge
+// that holds it. The nearest is the edge the point lies on, by its distance
+// to the edge itself: the walk of the trimming starts there, not in the
+// sub-triangle beyond (a tip of a comb pushed off a line of the net, its
+// return crossing 1e-5 of a sub-triangle's edge short of its corner).
+TEST(Qmsubtri, TheNearestOutlinePointIsOnTheEdgeNotItsLine) {
+  const Qmpsurf s = hxtest::mksurf({{0, 0, 0}, {1, 0, 0}, {2, -1e-12, 0}, {1, 1, 0}}, {}, {}, 4);
+  Cutarena arena;
+  Subtri* t1 = arena.newtri();
+  Subtri* t2 = arena.newtri();
+  t1->node[0] = 0, t1->node[1] = 1, t1->node[2] = 3;
+  t2->node[0] = 1, t2->node[1] = 2, t2->node[2] = 3;
+  t1->nbr[1] = t2, t2->nbr[2] = t1;
+  for (const double y : {0.0, 5e-18, 1e-17}) {
+    hxint code = 99;
+    const Vec3 p{1.0 - 5e-6, y, 0.0};
+    EXPECT_EQ(qmtrinearest(s, t1, code, p), t1) << y;
+    EXPECT_EQ(code, 1) << "at the corner it lies by, " << y;
+    EXPECT_EQ(qmtrinearest(s, t2, code, p), t1) << "from either start, " << y;
+  }
+  // Beyond the end of the one edge within its slack and off every other,
+  // the point is still that edge's.
+  hxint code = 99;
+  EXPECT_EQ(qmtrinearest(s, t1, code, {2.0 + 5e-6, -1e-12, 0.0}), t2);
+  EXPECT_EQ(code, 1);
+}
+
 // A cut list of the points with their kinds, in order.
 std::vector<Cutpt*> cutlist(Cutarena& a, std::initializer_list<std::pair<Vec3, hxint>> pts) {
   std::vector<Cutpt*> v;
