@@ -426,6 +426,15 @@ void guidrain() {
   for (hxint c = nextevent(); c != 0; c = nextevent()) {
     if (c == ifcode::output || c == ifcode::output2) {
       (void)textwinoutput();
+    } else if (c == ifcode::viewtarget) {
+      // A command changed the picture mode or the windows that pictures
+      // go to ("set tv", "comp", "phys", "both"): the Environment window's
+      // buttons follow, and it is drawn again to show them.
+      if (winsel(envwinslot) != 0) {
+        panelpicsync();
+        panelviewsync();
+        (void)envevent(evcode::redraw, 1, 0, 0);
+      }
     } else if (c >= ifcode::control && c <= ifcode::part2) {
       // A new phase: its picture windows; its menus and tool windows are not
       // built. A new part gets the scales of its index space with nothing

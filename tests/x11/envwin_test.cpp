@@ -260,6 +260,22 @@ TEST_F(Envwin, ThePictureAndViewButtonsFollowTheModeWordAndFlags) {
   EXPECT_TRUE(on(4));
 }
 
+TEST_F(Envwin, TheViewTargetEventBringsTheButtonsToTheModeWordAndFlags) {
+  phase(ifcode::part);
+  ASSERT_NE(winsel(envwinslot), 0);
+  ASSERT_FALSE(on(9));
+  ASSERT_FALSE(on(6));
+  // "set tv" and "both" change the mode word and the flags; the event
+  // they post makes the panel follow when the main loop takes it.
+  (void)setpicmode("tvv     ");
+  setbuiltviewtarget(1, 1);
+  (void)postevent(ifcode::viewtarget);
+  guidrain();
+  EXPECT_TRUE(on(9));
+  EXPECT_EQ(panelopt(7), 9);
+  EXPECT_TRUE(on(6));
+}
+
 TEST_F(Envwin, RemoveAndShowOnlyNameAPickedLabelWhenItIsPlain) {
   phase(ifcode::part);
   ASSERT_NE(winsel(envwinslot), 0);
