@@ -10,8 +10,10 @@
 #include "gui/dialogues/menudata.h"
 #include "gui/pictures/physwin.h"
 #include "gui/pictures/picmode.h"
+#include "gui/tools/envselect.h"
 #include "gui/tools/idxtext.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/selbitmap.h"
 #include "gui/windows/builttext.h"
 #include "gui/x11/xdisplay.h"
 #include "input/message.h"
@@ -109,7 +111,38 @@ std::string num5(hxint n) {
   return s;
 }
 
-// "Projection" (81): the picked label's object becomes the target.
+// The one selected object as a projection target; false, the bell rung and
+// the status line saying so, when more than one is selected.
+bool projfromselection() {
+  if (!selhas(selkind())) return true;
+  if (selcount() > 1) {
+    xbell();
+    const std::string t = "Too Many Selected Objects";
+    envstatus(t, static_cast<hxint>(t.size()));
+    return false;
+  }
+  hxint number = selnext(0), patch = 0, kind = 0;
+  switch (selkind()) {
+    case selobj::curve: kind = lk::curve; break;
+    case selobj::surface: kind = lk::surface; break;
+    case selobj::bb: kind = lk::bb; break;
+    case selobj::edge: {
+      // The global patch number as its surface and the patch on it.
+      const hxint global = number;
+      srfpatchnext(0, number, patch);
+      srfpatchnext(global, number, patch);
+      if (number == 0) return true;
+      kind = lk::patch;
+      break;
+    }
+    default: return true;  // a part is no target
+  }
+  projtarget(number, patch, kind, 1);
+  return true;
+}
+
+// "Projection" (81): the picked label's object becomes the target, or with
+// no label picked the one selected object.
 void projection() {
   const hxint kind = picklabelkind();
   if (kind == lk::surface || kind == lk::patch || kind == lk::curve || kind == lk::bb) {
@@ -120,11 +153,13 @@ void projection() {
       hxint patch = kind == lk::patch ? b : 0, k = kind;
       projtarget(a, patch, k, 1);
     }
+  } else if (kind == 0 && !projfromselection()) {
+    return;
   }
-  // The selection holds no objects that a target could be taken from.
   const std::string t = projtargettext();
   envstatus(t, static_cast<hxint>(t.size()));
   unhilitelabel();
+  selclear();
 }
 
 }  // namespace

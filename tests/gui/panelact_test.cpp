@@ -17,6 +17,7 @@
 #include "gui/tools/attach.h"
 #include "gui/tools/compsel.h"
 #include "gui/tools/picking.h"
+#include "gui/tools/selbitmap.h"
 #include "gui/windows/builttext.h"
 #include "gui/windows/guiloop.h"
 #include "gui/windows/ifqueue.h"
@@ -225,6 +226,44 @@ TEST(Panelact, TheProjectionTargetShown) {
   projtarget(a, b, d, 0);
   projtarget(a, b, d, -1);
   EXPECT_EQ(a + b + d, 0);
+}
+
+TEST(Panelact, TheProjectionTargetTakenFromTheOneSelectedObject) {
+  Fresh f(ifcode::part);
+  ASSERT_EQ(picklabelkind(), 0);
+  struct Case {
+    hxint selkind, item;
+    const char* text;
+    hxint kind;
+  } cases[] = {{selobj::curve, 7, "Project to Curve 7", 4},
+               {selobj::surface, 12, "Project to Surface 12", 1},
+               {selobj::bb, 2, "Project to BB Interface 2", 13}};
+  for (const Case& c : cases) {
+    selinit();
+    selsetkind(c.selkind);
+    ASSERT_TRUE(seladd(c.item));
+    pickaction(81);
+    EXPECT_EQ(envstatustext(), c.text);
+    hxint a = 0, b = 0, d = 0;
+    projtarget(a, b, d, -1);
+    EXPECT_EQ(a, c.item);
+    EXPECT_EQ(d, c.kind);
+    EXPECT_EQ(selcount(), 0) << "the selection is cleared";
+  }
+  // Two selected: the bell, the status line says so, the target and the
+  // selection stay.
+  selinit();
+  selsetkind(selobj::curve);
+  ASSERT_TRUE(seladd(3));
+  ASSERT_TRUE(seladd(4));
+  pickaction(81);
+  EXPECT_EQ(envstatustext(), "Too Many Selected Objects");
+  hxint a = 0, b = 0, d = 0;
+  projtarget(a, b, d, -1);
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(d, 13);
+  EXPECT_EQ(selcount(), 2);
+  selinit();
 }
 
 TEST(Panelact, StatusTextsOfTheMouseChoices) {
