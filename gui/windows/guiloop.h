@@ -36,9 +36,9 @@
 // and its actions are carried out: help shown or closed, an item started
 // as "dial" starts it, a direct item's name handed over, EXIT.
 //
-// Not built yet: the history windows
-// of slots 16 to 19, the tool windows' keys and buttons and the redraws of
-// a phase that begins again.
+// The history windows of slots 16 to 19 and the tool windows get their
+// events and redraws, and a part or merge phase that begins again draws
+// its pictures again.
 #pragma once
 
 #include <string_view>

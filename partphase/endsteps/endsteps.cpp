@@ -1,4 +1,4 @@
-// End-of-part steps, first form: see endsteps.h.
+// The end-of-part follow-up step: see endsteps.h.
 #include "partphase/endsteps/endsteps.h"
 
 namespace hx {

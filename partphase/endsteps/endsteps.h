@@ -1,6 +1,5 @@
-// End-of-part steps, first form (the end-of-part steps subsystem replaces
-// this file with its own and keeps these names); their region tests over
-// the recorded commands are part/regiontests.
+// The end-of-part follow-up step of the block driver; the region tests
+// over the recorded commands are part/regiontests.
 #pragma once
 
 #include "core/types.h"
@@ -8,7 +7,8 @@
 
 namespace hx {
 
-// Not built yet (first form): the follow-up step of the driver.
+// The follow-up step of the driver: it does nothing, no work of its own
+// being given for it; the driver keeps the call in its place.
 void epfollow2();
 
 }  // namespace hx
