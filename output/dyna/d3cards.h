@@ -73,6 +73,8 @@ enum class Deckkind { dyna3d, lsfixed };
 // left out: the <deck> deck has no card for them", nothing for a count of
 // 0.
 void nocardfor(hxint count, std::string_view what, Deckkind kind);
+// Its reason: "the <deck> deck has no card for them".
+std::string nocardwhy(Deckkind kind);
 
 // The thermal conditions of the nodes: the boundary temperatures ("ft"),
 // the initial temperatures ("tm") and the heat generations ("vhg"), which

@@ -53,11 +53,12 @@ void titlecard(Cardgroup& g, std::string_view tag) {
   g.add("(18a4,a8)", std::span<const Fmtval>(items));
 }
 
-void nocardfor(hxint count, std::string_view what, Deckkind kind) {
-  if (count <= 0) return;
-  putmsgtext(" warning - " + fmti(count, 8) + " " + std::string(what) + " are left out: the " +
-             (kind == Deckkind::dyna3d ? "DYNA3D" : "fixed-format LS-DYNA") + " deck has no card for them");
+std::string nocardwhy(Deckkind kind) {
+  return std::string("the ") + (kind == Deckkind::dyna3d ? "DYNA3D" : "fixed-format LS-DYNA") +
+         " deck has no card for them";
 }
+
+void nocardfor(hxint count, std::string_view what, Deckkind kind) { leftoutwarn(count, what, nocardwhy(kind)); }
 
 std::vector<hxint> nodecondtally(const Mergedmesh& mesh, std::span<const hxint> kinds) {
   std::vector<hxint> n(kinds.size(), 0);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/scratchrec.h"
+#include "core/textfmt.h"
 #include "input/message.h"
 #include "merge/conditions/facecondcmd.h"
 #include "output/lsdyna/initvel.h"
@@ -31,8 +32,10 @@ bool bothwrite(hxint k) {
          k == followforce || k == followmoment || k == nodevelocity || k == spdfirst || k == spdsecond;
 }
 
-// The kinds that no group of either deck holds, and the words that give
-// them; two commands that share a kind are both named.
+// The kinds that no group of a deck may hold, and the words that give
+// them; two commands that share a kind are both named. The temperatures
+// and the sliding interface nodes are written by both fixed decks, and
+// left out of the keyword deck's in the cases it names.
 struct Leftkind {
   hxint kind;
   std::string_view what;
@@ -61,28 +64,49 @@ constexpr Leftkind leftkinds[] = {
     {sph, "SPH particles and periodic faces of second sides (sparticl, bb periodf, periodd)"},
     {sphere, "discrete spheres (demicle)"},
     {onshell, "cohesive shell marks (chz)"},
+    {tempnode, "nodal temperatures (te)"},
+    {tempprofile, "nodal temperature profiles (tepro)"},
+    {sislave, "sliding interface slave nodes (si s)"},
+    {simaster, "sliding interface master nodes (si m)"},
 };
 
 }  // namespace
 
-void nodecondsleftout(const Mergedmesh& mesh, std::span<const hxint> written, Deckkind kind) {
+void leftoutwarn(hxint count, std::string_view what, std::string_view why) {
+  if (count <= 0) return;
+  putmsgtext(" warning - " + fmti(count, 8) + " " + std::string(what) + " are left out: " + std::string(why));
+}
+
+void nodecondsleftout(const Mergedmesh& mesh, const std::function<bool(const hxint* rec)>& written,
+                      const std::function<std::string(hxint kind)>& why) {
   std::map<hxint, hxint> left;
   hxint nc[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, nc);
     const hxint k = nc[Ncw::kind];
+    // A rotation's companion record holds its offsets, not a condition.
     if (k >= 60 && k <= 65) ++r;
     // A record switched off, or a mark of a shell deleted since, is
     // written by no deck.
-    if (isswitchedoff(k) || k == switchedoff || k == shellgone) continue;
-    if (bothwrite(k) || std::find(written.begin(), written.end(), k) != written.end()) continue;
+    if (isswitchedoff(k) || k == switchedoff || k == shellgone || written(nc)) continue;
     ++left[k];
   }
   for (const auto& [k, count] : left) {
     const auto* at = std::find_if(std::begin(leftkinds), std::end(leftkinds), [k](const Leftkind& l) { return l.kind == k; });
-    nocardfor(count, at != std::end(leftkinds) ? std::string(at->what) : "nodal conditions of kind " + std::to_string(k),
-              kind);
+    leftoutwarn(count, at != std::end(leftkinds) ? std::string(at->what) : "nodal conditions of kind " + std::to_string(k),
+                why(k));
   }
+}
+
+void nodecondsleftout(const Mergedmesh& mesh, std::span<const hxint> written, Deckkind kind) {
+  const std::string why = nocardwhy(kind);
+  nodecondsleftout(
+      mesh,
+      [written](const hxint* rec) {
+        const hxint k = rec[Ncw::kind];
+        return bothwrite(k) || std::find(written.begin(), written.end(), k) != written.end();
+      },
+      [&why](hxint) { return why; });
 }
 
 void Leftout::report(std::string_view deck) const {

@@ -6,6 +6,7 @@
 // deck holds).
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,16 @@ namespace hx {
 // write. A record switched off ("rml", a replaced condition) or whose
 // shell was deleted counts for none.
 void nodecondsleftout(const Mergedmesh& mesh, std::span<const hxint> written, Deckkind kind);
+
+// " warning - <count> <what> are left out: <why>"; nothing for a count of
+// 0. The one form of every deck's warning of what it leaves out.
+void leftoutwarn(hxint count, std::string_view what, std::string_view why);
+
+// The same walk for any deck: the records for which written(record) is
+// false, kind by kind in the order of the kinds, each kind named by the
+// words that give it, for the reason why(kind) (the keyword deck's).
+void nodecondsleftout(const Mergedmesh& mesh, const std::function<bool(const hxint* rec)>& written,
+                      const std::function<std::string(hxint kind)>& why);
 
 struct Leftout {
   // What the deck has no card group for at all (the face conditions named

@@ -1,63 +1,101 @@
-// What the keyword deck does not write yet: see kwgroups.h.
+// What the keyword deck has no card for: see kwgroups.h.
 #include "output/lsdyna/kwgroups.h"
 
+#include <functional>
+#include <map>
 #include <string>
 
-#include "core/scratchrec.h"
-#include "input/message.h"
-#include "output/cardtext.h"
-#include "output/lsdyna/contactcards.h"
 #include "analysis/options/dynaopts.h"
+#include "core/scratchrec.h"
+#include "merge/conditions/facecondcmd.h"
+#include "output/cardtext.h"
+#include "output/dyna/leftout.h"
+#include "output/lsdyna/contactcards.h"
+#include "output/lsdyna/initvel.h"
 #include "output/lsdyna/loadcards.h"
 
 namespace hx {
 
 namespace {
 
-void notwritten(const char* what) {
-  putmsgtext(std::string(" warning - ") + what + " are not written to the LS-DYNA keyword deck yet");
+using namespace nckind;
+
+constexpr std::string_view nocard = "the LS-DYNA keyword deck has no card for them";
+
+// Whether a group of the deck writes the nodal-condition record rec: the
+// time-history requests, the ALE smoothing constraints, the
+// construction-stage part loads, the SPH particles, the discrete spheres,
+// the nodal loads, the prescribed motions (1, 2, 20, 60-65), the initial
+// velocities, the boundary and initial temperatures, the stone-wall nodes
+// (5), the extra nodes (6), the heat generations, the momentum
+// depositions, the local constraints (26, 46, 47), the cross sections (39,
+// 40), the failure nodes, the cohesive shell marks and the ends of springs
+// and dampers; the temperatures and temperature profiles under the thermal
+// effects option that writes them, the sliding interface nodes of an
+// interface written with its contact, and the shell-to-solid nodes where
+// the mesh has fibres to tie them to.
+bool kwwrites(const hxint* rec) {
+  const hxint k = rec[Ncw::kind];
+  if (k < 0 || (k >= nodehist && k <= solidhist) || (k >= 60 && k <= 65)) return true;
+  switch (k) {
+    case force: case moment: case followforce: case followmoment:
+    case 1: case 2: case 20: case nodevelocity: case bndtemp: case nodetemp: case 5: case 6:
+    case heatgen: case momentum: case 26: case slideplane: case vectorspc: case 39: case 40:
+    case alesmooth: case stageremove: case stagegravity: case stagestiffen: case sph: case sphere:
+    case failnode: case onshell: case spdfirst: case spdsecond:
+      return true;
+    case tempnode: return dynaopt().teo == -2;
+    case tempprofile: return dynaopt().teo == -9999;
+    case sislave: case simaster: return contactwritten(rec[1], false);
+    case shtoso: return deckmesh().fibrenodes > 0;
+    default: return false;
+  }
+}
+
+std::string kwwhy(hxint kind) {
+  if (kind == tempnode) return "they are written for the thermal effects option (teo) -2 only";
+  if (kind == tempprofile) return "they are written for the thermal effects option (teo) -9999 only";
+  return std::string(nocard);
+}
+
+// Whether a group of the deck writes the face record f: the elements, the
+// pressures and tractions (-1, -9), the non-reflecting boundaries, the
+// thermal boundaries (fluxes, convections, radiations), the symmetry
+// planes with failure (-15), the interface save segments, the sliding
+// interface segments of an interface written with its contact and the
+// shell-to-solid fibres where the mesh ties them.
+bool kwwritesface(const Mergedmesh& view, const hxint* f) {
+  const hxint k = f[Fc4w::mat];
+  // The condition codes run from -1 to -38; a deleted shell keeps its
+  // material less 20000, a condition switched off with its element its
+  // code less 20000: neither is a condition to write.
+  return k > 0 || k <= -100 || k == fc4pressure || k == -9 || k == fc4nonrefl || k == fc4flux || k == fc4fluxcounted ||
+         k == fc4fluxnodal || k == fc4convect || k == fc4radiate || k == -15 || k == fc4saveseg ||
+         (k == fc4slideseg && contactwritten(f[7], true)) || (k == fc4shtoso && view.fibrenodes > 0);
 }
 
 }  // namespace
 
 void kwunwritten() {
   const Mergedmesh& view = deckmesh();
-  if (view.counts.nbeam3 > 0) notwritten("3-node beam elements");
-  if (view.counts.nshell8 > 0) notwritten("8-node shell elements");
-  // Nodal-condition records other than the time-history requests, the ALE
-  // smoothing constraints, the construction-stage part loads, the SPH
-  // particles, the discrete spheres, the nodal loads and the failure nodes
-  // (their copies and tied sets), which their groups write; face records
-  // other than the pressures and tractions.
-  bool conditions = false;
-  hxint rec[10];
-  for (hxint k = 1; k <= view.counts.nodecondrecs && !conditions; ++k) {
-    view.nodecond(k, rec);
-    const hxint kind = rec[Ncw::kind];
-    // A record switched off ("rml", or replaced by a later condition) is
-    // written by no group; the ends of springs and dampers are written as
-    // their elements.
-    conditions = kind >= 0 && ((kind < nckind::nodehist || kind > nckind::solidhist) && kind != nckind::alesmooth &&
-                 kind != nckind::stageremove && kind != nckind::stagegravity && kind != nckind::stagestiffen &&
-                 kind != nckind::sph && kind != nckind::sphere && kind != 0 && kind != 25 && kind != 50 &&
-                 kind != 51 && kind != 1 && kind != 2 && kind != 20 && (kind < 60 || kind > 65) && kind != 27 &&
-                 kind != 3 && kind != 4 && kind != 5 && kind != 6 && kind != 21 && kind != 42 && kind != 26 && kind != 46 && kind != 47 && kind != 39 && kind != 40 && (kind != 30 || dynaopt().teo != -2) &&
-                 (kind != 48 || dynaopt().teo != -9999) && ((kind != 43 && kind != 44) || !contactwritten(rec[1], false)) && kind != 31 &&
-                 kind != nckind::failnode && kind != nckind::onshell && kind != nckind::shellgone &&
-                 kind != nckind::spdfirst && kind != nckind::spdsecond);
-  }
-  if (conditions) notwritten("nodal conditions");
-  bool faces = false;
+  leftoutwarn(view.counts.nbeam3, "3-node beam elements", nocard);
+  leftoutwarn(view.counts.nshell8, "8-node shell elements", nocard);
+  nodecondsleftout(view, kwwrites, kwwhy);
+  std::map<hxint, hxint, std::greater<>> faces;
   hxint f[17];
-  for (hxint k = 1; faceconds(view) && k <= view.counts.face4recs && !faces; ++k) {
+  for (hxint k = 1; faceconds(view) && k <= view.counts.face4recs; ++k) {
     view.face4(k, f);
-    faces = f[Fc4w::mat] <= 0 && f[Fc4w::mat] != -1 && f[Fc4w::mat] != -9 &&
-            f[Fc4w::mat] != -12 && f[Fc4w::mat] != -3 && f[Fc4w::mat] != -7 && f[Fc4w::mat] != -23 &&
-            f[Fc4w::mat] != -4 && f[Fc4w::mat] != -5 &&
-            f[Fc4w::mat] != -15 && f[Fc4w::mat] != -16 && (f[Fc4w::mat] != -2 || !contactwritten(f[7], true)) &&
-            (f[Fc4w::mat] != -35 || view.fibrenodes == 0);
+    if (!kwwritesface(view, f)) ++faces[f[Fc4w::mat]];
   }
-  if (faces) notwritten("face conditions");
+  for (const auto& [k, count] : faces) {
+    const std::string w(facecondword(k));
+    leftoutwarn(count,
+                k == fc4shtoso   ? std::string("shell-to-solid fibres (shtoso)")
+                : k == fc4flowbc ? std::string("flow boundary faces (cfc)")
+                : w.empty()      ? "face conditions of code " + std::to_string(k)
+                                 : "face conditions \"" + w + "\"",
+                nocard);
+  }
 }
 
 }  // namespace hx

@@ -986,8 +986,10 @@ TEST_F(KwdeckTest, LoadCurvesAndNodalLoads) {
   // The undefined curve's warning counts in the same counter: nine more.
   EXPECT_EQ(count(" warning - nodal load curve definition required"), 9);
   EXPECT_EQ(count(" warning - Nodal Load load curve        2 not defined"), 1);
-  EXPECT_EQ(std::count(printed.begin(), printed.end(),
-                       " warning - nodal conditions are not written to the LS-DYNA keyword deck yet"), 0);
+  // Every load is written: none is left out.
+  EXPECT_EQ(std::count_if(printed.begin(), printed.end(),
+                          [](const std::string& m) { return m.find("left out") != std::string::npos; }),
+            0);
 }
 
 // Pressures: a uniform one scales by its pressure, corner pressures by
@@ -1135,6 +1137,41 @@ TEST_F(KwdeckTest, InitialVelocities) {
   EXPECT_EQ(std::count(printed.begin(), printed.end(),
                        " warning - node      2 appears more than once in *INITIAL_VELOCITY_NODE."),
             1);
+}
+
+// What no group writes is left out kind by kind, each kind named by its
+// words: electrostatic potentials, temperatures under a thermal effects
+// option that writes none, shell-to-solid nodes with no fibre to tie them
+// to, flow boundary faces. A written kind (an initial temperature) and a
+// deleted shell's record are no warning.
+TEST_F(KwdeckTest, LeftOutKindsAreNamed) {
+  elastic(1, 1.0, 1.0, 0.0);
+  mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
+  for (const hxint kind : {8, 30, 31, 8, 4}) {
+    hxint rec[10] = {2, 1, 0, 0, 0, 0, kind};
+    scrncput(rec);
+    meshadd(&Meshcounts::nnodecond, 1);
+  }
+  for (const hxint code : {-24, -19999, -24}) {
+    hxint rec[17] = {1, 2, 4, 3, code};
+    scrfc4put(rec);
+    meshadd(&Meshcounts::nface4rec, 1);
+  }
+  dynaoptset().teo = 1;
+  (void)write();
+  dynaoptset().teo = 0;
+  std::vector<std::string> left;
+  for (const std::string& m : printed)
+    if (m.find("left out") != std::string::npos) left.push_back(m);
+  EXPECT_EQ(left, (std::vector<std::string>{
+                      " warning -        2 electrostatic potentials (v) are left out: the LS-DYNA keyword deck has "
+                      "no card for them",
+                      " warning -        1 nodal temperatures (te) are left out: they are written for the thermal "
+                      "effects option (teo) -2 only",
+                      " warning -        1 shell-to-solid nodes and nodal materials (shtoso, nmt) are left out: the "
+                      "LS-DYNA keyword deck has no card for them",
+                      " warning -        2 flow boundary faces (cfc) are left out: the LS-DYNA keyword deck has no "
+                      "card for them"}));
 }
 
 // Initial temperatures from the parts and the nodes' own (a merged number
@@ -1618,7 +1655,8 @@ TEST_F(KwdeckTest, ContactCardsNeedAContactType) {
   Contactsetup::segment(1, 0, {5, 6, 8, 7});
   const std::string deck = write();
   EXPECT_EQ(deck.find("*CONTACT"), std::string::npos);
-  EXPECT_EQ(printed.back(), " warning - face conditions are not written to the LS-DYNA keyword deck yet");
+  EXPECT_EQ(printed.back(),
+            " warning -        1 face conditions \"si\" are left out: the LS-DYNA keyword deck has no card for them");
 }
 
 // A fibre of group g (node indices, at most nine) and a shell node tied to
@@ -1681,7 +1719,8 @@ TEST_F(KwdeckTest, FibreTiesAndRebarContacts) {
                                                " warning - fiber formed in node set    4 not linear",
                                                " warning - fiber formed in node set    6 not linear",
                                                " warning - constrained shell node not on fiber for node set    6",
-                                               " warning - nodal conditions are not written to the LS-DYNA keyword deck yet"}));
+                                               " warning -        1 sliding interface slave nodes (si s) are left "
+                                               "out: the LS-DYNA keyword deck has no card for them"}));
 }
 
 // The point masses become *ELEMENT_MASS cards, "pm" masses first, then the
