@@ -151,7 +151,8 @@ bool domegen(const LatticeParams& p);
 const char* latsizerefusal(double reach, double edge, hxint inter);
 
 // The generators, on a lattice emptied by the driver; false (the reason
-// said) when the geometry gives the lattice no direction.
+// said) when the geometry gives the lattice no direction, or when the
+// quadrilateral lattice's lines fold back inside the boundary.
 [[nodiscard]] bool quadlat(const LatticeParams& p, Lattice& lat);
 [[nodiscard]] bool trilat(const LatticeParams& p, Lattice& lat);
 

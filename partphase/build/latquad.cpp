@@ -147,11 +147,37 @@ struct Quadgrow {
     q = pt + (s > 0.0 ? d : -d) * t;
     return true;
   }
-  void setinterior(hxint id, Vec3 q) {
+  void setinterior(hxint id, Vec3 q) { setinterior(id, q, normalat(q)); }
+  void setinterior(hxint id, Vec3 q, Vec3 nrm) {
     Latnode& t = node(id);
     t.pt[interior] = q;
-    t.normal = normalat(q);
+    t.normal = nrm;
     t.status = 1;
+  }
+  // The direction of the lines where the row and column planes meet,
+  // turned to the side of the surface's normal at the centre. A lattice
+  // point is where its line meets the surface, and the lattice covers its
+  // region once while the normal there keeps to that side: where the normal
+  // turns across the line, the rows and columns run along each other (a
+  // sphere's rows round the point whose normal is the lattice normal), and
+  // past it the lines meet the surface a second time or miss it, and the
+  // rows fold back over the region.
+  Vec3 tline;
+  bool folded = false;
+  // Cell (r, col) becomes interior at q, the point its line gave, unless the
+  // lattice folds there: q past the fold (or on it, to a thousandth, where
+  // the cells have no area left), or q not on its line, which misses the
+  // surface (its planes off q by a tenth of an edge, beyond ten times what
+  // the search settles to, a ten-thousandth of the coordinates).
+  bool lay(hxint id, hxint r, hxint col, Vec3 q) {
+    const Vec3 nrm = normalat(q);
+    const double off = std::fmax(std::fabs(dot(q - rowanchor[at(r)], n0)), std::fabs(dot(q - colanchor[at(col)], m0)));
+    if (!(dot(nrm, tline) > 1e-3) || !(off <= 0.1 * p.edge + 1e-3 * maxabs(q))) {
+      folded = true;
+      return false;
+    }
+    setinterior(id, q, nrm);
+    return true;
   }
 
   bool setup();
@@ -286,6 +312,8 @@ bool Quadgrow::setup() {
   rotaxis(pc.x, pc.y, pc.z, nc.x, nc.y, nc.z, p.angle, w.x, w.y, w.z);
   w = w - pc;
   m0 = cross(nc, w);
+  tline = unit(cross(n0, m0));
+  if (dot(tline, nc) < 0.0) tline = -tline;
   for (int sg : {1, -1}) {
     const Vec3 step = static_cast<double>(sg) * w;
     Vec3 q;
@@ -307,6 +335,7 @@ bool Quadgrow::setup() {
 
 hxint Quadgrow::quadring(hxint k) {
   hxint count = 0;
+  if (folded) return 0;
   const hxint lo = c - k, hi = c + k;
   // Pass 1: the sides, each cell from its neighbour toward the centre.
   const auto side = [&](hxint tr, hxint tq, hxint sr, hxint sq) {
@@ -322,8 +351,7 @@ hxint Quadgrow::quadring(hxint k) {
     Vec3 x;
     if (crossed(from, samecol ? m0 : n0, q, x)) {
       setcross(t, !samecol, x);
-    } else if (!beyond(q)) {
-      setinterior(t, q);
+    } else if (!beyond(q) && lay(t, tr, tq, q)) {
       ++count;
     }
   };
@@ -352,8 +380,7 @@ hxint Quadgrow::quadring(hxint k) {
       if (crossed(node(via).pt[interior], vin ? m0 : n0, q, x)) {
         node(t).status = -1;
         setcross(t, !vin, x);
-      } else if (!beyond(q)) {
-        setinterior(t, q);
+      } else if (!beyond(q) && lay(t, tr, tq, q)) {
         ++count;
       }
     }
@@ -537,7 +564,7 @@ bool quadlat(const LatticeParams& p, Lattice& lat) {
     if (g.h > 0.0) lasth = g.h;
     hxint probes = g.quadspine(g.h, 1);
     hxint k = 2;
-    while (probes > 0 && k <= ringmax) {
+    while (probes > 0 && k <= ringmax && !g.folded) {
       lastcount = g.quadring(k);
       last = k;
       if (p.mode != 1) g.h = g.ringchord(k);
@@ -551,11 +578,15 @@ bool quadlat(const LatticeParams& p, Lattice& lat) {
     }
     // The ring beyond the last one with interior nodes is built as well, so
     // that its crossings exist and the edges reach the boundary.
-    while (lastcount > 0 && last + 1 <= ringmax) {
+    while (lastcount > 0 && last + 1 <= ringmax && !g.folded) {
       g.extend(last, lasth);
       lastcount = g.quadring(last + 1);
       ++last;
     }
+  }
+  if (g.folded) {
+    putmsgtext(" error - lattice lines fold back inside the boundary: the lattice normal lies too near the surface normal there");
+    return false;
   }
   g.edges(std::min(last + 1, g.c - 1));
   g.edgepoints();
