@@ -330,6 +330,20 @@ constexpr bool isswitchedoff(hxint kind) { return kind <= offbase && kind > offb
 // The kind a record has, switched off or not.
 constexpr hxint basekind(hxint kind) { return isswitchedoff(kind) ? offbase - kind : kind; }
 }  // namespace nckind
+// Whether a nodal-condition record is one of a periodic interface's: the
+// nodes of its sides (49, 50) and the faces of a quadratic part's (69, 70)
+// share their kinds with the follower force, the construction-stage
+// stiffening and the SPH particle. Word 6 tells them apart: a periodic
+// node holds its side there (1 or 2), a periodic face its interface (1 to
+// 65535); a stiffening and a particle hold 0, a follower force its scale,
+// a real whose bits are 1 or 2 only for the two smallest denormals.
+constexpr bool isperiodicrec(const hxint* rec) {
+  using namespace nckind;
+  const hxint k = rec[Ncw::kind], w = rec[5];
+  if (k == periodfront) return true;
+  if (k == periodback) return w == 1 || w == 2;
+  return (k == periodsource || k == periodtarget) && w != 0;
+}
 // Whether a nodal-condition record's node word is a node: not for the
 // element conditions (their element's number), nor for a shell mark or a
 // record of node 0, switched off or not. The one test for every command

@@ -71,7 +71,8 @@ Cardgroup d3nodeloads(const Mergedmesh& mesh, Deckkind kind) {
     mesh.nodecond(r, rec);
     const hxint k = rec[Ncw::kind];
     const bool load = k == nckind::force || k == nckind::moment;
-    const bool follower = k == nckind::followforce;
+    // A periodic interface's node shares the follower force's kind.
+    const bool follower = k == nckind::followforce && !isperiodicrec(rec);
     if (!load && !(follower && d3)) continue;
     const hxint c = rec[1];
     if (d3 && (c < 0 || c > lc.count || (c >= 1 && !lc.defined(c))) && ++badcurves <= 10)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
@@ -35,10 +36,13 @@ bool bothwrite(hxint k) {
 // The kinds that no group of a deck may hold, and the words that give
 // them; two commands that share a kind are both named. The temperatures
 // and the sliding interface nodes are written by both fixed decks, and
-// left out of the keyword deck's in the cases it names.
+// left out of the keyword deck's in the cases it names. The records of a
+// periodic interface are named apart from those whose kinds they share:
+// its nodes under kind 49, its faces under kind 69.
 struct Leftkind {
   hxint kind;
   std::string_view what;
+  bool periodic = false;
 };
 constexpr Leftkind leftkinds[] = {
     {bndtemp, "boundary temperatures (ft)"},
@@ -50,7 +54,8 @@ constexpr Leftkind leftkinds[] = {
     {magpotential, "magnetic potentials (mp)"},
     {shtoso, "shell-to-solid nodes and nodal materials (shtoso, nmt)"},
     {alesmooth, "ALE smoothing constraints (sc)"},
-    {periodfront, "periodic interface nodes (bb periodf)"},
+    {periodfront, "periodic interface nodes (bb periodf, periodd)", true},
+    {periodsource, "periodic faces of quadratic parts (bb periodf, periodd)", true},
     {beamdeform, "beam deformations (deform)"},
     {setcons, "nodal constraints under a set id (b sid)"},
     {subdomain, "flow subdomain bricks (cfxsd)"},
@@ -60,8 +65,8 @@ constexpr Leftkind leftkinds[] = {
     {kivanode, "KIVA node values (kiva3bc fv)"},
     {stageremove, "construction-stage part removals (stagremo)"},
     {stagegravity, "construction-stage gravity loads and KIVA brick values (staggrav, kiva3bc f)"},
-    {stagestiffen, "construction-stage stiffenings and periodic faces of first sides (stagstif, bb periodf, periodd)"},
-    {sph, "SPH particles and periodic faces of second sides (sparticl, bb periodf, periodd)"},
+    {stagestiffen, "construction-stage stiffenings (stagstif)"},
+    {sph, "SPH particles (sparticl)"},
     {sphere, "discrete spheres (demicle)"},
     {onshell, "cohesive shell marks (chz)"},
     {tempnode, "nodal temperatures (te)"},
@@ -79,7 +84,7 @@ void leftoutwarn(hxint count, std::string_view what, std::string_view why) {
 
 void nodecondsleftout(const Mergedmesh& mesh, const std::function<bool(const hxint* rec)>& written,
                       const std::function<std::string(hxint kind)>& why) {
-  std::map<hxint, hxint> left;
+  std::map<std::pair<hxint, bool>, hxint> left;
   hxint nc[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, nc);
@@ -89,10 +94,13 @@ void nodecondsleftout(const Mergedmesh& mesh, const std::function<bool(const hxi
     // A record switched off, or a mark of a shell deleted since, is
     // written by no deck.
     if (isswitchedoff(k) || k == switchedoff || k == shellgone || written(nc)) continue;
-    ++left[k];
+    const bool periodic = isperiodicrec(nc);
+    ++left[{periodic ? (k == periodback || k == periodfront ? periodfront : periodsource) : k, periodic}];
   }
-  for (const auto& [k, count] : left) {
-    const auto* at = std::find_if(std::begin(leftkinds), std::end(leftkinds), [k](const Leftkind& l) { return l.kind == k; });
+  for (const auto& [key, count] : left) {
+    const auto [k, periodic] = key;
+    const auto* at = std::find_if(std::begin(leftkinds), std::end(leftkinds),
+                                  [k, periodic](const Leftkind& l) { return l.kind == k && l.periodic == periodic; });
     leftoutwarn(count, at != std::end(leftkinds) ? std::string(at->what) : "nodal conditions of kind " + std::to_string(k),
                 why(k));
   }
@@ -104,6 +112,7 @@ void nodecondsleftout(const Mergedmesh& mesh, std::span<const hxint> written, De
       mesh,
       [written](const hxint* rec) {
         const hxint k = rec[Ncw::kind];
+        if (isperiodicrec(rec)) return false;
         return bothwrite(k) || std::find(written.begin(), written.end(), k) != written.end();
       },
       [&why](hxint) { return why; });

@@ -74,7 +74,7 @@ void sphsymmcards() {
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs && !particles; ++r) {
     mesh.nodecond(r, rec);
-    particles = rec[Ncw::kind] == nckind::sph;
+    particles = rec[Ncw::kind] == nckind::sph && !isperiodicrec(rec);
   }
   if (!particles) return;
   bool first = true;

@@ -36,6 +36,8 @@ constexpr std::string_view nocard = "the LS-DYNA keyword deck has no card for th
 // the mesh has fibres to tie them to.
 bool kwwrites(const hxint* rec) {
   const hxint k = rec[Ncw::kind];
+  // The periodic records of the kinds they share have no card.
+  if (isperiodicrec(rec)) return false;
   if (k < 0 || (k >= nodehist && k <= solidhist) || (k >= 60 && k <= 65)) return true;
   switch (k) {
     case force: case moment: case followforce: case followmoment:

@@ -93,6 +93,8 @@ void nodeloadcards() {
     mesh.nodecond(r, rec);
     const hxint kind = rec[Ncw::kind];
     if (kind != force && kind != moment && kind != followforce && kind != followmoment) continue;
+    // A periodic interface's node shares the follower force's kind.
+    if (isperiodicrec(rec)) continue;
     const hxint m = mesh.nodes.merged(rec[Ncw::node]);
     const hxint curve = rec[1];
     bool wrote = false;

@@ -208,7 +208,8 @@ void sphcards() {
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
-    if (rec[Ncw::kind] != nckind::sph) continue;
+    // A periodic face of a quadratic part shares the particle's kind.
+    if (rec[Ncw::kind] != nckind::sph || isperiodicrec(rec)) continue;
     if (first) deckput("*ELEMENT_SPH");
     first = false;
     const hxint mat = rec[Ncw::mat];

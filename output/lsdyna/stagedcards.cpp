@@ -76,6 +76,8 @@ void stagedcards() {
     mesh.nodecond(r, rec);
     const hxint kind = rec[Ncw::kind];
     using S = Ncstagew;
+    // A periodic face of a quadratic part shares the stiffening's kind.
+    if (isperiodicrec(rec)) continue;
     Cardline c;
     if (kind == nckind::stageremove) {
       deckput("*LOAD_REMOVE_PART");

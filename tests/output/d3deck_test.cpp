@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -553,6 +554,15 @@ TEST(D3deck, ExpectedDecksOfTheCasesRead) {
   for (const std::string& e : ls.errors) ADD_FAILURE() << e;
   EXPECT_EQ(ls.nodes.size(), 45u);
   EXPECT_EQ(ls.solids.size(), 16u);
+  // The nodes of a periodic side are no follower forces: the DYNA3D deck
+  // holds the one given, the fixed LS-DYNA deck none.
+  for (const auto& [file, comment, loads] :
+       {std::tuple{"deck-dyna3d-periodic-follower/expected/p.d3", '*', 1u},
+        std::tuple{"deck-lsdyna-fixed-periodic-follower/expected/p.dyn", '$', 0u}}) {
+    const fixdeck::Deck p = fixdeck::read(hxtest::readfile(std::string(src) + "/tests/cases/" + file), comment);
+    for (const std::string& e : p.errors) ADD_FAILURE() << file << ": " << e;
+    EXPECT_EQ(p.loads.size(), loads) << file;
+  }
   // The nodal constraints of both decks: the same three sets.
   const std::string constr = std::string(src) + "/tests/cases/deck-fixed-nodal-constraints/expected/constr";
   for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {

@@ -982,6 +982,15 @@ TEST(Deckcases, EveryCaseDeckReadsBack) {
         EXPECT_EQ(d.shells.size(), 4u);
         EXPECT_EQ(d.keywords, (std::vector<std::string>{"*NODE", "*ELEMENT_SHELL_THICKNESS"}));
       }
+      if (name == "lsdyna-keyword-periodic-shared-kinds/q.k") {
+        // The periodic records are no particles, stiffenings or loads: the
+        // one stiffening of the part and the one follower force are all.
+        EXPECT_TRUE(d.particles.empty());
+        EXPECT_EQ(std::count(d.keywords.begin(), d.keywords.end(), "*ELEMENT_SPH"), 0);
+        EXPECT_EQ(std::count(d.keywords.begin(), d.keywords.end(), "*LOAD_STIFFEN_PART"), 1);
+        EXPECT_EQ(d.partrefs, (std::vector<long>{1}));
+        EXPECT_EQ(std::count(d.keywords.begin(), d.keywords.end(), "*LOAD_NODE_POINT"), 1);
+      }
       if (name == "vd-material-remap/remap.k") {
         // The boxes of volumes 8 to 11, their corners in order; brick e
         // (from x = e - 1) took material e + 1 of the volume that holds its
