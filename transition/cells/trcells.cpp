@@ -67,6 +67,16 @@ int trposclass(double x, hxint b1, hxint b2) {
   return 2;
 }
 
+void trproject(const double f[3], double p[3]) {
+  const Trstate& s = trstate();
+  const int c = s.constdir;
+  bool onface = std::fabs(f[c] - static_cast<double>(s.faceidx)) <= 0.01;
+  for (int d = 0; d < 3 && onface; ++d)
+    if (d != c)
+      onface = f[d] >= static_cast<double>(s.trreg[d]) - 0.01 && f[d] <= static_cast<double>(s.trreg[d + 3]) + 0.01;
+  if (!onface) projtrnode(f[0], f[1], f[2], p);
+}
+
 void trnewnode(const Trcontext& ctx, const hxint box[6], hxint& count89, hxint& word, hxint& created,
                double& x, double& y, double& z, const double f[3], const hxint code[27],
                const hxint bounds[6]) {
@@ -80,7 +90,7 @@ void trnewnode(const Trcontext& ctx, const hxint box[6], hxint& count89, hxint& 
     if (cls[d] == 3) r.words[d] = r.words[d + 3];
   }
   double p[3] = {x, y, z};
-  projtrnode(f[0], f[1], f[2], p);
+  trproject(f, p);
   x = p[0], y = p[1], z = p[2];
   created = 1;
   word = ctx.svc.newnode(x, y, z, code[(cls[0] - 1) + 3 * (cls[1] - 1) + 9 * (cls[2] - 1)]);

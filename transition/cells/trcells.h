@@ -31,8 +31,15 @@ void trfaceorient(const hxint c[8], const hxint q[4], hxint& face);
 // within 0.01 of b1, else 3 within 0.01 of b2, else 2.
 int trposclass(double x, hxint b1, hxint b2);
 
+// The point p of a transition at index coordinates f onto the surfaces
+// attached there ("prtrnd"), but a point on the face of the side being
+// joined stays where it is: that face is the master's, as the part's own
+// nodes there are, which no projection of the part moves; moved, it left
+// the layer's face beside the master's, unmatched.
+void trproject(const double f[3], double p[3]);
+
 // A new transition node at (x, y, z), index coordinates f, unless word
-// already holds one: projected onto the surfaces attached there, numbered,
+// already holds one: projected as trproject says, numbered,
 // paged with the code table's entry of its classes against bounds, and
 // recorded on unit 89 with box, the bound it lies on taken for both words
 // of a direction. created 1 when made.

@@ -170,7 +170,7 @@ class Gen {
     const double f[3] = {p.get(3), p.get(4), p.get(5)};
     if (p.node() > 0) {
       double q[3] = {x, y, z};
-      projtrnode(f[0], f[1], f[2], q);
+      trproject(f, q);
       x = q[0], y = q[1], z = q[2];
     } else {
       hxint made = 0;
