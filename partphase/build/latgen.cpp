@@ -3,19 +3,25 @@
 #include "partphase/build/latgen.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "core/numfield.h"
+#include "core/textfmt.h"
 #include "core/unitpool.h"
 #include "core/units.h"
 #include "core/vecops.h"
 #include "core/workspace.h"
 #include "geometry/surfaces/surftable.h"
 #include "input/message.h"
+#include "meshgen/attach/projcurve.h"
 #include "partphase/build/latregion.h"
 
 namespace hx {
@@ -685,6 +691,142 @@ std::vector<std::array<hxint, 2>> latbeams(Lattice& lat) {
   return out;
 }
 
+namespace {
+
+// A boundary face: its corners (a node's point by its slot) in order,
+// previous boundary point first, and the edges between them.
+struct Bcorner {
+  hxint node;
+  int slot;
+};
+struct Bface {
+  std::size_t k = 0;  // 3, 4 or 5 corners
+  std::array<Bcorner, 5> corners{};
+  std::array<hxint, 4> edges{};
+};
+
+// The boundary faces along the boundary order: each boundary point with
+// the one before it, and the last with the first.
+std::vector<Bface> boundaryfaces(const Lattice& lat) {
+  std::vector<Bface> out;
+  struct Bpoint {
+    hxint node;
+    int slot;
+    hxint edge;
+  };
+  std::vector<Bpoint> pts;
+  for (hxint n : lat.border) {
+    const Latnode& d = lat.nodes[at(n)];
+    // An absent point never comes before a present one.
+    constexpr double absent = std::numeric_limits<double>::infinity();
+    std::array<double, 3> par{d.status == 1 ? d.bpar[interior] : absent, d.hascol ? d.bpar[colcross] : absent,
+                              d.hasrow ? d.bpar[rowcross] : absent};
+    std::array<int, 3> order{0, 1, 2};
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return par[at(a)] < par[at(b)]; });
+    for (int s : order)
+      if (par[at(s)] != absent) pts.push_back({n, s, firstedge(d, s)});
+  }
+  // A point without an edge is numbered but makes no face: the next point
+  // pairs with the last one that had an edge.
+  std::vector<Bpoint> withedge;
+  for (const Bpoint& p : pts)
+    if (p.edge >= 0) withedge.push_back(p);
+  const auto face = [&](const Bpoint& p, const Bpoint& c) {
+    const hxint np = farnode(lat.edges[at(p.edge)], p.node), nc = farnode(lat.edges[at(c.edge)], c.node);
+    const Bcorner pc{p.node, p.slot}, cc{c.node, c.slot};
+    const auto in = [](hxint n) { return Bcorner{n, interior}; };
+    if (np == nc) {
+      out.push_back({3, {pc, in(np), cc}, {p.edge, c.edge}});
+      return;
+    }
+    const hxint e = edgeto(lat, np, nc, -1);
+    if (e >= 0) {
+      out.push_back({4, {pc, in(np), in(nc), cc}, {p.edge, e, c.edge}});
+      return;
+    }
+    for (hxint e1 : lat.nodes[at(np)].links[interior]) {
+      if (e1 == p.edge) continue;
+      const hxint m = farnode(lat.edges[at(e1)], np);
+      if (lat.nodes[at(m)].status != 1) continue;
+      const hxint e2 = edgeto(lat, m, nc, c.edge);
+      if (e2 < 0) continue;
+      out.push_back({5, {pc, in(np), in(m), in(nc), cc}, {p.edge, e1, e2, c.edge}});
+      return;
+    }
+  };
+  for (std::size_t i = 1; i < withedge.size(); ++i) face(withedge[i - 1], withedge[i]);
+  // The last face closes the boundary: its last point with its first.
+  if (withedge.size() >= 2) face(withedge.back(), withedge.front());
+  return out;
+}
+
+// The first boundary face whose shells fold over or are flat at a corner,
+// by its point there; false when each face runs the way the boundary faces
+// run together (the way the boundary curve runs: a face run the other way
+// lies folded over its neighbours) and each of its shells turns at every
+// corner, by more than half a degree, counterclockwise about the surface's
+// normal. The shells are made as latstore makes them: the corners turned
+// counterclockwise by the face's area about the normal at its centre, and a
+// face of five corners split into the first four and the last two with the
+// first. The crossings come from the boundary's chords, which cut a lattice
+// line off the surface: where the line meets the boundary at a glancing
+// angle the cut may lie behind the last node inside, or on no line at all,
+// so that the node's own point beyond the boundary is taken for it.
+bool boundaryfold(const Lattice& lat, Vec3& where) {
+  const double straight = 0.5 * std::numbers::pi / 180.0;
+  struct Shape {
+    std::size_t k;
+    std::array<Vec3, 5> x;
+    Vec3 nrm;
+    double turn;  // the area about the normal
+  };
+  std::vector<Shape> faces;
+  double total = 0.0;
+  for (const Bface& f : boundaryfaces(lat)) {
+    Shape s{f.k, {}, {}, 0.0};
+    Vec3 centre, area;
+    for (std::size_t j = 0; j < f.k; ++j) {
+      s.x[j] = lat.nodes[at(f.corners[j].node)].pt[at(f.corners[j].slot)];
+      centre = centre + s.x[j];
+    }
+    centre = (1.0 / static_cast<double>(f.k)) * centre;
+    for (std::size_t j = 0; j < f.k; ++j) area = area + cross(s.x[j] - centre, s.x[(j + 1) % f.k] - centre);
+    Vec3 foot;
+    if (lat.surface >= 1) srfprojnorm(centre, lat.surface, foot, s.nrm);
+    // Where the surface gives no normal, its inner corner's.
+    if (norm(s.nrm) == 0.0) s.nrm = lat.nodes[at(f.corners[1].node)].normal;
+    s.turn = dot(area, s.nrm);
+    total += s.turn;
+    faces.push_back(s);
+  }
+  for (Shape& s : faces) {
+    if (!(s.turn * total > 0.0)) {
+      where = s.x[0];
+      return true;
+    }
+    if (s.turn < 0.0) std::reverse(s.x.begin(), s.x.begin() + static_cast<std::ptrdiff_t>(s.k));
+    const auto sound = [&](std::initializer_list<std::size_t> shell) {
+      const std::vector<std::size_t> c(shell);
+      for (std::size_t j = 0; j < c.size(); ++j) {
+        const Vec3 a = s.x[c[j]] - s.x[c[(j + c.size() - 1) % c.size()]];
+        const Vec3 b = s.x[c[(j + 1) % c.size()]] - s.x[c[j]];
+        if (!(std::atan2(dot(cross(a, b), s.nrm), dot(a, b)) > straight)) {
+          where = s.x[c[j]];
+          return false;
+        }
+      }
+      return true;
+    };
+    const bool ok = s.k == 5   ? sound({0, 1, 2, 3}) && sound({0, 3, 4})
+                    : s.k == 4 ? sound({0, 1, 2, 3})
+                               : sound({0, 1, 2});
+    if (!ok) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::vector<Latfacerec> latfacelists(Lattice& lat) {
   std::vector<Latfacerec> out;
   // The inner faces and a boundary face a boundary point at most.
@@ -717,62 +859,14 @@ std::vector<Latfacerec> latfacelists(Lattice& lat) {
     }
   }
   // Boundary faces along the boundary order.
-  struct Bpoint {
-    hxint node;
-    int slot;
-    hxint edge;
-  };
-  std::vector<Bpoint> pts;
-  for (hxint n : lat.border) {
-    const Latnode& d = lat.nodes[at(n)];
-    // An absent point never comes before a present one.
-    constexpr double absent = std::numeric_limits<double>::infinity();
-    std::array<double, 3> par{d.status == 1 ? d.bpar[interior] : absent, d.hascol ? d.bpar[colcross] : absent,
-                              d.hasrow ? d.bpar[rowcross] : absent};
-    std::array<int, 3> order{0, 1, 2};
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return par[at(a)] < par[at(b)]; });
-    for (int s : order)
-      if (par[at(s)] != absent) pts.push_back({n, s, firstedge(d, s)});
-  }
-  // A point without an edge is numbered but makes no face: the next point
-  // pairs with the last one that had an edge.
-  std::vector<Bpoint> withedge;
-  for (const Bpoint& p : pts)
-    if (p.edge >= 0) withedge.push_back(p);
-  const auto face = [&](const Bpoint& p, const Bpoint& c) {
-    const hxint np = farnode(lat.edges[at(p.edge)], p.node), nc = farnode(lat.edges[at(c.edge)], c.node);
-    const hxint pnum = lat.nodes[at(p.node)].num[at(p.slot)], cnum = lat.nodes[at(c.node)].num[at(c.slot)];
-    const auto inum = [&](hxint n) { return lat.nodes[at(n)].num[interior]; };
+  for (const Bface& b : boundaryfaces(lat)) {
     Latfacerec r;
-    if (np == nc) {
-      r.corners = {pnum, inum(np), cnum, 0, 0};
-      r.edges = {3, lat.edges[at(p.edge)].number, lat.edges[at(c.edge)].number, 0, 0, 0};
-      out.push_back(r);
-      return;
-    }
-    const hxint e = edgeto(lat, np, nc, -1);
-    if (e >= 0) {
-      r.corners = {pnum, inum(np), inum(nc), cnum, 0};
-      r.edges = {4, lat.edges[at(p.edge)].number, lat.edges[at(e)].number, lat.edges[at(c.edge)].number, 0, 0};
-      out.push_back(r);
-      return;
-    }
-    for (hxint e1 : lat.nodes[at(np)].links[interior]) {
-      if (e1 == p.edge) continue;
-      const hxint m = farnode(lat.edges[at(e1)], np);
-      if (lat.nodes[at(m)].status != 1) continue;
-      const hxint e2 = edgeto(lat, m, nc, c.edge);
-      if (e2 < 0) continue;
-      r.corners = {pnum, inum(np), inum(m), inum(nc), cnum};
-      r.edges = {5, lat.edges[at(p.edge)].number, lat.edges[at(e1)].number, lat.edges[at(e2)].number,
-                 lat.edges[at(c.edge)].number, 0};
-      out.push_back(r);
-      return;
-    }
-  };
-  for (std::size_t i = 1; i < withedge.size(); ++i) face(withedge[i - 1], withedge[i]);
-  // The last face closes the boundary: its last point with its first.
-  if (withedge.size() >= 2) face(withedge.back(), withedge.front());
+    for (std::size_t j = 0; j < b.k; ++j)
+      r.corners[j] = lat.nodes[at(b.corners[j].node)].num[at(b.corners[j].slot)];
+    r.edges[0] = static_cast<hxint>(b.k);
+    for (std::size_t j = 0; j + 1 < b.k; ++j) r.edges[j + 1] = lat.edges[at(b.edges[j])].number;
+    out.push_back(r);
+  }
   return out;
 }
 
@@ -871,6 +965,15 @@ bool domegen(const LatticeParams& p) {
         latbndparam(lat, i, bnd);
     }
     lat.walks = Latwalks{};
+    Vec3 w;
+    if (boundaryfold(lat, w)) {
+      putmsgtext(" error - lattice cell at the boundary folds over or is flat near" + fmtpe(w.x, 12, 4) +
+                 fmtpe(w.y, 12, 4) + fmtpe(w.z, 12, 4));
+      refused = true;
+      lat = Lattice{};
+    }
+  }
+  if (!refused) {
     if (lat.dropped > 0)
       putmsgtext(" warning - " + std::to_string(lat.dropped) +
                  " lattice faces of six or more edges are left out");
