@@ -151,23 +151,14 @@ Trstatus trfg1run(Trfgsets& s, const Trfg1args& a, const Trfgservices& svc, cons
     internal("orientation code " + std::to_string(a.code) + " out of range", a.trnum);
     return Trstatus::wrongratio;
   }
-  // The window's box and its strip cell's from F's index coordinates at
-  // three of their corners.
-  const auto boxof = [&](const hxint r[4], Trwinbox& b) {
-    double w[3][3];
-    const hxint wc[3][2] = {{r[0], r[2]}, {r[1], r[2]}, {r[0], r[3]}};
-    for (int q = 0; q < 3; ++q)
-      for (int d = 0; d < 3; ++d) w[q][d] = s.F.val[d][s.F.at(wc[q][0], wc[q][1])];
-    return trwindowbox(w[0], w[1], w[2], a.trnum, b);
-  };
+  // The window's box and its strip cell's.
   const hxint window[4] = {a.fi1, a.fi2, a.fj1, a.fj2};
-  hxint cell[4];
-  if (!trwindowcell(window, a.cell, s.F.n, s.F.m, cell)) {
-    internal("strip cell outside the face", a.trnum);
+  Trwinbox box, cellbox;
+  bool cellout = false;
+  if (!trwindowboxes(s.F, window, a.cell, a.trnum, box, cellbox, cellout)) {
+    if (cellout) internal("strip cell outside the face", a.trnum);
     return Trstatus::wrongratio;
   }
-  Trwinbox box, cellbox;
-  if (!boxof(window, box) || !boxof(cell, cellbox)) return Trstatus::wrongratio;
   if (!a.held) trfg1take(s, a.trnum);
   for (int k = 0; k < 6; ++k)
     if (!v.blend(comp(s.F, k), comp(s.K, k), comp(s.A, k), comp(s.B, k), v.lo1, v.hi1, v.lo2, v.hi2, a.t, (1 + a.t) / 2)) {

@@ -178,22 +178,13 @@ Trstatus Piece::run() {
   if (!keyable(a_.trnum) || !fits() ||
       !trelemcorners(a_.lattice, a_.code, local_))
     return refuse();
-  // The piece's box and its strip cell's from F's index coordinates at
-  // three of their corners.
-  const auto boxof = [&](const hxint r[4], Trwinbox& b) {
-    double w[3][3];
-    const hxint wc[3][2] = {{r[0], r[2]}, {r[1], r[2]}, {r[0], r[3]}};
-    for (int q = 0; q < 3; ++q)
-      for (int d = 0; d < 3; ++d) w[q][d] = s_.F.val[d][s_.F.at(wc[q][0], wc[q][1])];
-    return trwindowbox(w[0], w[1], w[2], a_.trnum, b);
-  };
+  // The piece's box and its strip cell's.
   const hxint window[4] = {a_.fi1, a_.fi2, a_.fj1, a_.fj2};
-  hxint cell[4];
-  if (!trwindowcell(window, a_.cell, s_.F.n, s_.F.m, cell)) {
-    internal("strip cell outside the face", a_.trnum);
+  bool cellout = false;
+  if (!trwindowboxes(s_.F, window, a_.cell, a_.trnum, box_, cellbox_, cellout)) {
+    if (cellout) internal("strip cell outside the face", a_.trnum);
     return Trstatus::wrongratio;
   }
-  if (!boxof(window, box_) || !boxof(cell, cellbox_)) return Trstatus::wrongratio;
   if (!a_.held) trfg2take(s_, a_.trnum);
   if (!blend()) {
     internal("blend range outside its sets", a_.trnum);

@@ -118,6 +118,21 @@ bool trwindowcell(const hxint window[4], const hxint cell[4], hxint nf1, hxint n
          out[2] <= window[2] && window[3] <= out[3] && out[3] <= nf2;
 }
 
+bool trwindowboxes(const Trptset& F, const hxint window[4], const hxint cell[4], hxint trnum, Trwinbox& box,
+                   Trwinbox& cellbox, bool& cellout) {
+  hxint c[4];
+  cellout = !trwindowcell(window, cell, F.n, F.m, c);
+  if (cellout) return false;
+  const auto boxof = [&](const hxint r[4], Trwinbox& b) {
+    double w[3][3];
+    const hxint wc[3][2] = {{r[0], r[2]}, {r[1], r[2]}, {r[0], r[3]}};
+    for (int q = 0; q < 3; ++q)
+      for (int d = 0; d < 3; ++d) w[q][d] = F.val[d][F.at(wc[q][0], wc[q][1])];
+    return trwindowbox(w[0], w[1], w[2], trnum, b);
+  };
+  return boxof(window, box) && boxof(c, cellbox);
+}
+
 bool Trwinbox::inside(const double c[3]) const {
   for (int d = 0; d < 3; ++d) {
     const bool in = from[d] <= to[d] ? (from[d] <= c[d] && c[d] < to[d]) : (to[d] < c[d] && c[d] <= from[d]);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "transition/layers/trlayers.h"
 
 namespace hx {
 
@@ -69,6 +70,14 @@ struct Trwinbox {
 // itself. False when the cell does not hold the window or leaves the face
 // of nf1 by nf2 points.
 [[nodiscard]] bool trwindowcell(const hxint window[4], const hxint cell[4], hxint nf1, hxint nf2, hxint out[4]);
+
+// The boxes of a window and of its strip cell (as trwindowcell takes it),
+// each from point set F's index coordinates at its first corner and its
+// far corners along directions 1 and 2. False when a box has no direction
+// (trwindowbox's warning), or, with cellout set, when the cell does not
+// hold the window or leaves the face.
+[[nodiscard]] bool trwindowboxes(const Trptset& F, const hxint window[4], const hxint cell[4], hxint trnum,
+                                 Trwinbox& box, Trwinbox& cellbox, bool& cellout);
 
 // A face word's index bound fitted to a blended index coordinate v: the
 // nearest integer when v lies within 1e-6 of it (a blend of two equal
