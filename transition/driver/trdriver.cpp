@@ -34,11 +34,13 @@ Trstate state;
 using Box = Trblockbox;
 
 // The plan of the part's build (see trplan): the sides refused wherever
-// they lie by the placing, the corner mapping of each side, and the
-// verdict of each side at each index block it touches (true: built).
+// they lie by the placing, those refused at every block because their own
+// checks refuse them at one (whole), the corner mapping of each side, the
+// verdict of each side at each index block it touches (true: built) and
+// the sides that a dry run's own checks refused at some block.
 struct Plan {
   bool made = false;
-  std::set<hxint> forced;
+  std::set<hxint> forced, whole, ownrefused;
   std::map<hxint, hxint> mapcodes;
   std::map<std::pair<hxint, Box>, bool> verdicts;
 
@@ -55,7 +57,7 @@ struct Plan {
     return at != verdicts.end() && at->first.first == record;
   }
   bool refusedwherever(hxint record) const {
-    if (forced.count(record) != 0) return true;
+    if (forced.count(record) != 0 || whole.count(record) != 0) return true;
     bool any = false;
     for (auto at = verdicts.lower_bound({record, Box{}}); at != verdicts.end() && at->first.first == record; ++at) {
       if (at->second) return false;
@@ -488,10 +490,14 @@ void drive(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint f
     trboxtable(box, s.boxes);
     Verdict v = judge(ctx, box, sheetdir, n, item.number, flags, J);
     if (v == Verdict::passed) continue;
+    if (out != nullptr && v == Verdict::refused && !samepart) out->ownrefused.insert(item.number);
     // What the plan refused here was not placed: a record that the run
     // would build after all (a generator before it failed and left the
-    // face free) is refused as one that cannot be placed.
-    if (out == nullptr && v != Verdict::refused && J.plan.refusedat(item.number, blk)) {
+    // face free) is refused as one that cannot be placed, and so is one
+    // refused at another block it touches, which a part of its side built
+    // would leave half placed.
+    if (v != Verdict::refused &&
+        (J.plan.whole.count(item.number) != 0 || (out == nullptr && J.plan.refusedat(item.number, blk)))) {
       illegal(n, box);
       v = Verdict::refused;
     }
@@ -530,6 +536,7 @@ Plan dryrun(const Trcontext& ctx, const Plan& base, const Plan* built) {
   Plan out;
   out.made = true;
   out.forced = base.forced;
+  out.whole = base.whole;
   out.mapcodes = base.mapcodes;
   const Judging J{base, built, {}, {}};
   const hxint red[3] = {0, 0, 0};
@@ -642,7 +649,12 @@ void trplan(const Trcontext& ctx, const Trclashes& clashes) {
   const Plan* built = nullptr;
   for (int run = 0;; ++run) {
     now = dryrun(ctx, base, built);
-    bool grew = false;
+    // A side that its own checks refuse at one block it touches is refused
+    // at all: built at the others, it would be placed and its part left
+    // neither as without it nor joined. A side refused only beside one
+    // that is now refused whole is judged again.
+    bool grew = now.ownrefused != base.whole;
+    base.whole = now.ownrefused;
     for (const hxint rec : clashes([&](hxint r) { return !now.refusedwherever(r); }))
       grew = base.forced.insert(rec).second || grew;
     if (!grew && built != nullptr && now.verdicts == last.verdicts) break;

@@ -131,11 +131,11 @@ std::vector<Trblockbox> trmeshblocks();
 // The plan of the current part's transitional sides, made at the start of
 // every build of the part before any side is placed: the driver run dry
 // over the part's index blocks, in the order and with the face flags of its
-// real run, saying nothing, so that a side it refuses at every block it
+// real run, saying nothing, so that a side it refuses at any block it
 // touches, for whatever reason (its counts, its plane, another side on the
 // face or the opposite one, a block beside its layer, no face transition
-// for its ratios), is neither placed onto its master nor held, and the part
-// keeps its nodes where the side is refused. The placing's corner mapping
+// for its ratios), is refused at every block, neither placed onto its
+// master nor held, and the part keeps its nodes as without the side. The placing's corner mapping
 // of each side is the one its dry run takes, and the real run takes it
 // too. clashes names, among the sides that would be placed (placed(record)
 // true), those that cannot all be placed (two that share nodes and would
@@ -146,9 +146,9 @@ std::vector<Trblockbox> trmeshblocks();
 using Trclashes = std::function<std::vector<hxint>(const std::function<bool(hxint record)>& placed)>;
 void trplan(const Trcontext& ctx, const Trclashes& clashes);
 
-// Whether the plan refuses the side of "trbb" record number record at every
-// block it touches. A side whose master is not stored, or which touches no
-// block, is not refused here.
+// Whether the plan refuses the side of "trbb" record number record (at
+// every block it touches). A side whose master is not stored, or which
+// touches no block, is not refused here.
 [[nodiscard]] bool trsiderefused(hxint record);
 
 // The per-run reset of the driver's plan and of the interfaces that refused

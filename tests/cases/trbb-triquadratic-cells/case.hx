@@ -1,8 +1,8 @@
 c A transition of triquadratic elements under three blocks of one part: the
 c first block's range holds whole cells of the marking (8 indices a cell for
-c a 1-2 transition) and is made of 27-node transition bricks; the ranges of
-c the other two cut cells and are refused before anything is marked, and
-c those blocks keep their own layer.
+c a 1-2 transition); the ranges of the other two cut cells and are refused
+c before anything is marked, so the side is refused at the first block too
+c and every block keeps its own layer.
 lsdyna keyword
 triquadr
 block 1 9;1 5;1 5;0 6;0 3;0 2;
