@@ -35,7 +35,7 @@ struct Side {
   std::vector<double> c[3];  // the placed nodes, Cartesian, i fastest
   double h = 0.0;            // the shortest distance of two neighbouring placed nodes
   bool placed = false;
-  bool poor = false;  // its orientation chosen by itself, and poorly
+  bool face = false;  // a face, not an edge or a point
 
   std::size_t at(hxint i, hxint j, hxint k) const {
     return static_cast<std::size_t>((i - id.reg[0]) + count[0] * ((j - id.reg[1]) + count[1] * (k - id.reg[2])));
@@ -67,7 +67,7 @@ bool placecopy(const Nodegrid& g, Side& s) {
   const hxint quiet = msgstate.msgquiet;
   setmsgquiet(1);
   const hxint open = (s.count[0] > 1) + (s.count[1] > 1) + (s.count[2] > 1);
-  if (s.orient == 0 && open == 2) bbslaveorient(s.id.n, box, copy, s.t, s.M, 0, s.poor);
+  s.face = open == 2;
   const hxint result = bbmapslave(s.id.n, box, copy, s.t, s.M, 0, s.orient);
   setmsgquiet(quiet);
   if (result != 0) return false;
@@ -193,11 +193,13 @@ std::vector<hxint> trbbclashes(const Nodegrid& g, const std::function<bool(hxint
       if (!sides[a].placed || !sides[b].placed) continue;
       if (oneframe(sides[a], sides[b]) || torn(sides[a], sides[b])) clash[a] = clash[b] = true;
     }
-  // A side whose orientation was a guess, which would turn the part's
-  // elements beside it over, is taken for one pointed at the wrong master.
+  // A face side that would flatten or turn over a block of the part beside
+  // it reaches that block's face: one given on part of a split face is
+  // placed onto the whole master face, over the next block's, and one
+  // whose orientation was a guess may be pointed at the wrong master.
   const std::vector<Trblockbox> blocks = trmeshblocks();
   for (std::size_t a = 0; a < sides.size(); ++a)
-    if (sides[a].placed && sides[a].poor && !clash[a] && turnsover(g, sides[a], blocks)) clash[a] = true;
+    if (sides[a].placed && sides[a].face && !clash[a] && turnsover(g, sides[a], blocks)) clash[a] = true;
   std::vector<hxint> out;
   for (std::size_t a = 0; a < sides.size(); ++a)
     if (clash[a]) out.push_back(sides[a].id.record);

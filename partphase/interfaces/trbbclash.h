@@ -2,10 +2,11 @@
 // sides that share nodes and whose masters would put those nodes in
 // different places (the halves of a face pointed at each other's master
 // halves tear the face between them); two sides of one interface in one
-// frame, which would both take the whole master face; and a side whose
-// orientation the placing can only guess (the corners of no turning match
-// the master's clearly best) and which would turn over a block of the part
-// that it shares nodes with (one pointed at a master beside it). The
+// frame, which would both take the whole master face; and a face side
+// that would flatten or turn over a block of the part that it shares nodes
+// with (one given on a block's part of a split face, which its placing
+// stretches over the whole master face and so over the next block's, or
+// one pointed at a master beside it). The
 // transition driver refuses each of them wherever it lies, so that none is
 // placed or held and the part keeps its own nodes and elements there.
 #pragma once
