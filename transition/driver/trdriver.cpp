@@ -458,7 +458,7 @@ struct Faceplane {
 // refused or joined; a dry run takes every verdict into out and sets the
 // flags as a build that succeeds would.
 void drive(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6], const Judging& J,
-           Plan* out, std::set<Faceplane>* refused, std::set<Faceplane>* joined) {
+           Plan* out, std::set<Faceplane>* refused, std::set<Faceplane>* joined, std::set<hxint>* masterless) {
   for (int f = 0; f < 6; ++f) flags[f] = 0;
   int sheetdir = -1;
   for (int d = 0; d < 3 && sheetdir < 0; ++d)
@@ -467,8 +467,14 @@ void drive(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint f
   const Box blk{box[0], box[1], box[2], box[3], box[4], box[5]};
   for (const Precitem item : precwalk(Plist::trbb)) {
     const hxint n = pb(Trbbw::iface);
-    if (n < 1 || n > known || ifword(n, 1) <= 0.0) continue;
     const bool samepart = pb(Trbbw::samepart) == 1;
+    if (n < 1 || n > known || ifword(n, 1) <= 0.0) {
+      // A side of an interface never defined, or given before its master,
+      // is joined to nothing (one whose master comes later in its own part
+      // follows it through the build's pairs).
+      if (masterless != nullptr && !samepart) masterless->insert(n);
+      continue;
+    }
     Trstate& s = state;
     // The reduced region in the order of the face line, then full indices.
     const hxint rr[6] = {pb(Regionw::i1), pb(Regionw::i2), pb(Regionw::j1),
@@ -542,7 +548,7 @@ Plan dryrun(const Trcontext& ctx, const Plan& base, const Plan* built) {
   const hxint red[3] = {0, 0, 0};
   for (const Box& b : J.blocks()) {
     hxint flags[6];
-    drive(ctx, b.data(), red, flags, J, &out, nullptr, nullptr);
+    drive(ctx, b.data(), red, flags, J, &out, nullptr, nullptr, nullptr);
   }
   return out;
 }
@@ -673,10 +679,13 @@ bool trsiderefused(hxint record) { return plan.made && plan.refusedwherever(reco
 void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6]) {
   const Judging J{plan, plan.made ? &plan : nullptr, {}, {}};
   std::set<Faceplane> refused, joined;
-  drive(ctx, box, red, flags, J, nullptr, &refused, &joined);
+  std::set<hxint> masterless;
+  drive(ctx, box, red, flags, J, nullptr, &refused, &joined, &masterless);
   // A face plane of the block at which an interface's records were all
-  // refused is left unjoined there.
+  // refused is left unjoined there, and so is the interface of a side that
+  // has no master.
   bool more = false;
+  for (const hxint n : masterless) more = unjoined[parmget(parm::nparts)].insert(n).second || more;
   for (const Faceplane& f : refused)
     if (joined.count(f) == 0) more = unjoined[parmget(parm::nparts)].insert(f.n).second || more;
   if (more) tellunjoined();
