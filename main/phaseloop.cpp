@@ -37,9 +37,11 @@
 #include "main/partdispatch.h"
 #include "main/runstate.h"
 #include "partphase/commands/runflags.h"
+#include "partphase/interfaces/trbbclash.h"
 #include "analysis/features/failnodes.h"
 #include "analysis/features/features.h"
 #include "merge/mesh/gather.h"
+#include "merge/mesh/tolerance.h"
 #include "merge/loop/mergecmds.h"
 #include "partphase/sets/namedsets.h"
 #include "part/histtable.h"
@@ -147,9 +149,32 @@ void opendeck(Outcode code) {
 
 namespace {
 
+// The halves of a face whose shared nodes their placing put a little apart
+// (masters that do not quite abut) and that the merge in force leaves
+// apart: each pair said, true when there is one. Without a tolerance
+// nothing is joined, there or anywhere.
+bool tornfaces() {
+  bool any = false;
+  for (const Trbbgap& t : trbbgaps()) {
+    const double reach = tolreach(t.part);
+    if (reach < 0.0 || t.gap < reach) continue;
+    putmsgtext(" error - interfaces" + fmti(t.a, 6) + " and" + fmti(t.b, 6) + " tear the face of part" +
+               fmti(t.part, 6) + ": its shared nodes lie" + fmte(t.gap, 11, 3) +
+               " apart, not within the merge tolerance" + fmte(reach, 11, 3));
+    any = true;
+  }
+  return any;
+}
+
 // Writes one deck: the steps between a "write" (or "cont") and the next
 // entry of the merge phase.
 void writedeck() {
+  // A deck of a torn face is not written: its layers meet at no node.
+  if (tornfaces()) {
+    putmsgtext("   no deck is written: the masters of a face's halves must abut, or lie closer than the"
+               " merge tolerance");
+    return;
+  }
   jointpack();
   slideindex();
   // The failure nodes of the parts' conditions: the tables of their split

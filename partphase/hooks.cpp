@@ -10,6 +10,7 @@
 #include "part/bbstore.h"
 #include "part/meshcounts.h"
 #include "partphase/interfaces/bbmarks.h"
+#include "partphase/interfaces/trbbclash.h"
 #include "partphase/build/beampart.h"
 #include "partphase/build/bludepart.h"
 #include "partphase/build/buildstate.h"
@@ -42,6 +43,7 @@ void partphasehooks() {
   runreset(runflagsreset);
   runreset(matsegsreset);
   runreset(trdriverreset);
+  runreset(trbbclashreset);
   setbbscanhook(bbregionscan);
   setsdfacehook(sdfacepart);
   setpartpicsetup(partpicsetup);

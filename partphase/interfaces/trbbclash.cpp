@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/brickshape.h"
+#include "core/settings.h"
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "part/partidx.h"
@@ -94,24 +96,40 @@ bool oneframe(const Side& a, const Side& b) {
          !std::equal(a.id.reg, a.id.reg + 6, b.id.reg);
 }
 
-// Whether the two sides would put a node they share in different places:
-// further apart than a tenth of the shorter spacing of their nodes.
-bool torn(const Side& a, const Side& b) {
+std::vector<Trbbgap> gaps;
+
+// The largest distance between the two places that the two sides would put
+// a node they share at, and the shorter spacing of their nodes (0: they
+// share none).
+double sharedgap(const Side& a, const Side& b, double& h) {
+  h = 0.0;
   hxint lo[3], hi[3];
   for (int d = 0; d < 3; ++d) {
     lo[d] = std::max(a.id.reg[d], b.id.reg[d]);
     hi[d] = std::min(a.id.reg[d + 3], b.id.reg[d + 3]);
-    if (lo[d] > hi[d]) return false;
+    if (lo[d] > hi[d]) return 0.0;
   }
-  const double h = a.h == 0.0 ? b.h : (b.h == 0.0 ? a.h : std::min(a.h, b.h));
-  if (h == 0.0) return false;
+  h = a.h == 0.0 ? b.h : (b.h == 0.0 ? a.h : std::min(a.h, b.h));
+  double most = 0.0;
   for (hxint k = lo[2]; k <= hi[2]; ++k)
     for (hxint j = lo[1]; j <= hi[1]; ++j)
       for (hxint i = lo[0]; i <= hi[0]; ++i) {
         const std::size_t p = a.at(i, j, k), q = b.at(i, j, k);
-        const double e = std::hypot(a.c[0][p] - b.c[0][q], a.c[1][p] - b.c[1][q], a.c[2][p] - b.c[2][q]);
-        if (e > 0.1 * h) return true;
+        most = std::max(most, std::hypot(a.c[0][p] - b.c[0][q], a.c[1][p] - b.c[1][q], a.c[2][p] - b.c[2][q]));
       }
+  return most;
+}
+
+// Whether the two sides would put a node they share in different places
+// further apart than a tenth of the shorter spacing of their nodes: torn
+// whatever the merge. A smaller gap, beyond the rounding of the placing,
+// is kept for the merge to judge.
+bool torn(const Side& a, const Side& b, std::vector<Trbbgap>& small) {
+  double h = 0.0;
+  const double e = sharedgap(a, b, h);
+  if (h == 0.0) return false;
+  if (e > 0.1 * h) return true;
+  if (e > 1e-9 * h) small.push_back({0, a.id.n, b.id.n, e});
   return false;
 }
 
@@ -185,13 +203,19 @@ std::vector<hxint> trbbclashes(const Nodegrid& g, const std::function<bool(hxint
     pbregion(s.id.reg);
     sides.push_back(std::move(s));
   }
+  const hxint part = parmget(parm::nparts);
+  std::erase_if(gaps, [part](const Trbbgap& t) { return t.part == part; });
   if (sides.empty()) return {};
   for (Side& s : sides) s.placed = placed(s.id.record) && placecopy(g, s);
   std::vector<bool> clash(sides.size(), false);
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  std::vector<Trbbgap> small;
   for (std::size_t a = 0; a < sides.size(); ++a)
     for (std::size_t b = a + 1; b < sides.size(); ++b) {
       if (!sides[a].placed || !sides[b].placed) continue;
-      if (oneframe(sides[a], sides[b]) || torn(sides[a], sides[b])) clash[a] = clash[b] = true;
+      const std::size_t before = small.size();
+      if (oneframe(sides[a], sides[b]) || torn(sides[a], sides[b], small)) clash[a] = clash[b] = true;
+      if (small.size() > before) pairs.emplace_back(a, b);
     }
   // A face side that would flatten or turn over a block of the part beside
   // it reaches that block's face: one given on part of a split face is
@@ -203,7 +227,17 @@ std::vector<hxint> trbbclashes(const Nodegrid& g, const std::function<bool(hxint
   std::vector<hxint> out;
   for (std::size_t a = 0; a < sides.size(); ++a)
     if (clash[a]) out.push_back(sides[a].id.record);
+  // The gaps of the pairs that stay placed, for the merge.
+  for (std::size_t e = 0; e < pairs.size(); ++e) {
+    if (clash[pairs[e].first] || clash[pairs[e].second]) continue;
+    small[e].part = part;
+    gaps.push_back(small[e]);
+  }
   return out;
 }
+
+const std::vector<Trbbgap>& trbbgaps() { return gaps; }
+
+void trbbclashreset() { gaps.clear(); }
 
 }  // namespace hx

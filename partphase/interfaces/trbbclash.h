@@ -25,4 +25,18 @@ namespace hx {
 // its region, saying nothing), for the transition driver's plan.
 std::vector<hxint> trbbclashes(const Nodegrid& g, const std::function<bool(hxint record)>& placed);
 
+// Two sides of a part, both placed, that put the nodes they share a little
+// apart (the halves of a face tied to masters that do not quite abut): the
+// part, their interfaces and the largest distance between a shared node's
+// two places. Only the merge joins their layers, where its tolerance is
+// above that distance; the last plan of each part's build leaves them here.
+struct Trbbgap {
+  hxint part = 0;
+  hxint a = 0, b = 0;
+  double gap = 0.0;
+};
+const std::vector<Trbbgap>& trbbgaps();
+// The per-run reset of the gaps (registered at start-up by partphase/hooks).
+void trbbclashreset();
+
 }  // namespace hx
