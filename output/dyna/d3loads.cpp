@@ -10,6 +10,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/curvegaps.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/loadcards.h"
 #include "output/writersvc.h"
@@ -25,7 +26,14 @@ Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind) {
                    "('*',/,'*-----------------------------',' LOAD CURVES ','----------------------------*',/,'*')"),
         {});
   commentlines(g, 14, 0, kind);
-  hxint undefined = 0;
+  curvegaps(lc, {[](hxint n) {
+                   return " warning - load curve " + fmti(n, 8) + " is not defined: it is written as a ramp from 0 to 1";
+                 },
+                 [](hxint a, hxint b) {
+                   return " warning - load curves " + std::to_string(a) + " to " + std::to_string(b) +
+                          " are not defined: they are written as ramps from 0 to 1";
+                 },
+                 [](hxint k) { return " warning - there were " + fmti(k, 6) + " warnings for load curves not defined"; }});
   auto text = [](double v) {
     std::array<char, 11> f{};
     realfmt10(f.data(), v);
@@ -37,8 +45,6 @@ Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind) {
     // A number never given points is the ramp from (0, 0) to (1, 1), in
     // the columns of a defined curve so that a reader takes it the same.
     const bool given = p > 0;
-    if (!given && ++undefined <= 10)
-      putmsgtext(" warning - load curve " + fmti(n, 8) + " is not defined: it is written as a ramp from 0 to 1");
     const hxint points = given ? p : 2;
     const hxint start = lc.word(n, Lcw::start);
     auto point = [&](hxint q, int a) { return given ? lc.point(start + 2 * q + a) : static_cast<double>(q); };
@@ -55,8 +61,6 @@ Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind) {
       }
     }
   }
-  if (undefined > 10)
-    putmsgtext(" warning - there were " + fmti(undefined, 6) + " warnings for load curves not defined");
   return g;
 }
 

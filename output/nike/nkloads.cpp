@@ -12,6 +12,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/curvegaps.h"
 #include "output/lsdyna/loadcards.h"
 #include "output/nike/nkcards.h"
 #include "output/nike/nksections.h"
@@ -37,11 +38,16 @@ Nkcurves nkcurves(const Nkdeck& d) {
     nkbanner(g, "*-------------------------- LOAD CURVE DECK -------------------------*");
     nkcomment(g, 14, 0);
   }
+  curvegaps(lc, {[](hxint n) { return " warning - load curve number " + fmti(n, 6) + " not defined"; },
+                 [](hxint a, hxint b) {
+                   return " warning - load curve numbers " + std::to_string(a) + " to " + std::to_string(b) +
+                          " not defined";
+                 },
+                 [](hxint k) { return " warning - there were " + fmti(k, 6) + " warnings for load curves not defined"; }});
   for (hxint n = 1; n <= lc.count; ++n) {
     ++g.cards;
     const hxint p = lc.word(n, Lcw::points);
     if (p <= 0) {
-      putmsgtext(" warning - load curve number " + fmti(n, 6) + " not defined");
       nkadd(g, "(i5,'    2')", {n});
       nkline(g, "       0.0       0.0");
       nkline(g, "       1.0       1.0");

@@ -10,6 +10,7 @@
 #include "core/textfmt.h"
 #include "input/comments.h"
 #include "input/message.h"
+#include "output/curvegaps.h"
 #include "output/lsdyna/loadcards.h"
 #include "output/nike/nkcards.h"
 #include "output/topaz/tzsections.h"
@@ -106,12 +107,19 @@ Tzcurves tzcurves(const Tzdeck& d) {
   Tzcurves c;
   Cardgroup& g = c.cards;
   const Mergedcurves& lc = d.m().curves;
+  // A number past the four columns of the warning is said whole.
+  curvegaps(lc, {[](hxint n) {
+                   return " warning - generating trivial load curve number " + (n < 10000 ? fmti(n, 4) : std::to_string(n));
+                 },
+                 [](hxint a, hxint b) {
+                   return " warning - generating trivial load curves " + std::to_string(a) + " to " + std::to_string(b);
+                 },
+                 [](hxint k) { return " warning - there were " + fmti(k, 6) + " warnings for trivial load curves"; }});
   for (hxint n = 1; n <= lc.count; ++n) {
     if (n == 1 && d.banners()) nkbanner(g, "*-------------------       Function Curves        --------------------*");
     ++g.cards;
     const hxint p = lc.word(n, Lcw::points);
     if (p <= 0) {
-      putmsgtext(" warning - generating trivial load curve number " + fmti(n, 4));
       nkline(g, "undefined " + deckfmti(n, 5, "the curve number field", "the function curve cards") + "    2");
       nkline(g, "       0.0       0.0");
       nkline(g, "       1.0       1.0");

@@ -231,7 +231,7 @@ TEST(D3deck, SolidWarningsStopAtTenBeforeTheLaterGroups) {
       EXPECT_EQ(occurrences(r.out, " has incorrect material"), 10u) << r.out;
       EXPECT_EQ(occurrences(r.out, " warning - solid element number       10 has incorrect material"), 1u) << r.out;
       EXPECT_EQ(occurrences(r.out, " There are       11 bad solid element conditions"), n == 11 ? 1u : 0u) << r.out;
-      const std::size_t curve = r.out.find(" warning - load curve        1 is not defined");
+      const std::size_t curve = r.out.find(" warning - load curves 1 to 2 are not defined");
       ASSERT_NE(curve, std::string::npos) << r.out;
       EXPECT_LT(r.out.rfind(" has incorrect material"), curve) << r.out;
       if (n == 11) {

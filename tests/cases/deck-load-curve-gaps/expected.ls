@@ -1,0 +1,6 @@
+case.hx
+gaps.bdf
+gaps.n
+gaps.t
+hsave
+hxhist
