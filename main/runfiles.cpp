@@ -3,10 +3,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/endrun.h"
 #include "core/nodescratch.h"
@@ -158,9 +161,12 @@ std::string sysname(hxint (*get)(char*, hxint)) {
 
 }  // namespace
 
-bool keyvalueopts(Runnames& names, char& lastkey) {
-  // The arguments joined, each ended by a NUL, a quoted stretch kept whole.
+bool keyvaluescan(std::vector<Keyvalue>& found) {
+  found.clear();
+  // The arguments joined, each ended by a NUL, a quoted stretch kept whole;
+  // the argument of each character beside it.
   std::string line;
+  std::vector<hxint> argof;
   for (hxint n = 1; n <= progargc(); ++n) {
     char arg[linelen + 1];
     progarg(n, arg, sizeof arg);
@@ -179,21 +185,29 @@ bool keyvalueopts(Runnames& names, char& lastkey) {
       break;
     }
     if (!closed) line += '\0';
+    argof.resize(line.size(), n);
     if (line.size() > static_cast<std::size_t>(linelen)) return false;
   }
 
-  lastkey = 0;
   const std::size_t len = line.size();
   auto blankish = [](char c) { return c == ' ' || c == '\0'; };
   std::size_t i = 0;
+  std::size_t done = 0;  // where the last value ended
   while (i < len) {
     if (line[i] != '=') {
       ++i;
       continue;
     }
+    Keyvalue o;
     std::size_t j = i;
     while (j > 0 && blankish(line[j - 1])) --j;
-    const char key = j > 0 ? line[j - 1] : '\0';
+    o.key = j > 0 ? line[j - 1] : '\0';
+    o.first = argof[j > 0 ? j - 1 : i];
+    // What stands before "=" in its argument, after an option before it.
+    std::size_t from = done;
+    while (from < i && argof[from] < o.first) ++from;
+    for (std::size_t c = from; c < i; ++c)
+      if (!blankish(line[c]) && line[c] != ',') o.keytext += line[c];
     std::size_t v = i + 1;
     while (v < len && blankish(line[v])) ++v;
     std::size_t first = v;
@@ -203,27 +217,37 @@ bool keyvalueopts(Runnames& names, char& lastkey) {
       first = v + 1;
       last = line.find('"', first);
       if (last == std::string::npos) last = len;
-      next = last + 1;
+      next = std::min(last + 1, len);
     } else {
       while (last < len && line[last] != '\0' && line[last] != ',') ++last;
       next = last;
     }
-    int slot = 0;
-    switch (key) {
-      case 'i': case 'I': slot = 1; break;
-      case 'o': case 'O': slot = 2; break;
-      case 's': case 'S': slot = 3; break;
-      case 'g': case 'G': slot = 5; break;
+    o.last = argof[next > i + 1 ? next - 1 : i];
+    switch (o.key) {
+      case 'i': case 'I': o.slot = 1; break;
+      case 'o': case 'O': o.slot = 2; break;
+      case 's': case 'S': o.slot = 3; break;
+      case 'g': case 'G': o.slot = 5; break;
       default: break;
     }
-    lastkey = slot != 0 ? key : '\0';
     // An option whose value is missing at the end of the line keeps its slot.
-    if (slot != 0 && first < len) {
-      const std::string value = line.substr(first, std::min<std::size_t>(last - first, linelen));
-      names.put(slot, value.c_str());
-      if (slot == 5 && value == "nogui") parmset(parm::noplot, 1);
-    }
-    i = next;
+    o.valued = first < len;
+    if (o.valued) o.value = line.substr(first, std::min<std::size_t>(last - first, linelen));
+    found.push_back(std::move(o));
+    i = done = next;
+  }
+  return true;
+}
+
+bool keyvalueopts(Runnames& names, char& lastkey) {
+  std::vector<Keyvalue> found;
+  if (!keyvaluescan(found)) return false;
+  lastkey = 0;
+  for (const Keyvalue& o : found) {
+    lastkey = o.slot != 0 ? o.key : '\0';
+    if (o.slot == 0 || !o.valued) continue;
+    names.put(o.slot, o.value.c_str());
+    if (o.slot == 5 && o.value == "nogui") parmset(parm::noplot, 1);
   }
   return true;
 }

@@ -4,7 +4,9 @@
 // header; and the numbered suffixes that writers give their output files.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/types.h"
 #include "core/runmode.h"
@@ -15,6 +17,24 @@ namespace hx {
 // Fixed units of the run's scratch files.
 inline constexpr hxint scratchunits[3] = {87, 88, 89};
 
+// One "=" of the command line as the options reader takes it: its key, the
+// last character before it that is no blank (so xs= has the key s), the
+// slot of the run's names that the key selects (1 "i", 2 "o", 3 "s", 5 "g",
+// either case; 0 none), its value when one follows before the end of the
+// line, what stands before "=" since the start of its argument or the end
+// of the option before it (blanks and commas left out), and the arguments
+// it spans (from 1), from its key's to its value's end.
+struct Keyvalue {
+  char key = 0;
+  int slot = 0;
+  bool valued = false;
+  std::string value;
+  std::string keytext;
+  hxint first = 0, last = 0;
+};
+// The options of the joined arguments in their order; false when the
+// joined arguments do not fit in the linelen characters of the option line.
+[[nodiscard]] bool keyvaluescan(std::vector<Keyvalue>& found);
 // Reads the key=value options of the command line into names: "i=" slot 1,
 // "o=" slot 2, "s=" slot 3, key "g" slot 5, keys in either case. lastkey is
 // the key of the last "=" on the line, 0 when it selects no slot. Returns

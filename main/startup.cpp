@@ -7,10 +7,12 @@
 #include <pmmintrin.h>
 #include <xmmintrin.h>
 
+#include <cctype>
 #include <cstring>
 #include <exception>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "core/endrun.h"
 #include "core/gensettings.h"
@@ -93,17 +95,47 @@ void printhelp() {
   termline("");
 }
 
-// The key letters of the key=value options: the input file, the output
-// file, the journal and the graphics mode.
-bool keyletter(char c) { return c != '\0' && std::strchr("iIoOsSgG", c) != nullptr; }
+// The run's name that a key=value option sets, by its slot.
+const char* slotnamed(int slot) {
+  switch (slot) {
+    case 1: return "the input file";
+    case 2: return "the output file";
+    case 3: return "the journal";
+    default: return "the graphics mode";
+  }
+}
 
 // Names in a warning every argument that no option of the command line
 // takes, and otherwise ignores it. An option's value may stand in the
 // arguments after it ("i= file", "-font name", "len = 20"), as the readers
-// of the options take it.
+// of the options take it; a key=value option is judged by the reader's own
+// scan, and one whose word before "=" is more than its key (bogus=1, whose
+// key is the s of the journal) is named with what it was read as.
 void unknownoptions() {
+  std::vector<Keyvalue> found;
+  // A line too long is refused whole when the run files are opened.
+  if (!keyvaluescan(found)) return;
   const hxint nargs = progargc();
+  std::vector<bool> taken(static_cast<std::size_t>(nargs + 2), false);
+  for (const Keyvalue& o : found)
+    if (o.slot != 0)
+      for (hxint a = o.first; a <= o.last; ++a) taken[static_cast<std::size_t>(a)] = true;
+  // The options read from a word longer than their key, in the order of
+  // the arguments, up to argument n.
+  std::size_t next = 0;
+  auto readas = [&](hxint n) {
+    for (; next < found.size() && found[next].first <= n; ++next) {
+      const Keyvalue& o = found[next];
+      if (o.slot == 0 || o.keytext.size() == 1) continue;
+      std::string text = argword(o.first);
+      for (hxint a = o.first + 1; a <= o.last; ++a) text += " " + argword(a);
+      termline(" Hexmaker : Warning : Unknown option \"" + text + "\" read as " +
+               static_cast<char>(std::tolower(static_cast<unsigned char>(o.key))) + "=" + o.value + " (" +
+               slotnamed(o.slot) + ")");
+    }
+  };
   for (hxint n = 1; n <= nargs; ++n) {
+    readas(n);
     const std::string w = argword(n);
     if (w.empty() || w == "-nogui" || w == "-v" || w == "-h") continue;
     if (w.compare(0, 5, "-font") == 0 || w.compare(0, 8, "-display") == 0 || w == "-backing") {
@@ -116,17 +148,10 @@ void unknownoptions() {
       if (rest == "=" && n < nargs) ++n;
       continue;
     }
-    const std::size_t eq = w.find('=');
-    if (eq != std::string::npos && eq > 0 && keyletter(w[eq - 1])) {
-      if (eq + 1 == w.size() && n < nargs) ++n;  // the value in the next argument
-      continue;
-    }
-    if (eq == std::string::npos && keyletter(w.back()) && n < nargs && argword(n + 1).starts_with('=')) {
-      if (argword(++n) == "=" && n < nargs) ++n;
-      continue;
-    }
+    if (taken[static_cast<std::size_t>(n)]) continue;
     termline(" Hexmaker : Warning : Unknown option \"" + w + "\" ignored");
   }
+  readas(nargs);
 }
 
 // Appends the non-blank characters of an argument to buf; false when buf

@@ -30,16 +30,24 @@ TEST(Setversion, FillsCutsAndKeeps) {
 
 // An argument that no option takes is named in a warning and the run goes
 // on; the options' own forms, with their values in the arguments after
-// them, are not (-v ends the run after the warnings).
+// them, are not (-v ends the run after the warnings). A key=value argument
+// is judged as the options reader takes it: one whose word before "=" ends
+// in a key (bogus=1, the key s) is named with the option it was read as.
 TEST(Cmdopts, UnknownOptionsAreNamed) {
   struct Row {
     std::vector<std::string> args;
     std::vector<std::string> named;
+    std::vector<std::string> read;  // "ARGS" read as OPTION
   };
   const Row rows[] = {
-      {{"--help", "x=1", "-nogui", "stray", "input=a"}, {"--help", "x=1", "stray", "input=a"}},
-      {{"i=a.hx", "I=", "b.hx", "o", "=", "deck", "s", "=j", "g=nogui", "-nogui"}, {}},
-      {{"len=20", "len", "=", "30", "len", "=40", "-font", "fixed", "-display", ":9", "-backing", "Always"}, {}},
+      {{"--help", "x=1", "-nogui", "stray", "input=a"}, {"--help", "x=1", "stray", "input=a"}, {}},
+      {{"i=a.hx", "I=", "b.hx", "o", "=", "deck", "s", "=j", "g=nogui", "-nogui"}, {}, {}},
+      {{"len=20", "len", "=", "30", "len", "=40", "-font", "fixed", "-display", ":9", "-backing", "Always"}, {}, {}},
+      {{"s =", "j", "i=a,O=b", "g", "= nogui"}, {}, {}},
+      {{"bogus=1", "x", "xs=j", "bogus", "=2", "file=d"},
+       {"x", "file=d"},
+       {"\"bogus=1\" read as s=1 (the journal)", "\"xs=j\" read as s=j (the journal)",
+        "\"bogus =2\" read as s=2 (the journal)"}},
   };
   for (const Row& row : rows) {
     hxtest::Hxrun r;
@@ -49,10 +57,12 @@ TEST(Cmdopts, UnknownOptionsAreNamed) {
     std::size_t warnings = 0;
     for (std::size_t p = r.out.find("Unknown option"); p != std::string::npos; p = r.out.find("Unknown option", p + 1))
       ++warnings;
-    EXPECT_EQ(warnings, row.named.size()) << r.out;
+    EXPECT_EQ(warnings, row.named.size() + row.read.size()) << r.out;
     for (const std::string& w : row.named)
       EXPECT_NE(r.out.find(" Hexmaker : Warning : Unknown option \"" + w + "\" ignored\n"), std::string::npos)
           << w << "\n" << r.out;
+    for (const std::string& w : row.read)
+      EXPECT_NE(r.out.find(" Hexmaker : Warning : Unknown option " + w + "\n"), std::string::npos) << w << "\n" << r.out;
   }
 }
 

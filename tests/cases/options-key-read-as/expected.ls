@@ -1,0 +1,3 @@
+1
+case.hx
+hxhist
