@@ -2,6 +2,9 @@
 #include "main/helpcmd.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/textfmt.h"
 #include "gui/windows/ifwords.h"
@@ -26,47 +29,92 @@ std::string cased(std::string_view s, bool up) {
   return t;
 }
 
-// The topic of word (upper case) in the help index of the phase's menu data
-// file, found where the interface finds its data files; "" when the index
-// has none, and found false when the files are nowhere.
-std::string topicof(hxint phase, std::string_view word, bool& found) {
-  char dir[linelen + 1];
+// The directory of the data files, where the interface finds them; false
+// when they are nowhere.
+bool helpdir(std::string& dir) {
+  char buf[linelen + 1];
   hxint len = 0;
-  found = seekdatadir(dir, len, linelen + 1, builtdatadirs(), true);
-  if (!found) return {};
+  if (!seekdatadir(buf, len, linelen + 1, builtdatadirs(), true)) return false;
+  dir.assign(buf, static_cast<std::size_t>(len));
+  return true;
+}
+
+// The entry of word (upper case) in the help index of phase's menu data
+// file: the word itself, or with exact false the first word it begins.
+Helpentry entryof(const std::string& dir, hxint phase, std::string_view word, bool exact) {
   bool opened = false;
-  const std::string path =
-      std::string(dir, static_cast<std::size_t>(len)) + "menu.data" + std::to_string(phase);
-  return helpindex(path, word, opened);
+  return helpentryof(dir + "menu.data" + std::to_string(phase), word, exact, opened);
 }
 
 // The reference's place of the entry of topic (upper case, as the help
 // index names it) in phase (1 control, 2 part, 3 merge).
 std::string helpanchor(hxint phase, std::string_view topic) {
-  const std::string_view p = phasenames[phase >= 2 && phase <= 3 ? phase - 1 : 0];
-  return std::string(reference) + "#" + std::string(p) + "-" + cased(topic, false);
+  return std::string(reference) + "#" + std::string(phasenames[phase - 1]) + "-" + cased(topic, false);
+}
+
+// The phases of an entry (its digits) in words: "part phase", "control
+// and part phases", "control, part and merge phases".
+std::string phasewords(std::string_view digits) {
+  std::string t;
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    if (k > 0) t += k + 1 == digits.size() ? " and " : ", ";
+    t += phasenames[digits[k] - '1'];
+  }
+  return t + (digits.size() > 1 ? " phases" : " phase");
 }
 
 void help() {
   // The word as the interface takes it from a typed line: the text up to
   // the next blank, whatever the reader would make of it ("if", "c" ...).
   std::string word = cased(takerawword(), true);
-  if (word.empty()) word = "HELP";
-  const hxint phase = runstate.phase;
-  bool found = false;
-  const std::string topic = topicof(phase, word, found);
-  if (!found) {
+  const bool alone = word.empty();
+  if (alone) word = "HELP";
+  const hxint phase = runstate.phase >= 2 && runstate.phase <= 3 ? runstate.phase : 1;
+  std::string dir;
+  if (!helpdir(dir)) {
     putmsgtext(" " + cased(word, false) + ": the commands are in " + std::string(reference) +
                " (the help's data files are not found)");
     return;
   }
-  if (topic.empty()) {
+  // Each entry of the word once, the current phase's first: an entry of
+  // several phases stands in each phase's index with the same phases. A
+  // word that no phase holds as it stands is the first word it begins in
+  // the current phase, as the interface's help finds it.
+  struct Found {
+    hxint phase;
+    Helpentry entry;
+  };
+  std::vector<Found> found;
+  auto add = [&](hxint p, Helpentry e) {
+    if (e.topic.empty()) return;
+    // A record without its entry's phases (or with others than these) is
+    // taken as the entry of its own phase alone.
+    if (e.phases.empty() || e.phases.find_first_not_of("123") != std::string::npos)
+      e.phases = std::to_string(p);
+    for (const Found& f : found)
+      if (f.entry.topic == e.topic && f.entry.phases == e.phases) return;
+    found.push_back({p, std::move(e)});
+  };
+  add(phase, entryof(dir, phase, word, true));
+  for (hxint p = 1; p <= 3 && !alone; ++p) add(p, entryof(dir, p, word, true));
+  if (found.empty()) add(phase, entryof(dir, phase, word, false));
+  if (found.empty()) {
     putmsgtext(" * COMMAND/CATEGORY NOT FOUND: " + cased(word, false) + " (the commands are in " +
                std::string(reference) + ")");
     return;
   }
-  putmsgtext(" " + cased(word, false) + ": see " + helpanchor(phase, topic) +
-             " (the X interface shows it in its Help window)");
+  if (found.size() == 1 && found[0].phase == phase) {
+    putmsgtext(" " + cased(word, false) + ": see " + helpanchor(phase, found[0].entry.topic) +
+               " (the X interface shows it in its Help window)");
+    return;
+  }
+  std::string text = " " + cased(word, false) + ": see ";
+  for (std::size_t k = 0; k < found.size(); ++k) {
+    const Found& f = found[k];
+    if (k > 0) text += ", ";
+    text += helpanchor(f.phase, f.entry.topic) + " (" + phasewords(f.entry.phases) + ")";
+  }
+  putmsgtext(text);
 }
 
 constexpr Gcmd commands[] = {{"help", taken<help>}, {"?", taken<help>}};

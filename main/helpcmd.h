@@ -2,11 +2,15 @@
 // a command is the interface's (its Help window, where "help WORD" typed in
 // the command text window shows it); a line that reaches the command
 // reader (under "-nogui", or from a command file) is pointed to the
-// command reference instead, docs/commands.md, at the entry of the word in
-// the phase: the anchor "<phase>-<topic>" that scripts/datafiles gives each
-// entry, the topic found in the phase's help index as the interface finds
-// it ("help" and "?" alone: the entry of "help"). In a part "help" is the
-// part's picture word, as it is with the interface: "?" asks there.
+// command reference instead, docs/commands.md, at each entry of the word:
+// the anchor "<phase>-<topic>" that scripts/datafiles gives an entry in
+// each of its phases, the topic found in the phases' help indexes with the
+// phases of its entry (an entry of several phases named once), the current
+// phase's entry first. A word that no phase holds as it stands is the
+// first word it begins in the current phase, as the interface finds it;
+// "help" and "?" alone are the current phase's entry of "help". In a part
+// "help" is the part's picture word, as it is with the interface: "?" asks
+// there.
 #pragma once
 
 #include "main/gcmd.h"

@@ -92,20 +92,30 @@ std::string helplookup(std::string_view word, hxint* topic) {
 }
 
 std::string helpindex(const std::string& path, std::string_view word, bool& opened) {
+  return helpentryof(path, word, false, opened).topic;
+}
+
+Helpentry helpentryof(const std::string& path, std::string_view word, bool exact, bool& opened) {
   std::ifstream f(path, std::ios::binary);
   opened = static_cast<bool>(f);
   if (!opened || word.empty() || word.size() > recordlen - 3) return {};
   std::string rec;
+  auto field = [&rec](std::size_t a) {
+    std::string t = rec.substr(a, wordend(rec, a) - a);
+    while (!t.empty() && (t.back() == '\r' || t.back() == '\n')) t.pop_back();
+    return t;
+  };
   while (std::getline(f, rec)) {
     if (rec.size() > recordlen) rec.resize(recordlen);
     if (rec.compare(0, 4, "PART") == 0) return {};
     if (rec.size() < 2 + word.size() || rec.compare(2, word.size(), word) != 0) continue;
     const std::size_t colon = rec.find(':', 2);
     if (colon == std::string::npos || colon > 16) return {};
-    const std::size_t a = colon + 1;
-    std::string topic = rec.substr(a, wordend(rec, a) - a);
-    while (!topic.empty() && (topic.back() == '\r' || topic.back() == '\n')) topic.pop_back();
-    return topic;
+    if (exact && rec.find_first_not_of(' ', 2 + word.size()) != colon) continue;
+    Helpentry e;
+    e.topic = field(colon + 1);
+    e.phases = field(skipblanks(rec, colon + 1 + e.topic.size()));
+    return e;
   }
   return {};
 }

@@ -36,6 +36,16 @@ std::string helplookup(std::string_view word, hxint* topic = nullptr);
 // The same search in the menu file at path alone: the topic, "" when none
 // is found; opened false (and nothing found) when the file cannot be read.
 std::string helpindex(const std::string& path, std::string_view word, bool& opened);
+// A word's record of the help index of the menu file at path: its topic
+// and the phases of the topic's entry (after a blank, the digits 1 control,
+// 2 part, 3 merge: one entry of several phases is the same in each), or
+// empty. exact: the word itself, else the first word it begins, as
+// helpindex finds it.
+struct Helpentry {
+  std::string topic;
+  std::string phases;
+};
+Helpentry helpentryof(const std::string& path, std::string_view word, bool exact, bool& opened);
 
 // What a button-2 click on a transcript line of the part phase does.
 struct Histclick {

@@ -104,6 +104,39 @@ TEST(Ifwords, HelpLookupInTheKeywordsThenTheMenuFile) {
   std::remove(dir);
 }
 
+// A word's record of a menu file's help index: the word itself or the
+// first it begins, the topic and the phases of its entry after it.
+TEST(Ifwords, HelpEntryOfAWordWithItsPhases) {
+  char dir[] = "/tmp/hxifwordsXXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string path = std::string(dir) + "/menu.data2";
+  {
+    std::ofstream f(path);
+    f << "  BB            :BB 2\n"
+      << "  BLOCK         :BLOCKHELP 12\n"
+      << "  BLUDE :BLUDEHELP\n"
+      << "PART\n"
+      << "  MERGE         :MERGE 12\n";
+  }
+  struct Case {
+    const char* word;
+    bool exact;
+    const char* topic;
+    const char* phases;
+  } cases[] = {{"BLOCK", true, "BLOCKHELP", "12"}, {"BL", true, "", ""},   {"BL", false, "BLOCKHELP", "12"},
+               {"BLUDE", true, "BLUDEHELP", ""},   {"B", true, "", ""},    {"B", false, "BB", "2"},
+               {"MERGE", true, "", ""}};
+  for (const Case& c : cases) {
+    bool opened = false;
+    const Helpentry e = helpentryof(path, c.word, c.exact, opened);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(e.topic, c.topic) << c.word << c.exact;
+    EXPECT_EQ(e.phases, c.phases) << c.word << c.exact;
+  }
+  std::remove(path.c_str());
+  std::remove(dir);
+}
+
 TEST(Ifwords, DisplayNamesOfTheTerminal) {
   struct Case {
     const char* name;
