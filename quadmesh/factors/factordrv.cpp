@@ -2,6 +2,7 @@
 #include "quadmesh/factors/factordrv.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +21,10 @@
 #include "quadmesh/network/edgesub.h"
 #include "quadmesh/network/netdriver.h"
 #include "quadmesh/network/netfactor.h"
+#include "quadmesh/psurf/qmeval.h"
 #include "quadmesh/psurf/qmnodeproj.h"
 #include "quadmesh/psurf/qmsrfproj.h"
+#include "quadmesh/qmframe.h"
 
 namespace hx {
 
@@ -111,14 +114,27 @@ constexpr double leastsine = 1e-4;
 // there. The sine of half a degree.
 constexpr double straightsine = 0.008726535498373935;
 
+// The cosine of 45 degrees.
+constexpr double facingcos = 0.7071067811865476;
+
 // Whether corner k of quad i of j lies within half a degree of straight in
 // the quad's own plane (own, of length lown), or beyond it (reflex, and so
-// folded too).
-bool straightcorner(const Qmjoined& j, std::size_t i, std::size_t k, Vec3 own, double lown) {
+// folded too), or within half a degree of straight about its node's surface
+// normal n, as the shell laid on the surface has it: the sides of a corner
+// that follows a curved surface bend with it, and in space the corner looks
+// a degree or two short of straight. A normal that the quad's own plane
+// turns from by more than 45 degrees measures no corner of it: such a quad
+// stands across the surface (standingquad), or the normal is not the
+// surface's there.
+bool straightcorner(const Qmjoined& j, std::size_t i, std::size_t k, Vec3 own, double lown, Vec3 n) {
   const auto& q = j.quads[i];
   const Vec3& p = j.p[at(q[k])];
   const Vec3 a = j.p[at(q[(k + 1) % 4])] - p, b = j.p[at(q[(k + 3) % 4])] - p;
-  return dot(a, b) < 0.0 && dot(cross(a, b), own) <= straightsine * std::sqrt(norm2(a) * norm2(b)) * lown;
+  if (!(dot(a, b) < 0.0)) return false;
+  const Vec3 c = cross(a, b);
+  const double l = std::sqrt(norm2(a) * norm2(b)), ln = std::sqrt(norm2(n));
+  if (dot(c, own) <= straightsine * l * lown) return true;
+  return std::fabs(dot(own, n)) >= facingcos * lown * ln && std::fabs(dot(c, n)) <= straightsine * l * ln;
 }
 
 Vec3 ownnormal(const Qmjoined& j, std::size_t i) {
@@ -127,12 +143,67 @@ Vec3 ownnormal(const Qmjoined& j, std::size_t i) {
 }
 
 // Whether quad i of j has a corner within half a degree of straight.
-bool straightquad(const Qmjoined& j, std::size_t i) {
+bool straightquad(const Qmjoined& j, const std::vector<Vec3>& normals, std::size_t i) {
   const Vec3 own = ownnormal(j, i);
   const double lown = std::sqrt(norm2(own));
   for (std::size_t k = 0; k < 4; ++k)
-    if (straightcorner(j, i, k, own, lown)) return true;
+    if (straightcorner(j, i, k, own, lown, normals[at(j.quads[i][k])])) return true;
   return false;
+}
+
+// How far a quad's own plane may turn from the surface beyond the turn of
+// the surface's normals over its corners: 30 degrees, its area then some
+// 15 percent above the area it covers on the surface. A quad laid on a
+// surface turns with it; a needle along a curved surface narrower than the
+// surface's rise over its length has its four nodes nearly on one line of
+// the surface, and its plane, through that line's bend, stands across the
+// surface: folded along a diagonal, one half on the surface and the other
+// standing up, its corners sound about the normal and its area several
+// times the strip it covers.
+const double standcos = std::cos(30.0 * 3.14159265358979323846 / 180.0);
+
+// Whether the nodes of quad i of j lie on s, each within a hundredth of the
+// quad's size of its foot: a point given off the surface (an outline point
+// the deck keeps where it was given) tilts its quads as far as it lies off.
+bool onsurface(const Qmpsurf& s, const Qmjoined& j, std::size_t i) {
+  const auto& q = j.quads[i];
+  const double size2 = std::max(norm2(j.p[at(q[2])] - j.p[at(q[0])]), norm2(j.p[at(q[3])] - j.p[at(q[1])]));
+  for (const hxint v : q) {
+    const Vec3& p = j.p[at(v)];
+    Vec3 foot{}, m{};
+    if (s.id >= 1) qmsrfprojnorm(p, s.id, foot, m);
+    else foot = qmevalsrf(s, p, 0.0).p;
+    if (norm2(p - foot) > 1e-4 * size2) return false;
+  }
+  return true;
+}
+
+// Whether quad i of j, its nodes on s, stands across the surface: its own
+// normal (turned the mesh's way, sense) turns from a corner's surface normal
+// by more than standcos's angle beyond the largest turn between two of its
+// corners' normals.
+bool standingquad(const Qmpsurf& s, const Qmjoined& j, const std::vector<Vec3>& normals, double sense,
+                  std::size_t i) {
+  const auto& q = j.quads[i];
+  const Vec3 own = ownnormal(j, i);
+  const double lown = std::sqrt(norm2(own));
+  if (!(lown > 0.0)) return false;
+  std::array<Vec3, 4> n{};
+  double least = 1.0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    const Vec3& m = normals[at(q[k])];
+    const double lm = std::sqrt(norm2(m));
+    if (!(lm > 0.0)) return false;
+    n[k] = (1.0 / lm) * m;
+    least = std::min(least, sense * dot(own, n[k]) / lown);
+  }
+  if (least >= standcos) return false;
+  double spread = 1.0;
+  for (std::size_t a = 0; a < 4; ++a)
+    for (std::size_t b = a + 1; b < 4; ++b) spread = std::min(spread, dot(n[a], n[b]));
+  const double turn = std::acos(std::clamp(spread, -1.0, 1.0)) + std::acos(standcos);
+  if (turn >= 3.14159265358979323846 || least >= std::cos(turn)) return false;
+  return onsurface(s, j, i);
 }
 
 // Whether quad i of j is folded: a corner turned against the mesh or
@@ -152,16 +223,16 @@ bool foldedquad(const Qmjoined& j, const std::vector<Vec3>& normals, double sens
   return false;
 }
 
-bool bentquad(const Qmjoined& j, const std::vector<Vec3>& normals, double sense, std::size_t i) {
-  return foldedquad(j, normals, sense, i) || straightquad(j, i);
+bool bentquad(const Qmpsurf& s, const Qmjoined& j, const std::vector<Vec3>& normals, double sense, std::size_t i) {
+  return foldedquad(j, normals, sense, i) || straightquad(j, normals, i) || standingquad(s, j, normals, sense, i);
 }
 
 // The quads of j that are not sound, in order.
-std::vector<hxint> bentquads(const Qmjoined& j, const std::vector<Vec3>& normals) {
+std::vector<hxint> bentquads(const Qmpsurf& s, const Qmjoined& j, const std::vector<Vec3>& normals) {
   const double sense = qmmeshsense(j, normals);
   std::vector<hxint> bent;
   for (std::size_t i = 0; i < j.quads.size(); ++i)
-    if (bentquad(j, normals, sense, i)) bent.push_back(static_cast<hxint>(i));
+    if (bentquad(s, j, normals, sense, i)) bent.push_back(static_cast<hxint>(i));
   return bent;
 }
 
@@ -178,7 +249,7 @@ void landnodes(const Qmpsurf& s, Qmjoined& j) {
   const double sense = qmmeshsense(j, normals);
   const auto sound = [&](hxint x) {
     for (hxint k = start[at(x)]; k < start[at(x) + 1]; ++k)
-      if (bentquad(j, normals, sense, at(inc[at(k)]))) return false;
+      if (bentquad(s, j, normals, sense, at(inc[at(k)]))) return false;
     return true;
   };
   for (hxint x = 0; x < j.size(); ++x) {
@@ -219,7 +290,7 @@ std::vector<hxint> smoothjoined(const Qmpsurf& s, Qmjoined& j, double scale) {
     const Vec3 own = ownnormal(j, i);
     const double lown = std::sqrt(norm2(own));
     for (std::size_t k = 0; k < 4; ++k) {
-      if (!straightcorner(j, i, k, own, lown)) continue;
+      if (!straightcorner(j, i, k, own, lown, normals[at(j.quads[i][k])])) continue;
       const hxint x = j.quads[i][k];
       if (j.fixed[at(x)] == 0) open.push_back(x);
       else open.insert(open.end(), j.quads[i].begin(), j.quads[i].end());
@@ -229,7 +300,7 @@ std::vector<hxint> smoothjoined(const Qmpsurf& s, Qmjoined& j, double scale) {
     qmliftnodes(s.id, j, normals, open);
     normals = nodenormals(s, j);
   }
-  return bentquads(j, normals);
+  return bentquads(s, j, normals);
 }
 
 
@@ -358,7 +429,7 @@ hxint qmsmoothalone(Qmfactormesh& fm, const Qmpsurf& s, double scale) {
   for (hxint k = 0; k < j.size(); ++k)
     if (Qmmeshnode* mn = owners[at(k)]; mn != nullptr && j.fixed[at(k)] == 0) mn->p = j.p[at(k)], mn->n = j.n[at(k)];
   fm = std::move(one.front());
-  return static_cast<hxint>(bentquads(j, nodenormals(s, j)).size());
+  return static_cast<hxint>(bentquads(s, j, nodenormals(s, j)).size());
 }
 
 bool qmrefold(std::deque<Qmfactormesh>& factors, hxint k, const Qmfactorinput& in, const Qmpsurf& s, double scale) {
@@ -560,13 +631,27 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
         lost = lost || !factors[k].f.ok;
       }
     if (!mended || lost) {
+      // The worst cause is named: a quad folded over, else one with a
+      // straight corner, else one that stands across the surface.
       const std::vector<Vec3> normals = nodenormals(s, j);
+      const double sense = qmmeshsense(j, normals);
+      const auto first = [&](auto&& bad) {
+        for (const hxint k : folds)
+          if (bad(at(k))) return k;
+        return hxint{-1};
+      };
+      hxint named = first([&](std::size_t i) { return foldedquad(j, normals, sense, i); });
+      const char* cause = "qmfactordrv: quadrilateral %lld is folded";
+      if (named < 0) {
+        named = first([&](std::size_t i) { return straightquad(j, normals, i); });
+        cause = "qmfactordrv: quadrilateral %lld has a corner of 180 degrees";
+      }
+      if (named < 0) {
+        named = q;
+        cause = "qmfactordrv: quadrilateral %lld stands across the surface";
+      }
       char line[96];
-      std::snprintf(line, sizeof line,
-                    foldedquad(j, normals, qmmeshsense(j, normals), at(q))
-                        ? "qmfactordrv: quadrilateral %lld is folded"
-                        : "qmfactordrv: quadrilateral %lld has a corner of 180 degrees",
-                    static_cast<long long>(q + 1));
+      std::snprintf(line, sizeof line, cause, static_cast<long long>(named + 1));
       putmsgtext(line);
       return qmgaveup;
     }
