@@ -252,6 +252,39 @@ void tangentof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>
   (void)qmnetpsurf(list, m, x.data(), y.data(), z.data(), ni, nj, orient, std::min(qmmergetol, 1e-3 * cell));
 }
 
+// A sphere's own net is a grid of meridians and parallels, its cells
+// meeting at the poles in a fan of triangles some degrees wide and several
+// long: a small region there (a comb of narrow teeth at a pole) lies in a
+// few of them, each cut by every side of the region into slivers a
+// millionth as wide as long, which the cut cannot follow. An outline within
+// 30 degrees of its centre, seen from the sphere's, is given a net of its
+// own in the tangent plane at that centre (the foot F of the outline
+// points' mean, the normal N there), as a plane is. The net spans the
+// outline's extent across N widened by a quarter a side, and each of its
+// points goes to the sphere along the radius: a point of the outline at an
+// angle a from N lies across N at sin a, and the net reaches its radius at
+// tan a, within that widening up to some 48 degrees. False, nothing set,
+// for an outline beyond 30 degrees.
+constexpr double capcos = 0.8660254037844386;  // cos 30 degrees
+
+bool spherecap(hxint m, const std::vector<Vec3>& outline, Vec3& F, Vec3& N) {
+  if (outline.size() < 3) return false;
+  Vec3 c{};
+  for (const Vec3& q : outline) c = c + q;
+  c = (1.0 / static_cast<double>(outline.size())) * c;
+  Vec3 f{}, n{};
+  srfprojnorm(c, m, f, n);
+  if (!(norm2(n) > 0.0)) return false;
+  const Vec3 u = unit(n);
+  for (const Vec3& q : outline) {
+    Vec3 fq{}, nq{};
+    srfprojnorm(q, m, fq, nq);
+    if (!(norm2(nq) > 0.0) || !(dot(unit(nq), u) >= capcos)) return false;
+  }
+  F = f, N = n;
+  return true;
+}
+
 // A cone: a net in its own coordinates, the angle round its axis and the
 // distance from its apex along its generators, over the outline's extent
 // widened by a quarter (less round the axis where that would close the
@@ -536,7 +569,12 @@ hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>&
     switch (builderof(t)) {
       case Builder::facet: facetof(psurfs, s, orient); break;
       case Builder::trim: trimof(psurfs, s, orient); break;
-      case Builder::net: netof(psurfs, s, orient); break;
+      case Builder::net: {
+        Vec3 F{}, N{};
+        if (t == stype::sphere && spherecap(s, outline, F, N)) tangentof(psurfs, s, orient, outline, F, N, target);
+        else netof(psurfs, s, orient);
+        break;
+      }
       case Builder::blend: blendof(psurfs, s, orient); break;
       case Builder::sample: sampleof(psurfs, s, orient, tolfactor); break;
       case Builder::tangent: {

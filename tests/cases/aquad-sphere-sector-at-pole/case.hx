@@ -1,7 +1,8 @@
 c An aquad part on the sphere of radius 10: the quarter of the cap 0.4
-c radians from the pole, its corner at the pole, where the sphere's surface
-c is a fan of triangles narrower than the cut's tolerance; its sides run
-c along two of the fan's edges. Every node lies on the sphere and the
+c radians from the pole, its corner at the pole, where the sphere's own net
+c is a fan of triangles narrower than the cut's tolerance (the region lies
+c within 30 degrees and is cut from a net of its own under the outline,
+c with no pole). Every node lies on the sphere and the
 c outline's points are nodes 1..12 (the test aquad.sphere-sector-at-pole-deck).
 abaqus
 mof region.inp

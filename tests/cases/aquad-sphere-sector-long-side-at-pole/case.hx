@@ -1,8 +1,8 @@
 c An aquad part on the sphere of radius 10: the quarter of the cap 0.4
 c radians from the pole, its corner at the pole, the last piece of its side
-c along the y axis one chord of 0.3 radians to the pole. That side runs
-c along a line of the sphere's polygons, its points laid just inside the
-c elements on one side. Every node lies on the sphere and the outline's points are nodes
+c along the y axis one chord of 0.3 radians to the pole, along a meridian
+c of the sphere's own net (the region is cut from a net of its own under
+c the outline). Every node lies on the sphere and the outline's points are nodes
 c 1..10 (the test aquad.sphere-sector-long-side-at-pole-deck).
 abaqus
 mof region.inp
