@@ -97,12 +97,16 @@ void aquadpart(hxint& st) {
   std::vector<Vec3> outline = curves.empty() ? std::vector<Vec3>{} : curves[0].pts;
   hxint reversed = 0;
   Qmpsurflist psurfs;
-  if (srftopolys(a.surface, {a.orient[0], a.orient[1], a.orient[2]}, geomset().getol, outline, reversed, psurfs) != 0)
+  // A region that cannot be meshed is an error of its part's line: from a
+  // command file the run ends there, before a deck of the model without it.
+  if (srftopolys(a.surface, {a.orient[0], a.orient[1], a.orient[2]}, geomset().getol, outline, reversed, psurfs) != 0) {
+    inputerr(1);
     return;
+  }
   if (!curves.empty()) curves[0].pts = std::move(outline);
   const bool outside =
       !curves.empty() && !aquadcounterclockwise(a.surface, {a.orient[0], a.orient[1], a.orient[2]}, curves[0].pts);
-  (void)aquadgen(a.surface, curves, a.material, std::move(psurfs), outside);
+  if (!aquadgen(a.surface, curves, a.material, std::move(psurfs), outside)) inputerr(1);
   st = 0;
 }
 

@@ -96,6 +96,19 @@ bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Q
                                     : " error - the aquad surface gives the quad mesher no polygons");
     return false;
   }
+  // A point outside the outline has turned it: the side kept is the
+  // surface about the outline, which no disk map lays out.
+  const char* aboutoutline = " error - the orientation point of the aquad part lies outside its outline: the surface"
+                             " about the outline is no region to fill";
+  // On a plane that is all the plane but the outline's inside, no region at
+  // all: it is refused before the cut, which would trim the net laid under
+  // the outline to a ring round it. (Elsewhere the outline's sense about the
+  // normal at one point says less, and the cut decides.)
+  const hxint type = srftype(surface);
+  if (outside && (type == stype::plane || type == stype::iplane)) {
+    putmsgtext(aboutoutline);
+    return false;
+  }
   Qmfilled f;
   switch (qmfillregion(surface, curves, std::move(psurfs), true, f)) {
     case Qmfillstatus::filled:
@@ -104,10 +117,7 @@ bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Q
       putmsgtext(" error - boundary parity");
       return false;
     case Qmfillstatus::uncut:
-      // A point outside the outline has turned it: the side kept is the
-      // surface about the outline, which no disk map lays out.
-      putmsgtext(outside ? " error - the orientation point of the aquad part lies outside its outline: the surface"
-                           " about the outline is no region to fill"
+      putmsgtext(outside ? aboutoutline
                          : " error - the quad mesher could not cut the aquad region out of its surface and lay it out");
       return false;
     case Qmfillstatus::unfilled:

@@ -4,6 +4,7 @@
 // order, and a region the mesher cannot fill.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -69,15 +70,17 @@ TEST(Aquadgen, NodesAndShellsFollowTheMesher) {
   }
 }
 
+// A region the mesher cannot fill is an error of its line: the run from a
+// command file ends there, and no deck of the model without it is written.
 TEST(Aquadgen, ARegionTheMesherCannotFillKeepsNothing) {
   const Fill f([](const Qmregion&, Qmmesh&) { return false; });
   hxtest::Hxrun r;
   r.put("case.hx", session);
   r.run({"-nogui", "i=case.hx"});
   EXPECT_NE(r.out.find(" error - boundary parity"), std::string::npos) << r.out;
-  const hxtest::Deck d = hxtest::readdeck(r.file("a.k"));
-  EXPECT_EQ(d.nodes.size(), 8u);
-  EXPECT_TRUE(d.shells.empty());
+  EXPECT_NE(r.out.find("       0 OUTPUT FILE(S) WRITTEN"), std::string::npos) << r.out;
+  EXPECT_NE(r.status, 0);
+  EXPECT_FALSE(std::filesystem::exists(r.path("a.k")));
 }
 
 }  // namespace aquadgentest

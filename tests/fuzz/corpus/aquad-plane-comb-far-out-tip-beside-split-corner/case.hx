@@ -6,7 +6,8 @@ c of the corner the other side made: the trimming's walk started in the
 c sub-triangle beyond that corner, whose edge's line passed the point
 c within rounding, and ended with "Internal Error 5". It now starts in the
 c sub-triangle whose edge holds the point, and the region is refused as
-c the same outline at the origin is.
+c the same outline at the origin is. (With its orientation point outside,
+c the region is now refused before the cut.)
 sd 1 plan 0 0 0 0.309426373877638 -0.20628424925175867 0.928279121632914
 aquad 1 1 0.309426373877638 -0.20628424925175867 0.928279121632914 1 12
 0
