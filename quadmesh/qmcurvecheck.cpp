@@ -227,17 +227,19 @@ bool qmcurvesdistinct(const Qmpsurflist& list, const std::vector<Qmcurve>& curve
     for (const Vec3& given : curves[c].pts)
       if (off[q++] > diag) {
         const Vec3 w = frame.world(given);
-        // A point on the program surface that the polygons laid under the
-        // outline do not reach lies outside the outline.
+        // A point on the program surface lies beyond the polygons laid
+        // under the outline, and a later curve's point there outside the
+        // outline.
         Vec3 foot{}, m{};
         if (!list.empty() && list.front().id >= 1) qmsrfprojnorm(given, list.front().id, foot, m);
         const bool beyond = norm2(m) > 0.0 && norm(foot - given) <= 1e-6 * diag;
-        std::snprintf(line, sizeof line,
-                      beyond ? " error - point %.6g, %.6g, %.6g of boundary curve %lld of the quad mesher's region lies"
-                               " outside its outline, %.3g beyond the polygons laid under it"
-                             : " error - point %.6g, %.6g, %.6g of boundary curve %lld of the quad mesher's region lies"
-                               " %.3g off its surface, farther than the region is wide",
-                      w.x, w.y, w.z, static_cast<long long>(c + 1), frame.scale * off[q - 1]);
+        const char* text = !beyond ? " error - point %.6g, %.6g, %.6g of boundary curve %lld of the quad mesher's"
+                                     " region lies %.3g off its surface, farther than the region is wide"
+                           : c == 0 ? " error - point %.6g, %.6g, %.6g of boundary curve %lld of the quad mesher's"
+                                      " region lies %.3g beyond the polygons laid under it"
+                                    : " error - point %.6g, %.6g, %.6g of boundary curve %lld of the quad mesher's"
+                                      " region lies outside its outline, %.3g beyond the polygons laid under it";
+        std::snprintf(line, sizeof line, text, w.x, w.y, w.z, static_cast<long long>(c + 1), frame.scale * off[q - 1]);
         putmsgtext(line);
         return false;
       }
