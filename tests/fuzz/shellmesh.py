@@ -7,9 +7,17 @@ or face away from each other (a fold), and, where the number of its
 boundary loops is known, that many loops of edges held by one shell: a
 crack is a loop of its own.
 
-  shellmesh.py DECK [--loops N]
+With the surface the shells lie on, each shell's corners are measured about
+its normal there, as the quad checker (tests/quadmesh/quadmeshcheck.py)
+measures them: every shell turning one way about it, no corner within half
+a degree of straight.
 
-Prints the first fault and exits 1; exits 0 on a sound mesh.
+  shellmesh.py DECK [--loops N] [--surface plane NX NY NZ | cylinder R |
+                                 sphere R | cone X Y Z AX AY AZ R DEG]
+
+(the cylinder's axis the z axis, the sphere's centre the origin, the cone's
+as "sd n cone" gives it). Prints the first fault and exits 1; exits 0 on a
+sound mesh.
 """
 import math
 import re
@@ -70,7 +78,49 @@ def normal(p):
     return n
 
 
-def fault(nodes, shells, loops=None):
+# A corner within this of a straight one (half a degree) is none.
+STRAIGHT = math.sin(math.radians(0.5))
+
+
+def surfacenormal(surface):
+    """The normal at a point of the surface given by its words, or None."""
+    if not surface:
+        return None
+    kind, v = surface[0], [float(x) for x in surface[1:]]
+
+    def unit(a):
+        size = math.sqrt(sum(c * c for c in a)) or 1.0
+        return [c / size for c in a]
+
+    if kind == "plane":
+        n = unit(v[:3])
+        return lambda p: n
+    if kind == "cylinder":
+        return lambda p: unit([p[0], p[1], 0.0])
+    if kind == "sphere":
+        return unit
+    if kind == "cone":
+        o, a = v[0:3], unit(v[3:6])
+        phi = math.radians(abs(v[7]))
+        apex = [o[d] - a[d] * v[6] / math.tan(math.radians(v[7])) for d in range(3)]
+
+        def cone(p):
+            # The program's: the part of the axis across the surface,
+            # towards the axis on the nappe the axis points into.
+            w = sub(p, apex)
+            h = sum(x * y for x, y in zip(w, a))
+            rad = unit([w[d] - h * a[d] for d in range(3)])
+            side = 1.0 if h > 0 else -1.0
+            return [math.sin(phi) * a[d] - side * math.cos(phi) * rad[d] for d in range(3)]
+        return cone
+    raise ValueError(f"no surface {kind}")
+
+
+def cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+def fault(nodes, shells, loops=None, surface=None):
     """The first fault of the mesh, or None."""
     used = sorted({v for _, q in shells for v in q})
     missing = [v for v in used if v not in nodes]
@@ -105,6 +155,24 @@ def fault(nodes, shells, loops=None):
             grid.setdefault(key, []).append(v)
     else:
         return "two nodes of one edge lie at one place"
+    along = surfacenormal(surface)
+    if along is not None:
+        turns = set()
+        for n, q in shells:
+            c = [nodes[v] for v in q]
+            worst = 2.0
+            for k in range(len(c)):
+                a, b = sub(c[(k + 1) % len(c)], c[k]), sub(c[k - 1], c[k])
+                la, lb = math.dist(a, (0, 0, 0)), math.dist(b, (0, 0, 0))
+                sine = sum(x * y for x, y in zip(cross(a, b), along(c[k]))) / (la * lb)
+                if sum(x * y for x, y in zip(a, b)) < 0 and abs(sine) <= STRAIGHT:
+                    return f"shell {n} has a corner within half a degree of straight at node {q[k]} about the surface's normal"
+                worst = min(worst, sine)
+            if worst == 0:
+                return f"shell {n} has a corner of no turn about the surface's normal"
+            turns.add(worst > 0)
+            if len(turns) > 1:
+                return f"shell {n} turns the other way about the surface's normal from the shells before it"
     nrm = {n: normal([nodes[v] for v in q]) for n, q in shells}
     for (a, b), held in edges.items():
         if len(held) > 2:
@@ -147,14 +215,22 @@ def fault(nodes, shells, loops=None):
 
 def main():
     args = sys.argv[1:]
-    loops = None
-    if len(args) == 3 and args[1] == "--loops":
-        loops = int(args[2])
-    elif len(args) != 1:
+    loops, surface = None, None
+    if not args:
         print(__doc__)
         return 2
-    nodes, shells = read(args[0])
-    why = fault(nodes, shells, loops)
+    deck, args = args[0], args[1:]
+    while args:
+        if args[0] == "--loops" and len(args) > 1:
+            loops, args = int(args[1]), args[2:]
+        elif args[0] == "--surface" and len(args) > 1:
+            count = {"plane": 3, "cylinder": 1, "sphere": 1, "cone": 8}.get(args[1], 0)
+            surface, args = args[1:2 + count], args[2 + count:]
+        else:
+            print(__doc__)
+            return 2
+    nodes, shells = read(deck)
+    why = fault(nodes, shells, loops, surface)
     if why:
         print(why)
         return 1
