@@ -22,20 +22,23 @@ std::string leftout(const Mergedmesh& mesh, const Quadleft& q) {
   return s;
 }
 
-// The other elements a deck of 8-node bricks alone leaves out: "4 shells
-// and 2 beams".
+}  // namespace
+
 std::string othersleft(const Quadleft& q) {
   std::string s;
   auto add = [&s](hxint n, const char* one, const char* many) {
     if (n <= 0) return;
     s += (s.empty() ? "" : " and ") + std::to_string(n) + " " + (n == 1 ? one : many);
   };
+  add(q.bricks8, "solid (8-node brick)", "solids (8-node bricks)");
   add(q.shells8, "quadratic shell (8-node)", "quadratic shells (8-node)");
   add(q.shells4, "shell", "shells");
   add(q.beams, "beam", "beams");
   add(q.points, "point element", "point elements");
   return s;
 }
+
+namespace {
 
 // What the deck takes in their place.
 std::string takes(const Codedesc& desc, const Quadleft& q) {

@@ -7,6 +7,8 @@
 // and a deck written of an empty mesh says so.
 #pragma once
 
+#include <string>
+
 #include "core/codetable.h"
 #include "core/mergedmesh.h"
 #include "core/types.h"
@@ -22,11 +24,14 @@ namespace hx {
 struct Quadleft {
   hxint solids = 0;
   hxint shells = 0;
-  hxint shells8 = 0, shells4 = 0, beams = 0, points = 0;
+  hxint bricks8 = 0, shells8 = 0, shells4 = 0, beams = 0, points = 0;
   bool empty = false;
   bool all = false;
 };
 Quadleft quadleft(const Mergedmesh& mesh, const Codedesc& desc);
+// The other elements of q by kind, "4 solids (8-node bricks) and 2 beams"
+// ("" for none).
+std::string othersleft(const Quadleft& q);
 
 // Before the writer: a deck that would hold none of the mesh's elements is
 // not written; said, and marked failed. False then: the writer is not run.

@@ -3,15 +3,18 @@
 #include "output/deckints.h"
 #include "output/nekton/nek5000.h"
 
+#include <string>
 #include <string_view>
 
 #include "analysis/options/nekopts.h"
+#include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/flowsvc.h"
 #include "output/nekton/nek5bc.h"
 #include "output/nekton/nek5curved.h"
 #include "output/nekton/nekton.h"
+#include "output/quadleft.h"
 
 namespace hx {
 
@@ -91,6 +94,45 @@ void nek5head(Deck& deck, const Nekpar& par) {
   nekswitch(deck, par.ifuservp, "     IFUSERVP");
 }
 
+// The faces of the periodic interfaces: the sides' face records of a
+// linear part (KIVA-4 codes 14 and 15) and the face centres of a quadratic
+// part's sources and targets.
+hxint periodicfaces(const Mergedmesh& mesh) {
+  hxint n = 0;
+  hxint f[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, f);
+    if (f[Fc4w::mat] == fc4kiva4 && (f[Fc4w::kind] == 14 || f[Fc4w::kind] == 15)) ++n;
+  }
+  hxint c[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, c);
+    if ((c[Ncw::kind] == nckind::periodsource || c[Ncw::kind] == nckind::periodtarget) && isperiodicrec(c)) ++n;
+  }
+  return n;
+}
+
+// A mesh of no 20-node brick: the deck of no element (NEL 0) is written as
+// the format has it, and said once, with what the mesh holds instead and
+// the periodic faces that went with those elements. A mesh of no node and
+// no element is said by the dispatcher.
+void noelements(const Mergedmesh& mesh) {
+  const Mergedcounts& c = mesh.counts;
+  Quadleft q;
+  q.bricks8 = c.nbrick8;
+  q.shells8 = c.nshell8;
+  q.shells4 = c.nshell4;
+  q.beams = c.nbeam2 + c.nbeam3;
+  q.points = c.npoint;
+  const std::string others = othersleft(q);
+  if (others.empty() && mesh.nodes.n <= 0) return;
+  std::string text = " warning - the NEK5000 deck holds no element: it takes 20-node bricks only, and the mesh has " +
+                     (others.empty() ? std::string("no element") : "no element but " + others);
+  if (const hxint p = periodicfaces(mesh); p > 0)
+    text += "; its " + std::to_string(p) + " periodic face" + (p == 1 ? " is" : "s are") + " not written either";
+  putmsgtext(text);
+}
+
 }  // namespace
 
 Nek5elems nek5elems(const Mergedmesh& mesh) {
@@ -166,6 +208,7 @@ void wrtnek5000(const Mergedmesh& mesh, Deck& deck) {
   nekput(deck, " ***** BOUNDARY CONDITIONS *****");
   nek5fluidbc(mesh, deck, elems);
   nektail(deck, par, false);
+  if (elems.count == 0) noelements(mesh);
 }
 
 }  // namespace hx

@@ -12,8 +12,10 @@ and the ".cel" file beside it), sami (the SAMI file, through h5py), fidap (the F
 kiva3v (a KIVA-3V grid: the vertex records, and a cell at every vertex
 of a material, its corners reached through the +x, +y and +z neighbours),
 nekton (a NEKTON 3-D or NEK5000 deck: each element's six lines of corner
-coordinates, which in their order enclose a positive volume; its points
-are the distinct corners; in the fluid boundary
+coordinates, which in their order enclose a positive volume, as many as
+its NEL line counts; its points are the distinct corners; its elements
+the reference's 8-node solids, or a NEK5000 deck's its 20-node ones; in
+the fluid boundary
 conditions of a deck of fewer than 1000 elements, each P face names a face
 that is P and names it back, the corners of the two faces one shape moved
 as a whole; with --periodic-plane, every element face whose corners all
@@ -264,6 +266,24 @@ def nekton(path):
     return {n: c for c, n in at.items()}, elems
 
 
+def nekcount(path, elems):
+    """The problems of the NEL,NDIM,NELV line: its counts are the deck's
+    elements."""
+    for ln in open(path).read().split("\n"):
+        if ln.endswith("NEL,NDIM,NELV"):
+            nel, nelv = int(ln[0:6]), int(ln[12:18])
+            if nel != len(elems) or nelv != len(elems):
+                return [f"NEL {nel} and NELV {nelv}, where the deck holds {len(elems)} elements"]
+            return []
+    return ["the deck has no NEL,NDIM,NELV line"]
+
+
+def nek5000(path):
+    """Whether the deck is a NEK5000 one (its elements the 20- and 27-node
+    bricks of the mesh), not a NEKTON 3-D one (the 8-node bricks)."""
+    return "NEK5000 VERSION" in open(path).read()
+
+
 # The corners (positions from 1) of NEKTON faces 1-6.
 NEKFACES = ((1, 2, 6, 5), (2, 3, 7, 6), (3, 4, 8, 7), (1, 5, 8, 4), (1, 4, 3, 2), (5, 6, 7, 8))
 
@@ -384,16 +404,20 @@ def main():
     problems = []
     mine = sorted(key(p) for p in nodes.values())
     theirs = sorted(key(p) for p in ref.points)
+    # The reference's solids that the file takes: a NEKTON 3-D deck's
+    # elements are its 8-node bricks, a NEK5000 deck's its 20-node ones.
+    taken = ("hexahedron", "wedge", "pyramid", "tetra", "hexahedron20")
     if fmt == "nekton":
+        taken = ("hexahedron20",) if nek5000(path) else ("hexahedron", "wedge", "pyramid", "tetra")
         # The deck holds the corners only: the reference's corner points.
-        theirs = sorted({key(ref.points[n]) for b in ref.cells if b.type.startswith("hexahedron") for e in b.data
+        theirs = sorted({key(ref.points[n]) for b in ref.cells if b.type in taken for e in b.data
                          for n in e[:8]})
     if mine != theirs:
         problems.append(f"{len(mine)} points, the reference {len(theirs)}: they differ")
     got = Counter(frozenset(key(nodes[n]) for n in e) for e in elems)
     want = Counter()
     for block in ref.cells:
-        if block.type in ("hexahedron", "wedge", "pyramid", "tetra", "hexahedron20"):
+        if block.type in taken:
             for e in block.data:
                 # A 20-node solid by its corners.
                 want[frozenset(key(ref.points[n]) for n in e[:8])] += 1
@@ -403,6 +427,7 @@ def main():
         turned = [k + 1 for k, e in enumerate(elems) if hexvolume([nodes[n] for n in e]) <= 0]
         if turned:
             problems.append(f"{len(turned)} elements are inside out (element {turned[0]} first)")
+        problems += nekcount(path, elems)
         problems += nekperiodic(path, nodes, elems, planes)
     for p in problems:
         print(p)
