@@ -88,6 +88,9 @@ struct Mergedpart {
   hxint firsttshell = 1;
   hxint firstbeam3 = 1, lastbeam3 = 0;
   hxint firstshell8 = 1, lastshell8 = 0;
+  // The node step of the part's task blocks: 2 where the grid writers' part
+  // build wrote a quadratic part's vertices, 0 for a part of no task blocks.
+  hxint taskstep = 0;
   bool excluded = false;  // an excluded part: its items keep their file numbers and are not written
   // The part's initial velocity: whether it has one, then the translational
   // velocity, a point on the axis of rotation and the rotation vector (x, y,

@@ -17,6 +17,7 @@
 #include "gui/pictures/mrgpic.h"
 #include "input/message.h"
 #include "merge/mesh/gather.h"
+#include "output/blockgrid.h"
 #include "output/deckcheck.h"
 #include "output/quadleft.h"
 #include "output/symmtab.h"
@@ -207,7 +208,7 @@ void outdispatch(const Mergedmesh& mesh, Deck& deck) {
   const Codedesc* d = codedesc(code);
   if (d != nullptr && !d->caps.has(Cap::nodeck) && !blockstoolate(view, *d)) {
     if (const Writefn write = codewriter(code); write != nullptr) {
-      if (quadleftwrite(view, *d)) {
+      if (quadleftwrite(view, *d) && gridslinear(view, *d)) {
         write(view, deck);
         quadleftwarn(view, *d);
         deckcheck(view);

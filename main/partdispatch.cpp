@@ -192,7 +192,7 @@ void openrecords(hxint n) {
   esettmpclr();
   if (walen(wa::multiregion) > 0) waensure(wa::multiregion, 0);
   for (const Partrange& r : partranges) setpartint(n, r.first, mesh.*r.count + 1);
-  setpartint(n, Partint::spare1, 0);
+  setpartint(n, Partint::taskstep, 0);
   setpartint(n, Partint::spare2, 0);
 }
 

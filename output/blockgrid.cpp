@@ -1,8 +1,12 @@
 // The structured blocks of the grid writers: see blockgrid.h.
 #include "output/blockgrid.h"
 
+#include <string>
+
 #include "input/comments.h"
+#include "input/message.h"
 #include "merge/mesh/gridglue.h"
+#include "output/writers.h"
 
 namespace hx {
 
@@ -26,6 +30,23 @@ bool blockgrid(const Mergedmesh& mesh, hxint n, Blockgrid& g) {
   const hxint range = p.lastnode - p.firstnode + 1;
   if (g.ni > range || g.nj > range || g.nk > range) return false;
   return static_cast<__int128>(g.ni) * g.nj * g.nk == range;
+}
+
+bool quadpart(const Mergedmesh& mesh, hxint p) {
+  const Mergedpart& r = mesh.part(p);
+  return r.taskstep > 1 || r.lastbrick20 >= r.firstbrick20 || r.lastshell8 >= r.firstshell8;
+}
+
+bool gridslinear(const Mergedmesh& mesh, const Codedesc& desc) {
+  if (!codemakesblocks(desc.code)) return true;
+  const bool gridded = desc.caps.has(Cap::supblktasks);
+  for (hxint p = 1; p <= mesh.nparts(); ++p) {
+    if (gridded ? mesh.part(p).taskstep <= 1 : !quadpart(mesh, p)) continue;
+    putmsgtext(" error - " + std::string(desc.title) + " takes linear parts: part " + std::to_string(p) + " is quadratic");
+    setdeckfailed(1);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace hx

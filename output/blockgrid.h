@@ -3,9 +3,11 @@
 // line the part build saved for it, read as six integers, and its nodes the
 // part's node range, i fastest, then j, then k. A box that the part's range
 // does not hold is refused: the writer says " internal error - bad grid
-// count" and writes no file.
+// count" and writes no file. The blocks of a quadratic part are refused
+// for every grid writer before its file is begun (gridslinear).
 #pragma once
 
+#include "core/codetable.h"
 #include "core/mergedmesh.h"
 #include "core/types.h"
 
@@ -27,5 +29,16 @@ bool hasgridline(hxint n);
 bool blockgrid(const Mergedmesh& mesh, hxint n, Blockgrid& g);
 // The message of a block that is not one.
 inline constexpr const char* badgridcount = " internal error - bad grid count";
+
+// Whether part p is quadratic: its task blocks were written of a quadratic
+// part's vertices (their lines keep the full indices of every node), or it
+// holds 20- or 27-node bricks or 8-node shells.
+bool quadpart(const Mergedmesh& mesh, hxint p);
+// Before the writer of a code whose file is written of the part build's
+// blocks: true while its parts are linear; else false after the error that
+// names the first quadratic part ("... takes linear parts: part 1 is
+// quadratic"), the deck marked failed. The GRIDGEN3 file takes the grid of
+// a quadratic part that is no task block at the part's node step.
+[[nodiscard]] bool gridslinear(const Mergedmesh& mesh, const Codedesc& desc);
 
 }  // namespace hx

@@ -40,6 +40,15 @@ std::string othersleft(const Quadleft& q) {
 
 namespace {
 
+// Every element the deck leaves out: its quadratic ones, then the others
+// of a deck of 8-node bricks alone.
+std::string allleft(const Mergedmesh& mesh, const Quadleft& q) {
+  std::string s = leftout(mesh, q);
+  const std::string others = othersleft(q);
+  if (!others.empty()) s += (s.empty() ? "" : " and ") + others;
+  return s;
+}
+
 // What the deck takes in their place.
 std::string takes(const Codedesc& desc, const Quadleft& q) {
   if (desc.caps.has(Cap::solidsonly)) return "8-node bricks only";
@@ -78,9 +87,7 @@ Quadleft quadleft(const Mergedmesh& mesh, const Codedesc& desc) {
 bool quadleftwrite(const Mergedmesh& mesh, const Codedesc& desc) {
   const Quadleft q = quadleft(mesh, desc);
   if (!q.all) return true;
-  std::string but = leftout(mesh, q);
-  const std::string others = othersleft(q);
-  if (!others.empty()) but += (but.empty() ? "" : " and ") + others;
+  const std::string but = allleft(mesh, q);
   putmsgtext(" warning - no " + std::string(desc.title) + " deck is written: it takes " + takes(desc, q) +
              ", and the mesh has no element" + (but.empty() ? std::string() : " but " + but));
   setdeckfailed(1);
@@ -96,9 +103,12 @@ void quadleftwarn(const Mergedmesh& mesh, const Codedesc& desc) {
     putmsgtext(" warning - the mesh has no node and no element: the " + std::string(desc.title) + " deck holds none");
     return;
   }
-  if (q.solids + q.shells == 0) return;
-  const bool one = q.solids + q.shells == 1;
-  putmsgtext(" warning - " + leftout(mesh, q) + (one ? " is" : " are") + " not in the " + std::string(desc.title) +
+  // A deck of 8-node bricks alone names the shells, beams and point
+  // elements it leaves out too.
+  const std::string left = allleft(mesh, q);
+  if (left.empty()) return;
+  const bool one = q.solids + q.shells + q.bricks8 + q.shells8 + q.shells4 + q.beams + q.points == 1;
+  putmsgtext(" warning - " + left + (one ? " is" : " are") + " not in the " + std::string(desc.title) +
              " deck, which takes " + takes(desc, q));
 }
 

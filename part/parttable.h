@@ -52,7 +52,8 @@ enum class Partint : hxint {
   lastshell8 = 31,
   firstface8 = 32,  // records of the 8-node face file
   lastface8 = 33,
-  spare1 = 34,  // cleared when the part is opened
+  taskstep = 34,  // the node step its task blocks were written at (2: a quadratic part's
+                  // vertices); 0 for a record of no task blocks
   spare2 = 35,
   firstlinface = 36,  // faces of linear elements
   lastlinface = 37,

@@ -600,6 +600,7 @@ const Mergedmesh& mrgview() {
     r.lastbeam3 = partint(p, Partint::lastbeam3);
     r.firstshell8 = partint(p, Partint::firstshell8);
     r.lastshell8 = partint(p, Partint::lastshell8);
+    r.taskstep = partint(p, Partint::taskstep);
     r.excluded = partexcluded(p);
     r.temperature = partreal(p, Partreal::temp);
     r.hasvelocity = partint(p, Partint::velocity) != -1;

@@ -1,6 +1,7 @@
 // The GRIDGEN3 and IRI grids: see gridgen.h.
 #include "output/cfd/gridgen.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/textfmt.h"
 #include "input/coordsys.h"
 #include "input/message.h"
+#include "output/blockgrid.h"
 #include "output/cfd/plot3d.h"
 #include "output/deckcheck.h"
 #include "output/deckints.h"
@@ -39,6 +41,19 @@ void putword(std::vector<unsigned char>& r, std::uint64_t u) {
   for (int k = 0; k < 8; ++k) r.push_back(static_cast<unsigned char>((u >> (8 * k)) & 0xffu));
 }
 
+// The node step of the grid of a block whose first node is node: 2 for a
+// quadratic part, whose every second node is a mid-side or centre node (a
+// 20-node part's centres are not even placed), so that its grid is that of
+// its vertices; else 1.
+hxint gridstep(const Mergedmesh& mesh, hxint node, hxint ni, hxint nj, hxint nk) {
+  if (ni % 2 == 0 || nj % 2 == 0 || nk % 2 == 0) return 1;
+  for (hxint p = 1; p <= mesh.nparts(); ++p) {
+    const Mergedpart& r = mesh.part(p);
+    if (node >= r.firstnode && node <= r.lastnode) return quadpart(mesh, p) ? 2 : 1;
+  }
+  return 1;
+}
+
 }  // namespace
 
 void wrtvolgrid(const Mergedmesh& mesh, Deck&) {
@@ -57,12 +72,16 @@ void wrtvolgrid(const Mergedmesh& mesh, Deck&) {
   hxint at = 0;
   for (const auto& b : blocks) {
     const hxint ni = b[1] - b[0] + 1, nj = b[3] - b[2] + 1, nk = b[5] - b[4] + 1, n = ni * nj * nk;
+    const hxint s = gridstep(mesh, at + 1, ni, nj, nk);
     r.clear();
-    for (const hxint v : {ni, nj, nk}) putword(r, static_cast<std::uint64_t>(v));
+    for (const hxint v : {ni, nj, nk}) putword(r, static_cast<std::uint64_t>((v - 1) / s + 1));
     f.record(r.data(), r.size());
     r.clear();
     for (int a = 0; a < 3; ++a)
-      for (hxint q = 1; q <= n; ++q) putword(r, std::bit_cast<std::uint64_t>(tolcoord(mesh.nodes.coord(at + q, a), tol)));
+      for (hxint k = 0; k < nk; k += s)
+        for (hxint j = 0; j < nj; j += s)
+          for (hxint i = 0; i < ni; i += s)
+            putword(r, std::bit_cast<std::uint64_t>(tolcoord(mesh.nodes.coord(at + 1 + i + ni * (j + nj * k), a), tol)));
     f.record(r.data(), r.size());
     at += n;
   }
@@ -75,13 +94,22 @@ void wrtiri(const Mergedmesh& mesh, Deck& deck) {
   deckfigures(9, nullptr, "the 9 significant figures of the grid file change by more than a tenth: the model lies too far from the origin for its size");
   const auto blocks = blocklines();
   if (!fits(mesh, blocks, true)) return;
-  deck.line(fmti(static_cast<hxint>(blocks.size()), 12));
-  for (const auto& b : blocks) deck.line(fmti(b[1] - b[0] + 1, 12) + fmti(b[3] - b[2] + 1, 12) + fmti(b[5] - b[4] + 1, 12));
+  // The file's blocks are blocks of cells: a sheet's block (a flat one, of
+  // shells) holds none, and is left out, its nodes passed over; its shells
+  // are said to be left out after the writer.
+  auto solid = [](const std::array<hxint, 6>& b) { return b[1] > b[0] && b[3] > b[2] && b[5] > b[4]; };
+  deck.line(fmti(static_cast<hxint>(std::count_if(blocks.begin(), blocks.end(), solid)), 12));
+  for (const auto& b : blocks)
+    if (solid(b)) deck.line(fmti(b[1] - b[0] + 1, 12) + fmti(b[3] - b[2] + 1, 12) + fmti(b[5] - b[4] + 1, 12));
   const Mergednodes& nd = mesh.nodes;
   const double tol = coordtol.zerotol;
   hxint at = 0, rec = 0;
   for (const auto& b : blocks) {
     const hxint ni = b[1] - b[0] + 1, nj = b[3] - b[2] + 1, nk = b[5] - b[4] + 1;
+    if (!solid(b)) {
+      at += ni * nj * nk;
+      continue;
+    }
     for (hxint q = 1; q <= ni * nj * nk; ++q) {
       // The output node that carries the stored node's number.
       const hxint m = nd.merged(at + q);

@@ -14,7 +14,6 @@
 #include "output/deckints.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
-#include "part/partidx.h"
 
 namespace hx {
 
@@ -57,14 +56,6 @@ void autodynwrite(const Mergedmesh& mesh, Deck& deck) {
   // part does not hold writes no file.
   std::vector<Blockgrid> blocks;
   if (mesh.counts.nbrick8 > 0 || mesh.counts.nshell4 > 0) {
-    // Parts of quadratic elements are no grids of the code's zones: their
-    // structured pass keeps the corner nodes of the cells and their ranges
-    // count every node, so that a box can match its range by chance only.
-    if (elemorder.order != 1) {
-      putmsgcounted(badgridcount);
-      setdeckfailed(1);
-      return;
-    }
     for (hxint n = 1; hasgridline(n); ++n) {
       Blockgrid g;
       if (!blockgrid(mesh, n, g)) {

@@ -3,6 +3,7 @@
 
 #include "core/codetable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -114,6 +115,10 @@ void taskblockpass(const Nodegrid& g) {
   const Tblist tb = taskblk(g);
   partphase::genstate.structured = 1;
   tbparttable(T0, tb);
+  // The grid writers tell the blocks of a quadratic part, its vertices
+  // alone, by the step: the part's record and those of its blocks.
+  const hxint last = std::min(std::max(blockcount, genstate.partno), walen(wa::parttab44) / partintwords);
+  for (hxint t = genstate.partno; t <= last; ++t) setpartint(t, Partint::taskstep, std::max<hxint>(idxtab.nodestep, 1));
   if (autodyn) bfbuild(1);
 }
 

@@ -22,7 +22,9 @@ as a whole; with --periodic-plane, every element face whose corners all
 lie on the plane AXIS (x, y or z) = VALUE is P), gila (the GILA mesh file:
 the coordinates and the connectivity blocks), mpacta (the ".fe" file: its
 node records and "hexa8 " records), mpact (the same file of the MPACT set:
-its node records and "hexa8 " and "tetra4 " records).
+its node records and "hexa8 " and "tetra4 " records), iri (the IRI grid
+file: its blocks' points and cells; its points are the reference's
+solids' corners).
 
 Checked: the file's points are the reference's (the same coordinates, each
 once), and its elements are the reference's solids: each element's set of
@@ -345,6 +347,29 @@ def kiva3v(path):
     return nodes, elems
 
 
+def iri(path):
+    """The block count, each block's ni, nj, nk, then block by block its
+    points (i fastest) and the material of each of its cells: a cell of
+    every block's lattice is an element."""
+    lines = open(path).read().split("\n")
+    nb = int(lines[0])
+    dims = [tuple(int(lines[1 + b][12 * a:12 * a + 12]) for a in range(3)) for b in range(nb)]
+    at, elems, row = {}, [], 1 + nb
+    for ni, nj, nk in dims:
+        pts = [at.setdefault(key(float(lines[row + q][17 * a:17 * a + 17]) for a in range(3)), len(at) + 1)
+               for q in range(ni * nj * nk)]
+        row += ni * nj * nk + (ni - 1) * (nj - 1) * (nk - 1)
+
+        def p(i, j, k):
+            return pts[i + ni * (j + nj * k)]
+        for k in range(nk - 1):
+            for j in range(nj - 1):
+                for i in range(ni - 1):
+                    elems.append([p(i, j, k), p(i + 1, j, k), p(i + 1, j + 1, k), p(i, j + 1, k),
+                                  p(i, j, k + 1), p(i + 1, j, k + 1), p(i + 1, j + 1, k + 1), p(i, j + 1, k + 1)])
+    return {n: c for c, n in at.items()}, elems
+
+
 def gila(path):
     """The lines after "# ===== Nodal Coordinates =====" (number, x, y, z)
     and after "# ===== Element Connectivity =====" (material, 8 corners), up
@@ -399,7 +424,7 @@ def main():
         print("meshcompare: what is", " ".join(rest), "?")
         return 2
     nodes, elems = {"universal": universal, "kiva4": kiva4, "ale3d": ale3d, "starcd": starcd, "sami": sami, "fidap": fidap, "nekton": nekton, "kiva3v": kiva3v,
-                    "gila": gila, "mpacta": mpacta, "mpact": mpact}[fmt](path)
+                    "iri": iri, "gila": gila, "mpacta": mpacta, "mpact": mpact}[fmt](path)
     ref = readreference(refpath)
     problems = []
     mine = sorted(key(p) for p in nodes.values())
@@ -407,9 +432,10 @@ def main():
     # The reference's solids that the file takes: a NEKTON 3-D deck's
     # elements are its 8-node bricks, a NEK5000 deck's its 20-node ones.
     taken = ("hexahedron", "wedge", "pyramid", "tetra", "hexahedron20")
-    if fmt == "nekton":
+    if fmt in ("nekton", "iri"):
         taken = ("hexahedron20",) if nek5000(path) else ("hexahedron", "wedge", "pyramid", "tetra")
-        # The deck holds the corners only: the reference's corner points.
+        # The deck holds the corners of its solids only: the reference's
+        # corner points of those it takes.
         theirs = sorted({key(ref.points[n]) for b in ref.cells if b.type in taken for e in b.data
                          for n in e[:8]})
     if mine != theirs:

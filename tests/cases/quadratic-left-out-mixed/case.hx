@@ -1,7 +1,9 @@
 c A NASTRAN deck of a 20-node brick, an 8-node brick, a 4-node shell and an
 c 8-node shell, written by every code whose deck leaves out its quadratic
 c solids or shells: each deck is written with its linear elements, and one
-c warning names how many quadratic elements of which kind it leaves out.
+c warning names how many quadratic elements of which kind it leaves out
+c (a deck of 8-node bricks alone its shells too, which it left out without
+c a word).
 c The ABAQUS deck of the same mesh, which holds all four, is the reference
 c the test reads the FLUENT file against; the SAMI file is read back whole
 c (sami.dump: the 8-node brick alone).

@@ -1,0 +1,108 @@
+// Quadratic parts under the structured-grid codes, each run in a directory
+// of its own: the grid writers that take linear parts refuse one before
+// their file with the error that names it, writing and counting no file;
+// the GRIDGEN3 file takes the grid of a quadratic part at its node step.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <dirent.h>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/session.h"
+
+namespace {
+
+// A block of 2 x 2 x 2 elements over the cube from 0 to 2 under code,
+// with order ("quadrati", "triquadr") and the part's extra commands.
+std::string blockrun(const std::string& code, const std::string& order, const std::string& extra = "") {
+  return code + "\n" + order + "\nblock 1 3; 1 3; 1 3; 0 2; 0 2; 0 2;\n" + extra +
+         "endpart\nmerge\nmof out.deck\nwrite\nend\n";
+}
+
+// The files a run left besides its command file, journal and history.
+std::set<std::string> written(const hxtest::Hxrun& r) {
+  std::set<std::string> names;
+  if (DIR* d = ::opendir(r.dir.c_str())) {
+    while (const dirent* e = ::readdir(d)) {
+      const std::string n = e->d_name;
+      if (n != "." && n != ".." && n != "case.hx" && n.rfind("hsave", 0) != 0 && n != "hxhist") names.insert(n);
+    }
+    ::closedir(d);
+  }
+  return names;
+}
+
+TEST(Gridquad, LinearGridWritersRefuseQuadraticParts) {
+  struct Row {
+    const char* code;
+    const char* title;
+    const char* extra;
+  };
+  // The task-block codes, and GRIDGEN3 where a "supblk" makes task blocks
+  // of the part: each wrote nothing but an internal error, or (GRIDGEN3) a
+  // message that named no cause.
+  const Row rows[] = {{"autodyn", "AUTODYN", ""}, {"tascflow", "TASCflow", ""}, {"cfx4", "CFX-4", ""},
+                      {"plot3d", "PLOT3D", ""},   {"cfd_ace", "CFD-ACE", ""},   {"iri", "IRI", ""},
+                      {"crc", "CRC", ""},         {"kiva3v", "KIVA-3V", ""},
+                      {"gridgen3", "GRIDGEN3", "supblk 1 1 1 2 2 2\n"}};
+  for (const Row& row : rows)
+    for (const char* order : {"quadrati", "triquadr"}) {
+      hxtest::Hxrun r;
+      r.put("case.hx", blockrun(row.code, order, row.extra));
+      const std::string what = std::string(row.code) + " " + order + "\n";
+      EXPECT_EQ(r.run({"-nogui", "i=case.hx"}), 1) << what << r.out;
+      EXPECT_NE(r.out.find(std::string("\n error - ") + row.title + " takes linear parts: part 1 is quadratic\n"),
+                std::string::npos)
+          << what << r.out;
+      EXPECT_NE(r.out.find("       0 OUTPUT FILE(S) WRITTEN"), std::string::npos) << what << r.out;
+      EXPECT_EQ(r.out.find("internal"), std::string::npos) << what << r.out;
+      EXPECT_EQ(written(r), std::set<std::string>{}) << what;
+    }
+}
+
+// The records of an unformatted file: each its 4-byte length, its bytes and
+// the length again.
+std::vector<std::string> records(const std::string& bytes) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at + 4 <= bytes.size();) {
+    std::int32_t n = 0;
+    std::memcpy(&n, bytes.data() + at, 4);
+    if (n < 0 || at + 8 + static_cast<std::size_t>(n) > bytes.size()) break;
+    out.push_back(bytes.substr(at + 4, static_cast<std::size_t>(n)));
+    at += 8 + static_cast<std::size_t>(n);
+  }
+  return out;
+}
+
+template <class T>
+T word(const std::string& rec, std::size_t k) {
+  T v{};
+  std::memcpy(&v, rec.data() + 8 * k, 8);
+  return v;
+}
+
+TEST(Gridquad, GridgenWritesAQuadraticPartAtItsNodeStep) {
+  // The grid of the part's vertices, 3 x 3 x 3 points 1 apart: every node
+  // of the 5 x 5 x 5 lattice was written, the centres of a 20-node part
+  // unplaced at the origin.
+  for (const char* order : {"quadrati", "triquadr"}) {
+    hxtest::Hxrun r;
+    r.put("case.hx", blockrun("gridgen3", order));
+    EXPECT_EQ(r.run({"-nogui", "i=case.hx"}), 0) << order << "\n" << r.out;
+    const std::vector<std::string> recs = records(r.file("VOLGRID"));
+    ASSERT_EQ(recs.size(), 3u) << order;
+    EXPECT_EQ(word<std::int64_t>(recs[0], 0), 1) << order;
+    ASSERT_EQ(recs[1].size(), 24u) << order;
+    for (std::size_t a = 0; a < 3; ++a) EXPECT_EQ(word<std::int64_t>(recs[1], a), 3) << order;
+    ASSERT_EQ(recs[2].size(), 3u * 27u * 8u) << order;
+    for (std::size_t q = 0; q < 27; ++q) {
+      const double want[3] = {static_cast<double>(q % 3), static_cast<double>(q / 3 % 3), static_cast<double>(q / 9)};
+      for (std::size_t a = 0; a < 3; ++a) EXPECT_EQ(word<double>(recs[2], 27 * a + q), want[a]) << order << " point " << q;
+    }
+  }
+}
+
+}  // namespace
