@@ -18,6 +18,7 @@
 #include "input/message.h"
 #include "merge/mesh/gather.h"
 #include "output/blockgrid.h"
+#include "output/centrenodes.h"
 #include "output/deckcheck.h"
 #include "output/quadleft.h"
 #include "output/symmtab.h"
@@ -173,12 +174,21 @@ bool blockstoolate(const Mergedmesh& mesh, const Codedesc& d) {
 
 }  // namespace
 
-void outdispatch(const Mergedmesh& mesh, Deck& deck) {
+void outdispatch(const Mergedmesh& merged, Deck& deck) {
   const Outcode code = parmget(parm::outcode);
   if (code == Outcode::none) {
     putmsgtext(" warning - no output option was specified");
     return;
   }
+  const Codedesc* d = codedesc(code);
+  // A deck that takes the lower forms of triquadratic elements numbers no
+  // centre node that none of its elements holds: its view is made without
+  // them first, and everything after reads that view.
+  Centreless centres;
+  if (d != nullptr && d->caps.has(Cap::brick20form)) centres = centreless(merged);
+  Mergedmesh lower = merged;
+  centrelessview(lower, centres);
+  const Mergedmesh& mesh = lower;
   const hxint n = mesh.nodes.n;
   // The codes of the writer: the merge phase's codes, merged into each
   // merged node, marked and normalised.
@@ -205,12 +215,12 @@ void outdispatch(const Mergedmesh& mesh, Deck& deck) {
   std::vector<std::int64_t> matparams;
   ownmaterials(view.mats, code, matheaders, matparams);
   view.brickgate = mesh.counts.nbrick8 > 0 ? outcounts.solidcount : 0;
-  const Codedesc* d = codedesc(code);
   if (d != nullptr && !d->caps.has(Cap::nodeck) && !blockstoolate(view, *d)) {
     if (const Writefn write = codewriter(code); write != nullptr) {
       if (quadleftwrite(view, *d) && gridslinear(view, *d)) {
         write(view, deck);
         quadleftwarn(view, *d);
+        centrelesswarn(*d, centres);
         deckcheck(view);
       }
     } else {

@@ -34,7 +34,9 @@ const std::array<Exokind, exokinds> exokind = {{{"HEX", "HEX", 8, 0, 8},
                                                 {"WEDGE", "WEDGE", 15, 0, 20},
                                                 {"TETRA10", "TETRA", 10, 0, 20},
                                                 {"SHELL8", "SHELL", 8, 1, 9},
-                                                {"TRI6", "TRIANGLE", 6, 1, 9}}};
+                                                {"TRI6", "TRIANGLE", 6, 1, 9},
+                                                {"HEX27", "HEX", 27, 0, 20},
+                                                {"SHELL9", "SHELL", 9, 1, 9}}};
 
 namespace {
 
@@ -122,6 +124,17 @@ Exoelem exobrick20(const Exodeck& d, const hxint* rec) {
     const hxint hex[20] = {out[0], out[1], out[2], out[3], a,       a,       a,       a,       out[5], out[6],
                            out[7], out[8], out[9], out[10], out[11], out[12], a,       a,       a,      a};
     setnodes(e, 7, hex);
+  } else if (n == 20 && d.mesh.elemkind == 3) {
+    // A 27-node brick with its centres: the corners, the mid-sides of the
+    // bottom, vertical and top edges, the body's centre, then the centres
+    // of the faces 1-2-3-4, 5-6-7-8, 1-4-8-5, 2-3-7-6, 1-2-6-5 and 3-4-8-7,
+    // EXODUS's order; the record in its own order, right-handed as the
+    // view gives it.
+    static constexpr int order[27] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 17, 18,
+                                      19, 20, 13, 14, 15, 16, 29, 27, 28, 23, 24, 25, 26};
+    hxint hex[27];
+    for (int k = 0; k < 27; ++k) hex[k] = d.mesh.nodes.merged(rec[order[k] - 1]);
+    setnodes(e, 12, hex);
   } else if (n == 20) {
     setnodes(e, 7, out);
   } else {
@@ -142,7 +155,13 @@ Exoelem exoshell8(const Exodeck& d, const hxint* f) {
   hxint nd[8], u[4];
   for (int v = 0; v < 8; ++v) nd[v] = d.mesh.nodes.merged(f[Fc8w::nodes + v]);
   const int n = distinct4(nd, u);
-  if (n == 4) {
+  if (n == 4 && d.mesh.elemkind == 3 && f[8] != 0) {
+    // A 9-node shell: its centre after the mid-sides.
+    hxint nine[9];
+    std::copy(nd, nd + 8, nine);
+    nine[8] = d.mesh.nodes.merged(f[8]);
+    setnodes(e, 13, nine);
+  } else if (n == 4) {
     setnodes(e, 10, nd);
   } else if (n == 3) {
     // The triangle left when a collapsed edge is dropped, with its mid-side
@@ -276,7 +295,7 @@ void attributes(const Exodeck& d, int file, const hxint* rec, const Exoelem& e, 
     hxint c[4];
     for (int q = 0; q < 4; ++q) c[q] = mesh.nodes.merged(rec[q]);
     const int kind = e.kind;
-    if (kind == 4 || kind == 10) {
+    if (kind == 4 || kind == 10 || kind == 13) {
       out.push_back(0.25 * (t[0] + t[1] + t[2] + t[3]));
     } else {
       const int drop = c[0] == c[1] ? 0 : c[1] == c[2] ? 1 : c[2] == c[3] ? 2 : 3;

@@ -22,8 +22,9 @@ namespace hx {
 
 // The element kinds: 1 HEX, 2 WEDGE, 3 TETRA, 4 SHELL, 5 TRIANGLE, 6 BEAM
 // (the linear ones), 7 HEX20, 8 WEDGE15, 9 TETRA10, 10 SHELL8, 11
-// TRIANGLE6.
-inline constexpr int exokinds = 11;
+// TRIANGLE6, 12 HEX27 and 13 SHELL9 (the 27-node bricks and 9-node shells
+// of a triquadratic mesh, centres and all).
+inline constexpr int exokinds = 13;
 struct Exokind {
   const char* type;  // the element type written: the quadratic ones with their node count,
                      // as the readers tell them apart (the 15-node wedge has no such name)
@@ -39,7 +40,7 @@ struct Exoelem {
   int kind = 0;
   hxint mat = 0;
   int count = 0;
-  hxint nodes[20] = {};
+  hxint nodes[27] = {};
 };
 
 // What the passes of one file share: the view, the written nodes, the

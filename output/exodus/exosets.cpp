@@ -142,7 +142,8 @@ bool shellside(const Exoelem& e, const hxint corners[4], int& sidenodes) {
 }  // namespace
 
 int exoside(const Exoelem& e, const hxint corners[4], int& sidenodes) {
-  const int shape = e.kind == 1 || e.kind == 7 ? 0 : e.kind == 2 || e.kind == 8 ? 1 : e.kind == 3 || e.kind == 9 ? 2 : -1;
+  const int shape =
+      e.kind == 1 || e.kind == 7 || e.kind == 12 ? 0 : e.kind == 2 || e.kind == 8 ? 1 : e.kind == 3 || e.kind == 9 ? 2 : -1;
   if (shape < 0) return 0;
   const Sidetable& t = shape == 0 ? hexsides : shape == 1 ? wedgesides : tetsides;
   hxint face[4];
@@ -155,8 +156,10 @@ int exoside(const Exoelem& e, const hxint corners[4], int& sidenodes) {
     hxint side[4];
     const int ns = distinctsorted(nodes, n, side);
     if (ns == nf && std::equal(face, face + nf, side)) {
+      // A quadratic side holds its mid-sides too, a 27-node brick's its
+      // centre besides.
       const bool quadratic = e.kind >= 7;
-      sidenodes = quadratic ? 2 * n : n;
+      sidenodes = e.kind == 12 ? 2 * n + 1 : quadratic ? 2 * n : n;
       return s + 1;
     }
   }

@@ -80,6 +80,9 @@ Cardgroup nkloads(const Nkdeck& d) {
     const hxint kind = rec[Ncw::kind];
     if (kind != nckind::force && kind != nckind::moment) continue;
     const hxint node = d.deck(rec[Ncw::node]);
+    // A load on a node outside the deck (a centre node a 20-node brick
+    // leaves out) is no card of it.
+    if (node < 1) continue;
     const double s = real(rec, 5);
     const double v[3] = {real(rec, 2) * s, real(rec, 3) * s, real(rec, 4) * s};
     if (!banner && (v[0] != 0.0 || v[1] != 0.0 || v[2] != 0.0)) {
@@ -115,6 +118,7 @@ Cardgroup nkdisps(const Nkdeck& d) {
     mesh.nodecond(r, rec);
     if (rec[Ncw::kind] != displacement) continue;
     const hxint node = d.deck(rec[Ncw::node]);
+    if (node < 1) continue;
     const double s = real(rec, 5);
     const double v[3] = {real(rec, 2) * s, real(rec, 3) * s, real(rec, 4) * s};
     if (!banner && (v[0] != 0.0 || v[1] != 0.0 || v[2] != 0.0)) {

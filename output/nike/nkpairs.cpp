@@ -50,7 +50,10 @@ std::vector<hxint> setnodes(const Nkdeck& d, hxint set, bool distinct) {
   nsetrewind(set);
   hxint node = 0, st = 0;
   for (nsetnext(set, node, st); st == 0; nsetnext(set, node, st)) {
+    // A member outside the deck (a centre node a 20-node brick leaves out)
+    // is none of the set's nodes there.
     const hxint g = d.deck(node);
+    if (g < 1) continue;
     if (distinct && g >= 1 && g <= d.nodes) {
       const auto b = static_cast<std::uint64_t>(g);
       if (((seen[b / 64] >> (b % 64)) & 1) != 0) continue;
@@ -81,6 +84,7 @@ Cardgroup nkpairs(const Nkdeck& d) {
     for (int k = 1; k <= 16; ++k) {
       if (w[k] <= 0) continue;
       const hxint g = d.deck(w[k]);
+      if (g < 1) continue;
       if (std::find(group.begin(), group.end(), g) == group.end()) group.push_back(g);
     }
     const hxint s = w[18];

@@ -57,7 +57,11 @@ def readdeck(path):
             n = int(lines[i + 1][:5])
             i += 2
             for _ in range(n):
+                # An element whose line ends in " c" goes on on the next.
                 v = ints(lines[i], 5)
+                while lines[i].endswith(" c") and i + 1 < len(lines):
+                    i += 1
+                    v += ints(lines[i], 5)
                 elements.append((v[0], v[1], v[2:]))
                 i += 1
             if lines[i] == "GEOMETRY":

@@ -10,8 +10,12 @@ The deck's own *NODE and *ELEMENT lines are read (meshio reads no C3D27).
 node order: lsdyna (an LS-DYNA keyword deck's *NODE and
 *ELEMENT_SOLID_H20 or *ELEMENT_SOLID_27 cards), nastran (a NASTRAN deck:
 its GRID and CHEXA cards of 20 nodes through meshio, its CHEXA27 cards by
-their fields), exodus (an EXODUS II file's HEX20 blocks through meshio) or
-mpact (the HEXA27 records of an MPACT or COSIM ".fe" file). The 27-node
+their fields), exodus (an EXODUS II file's HEX20 and HEX27 blocks through meshio) or
+mpact (the HEXA27 records of an MPACT or COSIM ".fe" file), ansys (the N
+cards and EN/EMORE bricks of an ANSYS deck) or marc (the COORDINATES and
+CONNECTIVITY of a MARC deck), both by the tests' readers of those decks,
+output/ansdeckcheck.py and output/marcdeckcheck.py, or icfep (the node
+and element lines of an ICFEP deck). The 27-node
 cards of the LS-DYNA and NASTRAN decks and the MPACT records hold a
 brick's corners, the mid-sides of its edges 1-2, 2-3, 3-4, 4-1, 5-6,
 6-7, 7-8, 8-5, 1-5, 2-6, 3-7, 4-8, then the centres of its faces 1-4-8-5,
@@ -27,7 +31,8 @@ corner and mid-side nodes, and its centre node on a 27-node brick)
 number --faces and have the area --area, so that no face between coarse
 and fine bricks is left unmatched; a face held by more than two bricks,
 or two nodes of the bricks within 1e-6 of the model's size, is a fault.
-With --shells the deck's 8-node shells (S8R) are read
+With --shells the deck's 8-node shells (S8R; another deck's 8- and 9-node
+ones, none of its nodes held by no shell) are read
 instead: each has a positive area, its normal on the side of the first
 shell's, their areas add up to --area and exactly --edges edges (two
 corners and the mid-side node between them) belong to one shell only, the
@@ -47,6 +52,7 @@ Prints what it checked; exits 1 on a difference.
 """
 import argparse
 import itertools
+import os
 import sys
 
 import numpy as np
@@ -112,6 +118,10 @@ RECORDS = [2, 10, 3, 9, 25, 11, 1, 12, 4, 18, 22, 19, 23, 27, 24, 17, 21, 20, 6,
 # EXODUS II's HEX20 lists the vertical edges' mid-sides before the top
 # face's (meshio keeps its order): ABAQUS's node k is its node HEX20[k - 1].
 HEX20 = list(range(1, 13)) + [17, 18, 19, 20, 13, 14, 15, 16]
+# Its HEX27 then holds the centre of the body, of the faces 1-2-3-4 and
+# 5-6-7-8, and of the faces of lower and upper x, lower and upper y (the
+# Exodus order, which VTK's reader of the format follows).
+HEX27 = HEX20 + [21, 22, 23, 26, 25, 27, 24]
 
 
 def ints(line, width=8, skip=0):
@@ -151,8 +161,9 @@ def readnastran(path):
         import meshio
         m = meshio.read(path, file_format="nastran")
         nodes = {k + 1: tuple(float(c) for c in p) for k, p in enumerate(m.points)}
-        # meshio gives a CHEXA's nodes in ABAQUS's order.
-        return nodes, [[int(v) + 1 for v in row] for c in m.cells if c.type == "hexahedron20" for row in c.data]
+        # meshio gives a CHEXA's nodes in ABAQUS's order, and a CQUAD8's.
+        return nodes, [[int(v) + 1 for v in row] for c in m.cells if c.type in ("hexahedron20", "quad8")
+                       for row in c.data]
     nodes, bricks, cur = {}, [], None
     for k, line in enumerate(lines):
         if line.startswith("GRID*"):
@@ -174,9 +185,55 @@ def readexodus(path):
     import meshio
     m = meshio.read(path, file_format="exodus")
     nodes = {k + 1: tuple(float(c) for c in p) for k, p in enumerate(m.points)}
-    if any(c.type != "hexahedron20" for c in m.cells):
-        fail("a block of %s" % next(c.type for c in m.cells if c.type != "hexahedron20"))
-    return nodes, [[int(row[p - 1]) + 1 for p in HEX20] for c in m.cells for row in c.data]
+    # A SHELL8 and a SHELL9 list their corners and mid-sides in ABAQUS's
+    # order, a SHELL9 its centre after them.
+    order = {"hexahedron20": HEX20, "hexahedron27": HEX27, "quad8": list(range(1, 9)), "quad9": list(range(1, 10))}
+    if any(c.type not in order for c in m.cells):
+        fail("a block of %s" % next(c.type for c in m.cells if c.type not in order))
+    return nodes, [[int(row[p - 1]) + 1 for p in order[c.type]] for c in m.cells for row in c.data]
+
+
+def readansys(path):
+    """The N cards and the 20-node bricks (EN with EMORE) of an ANSYS deck,
+    read by the tests' ANSYS reader: ANSYS lists a brick's nodes in
+    ABAQUS's order."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "output"))
+    from ansdeckcheck import readdeck
+    nodes, elements, _, _, problems = readdeck(path)
+    if problems:
+        fail(problems[0])
+    return nodes, [conn for _, _, conn in elements]
+
+
+def readmarc(path):
+    """The COORDINATES and the CONNECTIVITY of a MARC deck, read by the
+    tests' MARC reader: an element of type 21 lists its nodes in ABAQUS's
+    order."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "output"))
+    from marcdeckcheck import readdeck
+    nodes, elements, _, problems = readdeck(path)
+    if problems:
+        fail(problems[0])
+    return nodes, [conn for _, _, conn in elements]
+
+
+def readicfep(path):
+    """An ICFEP deck: its title, the dimension, the counts of nodes and
+    elements, a line of each node (its number, x, y, z) and of each element
+    (its number, type, node count, material, nodes), all comma-separated;
+    a 20-node brick lists its corners, then the mid-sides of the bottom,
+    vertical and top edges, EXODUS's order."""
+    lines = open(path).read().split("\n")
+    nn, ne = int(lines[2]), int(lines[3])
+    nodes, bricks = {}, []
+    for ln in lines[4:4 + nn]:
+        w = ln.split(",")
+        nodes[int(w[0])] = tuple(float(v) for v in w[1:4])
+    for ln in lines[4 + nn:4 + nn + ne]:
+        w = [int(v) for v in ln.split(",")]
+        conn = w[4:4 + w[2]]
+        bricks.append([conn[p - 1] for p in HEX20] if w[2] == 20 else conn)
+    return nodes, bricks
 
 
 def readmpact(path):
@@ -286,23 +343,29 @@ def main():
     ap.add_argument("--edges", type=int)
     ap.add_argument("--within", type=float, default=1e-9)
     ap.add_argument("--rings", type=float, nargs="+")
-    ap.add_argument("--format", choices=("abaqus", "lsdyna", "nastran", "exodus", "mpact"), default="abaqus")
+    ap.add_argument("--format", choices=("abaqus", "lsdyna", "nastran", "exodus", "mpact", "ansys", "marc", "icfep"),
+                    default="abaqus")
     a = ap.parse_args()
     if a.format == "abaqus":
         nodes, elems, held = read(a.deck)
     else:
         nodes, elems = {"lsdyna": readlsdyna, "nastran": readnastran, "exodus": readexodus,
-                        "mpact": readmpact}[a.format](a.deck)
+                        "mpact": readmpact, "ansys": readansys, "marc": readmarc,
+                        "icfep": readicfep}[a.format](a.deck)
         held = {v for b in elems for v in b}
     if a.nodes is not None and len(nodes) != a.nodes:
         fail("%d nodes, not %d" % (len(nodes), a.nodes))
-    if a.shells is not None:
-        shells(a, nodes, [b for b in elems if len(b) == 8])
-        return
     free = sorted(n for n in nodes if n not in held)
+    if a.shells is not None:
+        # A deck read by another reader than the ABAQUS one holds no node
+        # that none of its shells holds (a 9-node shell's centre its own).
+        if free and a.format != "abaqus":
+            fail("%d nodes are held by no element (node %d at %s first)" % (len(free), free[0], nodes[free[0]]))
+        shells(a, nodes, [b[:8] for b in elems if len(b) in (8, 9)])
+        return
     if free:
         fail("%d nodes are held by no element (node %d at %s first)" % (len(free), free[0], nodes[free[0]]))
-    bricks = [b for b in elems if len(b) != 8]
+    bricks = [b for b in elems if len(b) >= 20]
     if a.bricks is not None and len(bricks) != a.bricks:
         fail("%d quadratic bricks, not %d" % (len(bricks), a.bricks))
     if not bricks:

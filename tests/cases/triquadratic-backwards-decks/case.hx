@@ -1,10 +1,13 @@
 c Two blocks of 27-node bricks whose coordinates run backwards (x from 2
 c to 0, and z from 1 to 0 beside them), written by every deck of 27-node
-c bricks (and the NIKE3D and NE/NASTRAN decks, which take their 20-node
-c bricks): each writes every brick right-handed, its face centres turned
-c over with its layers, without a word as the 8-node bricks of such
-c blocks are. The tests read each deck: nine bricks of volume 9 and 30
-c outer faces.
+c bricks (the EXODUS II file's HEX27, where it wrote HEX20) and by the
+c decks that take their 20-node form (NIKE3D, the older NIKE3D, NE/NASTRAN,
+c NEUTRAL, MARC, ANSYS, ICFEP): each writes every brick right-handed, its
+c face centres turned over with its layers, without a word as the 8-node
+c bricks of such blocks are; a deck of the 20-node form leaves the 51
+c centre nodes out, saying so, where it wrote them held by no element. The
+c tests read each deck: nine bricks of volume 9 and 30 outer faces, and no
+c node that no element holds.
 triquadr
 block 1 3;1 3;1 3;2 0;0 2;0 2;
 endpart
@@ -31,5 +34,23 @@ mof mp
 write
 cosim
 mof co
+write
+exodusii
+mof t.exo
+write
+onike3d
+mof t.on
+write
+neutral
+mof t.neu
+write
+marc
+mof t.dat
+write
+ansys
+mof t.ans
+write
+icfep
+mof t.icf
 write
 end

@@ -1,0 +1,41 @@
+// The centre nodes of the triquadratic elements that a deck takes in their
+// lower form (Cap::brick20form): a 27-node brick written as a 20-node one,
+// a 9-node shell as an 8-node one, their face and body centres held by no
+// element of the deck. The dispatcher makes the writer's view without them:
+// the merged numbers closed up over the nodes that no element of the deck
+// holds, so that the deck numbers no node that none of its elements uses
+// and none of its elements names a node it lacks; a condition on such a
+// node is left out with it (the writers pass over a node outside the mesh)
+// and counted, and one warning after the writer says how many elements
+// lost their centre nodes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/codetable.h"
+#include "core/mergedmesh.h"
+#include "core/types.h"
+
+namespace hx {
+
+struct Centreless {
+  std::vector<hxint> mergeds;  // by node index: the deck's merged number, 0 for a node left out
+  std::vector<hxint> firsts;   // by the deck's merged number: its first node index
+  std::vector<std::int64_t> thicks;  // the measured shell thicknesses by the deck's merged number
+  hxint nmerged = 0;
+  hxint bricks = 0, shells = 0;  // the elements whose centre nodes are left out
+  hxint nodes = 0;               // the nodes left out
+  hxint conds = 0;               // the nodal conditions on them
+};
+
+// The nodes of the mesh's 27-node bricks and 9-node shells that no element
+// of their lower form holds; nodes 0 when there are none (nothing else is
+// filled then).
+Centreless centreless(const Mergedmesh& mesh);
+// The view without them: its numbers are c's (c lives while the view does).
+void centrelessview(Mergedmesh& view, const Centreless& c);
+// After the writer: the one warning, unless the deck failed.
+void centrelesswarn(const Codedesc& desc, const Centreless& c);
+
+}  // namespace hx
