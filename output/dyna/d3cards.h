@@ -143,8 +143,9 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind);
 // x, y, z): the code (0 no regular form, else the count of distinct nodes
 // 4, 5, 6, 7 or 8; 5 a pyramid, which the deck calls degenerate all the
 // same) and the order of the slots (from 0) in perm.
-// The fixed LS-DYNA deck orders a wedge's first four nodes its own way and
-// gives a thick shell of fewer than eight nodes no regular form.
+// A wedge has nodes 5 and 6 and nodes 7 and 8 alike, over the edges of
+// its base that close its triangles. The fixed LS-DYNA deck gives a thick
+// shell of fewer than eight nodes no regular form.
 int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double y[8], const double z[8], int perm[8],
                  Deckkind kind = Deckkind::dyna3d);
 // The beam and the shell sections.

@@ -401,12 +401,12 @@ int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double
       const int neg[8] = {t[1], t[0], t[3], t[2], t[5], t[4], t[6], t[7]};
       std::copy(negative ? neg : pos, (negative ? neg : pos) + 8, perm);
     } else {
-      const int pos[8] = {t[1], t[0], t[4], t[5], t[2], t[2], t[3], t[3]};
-      const int neg[8] = {t[0], t[1], t[5], t[4], t[3], t[3], t[2], t[2]};
-      const int lspos[8] = {t[5], t[1], t[0], t[4], t[2], t[2], t[3], t[3]};
-      const int lsneg[8] = {t[1], t[5], t[4], t[0], t[2], t[2], t[3], t[3]};
-      const int* p = kind == Deckkind::dyna3d ? (negative ? neg : pos) : (negative ? lsneg : lspos);
-      std::copy(p, p + 8, perm);
+      // A wedge of both decks: its base the row's face 1-2-6-5, its ridge
+      // T3-T4 over the base's edges 1-2 and 3-4, which its triangles
+      // T2-T6-T3 and T5-T1-T4 close.
+      const int pos[8] = {t[5], t[1], t[0], t[4], t[2], t[2], t[3], t[3]};
+      const int neg[8] = {t[1], t[5], t[4], t[0], t[2], t[2], t[3], t[3]};
+      std::copy(negative ? neg : pos, (negative ? neg : pos) + 8, perm);
     }
     return distinct;
   }

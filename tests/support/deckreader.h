@@ -825,25 +825,11 @@ inline void expectcards(const Deck& d, const std::string& key, long l, const Car
   }
 }
 
-// The volume of an 8-node solid: 24 tetrahedra over the face centres and
-// the centroid, so that warped and collapsed faces count right.
-inline double Deck::volume(long id) const {
-  const auto& e = solids.at(id).second;
-  // A tetrahedron: the four corners of a ten-node one, or an eight-node
-  // solid whose last five nodes are its fourth corner.
-  const bool tet8 = e.size() == 8 && e[3] == e[4] && e[4] == e[5] && e[5] == e[6] && e[6] == e[7];
-  if (e.size() == 10 || tet8) {
-    const Node &a = nodes.at(e[0]), &b = nodes.at(e[1]), &c = nodes.at(e[2]), &d = nodes.at(e[3]);
-    const double u[3] = {b.x - a.x, b.y - a.y, b.z - a.z}, v[3] = {c.x - a.x, c.y - a.y, c.z - a.z},
-                 w[3] = {d.x - a.x, d.y - a.y, d.z - a.z};
-    return (w[0] * (u[1] * v[2] - u[2] * v[1]) + w[1] * (u[2] * v[0] - u[0] * v[2]) +
-            w[2] * (u[0] * v[1] - u[1] * v[0])) / 6.0;
-  }
-  std::array<std::array<double, 3>, 8> p{};
-  for (int k = 0; k < 8; ++k) {
-    const Node& n = nodes.at(e[static_cast<std::size_t>(k)]);
-    p[static_cast<std::size_t>(k)] = {n.x, n.y, n.z};
-  }
+// The volume of the eight points p of a solid in the order of its card:
+// 24 tetrahedra over the face centres and the centroid, so that warped and
+// collapsed faces count right (negative for one inside out, short of the
+// shape's own where a collapsed solid's faces cross it).
+inline double hexvolume(const std::array<std::array<double, 3>, 8>& p) {
   static constexpr int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4},
                                       {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
   std::array<double, 3> c{};
@@ -866,6 +852,27 @@ inline double Deck::volume(long id) const {
     }
   }
   return v;
+}
+
+// The volume of an 8-node solid (hexvolume), a tetrahedron's of its corners.
+inline double Deck::volume(long id) const {
+  const auto& e = solids.at(id).second;
+  // A tetrahedron: the four corners of a ten-node one, or an eight-node
+  // solid whose last five nodes are its fourth corner.
+  const bool tet8 = e.size() == 8 && e[3] == e[4] && e[4] == e[5] && e[5] == e[6] && e[6] == e[7];
+  if (e.size() == 10 || tet8) {
+    const Node &a = nodes.at(e[0]), &b = nodes.at(e[1]), &c = nodes.at(e[2]), &d = nodes.at(e[3]);
+    const double u[3] = {b.x - a.x, b.y - a.y, b.z - a.z}, v[3] = {c.x - a.x, c.y - a.y, c.z - a.z},
+                 w[3] = {d.x - a.x, d.y - a.y, d.z - a.z};
+    return (w[0] * (u[1] * v[2] - u[2] * v[1]) + w[1] * (u[2] * v[0] - u[0] * v[2]) +
+            w[2] * (u[0] * v[1] - u[1] * v[0])) / 6.0;
+  }
+  std::array<std::array<double, 3>, 8> p{};
+  for (int k = 0; k < 8; ++k) {
+    const Node& n = nodes.at(e[static_cast<std::size_t>(k)]);
+    p[static_cast<std::size_t>(k)] = {n.x, n.y, n.z};
+  }
+  return hexvolume(p);
 }
 
 }  // namespace hxtest
