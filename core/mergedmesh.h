@@ -104,6 +104,9 @@ struct Mergedpart {
 // each material 1..count.
 struct Mergedmats {
   hxint count = 0;
+  // The highest material number an element names, count or above: above
+  // it only where a number past the records' limit has none.
+  hxint highest = 0;
   std::span<const hxint> headers;        // count * matheaderwords
   std::span<const std::int64_t> params;  // count * matparamwords, reals by bit pattern
   // The code whose material command placed each slot by a search of its own

@@ -160,6 +160,11 @@ void mrgloadnodes() {
 void mrgload() {
   const hxint n = mesh.nnode;
   const hxint parts = parmget(parm::nparts);
+  // The materials the elements name have their records, as a part's "mate"
+  // brings its own: an aquad region or a beam part names a number that
+  // nothing else brings, and a deck would take it for a material past
+  // those it knows (one past the records' limit stays without).
+  if (mesh.maxmat > matnums.maxmatno) (void)raisemaxmatno(mesh.maxmat);
   // All growth first, carried out together; the arrays of the pictures only
   // where pictures are drawn.
   const bool pictures = picturesdrawn();
@@ -616,6 +621,7 @@ const Mergedmesh& mrgview() {
     m.mats.owners = matownerlist();
     m.mats.codes = matcodelist();
   }
+  m.mats.highest = std::max(m.mats.count, mesh.maxmat);
   if (const hxint all = walen(wa::matheader) / matheaderwords; all > 0)
     m.mats.allheaders = std::span<const hxint>(wordptr(wabase(wa::matheader)), static_cast<std::size_t>(all * matheaderwords));
   const hxint curves = std::min(nlcrv, walen(wa::lcptr) / Mergedcurves::curvewords);

@@ -11,6 +11,7 @@
 #include "core/gensettings.h"
 #include "core/numfield.h"
 #include "core/parchunks.h"
+#include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "input/coordsys.h"
@@ -107,6 +108,30 @@ void boundarycards(const Abqdeck& d) {
       deckput(abqint(k + idoffsets.nodes, 9) + ',' + abqint(j + 1, 5));
     }
   }
+}
+
+// The materials past the records that elements name (a region's number
+// past the records' limit), in increasing order: the shells' and beams'
+// from their sections, the solids' from their records.
+std::vector<hxint> namedpast(const Abqdeck& d, const std::vector<Abqbeamsig>& beamsecs) {
+  const Mergedmesh& mesh = d.mesh;
+  const hxint top = mesh.mats.count;
+  std::vector<hxint> m;
+  if (mesh.mats.highest <= top) return m;
+  auto take = [&](hxint mat) {
+    if (mat > top) m.push_back(mat);
+  };
+  for (const auto& s : d.shellsecs) take(s.second);
+  for (const Abqbeamsig& s : beamsecs) take(static_cast<hxint>(s[14]));
+  mesh.forbricks8([&](hxint, const Brick8& b) { take(b.mat); });
+  for (hxint r = 1; r <= mesh.counts.brick20recs; ++r) {
+    hxint rec[29] = {};
+    mesh.brick20(r, rec);
+    take(rec[Br20w::mat]);
+  }
+  std::sort(m.begin(), m.end());
+  m.erase(std::unique(m.begin(), m.end()), m.end());
+  return m;
 }
 
 }  // namespace
@@ -294,14 +319,16 @@ void abqdeck(const Mergedmesh& given, Deck& deck) {
   std::vector<Abqbeamsig> beamsecs;
   abqbeamsecs(d, beamsecs);
   abqshellsecs(d);
-  for (hxint m = 1; m <= mesh.mats.count; ++m) {
+  auto material = [&](hxint m) {
     d.matelems = 0;
     d.matwritten = false;
     d.matcode = 0;
     abqsolids(d, m);
     abqshells(d, m);
     abqbeams(d, m, beamsecs);
-  }
+  };
+  for (hxint m = 1; m <= mesh.mats.count; ++m) material(m);
+  for (const hxint m : namedpast(d, beamsecs)) material(m);
   abqlsys(d);
   d.running = d.highest;
   abqinterfaces(d);
