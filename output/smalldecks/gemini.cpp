@@ -84,7 +84,11 @@ void gembeams(const Mergedmesh& mesh) {
     ++n;
     if (n1 == n2 && warns.take()) putmsgtext(" warning - beam element " + fmti(n, 8) + " is degenerate");
     p = out.room(128);
-    for (const hxint v : {n, n1, n2, o, b[Bm2w::mat], hxint{0}}) p = putcols(p, v, 5);
+    for (const hxint v : {n, n1, n2, o}) p = putcols(p, v, 5);
+    // An element's material is its record's: the materials' count above
+    // does not hold one past the records' limit (an aquad region's).
+    p = deckputcols(p, b[Bm2w::mat], 5, "the material field", "the beam cards");
+    p = putcols(p, 0, 5);
     for (int k = 0; k < 8; ++k) p = putcols(p, 0, 3);
     for (int k = 0; k < 12; ++k) *p++ = '0';
     p = putcols(p, 0, 4);
@@ -112,7 +116,7 @@ void gemshells(const Mergedmesh& mesh) {
     p = out.room(64);
     p = putcols(p, ++n, 5);
     for (int q = 0; q < 4; ++q) p = putcols(p, mesh.nodes.merged(f[Fc4w::nodes + q]), 5);
-    p = putcols(p, f[Fc4w::mat], 5);
+    p = deckputcols(p, f[Fc4w::mat], 5, "the material field", "the shell cards");
     p = putstr(p, "    0 ");
     p = putstr(p, fmte(0.25 * t, 9, 2));
     *p++ = '\n';
@@ -142,7 +146,7 @@ void gembricks(const Mergedmesh& mesh) {
     q = putcols(q, ++k, 5);
     for (const hxint node : nd) q = putcols(q, node, 5);
     q = putcols(q, 2, 5);
-    q = putcols(q, b.mat, 5);
+    q = deckputcols(q, b.mat, 5, "the material field", "the brick cards");
     q = putstr(q, " 0   0\n");
     out.done(q);
   });
