@@ -99,6 +99,10 @@ int namedfigures = 0;
 Deckreadback namedreadback = nullptr;
 const char* namedsaid = nullptr;
 Fixedrows namedrows;
+double namedfloor = 0.0;
+
+// A value as a 4-byte real holds it.
+double floatreadback(double v) { return static_cast<float>(v); }
 
 // The nodes the deck's figures move too far. The rounding of a node's
 // coordinates moves it by up to half a unit of their last figure, at most
@@ -110,7 +114,10 @@ Fixedrows namedrows;
 // passed over at once; else its corners are printed and read back, and the
 // ends of each edge that the rounding moves apart by more than a tenth of
 // its length are marked (equal coordinates round alike: the ends of an edge
-// along an axis far out stay on it). A tenth: such an edge turns by at most
+// along an axis far out stay on it). Below its floor a field keeps fewer
+// figures, and a value there may move by up to the floor. An edge whose
+// squared length falls below the doubles' normal range (one of 1e-160)
+// is measured at its own scale. A tenth: such an edge turns by at most
 // some six degrees and keeps its length within a tenth, which leaves an
 // element of fair shape the hand it was; past it a shell's corner turns
 // reflex or a brick's Jacobian changes sign in a deck no reader is told of.
@@ -118,10 +125,13 @@ struct Figurecheck {
   int figures = 0;
   double unit = 0.0;
   Fixedrows rows;
+  double floor = 0.0;
   const Firstxyz* xyz = nullptr;
   std::uint8_t* moved = nullptr;  // by merged number
   Deckreadback readback = nullptr;  // null: to the figures in exponent form
 
+  // Below it the sum of an edge's squares has lost figures to underflow.
+  static constexpr double smallsquare = 0x1p-900;
   static constexpr int brickedges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
                                             {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
   // v as the deck prints it and a reader reads it back.
@@ -140,16 +150,20 @@ struct Figurecheck {
       for (int a = 0; a < 3; ++a) top = std::max(top, std::fabs(p[c][a]));
     }
     double shortest = std::numeric_limits<double>::infinity();
+    bool small = false;  // an edge measured at its own scale
     for (int k = 0; k < edges; ++k) {
       const int a = e[k][0], b = e[k][1];
       if (m[a] == m[b]) continue;
       const double dx = p[a][0] - p[b][0], dy = p[a][1] - p[b][1], dz = p[a][2] - p[b][2];
       const double l = dx * dx + dy * dy + dz * dz;
-      if (l > 0.0) shortest = std::min(shortest, l);
+      if (l >= smallsquare)
+        shortest = std::min(shortest, l);
+      else
+        small = small || dx != 0.0 || dy != 0.0 || dz != 0.0;
     }
-    if (!(shortest < std::numeric_limits<double>::infinity())) return;
-    const double most = top < rows.upto ? rows.half * std::max(top, 1.0) : unit * top;
-    if (400.0 * most * most <= shortest) return;
+    if (!small && !(shortest < std::numeric_limits<double>::infinity())) return;
+    const double most = std::max(top < rows.upto ? rows.half * std::max(top, 1.0) : unit * top, floor);
+    if (!small && 400.0 * most * most <= shortest) return;
     double q[8][3];  // each corner's move
     for (int c = 0; c < n; ++c)
       for (int a = 0; a < 3; ++a) q[c][a] = printed(p[c][a]) - p[c][a];
@@ -160,6 +174,17 @@ struct Figurecheck {
       for (int x = 0; x < 3; ++x) {
         l += (p[a][x] - p[b][x]) * (p[a][x] - p[b][x]);
         d += (q[a][x] - q[b][x]) * (q[a][x] - q[b][x]);
+      }
+      if (l < smallsquare) {
+        double s = 0.0;
+        for (int x = 0; x < 3; ++x) s = std::max(s, std::fabs(p[a][x] - p[b][x]));
+        if (s == 0.0) continue;
+        l = d = 0.0;
+        for (int x = 0; x < 3; ++x) {
+          const double u = (p[a][x] - p[b][x]) / s, w = (q[a][x] - q[b][x]) / s;
+          l += u * u;
+          d += w * w;
+        }
       }
       if (l > 0.0 && 100.0 * d > l) {
         std::atomic_ref<std::uint8_t>(moved[m[a]]).store(1, std::memory_order_relaxed);
@@ -718,7 +743,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
 }
 }  // namespace
 
-Solidfaults solidfaults(const Mergedmesh& mesh, int figures, Deckreadback readback, Fixedrows rows) {
+Solidfaults solidfaults(const Mergedmesh& mesh, int figures, Deckreadback readback, Fixedrows rows, double floor) {
   Solidfaults s;
   const hxint nm = mesh.nodes.nmerged;
   // The marks of nodes moved by the figures, by merged number.
@@ -727,7 +752,7 @@ Solidfaults solidfaults(const Mergedmesh& mesh, int figures, Deckreadback readba
   Figurecheck fig;
   if (figures > 0 && nm > 0) {
     moved.assign(static_cast<std::size_t>(nm + 1), 0);
-    fig = Figurecheck{figures, 0.5 * std::pow(10.0, 1 - figures), rows, &fxyz, moved.data(), readback};
+    fig = Figurecheck{figures, 0.5 * std::pow(10.0, 1 - figures), rows, floor, &fxyz, moved.data(), readback};
     shellsandbeams(mesh, fig);
   }
   solidpasses(mesh, fig, s);
@@ -735,11 +760,16 @@ Solidfaults solidfaults(const Mergedmesh& mesh, int figures, Deckreadback readba
   return s;
 }
 
-void deckfigures(int significant, Deckreadback readback, const char* said, Fixedrows rows) {
+void deckfigures(int significant, Deckreadback readback, const char* said, Fixedrows rows, double floor) {
   namedfigures = significant;
   namedreadback = readback;
   namedsaid = said;
   namedrows = rows;
+  namedfloor = floor;
+}
+
+void deckfloats(const char* said) {
+  deckfigures(7, floatreadback, said, {}, std::numeric_limits<float>::min());
 }
 
 void deckorient(hxint r, std::uint8_t orient) {
@@ -768,6 +798,7 @@ void deckcheck(const Mergedmesh& mesh) {
   const Deckreadback readback = namedreadback;
   const char* const said = namedsaid;
   const Fixedrows rows = namedrows;
+  const double floor = namedfloor;
   deckfigures(0);
   // A number too wide for its field refused the deck: nothing more to say.
   // The writer's measures are this deck's only.
@@ -778,7 +809,7 @@ void deckcheck(const Mergedmesh& mesh) {
     }
   } forget;
   if (deckintsay() || deckstate.failed != 0) return;
-  const Solidfaults s = solidfaults(mesh, figures, readback, rows);
+  const Solidfaults s = solidfaults(mesh, figures, readback, rows, floor);
   // A brick right-handed at its centre but not at some corner: no turning
   // mends it.
   if (s.folded > 0)

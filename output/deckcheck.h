@@ -36,7 +36,10 @@ struct Fixedrows {
   double half = 0.0;
   double upto = 0.0;
 };
-Solidfaults solidfaults(const Mergedmesh& mesh, int figures = 0, Deckreadback readback = nullptr, Fixedrows rows = {});
+// floor: the magnitude below which a field keeps fewer of its figures, a
+// value beneath it moved by up to floor (a 4-byte real's least normal one).
+Solidfaults solidfaults(const Mergedmesh& mesh, int figures = 0, Deckreadback readback = nullptr, Fixedrows rows = {},
+                        double floor = 0.0);
 
 // A writer that prints its coordinates rounded to a count of significant
 // figures names it while it writes, for the check after it (a deck of
@@ -47,7 +50,12 @@ Solidfaults solidfaults(const Mergedmesh& mesh, int figures = 0, Deckreadback re
 // exponent form, is the setting `ndigits` gives. A field of fixed decimals
 // names its rows, within which a value keeps more than the least figures
 // (and a value below 1 fewer): the least then count for the other values.
-void deckfigures(int significant, Deckreadback readback = nullptr, const char* said = nullptr, Fixedrows rows = {});
+void deckfigures(int significant, Deckreadback readback = nullptr, const char* said = nullptr, Fixedrows rows = {},
+                 double floor = 0.0);
+// A writer of 4-byte reals names them so: seven figures, read back as the
+// 4-byte real holds them, a value below the least normal one losing some
+// or all (the run flushes such values to 0).
+void deckfloats(const char* said);
 
 // The orientation (hexorient) that a writer measured of 8-node brick
 // record r at the deck's coordinates, where the view keeps none (a corner

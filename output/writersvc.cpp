@@ -379,6 +379,12 @@ std::string coordnamed(int a, std::string_view text, std::string_view of) {
   return std::string(1, "xyz"[a]) + "-coordinate " + std::string(t) + " of " + std::string(of);
 }
 
+std::string floatpast(int a, double c, std::string_view of) {
+  char f[17];
+  realfmt16(f, c);
+  return coordnamed(a, std::string_view(f, static_cast<std::size_t>(freeexponent(f, 16))), of);
+}
+
 bool tolmoves(const Mergednodes& nodes, double zerotol) {
   // With no tolerance only a zero is made 0: nothing moves.
   if (!(zerotol > 0.0)) return false;

@@ -135,6 +135,11 @@ std::string pastreadable(double v) {
 // Names the written text of the coordinate on axis a (0 x, 1 y, 2 z) of
 // what holds it, for a refusal: "x-coordinate 1.0000000E+39 of node 5".
 std::string coordnamed(int a, std::string_view text, std::string_view of);
+// Whether a 4-byte real holds c (one that does not is written as an
+// infinity), and the refusal's name of one it does not, as coordnamed with
+// realfmt16's text of it.
+inline bool floatholds(double c) { return std::isfinite(static_cast<float>(c)); }
+std::string floatpast(int a, double c, std::string_view of);
 // What tolcoords answers, found on the work threads with no table made: a
 // deck that reads its coordinates through tolcoord as it goes.
 bool tolmoves(const Mergednodes& nodes, double zerotol);

@@ -96,7 +96,20 @@ void wrtcfx5(const Mergedmesh& mesh, Deck& deck) {
     return;
   }
   putmsgtext(" creating CFX5 output file");
-  deckfigures(14, nullptr, "the 14 significant figures of the vertex lines change by more than a tenth: the model lies too far from the origin for its size");
+  if (binary)
+    deckfloats("the 4-byte reals of the CFX5 file change by more than a tenth: the model lies too far from the origin for its size or is too small for them");
+  else
+    deckfigures(14, nullptr, "the 14 significant figures of the vertex lines change by more than a tenth: the model lies too far from the origin for its size");
+  // The binary file's 4-byte reals would hold a coordinate past their range
+  // as an infinity.
+  for (hxint k = 1; binary && k <= nd.nmerged; ++k)
+    for (int a = 0; a < 3; ++a)
+      if (const double c = tolcoord(nd.coord(nd.first(k), a), coordtol.zerotol); !floatholds(c)) {
+        putmsgtext(" error - " + floatpast(a, c, "node " + std::to_string(k)) +
+                   " does not fit a 4-byte real: no CFX5 file is written");
+        setdeckfailed(1);
+        return;
+      }
   const Firstxyz xyz(nd);
   // The elements, each with its true shape; an invalid brick is written
   // as a hexahedron of its eight nodes.

@@ -26,9 +26,6 @@ namespace hx {
 
 namespace {
 
-// A coordinate as the binary file's 4-byte real holds it.
-double stlfloat(double v) { return static_cast<float>(v); }
-
 constexpr std::int64_t low28 = (std::int64_t{1} << 28) - 1;
 
 struct Pt {
@@ -55,11 +52,8 @@ class Stlout {
     if (!refusal_.empty()) return false;
     const double v[3] = {p.x, p.y, p.z};
     for (int a = 0; a < 3; ++a) {
-      if (std::isfinite(static_cast<float>(v[a]))) continue;
-      char f[17];
-      realfmt16(f, v[a]);
-      const std::string_view text(f, static_cast<std::size_t>(freeexponent(f, 16)));
-      refusal_ = coordnamed(a, text, node > 0 ? "node " + std::to_string(node) : "the centre of polygon " + std::to_string(r));
+      if (floatholds(v[a])) continue;
+      refusal_ = floatpast(a, v[a], node > 0 ? "node " + std::to_string(node) : "the centre of polygon " + std::to_string(r));
       return false;
     }
     return true;
@@ -275,8 +269,7 @@ void wrtstl(const Mergedmesh& mesh, Deck&) {
   // The binary file's 4-byte reals keep some seven figures, the text file's
   // 16 columns at least seven.
   if (binary)
-    deckfigures(7, stlfloat,
-                "the 4-byte reals of the STL file change by more than a tenth: the model lies too far from the origin for its size");
+    deckfloats("the 4-byte reals of the STL file change by more than a tenth: the model lies too far from the origin for its size or is too small for them");
   else
     deckfigures(7, fieldreadback<realfmt16, 16>,
                 "the 16 columns of the STL vertices change by more than a tenth: the model lies too far from the origin for its size");

@@ -1,0 +1,9 @@
+case.hx
+far.cfb
+hsave
+hxhist
+print.stl
+small.cfb
+small.cfx
+surface.stl
+text.stl
