@@ -15,6 +15,7 @@
 #include "input/picstate.h"
 #include "output/cosim/cosimmesh.h"
 #include "output/cosim/cosimtopo.h"
+#include "output/deckints.h"
 #include "output/mpact/mpactbc.h"
 #include "output/mpact/mpfe.h"
 #include "output/outfiles.h"
@@ -113,7 +114,8 @@ void Mpact::datfile() {
   static constexpr const char* words[3] = {"BodyMaterial ", "FaceMaterial ", "LineMaterial "};
   for (std::size_t c = 0; c < 3; ++c)
     for (std::size_t g = 0; g < groupmats_[c].size(); ++g)
-      dat_.line(words[c] + fmti(static_cast<hxint>(g), 6) + " " + fmti(groupmats_[c][g] - 1, 6));
+      dat_.line(words[c] + deckfmti(static_cast<hxint>(g), 6, "the group field", "the group material records") + " " +
+                deckfmti(groupmats_[c][g] - 1, 6, "the material field", "the group material records"));
   Mpdat d{cm_, model_, dat_};
   mptimetables(d);
   mpfixedbc(d);

@@ -1,0 +1,6 @@
+case.hx
+hsave
+hxhist
+wide.dat
+wide.fe
+wide.geo
