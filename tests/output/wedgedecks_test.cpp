@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "output/degen.h"
@@ -53,29 +55,25 @@ struct Readback {
   std::array<std::array<double, 3>, 8> (*solid)(const hxtest::Hxrun& r, const std::string& deck);
 };
 
-std::array<std::array<double, 3>, 8> fixedsolid(const fixdeck::Deck& d) {
+// The points of a deck's one solid, its nodes as elementnodes gives them.
+template <class Readdeck, class Elementnodes>
+std::array<std::array<double, 3>, 8> onesolid(const Readdeck& d, Elementnodes elementnodes) {
   std::array<std::array<double, 3>, 8> p{};
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   EXPECT_EQ(d.solids.size(), 1u);
   if (d.solids.size() != 1) return p;
-  const std::vector<long>& n = d.solids.begin()->second.nodes;
+  const std::vector<long>& n = elementnodes(d.solids.begin()->second);
   for (std::size_t s = 0; s < 8 && s < n.size(); ++s) {
-    const fixdeck::Node& q = d.nodes.at(n[s]);
+    const auto& q = d.nodes.at(n[s]);
     p[s] = {q.x, q.y, q.z};
   }
   return p;
 }
+std::array<std::array<double, 3>, 8> fixedsolid(const fixdeck::Deck& d) {
+  return onesolid(d, [](const fixdeck::Element& e) -> const std::vector<long>& { return e.nodes; });
+}
 std::array<std::array<double, 3>, 8> keywordsolid(const hxtest::Deck& d) {
-  std::array<std::array<double, 3>, 8> p{};
-  EXPECT_TRUE(d.errors.empty()) << d.errors.front();
-  EXPECT_EQ(d.solids.size(), 1u);
-  if (d.solids.size() != 1) return p;
-  const std::vector<long>& n = d.solids.begin()->second.second;
-  for (std::size_t s = 0; s < 8 && s < n.size(); ++s) {
-    const hxtest::Deck::Node& q = d.nodes.at(n[s]);
-    p[s] = {q.x, q.y, q.z};
-  }
-  return p;
+  return onesolid(d, [](const auto& e) -> const std::vector<long>& { return e.second; });
 }
 
 constexpr const char* steel = "lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;";
