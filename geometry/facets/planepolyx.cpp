@@ -8,6 +8,9 @@ namespace hx {
 
 namespace {
 
+// The share of a segment within which a crossing lies at its end.
+constexpr double vertexsnap = 1e-9;
+
 // The crossings of segments from k0 to k1 - 1 (segment k joins points k - 1
 // and k, from 1), the nearest kept in best and found.
 void crossings(Vec3 x0, Vec3 nrm, Vec3 fwd, const double* pts, hxint k0, hxint k1, double& best, Vec3& found,
@@ -20,7 +23,12 @@ void crossings(Vec3 x0, Vec3 nrm, Vec3 fwd, const double* pts, hxint k0, hxint k
     const double f = dot(b - x0, nrm);
     if (e == 0.0 && f == 0.0) continue;
     if (!(e == 0.0 || f == 0.0 || (e < 0.0) != (f < 0.0))) continue;
-    const double s = e / (e - f);
+    // A plane that passes an end of the segment within rounding crosses at
+    // that end itself, so that the crossings of two planes through one
+    // vertex of the polyline are one point.
+    double s = e / (e - f);
+    if (s <= vertexsnap) s = 0.0;
+    if (s >= 1.0 - vertexsnap) s = 1.0;
     const Vec3 y = (1.0 - s) * a + s * b;
     if (dot(y - x0, fwd) <= 0.0) continue;
     const double d = norm(y - x0);

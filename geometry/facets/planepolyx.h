@@ -13,7 +13,8 @@ namespace hx {
 // pts holds n points, x, y, z interleaved, joined as an open polyline. Each
 // segment whose ends lie on opposite sides of the plane through x0 with
 // normal nrm, or has an end in it, gives a crossing, interpolated linearly;
-// a segment lying in the plane gives none. Among the crossings X with
+// a segment lying in the plane gives none; a crossing within a billionth of
+// the segment of one of its ends is that end. Among the crossings X with
 // (X - x0).(t - x0) > 0 the one nearest x0 (the first of equal ones)
 // replaces t with status 0; with none, t is left as it is and status is 1.
 void planepolyx(Vec3 x0, Vec3 nrm, Vec3& t, const double* pts, hxint n, hxint& status);

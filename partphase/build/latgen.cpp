@@ -333,6 +333,11 @@ Latpt latslot(const Latnode& n, hxint kind) {
   return kind == 1 ? colcross : rowcross;
 }
 
+bool latshared(const Latnode& n) {
+  const Vec3 a = n.pt[colcross], b = n.pt[rowcross];
+  return n.status != 1 && n.hascol && n.hasrow && a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
 Lattice& lattice() { return current; }
 
 void latsortedges(Lattice& lat, hxint node) {
@@ -560,7 +565,7 @@ hxint latnumber(Lattice& lat) {
       n.num[interior] = ++k;
     } else {
       if (n.hascol) n.num[colcross] = ++k;
-      if (n.hasrow) n.num[rowcross] = ++k;
+      if (n.hasrow) n.num[rowcross] = latshared(n) ? k : ++k;
     }
   }
   for (hxint i : lat.edgeorder()) {
@@ -703,7 +708,34 @@ struct Bface {
   std::size_t k = 0;  // 3, 4 or 5 corners
   std::array<Bcorner, 5> corners{};
   std::array<hxint, 4> edges{};
+  // Closed by an edge back to its first corner (a crossing that the next
+  // point shares), not by the boundary: as many edges as corners.
+  bool closed = false;
+  std::size_t nedges() const { return closed ? k : k - 1; }
 };
+
+// Whether, of the two crossings a node holds at one point x, the row
+// crossing comes first along the boundary, which runs from `before` through
+// x to `after`: the face before x takes the edge that a turn about x from
+// the boundary's earlier side through the region (where both edges lead)
+// meets first. A row edge to a and a column edge to b; false where the
+// edges do not tell (the order of the slots stands).
+bool rowfirst(const Lattice& lat, hxint node, hxint rowedge, hxint coledge, Vec3 before, Vec3 after) {
+  const Latnode& n = lat.nodes[at(node)];
+  const Latnode& a = lat.nodes[at(farnode(lat.edges[at(rowedge)], node))];
+  const Latnode& b = lat.nodes[at(farnode(lat.edges[at(coledge)], node))];
+  const Vec3 x = n.pt[rowcross], nrm = unit(a.normal + b.normal), db = before - x;
+  // The angle of v from db, counterclockwise about the normal, in [0, 2 pi).
+  const auto angle = [&](Vec3 v) {
+    const double t = std::atan2(dot(cross(db, v), nrm), dot(db, v));
+    return t < 0.0 ? t + 2.0 * std::numbers::pi : t;
+  };
+  const double ta = angle(a.pt[interior] - x), tb = angle(b.pt[interior] - x), tf = angle(after - x);
+  if (norm(nrm) == 0.0 || ta == tb || (ta < tf) != (tb < tf)) return false;
+  // The region lies counterclockwise from the earlier side when the edges
+  // do: the smaller angle is met first; else the larger.
+  return ta < tf ? ta < tb : ta > tb;
+}
 
 // The boundary faces along the boundary order: each boundary point with
 // the one before it, and the last with the first.
@@ -726,6 +758,18 @@ std::vector<Bface> boundaryfaces(const Lattice& lat) {
     for (int s : order)
       if (par[at(s)] != absent) pts.push_back({n, s, firstedge(d, s)});
   }
+  // The two crossings of one point have one parameter: their order is the
+  // order of their edges about the point.
+  const auto place = [&](const Bpoint& b) { return lat.nodes[at(b.node)].pt[at(b.slot)]; };
+  for (std::size_t j = 0; pts.size() >= 3 && j + 1 < pts.size(); ++j) {
+    Bpoint& p = pts[j];
+    Bpoint& q = pts[j + 1];
+    if (p.node != q.node || !latshared(lat.nodes[at(p.node)]) || p.edge < 0 || q.edge < 0) continue;
+    const Vec3 before = place(pts[(j + pts.size() - 1) % pts.size()]), after = place(pts[(j + 2) % pts.size()]);
+    const bool rowisp = p.slot == rowcross;
+    if (rowfirst(lat, p.node, rowisp ? p.edge : q.edge, rowisp ? q.edge : p.edge, before, after) != rowisp)
+      std::swap(p, q);
+  }
   // A point without an edge is numbered but makes no face: the next point
   // pairs with the last one that had an edge.
   std::vector<Bpoint> withedge;
@@ -733,26 +777,41 @@ std::vector<Bface> boundaryfaces(const Lattice& lat) {
     if (p.edge >= 0) withedge.push_back(p);
   const auto face = [&](const Bpoint& p, const Bpoint& c) {
     const hxint np = farnode(lat.edges[at(p.edge)], p.node), nc = farnode(lat.edges[at(c.edge)], c.node);
-    const Bcorner pc{p.node, p.slot}, cc{c.node, c.slot};
-    const auto in = [](hxint n) { return Bcorner{n, interior}; };
+    Bface f;
+    const auto corner = [&](hxint n, int slot) { f.corners[f.k++] = Bcorner{n, slot}; };
+    std::size_t ne = 0;
+    corner(p.node, p.slot);
+    f.edges[ne++] = p.edge;
     if (np == nc) {
-      out.push_back({3, {pc, in(np), cc}, {p.edge, c.edge}});
-      return;
+      corner(np, interior);
+    } else if (const hxint e = edgeto(lat, np, nc, -1); e >= 0) {
+      corner(np, interior);
+      corner(nc, interior);
+      f.edges[ne++] = e;
+    } else {
+      bool found = false;
+      for (hxint e1 : lat.nodes[at(np)].links[interior]) {
+        if (e1 == p.edge) continue;
+        const hxint m = farnode(lat.edges[at(e1)], np);
+        if (lat.nodes[at(m)].status != 1) continue;
+        const hxint e2 = edgeto(lat, m, nc, c.edge);
+        if (e2 < 0) continue;
+        corner(np, interior);
+        corner(m, interior);
+        corner(nc, interior);
+        f.edges[ne++] = e1;
+        f.edges[ne++] = e2;
+        found = true;
+        break;
+      }
+      if (!found) return;
     }
-    const hxint e = edgeto(lat, np, nc, -1);
-    if (e >= 0) {
-      out.push_back({4, {pc, in(np), in(nc), cc}, {p.edge, e, c.edge}});
-      return;
-    }
-    for (hxint e1 : lat.nodes[at(np)].links[interior]) {
-      if (e1 == p.edge) continue;
-      const hxint m = farnode(lat.edges[at(e1)], np);
-      if (lat.nodes[at(m)].status != 1) continue;
-      const hxint e2 = edgeto(lat, m, nc, c.edge);
-      if (e2 < 0) continue;
-      out.push_back({5, {pc, in(np), in(m), in(nc), cc}, {p.edge, e1, e2, c.edge}});
-      return;
-    }
+    f.edges[ne++] = c.edge;
+    // The crossings of one point are one corner: the face closes there by
+    // the current edge, and the two edges of a point to one node bound none.
+    f.closed = p.node == c.node && latshared(lat.nodes[at(p.node)]);
+    if (!f.closed) corner(c.node, c.slot);
+    if (f.k >= 3) out.push_back(f);
   };
   for (std::size_t i = 1; i < withedge.size(); ++i) face(withedge[i - 1], withedge[i]);
   // The last face closes the boundary: its last point with its first.
@@ -864,7 +923,7 @@ std::vector<Latfacerec> latfacelists(Lattice& lat) {
     for (std::size_t j = 0; j < b.k; ++j)
       r.corners[j] = lat.nodes[at(b.corners[j].node)].num[at(b.corners[j].slot)];
     r.edges[0] = static_cast<hxint>(b.k);
-    for (std::size_t j = 0; j + 1 < b.k; ++j) r.edges[j + 1] = lat.edges[at(b.edges[j])].number;
+    for (std::size_t j = 0; j < b.nedges(); ++j) r.edges[j + 1] = lat.edges[at(b.edges[j])].number;
     out.push_back(r);
   }
   return out;

@@ -132,6 +132,9 @@ hxint latnodecap(hxint inter);
 
 // The position slot of node n seen from an edge of kind k.
 Latpt latslot(const Latnode& n, hxint kind);
+// Whether a boundary node's two crossings are one point (its row and column
+// lines meet on the boundary): one point number, one corner of the faces.
+bool latshared(const Latnode& n);
 
 // The lattice of the last domegen: the lattice part takes it over at
 // "endpart" (the transfer numbers its edges and marks its faces).

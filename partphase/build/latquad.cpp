@@ -107,8 +107,13 @@ struct Quadgrow {
     planepolyx(a, nrm, x, bidx, st);
     return st == 0 && norm(x - a) <= r * (1.0 + latonboundary);
   }
+  // A crossing at the node's other crossing, to rounding (where a row and
+  // a column line meet on the boundary: at a corner of it, or at a node on
+  // it), is that point, so that the node holds one point there.
   void setcross(hxint id, bool row, Vec3 x) {
     Latnode& t = node(id);
+    const Vec3 other = t.pt[row ? colcross : rowcross];
+    if ((row ? t.hascol : t.hasrow) && norm(x - other) <= latonboundary * (p.edge + maxabs(x))) x = other;
     t.pt[row ? rowcross : colcross] = x;
     (row ? t.hasrow : t.hascol) = true;
   }
