@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,8 +13,10 @@
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
+#include "geometry/facets/polytri.h"
 #include "geometry/surfaces/geomset.h"
 #include "input/message.h"
+#include "meshgen/attach/planedist.h"
 #include "meshgen/attach/projcurve.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
@@ -45,15 +48,18 @@ void putshell(const std::array<hxint, 4>& nodes, hxint mat) {
 
 // The points of a face round its edges from its first corner, each edge's
 // row (end A, the intermediate points, end B) taken in the direction that
-// goes on from the point reached, the closing point not repeated; empty
-// when the rows do not close round the face.
-std::vector<hxint> cellloop(const Latfacerec& f, const std::vector<hxint>& rows, hxint nint) {
+// goes on from the point reached, the closing point not repeated. An inner
+// face's edges come back to its first corner; a boundary face's end at its
+// last corner (open), the boundary closing the face from there, or come back
+// to the first (a crossing its first and last corner). Empty when the rows
+// do not join up so.
+std::vector<hxint> cellloop(const Latfacerec& f, const std::vector<hxint>& rows, hxint nint, bool inner, bool& open) {
   const std::size_t w = at(nint + 2);
   const hxint k = f.edges[0];
   std::vector<hxint> out;
   hxint cur = f.corners[0];
-  for (hxint i = 1; i <= k; ++i) {
-    const hxint e = f.edges[at(i)];
+  for (std::size_t i = 1; i < f.edges.size() && f.edges[i] != 0; ++i) {
+    const hxint e = f.edges[i];
     if (e < 1 || at(e) * w > rows.size()) return {};
     std::vector<hxint> row;
     for (std::size_t j = 0; j < w && rows[at(e - 1) * w + j] != -1; ++j) row.push_back(rows[at(e - 1) * w + j]);
@@ -63,7 +69,9 @@ std::vector<hxint> cellloop(const Latfacerec& f, const std::vector<hxint>& rows,
     out.insert(out.end(), row.begin(), row.end() - 1);
     cur = row.back();
   }
-  if (cur != f.corners[0]) return {};
+  open = cur != f.corners[0];
+  if (open && (inner || k < 3 || cur != f.corners[at(k - 1)])) return {};
+  if (open) out.push_back(cur);
   return out;
 }
 
@@ -74,12 +82,108 @@ bool simpleloop(std::vector<hxint> loop) {
   return std::adjacent_find(loop.begin(), loop.end()) == loop.end();
 }
 
+// The points of the side along the boundary of a boundary face, from the
+// last point of the loop to its first, on the surface: spaced as the
+// loop's points are along its edges, as many as make the loop's count even
+// (a quad mesh takes an even count round its boundary).
+std::vector<Vec3> boundaryside(const std::vector<Vec3>& chain, hxint surface) {
+  double length = 0.0;
+  for (std::size_t j = 1; j < chain.size(); ++j) length += norm(chain[j] - chain[j - 1]);
+  const double step = length / static_cast<double>(chain.size() - 1);
+  const Vec3 a = chain.back(), b = chain.front();
+  hxint segs = step > 0.0 ? std::max<hxint>(std::lround(norm(b - a) / step), 1) : 1;
+  if ((static_cast<hxint>(chain.size()) + segs - 1) % 2 != 0) ++segs;
+  std::vector<Vec3> side(at(segs + 1));
+  side.front() = a;
+  side.back() = b;
+  srfedgedist(surface, side);
+  return {side.begin() + 1, side.end() - 1};
+}
+
 // The mesher's resets between two cells, so that the next starts from the
 // defaults.
 void cellresets() {
   qmnetdefaults();
   dualsmoothreset();
   qmfactorreset();
+}
+
+// The shells of corners cn (point numbers, from 1, of the points x; three,
+// four or five), turned counterclockwise about the surface's normal at
+// their centre, as the quad mesher's cells are: one for three corners (the
+// third repeated) or four, two for five (the first four, then the first,
+// fourth and fifth). The count made.
+hxint cornershells(std::vector<hxint> cn, const std::vector<Vec3>& x, hxint surface, hxint n0, hxint mat) {
+  const std::size_t k = cn.size();
+  Vec3 centre, area;
+  for (const hxint v : cn) centre = centre + x[at(v)];
+  centre = (1.0 / static_cast<double>(k)) * centre;
+  for (std::size_t j = 0; j < k; ++j) area = area + cross(x[at(cn[j])] - centre, x[at(cn[(j + 1) % k])] - centre);
+  Vec3 foot, normal;
+  if (surface >= 1) srfprojnorm(centre, surface, foot, normal);
+  if (dot(area, normal) < 0.0) std::reverse(cn.begin(), cn.end());
+  const auto c = [&](std::size_t j) { return n0 + cn[j]; };
+  if (k == 5) {
+    putshell({c(0), c(1), c(2), c(3)}, mat);
+    putshell({c(0), c(3), c(4), c(4)}, mat);
+    return 2;
+  }
+  putshell({c(0), c(1), c(2), k == 3 ? c(2) : c(3)}, mat);
+  return 1;
+}
+
+// A face filled by the quad mesher round loop (point numbers, from 1, of
+// the points x), and for an open one along the side the boundary closes it
+// by, whose points are new: its nodes following the part's, its shells; a
+// boundary face is meshed quietly (quiet), its faults then the caller's.
+// False, nothing made, when it cannot be filled: a loop whose points repeat
+// (round a slit) or whose count is odd (which no quad mesh has round it,
+// left at once, not cut out and laid out first).
+bool fillcell(const std::vector<hxint>& loop, bool open, const std::vector<Vec3>& x, hxint surface, hxint n0,
+              hxint mat, bool quiet, Latstored& out) {
+  std::vector<Aquadcurve> curves(1);
+  // Point numbers round the face, 0 for a point of the boundary's side.
+  std::vector<hxint> nums = loop;
+  for (const hxint v : loop) curves[0].pts.push_back(x[at(v)]);
+  if (open && loop.size() >= 2)
+    for (const Vec3& q : boundaryside(curves[0].pts, surface)) {
+      curves[0].pts.push_back(q);
+      nums.push_back(0);
+    }
+  if (!(nums.size() >= 3 && nums.size() % 2 == 0 && simpleloop(loop))) return false;
+  Vec3 centre;
+  for (const Vec3& q : curves[0].pts) centre = centre + q;
+  centre = (1.0 / static_cast<double>(nums.size())) * centre;
+  const hxint before = msgstate.msgquiet;
+  if (quiet) setmsgquiet(1);
+  hxint reversed = 0;
+  Qmpsurflist psurfs;
+  Qmfilled cell;
+  bool ok = srftopolys(surface, centre, geomset().getol, curves[0].pts, reversed, psurfs) == 0;
+  if (reversed != 0) std::reverse(nums.begin(), nums.end());
+  ok = ok && qmfillregion(surface, curves, std::move(psurfs), false, cell) == Qmfillstatus::filled;
+  cellresets();
+  setmsgquiet(before);
+  if (!ok) return false;
+  // The cell's outline is its face's points and its side's; the other
+  // nodes, and the side's, are new.
+  const hxint part = parmget(parm::nparts);
+  std::vector<hxint> num(cell.nodes.size());
+  for (std::size_t c = 0; c < cell.nodes.size(); ++c) {
+    if (c < nums.size() && nums[c] > 0) {
+      num[c] = n0 + nums[c];
+      continue;
+    }
+    scrndadd(cell.nodes[c].x, cell.nodes[c].y, cell.nodes[c].z, 0, partbox(part));
+    meshadd(&Meshcounts::nnode);
+    num[c] = mesh.nnode;
+    ++out.nodes;
+  }
+  for (const auto& q : cell.quads) {
+    putshell({num[at(q[0] - 1)], num[at(q[1] - 1)], num[at(q[2] - 1)], num[at(q[3] - 1)]}, mat);
+    ++out.shells;
+  }
+  return true;
 }
 
 }  // namespace
@@ -118,78 +222,36 @@ Latstored latstore(hxint mat) {
     meshadd(&Meshcounts::nbeam2rec);
     ++out.beams;
   }
-  // The inner faces come first in the face list.
+  // The inner faces come first in the face list. With intermediate points
+  // a face is filled along its edges' points, a boundary face also along
+  // the side the boundary closes it by, so that every edge's points are
+  // those of the shells on both its sides; a boundary face whose edges have
+  // none keeps the shells of its corners.
   for (std::size_t i = 0; i < faces.size(); ++i) {
     const Latfacerec& f = faces[i];
     const hxint k = f.edges[0];
-    if (lat.inter > 0 && static_cast<hxint>(i) < counts.faces) {
-      const std::vector<hxint> loop = cellloop(f, rows, lat.inter);
-      Qmfilled cell;
-      // A cell of an odd count of boundary points (a triangle of an even
-      // count of intermediate nodes a side) has no quad mesh: it is left at
-      // once, not cut out and laid out first.
-      bool ok = loop.size() >= 3 && loop.size() % 2 == 0 && simpleloop(loop);
-      if (ok) {
-        std::vector<Aquadcurve> curves(1);
-        Vec3 centre;
-        for (const hxint v : loop) {
-          curves[0].pts.push_back(x[at(v)]);
-          centre = centre + x[at(v)];
-        }
-        centre = (1.0 / static_cast<double>(loop.size())) * centre;
-        std::vector<hxint> nums = loop;
-        hxint reversed = 0;
-        Qmpsurflist psurfs;
-        ok = srftopolys(lat.surface, centre, geomset().getol, curves[0].pts, reversed, psurfs) == 0;
-        if (reversed != 0) std::reverse(nums.begin(), nums.end());
-        ok = ok && qmfillregion(lat.surface, curves, std::move(psurfs), false, cell) == Qmfillstatus::filled;
-        cellresets();
-        if (ok) {
-          // The cell's outline is its face's points; the other nodes are new.
-          std::vector<hxint> num(cell.nodes.size());
-          for (std::size_t c = 0; c < cell.nodes.size(); ++c) {
-            if (c < nums.size()) {
-              num[c] = n0 + nums[c];
-              continue;
-            }
-            scrndadd(cell.nodes[c].x, cell.nodes[c].y, cell.nodes[c].z, 0, partbox(part));
-            meshadd(&Meshcounts::nnode);
-            num[c] = mesh.nnode;
-            ++out.nodes;
-          }
-          for (const auto& q : cell.quads) {
-            putshell({num[at(q[0] - 1)], num[at(q[1] - 1)], num[at(q[2] - 1)], num[at(q[3] - 1)]}, mat);
-            ++out.shells;
-          }
-        }
+    const bool inner = static_cast<hxint>(i) < counts.faces;
+    bool open = false;
+    const std::vector<hxint> loop = lat.inter > 0 ? cellloop(f, rows, lat.inter, inner, open) : std::vector<hxint>{};
+    if (lat.inter > 0 && (inner || loop.empty() || static_cast<hxint>(loop.size()) > k)) {
+      bool ok = fillcell(loop, open, x, lat.surface, n0, mat, !inner, out);
+      // The mesher gives a boundary face up where its crossing lies close
+      // to a node or its side is short: its points are cut into triangles
+      // instead, which take any of them.
+      if (!ok && !inner && loop.size() >= 3) {
+        std::vector<Vec3> p;
+        for (const hxint v : loop) p.push_back(x[at(v)]);
+        std::vector<std::array<hxint, 3>> tris;
+        ok = polytriangulate(p, true, tris) == Polyfail::none;
+        for (std::size_t t = 0; ok && t < tris.size(); ++t)
+          out.shells += cornershells({loop[at(tris[t][0])], loop[at(tris[t][1])], loop[at(tris[t][2])]}, x,
+                                     lat.surface, n0, mat);
       }
       ++(ok ? out.filled : out.failed);
       continue;
     }
     if (k < 3 || k > 5) continue;
-    // The corners turn counterclockwise about the surface's normal, as the
-    // quad mesher's cells do: the inner faces' loops and the boundary
-    // faces' runs turn opposite ways.
-    std::array<hxint, 5> cn{};
-    Vec3 centre, area;
-    for (hxint j = 0; j < k; ++j) {
-      cn[at(j)] = f.corners[at(j)];
-      centre = centre + x[at(cn[at(j)])];
-    }
-    centre = (1.0 / static_cast<double>(k)) * centre;
-    for (hxint j = 0; j < k; ++j) area = area + cross(x[at(cn[at(j)])] - centre, x[at(cn[at((j + 1) % k)])] - centre);
-    Vec3 foot, normal;
-    if (lat.surface >= 1) srfprojnorm(centre, lat.surface, foot, normal);
-    if (dot(area, normal) < 0.0) std::reverse(cn.begin(), cn.begin() + k);
-    const auto c = [&](hxint j) { return n0 + cn[at(j)]; };
-    if (k == 5) {
-      putshell({c(0), c(1), c(2), c(3)}, mat);
-      putshell({c(0), c(3), c(4), c(4)}, mat);
-      out.shells += 2;
-    } else {
-      putshell({c(0), c(1), c(2), k == 3 ? c(2) : c(3)}, mat);
-      ++out.shells;
-    }
+    out.shells += cornershells({f.corners.begin(), f.corners.begin() + k}, x, lat.surface, n0, mat);
   }
   if (out.beams + out.shells > 0 && mat > mesh.maxmat) meshset(&Meshcounts::maxmat, mat);
   if (out.failed > 0)

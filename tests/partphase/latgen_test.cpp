@@ -76,8 +76,8 @@ TEST(Latgen, SquareGrowsToItsBoundary) {
       // row-crossing slots (nine cells that held none, among them two
       // corners); an inner triangle of two intermediate points an edge has
       // nine points round it, which no quadrilaterals fill: the shells are
-      // the boundary faces'.
-      {"lattice 2 1 0 1 90 0 0 0 1 0 0 1 1.0 2", 25, 29, 93, 32, 242, 29},
+      // the boundary faces', filled along their edges' points.
+      {"lattice 2 1 0 1 90 0 0 0 1 0 0 1 1.0 2", 25, 29, 93, 32, 242, 170},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

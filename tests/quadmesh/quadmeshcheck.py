@@ -3,7 +3,7 @@ mesh as a region of a surface:
 
     quadmeshcheck.py DECK --area A [--areatol T] --outline N [--holes n1 n2 ...]
                      [--plane [NX NY NZ] | --cylinder R | --sphere R | --cone X Y Z AX AY AZ R DEG]
-                     [--withnormal] [--lines]
+                     [--withnormal] [--lines] [--border [L]]
                      [--offsurface k1 k2 ...] [--surftol S]
 
 - every quadrilateral's scaled Jacobian (at each corner, about the surface
@@ -16,7 +16,11 @@ mesh as a region of a surface:
 - the boundary edges are exactly the loops of the region: nodes 1..N in
   order (the outline) and one loop of each of the hole lengths given
   (--outline 0: shells that need not share their boundary nodes, as a
-  lattice's, whose boundary is not checked);
+  lattice's, whose boundary is not checked; with --border [L], the edges
+  held by one element must be L closed loops all the same (one by
+  default, one a region), every node of them on two: an inner edge held by
+  one element, a crack between elements that do not share their nodes
+  there, breaks them);
 - the elements' area is within T (default 1e-3) of A, relative;
 - every node lies on the surface (the plane z = 0, or the plane through the
   origin of the normal NX NY NZ given after --plane, the cylinder of radius R
@@ -31,12 +35,17 @@ mesh as a region of a surface:
 - with --lines, the deck's two-node elements (a lattice's beams) are left
   out; else any element but a shell fails.
 
+A deck of several parts holds a *NODE card for each, of which meshio keeps
+the last: the cards are joined into one first.
+
 It prints the counts, the smallest scaled Jacobian and the share of elements
 whose smallest is below 0.2, and ends with status 1 after the first check
 that fails.
 """
 import argparse
+import os
 import sys
+import tempfile
 from collections import Counter, defaultdict
 
 import meshio
@@ -74,6 +83,55 @@ def normal(args, p):
     return args.planenormal
 
 
+def border(boundary, loops):
+    """The edges held by one element (each node's others on them) as that
+    many closed loops."""
+    if not boundary:
+        fail("no edge held by one element")
+    bad = next((k for k, v in boundary.items() if len(v) != 2), None)
+    if bad is not None:
+        fail(f"node {bad + 1} is on {len(boundary[bad])} edges held by one element")
+    lengths, seen = [], set()
+    for start in boundary:
+        if start in seen:
+            continue
+        prev, cur, length = None, start, 0
+        while True:
+            seen.add(cur)
+            length += 1
+            nxt = [v for v in boundary[cur] if v != prev]
+            prev, cur = cur, nxt[0]
+            if cur == start:
+                break
+        lengths.append(length)
+    if len(lengths) != loops:
+        fail(f"the edges held by one element make {len(lengths)} loops of {sorted(lengths)} edges, not {loops}")
+    print(f"border {sorted(lengths)} edges")
+
+
+def readdeck(path):
+    """The deck through meshio, its *NODE cards one after another joined
+    into the first."""
+    with open(path) as f:
+        lines = f.readlines()
+    joined, innodes = [], False
+    for line in lines:
+        if line.startswith("*") and not line.startswith("**"):
+            isnode = line[1:].partition(",")[0].strip().upper() == "NODE"
+            if isnode and innodes:
+                continue
+            innodes = isnode
+        joined.append(line)
+    if len(joined) == len(lines):
+        return meshio.read(path, file_format="abaqus")
+    with tempfile.NamedTemporaryFile("w", suffix=".inp", delete=False) as t:
+        t.writelines(joined)
+    try:
+        return meshio.read(t.name, file_format="abaqus")
+    finally:
+        os.unlink(t.name)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("deck")
@@ -87,6 +145,7 @@ def main():
     ap.add_argument("--cone", type=float, nargs=8)
     ap.add_argument("--withnormal", action="store_true")
     ap.add_argument("--lines", action="store_true")
+    ap.add_argument("--border", type=int, nargs="?", const=1)
     ap.add_argument("--offsurface", type=int, nargs="*", default=[])
     ap.add_argument("--surftol", type=float, default=1e-6)
     args = ap.parse_args()
@@ -99,7 +158,7 @@ def main():
         a = a / np.linalg.norm(a)
         phi = np.radians(abs(args.cone[7]))
         args.coneframe = (o, a, phi, o - a * args.cone[6] / np.tan(np.radians(args.cone[7])))
-    m = meshio.read(args.deck, file_format="abaqus")
+    m = readdeck(args.deck)
     p = m.points
     elems = []
     for block in m.cells:
@@ -176,6 +235,8 @@ def main():
             boundary[key[0]].append(key[1])
             boundary[key[1]].append(key[0])
     if args.outline == 0:
+        if args.border is not None:
+            border(boundary, args.border)
         report(elems, p, area, minjac, low)
         return
     if any(len(v) != 2 for v in boundary.values()):

@@ -1,8 +1,9 @@
 c The lattice of lattice-plane-five-corners with one intermediate point an
 c edge: every inner face, eight points round it, is filled by the quad
 c mesher, its quadrilaterals sharing the points of its edges with the
-c faces beside it; the boundary faces are shells of their corners (the
-c test lattice.plane-filled-deck).
+c faces beside it; so is every boundary face, along its edges' points and
+c the side the boundary closes it by, where its shells of corners left 72
+c inner edges held by one shell (the test lattice.plane-filled-deck).
 abaqus
 mof lat.inp
 abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;
