@@ -831,8 +831,24 @@ std::vector<Bface> boundaryfaces(const Lattice& lat) {
 // line off the surface: where the line meets the boundary at a glancing
 // angle the cut may lie behind the last node inside, or on no line at all,
 // so that the node's own point beyond the boundary is taken for it.
-bool boundaryfold(const Lattice& lat, Vec3& where) {
+// Whether the shell of the points x at the positions of shell turns at
+// each of them, counterclockwise about nrm, by more than half a degree;
+// else where, the first that does not.
+bool soundshell(const Vec3* x, std::initializer_list<std::size_t> shell, Vec3 nrm, Vec3& where) {
   const double straight = 0.5 * std::numbers::pi / 180.0;
+  const std::vector<std::size_t> c(shell);
+  for (std::size_t j = 0; j < c.size(); ++j) {
+    const Vec3 a = x[c[j]] - x[c[(j + c.size() - 1) % c.size()]];
+    const Vec3 b = x[c[(j + 1) % c.size()]] - x[c[j]];
+    if (!(std::atan2(dot(cross(a, b), nrm), dot(a, b)) > straight)) {
+      where = x[c[j]];
+      return false;
+    }
+  }
+  return true;
+}
+
+bool boundaryfold(const Lattice& lat, Vec3& where) {
   struct Shape {
     std::size_t k;
     std::array<Vec3, 5> x;
@@ -864,22 +880,38 @@ bool boundaryfold(const Lattice& lat, Vec3& where) {
       return true;
     }
     if (s.turn < 0.0) std::reverse(s.x.begin(), s.x.begin() + static_cast<std::ptrdiff_t>(s.k));
-    const auto sound = [&](std::initializer_list<std::size_t> shell) {
-      const std::vector<std::size_t> c(shell);
-      for (std::size_t j = 0; j < c.size(); ++j) {
-        const Vec3 a = s.x[c[j]] - s.x[c[(j + c.size() - 1) % c.size()]];
-        const Vec3 b = s.x[c[(j + 1) % c.size()]] - s.x[c[j]];
-        if (!(std::atan2(dot(cross(a, b), s.nrm), dot(a, b)) > straight)) {
-          where = s.x[c[j]];
-          return false;
-        }
-      }
-      return true;
-    };
-    const bool ok = s.k == 5   ? sound({0, 1, 2, 3}) && sound({0, 3, 4})
-                    : s.k == 4 ? sound({0, 1, 2, 3})
-                               : sound({0, 1, 2});
+    const Vec3* x = s.x.data();
+    const bool ok = s.k == 5   ? soundshell(x, {0, 1, 2, 3}, s.nrm, where) && soundshell(x, {0, 3, 4}, s.nrm, where)
+                    : s.k == 4 ? soundshell(x, {0, 1, 2, 3}, s.nrm, where)
+                               : soundshell(x, {0, 1, 2}, s.nrm, where);
     if (!ok) return true;
+  }
+  return false;
+}
+
+// The first inner face of a triangular lattice whose shell folds over or
+// is flat at a corner, by its point there: where the rows of apexes fold
+// back (on a sphere they draw together as they run from the centre, until
+// an apex falls back over the row it stands on), or one runs beyond the
+// boundary and back. Each face is its four corners, turned
+// counterclockwise by its area about the mean of their normals, as the
+// part's shells are made.
+bool cellfold(const Lattice& lat, Vec3& where) {
+  for (const Latface& f : lat.faces) {
+    if (!f.kept) continue;
+    const std::vector<Corner> c = loopcorners(lat, f);
+    if (c.size() != 5) continue;
+    std::array<Vec3, 4> x;
+    Vec3 centre, area, nrm;
+    for (std::size_t j = 0; j < 4; ++j) {
+      x[j] = lat.nodes[at(c[j].node)].pt[interior];
+      nrm = nrm + lat.nodes[at(c[j].node)].normal;
+      centre = centre + x[j];
+    }
+    centre = 0.25 * centre;
+    for (std::size_t j = 0; j < 4; ++j) area = area + cross(x[j] - centre, x[(j + 1) % 4] - centre);
+    if (dot(area, nrm) < 0.0) std::reverse(x.begin(), x.end());
+    if (!soundshell(x.data(), {0, 1, 2, 3}, unit(nrm), where)) return true;
   }
   return false;
 }
@@ -1025,12 +1057,17 @@ bool domegen(const LatticeParams& p) {
     }
     lat.walks = Latwalks{};
     Vec3 w;
+    const auto near = [&](Vec3 q) { return fmtpe(q.x, 12, 4) + fmtpe(q.y, 12, 4) + fmtpe(q.z, 12, 4); };
+    // The triangular lattice has no boundary faces: its cells tell where its
+    // rows fold back.
     if (boundaryfold(lat, w)) {
-      putmsgtext(" error - lattice cell at the boundary folds over or is flat near" + fmtpe(w.x, 12, 4) +
-                 fmtpe(w.y, 12, 4) + fmtpe(w.z, 12, 4));
+      putmsgtext(" error - lattice cell at the boundary folds over or is flat near" + near(w));
       refused = true;
-      lat = Lattice{};
+    } else if (p.type == 1 && cellfold(lat, w)) {
+      putmsgtext(" error - lattice rows fold back: a cell folds over or is flat near" + near(w));
+      refused = true;
     }
+    if (refused) lat = Lattice{};
   }
   if (!refused) {
     if (lat.dropped > 0)

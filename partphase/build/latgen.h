@@ -142,7 +142,8 @@ Lattice& lattice();
 
 // Builds the lattice of p and writes "dome.hx" in the working directory.
 // Refused parameters give their message, an empty "dome.hx" and no
-// lattice; false then. A "dome.hx" that cannot be made is said, and the
+// lattice; false then, as for a lattice whose boundary shells, or the
+// cells of a triangular one (which has none), fold over or are flat. A "dome.hx" that cannot be made is said, and the
 // lattice is still built.
 bool domegen(const LatticeParams& p);
 

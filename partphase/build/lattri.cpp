@@ -112,11 +112,24 @@ struct Trigrow {
   // with normal nrm toward t: 0 when a crossing lies no farther from a than
   // q, to a rounding margin (a node on the boundary would see no crossing
   // ahead of it, and its row would run on beyond the boundary from there),
-  // else 1.
+  // else 1. The crossing is measured at its foot on the surface: the plane
+  // meets a chord of the boundary under a curved surface, and where a row
+  // meets the boundary at a glancing angle that point lies farther from a
+  // than q although the chord's foot lies between them, so that a node
+  // beyond the boundary was taken in and its row ran on beyond it.
   hxint within(Vec3 a, Vec3 nrm, Vec3 t, Vec3 q) const {
     hxint st = 0;
     planepolyx(a, nrm, t, bnd.data(), static_cast<hxint>(bnd.size() / 3), st);
+    if (st == 0 && norm(t - a) <= 2.0 * norm(q - a)) t = foot(t);
     return st == 0 && norm(t - a) <= norm(q - a) * (1.0 + latonboundary) ? 0 : 1;
+  }
+  // Where x lies on the surface: its foot, x itself where it has none (the
+  // plane's boundary lies on it already).
+  Vec3 foot(Vec3 x) const {
+    if (planar) return x;
+    Vec3 f, n;
+    srfprojnorm(x, p.surface, f, n);
+    return norm(n) > 0.0 ? f : x;
   }
   // Both points onto the surface; the normal of the plane through them that
   // holds their mean normal.
