@@ -83,19 +83,14 @@ def normal(args, p):
     return args.planenormal
 
 
-def border(boundary, loops):
-    """The edges held by one element (each node's others on them) as that
-    many closed loops."""
-    if not boundary:
-        fail("no edge held by one element")
-    bad = next((k for k, v in boundary.items() if len(v) != 2), None)
-    if bad is not None:
-        fail(f"node {bad + 1} is on {len(boundary[bad])} edges held by one element")
-    lengths, seen = [], set()
+def looplengths(boundary, seen):
+    """The lengths of the loops of the boundary edges (every node on two of
+    them) through the nodes not seen yet."""
+    lengths = []
     for start in boundary:
         if start in seen:
             continue
-        prev, cur, length = None, start, 0
+        length, prev, cur = 0, None, start
         while True:
             seen.add(cur)
             length += 1
@@ -104,6 +99,18 @@ def border(boundary, loops):
             if cur == start:
                 break
         lengths.append(length)
+    return lengths
+
+
+def border(boundary, loops):
+    """The edges held by one element (each node's others on them) as that
+    many closed loops."""
+    if not boundary:
+        fail("no edge held by one element")
+    bad = next((k for k, v in boundary.items() if len(v) != 2), None)
+    if bad is not None:
+        fail(f"node {bad + 1} is on {len(boundary[bad])} edges held by one element")
+    lengths = looplengths(boundary, set())
     if len(lengths) != loops:
         fail(f"the edges held by one element make {len(lengths)} loops of {sorted(lengths)} edges, not {loops}")
     print(f"border {sorted(lengths)} edges")
@@ -247,19 +254,7 @@ def main():
         if (min(a, b), max(a, b)) not in uses or len(uses[(min(a, b), max(a, b))]) != 1:
             fail(f"outline edge {a + 1}-{b + 1} is not a boundary edge")
         outline.add(k)
-    loops, seen = [], set(outline)
-    for start in boundary:
-        if start in seen:
-            continue
-        length, prev, cur = 0, None, start
-        while True:
-            seen.add(cur)
-            length += 1
-            nxt = [v for v in boundary[cur] if v != prev]
-            prev, cur = cur, nxt[0]
-            if cur == start:
-                break
-        loops.append(length)
+    loops = looplengths(boundary, set(outline))
     if sorted(loops) != sorted(args.holes):
         fail(f"boundary loops {sorted(loops)} besides the outline, the holes' {sorted(args.holes)}")
     report(elems, p, area, minjac, low)
