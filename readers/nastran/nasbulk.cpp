@@ -218,6 +218,7 @@ struct Nasbulk::Line {
   std::int8_t kind[10] = {};
   std::int64_t value[10] = {};
   hxint parent = -1;       // the record it continues (found once); -1 not yet, 0 none
+  std::uint64_t root = 0;  // the first record of the parent's entry (with parent)
   int shift = 0;           // 4 when it stands for fields 6-10 of a large-field entry
 };
 
@@ -340,13 +341,14 @@ bool Nasbulk::split(const std::string& text, Line& l) {
   return true;
 }
 
-hxint Nasbulk::findparent(const Line& l) {
+Nasbulk::Open Nasbulk::findparent(const Line& l) const {
+  if (l.parent >= 0) return {l.root, static_cast<std::uint32_t>(l.parent)};
   const std::int64_t label = pack8(l.f[0].data());
-  if (label == blanklabel) return last_;
+  if (label == blanklabel) return {lastroot_, static_cast<std::uint32_t>(last_)};
   const auto it = open_.find(label);
   const Open* o = it == open_.end() || it->second.empty() ? nullptr : &it->second.back();
-  if (haspend_ && pendlabel_ == label && (o == nullptr || pend_.age > o->age)) return pend_.rec;
-  return o == nullptr ? 0 : o->rec;
+  if (haspend_ && pendlabel_ == label && (o == nullptr || pend_.age > o->age)) return pend_;
+  return o == nullptr ? Open{0, 0} : *o;
 }
 
 bool Nasbulk::resolve(Line& l) {
@@ -354,7 +356,9 @@ bool Nasbulk::resolve(Line& l) {
   auto label = [&](int j) { return j == labelfield || (j == 0 && l.cont); };
   auto needparent = [&]() -> bool {
     if (!l.cont || l.parent >= 0) return true;
-    l.parent = findparent(l);
+    const Open o = findparent(l);
+    l.parent = o.rec;
+    l.root = o.age;
     if (l.parent == 0) return fail(naserr::noparent);
     if (recs_[static_cast<std::size_t>(l.parent - 1)].count == 6) {
       if (l.form != Line::large) return fail(naserr::largesmall);
@@ -484,23 +488,21 @@ void Nasbulk::openflush() {
   v.insert(at, pend_);
 }
 
-std::uint64_t Nasbulk::opendrop(std::int64_t label, std::uint32_t rec) {
+void Nasbulk::opendrop(std::int64_t label, std::uint32_t rec) {
   if (haspend_ && pend_.rec == rec) {
     haspend_ = false;
-    return pend_.age;
+    return;
   }
   const auto it = open_.find(label);
-  if (it == open_.end()) return 0;
+  if (it == open_.end()) return;
   std::vector<Open>& v = it->second;
   for (auto o = v.end(); o != v.begin();) {
     --o;
     if (o->rec != rec) continue;
-    const std::uint64_t a = o->age;
     v.erase(o);
     if (v.empty()) open_.erase(it);
-    return a;
+    return;
   }
-  return 0;
 }
 
 bool Nasbulk::store(Line& l) {
@@ -509,10 +511,6 @@ bool Nasbulk::store(Line& l) {
       r.kind[at] = l.kind[q];
       r.value[at] = l.value[q];
     }
-  };
-  auto root = [&](hxint r) {
-    while (recs_[static_cast<std::size_t>(r - 1)].parent != 0) r = recs_[static_cast<std::size_t>(r - 1)].parent;
-    return static_cast<std::uint64_t>(r);
   };
   // A new record of the line's fields (a large-field line's label in the
   // field-10 pair too); blank fields are kind 0 and value 0.
@@ -538,23 +536,27 @@ bool Nasbulk::store(Line& l) {
     entfirst_.push_back(n);
     openput(r.value[9], n, n);
     last_ = n;
+    lastroot_ = n;
     if (r.count == 10) previous_ = n;
     return true;
   }
-  const hxint p = l.parent > 0 ? l.parent : findparent(l);
+  // The age of a record in the open list is the first record of its
+  // entry, which every record of the entry keeps there.
+  const Open o = findparent(l);
+  const hxint p = o.rec;
+  const std::uint64_t age = o.age;
   if (p == 0) return fail(pack8(l.f[0].data()) == blanklabel ? naserr::noauto : naserr::noparent);
   Nasrec& parent = recs_[static_cast<std::size_t>(p - 1)];
+  lastroot_ = age;
   if (parent.count == 6) {
     if (l.form != Line::large) return fail(naserr::largesmall);
-    const std::int64_t oldlabel = parent.value[9];
-    const std::uint64_t age = opendrop(oldlabel, static_cast<std::uint32_t>(p));
+    opendrop(parent.value[9], static_cast<std::uint32_t>(p));
     fill(parent, 1, 6, 5);
     parent.count = 10;
-    openput(parent.value[9], static_cast<std::uint32_t>(p), age != 0 ? age : root(p));
+    openput(parent.value[9], static_cast<std::uint32_t>(p), age);
     last_ = previous_ = p;
     return true;
   }
-  const std::uint64_t age = root(p);
   opendrop(parent.value[9], static_cast<std::uint32_t>(p));
   Nasrec& r = fresh();
   r.parent = static_cast<std::uint32_t>(p);
@@ -678,20 +680,34 @@ bool Nasbulk::plainline(const std::string& text, Line& l) {
 }
 
 bool Nasbulk::repeatsid(const Line& l) {
-  if (l.cont || unique_.empty() || last_ == 0) return false;
+  if (unique_.empty() || last_ == 0) return false;
+  auto own = [&](std::int64_t name) { return std::find(unique_.begin(), unique_.end(), name) != unique_.end(); };
+  // The entry named by its name and field 2.
+  auto entry = [](const Nasrec& r) {
+    char t[8];
+    unpack8(r.value[0], t);
+    std::string_view n(t, 8);
+    n = n.substr(0, n.find(' '));
+    return std::string(n) + (r.kind[1] == naskind::integer ? " " + std::to_string(r.value[1]) : " id");
+  };
+  if (l.cont) {
+    // Every copy continues the entry of the line it copies, and the next
+    // copy that one again.
+    const Open o = findparent(l);
+    if (o.rec == 0) return false;  // store names the missing parent
+    const Nasrec& first = recs_[static_cast<std::size_t>(o.age - 1)];
+    if (!own(first.value[0]) || std::find(lists_.begin(), lists_.end(), first.value[0]) != lists_.end())
+      return false;
+    idtext_ = entry(first) + " given twice, at lines " + std::to_string(first.line) + " and " + std::to_string(lines_) +
+              ": a copy of a continuation line continues its entry";
+    return true;
+  }
   const Nasrec& before = recs_[static_cast<std::size_t>(last_ - 1)];
   const std::int64_t name = nasname(std::string_view(l.f[0].data(), 8));
-  if (before.parent != 0 || before.value[0] != name ||
-      std::find(unique_.begin(), unique_.end(), name) == unique_.end())
-    return false;
+  if (before.parent != 0 || before.value[0] != name || !own(name)) return false;
   if (l.kind[1] != before.kind[1] || l.value[1] != before.value[1]) return false;
   // The id is the same in the next copy and in every one after it.
-  char t[8];
-  unpack8(name, t);
-  std::string_view n(t, 8);
-  n = n.substr(0, n.find(' '));
-  idtext_ = std::string(n) + (l.kind[1] == naskind::integer ? " " + std::to_string(l.value[1]) : " id") +
-            " given twice, at lines " + std::to_string(before.line) + " and " + std::to_string(lines_);
+  idtext_ = entry(before) + " given twice, at lines " + std::to_string(before.line) + " and " + std::to_string(lines_);
   return true;
 }
 
@@ -768,6 +784,7 @@ void Nasbulk::clear() {
   open_.clear();
   haspend_ = false;
   last_ = previous_ = 0;
+  lastroot_ = 0;
   prevline_.clear();
   anystored_ = false;
   lines_ = error_ = field_ = iostat_ = 0;
@@ -781,6 +798,11 @@ int Nasbulk::peek() const {
 }
 
 std::int64_t Nasbulk::peekname() const { return nextent_ < entnames_.size() ? entnames_[nextent_] : 0; }
+
+hxint Nasbulk::peekline() const {
+  const hxint r = pending_ != 0 ? pending_ : nextent_ < entfirst_.size() ? entfirst_[nextent_] : 0;
+  return r == 0 ? 0 : recs_[static_cast<std::size_t>(r - 1)].line;
+}
 
 void Nasbulk::skip() {
   if (pending_ != 0) {

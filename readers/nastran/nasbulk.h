@@ -145,8 +145,15 @@ class Nasbulk {
   // The entries (packed names, as nasname packs them) whose field 2 is
   // their own id, which no two may share: a copy of "=n" that would carry
   // the id of the entry it copies, as every copy of a line without an
-  // increment there does, is refused before it is made.
-  void uniqueids(std::vector<std::int64_t> names) { unique_ = std::move(names); }
+  // increment there does, is refused before it is made. So is a copy of a
+  // continuation line of one of them, which continues that entry again
+  // (the same element a hundred million times over), unless the entry is
+  // among lists, those whose continuations run on as a list (plies,
+  // stations, grids), which a copy lengthens.
+  void uniqueids(std::vector<std::int64_t> names, std::vector<std::int64_t> lists = {}) {
+    unique_ = std::move(names);
+    lists_ = std::move(lists);
+  }
   // The message lines of the recorded error; none when there is none. A
   // file without the section is named by file, when given, with the line
   // it lacks.
@@ -168,6 +175,8 @@ class Nasbulk {
   // The packed name (capitals) of the entry next would deliver, when peek
   // is 1.
   std::int64_t peekname() const;
+  // The input line of the record next would deliver (0: none).
+  hxint peekline() const;
   // The record next would deliver passed over, and with a first record the
   // continuations of its entry; the continuations still pending passed over.
   void skip();
@@ -178,6 +187,12 @@ class Nasbulk {
 
  private:
   struct Line;  // a line split into its fields
+  // A record that may still be continued: its age (the first record of its
+  // entry, which orders the open list) and its number.
+  struct Open {
+    std::uint64_t age;
+    std::uint32_t rec;
+  };
   bool readline(const Source& source, std::string& line, hxint& st);
   bool split(const std::string& text, Line& l);
   // A plain fixed-field line split and resolved at once; false when the
@@ -190,10 +205,12 @@ class Nasbulk {
   // the id of the entry it copies.
   bool keep(Line& l, bool copy);
   bool repeatsid(const Line& l);
-  hxint findparent(const Line& l);
+  // The record a continuation line continues ({0, 0}: none), found in
+  // constant time whatever the length of the entry.
+  Open findparent(const Line& l) const;
   void openput(std::int64_t label, std::uint32_t rec, std::uint64_t age);
-  // Record rec leaves the open list; the age it had there (0: it was not).
-  std::uint64_t opendrop(std::int64_t label, std::uint32_t rec);
+  // Record rec leaves the open list.
+  void opendrop(std::int64_t label, std::uint32_t rec);
   bool fail(hxint code, hxint field = 0) {
     error_ = code;
     field_ = field;
@@ -207,22 +224,19 @@ class Nasbulk {
   std::vector<std::int64_t> entnames_;
   std::vector<std::uint32_t> entfirst_;
   // The records that may still be continued, by their label (blank labels
-  // are never looked up): their ages, newest last, and their records.
-  struct Open {
-    std::uint64_t age;
-    std::uint32_t rec;
-  };
+  // are never looked up), newest last.
   std::unordered_map<std::int64_t, std::vector<Open>> open_;
   Open pend_{0, 0};          // the newest open record, not yet in the list
   std::int64_t pendlabel_ = 0;
   bool haspend_ = false;
   void openflush();
   hxint last_ = 0;      // the record last written or completed
+  std::uint64_t lastroot_ = 0;  // the first record of its entry
   hxint previous_ = 0;  // the last complete record: the reference of "=" and "*"
   std::string prevline_;  // the last line stored, as read
   bool anystored_ = false;
   std::size_t maxrecs_ = static_cast<std::size_t>(-1);
-  std::vector<std::int64_t> unique_;
+  std::vector<std::int64_t> unique_, lists_;
   std::string idtext_;  // the message of a repeated id
   bool isrepl_ = false;  // the line just handled was an "=n"
   hxint lines_ = 0, error_ = 0, field_ = 0, iostat_ = 0;

@@ -603,8 +603,8 @@ void rdnastranscan(hxint& status) {
   n.bulk.recordlimit(static_cast<std::size_t>(wafreewords()) * 8 / sizeof(Nasrec));
   // The entries whose field 2 is their own id (a grid, a system, an
   // element, a property, a material): a replication whose copies would
-  // repeat one (the same grid or element a hundred million times) fails at
-  // once, before its copies take the memory.
+  // repeat one (the same grid or element a hundred million times), or
+  // continue one again, fails at once, before its copies take the memory.
   std::vector<std::int64_t> own;
   for (const std::string_view e :
        {"GRID",   "CORD1R", "CORD1S", "CORD1C", "CORD2R", "CORD2S", "CORD2C",  "CHEXA",  "CHEXA27", "CPENTA",
@@ -613,7 +613,10 @@ void rdnastranscan(hxint& status) {
         "PTUBE",  "PBAR",   "PBEND",  "PROD",   "PCOMP",  "PSHEAR", "PSHELL",  "PSOLID", "PELAS",   "MAT1",
         "MAT2",   "MAT4",   "MAT5",   "MAT8",   "MAT9",   "MAT10"})
     own.push_back(nasname(e));
-  n.bulk.uniqueids(std::move(own));
+  // Of these, those whose continuation lines are a list read to its end.
+  std::vector<std::int64_t> lists;
+  for (const std::string_view e : {"RBE2", "PBEAM", "PBCOMP", "PCOMP"}) lists.push_back(nasname(e));
+  n.bulk.uniqueids(std::move(own), std::move(lists));
   const bool parsed = n.bulk.parse([&](std::string& line) {
     const hxint s = file.next(line);
     return s == iostat_eof ? -1 : static_cast<int>(s == 0 ? 0 : (s > 0 ? s : 1));
@@ -627,7 +630,9 @@ void rdnastranscan(hxint& status) {
   status = 2;
   n.matbase = rdmatbase(true);
   Firstpass pass;
-  if (!pass.run()) return;
+  const bool ran = pass.run();
+  nasdisasmcount();
+  if (!ran) return;
   if (n.exclude) exclroom(parmget(parm::nparts));
   if (pass.errors > naserrshown)
     putmsgtext(" There were " + fmti(pass.errors, 8) + " errors in the NASTRAN file" +

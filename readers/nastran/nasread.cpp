@@ -124,6 +124,7 @@ bool sweep(std::initializer_list<std::string_view> names, Handler h) {
 void rdnastran(hxint copy, hxint part, hxint& status) {
   status = 1;
   Nasstate& n = st();
+  n.disasm = 0;
   const Nascounts& q = n.counts;
   if (!rdquadkinds(mesh.nbrick20, q.hexa20 + q.penta15 + q.tetra10 + q.pyram13, q.hexa27)) return;
   if (n.counts.hexa27 > 0) setelemkind(3);

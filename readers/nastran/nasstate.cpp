@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/textfmt.h"
 #include "input/message.h"
 
 namespace hx {
@@ -24,7 +25,9 @@ bool Nassweep::next() {
     const int st = b.peek();
     if (st < 0) return false;
     if (st == 0) {
-      putmsgtext(" warning - during disassembly of NASTRAN file");
+      // A continuation that the handler of its entry left: the entry is
+      // the one this sweep delivered last.
+      nasdisasmwarn(e, b.peekline());
       b.skip();
       continue;
     }
@@ -35,6 +38,23 @@ bool Nassweep::next() {
     (void)b.next(e);
     return true;
   }
+}
+
+void nasdisasmwarn(const Nasentry& e, hxint line) {
+  Nasstate& n = readers::nasstate;
+  if (n.disasm++ >= naswarnshown) return;
+  const std::string_view name = e.str(1);
+  std::string card(name.substr(0, name.find_last_not_of(' ') + 1));
+  if (e.is(2, naskind::integer)) card += " " + std::to_string(e.ival[1]);
+  putmsgtext(" warning - during disassembly of NASTRAN file " + n.name + ", line" + fmti(line, 10) +
+             ": a continuation of " + card + " that is not read");
+}
+
+void nasdisasmcount() {
+  const Nasstate& n = readers::nasstate;
+  if (n.disasm > naswarnshown)
+    putmsgtext(" There were " + fmti(n.disasm, 8) + " warnings during disassembly of NASTRAN file " + n.name +
+               nasnotprinted(n.disasm, naswarnshown));
 }
 
 bool nasrule(const Nasentry& e, int from, int to, std::string_view rule) {

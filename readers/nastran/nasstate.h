@@ -86,6 +86,7 @@ struct Nasstate {
   std::vector<hxint> shellnodes;    // four nodes a linear shell of the build
   hxint shell0 = 0;                 // the shells before the build's element sweep
   hxint warnings = 0;               // elements without a usable property
+  hxint disasm = 0;                 // continuations no handler took, of the pass or the build
   hxint nnode0 = 0;                 // the mesh's nodes before the build
   hxint lsys0 = 0;                  // the local systems before the build's nodes
 };
@@ -123,6 +124,12 @@ class Nassweep {
  private:
   std::vector<std::int64_t> names_;
 };
+
+// The warning of a continuation of entry e, at line, that its handler
+// left, printed while the pass's or the build's count of them is at most
+// naswarnmax; the line of their count, when some were not printed.
+void nasdisasmwarn(const Nasentry& e, hxint line);
+void nasdisasmcount();
 
 // Whether fields from..to (from 1) of an entry hold the kinds of a rule:
 // "I" integer, "R" real, "T" text, "N" anything but a real, "IR" either;

@@ -133,6 +133,7 @@ void nassummary(bool firstbuild) {
   if (n.warnings > 0)
     putmsgtext(" There were " + fmti(n.warnings, 8) + " warning conditions from the NASTRAN deck" +
                nasnotprinted(n.warnings, naswarnshown));
+  nasdisasmcount();
   if (n.cvtab) cvtables(n);
   (void)firstbuild;
   // The materials only grow: the part's are above those before it.

@@ -254,6 +254,50 @@ TEST(Nasbulk, ReplicationRepeatingAnIdIsRefused) {
   }
 }
 
+// The copies of "=n" of a continuation line continue the entry of the line
+// they copy, one after another: for an entry whose id is its own (an
+// element) they are refused at once, automatic or labelled, for one whose
+// continuations are a list (plies) they lengthen it, for any other they
+// are made, each found its parent without a walk along the entry.
+TEST(Nasbulk, ReplicatedContinuations) {
+  const struct {
+    std::vector<std::string> in;
+    hxint code;       // 0: read
+    hxint count;      // records made
+    hxint entry = 0;  // the line of the entry a copy repeats
+  } rows[] = {{{"CHEXA,1,10,1,2,3,4,5,6,+", "+,7,8", "=(99999999)"}, naserr::replid, 2, 2},
+              {{"CHEXA,1,10,1,2,3,4,5,6,+", "+,7,8", "=3"}, naserr::replid, 2, 2},
+              {{"GRID,9", "CHEXA,1,10,1,2,3,4,5,6,+C1", "+C1,7,8,,,,,,,+C2", "*,9,,,,,,,,*", "=(5)"}, naserr::replid, 4, 3},
+              // A copy of a line whose label its entry has taken finds no parent.
+              {{small({"CHEXA", "1", "10", "1", "2", "3", "4", "5", "6", "+C1"}), small({"+C1", "7", "8"}), "=2"},
+               naserr::noparent,
+               2},
+              {{"PCOMP,1,,,,,,,,+", "+,1,0.1,0.,YES,1,0.1,90.,YES", "=(3)"}, 0, 5},
+              {{"XYZ,1,,,,,,,,+", "+,1,2", "=(100000)"}, 0, 100002}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.in.back());
+    Nasbulk b;
+    b.uniqueids({nasname("GRID"), nasname("CHEXA"), nasname("PCOMP")}, {nasname("PCOMP")});
+    EXPECT_EQ(b.parse(lines(r.in)), r.code == 0);
+    EXPECT_EQ(b.error(), r.code);
+    EXPECT_EQ(b.count(), r.count);
+    if (r.code == 0) {
+      // One entry, all its continuations in order.
+      const auto e = entries(b);
+      ASSERT_EQ(e.size(), static_cast<std::size_t>(r.count));
+      EXPECT_EQ(e[0].first, 1);
+      for (std::size_t k = 1; k < e.size(); ++k) ASSERT_EQ(e[k].first, 0) << k;
+      EXPECT_EQ(e.back().second.ival[1], 1);
+    }
+    if (r.code != naserr::replid) continue;
+    const auto m = b.errorlines();
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[0], " error - CHEXA 1 given twice, at lines " + std::to_string(r.entry) + " and " +
+                        std::to_string(r.in.size() + 1) + ": a copy of a continuation line continues its entry");
+    EXPECT_EQ(m[2].substr(0, r.in.back().size()), r.in.back());
+  }
+}
+
 // The integer field '1234567890' is read whole, no longer cut to
 // 123456789; an identifier the format cannot hold is a bad field.
 TEST(Nasbulk, LongIntegersAreNotCut) {
