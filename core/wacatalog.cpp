@@ -285,6 +285,11 @@ void wareport(hxint n) {
     if (d.pend[k] > 0 && (k == n || d.pendcount > 0))
       put("c" + std::string(21, ' ') + fmti((d.pend[k] + 1) & ~hxint{1}, 12) + " words requested");
   }
+  if (d.charged > 0) {
+    std::string label = "c     tables beside the arrays ";
+    label.append(42 - label.size(), '.');
+    put(label + " " + fmti(d.charged, 12) + " words");
+  }
 }
 
 }  // namespace hx

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,7 +74,7 @@ void adviselines() {
 [[noreturn]] void waoverflow(__int128 newtop) {
   wareport(0);
   reportline(" error - integer overflow, too much memory requested");
-  reportline("   Words of memory in use = " + field20(dir.requested) + ".");
+  reportline("   Words of memory in use = " + field20(wainuse()) + ".");
   reportline("   Words of additional memory requested = " +
              field20(newtop + margin - dir.hwm) + ".");
   adviselines();
@@ -768,10 +769,10 @@ void wacompact() {
 
 hxint wafreewords() {
   const hxint mem = physmembytes() / 8;
-  return mem > dir.requested ? mem - dir.requested : 0;
+  return mem > wainuse() ? mem - wainuse() : 0;
 }
 
-hxint waroomwords() { return dir.allocated > dir.requested ? dir.allocated - dir.requested : 0; }
+hxint waroomwords() { return dir.allocated > wainuse() ? dir.allocated - wainuse() : 0; }
 
 namespace {
 
@@ -788,15 +789,54 @@ namespace {
 
 }  // namespace
 
-void waexhausted(hxint c, hxint n) { exhausted(dir.requested, c, n); }
+void waexhausted(hxint c, hxint n) { exhausted(wainuse(), c, n); }
+
+namespace {
+
+// The words in use grown by c: the block grown to hold them all, or the
+// report of before and c.
+void holdinuse(hxint before, hxint c, hxint n) {
+  if (wainuse() <= dir.allocated) return;
+  warealloc(wainuse());
+  if (wainuse() > dir.allocated) exhausted(before, c, n);
+}
+
+}  // namespace
+
+void wacharge(hxint c, hxint n) {
+  if (c <= 0) return;
+  const hxint before = wainuse();
+  (void)addchecked(before, c);
+  dir.charged += c;
+  if (dir.allocated > 0) holdinuse(before, c, n);
+}
+
+void wadischarge(hxint c) { dir.charged -= std::min(std::max<hxint>(c, 0), dir.charged); }
+
+void* wachargednew(hxint words, std::size_t bytes) {
+  wacharge(words, 0);
+  void* p = ::operator new(bytes, std::nothrow);
+  if (p == nullptr) {
+    // The work space had the words, the system not the block.
+    wadischarge(words);
+    waexhausted(words, 0);
+  }
+  return p;
+}
+
+void wachargeddelete(void* p, hxint words) noexcept {
+  ::operator delete(p);
+  wadischarge(words);
+}
+
+void waroomfor(hxint c, hxint n) {
+  if (c > waroomwords()) exhausted(wainuse(), c, n);
+}
 
 void wareserve(hxint s, hxint c, hxint n) {
-  const hxint before = dir.requested;
+  const hxint before = wainuse();
   dir.requested = addchecked(dir.requested, c);
-  if (dir.requested > dir.allocated) {
-    warealloc(dir.requested);
-    if (dir.requested > dir.allocated) exhausted(before, c, n);
-  }
+  holdinuse(before, c, n);
   // Words s + 1 .. s + c lie above every mark so far: no array has held
   // them, and the mapping reads them as zero.
   (void)s;

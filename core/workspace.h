@@ -26,6 +26,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -66,6 +67,7 @@ struct Arraydir {
   hxint top = 0;        // last word owned by any array
   hxint hwm = 0;        // last word reserved and cleared so far
   hxint requested = 0;  // running total of all reservations
+  hxint charged = 0;    // words of the tables kept beside the block and counted with it (wacharge)
   hxint allocated = 0;  // size of the block in words
   hxint moves = 0;      // events that may have moved words (see the checked builds above)
 };
@@ -189,12 +191,31 @@ void wacompact();
 void wareserve(hxint s, hxint c, hxint n);
 // Writes the memory usage table (array n, or 0) to the journal.
 void wareport(hxint n);
-// The words that may still be asked for: the machine's memory less what the
-// arrays have reserved (0 when that is all).
+// The words in use: those the arrays have reserved and those charged.
+inline hxint wainuse() { return core::arraydir.requested + core::arraydir.charged; }
+// The words that may still be asked for: the machine's memory less the
+// words in use (0 when that is all).
 hxint wafreewords();
-// The words of the block beyond what the arrays have reserved: what the
-// work space holds without growing (0 when that is all).
+// The words of the block beyond those in use: what the work space holds
+// without growing (0 when that is all).
 hxint waroomwords();
+// Tables kept beside the block (the records and maps of a foreign mesh
+// reader) are counted with it: c more words of them are asked for as an
+// array's growth is, the block grown to hold them, so that they are
+// bounded by what the work space can have and a request beyond it ends
+// the run with its report (n names an array for the report, or 0);
+// wadischarge gives them back. Without a block they are only counted.
+void wacharge(hxint c, hxint n);
+void wadischarge(hxint c);
+// A block of bytes charged as words: a block the work space has not the
+// words of, or the system not the memory, ends the run with the work
+// space's report naming its words. Given back with its words.
+void* wachargednew(hxint words, std::size_t bytes);
+void wachargeddelete(void* p, hxint words) noexcept;
+// c words that a few numbers of the input ask for at once, made rather
+// than read (the copies of a replication): the run ends with the work
+// space's report unless the room it holds now (len= at first) has them.
+void waroomfor(hxint c, hxint n);
 // The report of c words more that the work space cannot give (the memory
 // usage table of array n, or 0, " error - too much memory requested", the
 // words in use and asked for, the advice to run again with a larger

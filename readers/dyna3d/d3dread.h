@@ -24,6 +24,7 @@
 
 #include "core/nodescratch.h"
 #include "core/types.h"
+#include "core/wacounted.h"
 #include "readers/frame/cardfile.h"
 
 namespace hx {
@@ -70,8 +71,8 @@ struct D3read {
   hxint xsect0 = 0, xsects = 0;  // the cross sections for forces before the read, and those it began
   // The deck's nodes, kept until the read ends (the constraint sections
   // read their places and add to their codes), then put on the node page.
-  std::vector<Nodeentry> nodelist;
-  std::vector<hxint> elmats;  // the material of every element, solids, beams, shells, thick shells
+  Wavector<Nodeentry> nodelist;
+  Wavector<hxint> elmats;  // the material of every element, solids, beams, shells, thick shells
 
   explicit D3read(Cardfile& f) : file(f) {}
   // The next card that is not a comment: false after the card-read

@@ -19,6 +19,7 @@
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
+#include "core/wacounted.h"
 #include "core/workspace.h"
 #include "input/message.h"
 #include "part/meshcounts.h"
@@ -76,8 +77,8 @@ class Dynread {
   hxint node(hxint id);
 
   std::string card_;
-  std::vector<Nodeentry> placed_;
-  std::vector<hxint> nids_, shells_, solids_;
+  Wavector<Nodeentry> placed_;
+  Wavector<hxint> nids_, shells_, solids_;
   Pairtable ids_;
   hxint nnode0_ = mesh.nnode, nbrick0_ = mesh.nbrick8, nshell0_ = mesh.nshell4;
   hxint matbase_ = rdmatbase(true), pidmax_ = 0;

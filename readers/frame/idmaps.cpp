@@ -39,13 +39,13 @@ hxint tripfindadd(std::vector<Idtriple>& table, hxint c, hxint b, hxint a) {
   return n + 1;
 }
 
-hxint bsearchpair(const std::vector<Idpair>& table, hxint key) {
+hxint bsearchpair(std::span<const Idpair> table, hxint key) {
   const auto it = std::lower_bound(table.begin(), table.end(), key,
                                    [](const Idpair& p, hxint k) { return p.id < k; });
   return it != table.end() && it->id == key ? it->value : 0;
 }
 
-void sortpairs(std::vector<Idpair>& table) {
+void sortpairs(std::span<Idpair> table) {
   // Files mostly list their nodes in order already.
   const auto less = [](const Idpair& a, const Idpair& b) { return a.id < b.id; };
   if (std::is_sorted(table.begin(), table.end(), less)) return;

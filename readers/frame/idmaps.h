@@ -4,9 +4,11 @@
 // sorted ascending with a value each, searched by bisection).
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "core/types.h"
+#include "core/wacounted.h"
 
 namespace hx {
 
@@ -23,17 +25,18 @@ struct Idpair {
 };
 // The value of the pair whose id is key; 0 when there is none (an empty
 // table included). The pairs are sorted by id.
-hxint bsearchpair(const std::vector<Idpair>& table, hxint key);
+hxint bsearchpair(std::span<const Idpair> table, hxint key);
 // Sorts the pairs by id (equal ids keep their order).
-void sortpairs(std::vector<Idpair>& table);
+void sortpairs(std::span<Idpair> table);
 
 // A pair table of the ids a file gives its nodes (or elements) and their
 // positions 1, 2, ... in the order given, with the line of each; an id is
 // found by its place when the ids run on without a gap or a repeat (as most
-// files number their nodes), by bisection otherwise.
+// files number their nodes), by bisection otherwise. Charged to the work
+// space, as every table that grows with the file is.
 class Pairtable {
  public:
-  std::vector<Idpair> pairs;
+  Wavector<Idpair> pairs;
   // The next position given id, read at line.
   void add(hxint id, hxint line) {
     pairs.push_back({id, static_cast<hxint>(pairs.size()) + 1});
@@ -61,7 +64,7 @@ class Pairtable {
   }
 
  private:
-  std::vector<hxint> lines_;  // by position
+  Wavector<hxint> lines_;  // by position
   hxint first_ = 0;
   bool dense_ = false;
 };

@@ -17,6 +17,7 @@
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "core/wacatalog.h"
+#include "core/wacounted.h"
 #include "core/workspace.h"
 #include "geometry/iges/igesdir.h"
 #include "input/coordsys.h"
@@ -53,7 +54,7 @@ class Igesfe {
   [[nodiscard]] bool elements();
   // The nodal loads and constraints (418) of the file.
   void conditions();
-  std::vector<Nodeentry> placed;  // the nodes in their order
+  Wavector<Nodeentry> placed;  // the nodes in their order
 
  private:
   // The local node (from 1) of node pointer p of the element at entry e; 0
@@ -72,7 +73,7 @@ class Igesfe {
 
   hxint first_, last_;
   Igesadded& a_;
-  std::vector<hxint> byseq_;  // local node of each directory sequence number
+  Wavector<hxint> byseq_;  // local node of each directory sequence number
   hxint base_ = 0;            // the mesh's nodes before this file's
 };
 

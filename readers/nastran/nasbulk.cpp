@@ -482,7 +482,7 @@ void Nasbulk::openput(std::int64_t label, std::uint32_t rec, std::uint64_t age) 
 
 void Nasbulk::openflush() {
   haspend_ = false;
-  std::vector<Open>& v = open_[pendlabel_];
+  Wavector<Open>& v = open_[pendlabel_];
   const auto at =
       std::upper_bound(v.begin(), v.end(), pend_.age, [](std::uint64_t a, const Open& o) { return a < o.age; });
   v.insert(at, pend_);
@@ -495,7 +495,7 @@ void Nasbulk::opendrop(std::int64_t label, std::uint32_t rec) {
   }
   const auto it = open_.find(label);
   if (it == open_.end()) return;
-  std::vector<Open>& v = it->second;
+  Wavector<Open>& v = it->second;
   for (auto o = v.end(); o != v.begin();) {
     --o;
     if (o->rec != rec) continue;
@@ -718,9 +718,15 @@ bool Nasbulk::keep(Line& l, bool copy) {
   return true;
 }
 
+bool Nasbulk::prepare(const std::string& text, Line& l) {
+  // Most lines are plain fixed-field ones, resolved as they are split.
+  if (plainline(text, l)) return true;
+  l = Line{};
+  return split(text, l) && resolve(l);
+}
+
 bool Nasbulk::storeline(const std::string& text, bool replicate) {
   Line l;
-  // Most lines are plain fixed-field ones, resolved as they are split.
   if (plainline(text, l)) return keep(l, replicate);
   l = Line{};
   if (!split(text, l)) return false;
@@ -741,6 +747,12 @@ bool Nasbulk::storeline(const std::string& text, bool replicate) {
     if (n > idmax || static_cast<std::size_t>(n) > maxrecs_ - std::min(maxrecs_, recs_.size()))
       return fail(naserr::replcount, 1);
     isrepl_ = true;
+    // The first copy as it would be made: one that repeats an id is
+    // refused before the room of the copies is asked for.
+    Line first;
+    if (!prepare(prevline_, first)) return false;
+    if (repeatsid(first)) return fail(naserr::replid);
+    if (room_) room_(wabytewords(static_cast<std::size_t>(n), copybytes));
     for (hxint k = 0; k < n; ++k)
       if (!storeline(prevline_, true)) return false;
     return true;

@@ -25,6 +25,7 @@
 
 #include "core/ossvc.h"
 #include "core/types.h"
+#include "core/wacounted.h"
 
 namespace hx {
 
@@ -54,7 +55,7 @@ static_assert(std::is_trivially_default_constructible_v<Nasrec>);
 // The records in blocks of a fixed size: a growing store never copies its
 // records, and holds few more than it has. A block is several megabytes,
 // backed by huge pages where the system offers them (a few faults a block,
-// not one each 4 KB).
+// not one each 4 KB), and charged to the work space before it is taken.
 class Nasstore {
  public:
   static constexpr std::size_t blockrecs = std::size_t{1} << 16;
@@ -65,6 +66,7 @@ class Nasstore {
   // A new last record, as Nasrec{} makes it (count 0 until it is filled).
   Nasrec& add() {
     if (n_ == blocks_.size() * blockrecs) {
+      charge_.add(wabytewords(blockrecs, sizeof(Nasrec)));
       blocks_.push_back(std::make_unique_for_overwrite<Nasrec[]>(blockrecs));
       hugepagehint(blocks_.back().get(), blockrecs * sizeof(Nasrec));
     }
@@ -76,6 +78,7 @@ class Nasstore {
  private:
   std::vector<std::unique_ptr<Nasrec[]>> blocks_;
   std::size_t n_ = 0;
+  Wacharge charge_;
 };
 
 // A record as the passes take it.
@@ -142,6 +145,13 @@ class Nasbulk {
   // The records the memory can hold (none: no bound but the ids'), which
   // bounds an "=n" replication before any copy is made.
   void recordlimit(std::size_t n) { maxrecs_ = n; }
+  // The words of the copies of an "=n", asked for before any is made once
+  // none of them would repeat an id; room returns when they may be made
+  // (the reader's ends the run when the work space has not the room).
+  using Room = std::function<void(hxint words)>;
+  void copyroom(Room room) { room_ = std::move(room); }
+  // The bytes a copy takes: its record and its place in the index.
+  static constexpr std::size_t copybytes = sizeof(Nasrec) + sizeof(std::int64_t) + sizeof(std::uint32_t);
   // The entries (packed names, as nasname packs them) whose field 2 is
   // their own id, which no two may share: a copy of "=n" that would carry
   // the id of the entry it copies, as every copy of a line without an
@@ -201,6 +211,8 @@ class Nasbulk {
   bool resolve(Line& l);
   bool store(Line& l);
   bool storeline(const std::string& text, bool replicate);
+  // A line split and resolved as storeline would, nothing stored.
+  bool prepare(const std::string& text, Line& l);
   // A resolved line stored; a copy of "=n" refused first when it repeats
   // the id of the entry it copies.
   bool keep(Line& l, bool copy);
@@ -221,11 +233,11 @@ class Nasbulk {
   // The entries in the order made: the packed name and the first record of
   // each, so that a sweep passes over the entries it does not handle
   // without reading their records.
-  std::vector<std::int64_t> entnames_;
-  std::vector<std::uint32_t> entfirst_;
+  Wavector<std::int64_t> entnames_;
+  Wavector<std::uint32_t> entfirst_;
   // The records that may still be continued, by their label (blank labels
   // are never looked up), newest last.
-  std::unordered_map<std::int64_t, std::vector<Open>> open_;
+  Wahashmap<std::int64_t, Wavector<Open>> open_;
   Open pend_{0, 0};          // the newest open record, not yet in the list
   std::int64_t pendlabel_ = 0;
   bool haspend_ = false;
@@ -236,6 +248,7 @@ class Nasbulk {
   std::string prevline_;  // the last line stored, as read
   bool anystored_ = false;
   std::size_t maxrecs_ = static_cast<std::size_t>(-1);
+  Room room_;
   std::vector<std::int64_t> unique_, lists_;
   std::string idtext_;  // the message of a repeated id
   bool isrepl_ = false;  // the line just handled was an "=n"

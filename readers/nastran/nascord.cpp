@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "core/vec3.h"
 
@@ -62,13 +63,11 @@ void nascordxf(double& x, double& y, double& z, const Nassys& s, bool vector) {
 
 bool nascordres() {
   Nasstate& n = st();
-  const auto nsys = static_cast<hxint>(n.systems.size());
   const auto N = static_cast<hxint>(n.x.size());
-  auto sys = [&](hxint c) -> Nassys* { return c >= 1 && c <= nsys ? &n.systems[static_cast<std::size_t>(c - 1)] : nullptr; };
+  auto sys = [&](hxint c) { return std::as_const(n.systems).at(c); };
   for (bool changed = true; changed;) {
     changed = false;
-    for (hxint c = 1; c <= nsys; ++c) {
-      Nassys& s = n.systems[static_cast<std::size_t>(c - 1)];
+    for (auto& [c, s] : n.systems) {
       if (s.kind >= 1 && s.kind <= 3) {
         hxint k[3];
         bool ready = true;

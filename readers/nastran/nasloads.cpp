@@ -121,13 +121,14 @@ Nasgot Forceload::run(bool moment, char form) {
          e.is(8, naskind::real) ? e.rval[7] : 0.0};
     if (e.is(4, naskind::integer) && e.ival[3] != 0) {
       const hxint cid = e.ival[3];
-      if (cid < 0 || cid > static_cast<hxint>(ns.systems.size())) {
+      const Nassys* at = ns.systems.at(cid);
+      if (at == nullptr) {
         putmsgtext(" error - undefined coordinate system " + std::to_string(cid) + " at line " + std::to_string(e.line));
         return Nasgot::failed;
       }
       // A system the deck does not define is the basic one, as for a
       // grid's CP; one that never resolved has no axes.
-      const Nassys& sys = ns.systems[static_cast<std::size_t>(cid - 1)];
+      const Nassys& sys = *at;
       if (sys.kind != 0 && !sys.resolved()) {
         putmsgtext(" error - undefined coordinate system " + std::to_string(cid) + " at line " + std::to_string(e.line));
         return Nasgot::failed;

@@ -20,9 +20,9 @@ void mcsid(const Nasentry& l, int k, std::vector<Naswordval>& v) {
     v.push_back({2, 0.0});
     return;
   }
-  const auto& sys = st().systems;
-  if (c < 1 || c > static_cast<hxint>(sys.size()) || !sys[static_cast<std::size_t>(c - 1)].resolved()) return;
-  const double* w = sys[static_cast<std::size_t>(c - 1)].w;
+  const Nassys* sys = st().systems.at(c);
+  if (sys == nullptr || !sys->resolved()) return;
+  const double* w = sys->w;
   for (int a = 0; a < 3; ++a) {
     v.push_back({1 + a, w[9 + a]});
     v.push_back({4 + a, w[9 + a] + w[6 + a]});

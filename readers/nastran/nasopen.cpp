@@ -48,10 +48,7 @@ class Firstpass {
   }
   std::string name6() const { return std::string(s_.e.str(1).substr(0, 6)); }
   void triple(hxint c, hxint b, hxint a) { (void)tripfindadd(st().triples, c, b, a); }
-  Nassys& system(hxint cid) {
-    if (static_cast<hxint>(st().systems.size()) < cid) st().systems.resize(static_cast<std::size_t>(cid));
-    return st().systems[static_cast<std::size_t>(cid - 1)];
-  }
+  Nassys& system(hxint cid) { return st().systems.define(cid); }
   bool grid();
   bool grdset();
   bool cord1(char form);
@@ -601,6 +598,9 @@ void rdnastranscan(hxint& status) {
   if (status != 0) return;
   status = 1;
   n.bulk.recordlimit(static_cast<std::size_t>(wafreewords()) * 8 / sizeof(Nasrec));
+  // The copies of a replication are made from a few bytes: they must fit
+  // in the room the work space holds, as a lattice's nodes must.
+  n.bulk.copyroom([](hxint words) { waroomfor(words, 0); });
   // The entries whose field 2 is their own id (a grid, a system, an
   // element, a property, a material): a replication whose copies would
   // repeat one (the same grid or element a hundred million times), or

@@ -418,8 +418,9 @@ void nasorient() {
       continue;
     const double c = matreal(m, static_cast<Matreal>(125));
     const auto cid = static_cast<hxint>(std::floor(c + 0.5));
-    if (cid < 1 || cid > static_cast<hxint>(n.systems.size())) continue;
-    const Nassys& sys = n.systems[static_cast<std::size_t>(cid - 1)];
+    const Nassys* at = n.systems.at(cid);
+    if (at == nullptr) continue;
+    const Nassys& sys = *at;
     if (sys.kind == 0) {
       mput(m, 125, 0.0);
       mput(m, 126, 0.0);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/features/featdefs.h"
@@ -84,10 +85,10 @@ void writenodes(hxint part) {
     const auto k = static_cast<std::size_t>(i);
     hxint word = n.code[k];
     const hxint cd = n.cd[k];
-    if (cd != 0 && word != 0 && cd >= 1 && cd <= static_cast<hxint>(n.systems.size()) &&
-        n.systems[static_cast<std::size_t>(cd - 1)].resolved()) {
+    const Nassys* sys = word != 0 && cd != 0 ? std::as_const(n.systems).at(cd) : nullptr;
+    if (sys != nullptr && sys->resolved()) {
       // A constraint in a local system: a nodal condition in it.
-      const hxint s = naslsys(n.systems[static_cast<std::size_t>(cd - 1)]);
+      const hxint s = naslsys(*sys);
       hxint f[6];
       octunpack6(f, word);
       word = 0;

@@ -173,9 +173,7 @@ struct Shellfields {
     if (l.is(k, naskind::real)) theta = l.rval[k - 1];
     if (!l.is(k, naskind::integer)) return;
     const hxint c = l.ival[k - 1];
-    const auto& sys = readers::nasstate.systems;
-    if (c >= 1 && c <= static_cast<hxint>(sys.size()) && sys[static_cast<std::size_t>(c - 1)].resolved())
-      lsys = naslsys(sys[static_cast<std::size_t>(c - 1)]);
+    if (const Nassys* sys = readers::nasstate.systems.at(c); sys != nullptr && sys->resolved()) lsys = naslsys(*sys);
   }
   void thick(const Nasentry& l, int from, int count) {
     for (int q = 0; q < count; ++q)

@@ -5,6 +5,7 @@
 // discipline every sweep follows over the parsed entries.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "core/wacounted.h"
 #include "readers/frame/idmaps.h"
 #include "readers/nastran/nasbulk.h"
 
@@ -36,6 +38,32 @@ struct Nassys {
   hxint rid = 0;
   bool resolved() const { return kind < 0 && rid == 0; }
   bool curvilinear() const { return kind == -2 || kind == -3 || kind == -5 || kind == -6; }
+};
+
+// The deck's systems by their numbers, the defined ones alone, so that no
+// number sizes a table: a number up to the highest defined that names
+// none is that of a blank system (kind 0), one beyond it or below 1 names
+// nothing.
+class Nassystems {
+ public:
+  // System c, made blank when the deck has none of that number.
+  Nassys& define(hxint c) {
+    last_ = std::max(last_, c);
+    return map_[c];
+  }
+  const Nassys* at(hxint c) const {
+    static const Nassys blank{};
+    if (c < 1 || c > last_) return nullptr;
+    const auto it = map_.find(c);
+    return it == map_.end() ? &blank : &it->second;
+  }
+  // The defined systems in the order of their numbers.
+  auto begin() { return map_.begin(); }
+  auto end() { return map_.end(); }
+
+ private:
+  Wamap<hxint, Nassys> map_;
+  hxint last_ = 0;
 };
 
 // The property kind codes of the triples.
@@ -65,12 +93,12 @@ struct Nasstate {
   // The position of the triple of each (property id, kind) an element
   // named: an element's lookup finds the same entry again.
   std::unordered_map<hxint, hxint> elemtriples;
-  std::vector<Nassys> systems;      // system c at c - 1
+  Nassystems systems;
   hxint exclrecord = 0;             // the part's excluded-part record (0: none)
   // The node data of the first build, by node index (from 0).
   bool built = false;
-  std::vector<double> x, y, z;
-  std::vector<hxint> code, cp, cd;
+  Wavector<double> x, y, z;
+  Wavector<hxint> code, cp, cd;
   Pairtable pairs;                  // (GRID id, node index from 1), sorted
   hxint lastmat = 0;                // the last material number in use
   std::vector<Idpair> sectpairs;    // (property id, kind code) of each beam section made
@@ -82,8 +110,8 @@ struct Nasstate {
   std::vector<hxint> loadsets;      // the load set ids of the forces and moments, in order met
   bool cidwarned = false;           // the curvilinear CID of a force or moment warned of
   // What a build's sweeps share.
-  std::vector<Idpair> elems;        // (element id, 8 x number + category)
-  std::vector<hxint> shellnodes;    // four nodes a linear shell of the build
+  Wavector<Idpair> elems;           // (element id, 8 x number + category)
+  Wavector<hxint> shellnodes;       // four nodes a linear shell of the build
   hxint shell0 = 0;                 // the shells before the build's element sweep
   hxint warnings = 0;               // elements without a usable property
   hxint disasm = 0;                 // continuations no handler took, of the pass or the build

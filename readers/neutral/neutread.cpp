@@ -19,6 +19,7 @@
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
+#include "core/wacounted.h"
 #include "input/message.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
@@ -70,7 +71,7 @@ class Neutread {
 
   hxint shift_;
   std::string card_;
-  std::vector<Nodeentry> placed_;
+  Wavector<Nodeentry> placed_;
   Pairtable ids_;
   hxint announced_ = -1;
   hxint nnode0_ = mesh.nnode, nbrick0_ = mesh.nbrick8, nshell0_ = mesh.nshell4;

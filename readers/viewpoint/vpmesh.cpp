@@ -16,6 +16,7 @@
 #include "core/units.h"
 #include "core/vec3.h"
 #include "core/wacatalog.h"
+#include "core/wacounted.h"
 #include "core/workspace.h"
 #include "geometry/facets/polytri.h"
 #include "input/lexutil.h"
@@ -62,8 +63,8 @@ void warn(hxint& count, const std::string& text) {
 // The coordinate table: the node file's nodes by their own numbers, with
 // the mesh node each became (0: not defined).
 struct Vpnodes {
-  std::vector<Vec3> at;
-  std::vector<hxint> mesh;
+  Wavector<Vec3> at;
+  Wavector<hxint> mesh;
   hxint capacity() const { return static_cast<hxint>(at.size()); }
   bool defined(hxint k) const { return k >= 1 && k <= capacity() && mesh[static_cast<std::size_t>(k - 1)] > 0; }
 };
@@ -79,7 +80,7 @@ bool readnodes(const std::string& name, hxint part, Vpnodes& t) {
     hxint k;
     Vec3 p;
   };
-  std::vector<Usable> usable;
+  Wavector<Usable> usable;
   hxint lines = 0;
   for (std::string line; nextline(file.unit(), line); ++lines) {
     hxint k = 0;

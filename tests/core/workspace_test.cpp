@@ -17,6 +17,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/capture.h"
@@ -24,6 +25,7 @@
 #include "core/runmode.h"
 #include "core/units.h"
 #include "core/wacatalog.h"
+#include "core/wacounted.h"
 #include "core/workspace.h"
 #include "main/runstate.h"
 
@@ -752,6 +754,55 @@ TEST_F(WorkspaceTest, ExhaustionReportsAndEndsTheRun) {
   ASSERT_GE(out.size(), expect.size());
   EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + static_cast<long>(expect.size())), expect);
   EXPECT_EQ(out.back(), "  ERROR TERMINATION");
+}
+
+// The tables kept beside the block (a reader's records and maps) are words
+// in use as an array's are: the block grows to hold them, they are given
+// back with their blocks, and one the work space cannot have ends the run
+// with its report, as does a request of made words beyond the room.
+TEST_F(WorkspaceTest, TablesBesideTheArraysAreCountedWithIt) {
+  waensure(wa::work7, 10);
+  const hxint before = wainuse();
+  {
+    Wavector<hxint> v(300000);
+    EXPECT_GE(arraydir.charged, 300000);
+    EXPECT_EQ(wainuse(), before + arraydir.charged);
+    EXPECT_GE(arraydir.allocated, wainuse()) << "the block grows to hold them";
+    EXPECT_EQ(waroomwords(), arraydir.allocated - wainuse());
+    Wacharge c;
+    c.add(1000);
+    const hxint with = arraydir.charged;
+    Wacharge d = std::move(c);
+    EXPECT_EQ(arraydir.charged, with) << "a move hands the words over";
+    EXPECT_EQ(d.words(), 1000);
+  }
+  EXPECT_EQ(arraydir.charged, 0);
+  EXPECT_EQ(wainuse(), before);
+
+  const auto report = [](hxint inuse, hxint want) {
+    std::vector<std::string> expect = {" error - too much memory requested",
+                                       "   Words of memory in use = " + std::string(20 - std::to_string(inuse).size(), ' ') +
+                                           std::to_string(inuse) + ".",
+                                       "   Words of additional memory requested = " +
+                                           std::string(20 - std::to_string(want).size(), ' ') + std::to_string(want) + "."};
+    return twice(expect);
+  };
+  const auto head = [](const std::vector<std::string>& out, std::size_t n) {
+    return std::vector<std::string>(out.begin(), out.begin() + static_cast<long>(std::min(n, out.size())));
+  };
+  const hxint room = waroomwords();
+  waroomfor(room, 0);  // the room itself is there
+  int status = 0;
+  auto out = hxtest::capturestdout([&] { waroomfor(room + 1, 0); }, status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(head(out, 6), report(before, room + 1));
+  EXPECT_EQ(out.back(), "  ERROR TERMINATION");
+  ASSERT_TRUE(wainit(200000));
+  const hxint start = wainuse();
+  const hxint huge = hxint{1} << 58;  // more than any block can hold
+  out = hxtest::capturestdout([&] { Wavector<hxint>().reserve(static_cast<std::size_t>(huge)); }, status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(head(out, 6), report(start, huge));
 }
 
 TEST_F(WorkspaceTest, OverflowingSizesAreRefused) {

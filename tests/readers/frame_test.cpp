@@ -26,8 +26,8 @@ TEST(Readframe, PairTable) {
     hxint key, value;
   } rows[] = {{30, 3}, {10, 1}, {40, 4}, {25, 0}, {50, 0}, {5, 0}};
   for (const auto& r : rows) EXPECT_EQ(bsearchpair(t, r.key), r.value) << r.key;
-  EXPECT_EQ(bsearchpair({{7, 1}}, 7), 1);
-  EXPECT_EQ(bsearchpair({{7, 1}}, 8), 0);
+  EXPECT_EQ(bsearchpair(std::vector<Idpair>{{7, 1}}, 7), 1);
+  EXPECT_EQ(bsearchpair(std::vector<Idpair>{{7, 1}}, 8), 0);
   EXPECT_EQ(bsearchpair({}, 7), 0) << "an empty table names nothing";
   std::vector<Idpair> u{{30, 1}, {10, 2}, {20, 3}};
   sortpairs(u);

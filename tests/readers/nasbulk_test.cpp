@@ -298,6 +298,44 @@ TEST(Nasbulk, ReplicatedContinuations) {
   }
 }
 
+// The copies of "=n" ask for their words at once, before the first is
+// made and only once none would repeat an id: a room that has them not
+// (the reader's ends the run) leaves no copy made.
+TEST(Nasbulk, CopiesAskForTheirRoomFirst) {
+  struct Refused {};
+  const struct {
+    std::vector<std::string> in;
+    hxint copies;  // asked for; 0: not asked
+  } rows[] = {{{"GRID,1,,0.,0.,0.", "=,*1,=,*1.", "=(5000)"}, 5000},
+              {{"XYZ,1,,,,,,,,+", "+,1,2", "=(300)"}, 300},
+              {{"GRID,1,,0.,0.,0.", "=(99999999)"}, 0},
+              {{"CHEXA,1,10,1,2,3,4,5,6,+", "+,7,8", "=(99999999)"}, 0}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.in.back());
+    for (const bool room : {true, false}) {
+      Nasbulk b;
+      b.uniqueids({nasname("GRID"), nasname("CHEXA")});
+      hxint asked = 0, made = -1;
+      b.copyroom([&](hxint words) {
+        asked = words;
+        made = b.count();
+        if (!room) throw Refused{};
+      });
+      const hxint before = static_cast<hxint>(r.in.size()) - 1;
+      if (!room && r.copies > 0) {
+        EXPECT_THROW((void)b.parse(lines(r.in)), Refused);
+        EXPECT_EQ(b.count(), before) << "no copy made";
+        continue;
+      }
+      EXPECT_EQ(b.parse(lines(r.in)), r.copies > 0);
+      EXPECT_EQ(asked, r.copies > 0 ? wabytewords(static_cast<std::size_t>(r.copies), Nasbulk::copybytes) : 0);
+      if (r.copies == 0) continue;
+      EXPECT_EQ(made, before) << "asked before the first copy";
+      EXPECT_EQ(b.count(), before + r.copies);
+    }
+  }
+}
+
 // The integer field '1234567890' is read whole, no longer cut to
 // 123456789; an identifier the format cannot hold is a bad field.
 TEST(Nasbulk, LongIntegersAreNotCut) {

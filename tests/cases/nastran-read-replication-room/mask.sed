@@ -1,0 +1,1 @@
+s/^\(   Words of memory in use = \) *[0-9]*\.$/\1(masked)./
