@@ -73,7 +73,13 @@ class Igesfe {
 
   hxint first_, last_;
   Igesadded& a_;
-  Wavector<hxint> byseq_;  // local node of each directory sequence number
+  // The local node of each directory sequence number of a node, by the
+  // number (which no table is sized by: a file may give any of 7 digits).
+  Wahashmap<hxint, hxint> byseq_;
+  hxint byseq(hxint seq) const {
+    const auto it = byseq_.find(seq);
+    return it == byseq_.end() ? 0 : it->second;
+  }
   hxint base_ = 0;            // the mesh's nodes before this file's
 };
 
@@ -113,15 +119,14 @@ void Igesfe::nodes() {
     placed.push_back({p[0], p[1], p[2], 0});
     const hxint seq = igesdirget(e, igesdw::seq);
     if (seq >= 1) {
-      if (static_cast<std::size_t>(seq) >= byseq_.size()) byseq_.resize(static_cast<std::size_t>(seq) + 1, 0);
-      byseq_[static_cast<std::size_t>(seq)] = static_cast<hxint>(placed.size());
+      byseq_[seq] = static_cast<hxint>(placed.size());
     }
   }
   a_.nodes += static_cast<hxint>(placed.size());
 }
 
 hxint Igesfe::local(hxint p, hxint e) const {
-  const hxint k = p >= 1 && static_cast<std::size_t>(p) < byseq_.size() ? byseq_[static_cast<std::size_t>(p)] : 0;
+  const hxint k = byseq(p);
   if (k == 0) {
     putmsgtext(" error - undefined node " + std::to_string(p) + " at directory entry " +
                std::to_string(igesdirget(e, igesdw::seq)));
@@ -420,7 +425,7 @@ void Igesfe::conditions() {
     const hxint nc = igesparint(off, 1), kind = igesparint(off, 2), ne = igesparint(off, 3);
     if (!in(ne, 134)) continue;
     const hxint seq = igesdirget(ne, igesdw::seq);
-    const hxint k = seq >= 1 && static_cast<std::size_t>(seq) < byseq_.size() ? byseq_[static_cast<std::size_t>(seq)] : 0;
+    const hxint k = byseq(seq);
     if (k == 0) continue;
     const hxint node = base_ + k;
     hxint flags[6] = {};
