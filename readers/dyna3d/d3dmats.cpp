@@ -183,11 +183,14 @@ D3end d3dmaterials(D3read& r) {
     }
     const double w18 = matreal(m, static_cast<Matreal>(18));
     if ((type == 22 || type == 23) && cls == 3 && matreal(m, static_cast<Matreal>(45)) == 3.0 && w18 >= 0.0) {
+      // A count from a real of the deck sizes the block: held to what a
+      // table keyed by a number may hold, its values taken once read.
+      if (!(w18 < static_cast<double>(wakeyedmax(1)))) return r.illegal();
       const hxint na = whole(w18);
-      std::vector<double> a(static_cast<std::size_t>(na));
       const hxint l = walen(wa::shmatang);
       waensure(wa::shmatang, std::max<hxint>(l, 1) + na + 2);
       if (const D3end e = values(r, wa::shmatang, std::max<hxint>(l, 1) + 2, na); e != D3end::go) return e;
+      std::vector<double> a(static_cast<std::size_t>(na));
       for (hxint k = 0; k < na; ++k) a[static_cast<std::size_t>(k)] = wareal(wa::shmatang, std::max<hxint>(l, 1) + 2 + k);
       waensure(wa::shmatang, l);
       word(m, 101, static_cast<double>(matlistappend(a.data(), na, true)));
