@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/settings.h"
@@ -54,7 +55,11 @@ void aquadpart(hxint& st) {
   Aquadops& a = aquadops;
   a = Aquadops{};
   hxint nc = 0;
-  if (!readintval(" surface number:", a.surface) || !readintval(" material number:", a.material) ||
+  // A shell record of a negative material reads as an interface face to
+  // every deck, which would drop the region without a word.
+  if (!readintval(" surface number:", a.surface) ||
+      !readintin(" material number:", a.material, 0, std::numeric_limits<hxint>::max(),
+                 " error - illegal material number") ||
       !readrealvals({" x-component of orientation point:", " y-component of orientation point:",
                      " z-component of orientation point:"},
                     a.orient) ||
