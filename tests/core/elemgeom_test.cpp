@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <numeric>
 #include <random>
+#include <vector>
 
 #include "core/elemgeom.h"
 
@@ -404,6 +405,56 @@ TEST(Elemgeom, RowsNearParallelepipedsKeepTheirFolds) {
   }
   // The bricks pushed through, each folded; none else.
   EXPECT_EQ(folds, 4);
+}
+
+// Rows of thin bricks, 1 x 1 x 0.01 along each axis in turn, each with one
+// corner pushed 0.02 through the opposite face (not corner 1 nor the corner
+// above it across the thin side, whose own edges show the fold), some left
+// as they are: the fold of a pushed brick is some twice its thickness
+// against edges of 1, which the bound of a group of lanes must not pass
+// over for any of the three directions.
+TEST(Elemgeom, ThinBricksPushedThroughAreFoldedInLanesAsAlone) {
+  static constexpr double cube[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                        {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+  // The corner next to corner 0 (from 0) across each thin direction.
+  static constexpr int across[3] = {1, 3, 4};
+  constexpr hxint n = 16;
+  for (int t = 0; t < 3; ++t) {
+    std::vector<double> cx[8], cy[8], cz[8];
+    for (int k = 0; k < 8; ++k) cx[k].resize(n), cy[k].resize(n), cz[k].resize(n);
+    std::vector<bool> pushed(n);
+    int corners[8] = {}, used = 0;
+    for (int k = 1; k < 8; ++k)
+      if (k != across[t]) corners[used++] = k;
+    for (hxint c = 0; c < n; ++c) {
+      const auto b = static_cast<std::size_t>(c);
+      pushed[b] = c % 8 != 7;
+      const int moved = corners[c % used];
+      for (int k = 0; k < 8; ++k) {
+        double p[3] = {cube[k][0], cube[k][1], cube[k][2]};
+        p[t] *= 0.01;
+        if (pushed[b] && k == moved) p[t] += cube[k][t] > 0.0 ? -0.02 : 0.02;
+        p[(t + 1) % 3] += 2.0 * static_cast<double>(c);  // a row of them
+        cx[k][b] = p[0], cy[k][b] = p[1], cz[k][b] = p[2];
+      }
+    }
+    Realarr x[8] = {cx[0].data(), cx[1].data(), cx[2].data(), cx[3].data(),
+                    cx[4].data(), cx[5].data(), cx[6].data(), cx[7].data()};
+    Realarr y[8] = {cy[0].data(), cy[1].data(), cy[2].data(), cy[3].data(),
+                    cy[4].data(), cy[5].data(), cy[6].data(), cy[7].data()};
+    Realarr z[8] = {cz[0].data(), cz[1].data(), cz[2].data(), cz[3].data(),
+                    cz[4].data(), cz[5].data(), cz[6].data(), cz[7].data()};
+    std::vector<std::uint8_t> got(static_cast<std::size_t>(n), 0xff);
+    hexorients(x, y, z, n, got.data());
+    for (hxint c = 0; c < n; ++c) {
+      const auto b = static_cast<std::size_t>(c);
+      double bx[8], by[8], bz[8];
+      for (int k = 0; k < 8; ++k) bx[k] = cx[k][b], by[k] = cy[k][b], bz[k] = cz[k][b];
+      const std::uint8_t alone = hexorient(bx, by, bz);
+      EXPECT_EQ((alone & orientfolded) != 0, pushed[b]) << "thin along " << t << ", brick " << c;
+      EXPECT_EQ(int{got[b]}, int{alone}) << "thin along " << t << ", brick " << c;
+    }
+  }
 }
 
 TEST(Elemgeom, BricksFoldedAtACorner) {
