@@ -533,15 +533,12 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void groupjacobians
   }
   // A brick near a parallelepiped is folded at no corner. Each corner's
   // edges along the three directions differ from corner 0's by r at most
-  // (in the sum of the components' sizes, which bounds the length), so its
-  // triple product (the determinant of those edges) differs from corner
-  // 0's, J, by at most (a + r)(b + r)(d + r) - abd = M - abd (a, b, d the
-  // sizes of corner 0's edges), and its edges' lengths multiply to at most
-  // M: J past that by twice what cornerfolded4 asks of M, with a margin far
-  // above the rounding of either, leaves every corner unfolded. The edges
-  // are those cornerfolded4 takes (the same differences of the corners).
-  // Only a group where some brick (measured in the lanes) is not so near
-  // has its corners measured one by one.
+  // (in the sum of the components' sizes), so that its triple product (the
+  // determinant of those edges) is clear of a fold where clearoffold finds
+  // corner 0's clear by that margin. The edges are those cornerfolded4
+  // takes (the same differences of the corners). Only a group where some
+  // brick (measured in the lanes) is not so near has its corners measured
+  // one by one.
   std::int64_t near[orientgroup];
 #pragma GCC ivdep
   for (hxint c = 0; c < orientgroup; ++c) {
@@ -568,9 +565,8 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void groupjacobians
     r = r * (1.0 + 1e-12) + 1e-12 * (a + b + d);
     const double j0 = ex[0] * (fy[0] * gz[0] - fz[0] * gy[0]) - ey[0] * (fx[0] * gz[0] - fz[0] * gx[0]) +
                       ez[0] * (fx[0] * gy[0] - fy[0] * gx[0]);
-    const double m = (a + r) * (b + r) * (d + r);
     const double sign = lane[c] < 0.0 ? -1.0 : 1.0;
-    near[c] = (lane[c] == 0.0) | (sign * j0 - (m - a * b * d) * (1.0 + 1e-12) - 1e-12 * m > 2e-7 * m) ? 1 : 0;
+    near[c] = (lane[c] == 0.0) | clearoffold(sign, j0, a, b, d, r) ? 1 : 0;
   }
   std::int64_t all = 1;
   for (hxint c = 0; c < orientgroup; ++c) all &= near[c];

@@ -123,4 +123,20 @@ std::uint8_t hexorient(const double x[8], const double y[8], const double z[8]);
 void hexorients(const Realarr x[8], const Realarr y[8], const Realarr z[8], hxint n,
                 std::uint8_t* out);
 
+// Whether a map of the cube whose Jacobian columns each lie within r of
+// those of a parallelepiped (in length, or in the sum of the components'
+// sizes, which bounds it; a, b, d the sizes of the parallelepiped's
+// columns taken alike, j0 their determinant) is of the hand sign and
+// folded nowhere, as hexcornerfold judges a fold: its determinant differs
+// from j0 by at most (a + r)(b + r)(d + r) - abd = M - abd and its columns'
+// lengths multiply to at most M, so that j0 past that by twice a
+// ten-millionth of M, with a margin far above the rounding of either,
+// leaves no point folded. r holds the rounding of the columns' differences
+// already. The vector lanes of hexorients and the quadratic bricks'
+// measure pass so over the bricks near a parallelepiped.
+[[gnu::always_inline]] inline bool clearoffold(double sign, double j0, double a, double b, double d, double r) {
+  const double m = (a + r) * (b + r) * (d + r);
+  return sign * j0 - (m - a * b * d) * (1.0 + 1e-12) - 1e-12 * m > 2e-7 * m;
+}
+
 }  // namespace hx

@@ -27,6 +27,7 @@ void Mergedmesh::brick20(hxint r, hxint out[29]) const {
 }
 
 void Mergedmesh::brick20stored(hxint r, hxint out[29]) const { scrbr20getn(r, out); }
+void Mergedmesh::bricks20(hxint first, hxint count, hxint* out) const { scrbr20copy(first, count, out); }
 
 void Mergedmesh::brick20(hxint r, hxint out[29], bool& turned) const {
   turned = false;

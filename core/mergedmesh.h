@@ -702,6 +702,10 @@ struct Mergedmesh {
   // The record as stored, for a deck that turns its inside-out bricks in
   // an order of its own.
   void brick20stored(hxint r, hxint out[29]) const;
+  // The 20-node brick records from record first on, count of them, as
+  // stored, into out (29 words each); passes on several threads may read
+  // at once.
+  void bricks20(hxint first, hxint count, hxint* out) const;
   void face4(hxint r, hxint out[17]) const;
   // Record r (from 1) of the 8-node face file (26 words, Fc8w); out is left
   // as it was for r out of range.

@@ -766,6 +766,14 @@ void scrbr20putgen(hxint rec[29], const hxint flags[6], bool mirrored) {
 
 void scrbr20get(hxint rec[29]) { unext(core::scrstate.br20, rec); }
 void scrbr20getn(hxint n, hxint rec[29]) { ugetn(core::scrstate.br20, n, rec); }
+void scrbr20copy(hxint first, hxint count, hxint* out) {
+  const Scrunpaged& k = core::scrstate.br20;
+  const hxint last = std::min(first + count - 1, k.count);
+  first = std::max<hxint>(first, 1);
+  if (first > last) return;
+  if (const hxint st = unitpread(k.unit, (first - 1) * k.recbytes(), out, (last - first + 1) * k.recbytes()); st != 0)
+    ioerrread(k.unit, st, true);
+}
 void scrbr20upd(hxint n, const hxint rec[29]) { uupd(core::scrstate.br20, n, rec); }
 void scrbr20rew() {
   core::scrstate.br20.cursor = 0;

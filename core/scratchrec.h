@@ -510,6 +510,10 @@ void scrbr20put(const hxint rec[29]);
 void scrbr20putgen(hxint rec[29], const hxint flags[6], bool mirrored);
 void scrbr20get(hxint rec[29]);
 void scrbr20getn(hxint n, hxint rec[29]);
+// Records first to first + count - 1 (those that exist), as stored, into
+// out (29 words each), in one read that touches no state of the file:
+// threads may read ranges at once while nothing puts or updates records.
+void scrbr20copy(hxint first, hxint count, hxint* out);
 void scrbr20upd(hxint n, const hxint rec[29]);
 void scrbr20rew();
 // The file starts again empty.

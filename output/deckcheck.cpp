@@ -17,12 +17,16 @@
 #include <vector>
 
 #include "core/brickshape.h"
+#include "core/codetable.h"
 #include "core/elemgeom.h"
 #include "core/parchunks.h"
 #include "core/realarr.h"
 #include "core/scratchrec.h"
+#include "core/settings.h"
 #include "core/textfmt.h"
+#include "core/vec3.h"
 #include "input/message.h"
+#include "merge/quality/qualkernels.h"
 #include "output/cardtext.h"
 #include "output/deckints.h"
 #include "output/flowsvc.h"
@@ -305,8 +309,80 @@ struct Lattice {
   return u > 0 && u < v && v < w;
 }
 
+// The bricks of one order as the passes read them: the count of their
+// records, a part's range of them, and a span of them read as Brick8 (its
+// corners, material and face flags). The 8-node bricks' folds the writer
+// or the gathering may have measured already; a 20- or 27-node brick is
+// measured on its whole record.
+struct Linearbricks {
+  static constexpr bool linear = true;
+  static hxint total(const Mergedmesh& m) { return m.counts.brick8recs; }
+  static hxint count(const Mergedmesh& m) { return m.counts.nbrick8; }
+  static hxint first(const Mergedpart& p) { return p.firstbrick8; }
+  static hxint last(const Mergedpart& p) { return p.lastbrick8; }
+  std::vector<Brick8> recs;
+  // Records r0 to r0 + k - 1.
+  void read(const Mergedmesh& mesh, hxint r0, hxint k) {
+    recs.resize(static_cast<std::size_t>(k));
+    mesh.bricks8(r0, k, recs.data());
+  }
+};
+struct Quadbricks {
+  static constexpr bool linear = false;
+  static hxint total(const Mergedmesh& m) { return m.counts.brick20recs; }
+  static hxint count(const Mergedmesh& m) { return m.counts.nbrick20; }
+  static hxint first(const Mergedpart& p) { return p.firstbrick20; }
+  static hxint last(const Mergedpart& p) { return p.lastbrick20; }
+  static constexpr hxint words = 29;
+  std::vector<Brick8> recs;
+  std::vector<hxint> whole;
+  void read(const Mergedmesh& mesh, hxint r0, hxint k) {
+    recs.resize(static_cast<std::size_t>(k));
+    whole.assign(static_cast<std::size_t>(words * k), 0);
+    mesh.bricks20(r0, k, whole.data());
+    for (hxint i = 0; i < k; ++i) {
+      const hxint* w = record(i);
+      Brick8& b = recs[static_cast<std::size_t>(i)];
+      std::copy(w + Br20w::nodes, w + Br20w::nodes + 8, b.nodes);
+      b.mat = w[Br20w::mat];
+      b.flags = w[Br20w::flags];
+    }
+  }
+  // The whole record of brick i of the span (from 0).
+  const hxint* record(hxint i) const { return whole.data() + words * i; }
+};
+
+// Whether the 20- or 27-node brick of record rec, its corners distinct
+// merged numbers, is folded as a deck may hold it: of the hand its corners'
+// centre Jacobian gives (a deck turns it where that is negative), in its
+// 20-node form and, where the mesh's bricks are of 27 nodes and the deck
+// holds their centre nodes, in that form too (a deck that takes them whole
+// may still write one in the lower form, as ABAQUS does for a formulation
+// without one of 27 nodes). A node of the 20 that is no merged node leaves
+// it not judged.
+bool quadfolded(const Mergedmesh& mesh, const Firstxyz& xyz, const hxint* rec) {
+  bool tri = mesh.elemkind == 3;
+  Vec3 c[27];
+  double x[8], y[8], z[8];
+  for (int a = 0; a < (tri ? 27 : 20); ++a) {
+    const hxint m = mesh.nodes.merged(rec[a < 20 ? Br20w::nodes + a : a + 2]);
+    if (m <= 0 && a < 20) return false;
+    if (m <= 0) {
+      tri = false;  // centres left out of the deck
+      break;
+    }
+    double p[3];
+    xyz.at(m, p);
+    c[a] = {p[0], p[1], p[2]};
+    if (a < 8) x[a] = p[0], y[a] = p[1], z[a] = p[2];
+  }
+  const double sign = hexcentrejac(x, y, z) < 0.0 ? -1.0 : 1.0;
+  return qhexfolded(20, c, sign) || (tri && qhexfolded(27, c, sign));
+}
+
 // The lattice of each part (index p - 1); none for a part whose node range
 // meets another's, as a cell's corners must be no other part's nodes.
+template <class K>
 std::vector<Lattice> partlattices(const Mergedmesh& mesh, hxint total) {
   const hxint np = mesh.nparts();
   std::vector<Lattice> lat(static_cast<std::size_t>(np));
@@ -319,10 +395,10 @@ std::vector<Lattice> partlattices(const Mergedmesh& mesh, hxint total) {
     if (part.lastnode >= part.firstnode) ranges.emplace_back(part.firstnode, p);
     if (part.firstnode < 1 || part.lastnode > mesh.nodes.n) continue;
     // The steps of the part's first cell, looked for among its first bricks.
-    const hxint r1 = std::max<hxint>(part.firstbrick8, 1), r2 = std::min({part.lastbrick8, total, r1 + 63});
-    std::vector<Brick8> recs(static_cast<std::size_t>(std::max<hxint>(r2 - r1 + 1, 0)));
-    if (!recs.empty()) mesh.bricks8(r1, r2 - r1 + 1, recs.data());
-    for (const Brick8& b : recs) {
+    const hxint r1 = std::max<hxint>(K::first(part), 1), r2 = std::min({K::last(part), total, r1 + 63});
+    K head;
+    if (r2 >= r1) head.read(mesh, r1, r2 - r1 + 1);
+    for (const Brick8& b : head.recs) {
       hxint st[3];
       if (b.mat <= 0 || !cellsteps(b.nodes, st)) continue;
       l.lo = st[0];
@@ -380,30 +456,33 @@ struct Nodebits {
 // corner where the merge joined nodes (an interface of parts, a block
 // folded onto itself) or a corner of such a brick; the faces of four
 // corners of one node each between cells of a lattice are held twice at
-// most (Lattice) and are not looked at.
-void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s) {
-  const hxint total = mesh.counts.brick8recs;
+// most (Lattice) and are not looked at. The bricks of one order K, their
+// folds into foldcount, their faces held more than twice into overcount
+// (a face of one order and bricks of the other is no sound face anyway).
+template <class K>
+void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, hxint& foldcount, hxint& overcount) {
+  const hxint total = K::total(mesh);
   const hxint nm = mesh.nodes.nmerged, nn = mesh.nodes.n;
-  if (total <= 0 || mesh.counts.nbrick8 <= 0 || nm >= static_cast<hxint>(std::numeric_limits<Id>::max())) return;
+  if (total <= 0 || K::count(mesh) <= 0 || nm >= static_cast<hxint>(std::numeric_limits<Id>::max())) return;
   // The records of excluded parts are not written: they are not judged.
   // Each record's part, by the parts' ranges of records (0: none).
   std::vector<std::pair<hxint, hxint>> owners;  // (first record, part), ascending
   std::vector<char> skip;
   for (hxint p = 1; p <= mesh.nparts(); ++p) {
     const Mergedpart& part = mesh.part(p);
-    if (part.lastbrick8 >= part.firstbrick8) owners.emplace_back(part.firstbrick8, p);
+    if (K::last(part) >= K::first(part)) owners.emplace_back(K::first(part), p);
     if (!part.excluded) continue;
     skip.resize(static_cast<std::size_t>(total), 0);
-    for (hxint r = std::max<hxint>(part.firstbrick8, 1); r <= std::min(part.lastbrick8, total); ++r)
+    for (hxint r = std::max<hxint>(K::first(part), 1); r <= std::min(K::last(part), total); ++r)
       skip[static_cast<std::size_t>(r - 1)] = 1;
   }
   std::sort(owners.begin(), owners.end());
-  const std::vector<Lattice> lat = partlattices(mesh, total);
+  const std::vector<Lattice> lat = partlattices<K>(mesh, total);
   auto ownerof = [&](hxint r) -> hxint {
     auto it = std::upper_bound(owners.begin(), owners.end(), std::pair<hxint, hxint>(r, std::numeric_limits<hxint>::max()));
     if (it == owners.begin()) return 0;
     --it;
-    return r <= mesh.part(it->second).lastbrick8 ? it->second : 0;
+    return r <= K::last(mesh.part(it->second)) ? it->second : 0;
   };
   // The nodes of each merged number, one or more: with as many merged
   // numbers as nodes every number is of one node.
@@ -532,11 +611,11 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
   auto again = [&](auto work) {
     spanchunks(spans, share, threads, [&](hxint from, hxint to) {
       std::vector<Key>& mine = keyed[static_cast<std::size_t>(from / share)];
-      std::vector<Brick8> recs(static_cast<std::size_t>(span));
+      K recs;
       for (hxint q = from; q < to; ++q) {
         const hxint r0 = q * span + 1, k = std::min(span, total - r0 + 1);
-        mesh.bricks8(r0, k, recs.data());
-        for (hxint i = 0; i < k; ++i) work(r0 + i, recs[static_cast<std::size_t>(i)], mine);
+        recs.read(mesh, r0, k);
+        for (hxint i = 0; i < k; ++i) work(r0 + i, recs.recs[static_cast<std::size_t>(i)], mine);
       }
     });
   };
@@ -549,19 +628,19 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
     std::vector<Key>& mine = keyed[me];
     Nodebits& least = leasts[me];
     Foldgroup group;
-    std::vector<Brick8> recs(static_cast<std::size_t>(span));
+    K recs;
     bool anyl = false;
     for (hxint q = from; q < to; ++q) {
       const hxint r0 = q * span + 1, k = std::min(span, total - r0 + 1);
-      mesh.bricks8(r0, k, recs.data());
+      recs.read(mesh, r0, k);
       hxint p = 0, pend = 0;
       for (hxint i = 0; i < k; ++i) {
         const hxint r = r0 + i;
         if (r > pend || p == 0) {
           p = ownerof(r);
-          pend = p > 0 ? mesh.part(p).lastbrick8 : r;
+          pend = p > 0 ? K::last(mesh.part(p)) : r;
         }
-        const Brick8& b = recs[static_cast<std::size_t>(i)];
+        const Brick8& b = recs.recs[static_cast<std::size_t>(i)];
         if (b.mat <= 0 || b.nodes[0] == 0 || (!skip.empty() && skip[static_cast<std::size_t>(r - 1)] != 0)) continue;
         // A cell of its part's lattice, within its nodes, whose corners
         // are each its merged number's one node: judged with no look at
@@ -589,8 +668,8 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
         // A cell at nodes the merge joined to other parts' nodes alone (an
         // interface): its corners' merged numbers are distinct, and only
         // its faces of four such corners are counted, their merged numbers
-        // looked up alone.
-        if (cell && !alone && !allone && fig.figures == 0) {
+        // looked up alone. (Of 8 nodes, whose folds may be kept.)
+        if (K::linear && cell && !alone && !allone && fig.figures == 0) {
           bool active = true, part = false;
           int more = 0;
           for (int q = 0; q < 8; ++q) {
@@ -619,7 +698,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
             }
           }
         }
-        if (alone && fig.figures == 0) {
+        if (K::linear && alone && fig.figures == 0) {
           // The corners of a cell lie between its least and its most.
           bool known = false, flat = false;
           (void)mesh.turned(r, o, false, known, flat,
@@ -634,18 +713,22 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
         if (!judge(b, r, m)) continue;
         Id out[8];
         for (int c = 0; c < 8; ++c) out[c] = static_cast<Id>(m[c]);
-        if (eightapart(out)) {
-          bool known = false, flat = false;
-          (void)mesh.turned(r, b.nodes, false, known, flat);
-          if (known) {
-            if (!flat && mesh.folded(r)) ++folded[me];
-          } else if (const std::uint8_t o = given != nullptr ? given[r] : 0; o != 0) {
-            if ((o & orientflat) == 0 && (o & orientfolded) != 0) ++folded[me];
-          } else {
-            group.add(xyz, m);
+        if constexpr (K::linear) {
+          if (eightapart(out)) {
+            bool known = false, flat = false;
+            (void)mesh.turned(r, b.nodes, false, known, flat);
+            if (known) {
+              if (!flat && mesh.folded(r)) ++folded[me];
+            } else if (const std::uint8_t o = given != nullptr ? given[r] : 0; o != 0) {
+              if ((o & orientflat) == 0 && (o & orientfolded) != 0) ++folded[me];
+            } else {
+              group.add(xyz, m);
+            }
           }
+          if (fig.figures > 0) fig.element(m, 8, Figurecheck::brickedges, 12);
+        } else if (eightapart(out) && quadfolded(mesh, xyz, recs.record(i))) {
+          ++folded[me];
         }
-        if (fig.figures > 0) fig.element(m, 8, Figurecheck::brickedges, 12);
         if (cell) {
           cells[static_cast<std::size_t>((r - 1) / 64)] |= std::uint64_t{1} << ((r - 1) % 64);
           if (!alone) keyfaces(m, mine, counted);
@@ -660,7 +743,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
     folded[me] += group.folded;
     if (anyl) anyloose.store(true, std::memory_order_relaxed);
   });
-  for (const hxint f : folded) s.folded += f;
+  for (const hxint f : folded) foldcount += f;
   // The least corners met in more than one share: the cells of those are
   // made again, no cells; their corners are marked loose and the faces the
   // first pass left them are counted.
@@ -739,11 +822,12 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
       overheld[static_cast<std::size_t>(g)] = n;
     }
   });
-  for (const hxint n : overheld) s.overheld += n;
+  for (const hxint n : overheld) overcount += n;
 }
 }  // namespace
 
-Solidfaults solidfaults(const Mergedmesh& mesh, int figures, Deckreadback readback, Fixedrows rows, double floor) {
+Solidfaults solidfaults(const Mergedmesh& mesh, bool quadratic, int figures, Deckreadback readback, Fixedrows rows,
+                        double floor) {
   Solidfaults s;
   const hxint nm = mesh.nodes.nmerged;
   // The marks of nodes moved by the figures, by merged number.
@@ -755,7 +839,8 @@ Solidfaults solidfaults(const Mergedmesh& mesh, int figures, Deckreadback readba
     fig = Figurecheck{figures, 0.5 * std::pow(10.0, 1 - figures), rows, floor, &fxyz, moved.data(), readback};
     shellsandbeams(mesh, fig);
   }
-  solidpasses(mesh, fig, s);
+  solidpasses<Linearbricks>(mesh, fig, s.folded, s.overheld);
+  if (quadratic) solidpasses<Quadbricks>(mesh, fig, s.qfolded, s.overheld);
   for (const std::uint8_t b : moved) s.moved += b;
   return s;
 }
@@ -809,11 +894,19 @@ void deckcheck(const Mergedmesh& mesh) {
     }
   } forget;
   if (deckintsay() || deckstate.failed != 0) return;
-  const Solidfaults s = solidfaults(mesh, figures, readback, rows, floor);
+  // A deck of 8-node bricks alone leaves the quadratic ones out.
+  const Codedesc* const desc = codedesc(parmget(parm::outcode));
+  const Solidfaults s =
+      solidfaults(mesh, desc == nullptr || !desc->caps.has(Cap::linearsolids), figures, readback, rows, floor);
   // A brick right-handed at its centre but not at some corner: no turning
   // mends it.
   if (s.folded > 0)
     putmsgtext(" warning - " + fmti(s.folded, 8) + " solid elements are folded: a corner's Jacobian is not positive");
+  // Nor one folded or flat between its nodes, where the analysis measures
+  // it.
+  if (s.qfolded > 0)
+    putmsgtext(" warning - " + fmti(s.qfolded, 8) +
+               " quadratic solid elements are folded: a Jacobian at a node or an integration point is not positive");
   // Bricks that share a face with two others lie across each other.
   if (s.overheld > 0)
     putmsgtext(" warning - " + fmti(s.overheld, 8) + " faces are held by more than two solid elements: elements overlap");

@@ -12,18 +12,22 @@
 
 namespace hx {
 
-// What the check found among the 8-node bricks of the mesh that a deck
-// writes (those of parts not excluded, with a material and nodes): bricks
-// of eight distinct corners folded at a corner (hexorient), and faces of at
-// least three distinct corners held by more than two bricks; with figures
-// (above 0), the nodes at the ends of the edges of its bricks, shells and
-// beams that a rounding to that many significant figures (or as readback
-// gives a field back, with the rows of fixed decimals of its field)
-// changes by more than a tenth of their length.
+// What the check found among the bricks of the mesh that a deck writes
+// (those of parts not excluded, with a material and nodes; the 20- and
+// 27-node bricks where quadratic): 8-node bricks of eight distinct corners
+// folded at a corner (hexorient), quadratic bricks of eight distinct
+// corners folded or flat at a node or a Gauss point (qhexfolded), and
+// faces of at least three distinct corners held by more than two bricks of
+// one order; with figures (above 0), the nodes at the ends of the edges of
+// its 8-node bricks, shells and beams that a rounding to that many
+// significant figures (or as readback gives a field back, with the rows of
+// fixed decimals of its field) changes by more than a tenth of their
+// length.
 struct Solidfaults {
   hxint folded = 0;
   hxint overheld = 0;
   hxint moved = 0;
+  hxint qfolded = 0;
 };
 // How a value reads back from the deck that printed it.
 using Deckreadback = double (*)(double);
@@ -38,8 +42,8 @@ struct Fixedrows {
 };
 // floor: the magnitude below which a field keeps fewer of its figures, a
 // value beneath it moved by up to floor (a 4-byte real's least normal one).
-Solidfaults solidfaults(const Mergedmesh& mesh, int figures = 0, Deckreadback readback = nullptr, Fixedrows rows = {},
-                        double floor = 0.0);
+Solidfaults solidfaults(const Mergedmesh& mesh, bool quadratic = true, int figures = 0, Deckreadback readback = nullptr,
+                        Fixedrows rows = {}, double floor = 0.0);
 
 // A writer that prints its coordinates rounded to a count of significant
 // figures names it while it writes, for the check after it (a deck of

@@ -6,8 +6,10 @@
 #include <limits>
 #include <utility>
 
-#include "merge/quality/elemderiv.h"
+#include "core/elemgeom.h"
+#include "core/vec3.h"
 #include "core/vecops.h"
+#include "merge/quality/elemderiv.h"
 #include "merge/quality/qualinfo.h"
 
 namespace hx {
@@ -485,7 +487,7 @@ constexpr double hexnat[27][3] = {
 
 // The derivatives of the 20-node serendipity shape function of node k at
 // (xi, eta, zeta).
-void hex20shape(int k, double xi, double eta, double zeta, double d[3]) {
+constexpr void hex20shape(int k, double xi, double eta, double zeta, double d[3]) {
   const double a = hexnat[k][0], b = hexnat[k][1], c = hexnat[k][2];
   if (k < 8) {
     const double r = a * xi, s = b * eta, t = c * zeta;
@@ -509,13 +511,13 @@ void hex20shape(int k, double xi, double eta, double zeta, double d[3]) {
 
 // The 1-D quadratic Lagrange function of the node at a (-1, 0, 1) and its
 // derivative at t.
-inline void lagrange(double a, double t, double& f, double& df) {
+constexpr void lagrange(double a, double t, double& f, double& df) {
   if (a < 0) f = 0.5 * t * (t - 1), df = t - 0.5;
   else if (a > 0) f = 0.5 * t * (t + 1), df = t + 0.5;
   else f = 1 - t * t, df = -2 * t;
 }
-void hex27shape(int k, double xi, double eta, double zeta, double d[3]) {
-  double f[3], df[3];
+constexpr void hex27shape(int k, double xi, double eta, double zeta, double d[3]) {
+  double f[3] = {}, df[3] = {};
   lagrange(hexnat[k][0], xi, f[0], df[0]);
   lagrange(hexnat[k][1], eta, f[1], df[1]);
   lagrange(hexnat[k][2], zeta, f[2], df[2]);
@@ -523,6 +525,39 @@ void hex27shape(int k, double xi, double eta, double zeta, double d[3]) {
   d[1] = f[0] * df[1] * f[2];
   d[2] = f[0] * f[1] * df[2];
 }
+
+// The points at which a quadratic hexahedron of 20 or 27 nodes is looked
+// at for a fold: its nodes and the Gauss points of the rules of two and
+// three points a direction (the analyses take either), with the shape
+// functions' derivatives there, node by node, and the largest sum over the
+// nodes of the sizes of a derivative at a point (how far the columns of the
+// Jacobian there can lie from those of the affine map of the corners, for
+// nodes that lie within 1 of its image of them). Made at compile time.
+struct Foldpoints {
+  int nodes = 0, count = 0;
+  double d[27 + 8 + 27][27][3] = {};
+  double most = 0.0;
+};
+constexpr Foldpoints makefoldpoints(int kind) {
+  Foldpoints f;
+  f.nodes = kind;
+  auto add = [&](double xi, double eta, double zeta) {
+    for (int a = 0; a < kind; ++a) (kind == 27 ? hex27shape : hex20shape)(a, xi, eta, zeta, f.d[f.count][a]);
+    for (int k = 0; k < 3; ++k) {
+      double sum = 0.0;
+      for (int a = 0; a < kind; ++a) sum += f.d[f.count][a][k] < 0.0 ? -f.d[f.count][a][k] : f.d[f.count][a][k];
+      f.most = sum > f.most ? sum : f.most;
+    }
+    ++f.count;
+  };
+  for (int a = 0; a < kind; ++a) add(hexnat[a][0], hexnat[a][1], hexnat[a][2]);
+  for (const int m : {2, 3})
+    for (int i = 0; i < m; ++i)
+      for (int j = 0; j < m; ++j)
+        for (int k = 0; k < m; ++k) add(glx[m - 1][k], glx[m - 1][j], glx[m - 1][i]);
+  return f;
+}
+constexpr Foldpoints foldpoints20 = makefoldpoints(20), foldpoints27 = makefoldpoints(27);
 
 // The 15-node wedge at (zeta, r, s): corners 1-3 at zeta = -1 with area
 // coordinates r, s, 1 - r - s, 4-6 above them; mid-nodes 7-9 on the edges
@@ -588,6 +623,57 @@ void qjac(hxint kind, const P3* c, double p0, double p1, double p2, double J[9])
     }
   }
 }
+
+}  // namespace
+
+bool qhexfolded(hxint kind, const Vec3* c, double sign) {
+  const Foldpoints& f = kind == 27 ? foldpoints27 : foldpoints20;
+  const int n = f.nodes;
+  // From node 1, scaled by the largest extent: no product of three lengths
+  // over- or underflows. Nodes at one point, or not finite: folded.
+  // (A NaN is kept for good, where std::max would pass over it.)
+  auto keep = [](double& most, double v) {
+    if (most == most && !(v <= most)) most = v;
+  };
+  auto size = [](Vec3 v) { return std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z); };
+  double span = 0.0;
+  for (int a = 1; a < n; ++a) keep(span, size(c[a] - c[0]));
+  if (!(span > 0.0 && span <= std::numeric_limits<double>::max())) return true;
+  const double s = 1.0 / span;
+  Vec3 p[27];
+  for (int a = 0; a < n; ++a) p[a] = s * (c[a] - c[0]);
+  // The affine map of the corners (its columns those of the Jacobian of
+  // the mean parallelepiped, on [-1, 1]^3), and the farthest any node lies
+  // from its image there: the shape functions reproduce an affine map, so
+  // that each column of the Jacobian at a point lies within that times
+  // f.most of the map's (in length).
+  Vec3 o, col[3];
+  for (int k = 0; k < 8; ++k) {
+    o = o + p[k];
+    for (int j = 0; j < 3; ++j) col[j] = col[j] + hexnat[k][j] * p[k];
+  }
+  o = 0.125 * o;
+  for (Vec3& v : col) v = 0.125 * v;
+  double off = 0.0;
+  for (int a = 0; a < n; ++a)
+    keep(off, norm(p[a] - o - hexnat[a][0] * col[0] - hexnat[a][1] * col[1] - hexnat[a][2] * col[2]));
+  const double a0 = norm(col[0]), a1 = norm(col[1]), a2 = norm(col[2]);
+  const double r = off * f.most * (1.0 + 1e-12) + 1e-12 * (a0 + a1 + a2);
+  if (clearoffold(sign, dot(col[0], cross(col[1], col[2])), a0, a1, a2, r)) return false;
+  // Point by point: the determinant against the product of the columns'
+  // lengths, squared so that no root is taken, as a corner of a linear
+  // brick is judged; a NaN counts as a fold.
+  for (int q = 0; q < f.count; ++q) {
+    Vec3 j[3];
+    for (int a = 0; a < n; ++a)
+      for (int k = 0; k < 3; ++k) j[k] = j[k] + f.d[q][a][k] * p[a];
+    const double t = dot(j[0], cross(j[1], j[2]));
+    if (!((t * sign > 0.0) & (t * t > 1e-14 * norm2(j[0]) * norm2(j[1]) * norm2(j[2])))) return true;
+  }
+  return false;
+}
+
+namespace {
 
 // The nodes of a quadratic solid of kind kind from its list, renumbered for
 // the wedge and the tetrahedron by the corner selection: false for a kind

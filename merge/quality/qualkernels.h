@@ -14,6 +14,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "core/vec3.h"
 #include "merge/quality/anglemeasures.h"
 #include "merge/quality/elcompact.h"
 #include "merge/quality/shellkernels.h"
@@ -72,6 +73,14 @@ void qeljacnodes(Xyz x, Xyz y, Xyz z, const hxint* list, double* dets, double* r
 hxint elnodalslots(Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint slots[27]);
 void qelgauss(hxint order, Xyz x, Xyz y, Xyz z, const hxint* list, hxint kind, hxint mode,
               Gaussout& out);
+// Whether the 20- or 27-node hexahedron (kind) of nodes c, in the measure
+// layout, is folded where an analysis takes its Jacobian: at a node or at
+// a Gauss point of the rules of two and three points a direction, its
+// determinant times sign (the hand it is written in) is no more than a
+// ten-millionth of the product of its columns' lengths (as a corner of an
+// 8-node brick, hexcornerfold), or not a number. A brick whose nodes lie
+// near an affine image of the cube is passed at once (clearoffold).
+bool qhexfolded(hxint kind, const Vec3* c, double sign);
 double elminedge(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code);
 double qminedge(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code);
 double eledgeratio(Xyz x, Xyz y, Xyz z, const hxint* list, hxint code);

@@ -283,6 +283,36 @@ TEST(Elemgeom, BricksInOnePlaneHaveNoVolume) {
   }
 }
 
+// A row of n bricks, corner k of brick c (from 0) at x[k][c], y[k][c],
+// z[k][c]: their orientations measured at once, and a brick's corners for
+// its measure alone.
+struct Brickrow {
+  std::vector<double> x[8], y[8], z[8];
+  explicit Brickrow(hxint n) {
+    for (int k = 0; k < 8; ++k) {
+      x[k].resize(static_cast<std::size_t>(n));
+      y[k].resize(static_cast<std::size_t>(n));
+      z[k].resize(static_cast<std::size_t>(n));
+    }
+  }
+  std::vector<std::uint8_t> inlanes() const {
+    const Realarr rx[8] = {x[0].data(), x[1].data(), x[2].data(), x[3].data(), x[4].data(), x[5].data(), x[6].data(), x[7].data()};
+    const Realarr ry[8] = {y[0].data(), y[1].data(), y[2].data(), y[3].data(), y[4].data(), y[5].data(), y[6].data(), y[7].data()};
+    const Realarr rz[8] = {z[0].data(), z[1].data(), z[2].data(), z[3].data(), z[4].data(), z[5].data(), z[6].data(), z[7].data()};
+    std::vector<std::uint8_t> got(x[0].size(), 0xff);
+    hexorients(rx, ry, rz, static_cast<hxint>(got.size()), got.data());
+    return got;
+  }
+  void corners(std::size_t c, double bx[8], double by[8], double bz[8]) const {
+    for (int k = 0; k < 8; ++k) bx[k] = x[k][c], by[k] = y[k][c], bz[k] = z[k][c];
+  }
+  std::uint8_t alone(std::size_t c) const {
+    double bx[8], by[8], bz[8];
+    corners(c, bx, by, bz);
+    return hexorient(bx, by, bz);
+  }
+};
+
 // The orientations of a row of bricks measured at once are those of each
 // brick measured alone, wherever a brick lies in the row and whatever its
 // shape: bricks that are flat (a Jacobian of 0), nearly flat (where the
@@ -302,13 +332,8 @@ TEST(Elemgeom, RowOfBricksHasTheOrientationsOfEachAlone) {
   std::uniform_real_distribution<double> u(-1.0, 1.0);
   int swapsmeasured = 0;
   for (const hxint n : {1, 7, 15, 16, 17, 31, 40, 100}) {
-    // Corner k of brick c at index c of its own run.
-    std::vector<double> cx[8], cy[8], cz[8];
-    for (int k = 0; k < 8; ++k) {
-      cx[k].resize(static_cast<std::size_t>(n));
-      cy[k].resize(static_cast<std::size_t>(n));
-      cz[k].resize(static_cast<std::size_t>(n));
-    }
+    Brickrow row(n);
+    auto &cx = row.x, &cy = row.y, &cz = row.z;
     for (hxint c = 0; c < n; ++c) {
       const auto b = static_cast<std::size_t>(c);
       const Kind& kd = kinds[(static_cast<std::size_t>(c) * 7 + static_cast<std::size_t>(n)) % std::size(kinds)];
@@ -326,18 +351,11 @@ TEST(Elemgeom, RowOfBricksHasTheOrientationsOfEachAlone) {
       if (c % 13 == 3) cx[c % 8][b] = NAN;
       if (c % 17 == 4) cy[c % 8][b] = INFINITY;
     }
-    Realarr x[8] = {cx[0].data(), cx[1].data(), cx[2].data(), cx[3].data(),
-                    cx[4].data(), cx[5].data(), cx[6].data(), cx[7].data()};
-    Realarr y[8] = {cy[0].data(), cy[1].data(), cy[2].data(), cy[3].data(),
-                    cy[4].data(), cy[5].data(), cy[6].data(), cy[7].data()};
-    Realarr z[8] = {cz[0].data(), cz[1].data(), cz[2].data(), cz[3].data(),
-                    cz[4].data(), cz[5].data(), cz[6].data(), cz[7].data()};
-    std::vector<std::uint8_t> got(static_cast<std::size_t>(n), 0xff);
-    hexorients(x, y, z, n, got.data());
+    const std::vector<std::uint8_t> got = row.inlanes();
     for (hxint c = 0; c < n; ++c) {
       const auto b = static_cast<std::size_t>(c);
       double bx[8], by[8], bz[8];
-      for (int k = 0; k < 8; ++k) bx[k] = cx[k][b], by[k] = cy[k][b], bz[k] = cz[k][b];
+      row.corners(b, bx, by, bz);
       const std::uint8_t want = hexorient(bx, by, bz);
       ASSERT_EQ(int{got[b]}, int{want}) << "row of " << n << ", brick " << c;
       double sx[8], sy[8], sz[8];
@@ -370,8 +388,8 @@ TEST(Elemgeom, RowsNearParallelepipedsKeepTheirFolds) {
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) m[i][j] = (i == j ? 1.0 : 0.0) + 0.3 * u(rng);
     const double scale = row % 3 == 0 ? 1e-3 : row % 3 == 1 ? 1.0 : 1e4, off = row % 2 == 0 ? 0.0 : 1e6;
-    std::vector<double> cx[8], cy[8], cz[8];
-    for (int k = 0; k < 8; ++k) cx[k].resize(n), cy[k].resize(n), cz[k].resize(n);
+    Brickrow bricks(n);
+    auto &cx = bricks.x, &cy = bricks.y, &cz = bricks.z;
     for (hxint c = 0; c < n; ++c) {
       const auto b = static_cast<std::size_t>(c);
       for (int k = 0; k < 8; ++k) {
@@ -386,19 +404,10 @@ TEST(Elemgeom, RowsNearParallelepipedsKeepTheirFolds) {
         cx[k][b] = q[0], cy[k][b] = q[1], cz[k][b] = q[2];
       }
     }
-    Realarr x[8] = {cx[0].data(), cx[1].data(), cx[2].data(), cx[3].data(),
-                    cx[4].data(), cx[5].data(), cx[6].data(), cx[7].data()};
-    Realarr y[8] = {cy[0].data(), cy[1].data(), cy[2].data(), cy[3].data(),
-                    cy[4].data(), cy[5].data(), cy[6].data(), cy[7].data()};
-    Realarr z[8] = {cz[0].data(), cz[1].data(), cz[2].data(), cz[3].data(),
-                    cz[4].data(), cz[5].data(), cz[6].data(), cz[7].data()};
-    std::vector<std::uint8_t> got(static_cast<std::size_t>(n), 0xff);
-    hexorients(x, y, z, n, got.data());
+    const std::vector<std::uint8_t> got = bricks.inlanes();
     for (hxint c = 0; c < n; ++c) {
       const auto b = static_cast<std::size_t>(c);
-      double bx[8], by[8], bz[8];
-      for (int k = 0; k < 8; ++k) bx[k] = cx[k][b], by[k] = cy[k][b], bz[k] = cz[k][b];
-      const std::uint8_t want = hexorient(bx, by, bz);
+      const std::uint8_t want = bricks.alone(b);
       ASSERT_EQ(int{got[b]}, int{want}) << "row " << row << ", brick " << c;
       folds += (want & orientfolded) != 0 ? 1 : 0;
     }
@@ -420,8 +429,8 @@ TEST(Elemgeom, ThinBricksPushedThroughAreFoldedInLanesAsAlone) {
   static constexpr int across[3] = {1, 3, 4};
   constexpr hxint n = 16;
   for (int t = 0; t < 3; ++t) {
-    std::vector<double> cx[8], cy[8], cz[8];
-    for (int k = 0; k < 8; ++k) cx[k].resize(n), cy[k].resize(n), cz[k].resize(n);
+    Brickrow row(n);
+    auto &cx = row.x, &cy = row.y, &cz = row.z;
     std::vector<bool> pushed(n);
     int corners[8] = {}, used = 0;
     for (int k = 1; k < 8; ++k)
@@ -438,21 +447,10 @@ TEST(Elemgeom, ThinBricksPushedThroughAreFoldedInLanesAsAlone) {
         cx[k][b] = p[0], cy[k][b] = p[1], cz[k][b] = p[2];
       }
     }
-    Realarr x[8] = {cx[0].data(), cx[1].data(), cx[2].data(), cx[3].data(),
-                    cx[4].data(), cx[5].data(), cx[6].data(), cx[7].data()};
-    Realarr y[8] = {cy[0].data(), cy[1].data(), cy[2].data(), cy[3].data(),
-                    cy[4].data(), cy[5].data(), cy[6].data(), cy[7].data()};
-    Realarr z[8] = {cz[0].data(), cz[1].data(), cz[2].data(), cz[3].data(),
-                    cz[4].data(), cz[5].data(), cz[6].data(), cz[7].data()};
-    std::vector<std::uint8_t> got(static_cast<std::size_t>(n), 0xff);
-    hexorients(x, y, z, n, got.data());
-    for (hxint c = 0; c < n; ++c) {
-      const auto b = static_cast<std::size_t>(c);
-      double bx[8], by[8], bz[8];
-      for (int k = 0; k < 8; ++k) bx[k] = cx[k][b], by[k] = cy[k][b], bz[k] = cz[k][b];
-      const std::uint8_t alone = hexorient(bx, by, bz);
-      EXPECT_EQ((alone & orientfolded) != 0, pushed[b]) << "thin along " << t << ", brick " << c;
-      EXPECT_EQ(int{got[b]}, int{alone}) << "thin along " << t << ", brick " << c;
+    const std::vector<std::uint8_t> got = row.inlanes();
+    for (std::size_t b = 0; b < got.size(); ++b) {
+      EXPECT_EQ((row.alone(b) & orientfolded) != 0, pushed[b]) << "thin along " << t << ", brick " << b;
+      EXPECT_EQ(int{got[b]}, int{row.alone(b)}) << "thin along " << t << ", brick " << b;
     }
   }
 }

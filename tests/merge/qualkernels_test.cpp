@@ -7,9 +7,11 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 #include "core/numkernels.h"
+#include "merge/quality/elemderiv.h"
 #include "merge/quality/qualkernels.h"
 
 namespace {
@@ -399,6 +401,91 @@ TEST(Qualkernels, QuadraticHexahedra) {
   Qpts collapsed = qhex(1, 1, 1);
   collapsed.set(9, -1, -1, -1);  // mid-node 9 onto corner 1
   EXPECT_EQ(qelemnodes(collapsed.x, collapsed.y, collapsed.z, 20, list), 0);
+}
+
+// The folds of quadratic hexahedra of both kinds: bricks sound, curved,
+// turned and far out pass; a corner pulled through the brick, a mid-node
+// slid along its edge past the quarter point (its corner's Jacobian turns,
+// not a Gauss point's), a mid-node pushed through the opposite face, a
+// brick squeezed flat, a NaN and a thin brick's corner pushed through the
+// other side (which the bound must not pass: its fold is small against the
+// brick's other sides) are folded. Then bricks shaken at random,
+// gently and hard, are folded where a plain measure at every node and
+// Gauss point finds them so: the bound that passes a brick near its
+// corners' affine map at once passes no fold.
+TEST(Qualkernels, QuadraticHexahedronFolds) {
+  struct Move {
+    int node;  // from 1, 0: none
+    double to[3];
+  };
+  struct Case {
+    const char* what;
+    Move move;
+    double shear, scale, off, sign;
+    bool flat, folded;
+    double thin = 1.0;  // z taken so much
+  };
+  const Case cases[] = {
+      {"a box", {}, 0.0, 1.0, 0.0, 1.0, false, false},
+      {"sheared, tiny, far out", {}, 0.4, 1e-3, 1e6, 1.0, false, false},
+      {"huge", {}, 0.0, 1e200, 0.0, 1.0, false, false},
+      {"a face bulged by its mid-node", {9, {0.0, -1.4, -1.0}}, 0.0, 1.0, 0.0, 1.0, false, false},
+      {"turned, measured by its hand", {}, 0.0, -1.0, 0.0, -1.0, false, false},
+      {"turned, measured as it stands", {}, 0.0, -1.0, 0.0, 1.0, false, true},
+      {"a corner pulled through the centre", {7, {-0.5, -0.5, -0.5}}, 0.0, 1.0, 0.0, 1.0, false, true},
+      {"a mid-node past its edge's quarter point", {9, {-0.6, -1.0, -1.0}}, 0.0, 1.0, 0.0, 1.0, false, true},
+      {"a mid-node through the top", {9, {0.0, -1.0, 1.2}}, 0.0, 1.0, 0.0, 1.0, false, true},
+      {"squeezed flat", {}, 0.0, 1.0, 0.0, 1.0, true, true},
+      {"a node at NaN", {13, {NAN, -1.0, 1.0}}, 0.0, 1.0, 0.0, 1.0, false, true},
+      {"thin", {}, 0.0, 1.0, 0.0, 1.0, false, false, 0.01},
+      {"thin, a top corner pushed through the bottom", {7, {1.0, 1.0, -3.0}}, 0.0, 1.0, 0.0, 1.0, false, true, 0.01},
+  };
+  auto brick = [](const Case& c, Vec3 v[27]) {
+    for (int k = 0; k < 27; ++k) {
+      const double* p = k + 1 == c.move.node ? c.move.to : hexnodes[k];
+      const double z = c.flat ? 0.0 : c.thin * p[2];
+      v[k] = {c.off + c.scale * (p[0] + c.shear * z), c.off + std::fabs(c.scale) * p[1], c.off + std::fabs(c.scale) * z};
+    }
+  };
+  for (const Case& c : cases)
+    for (const hxint kind : {20, 27}) {
+      Vec3 v[27];
+      brick(c, v);
+      EXPECT_EQ(qhexfolded(kind, v, c.sign), c.folded) << c.what << ", " << kind << " nodes";
+    }
+  // The plain measure: the Jacobian at every node and Gauss point.
+  auto plain = [](hxint kind, const Vec3* v) {
+    std::vector<std::array<double, 3>> at;
+    for (int a = 0; a < kind; ++a) at.push_back({hexnodes[a][0], hexnodes[a][1], hexnodes[a][2]});
+    for (const int m : {2, 3})
+      for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j)
+          for (int k = 0; k < m; ++k) at.push_back({glpoints(m)[k], glpoints(m)[j], glpoints(m)[i]});
+    for (const auto& p : at) {
+      double J[9];
+      solidjac(kind, v, p[0], p[1], p[2], J);
+      double len = 1.0;
+      for (int col = 0; col < 3; ++col) len *= J[col] * J[col] + J[3 + col] * J[3 + col] + J[6 + col] * J[6 + col];
+      const double t = jacdet(J);
+      if (!(t > 0.0 && t * t > 1e-14 * len)) return true;
+    }
+    return false;
+  };
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  int folds = 0, sound = 0;
+  for (const double shake : {0.02, 0.1, 0.25, 0.4, 0.7})
+    for (int trial = 0; trial < 60; ++trial)
+      for (const hxint kind : {20, 27}) {
+        Vec3 v[27];
+        for (int k = 0; k < 27; ++k)
+          v[k] = {hexnodes[k][0] + shake * u(rng), 2.0 * hexnodes[k][1] + shake * u(rng), 0.5 * hexnodes[k][2] + shake * u(rng)};
+        const bool want = plain(kind, v);
+        ASSERT_EQ(qhexfolded(kind, v, 1.0), want) << "shaken by " << shake << ", trial " << trial << ", " << kind;
+        (want ? folds : sound) += 1;
+      }
+  EXPECT_GT(folds, 50);
+  EXPECT_GT(sound, 200);
 }
 
 TEST(Qualkernels, QuadraticTetrahedraInEveryNumbering) {

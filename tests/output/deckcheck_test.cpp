@@ -116,4 +116,101 @@ TEST(Deckcheck, CellMadeAgainOnAnotherThread) {
   EXPECT_EQ(judged({Cube{n, {}, 0}}, 4).overheld, 0);
 }
 
+// A quadratic part: an n x n x n block of unit cells as 20- or 27-node
+// bricks on the lattice of every half step (nodes numbered along x, then y,
+// then z; a 20-node brick leaves the face and body centres out), its cells
+// in the builder's order, then the cells given again; nodes moved (by
+// lattice place) where a case says.
+struct Quadcube {
+  hxint n = 2;
+  std::vector<std::array<hxint, 3>> again;  // cells made twice
+  struct Moved {
+    std::array<hxint, 3> at;
+    std::array<double, 3> to;
+  };
+  std::vector<Moved> moved;
+  double shear = 0.0;  // x += shear z, then z squeezed to 0 where flat
+  bool flat = false;
+};
+
+// The lattice place (0, 1, 2 along each axis, from a cell's low corner) of
+// each position of a 20-node brick record, and of the seven centres of a
+// 27-node brick (words 23 to 29).
+constexpr int quadplace[27][3] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 2}, {2, 0, 2}, {2, 2, 2},
+                                  {0, 2, 2}, {1, 0, 0}, {2, 1, 0}, {1, 2, 0}, {0, 1, 0}, {1, 0, 2}, {2, 1, 2},
+                                  {1, 2, 2}, {0, 1, 2}, {0, 0, 1}, {2, 0, 1}, {2, 2, 1}, {0, 2, 1}, {0, 1, 1},
+                                  {2, 1, 1}, {1, 0, 1}, {1, 2, 1}, {1, 1, 0}, {1, 1, 2}, {1, 1, 1}};
+
+Solidfaults quadjudged(const Quadcube& c, hxint kind, bool quadratic = true) {
+  hxtest::Meshfixture fx;
+  const hxint p = hxtest::Meshfixture::newpart();
+  const hxint m = 2 * c.n + 1;
+  for (hxint k = 0; k < m; ++k)
+    for (hxint j = 0; j < m; ++j)
+      for (hxint i = 0; i < m; ++i) {
+        std::array<double, 3> x = {0.5 * static_cast<double>(i), 0.5 * static_cast<double>(j), 0.5 * static_cast<double>(k)};
+        for (const Quadcube::Moved& v : c.moved)
+          if (v.at == std::array<hxint, 3>{i, j, k}) x = v.to;
+        x[0] += c.shear * x[2];
+        if (c.flat) x[2] = 0.0;
+        scrndaddraw(x[0], x[1], x[2], 0);
+        meshadd(&Meshcounts::nnode, 1);
+      }
+  scrndflushraw();
+  auto put = [&](hxint ci, hxint cj, hxint ck) {
+    hxint rec[29] = {};
+    for (int q = 0; q < 27; ++q) {
+      if (q >= 20 && kind == 20) break;
+      const hxint i = 2 * ci + quadplace[q][0], j = 2 * cj + quadplace[q][1], k = 2 * ck + quadplace[q][2];
+      rec[q < 20 ? q : q + 2] = 1 + i + m * (j + m * k);
+    }
+    rec[Br20w::mat] = 1;
+    scrbr20put(rec);
+    meshadd(&Meshcounts::nbrick20, 1);
+  };
+  for (hxint k = 0; k < c.n; ++k)
+    for (hxint j = 0; j < c.n; ++j)
+      for (hxint i = 0; i < c.n; ++i) put(i, j, k);
+  for (const auto& a : c.again) put(a[0], a[1], a[2]);
+  partlastnums(p);
+  hxtest::Meshfixture::load();
+  mrgnumber();
+  Mergedmesh view = mrgview();
+  view.elemkind = kind == 27 ? 3 : 2;
+  return solidfaults(view, quadratic);
+}
+
+// The quadratic bricks as the linear ones: folded where a node or a Gauss
+// point has no positive Jacobian (a corner pulled through its brick, a
+// mid-node slid past its edge's quarter point, a face centre pushed
+// through the brick, which only the 27-node form takes), flat, or on a
+// face with two others (a cell made twice); nothing of a sound block, a
+// curved one or a deck that leaves its quadratic bricks out.
+TEST(Deckcheck, QuadraticBricksFoldedFlatAndOverheld) {
+  struct Case {
+    const char* what;
+    Quadcube cube;
+    hxint folded20, folded27, overheld;
+    bool quadratic = true;
+  };
+  const Case cases[] = {
+      {"the block alone", {}, 0, 0, 0},
+      {"a block bulged by a mid-node", {2, {}, {{{1, 0, 0}, {0.5, -0.2, 0.0}}}}, 0, 0, 0},
+      {"a corner pulled through its brick", {2, {}, {{{0, 0, 0}, {0.8, 0.8, 0.8}}}}, 1, 1, 0},
+      {"a mid-node past its edge's quarter point", {2, {}, {{{1, 0, 0}, {0.1, 0.0, 0.0}}}}, 1, 1, 0},
+      {"a face centre pushed through its brick", {2, {}, {{{1, 1, 0}, {0.5, 0.5, 1.2}}}}, 0, 1, 0},
+      {"a brick squeezed flat", {1, {}, {}, 0.3, true}, 1, 1, 0},
+      {"the centre cell made twice: its six faces", {3, {{1, 1, 1}}, {}}, 0, 0, 6},
+      {"a corner cell made twice: its three inner faces", {2, {{1, 1, 1}}, {}}, 0, 0, 3},
+      {"a corner pulled through, the deck of 8-node bricks", {2, {}, {{{0, 0, 0}, {0.8, 0.8, 0.8}}}}, 0, 0, 0, false},
+  };
+  for (const Case& c : cases)
+    for (const hxint kind : {20, 27}) {
+      const Solidfaults s = quadjudged(c.cube, kind, c.quadratic);
+      EXPECT_EQ(s.qfolded, kind == 20 ? c.folded20 : c.folded27) << c.what << ", " << kind << " nodes";
+      EXPECT_EQ(s.overheld, c.quadratic ? c.overheld : 0) << c.what << ", " << kind << " nodes";
+      EXPECT_EQ(s.folded, 0) << c.what;
+    }
+}
+
 }  // namespace deckchecktest

@@ -2,7 +2,7 @@
 """Reads the quadratic bricks (C3D20, C3D27) of an ABAQUS deck that hx wrote.
 
   quadcheck.py DECK [--nodes N] [--bricks N] [--faces N] [--volume V] [--area A]
-               [--within R] [--rings R1 R2 ...] [--format F]
+               [--within R] [--rings R1 R2 ...] [--format F] [--unsound FOLDED OVERHELD]
   quadcheck.py DECK --shells N [--nodes N] [--edges N] [--area A]
 
 The deck's own *NODE and *ELEMENT lines are read (meshio reads no C3D27).
@@ -48,6 +48,10 @@ about the z axis: the eight nodes (and a 27-node brick's face centre) of
 every outer face that faces away from the axis or towards it, its centre
 within 5 % of a ring's radius, must lie on that ring (within 1e-6 of the
 model's size).
+--unsound judges a deck that its run said is not sound: the bricks with a
+Jacobian not above 0 at a Gauss point must number FOLDED and the faces
+held by more than two bricks OVERHELD, each counted rather than a fault
+(and no corner hexahedron's scaled Jacobian is asked to be above 0).
 Prints what it checked; exits 1 on a difference.
 """
 import argparse
@@ -345,6 +349,7 @@ def main():
     ap.add_argument("--rings", type=float, nargs="+")
     ap.add_argument("--format", choices=("abaqus", "lsdyna", "nastran", "exodus", "mpact", "ansys", "marc", "icfep"),
                     default="abaqus")
+    ap.add_argument("--unsound", type=int, nargs=2, metavar=("FOLDED", "OVERHELD"))
     a = ap.parse_args()
     if a.format == "abaqus":
         nodes, elems, held = read(a.deck)
@@ -386,7 +391,7 @@ def main():
     table = {n: [shape(n, (u, v, w)) for (u, _), (v, _), (w, _) in itertools.product(GAUSS, repeat=3)]
              for n in (20, 27)}
     weights = [wu * wv * ww for (_, wu), (_, wv), (_, ww) in itertools.product(GAUSS, repeat=3)]
-    volume, faces, affine = 0.0, {}, 0
+    volume, faces, affine, folded = 0.0, {}, 0, set()
     cube = np.array([[1.0] + [float(c) for c in LATTICE[k]] for k in range(8)])
     grid = vtk.vtkUnstructuredGrid()
     pts = vtk.vtkPoints()
@@ -398,7 +403,9 @@ def main():
         X = np.array([nodes[v] for v in b])
         for (N, dN), wt in zip(table[len(b)], weights):
             det = np.linalg.det(X.T @ dN)
-            if det <= 0:
+            if det <= 0 and a.unsound:
+                folded.add(e)
+            elif det <= 0:
                 fail("brick %d (nodes %s) has a Jacobian of %g" % (e + 1, b, det))
             volume += det * wt
         if len(b) == 27:
@@ -422,12 +429,15 @@ def main():
     q.Update()
     quality = q.GetOutput().GetCellData().GetArray("Quality")
     worst = min(quality.GetValue(i) for i in range(quality.GetNumberOfTuples()))
-    if worst <= 0:
+    if worst <= 0 and not a.unsound:
         fail("a corner hexahedron's scaled Jacobian is %g" % worst)
     if a.volume is not None and abs(volume - a.volume) > a.within * abs(a.volume):
         fail("the bricks' volume is %.12g, not %g" % (volume, a.volume))
-    outer, area, off = 0, 0.0, 0
+    outer, area, off, overheld = 0, 0.0, 0, 0
     for key, users in faces.items():
+        if len(users) > 2 and a.unsound:
+            overheld += 1
+            continue
         if len(users) > 2:
             fail("a face is held by %d bricks" % len(users))
         if len(users) == 2:
@@ -463,9 +473,13 @@ def main():
         fail("%d faces held by one brick, not %d" % (outer, a.faces))
     if a.area is not None and abs(area - a.area) > a.within * abs(a.area):
         fail("the outer faces' area is %.12g, not %g" % (area, a.area))
+    if a.unsound and [len(folded), overheld] != a.unsound:
+        fail("%d bricks with a Jacobian not above 0 and %d faces held by more than two bricks, not %d and %d"
+             % (len(folded), overheld, a.unsound[0], a.unsound[1]))
     print("quadcheck: %d nodes, %d bricks, least scaled Jacobian %.4g, volume %.12g, %d outer faces of area %.12g"
           % (len(nodes), len(bricks), worst, volume, outer, area)
-          + (", %d affine cells with their centres at the centroid" % affine if affine else ""))
+          + (", %d affine cells with their centres at the centroid" % affine if affine else "")
+          + (", %d bricks folded and %d faces held more than twice" % (len(folded), overheld) if a.unsound else ""))
 
 
 if __name__ == "__main__":
