@@ -294,6 +294,53 @@ struct Lattice {
   hxint lo = 0, mid = 0, hi = 0;  // 0: no lattice
 };
 
+// Whether the figure check passes every cell of lattice l at once (where
+// each corner of a cell is its merged number's one node, and stands where
+// its node does): the largest coordinate of the part's nodes bounds how far
+// the rounding moves any of them, and the shortest distance between two of
+// its nodes a lattice step apart bounds every cell's edges from below. The
+// nodes a span at a time on the work threads.
+bool cellsclear(const Figurecheck& fig, const Lattice& l) {
+  const Mergednodes& nodes = fig.xyz->nodes;
+  if (l.lo <= 0 || l.first < 1 || l.last > nodes.n || l.last < l.first) return false;
+  constexpr hxint span = 1 << 16;
+  const hxint count = l.last - l.first + 1, spans = (count + span - 1) / span;
+  std::vector<double> top(static_cast<std::size_t>(spans), 0.0);
+  std::vector<double> least(static_cast<std::size_t>(spans), std::numeric_limits<double>::infinity());
+  std::vector<char> finite(static_cast<std::size_t>(spans), 1);
+  spanchunks(spans, 1, std::clamp<hxint>(spans / 4, 1, std::max<hxint>(workthreads(), 1)), [&](hxint from, hxint to) {
+    for (hxint q = from; q < to; ++q) {
+      double t = 0.0, m = std::numeric_limits<double>::infinity();
+      bool all = true;
+      const hxint k1 = l.first + q * span, k2 = std::min(l.last, k1 + span - 1);
+      for (hxint k = k1; k <= k2; ++k) {
+        const double x = nodes.x(k), y = nodes.y(k), z = nodes.z(k);
+        all &= std::isfinite(x) & std::isfinite(y) & std::isfinite(z);
+        t = std::max({t, std::fabs(x), std::fabs(y), std::fabs(z)});
+        for (const hxint step : {l.lo, l.mid, l.hi}) {
+          if (k + step > l.last) continue;
+          const double dx = nodes.x(k + step) - x, dy = nodes.y(k + step) - y, dz = nodes.z(k + step) - z;
+          m = std::min(m, dx * dx + dy * dy + dz * dz);
+        }
+      }
+      top[static_cast<std::size_t>(q)] = t;
+      least[static_cast<std::size_t>(q)] = m;
+      finite[static_cast<std::size_t>(q)] = all ? 1 : 0;
+    }
+  });
+  double t = 0.0, m = std::numeric_limits<double>::infinity();
+  for (hxint q = 0; q < spans; ++q) {
+    if (finite[static_cast<std::size_t>(q)] == 0) return false;
+    t = std::max(t, top[static_cast<std::size_t>(q)]);
+    m = std::min(m, least[static_cast<std::size_t>(q)]);
+  }
+  // The most a node of coordinates up to t moves (Figurecheck::element),
+  // and no edge so short that it is measured at its own scale.
+  const double most = std::max({fig.rows.upto > 0.0 ? fig.rows.half * std::max(std::min(t, fig.rows.upto), 1.0) : 0.0,
+                                fig.unit * t, fig.floor});
+  return m >= Figurecheck::smallsquare && 400.0 * most * most <= m;
+}
+
 // The steps of brick corners o (node numbers) if the brick is a cell of a
 // lattice, corner 0 at its origin, sorted; false if not.
 [[gnu::always_inline]] inline bool cellsteps(const hxint* o, hxint st[3]) {
@@ -478,6 +525,11 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, hxint& foldcoun
   }
   std::sort(owners.begin(), owners.end());
   const std::vector<Lattice> lat = partlattices<K>(mesh, total);
+  // The parts whose cells the figures pass at once.
+  std::vector<char> figclear(static_cast<std::size_t>(mesh.nparts()) + 1, fig.figures == 0 ? 1 : 0);
+  if (K::linear && fig.figures > 0)
+    for (hxint p = 1; p <= mesh.nparts(); ++p)
+      figclear[static_cast<std::size_t>(p)] = cellsclear(fig, lat[static_cast<std::size_t>(p - 1)]) ? 1 : 0;
   auto ownerof = [&](hxint r) -> hxint {
     auto it = std::upper_bound(owners.begin(), owners.end(), std::pair<hxint, hxint>(r, std::numeric_limits<hxint>::max()));
     if (it == owners.begin()) return 0;
@@ -645,7 +697,8 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, hxint& foldcoun
         // A cell of its part's lattice, within its nodes, whose corners
         // are each its merged number's one node: judged with no look at
         // the merged numbers (distinct, as the nodes are), unless the
-        // figures ask for its coordinates or its fold is not kept.
+        // figures may move its corners (cellsclear) or its fold is not
+        // kept.
         const hxint* o = b.nodes;
         bool cell = false, alone = false;
         const Lattice* l = p > 0 ? &lat[static_cast<std::size_t>(p - 1)] : nullptr;
@@ -698,7 +751,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, hxint& foldcoun
             }
           }
         }
-        if (K::linear && alone && fig.figures == 0) {
+        if (K::linear && alone && figclear[static_cast<std::size_t>(p)] != 0) {
           // The corners of a cell lie between its least and its most.
           bool known = false, flat = false;
           (void)mesh.turned(r, o, false, known, flat,
