@@ -357,15 +357,16 @@ constexpr int cornernb[8][3] = {{1, 3, 4}, {2, 0, 5}, {3, 1, 6}, {0, 2, 7},
                                 {7, 5, 0}, {4, 6, 1}, {5, 7, 2}, {6, 4, 3}};
 
 // Whether the corner at point 0 of the edges to points 1, 2 and 3 is
-// folded, its edges scaled by s (1, or the reciprocal of their largest
-// component): the triple product t against the product len2 of the squared
-// lengths, squared so that no root is taken; written so that a NaN counts
-// as a fold.
+// folded, each edge scaled by its own of s (1, or the reciprocal of its
+// largest component, which leaves the test as it is): the triple product
+// t against the product len2 of the squared lengths, squared so that no
+// root is taken; written so that a NaN counts as a fold.
 [[gnu::always_inline]] inline bool cornerfolded4(const double x[4], const double y[4], const double z[4], double sign,
-                                                 double s = 1.0) {
-  const double ax = (x[1] - x[0]) * s, ay = (y[1] - y[0]) * s, az = (z[1] - z[0]) * s;
-  const double bx = (x[2] - x[0]) * s, by = (y[2] - y[0]) * s, bz = (z[2] - z[0]) * s;
-  const double dx = (x[3] - x[0]) * s, dy = (y[3] - y[0]) * s, dz = (z[3] - z[0]) * s;
+                                                 const double s[3] = nullptr) {
+  const double sa = s != nullptr ? s[0] : 1.0, sb = s != nullptr ? s[1] : 1.0, sd = s != nullptr ? s[2] : 1.0;
+  const double ax = (x[1] - x[0]) * sa, ay = (y[1] - y[0]) * sa, az = (z[1] - z[0]) * sa;
+  const double bx = (x[2] - x[0]) * sb, by = (y[2] - y[0]) * sb, bz = (z[2] - z[0]) * sb;
+  const double dx = (x[3] - x[0]) * sd, dy = (y[3] - y[0]) * sd, dz = (z[3] - z[0]) * sd;
   const double len2 = (ax * ax + ay * ay + az * az) * (bx * bx + by * by + bz * bz) * (dx * dx + dy * dy + dz * dz);
   const double t = ax * (by * dz - bz * dy) - ay * (bx * dz - bz * dx) + az * (bx * dy - by * dx);
   return !((t * sign > 0.0) & (t * t > 1e-14 * len2));
@@ -373,7 +374,7 @@ constexpr int cornernb[8][3] = {{1, 3, 4}, {2, 0, 5}, {3, 1, 6}, {0, 2, 7},
 
 // Whether corner c of the brick is folded, its edges scaled by s.
 [[gnu::always_inline]] inline bool cornerfolded(const double x[8], const double y[8], const double z[8], int c,
-                                                double s, double sign) {
+                                                const double s[3], double sign) {
   const int a = cornernb[c][0], b = cornernb[c][1], d = cornernb[c][2];
   const double px[4] = {x[c], x[a], x[b], x[d]}, py[4] = {y[c], y[a], y[b], y[d]}, pz[4] = {z[c], z[a], z[b], z[d]};
   return cornerfolded4(px, py, pz, sign, s);
@@ -395,21 +396,26 @@ constexpr int cornernb[8][3] = {{1, 3, 4}, {2, 0, 5}, {3, 1, 6}, {0, 2, 7},
 }  // namespace
 
 bool hexcornerfold(const double x[8], const double y[8], const double z[8], double sign) {
-  // Each corner's edges as they stand, or else scaled by their largest
-  // component first.
+  // Each corner's edges as they stand, or else each scaled by its largest
+  // component first: where the brick's span is not plain, or an edge is so
+  // short that the square of the product of three would fall below the
+  // smallest double (a brick 1e-300 thick), one scale for the three would
+  // not do.
   const bool plain = plainspan(x, y, z);
   for (int c = 0; c < 8; ++c) {
-    double s = 1.0;
-    if (!plain) {
-      double big = 0.0;
-      for (int q = 0; q < 3; ++q) {
-        const int o = cornernb[c][q];
-        big = std::max({big, std::fabs(x[o] - x[c]), std::fabs(y[o] - y[c]), std::fabs(z[o] - z[c])});
-      }
-      if (!(big > 0.0 && big <= 0x1.fffffffffffffp1023)) return true;
-      s = 1.0 / big;
+    double s[3] = {1.0, 1.0, 1.0};
+    bool scaled = !plain;
+    for (int q = 0; q < 3; ++q) {
+      const int o = cornernb[c][q];
+      s[q] = std::max({std::fabs(x[o] - x[c]), std::fabs(y[o] - y[c]), std::fabs(z[o] - z[c])});
+      scaled |= !(s[q] >= 1e-40);
     }
-    if (cornerfolded(x, y, z, c, s, sign)) return true;
+    if (scaled)
+      for (double& v : s) {
+        if (!(v > 0.0 && v <= 0x1.fffffffffffffp1023)) return true;
+        v = 1.0 / v;
+      }
+    if (cornerfolded(x, y, z, c, scaled ? s : nullptr, sign)) return true;
   }
   return false;
 }

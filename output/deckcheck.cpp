@@ -97,6 +97,10 @@ std::mutex orientlock;
 std::atomic<std::uint8_t*> orients{nullptr};
 std::vector<std::uint8_t> orienttable;
 
+// Whether the writer said its own count of the bricks of no volume
+// (deckflatsaid).
+bool flatsaid = false;
+
 // The significant figures the deck being written named (deckfigures), how
 // its values read back and the warning's words for them.
 int namedfigures = 0;
@@ -198,6 +202,21 @@ struct Figurecheck {
   }
 };
 
+// Whether a brick of no volume (hexflat, which finds it so to the rounding
+// of the size of its coordinates), its corners at x, y, z, is folded
+// whichever hand it is written in: its corners' Jacobians are none of them
+// positive against its own edges, as where its corners lie in one plane. A
+// brick far out, or far longer than it is thick, is not.
+bool flatfolded(const double x[8], const double y[8], const double z[8]) {
+  return hexcornerfold(x, y, z, 1.0) && hexcornerfold(x, y, z, -1.0);
+}
+// The same of the brick of merged corners m.
+bool flatfolded(const Firstxyz& xyz, const hxint m[8]) {
+  double x[8], y[8], z[8];
+  nodecorners(xyz, m, x, y, z);
+  return flatfolded(x, y, z);
+}
+
 // The bricks whose fold the view does not keep (a corner merged into
 // another part's node, one moved by the merge), measured as the gathering
 // measures them, a group at a time in the vector lanes (hexorients).
@@ -206,7 +225,7 @@ struct Foldgroup {
   std::vector<double> c[24];  // corner k's x, y, z at c[k], c[8 + k], c[16 + k]
   std::vector<std::uint8_t> orient;
   hxint n = 0;
-  hxint folded = 0;
+  hxint folded = 0, flat = 0;
   void add(const Firstxyz& xyz, const hxint m[8]) {
     if (orient.empty()) {
       for (std::vector<double>& v : c) v.resize(static_cast<std::size_t>(most));
@@ -228,6 +247,14 @@ struct Foldgroup {
     for (hxint i = 0; i < n; ++i) {
       const std::uint8_t o = orient[static_cast<std::size_t>(i)];
       folded += (o & orientflat) == 0 && (o & orientfolded) != 0 ? 1 : 0;
+      if ((o & orientflat) == 0) continue;
+      double bx[8], by[8], bz[8];
+      for (int k = 0; k < 8; ++k) {
+        bx[k] = c[k][static_cast<std::size_t>(i)];
+        by[k] = c[8 + k][static_cast<std::size_t>(i)];
+        bz[k] = c[16 + k][static_cast<std::size_t>(i)];
+      }
+      flat += flatfolded(bx, by, bz) ? 1 : 0;
     }
     n = 0;
   }
@@ -503,11 +530,10 @@ struct Nodebits {
 // corner where the merge joined nodes (an interface of parts, a block
 // folded onto itself) or a corner of such a brick; the faces of four
 // corners of one node each between cells of a lattice are held twice at
-// most (Lattice) and are not looked at. The bricks of one order K, their
-// folds into foldcount, their faces held more than twice into overcount
-// (a face of one order and bricks of the other is no sound face anyway).
+// most (Lattice) and are not looked at. The bricks of one order K (a face
+// of one order and bricks of the other is no sound face anyway).
 template <class K>
-void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, hxint& foldcount, hxint& overcount) {
+void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s) {
   const hxint total = K::total(mesh);
   const hxint nm = mesh.nodes.nmerged, nn = mesh.nodes.n;
   if (total <= 0 || K::count(mesh) <= 0 || nm >= static_cast<hxint>(std::numeric_limits<Id>::max())) return;
@@ -626,7 +652,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, hxint& foldcoun
   const hxint share = (spans + threads - 1) / threads;
   const auto shares = static_cast<std::size_t>((spans + share - 1) / share);
   std::vector<std::vector<Key>> keyed(shares);
-  std::vector<hxint> folded(shares, 0);
+  std::vector<hxint> folded(shares, 0), flats(shares, 0);
   // The least corners of each share's cells: a second cell of one least
   // corner is the same cell made again, no cell.
   std::vector<Nodebits> leasts;
@@ -676,6 +702,13 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, hxint& foldcoun
   // marked loose) and of a cell's faces at a corner of more nodes than one.
   spanchunks(spans, share, threads, [&](hxint from, hxint to) {
     const Firstxyz xyz(mesh.nodes);
+    // A brick of no volume of nodes o, each a merged node: folded
+    // whichever hand it is in (flatfolded)?
+    auto flatat = [&](const hxint* o) {
+      hxint m[8];
+      for (int q = 0; q < 8; ++q) m[q] = mesh.nodes.mergedin(o[q]);
+      return flatfolded(xyz, m);
+    };
     const auto me = static_cast<std::size_t>(from / share);
     std::vector<Key>& mine = keyed[me];
     Nodebits& least = leasts[me];
@@ -737,7 +770,8 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, hxint& foldcoun
             (void)mesh.turned(r, o, false, known, flat);
             const std::uint8_t w = known ? 0 : given != nullptr ? given[r] : 0;
             if (known || w != 0) {
-              if (known ? !flat && mesh.folded(r) : (w & orientflat) == 0 && (w & orientfolded) != 0) ++folded[me];
+              if (known ? flat : (w & orientflat) != 0) flats[me] += flatat(o) ? 1 : 0;
+              else if (known ? mesh.folded(r) : (w & orientfolded) != 0) ++folded[me];
               for (int f = 0; f < 6; ++f) {
                 const int* fc = facecorner[f];
                 if ((more >> fc[0] & more >> fc[1] & more >> fc[2] & more >> fc[3] & 1) == 0) continue;
@@ -758,7 +792,8 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, hxint& foldcoun
                             (!allone && lonestand[static_cast<std::size_t>(p)] != 0) ||
                                 cellleast(o) + l->lo + l->mid + l->hi <= standing);
           if (known) {
-            if (!flat && mesh.folded(r)) ++folded[me];
+            if (flat) flats[me] += flatat(o) ? 1 : 0;
+            else if (mesh.folded(r)) ++folded[me];
             cells[static_cast<std::size_t>((r - 1) / 64)] |= std::uint64_t{1} << ((r - 1) % 64);
             continue;
           }
@@ -771,9 +806,11 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, hxint& foldcoun
             bool known = false, flat = false;
             (void)mesh.turned(r, b.nodes, false, known, flat);
             if (known) {
-              if (!flat && mesh.folded(r)) ++folded[me];
+              if (flat) flats[me] += flatfolded(xyz, m) ? 1 : 0;
+              else if (mesh.folded(r)) ++folded[me];
             } else if (const std::uint8_t o = given != nullptr ? given[r] : 0; o != 0) {
-              if ((o & orientflat) == 0 && (o & orientfolded) != 0) ++folded[me];
+              if ((o & orientflat) != 0) flats[me] += flatfolded(xyz, m) ? 1 : 0;
+              else if ((o & orientfolded) != 0) ++folded[me];
             } else {
               group.add(xyz, m);
             }
@@ -794,9 +831,11 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, hxint& foldcoun
     }
     group.flush();
     folded[me] += group.folded;
+    flats[me] += group.flat;
     if (anyl) anyloose.store(true, std::memory_order_relaxed);
   });
-  for (const hxint f : folded) foldcount += f;
+  for (const hxint f : folded) (K::linear ? s.folded : s.qfolded) += f;
+  for (const hxint f : flats) s.flat += f;
   // The least corners met in more than one share: the cells of those are
   // made again, no cells; their corners are marked loose and the faces the
   // first pass left them are counted.
@@ -875,7 +914,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, hxint& foldcoun
       overheld[static_cast<std::size_t>(g)] = n;
     }
   });
-  for (const hxint n : overheld) overcount += n;
+  for (const hxint n : overheld) s.overheld += n;
 }
 }  // namespace
 
@@ -892,8 +931,8 @@ Solidfaults solidfaults(const Mergedmesh& mesh, bool quadratic, int figures, Dec
     fig = Figurecheck{figures, 0.5 * std::pow(10.0, 1 - figures), rows, floor, &fxyz, moved.data(), readback};
     shellsandbeams(mesh, fig);
   }
-  solidpasses<Linearbricks>(mesh, fig, s.folded, s.overheld);
-  if (quadratic) solidpasses<Quadbricks>(mesh, fig, s.qfolded, s.overheld);
+  solidpasses<Linearbricks>(mesh, fig, s);
+  if (quadratic) solidpasses<Quadbricks>(mesh, fig, s);
   for (const std::uint8_t b : moved) s.moved += b;
   return s;
 }
@@ -924,7 +963,10 @@ void deckorient(hxint r, std::uint8_t orient) {
   if (r >= 1 && static_cast<std::size_t>(r) < orienttable.size()) t[r] = orient;
 }
 
+void deckflatsaid() { flatsaid = true; }
+
 void deckcheckreset() {
+  flatsaid = false;
   orients.store(nullptr);
   orienttable = {};
   deckfigures(0);
@@ -937,7 +979,9 @@ void deckcheck(const Mergedmesh& mesh) {
   const char* const said = namedsaid;
   const Fixedrows rows = namedrows;
   const double floor = namedfloor;
+  const bool flatsgiven = flatsaid;
   deckfigures(0);
+  flatsaid = false;
   // A number too wide for its field refused the deck: nothing more to say.
   // The writer's measures are this deck's only.
   struct Forget {
@@ -951,10 +995,10 @@ void deckcheck(const Mergedmesh& mesh) {
   const Codedesc* const desc = codedesc(parmget(parm::outcode));
   const Solidfaults s =
       solidfaults(mesh, desc == nullptr || !desc->caps.has(Cap::linearsolids), figures, readback, rows, floor);
-  // A brick right-handed at its centre but not at some corner: no turning
-  // mends it.
-  if (s.folded > 0)
-    putmsgtext(" warning - " + fmti(s.folded, 8) + " solid elements are folded: a corner's Jacobian is not positive");
+  // A brick right-handed at its centre but not at some corner, or flat
+  // (where its writer did not say so itself): no turning mends it.
+  if (const hxint folded = s.folded + (flatsgiven ? 0 : s.flat); folded > 0)
+    putmsgtext(" warning - " + fmti(folded, 8) + " solid elements are folded: a corner's Jacobian is not positive");
   // Nor one folded or flat between its nodes, where the analysis measures
   // it.
   if (s.qfolded > 0)

@@ -1,8 +1,9 @@
 // The soundness of the mesh a deck was written of, judged once for every
-// deck after its writer: bricks folded at a corner, faces held by more than
-// two bricks and nodes that the deck's figures move by a fair share of the
-// edges at them are counted and warned of, so that no deck of such a mesh
-// ends its run without a word.
+// deck after its writer: bricks folded at a corner (a quadratic one at a
+// node or a Gauss point) or flat, faces held by more than two bricks and
+// nodes that the deck's figures move by a fair share of the edges at them
+// are counted and warned of, so that no deck of such a mesh ends its run
+// without a word.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,10 @@ namespace hx {
 // What the check found among the bricks of the mesh that a deck writes
 // (those of parts not excluded, with a material and nodes; the 20- and
 // 27-node bricks where quadratic): 8-node bricks of eight distinct corners
-// folded at a corner (hexorient), quadratic bricks of eight distinct
-// corners folded or flat at a node or a Gauss point (qhexfolded), and
+// folded at a corner (hexorient) and of no volume (hexflat) whose corners'
+// Jacobians are none of them positive against their edges (their corners
+// in one plane), quadratic bricks of eight distinct corners folded or flat
+// at a node or a Gauss point (qhexfolded), and
 // faces of at least three distinct corners held by more than two bricks of
 // one order; with figures (above 0), the nodes at the ends of the edges of
 // its 8-node bricks, shells and beams that a rounding to that many
@@ -28,6 +31,7 @@ struct Solidfaults {
   hxint overheld = 0;
   hxint moved = 0;
   hxint qfolded = 0;
+  hxint flat = 0;
 };
 // How a value reads back from the deck that printed it.
 using Deckreadback = double (*)(double);
@@ -68,8 +72,14 @@ void deckfloats(const char* said);
 // each of its own records.
 void deckorient(hxint r, std::uint8_t orient);
 
+// A writer that says its own count of the 8-node bricks of no volume (the
+// LS-DYNA keyword deck's) says so while it writes: the check after it
+// leaves them to it.
+void deckflatsaid();
+
 // After the writer: the warnings of solidfaults (none for a deck that
-// failed); the figures named are cleared for the next deck.
+// failed); the figures named and a count said are cleared for the next
+// deck.
 void deckcheck(const Mergedmesh& mesh);
 
 // The per-run reset: no figures named (a run that ended inside a writer

@@ -464,10 +464,13 @@ void endgroup(hxint mode, const Groupcounts& g) {
   if (g.shapes.turned > 0)
     putmsgtext(" warning - " + fmti(g.shapes.turned, 8) + (mode == 0 ? " solid" : " thick shell") +
                " elements were inside out and are written turned");
-  // Nor is a brick of no volume, which is written as it stands.
-  if (g.shapes.flat > 0)
+  // Nor is a brick of no volume, which is written as it stands (said here,
+  // not by the deck check after the writer).
+  if (g.shapes.flat > 0) {
     putmsgtext(" warning - " + fmti(g.shapes.flat, 8) + (mode == 0 ? " solid" : " thick shell") +
                " elements have zero volume");
+    deckflatsaid();
+  }
 }
 
 // The pass over the 8-node brick file, a chunk of records at a time. What

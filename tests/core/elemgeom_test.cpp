@@ -500,6 +500,16 @@ TEST(Elemgeom, BricksFoldedAtACorner) {
     EXPECT_EQ((o & orientfolded) != 0, c.folded && (o & orientflat) == 0) << c.what;
     EXPECT_EQ((o & orientflat) != 0, c.scale < 1e-100) << c.what;
   }
+  // A brick 1e100 long and 1e-100 thick, and one of unit span 1e-300
+  // thick: each edge measured by its own size, no product of their lengths
+  // falls below the smallest double; put flat, it is folded in either hand.
+  double x[8], y[8], z[8];
+  for (int k = 0; k < 8; ++k) x[k] = cube[k][0], y[k] = 1e-300 * cube[k][1], z[k] = cube[k][2];
+  EXPECT_FALSE(hexcornerfold(x, y, z, 1.0));
+  for (int k = 0; k < 8; ++k) x[k] = 1e100 * cube[k][0], y[k] = cube[k][1], z[k] = 1e-100 * cube[k][2];
+  EXPECT_FALSE(hexcornerfold(x, y, z, 1.0));
+  for (int k = 0; k < 8; ++k) z[k] = 0.0;
+  EXPECT_TRUE(hexcornerfold(x, y, z, 1.0) && hexcornerfold(x, y, z, -1.0));
 }
 
 }  // namespace

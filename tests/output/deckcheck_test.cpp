@@ -116,6 +116,40 @@ TEST(Deckcheck, CellMadeAgainOnAnotherThread) {
   EXPECT_EQ(judged({Cube{n, {}, 0}}, 4).overheld, 0);
 }
 
+// 8-node bricks of no volume as the deck check judges them: a brick whose
+// corners lie in one plane and a brick whose top is turned over its bottom
+// (its centre Jacobian 0, its halves of either hand) are folded whichever
+// hand they are written in; a unit block far out and bricks far longer
+// than they are thick, of no volume only to the rounding of the size of
+// their coordinates, are sound.
+TEST(Deckcheck, BricksOfNoVolume) {
+  using Nodemap = hxtest::Meshfixture::Nodemap;
+  struct Case {
+    const char* what;
+    int ni;
+    std::array<double, 3> origin;
+    Nodemap map;
+    hxint folded;
+  };
+  const Case cases[] = {
+      {"corners in one plane", 1, {0, 0, 0}, [](double x, double y, double z) { return std::array<double, 3>{x + 0.3 * z, y + 0.2 * z, 0.0}; }, 1},
+      {"a top turned over the bottom", 1, {0, 0, 0},
+       [](double x, double y, double z) { return std::array<double, 3>{z > 0.0 ? 1 - x : x, y, z}; }, 1},
+      {"a unit block far out", 1, {1e15, 0, 0}, nullptr, 0},
+      {"far longer than it is thick", 1, {0, 0, 0}, [](double x, double y, double z) { return std::array<double, 3>{1e100 * x, y, 1e-100 * z}; }, 0},
+      {"1e-300 thick", 1, {0, 0, 0}, [](double x, double y, double z) { return std::array<double, 3>{x, 1e-300 * y, z}; }, 0},
+  };
+  for (const Case& c : cases) {
+    hxtest::Meshfixture fx;
+    fx.block(c.ni, 1, 1, c.origin, 1.0, 1, c.map);
+    hxtest::Meshfixture::load();
+    mrgnumber();
+    const Solidfaults s = solidfaults(mrgview());
+    EXPECT_EQ(s.folded + s.flat, c.folded) << c.what;
+    EXPECT_EQ(s.overheld, 0) << c.what;
+  }
+}
+
 // A quadratic part: an n x n x n block of unit cells as 20- or 27-node
 // bricks on the lattice of every half step (nodes numbered along x, then y,
 // then z; a 20-node brick leaves the face and body centres out), its cells
