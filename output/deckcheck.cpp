@@ -390,6 +390,7 @@ bool cellsclear(const Figurecheck& fig, const Lattice& l) {
 // measured on its whole record.
 struct Linearbricks {
   static constexpr bool linear = true;
+  static constexpr hxint threadspans = 64;  // spans a work thread
   static hxint total(const Mergedmesh& m) { return m.counts.brick8recs; }
   static hxint count(const Mergedmesh& m) { return m.counts.nbrick8; }
   static hxint first(const Mergedpart& p) { return p.firstbrick8; }
@@ -403,6 +404,7 @@ struct Linearbricks {
 };
 struct Quadbricks {
   static constexpr bool linear = false;
+  static constexpr hxint threadspans = 2;
   static hxint total(const Mergedmesh& m) { return m.counts.brick20recs; }
   static hxint count(const Mergedmesh& m) { return m.counts.nbrick20; }
   static hxint first(const Mergedpart& p) { return p.firstbrick20; }
@@ -433,20 +435,27 @@ struct Quadbricks {
 // holds their centre nodes, in that form too (a deck that takes them whole
 // may still write one in the lower form, as ABAQUS does for a formulation
 // without one of 27 nodes). A node of the 20 that is no merged node leaves
-// it not judged.
-bool quadfolded(const Mergedmesh& mesh, const Firstxyz& xyz, const hxint* rec) {
+// it not judged. alone(i): node i is its merged number's one node, and
+// stands where the deck puts it (no look at its numbers).
+template <class Alone>
+bool quadfolded(const Mergedmesh& mesh, const Firstxyz& xyz, const hxint* rec, Alone alone) {
   bool tri = mesh.elemkind == 3;
   Vec3 c[27];
   double x[8], y[8], z[8];
   for (int a = 0; a < (tri ? 27 : 20); ++a) {
-    const hxint m = mesh.nodes.merged(rec[a < 20 ? Br20w::nodes + a : a + 2]);
-    if (m <= 0 && a < 20) return false;
-    if (m <= 0) {
-      tri = false;  // centres left out of the deck
-      break;
-    }
+    const hxint i = rec[a < 20 ? Br20w::nodes + a : a + 2];
     double p[3];
-    xyz.at(m, p);
+    if (alone(i)) {
+      p[0] = mesh.nodes.x(i), p[1] = mesh.nodes.y(i), p[2] = mesh.nodes.z(i);
+    } else {
+      const hxint m = mesh.nodes.merged(i);
+      if (m <= 0 && a < 20) return false;
+      if (m <= 0) {
+        tri = false;  // centres left out of the deck
+        break;
+      }
+      xyz.at(m, p);
+    }
     c[a] = {p[0], p[1], p[2]};
     if (a < 8) x[a] = p[0], y[a] = p[1], z[a] = p[2];
   }
@@ -645,10 +654,11 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
   std::vector<std::uint64_t> cells(static_cast<std::size_t>(total / 64 + 1), 0);
   auto iscell = [&](hxint r) { return (cells[static_cast<std::size_t>((r - 1) / 64)] >> ((r - 1) % 64) & 1) != 0; };
   const hxint spans = (total + span - 1) / span;
-  // A brick takes some ten nanoseconds: a thread for every 64 spans (a
-  // quarter of a million bricks), as the threads' start and their tables
-  // cost more than they save below that.
-  const hxint threads = std::clamp<hxint>(spans / 64, 1, std::max<hxint>(workthreads(), 1));
+  // An 8-node brick takes some ten nanoseconds: a thread for every 64
+  // spans (a quarter of a million bricks), as the threads' start and their
+  // tables cost more than they save below that; a quadratic one, its nodes
+  // gathered and measured, some fifty times as long.
+  const hxint threads = std::clamp<hxint>(spans / K::threadspans, 1, std::max<hxint>(workthreads(), 1));
   const hxint share = (spans + threads - 1) / threads;
   const auto shares = static_cast<std::size_t>((spans + share - 1) / share);
   std::vector<std::vector<Key>> keyed(shares);
@@ -816,7 +826,10 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
             }
           }
           if (fig.figures > 0) fig.element(m, 8, Figurecheck::brickedges, 12);
-        } else if (eightapart(out) && quadfolded(mesh, xyz, recs.record(i))) {
+        } else if (eightapart(out) && quadfolded(mesh, xyz, recs.record(i), [&](hxint v) {
+                     return static_cast<std::uint64_t>(v) - 1 < static_cast<std::uint64_t>(nn) &&
+                            (allone || Mergedmesh::bit(lonebits, v - 1));
+                   })) {
           ++folded[me];
         }
         if (cell) {

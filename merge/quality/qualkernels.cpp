@@ -654,9 +654,10 @@ bool qhexfolded(hxint kind, const Vec3* c, double sign) {
   }
   o = 0.125 * o;
   for (Vec3& v : col) v = 0.125 * v;
-  double off = 0.0;
+  double off = 0.0;  // (its square first: one root)
   for (int a = 0; a < n; ++a)
-    keep(off, norm(p[a] - o - hexnat[a][0] * col[0] - hexnat[a][1] * col[1] - hexnat[a][2] * col[2]));
+    keep(off, norm2(p[a] - o - hexnat[a][0] * col[0] - hexnat[a][1] * col[1] - hexnat[a][2] * col[2]));
+  off = std::sqrt(off);
   const double a0 = norm(col[0]), a1 = norm(col[1]), a2 = norm(col[2]);
   const double r = off * f.most * (1.0 + 1e-12) + 1e-12 * (a0 + a1 + a2);
   if (clearoffold(sign, dot(col[0], cross(col[1], col[2])), a0, a1, a2, r)) return false;
