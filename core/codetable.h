@@ -72,6 +72,12 @@ enum class Cap : int {
                    // the mesh, nor a 20- or 27-node brick, is in it
   brick20form,     // the deck takes a 27-node brick in its 20-node form and a 9-node shell in
                    // its 8-node one: the centre nodes that none of its elements holds are not in it
+  hex27form,       // the deck writes a 27-node brick of eight distinct corners with its centres,
+                   // one of collapsed corners as the quadratic solid of its true shape without
+                   // them, and a 9-node shell in its 8-node form: the centre nodes that none of
+                   // its elements holds are not in it
+  shell9form,      // with hex27form: a 9-node shell of four distinct corners is written with its
+                   // centre, one of three as a 6-node triangle without it
 };
 
 class Capset {

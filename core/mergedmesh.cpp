@@ -20,6 +20,7 @@ void Mergedmesh::bricks8(hxint first, hxint count, Brick8* out) const {
 }
 
 void Mergedmesh::faces4(hxint first, hxint count, hxint* out) const { scrfc4copy(first, count, out); }
+void Mergedmesh::faces8(hxint first, hxint count, hxint* out) const { scrfc8copy(first, count, out); }
 
 void Mergedmesh::brick20(hxint r, hxint out[29]) const {
   bool turned = false;
@@ -112,6 +113,55 @@ hxint Mergedmesh::weldnodes(hxint i, std::vector<hxint>& nodes) const {
     k = link(3);
   }
   return weld(3);
+}
+
+hxint Mergednodes::nearest(const double p[3]) const {
+  hxint node = 0;
+  double best = bigreal;
+  for (hxint k = 1; k <= n; ++k) {
+    if (mergedin(k) < 1) continue;
+    const double dx = x(k) - p[0], dy = y(k) - p[1], dz = z(k) - p[2];
+    const double d2 = dx * dx + dy * dy + dz * dz;
+    if (d2 < best) {
+      best = d2;
+      node = k;
+    }
+  }
+  return node;
+}
+
+void Mergedmesh::rigidends(hxint e, std::vector<hxint>& at) const {
+  at.clear();
+  const auto size = static_cast<hxint>(rigiddata.size());
+  if (e < 1 || 2 * e > static_cast<hxint>(rigidelems.size())) return;
+  auto word = [&](hxint k) { return k >= 1 && k <= size ? rigiddata[static_cast<std::size_t>(k - 1)] : 0; };
+  auto end = [&](hxint k) {
+    if (k >= 1 && k + 4 <= size) at.push_back(k);
+  };
+  const hxint type = rigidelems[static_cast<std::size_t>(2 * e - 2)], p = rigidelems[static_cast<std::size_t>(2 * e - 1)];
+  // RROD: two ends of five words, each with its freedom word; RBAR, RTRPLT:
+  // two or three, each with two; RBE2: the independent end after the count,
+  // then the dependent ones after the freedoms; RBE3: the reference end,
+  // then groups of a count, a weight and freedoms before their ends.
+  if (type == 1) {
+    end(p + 1);
+    end(p + 7);
+  } else if (type == 2 || type == 3) {
+    for (hxint k = 0; k < (type == 3 ? 3 : 2); ++k) end(p + 1 + 7 * k);
+  } else if (type == 4) {
+    end(p + 2);
+    const hxint n = std::clamp<hxint>(word(p + 1), 0, size / 5);
+    for (hxint k = 0; k < n; ++k) end(p + 8 + 5 * k);
+  } else if (type == 5) {
+    end(p + 2);
+    const hxint groups = std::clamp<hxint>(word(p + 1), 0, size);
+    hxint w = p + 8;
+    for (hxint g = 0; g < groups && w <= size; ++g) {
+      const hxint m = std::clamp<hxint>(word(w), 0, size / 5);
+      for (hxint k = 0; k < m; ++k) end(w + 3 + 5 * k);
+      w += 3 + 5 * m;
+    }
+  }
 }
 
 std::vector<Ruleentry> ruleentries(std::span<const std::int64_t> chain, bool shell) {

@@ -76,6 +76,9 @@ struct Mergednodes {
   hxint first(hxint m) const {
     return m >= 1 && m <= static_cast<hxint>(firsts.size()) ? firsts[static_cast<std::size_t>(m - 1)] : 0;
   }
+  // The node index of a merged number nearest point p, the first of
+  // equally near ones; 0 for none (none nearer than bigreal squared).
+  hxint nearest(const double p[3]) const;
 };
 
 // The ranges of one part's items (last = first - 1 for a kind it lacks).
@@ -497,6 +500,10 @@ struct Mergedmesh {
   // the index and the point's reals by bit pattern; packed freedom codes;
   // counts; an RBE3 group's weight a real by bit pattern).
   std::span<const hxint> rigidelems, rigiddata;
+  // The words of rigiddata (from 1) at which the node ends of rigid element
+  // e begin, in the order its card lists them (none for a number not
+  // defined, nor for an end past the data).
+  void rigidends(hxint e, std::vector<hxint>& at) const;
   // The rigid body merges of "rigbm": pairs of master and slave materials
   // (a pair of zeros: none).
   std::span<const hxint> rigidmerges;
@@ -706,6 +713,9 @@ struct Mergedmesh {
   // stored, into out (29 words each); passes on several threads may read
   // at once.
   void bricks20(hxint first, hxint count, hxint* out) const;
+  // The 8-node face records from record first on, count of them, as stored,
+  // in one read (26 words each).
+  void faces8(hxint first, hxint count, hxint* out) const;
   void face4(hxint r, hxint out[17]) const;
   // Record r (from 1) of the 8-node face file (26 words, Fc8w); out is left
   // as it was for r out of range.

@@ -363,6 +363,23 @@ void ugetn(Scrunpaged& k, hxint n, hxint* out) {
   if (n >= 1 && n <= k.count) uread(k, n, out);
 }
 
+// Records first to first + count - 1 that exist, in one read where the
+// file's records are as long as their words, else one by one.
+void ucopy(const Scrunpaged& k, hxint first, hxint count, hxint* out) {
+  if (first < 1) return;
+  count = std::min(count, k.count - first + 1);
+  if (count <= 0) return;
+  if (unitinquire(k.unit).recl == k.recbytes()) {
+    if (const hxint st = unitreadrecs(k.unit, first, out, count); st != 0) ioerrread(k.unit, st, true);
+    return;
+  }
+  for (hxint r = 0; r < count; ++r)
+    if (const hxint st = unitreadrec(k.unit, first + r, out + r * k.words, k.recbytes()); st != 0) {
+      ioerrread(k.unit, st, true);
+      return;
+    }
+}
+
 void uupd(Scrunpaged& k, hxint n, const hxint* rec) {
   if (n < 1 || n > k.count) return;
   if (const hxint st = unitwriterec(k.unit, n, rec, k.recbytes()); st != 0)
@@ -666,6 +683,7 @@ void scrbr8copy(hxint first, hxint count, hxint* out) {
 void scrfc4copy(hxint first, hxint count, hxint* out) {
   pcopy<Plain<17>>(core::scrstate.fc4, first, count, out);
 }
+void scrfc8copy(hxint first, hxint count, hxint* out) { ucopy(core::scrstate.fc8, first, count, out); }
 
 void scrbr8getn(hxint n, hxint rec[10]) {
   br8as([&](auto c) { pgetn<decltype(c)>(core::scrstate.br8, n, rec); });

@@ -451,8 +451,10 @@ void scrbr8getn(hxint n, hxint rec[10]);
 // out (10 words each), in one read: the state of the file is not touched, so
 // threads may copy ranges at once while nothing puts or updates records.
 void scrbr8copy(hxint first, hxint count, hxint* out);
-// The same for the 4-node face records (17 words each).
+// The same for the 4-node face records (17 words each) and the 8-node face
+// records (26); the 20-node brick records' below.
 void scrfc4copy(hxint first, hxint count, hxint* out);
+void scrfc8copy(hxint first, hxint count, hxint* out);
 // The decision of the orientation check of a brick: the mode in bits 6-7
 // of its flag word measures it (1: kept becomes measure()), forgets (2:
 // kept becomes 0) or keeps the last measure; true when the brick comes back

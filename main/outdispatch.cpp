@@ -181,11 +181,12 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
     return;
   }
   const Codedesc* d = codedesc(code);
-  // A deck that takes the lower forms of triquadratic elements numbers no
-  // centre node that none of its elements holds: its view is made without
-  // them first, and everything after reads that view.
+  // A deck that takes triquadratic elements in lower forms (all of them, or
+  // the collapsed ones) numbers no centre node that none of its elements
+  // holds: its view is made without them first, and everything after reads
+  // that view.
   Centreless centres;
-  if (d != nullptr && d->caps.has(Cap::brick20form)) centres = centreless(merged);
+  if (d != nullptr) centres = centreless(merged, *d);
   Mergedmesh lower = merged;
   centrelessview(lower, centres);
   const Mergedmesh& mesh = lower;

@@ -1,7 +1,9 @@
 // The centre nodes of the triquadratic elements that a deck takes in their
 // lower form (Cap::brick20form): a 27-node brick written as a 20-node one,
 // a 9-node shell as an 8-node one, their face and body centres held by no
-// element of the deck. The dispatcher makes the writer's view without them:
+// element of the deck; and of those a deck of 27-node bricks (and 9-node
+// shells) writes so where they collapsed (Cap::hex27form, Cap::shell9form):
+// a wedge, pyramid or tetrahedron of 15, 13 or 10 nodes, a 6-node triangle. The dispatcher makes the writer's view without them:
 // the merged numbers closed up over the nodes that no element of the deck
 // holds, so that the deck numbers no node that none of its elements uses
 // and none of its elements names a node it lacks; a condition on such a
@@ -24,15 +26,20 @@ struct Centreless {
   std::vector<hxint> firsts;   // by the deck's merged number: its first node index
   std::vector<std::int64_t> thicks;  // the measured shell thicknesses by the deck's merged number
   hxint nmerged = 0;
-  hxint bricks = 0, shells = 0;  // the elements whose centre nodes are left out
+  // The elements whose centre nodes are left out, by the form they are
+  // written in: 20-node bricks, 15-node wedges, 13-node pyramids, 10-node
+  // tetrahedra, 8-node shells, 6-node triangles.
+  hxint lost[6] = {};
   hxint nodes = 0;               // the nodes left out
   hxint conds = 0;               // the nodal conditions on them
 };
 
 // The nodes of the mesh's 27-node bricks and 9-node shells that no element
-// of their lower form holds; nodes 0 when there are none (nothing else is
-// filled then).
-Centreless centreless(const Mergedmesh& mesh);
+// of the deck holds, as the code writes them (Cap::brick20form: in their
+// lower forms; Cap::hex27form, with Cap::shell9form: whole where they keep
+// their shapes); nodes 0 when there are none or the code is of neither
+// kind (nothing else is filled then).
+Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc);
 // The view without them: its numbers are c's (c lives while the view does).
 void centrelessview(Mergedmesh& view, const Centreless& c);
 // After the writer: the one warning, unless the deck failed.

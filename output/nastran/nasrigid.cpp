@@ -52,16 +52,7 @@ void rigidnode(hxint kind, hxint value, const double p[3], hxint& node) {
     return;
   }
   if (kind != 2) return;
-  const Mergednodes& nodes = deckmesh().nodes;
-  double best = bigreal;
-  for (hxint k = 1; k <= nodes.n; ++k) {
-    const double dx = nodes.x(k) - p[0], dy = nodes.y(k) - p[1], dz = nodes.z(k) - p[2];
-    const double d2 = dx * dx + dy * dy + dz * dz;
-    if (d2 < best) {
-      best = d2;
-      node = k;
-    }
-  }
+  if (const hxint k = deckmesh().nodes.nearest(p); k > 0) node = k;
 }
 
 std::string dofdigits(hxint code) {

@@ -12,8 +12,8 @@
 namespace hx {
 
 // The node of an element end: for kind 1 the value, for kind 2 the node
-// slot (1 to count) nearest the point, the first of equally near ones; node
-// as it was for any other kind.
+// slot (1 to count) of the deck nearest the point, the first of equally
+// near ones; node as it was for any other kind.
 void rigidnode(hxint kind, hxint value, const double p[3], hxint& node);
 // The component field: the digits of the freedoms set in the packed code,
 // highest leftmost, right-justified in 8 columns.

@@ -673,6 +673,16 @@ TEST_F(ScratchrecTest, UnpagedKinds) {
   EXPECT_EQ(keep, Rec(26, 8));
   scrbr20getn(1, s.data());
   EXPECT_EQ(s, record(1, 29));
+  // A copy of a range gives the records as stored, those past the end not
+  // read: the words after them are left as they were.
+  Rec faces(3 * 26, 7), bricks(3 * 29, 7);
+  scrfc8copy(2, 3, faces.data());
+  scrbr20copy(1, 3, bricks.data());
+  EXPECT_EQ(Rec(faces.begin(), faces.begin() + 26), record(42, 26));
+  EXPECT_EQ(Rec(faces.begin() + 26, faces.begin() + 52), record(3, 26));
+  EXPECT_EQ(Rec(faces.begin() + 52, faces.end()), Rec(26, 7));
+  for (hxint i = 1; i <= 3; ++i)
+    EXPECT_EQ(Rec(bricks.begin() + 29 * (i - 1), bricks.begin() + 29 * i), record(i == 3 ? 43 : i, 29));
 }
 
 // A unit cube as nodes 1-8, and the same cube with its layers exchanged.

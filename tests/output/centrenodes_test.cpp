@@ -57,3 +57,53 @@ TEST(Centrenodes, LoweredDecksLeaveTheCentresOutWithTheirConditions) {
 }
 
 }  // namespace
+
+namespace {
+
+// The integer in columns from to from + 8 of a card.
+long field(const std::string& line, std::size_t from) { return std::stol(line.substr(from, 8)); }
+
+}  // namespace
+
+// The NASTRAN deck writes 9-node shells as CQUAD8: the centres left out
+// with the loads on them, but not the one an RBE2 names nor the one an
+// RROD's end is nearest, which its cards name still (as before, when no
+// centre was left out); no card names node 0 or a node past the deck's.
+TEST(Centrenodes, NastranShellCentresLeftOutButForTheRigidElements) {
+  hxtest::Hxrun r;
+  r.put("case.hx",
+        "triquadr\nblock 1 3; 1 3; 1; 0 2; 0 2; 0;\nfc 1 1 1 2 2 1 1 1.0 0 0 1\nendpart\nmerge\n"
+        "rbe 1 rbe2 node 7 mdx ; node 1 ;\nrbe 2 rrod node 1 mdx ; rt 1.5 0.5 0 ;\n"
+        "nastran\nmof out.bdf\nwrite\nend\n");
+  ASSERT_EQ(r.run({"-nogui", "i=case.hx"}), 0) << r.out;
+  EXPECT_NE(r.out.find("\n warning - 2 9-node shells are written as 8-node shells in the NASTRAN deck: their 2 "
+                       "centre nodes are left out, with the 2 nodal conditions on them\n"),
+            std::string::npos)
+      << r.out;
+  std::istringstream in(r.file("out.bdf"));
+  std::string line;
+  std::vector<long> forces;
+  long grids = 0, rbe2 = 0, rrod = 0;
+  double rrodx = 0.0, rrody = 0.0;
+  std::vector<std::string> lines;
+  while (std::getline(in, line)) lines.push_back(line);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::string& l = lines[k];
+    if (l.rfind("GRID", 0) == 0) ++grids;
+    if (l.rfind("FORCE   ", 0) == 0) forces.push_back(field(l, 16));
+    if (l.rfind("RBE2    ", 0) == 0) rbe2 = field(l, 16);
+    if (l.rfind("RROD    ", 0) == 0) rrod = field(l, 24);
+  }
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+    if (lines[k].rfind("GRID*", 0) == 0 && std::stol(lines[k].substr(8, 16)) == rrod) {
+      rrodx = std::stod(lines[k].substr(40, 16));
+      rrody = std::stod(lines[k].substr(56, 16));
+    }
+  // 25 nodes, the two centres of no rigid element gone.
+  EXPECT_EQ(grids, 23);
+  EXPECT_EQ(forces.size(), 23u);
+  for (const long n : forces) EXPECT_TRUE(n >= 1 && n <= 23) << "FORCE on node " << n;
+  EXPECT_TRUE(rbe2 >= 1 && rbe2 <= 23) << rbe2;
+  EXPECT_DOUBLE_EQ(rrodx, 1.5);
+  EXPECT_DOUBLE_EQ(rrody, 0.5);
+}

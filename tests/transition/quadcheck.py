@@ -9,8 +9,9 @@ The deck's own *NODE and *ELEMENT lines are read (meshio reads no C3D27).
 --format reads the bricks of another deck instead, each put in ABAQUS's
 node order: lsdyna (an LS-DYNA keyword deck's *NODE and
 *ELEMENT_SOLID_H20 or *ELEMENT_SOLID_27 cards), nastran (a NASTRAN deck:
-its GRID and CHEXA cards of 20 nodes through meshio, its CHEXA27 cards by
-their fields), exodus (an EXODUS II file's HEX20 and HEX27 blocks through meshio) or
+its GRID and CHEXA cards of 20 nodes through meshio, a deck of CHEXA27
+cards by the fields of all its element cards), exodus (an EXODUS II
+file's HEX20 and HEX27 blocks through meshio, and its TRI6 ones) or
 mpact (the HEXA27 records of an MPACT or COSIM ".fe" file), ansys (the N
 cards and EN/EMORE bricks of an ANSYS deck) or marc (the COORDINATES and
 CONNECTIVITY of a MARC deck), both by the tests' readers of those decks,
@@ -159,30 +160,44 @@ def readlsdyna(path):
     return nodes, bricks
 
 
+# The node fields of a NASTRAN deck's element cards: on the first line
+# (after the id and the property) and on each continuation line, as many
+# as the card has nodes there (a shell's thickness fields after them).
+CARDNODES = {"CHEXA27": (6, 8), "CHEXA": (6, 8), "CPENTA": (6, 8), "CPYRAM": (6, 8), "CTETRA": (6, 8),
+             "CQUAD8": (6, 2), "CTRIA6": (6, 0), "CQUAD4": (4, 0), "CTRIA3": (3, 0)}
+
+
 def readnastran(path):
     lines = open(path).read().split("\n")
     if not any(l.startswith("CHEXA27") for l in lines):
         import meshio
-        m = meshio.read(path, file_format="nastran")
+        sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases"))
+        from nasread import meshiocopy
+        m = meshio.read(meshiocopy(path), file_format="nastran")
         nodes = {k + 1: tuple(float(c) for c in p) for k, p in enumerate(m.points)}
         # meshio gives a CHEXA's nodes in ABAQUS's order, and a CQUAD8's.
         return nodes, [[int(v) + 1 for v in row] for c in m.cells if c.type in ("hexahedron20", "quad8")
                        for row in c.data]
-    nodes, bricks, cur = {}, [], None
+    # A deck of CHEXA27 cards, which meshio does not read, by its fields:
+    # every element card, the 27-node bricks put in ABAQUS's order, the
+    # others (the shapes a collapsed brick is written as) as they stand.
+    nodes, elems, cur, more = {}, [], None, 0
     for k, line in enumerate(lines):
+        name = line[:8].strip()
         if line.startswith("GRID*"):
             z = lines[k + 1][8:24]
             nodes[int(line[8:24])] = (float(line[40:56]), float(line[56:72]), float(z))
         elif line.startswith("GRID"):
             nodes[int(line[8:16])] = tuple(float(line[a:a + 8]) for a in (24, 32, 40))
-        elif line.startswith("CHEXA27"):
-            cur = ints(line, skip=8)[2:]
-        elif line.startswith("+") and cur is not None:
-            cur += ints(line, skip=8)
-            if len(cur) == 27:
-                bricks.append([cur[p - 1] for p in CARD27])
-                cur = None
-    return nodes, bricks
+        elif name in CARDNODES:
+            first, more = CARDNODES[name]
+            cur = [name] + [int(line[a:a + 8]) for a in range(24, 24 + 8 * first, 8) if line[a:a + 8].strip()]
+            elems.append(cur)
+        elif line.startswith("+") and cur is not None and more:
+            cur += [int(line[a:a + 8]) for a in range(8, 8 + 8 * more, 8) if line[a:a + 8].strip()]
+        else:
+            cur = None
+    return nodes, [[e[p] for p in CARD27] if e[0] == "CHEXA27" else e[1:] for e in elems]
 
 
 def readexodus(path):
@@ -191,7 +206,10 @@ def readexodus(path):
     nodes = {k + 1: tuple(float(c) for c in p) for k, p in enumerate(m.points)}
     # A SHELL8 and a SHELL9 list their corners and mid-sides in ABAQUS's
     # order, a SHELL9 its centre after them.
-    order = {"hexahedron20": HEX20, "hexahedron27": HEX27, "quad8": list(range(1, 9)), "quad9": list(range(1, 10))}
+    # A TRI6 (a collapsed shell) as it stands: its nodes held, no shell of
+    # the checks.
+    order = {"hexahedron20": HEX20, "hexahedron27": HEX27, "quad8": list(range(1, 9)), "quad9": list(range(1, 10)),
+             "triangle6": list(range(1, 7))}
     if any(c.type not in order for c in m.cells):
         fail("a block of %s" % next(c.type for c in m.cells if c.type not in order))
     return nodes, [[int(row[p - 1]) + 1 for p in order[c.type]] for c in m.cells for row in c.data]

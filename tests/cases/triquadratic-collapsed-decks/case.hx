@@ -1,0 +1,31 @@
+c Four 27-node bricks, three of them collapsed (a wedge, its top edge
+c drawn down onto the bottom; a pyramid, its top face drawn into one point;
+c a tetrahedron, that and one bottom edge into one point), written by the
+c NASTRAN deck (CPENTA, CPYRAM and CTETRA of 15, 13 and 10 nodes beside a
+c CHEXA27) and the EXODUS II file (WEDGE of 15 nodes, TETRA10 and the
+c pyramid a HEX20 whose top is its apex, beside a HEX27): the centre nodes
+c that those forms do not hold are left out, and said, where they were
+c written held by no element. The tests read each deck: no node that no
+c element holds.
+triquadr
+block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1
+pb 1 1 2 2 1 2 z 0
+endpart
+block 1 2; 1 2; 1 2; 3 4; 0 1; 0 1
+pb 1 1 2 2 2 2 xyz 3.5 0.5 1
+endpart
+block 1 2; 1 2; 1 2; 6 7; 0 1; 0 1
+pb 1 1 2 2 2 2 xyz 6.5 0.5 1
+pb 1 2 1 2 2 1 x 6.5
+endpart
+block 1 2; 1 2; 1 2; 9 10; 0 1; 0 1
+endpart
+merge
+stp 0.0001
+nastran
+mof t.bdf
+write
+exodusii
+mof t.exo
+write
+end
