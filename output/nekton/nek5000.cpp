@@ -112,11 +112,14 @@ hxint periodicfaces(const Mergedmesh& mesh) {
   return n;
 }
 
-// A mesh of no 20-node brick: the deck of no element (NEL 0) is written as
-// the format has it, and said once, with what the mesh holds instead and
-// the periodic faces that went with those elements. A mesh of no node and
-// no element is said by the dispatcher.
-void noelements(const Mergedmesh& mesh) {
+// The elements the deck leaves out, said once: of a mesh of no 20-node
+// brick, the deck of no element (NEL 0), written as the format has it,
+// with what the mesh holds instead and the periodic faces that went with
+// those elements; beside 20-node bricks, the other elements (the linear
+// parts whose periodic faces the deck cannot write come in a mesh of no
+// 20-node brick only). A mesh of no node and no element is said by the
+// dispatcher.
+void leftwarn(const Mergedmesh& mesh, hxint written) {
   const Mergedcounts& c = mesh.counts;
   Quadleft q;
   q.bricks8 = c.nbrick8;
@@ -125,6 +128,12 @@ void noelements(const Mergedmesh& mesh) {
   q.beams = c.nbeam2 + c.nbeam3;
   q.points = c.npoint;
   const std::string others = othersleft(q);
+  if (written > 0) {
+    if (others.empty()) return;
+    const bool one = q.bricks8 + q.shells8 + q.shells4 + q.beams + q.points == 1;
+    putmsgtext(" warning - " + others + (one ? " is" : " are") + " not in the NEK5000 deck, which takes 20-node bricks only");
+    return;
+  }
   if (others.empty() && mesh.nodes.n <= 0) return;
   std::string text = " warning - the NEK5000 deck holds no element: it takes 20-node bricks only, and the mesh has " +
                      (others.empty() ? std::string("no element") : "no element but " + others);
@@ -208,7 +217,7 @@ void wrtnek5000(const Mergedmesh& mesh, Deck& deck) {
   nekput(deck, " ***** BOUNDARY CONDITIONS *****");
   nek5fluidbc(mesh, deck, elems);
   nektail(deck, par, false);
-  if (elems.count == 0) noelements(mesh);
+  leftwarn(mesh, elems.count);
 }
 
 }  // namespace hx
