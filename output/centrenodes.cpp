@@ -10,9 +10,11 @@
 #include "input/message.h"
 #include "output/deckints.h"
 #include "output/degen.h"
+#include "output/mpcgather.h"
 #include "output/outslots.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
+#include "partphase/sets/namedsets.h"
 
 namespace hx {
 
@@ -91,6 +93,18 @@ void markheld(Marks& m) {
       double p[3];
       for (int a = 0; a < 3; ++a) p[a] = std::bit_cast<double>(static_cast<std::int64_t>(mesh.rigiddata[static_cast<std::size_t>(k + 1 + a)]));
       m.mark(mesh.nodes.nearest(p), held);
+    }
+  }
+  // The nodes of the constraint equations ("mpce"), which couple them as
+  // an element does: the decks write their terms as given.
+  for (const Mpce& e : mpcerecords(mesh)) {
+    m.mark(e.node, held);
+    for (const Mpceterm& t : e.terms) {
+      for (const hxint n : t.nodes) m.mark(n, held);
+      if (e.kind != 1 || t.set <= 0) continue;
+      nsetrewind(t.set);
+      hxint node = 0, st = 0;
+      for (nsetnext(t.set, node, st); st == 0; nsetnext(t.set, node, st)) m.mark(node, held);
     }
   }
 }

@@ -107,3 +107,33 @@ TEST(Centrenodes, NastranShellCentresLeftOutButForTheRigidElements) {
   EXPECT_DOUBLE_EQ(rrodx, 1.5);
   EXPECT_DOUBLE_EQ(rrody, 0.5);
 }
+
+// A constraint equation on a node set couples the set's nodes as an
+// element does: the 9-node shells' centres among them stay in the decks
+// that take 8-node shells, where the equation's terms named node 0.
+TEST(Centrenodes, ConstraintEquationsKeepTheCentresTheyName) {
+  for (const char* code : {"ne/nastran", "nastran"}) {
+    hxtest::Hxrun r;
+    r.put("case.hx", std::string("triquadr\nblock 1 3; 1 3; 1; 0 2; 0 2; 0;\nnset 1 1 1 2 2 1 or whole\nendpart\nmerge\n") +
+                         "mpce 1 rt 2 2 0 ; dz nsets whole dz ; ;\n" + code + "\nmof out.bdf\nwrite\nend\n");
+    ASSERT_EQ(r.run({"-nogui", "i=case.hx"}), 0) << code << "\n" << r.out;
+    EXPECT_EQ(r.out.find("centre node"), std::string::npos) << code << "\n" << r.out;
+    std::istringstream in(r.file("out.bdf"));
+    std::string line;
+    long terms = 0, grids = 0;
+    bool mpc = false;
+    while (std::getline(in, line)) {
+      grids += line.rfind("GRID", 0) == 0 ? 1 : 0;
+      if (line.rfind("MPC*", 0) == 0) mpc = true;
+      else if (line.rfind("*", 0) != 0) mpc = false;
+      if (!mpc || line.size() < 40) continue;
+      // The node in columns 25 to 40 of the first line and of each term's.
+      const long node = std::stol(line.substr(24, 16));
+      EXPECT_TRUE(node >= 1 && node <= 26) << code << ": an MPC term on node " << node;
+      ++terms;
+    }
+    // The dependent node and the 25 of the sheet; 26 nodes.
+    EXPECT_EQ(terms, 26) << code;
+    EXPECT_EQ(grids, 26) << code;
+  }
+}
