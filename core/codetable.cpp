@@ -147,7 +147,7 @@ constexpr Codedesc table[] = {
      .caps = {C::linearsolids, C::solidsonly},
      .matwordsmrg = "nekmats",
      .optwordsctl = "nekopts"},
-    {.code = Outcode::nekton2d, .title = "NEKTON 2-D", .names = "nekton2d"},
+    {.code = Outcode::nekton2d, .title = "NEKTON 2-D", .names = "nekton2d", .caps = {C::shellsonly}},
     {.code = Outcode::gridgen,
      .title = "GRIDGEN3",
      .names = "gridgen3",

@@ -70,6 +70,8 @@ enum class Cap : int {
   linearshells,    // the deck takes 4-node shells only: its 8-node shells are left out
   solidsonly,      // the deck holds 8-node bricks alone: no shell, beam or point element of
                    // the mesh, nor a 20- or 27-node brick, is in it
+  shellsonly,      // the deck holds 4-node shells alone: no brick, beam or point element of
+                   // the mesh, nor an 8- or 9-node shell, is in it
   brick20form,     // the deck takes a 27-node brick in its 20-node form and a 9-node shell in
                    // its 8-node one: the centre nodes that none of its elements holds are not in it
   hex27form,       // the deck writes a 27-node brick of eight distinct corners with its centres,

@@ -52,6 +52,7 @@ std::string allleft(const Mergedmesh& mesh, const Quadleft& q) {
 // What the deck takes in their place.
 std::string takes(const Codedesc& desc, const Quadleft& q) {
   if (desc.caps.has(Cap::solidsonly)) return "8-node bricks only";
+  if (desc.caps.has(Cap::shellsonly)) return "4-node shells only";
   if (q.solids > 0 && q.shells > 0) return "8-node bricks and 4-node shells only";
   return q.solids > 0 ? "8-node bricks only" : "4-node shells only";
 }
@@ -70,14 +71,23 @@ Quadleft quadleft(const Mergedmesh& mesh, const Codedesc& desc) {
     // quadratic elements a deck takes in the linear form only.
     if (!desc.caps.has(Cap::linearshells)) q.shells8 = c.nshell8;
     q.shells4 = c.nshell4;
+  }
+  const bool shellsalone = desc.caps.has(Cap::shellsonly);
+  if (shellsalone) {
+    q.bricks8 = c.nbrick8;
+    q.solids = c.nbrick20;
+    q.shells8 = c.nshell8;
+  }
+  if (alone || shellsalone) {
     q.beams = c.nbeam2 + c.nbeam3;
     q.points = c.npoint;
   }
   const hxint elements = c.nbrick8 + c.nbrick20 + c.nshell4 + c.nshell8 + c.nbeam2 + c.nbeam3 + c.npoint;
   const hxint left = q.solids + q.shells + q.shells8 + q.shells4 + q.beams + q.points;
   // A deck of bricks alone has nothing to hold without one: its file would
-  // be empty of elements, even of a mesh of nodes alone.
-  q.all = alone ? c.nbrick8 <= 0 : left > 0 && left >= elements;
+  // be empty of elements, even of a mesh of nodes alone. The NEKTON decks
+  // of no element (NEL 0) are written as the format has them, and said.
+  q.all = alone ? c.nbrick8 <= 0 : !shellsalone && left > 0 && left >= elements;
   // A mesh of no node and no element (plate and disk parts store none):
   // any other deck holds none of it.
   q.empty = elements <= 0 && mesh.nodes.n <= 0;
@@ -107,6 +117,11 @@ void quadleftwarn(const Mergedmesh& mesh, const Codedesc& desc) {
   // elements it leaves out too.
   const std::string left = allleft(mesh, q);
   if (left.empty()) return;
+  if (desc.caps.has(Cap::shellsonly) && mesh.counts.nshell4 <= 0) {
+    putmsgtext(" warning - the " + std::string(desc.title) + " deck holds no element: it takes " + takes(desc, q) +
+               ", and the mesh has no element but " + left);
+    return;
+  }
   const bool one = q.solids + q.shells + q.bricks8 + q.shells8 + q.shells4 + q.beams + q.points == 1;
   putmsgtext(" warning - " + left + (one ? " is" : " are") + " not in the " + std::string(desc.title) +
              " deck, which takes " + takes(desc, q));

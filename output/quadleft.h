@@ -1,7 +1,9 @@
 // The elements a deck leaves out: a code that takes 8-node bricks only
 // (Cap::linearsolids) drops the 20- and 27-node bricks, one that takes
 // 4-node shells only (Cap::linearshells) the 8-node shells, and one whose
-// deck holds 8-node bricks alone (Cap::solidsonly) every other element too.
+// deck holds 8-node bricks alone (Cap::solidsonly) every other element too,
+// and one whose deck holds 4-node shells alone (Cap::shellsonly) every
+// other element but those.
 // The dispatcher asks here around every writer, so that no deck loses them
 // without a word, no deck left with none of the mesh's elements is written,
 // and a deck written of an empty mesh says so.
