@@ -41,10 +41,11 @@ struct Marks {
   }
 };
 
-// Every node that an element of the deck holds in the lower forms beside
-// the 20-node bricks' and the 8-node faces' (marked as they are read): the
-// 8-node bricks' and the 4-node faces', the beams' with their orientation
-// nodes, and the nodes of the point masses, springs and spot welds.
+// Every node that an element of the deck holds beside the 20-node bricks'
+// and the 8-node faces' (marked as they are read): the 8-node bricks' and
+// the 4-node faces', the beams' with their orientation nodes, the nodes of
+// the point masses, springs and spot welds, of the rigid elements and of
+// the constraint equations.
 void markheld(Marks& m) {
   const Mergedmesh& mesh = m.mesh;
   const Mergedcounts& c = mesh.counts;
@@ -161,9 +162,6 @@ struct Deckforms {
   }
 };
 
-// Whether a 27-node brick of the mesh has corners in one, or a 9-node shell
-// is written without its centre: any of them (shell9) or one of fewer than
-// four corners.
 // The records of the 20-node brick file (as stored) or of the 8-node face
 // file in batches: fn(record, words) until it returns false.
 constexpr hxint batch = 4096;
