@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <deque>
 #include <span>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -227,12 +228,49 @@ bool bentquad(const Qmpsurf& s, const Qmjoined& j, const std::vector<Vec3>& norm
   return foldedquad(j, normals, sense, i) || straightquad(j, normals, i) || standingquad(s, j, normals, sense, i);
 }
 
-// The quads of j that are not sound, in order.
+// The first pair of quads of j on s (in the order of the first) beside each
+// other across a side whose own planes face away from each other, and
+// every quad of such a pair marked in over. Each quad may be sound about
+// the normals at its own corners and the two still lie folded over their
+// side, as two shells laid on the surface never do: a side of the outline
+// that spans half a sphere is a chord through it, and the quads along it
+// stand on edge. Quads with a node off the surface (an outline point the
+// deck keeps where it was given) stand up from it, and are not told so.
+std::pair<hxint, hxint> foldedsides(const Qmpsurf& s, const Qmjoined& j, std::vector<char>& over) {
+  std::vector<hxint> start, inc;
+  qmnodequads(j, start, inc);
+  std::pair<hxint, hxint> first{-1, -1};
+  for (std::size_t i = 0; i < j.quads.size(); ++i) {
+    const auto& q = j.quads[i];
+    const Vec3 own = ownnormal(j, i);
+    for (std::size_t k = 0; k < 4; ++k) {
+      const hxint a = q[k], b = q[(k + 1) % 4];
+      for (hxint m = start[at(a)]; m < start[at(a) + 1]; ++m) {
+        const auto o = at(inc[at(m)]);
+        if (o <= i) continue;
+        const auto& r = j.quads[o];
+        if (std::find(r.begin(), r.end(), b) == r.end() || dot(own, ownnormal(j, o)) > 0.0) continue;
+        if (!onsurface(s, j, i) || !onsurface(s, j, o)) continue;
+        over[i] = over[o] = 1;
+        if (first.first < 0) first = {static_cast<hxint>(i), static_cast<hxint>(o)};
+      }
+    }
+  }
+  return first;
+}
+
+// The quads of j that are not sound, in order: those unsound alone, or
+// where there are none, those folded over a side.
 std::vector<hxint> bentquads(const Qmpsurf& s, const Qmjoined& j, const std::vector<Vec3>& normals) {
   const double sense = qmmeshsense(j, normals);
   std::vector<hxint> bent;
   for (std::size_t i = 0; i < j.quads.size(); ++i)
     if (bentquad(s, j, normals, sense, i)) bent.push_back(static_cast<hxint>(i));
+  if (!bent.empty()) return bent;
+  std::vector<char> over(j.quads.size(), 0);
+  if (foldedsides(s, j, over).first < 0) return bent;
+  for (std::size_t i = 0; i < j.quads.size(); ++i)
+    if (over[i] != 0) bent.push_back(static_cast<hxint>(i));
   return bent;
 }
 
@@ -632,7 +670,8 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
       }
     if (!mended || lost) {
       // The worst cause is named: a quad folded over, else one with a
-      // straight corner, else one that stands across the surface.
+      // straight corner, else one that stands across the surface, else two
+      // folded over their side.
       const std::vector<Vec3> normals = nodenormals(s, j);
       const double sense = qmmeshsense(j, normals);
       const auto first = [&](auto&& bad) {
@@ -640,6 +679,7 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
           if (bad(at(k))) return k;
         return hxint{-1};
       };
+      char line[128];
       hxint named = first([&](std::size_t i) { return foldedquad(j, normals, sense, i); });
       const char* cause = "qmfactordrv: quadrilateral %lld is folded";
       if (named < 0) {
@@ -647,10 +687,17 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
         cause = "qmfactordrv: quadrilateral %lld has a corner of 180 degrees";
       }
       if (named < 0) {
-        named = q;
+        named = first([&](std::size_t i) { return standingquad(s, j, normals, sense, i); });
         cause = "qmfactordrv: quadrilateral %lld stands across the surface";
       }
-      char line[96];
+      std::vector<char> over(j.quads.size(), 0);
+      if (const auto [a, b] = named < 0 ? foldedsides(s, j, over) : std::pair<hxint, hxint>{-1, -1}; a >= 0) {
+        std::snprintf(line, sizeof line, "qmfactordrv: quadrilaterals %lld and %lld fold over at their common side",
+                      static_cast<long long>(a + 1), static_cast<long long>(b + 1));
+        putmsgtext(line);
+        return qmgaveup;
+      }
+      if (named < 0) named = q;
       std::snprintf(line, sizeof line, cause, static_cast<long long>(named + 1));
       putmsgtext(line);
       return qmgaveup;

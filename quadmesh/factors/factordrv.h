@@ -29,7 +29,8 @@ namespace hx {
 // disk, and every template folds widely there), when smoothing leaves a quad folded over and no factor
 // that holds one has a sound template of its own (qmrefold)
 // ("qmfactordrv: quadrilateral %d is folded", else "... has a corner of 180
-// degrees", else "... stands across the surface"), when the factors' polygons
+// degrees", else "... stands across the surface", else "qmfactordrv:
+// quadrilaterals %d and %d fold over at their common side"), when the factors' polygons
 // do not trace or check and no other trial of a factor that holds a fault
 // mends them (tried before any smoothing, each trial only checked), or
 // when a curve's points are not nodes of the
