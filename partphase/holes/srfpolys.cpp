@@ -346,10 +346,12 @@ Conenet coneof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>
     tlo = std::min(tlo, t), thi = std::max(thi, t);
   }
   const double slo = *std::min_element(sl.begin(), sl.end()), shi = *std::max_element(sl.begin(), sl.end());
-  double t0 = 0.0, t1 = 0.0, s0 = 0.0, s1 = 0.0;
+  // ds: the margin along the generators.
+  double t0 = 0.0, t1 = 0.0, s0 = 0.0, s1 = 0.0, ds = 0.0;
   if (std::fabs(total) > 0.5 * turn) {
     t0 = th[0] - 0.5 * turn, t1 = t0 + turn;
-    s0 = 0.0, s1 = 1.25 * shi;
+    ds = 0.25 * shi;
+    s0 = 0.0, s1 = shi + ds;
   } else {
     // The margin round the axis leaves a gap of half what the outline
     // leaves of the turn, so that the net's ends stay apart; an outline
@@ -358,9 +360,28 @@ Conenet coneof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>
     if (thi - tlo >= turn) return Conenet::tangent;
     const double dt = std::min(0.25 * (thi - tlo), 0.25 * (turn - (thi - tlo)));
     t0 = tlo - dt, t1 = thi + dt;
-    const double ds = 0.25 * std::max(shi - slo, 1e-9 * shi);
+    ds = 0.25 * std::max(shi - slo, 1e-9 * shi);
     s0 = std::max(slo - ds, 0.0), s1 = shi + ds;
   }
+  // The cut lays the outline's chords on the cone. A chord sags inside it,
+  // and its foot, which keeps the chord's angle round the axis, slides
+  // down the generators towards the apex, off the points' extent: a strip
+  // round a cone of 75 degrees whose sides were chords of 19 degrees of the
+  // turn laid their middles half the strip's width beyond the net's rim,
+  // and the trimming lost the cut there. A foot that comes within a tenth
+  // of the margin of the rim, or beyond it, moves the rim out to half the
+  // margin beyond the foot.
+  for (std::size_t k = 0; k < outline.size(); ++k)
+    for (int part = 1; part < 4; ++part) {
+      const Vec3 q = outline[k] + (0.25 * part) * (outline[(k + 1) % outline.size()] - outline[k]);
+      Vec3 f{}, n{};
+      srfprojnorm(q, m, f, n);
+      const double h = dot(f - apex, a);
+      if (h * nappe <= 0.0) continue;
+      const double sk = h * nappe / c;
+      if (sk < s0 + 0.1 * ds) s0 = std::max(sk - 0.5 * ds, 0.0);
+      if (sk > s1 - 0.1 * ds) s1 = sk + 0.5 * ds;
+    }
   // Cells about the target size at the rim farthest out, and no wider
   // round the axis than a sixteenth of a turn, so that the flat cells keep
   // near the surface; at most 200 a side.
@@ -385,8 +406,8 @@ Conenet coneof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>
   // Points closer than a thousandth of the smallest cell are one (the
   // apex, the seam of a whole turn), never more than the merge tolerance
   // of the other nets, and never less than their floor of the coordinates.
-  const double ds = (s1 - s0) / static_cast<double>(nj - 1);
-  const double cell = std::min(ds, (t1 - t0) / static_cast<double>(ni - 1) * std::max(s0, ds) * sn);
+  const double step = (s1 - s0) / static_cast<double>(nj - 1);
+  const double cell = std::min(step, (t1 - t0) / static_cast<double>(ni - 1) * std::max(s0, step) * sn);
   const double tol = std::max(std::min(qmmergetol, 1e-3 * cell), 1e-12 * cmax);
   return qmnetpsurf(list, m, x.data(), y.data(), z.data(), ni, nj, orient, tol) ? Conenet::made : Conenet::tangent;
 }
