@@ -307,6 +307,13 @@ void landnodes(const Qmpsurf& s, Qmjoined& j) {
 // square root.
 hxint smoothpasses(std::size_t q) { return 8 * static_cast<hxint>(std::sqrt(static_cast<double>(q))); }
 
+// The most node visits that smoothing a mesh of q quads takes: its passes
+// over its nodes, about as many as its quads.
+double smoothcost(hxint q) {
+  const auto n = static_cast<std::size_t>(std::max<hxint>(q, 0));
+  return static_cast<double>(smoothpasses(n)) * static_cast<double>(n);
+}
+
 // j smoothed on s and the quads it leaves folded over untangled: the
 // quads still folded.
 std::vector<hxint> smoothjoined(const Qmpsurf& s, Qmjoined& j, double scale) {
@@ -470,10 +477,15 @@ hxint qmsmoothalone(Qmfactormesh& fm, const Qmpsurf& s, double scale) {
   return static_cast<hxint>(bentquads(s, j, nodenormals(s, j)).size());
 }
 
-bool qmrefold(std::deque<Qmfactormesh>& factors, hxint k, const Qmfactorinput& in, const Qmpsurf& s, double scale) {
+bool qmrefold(std::deque<Qmfactormesh>& factors, hxint k, const Qmfactorinput& in, const Qmpsurf& s, double scale,
+              double* budget) {
   Qmfactormesh& fm = factors[at(k)];
   const std::vector<hxint> ranked = fm.f.ranked;
   const hxint first = fm.f.trial;
+  const auto charge = [&] {
+    if (budget != nullptr) *budget -= smoothcost(fm.f.celltotal);
+  };
+  charge();
   hxint least = qmsmoothalone(fm, s, scale), best = first;
   // A factor sound when smoothed alone was still found folded in the
   // joined mesh: there its template is what folds, so the first other
@@ -482,10 +494,11 @@ bool qmrefold(std::deque<Qmfactormesh>& factors, hxint k, const Qmfactorinput& i
   const bool soundalone = least == 0;
   if (soundalone) least = 1;
   for (const hxint t : ranked) {
-    if (least == 0) break;
+    if (least == 0 || (budget != nullptr && !(*budget > 0.0))) break;
     if (t == first) continue;
     qmnetrelease(fm.f);
     if (!qmbuildfactor(fm, k, in, s, t)) continue;
+    charge();
     const hxint folds = qmsmoothalone(fm, s, scale);
     if (folds < least) least = folds, best = t;
   }
@@ -646,6 +659,17 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
   }
   const double scale = 1e-4 * norm(hi - lo);
   std::vector<char> refolded(factors.size(), 0);
+  std::size_t before = 0;
+  // The repair is bounded. Each round smooths the whole mesh to its cap of
+  // passes and each trial its factor alone: a round that leaves more quads
+  // folded than the one before has made the mesh worse, and the repair
+  // ends there (a region of 3,369 quads whose folds went from 128 to 185,
+  // 222 and 214 took 10 s before it was refused); and the trials may take
+  // four times the visits of the first round's smoothing, or of a mesh of
+  // 400 quads where that is more (a factor of 1,588 quads folded beside a
+  // star of 50 points, its 50 templates each smoothed, took 10 s for a mesh
+  // of 1,185).
+  double budget = -1.0;
   Qmjoined j;
   for (;;) {
     j = qmjoinfactors(factors, sides);
@@ -657,13 +681,16 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
     const std::vector<hxint> folds = smoothjoined(s, j, scale);
     if (folds.empty()) break;
     const hxint q = folds[0];
+    const bool worse = before > 0 && folds.size() > before;
+    before = folds.size();
+    if (budget < 0.0) budget = 4.0 * smoothcost(std::max<hxint>(static_cast<hxint>(j.quads.size()), 400));
     std::vector<char> folded(factors.size(), 0);
     for (const hxint k : folds) folded[at(j.quadfactor[at(k)])] = 1;
     bool mended = false, lost = false;
-    for (std::size_t k = 0; k < factors.size(); ++k)
+    for (std::size_t k = 0; k < factors.size() && !worse && budget > 0.0; ++k)
       if (folded[k] != 0 && refolded[k] == 0) {
         refolded[k] = 1;
-        if (qmrefold(factors, static_cast<hxint>(k), inputs[k], s, scale)) mended = true;
+        if (qmrefold(factors, static_cast<hxint>(k), inputs[k], s, scale, &budget)) mended = true;
         // A template built once is built again alike: no factor is lost,
         // or the mesh would have a hole.
         lost = lost || !factors[k].f.ok;

@@ -75,8 +75,11 @@ hxint qmsmoothalone(Qmfactormesh& fm, const Qmpsurf& s, double scale);
 // dispatcher's other trials from the cheapest, each smoothed alone; the
 // first sound one kept, else the one with the fewest folded quads (built
 // again and smoothed as it was). true when the factor's mesh is sound.
+// With budget, each smoothing's most node visits (its passes times its
+// quads) are taken from it, and no further trial is built once it is
+// spent.
 [[nodiscard]] bool qmrefold(std::deque<Qmfactormesh>& factors, hxint k, const Qmfactorinput& in, const Qmpsurf& s,
-                            double scale);
+                            double scale, double* budget = nullptr);
 
 // The diagnostic note of the factor loop: an empty line, then "Invoke
 // getnextfactor.". No stage prints it.
