@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "geometry/surfaces/surftable.h"
 #include "input/message.h"
 #include "quadmesh/dual/dualrelax.h"
 #include "quadmesh/factors/factout.h"
@@ -118,51 +119,6 @@ constexpr double straightsine = 0.008726535498373935;
 // The cosine of 45 degrees.
 constexpr double facingcos = 0.7071067811865476;
 
-// Whether corner k of quad i of j lies within half a degree of straight in
-// the quad's own plane (own, of length lown), or beyond it (reflex, and so
-// folded too), or within half a degree of straight about its node's surface
-// normal n, as the shell laid on the surface has it: the sides of a corner
-// that follows a curved surface bend with it, and in space the corner looks
-// a degree or two short of straight. A normal that the quad's own plane
-// turns from by more than 45 degrees measures no corner of it: such a quad
-// stands across the surface (standingquad), or the normal is not the
-// surface's there.
-bool straightcorner(const Qmjoined& j, std::size_t i, std::size_t k, Vec3 own, double lown, Vec3 n) {
-  const auto& q = j.quads[i];
-  const Vec3& p = j.p[at(q[k])];
-  const Vec3 a = j.p[at(q[(k + 1) % 4])] - p, b = j.p[at(q[(k + 3) % 4])] - p;
-  if (!(dot(a, b) < 0.0)) return false;
-  const Vec3 c = cross(a, b);
-  const double l = std::sqrt(norm2(a) * norm2(b)), ln = std::sqrt(norm2(n));
-  if (dot(c, own) <= straightsine * l * lown) return true;
-  return std::fabs(dot(own, n)) >= facingcos * lown * ln && std::fabs(dot(c, n)) <= straightsine * l * ln;
-}
-
-Vec3 ownnormal(const Qmjoined& j, std::size_t i) {
-  const auto& q = j.quads[i];
-  return cross(j.p[at(q[2])] - j.p[at(q[0])], j.p[at(q[3])] - j.p[at(q[1])]);
-}
-
-// Whether quad i of j has a corner within half a degree of straight.
-bool straightquad(const Qmjoined& j, const std::vector<Vec3>& normals, std::size_t i) {
-  const Vec3 own = ownnormal(j, i);
-  const double lown = std::sqrt(norm2(own));
-  for (std::size_t k = 0; k < 4; ++k)
-    if (straightcorner(j, i, k, own, lown, normals[at(j.quads[i][k])])) return true;
-  return false;
-}
-
-// How far a quad's own plane may turn from the surface beyond the turn of
-// the surface's normals over its corners: 30 degrees, its area then some
-// 15 percent above the area it covers on the surface. A quad laid on a
-// surface turns with it; a needle along a curved surface narrower than the
-// surface's rise over its length has its four nodes nearly on one line of
-// the surface, and its plane, through that line's bend, stands across the
-// surface: folded along a diagonal, one half on the surface and the other
-// standing up, its corners sound about the normal and its area several
-// times the strip it covers.
-const double standcos = std::cos(30.0 * 3.14159265358979323846 / 180.0);
-
 // Whether the nodes of quad i of j lie on s, each within a hundredth of the
 // quad's size of its foot: a point given off the surface (an outline point
 // the deck keeps where it was given) tilts its quads as far as it lies off.
@@ -178,6 +134,65 @@ bool onsurface(const Qmpsurf& s, const Qmjoined& j, std::size_t i) {
   }
   return true;
 }
+
+// Whether s stands for a program surface whose normal is its own exactly
+// at every point (a sphere, an ellipsoid, a cylinder, a cone, a torus), as
+// a mesh surface's, averaged over its facets, is not beside a crease.
+bool exactnormal(const Qmpsurf& s) {
+  const hxint t = s.id >= 1 ? srftype(s.id) : 0;
+  return t == stype::sphere || t == stype::ellipsoid || t == stype::cylinder || t == stype::cone || t == stype::torus;
+}
+
+// Whether corner k of quad i of j on s lies within half a degree of
+// straight in the quad's own plane (own, of length lown), or beyond it
+// (reflex, and so folded too), or within half a degree of straight about
+// its node's surface normal n, as the shell laid on the surface has it: the
+// sides of a corner that follows a curved surface bend with it, and in
+// space the corner looks a degree or two short of straight. A quad whose
+// plane turns from the normal by more than 45 degrees stands across the
+// surface (standingquad), or the normal is not the surface's there (a
+// node given off it, a mesh surface's crease): its corners are measured
+// so only where the normal is the surface's own and its nodes lie on it.
+// A quad that spans a sphere from pole to pole, beside an outline's side
+// through it, stands on edge, and its corners about the normals are
+// straight however it lies.
+bool straightcorner(const Qmpsurf& s, const Qmjoined& j, std::size_t i, std::size_t k, Vec3 own, double lown,
+                    Vec3 n) {
+  const auto& q = j.quads[i];
+  const Vec3& p = j.p[at(q[k])];
+  const Vec3 a = j.p[at(q[(k + 1) % 4])] - p, b = j.p[at(q[(k + 3) % 4])] - p;
+  if (!(dot(a, b) < 0.0)) return false;
+  const Vec3 c = cross(a, b);
+  const double l = std::sqrt(norm2(a) * norm2(b)), ln = std::sqrt(norm2(n));
+  if (dot(c, own) <= straightsine * l * lown) return true;
+  if (!(std::fabs(dot(c, n)) <= straightsine * l * ln) || !(ln > 0.0)) return false;
+  return std::fabs(dot(own, n)) >= facingcos * lown * ln || (exactnormal(s) && onsurface(s, j, i));
+}
+
+Vec3 ownnormal(const Qmjoined& j, std::size_t i) {
+  const auto& q = j.quads[i];
+  return cross(j.p[at(q[2])] - j.p[at(q[0])], j.p[at(q[3])] - j.p[at(q[1])]);
+}
+
+// Whether quad i of j has a corner within half a degree of straight.
+bool straightquad(const Qmpsurf& s, const Qmjoined& j, const std::vector<Vec3>& normals, std::size_t i) {
+  const Vec3 own = ownnormal(j, i);
+  const double lown = std::sqrt(norm2(own));
+  for (std::size_t k = 0; k < 4; ++k)
+    if (straightcorner(s, j, i, k, own, lown, normals[at(j.quads[i][k])])) return true;
+  return false;
+}
+
+// How far a quad's own plane may turn from the surface beyond the turn of
+// the surface's normals over its corners: 30 degrees, its area then some
+// 15 percent above the area it covers on the surface. A quad laid on a
+// surface turns with it; a needle along a curved surface narrower than the
+// surface's rise over its length has its four nodes nearly on one line of
+// the surface, and its plane, through that line's bend, stands across the
+// surface: folded along a diagonal, one half on the surface and the other
+// standing up, its corners sound about the normal and its area several
+// times the strip it covers.
+const double standcos = std::cos(30.0 * 3.14159265358979323846 / 180.0);
 
 // Whether quad i of j, its nodes on s, stands across the surface: its own
 // normal (turned the mesh's way, sense) turns from a corner's surface normal
@@ -225,7 +240,7 @@ bool foldedquad(const Qmjoined& j, const std::vector<Vec3>& normals, double sens
 }
 
 bool bentquad(const Qmpsurf& s, const Qmjoined& j, const std::vector<Vec3>& normals, double sense, std::size_t i) {
-  return foldedquad(j, normals, sense, i) || straightquad(j, normals, i) || standingquad(s, j, normals, sense, i);
+  return foldedquad(j, normals, sense, i) || straightquad(s, j, normals, i) || standingquad(s, j, normals, sense, i);
 }
 
 // The first pair of quads of j on s (in the order of the first) beside each
@@ -335,7 +350,7 @@ std::vector<hxint> smoothjoined(const Qmpsurf& s, Qmjoined& j, double scale) {
     const Vec3 own = ownnormal(j, i);
     const double lown = std::sqrt(norm2(own));
     for (std::size_t k = 0; k < 4; ++k) {
-      if (!straightcorner(j, i, k, own, lown, normals[at(j.quads[i][k])])) continue;
+      if (!straightcorner(s, j, i, k, own, lown, normals[at(j.quads[i][k])])) continue;
       const hxint x = j.quads[i][k];
       if (j.fixed[at(x)] == 0) open.push_back(x);
       else open.insert(open.end(), j.quads[i].begin(), j.quads[i].end());
@@ -710,7 +725,7 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
       hxint named = first([&](std::size_t i) { return foldedquad(j, normals, sense, i); });
       const char* cause = "qmfactordrv: quadrilateral %lld is folded";
       if (named < 0) {
-        named = first([&](std::size_t i) { return straightquad(j, normals, i); });
+        named = first([&](std::size_t i) { return straightquad(s, j, normals, i); });
         cause = "qmfactordrv: quadrilateral %lld has a corner of 180 degrees";
       }
       if (named < 0) {
