@@ -49,6 +49,16 @@ bool polyexit(const Qmpsurf* s, hxint e, hxint limit, const Vec3* k, const hxint
     double t = 0.0, s = 0.0;
     bool ok = false;
   } raw[8];
+  // A crossing this near the start is the start itself, on the edge it came
+  // in by, but for another edge crossed within a hundredth of a millionth
+  // of the segment yet farther out than rounding: the segment came in by
+  // one side of a sliver (two points of earlier cuts a ten-millionth
+  // apart) and leaves it by the other, and that crossing, passed over,
+  // left the walk on the edge it came in by.
+  double size = 0.0;
+  for (int i = 0; i < count; ++i) size = std::max(size, maxabs(k[i]));
+  const double dl = norm(d);
+  const double near = dl > 0.0 ? std::min(1e-6, 1e-12 * size / dl) : 1e-6;
   for (int i = 0; i < count; ++i) {
     cmax = std::max(cmax, maxabs(k[i]));
     const hxint na = nodes[i], nb = nodes[(i + 1) % count];
@@ -70,7 +80,8 @@ bool polyexit(const Qmpsurf* s, hxint e, hxint limit, const Vec3* k, const hxint
       }
     }
     raw[i] = {t, sp, ok};
-    if (!(ok && t > 1e-6 && (t < 1.0002 || limit == 0) && sp > -0.001 && sp < 1.001)) continue;
+    const double least = ein >= 0 && !samepair(na, nb, ein, fin) ? near : 1e-6;
+    if (!(ok && t > least && (t < 1.0002 || limit == 0) && sp > -0.001 && sp < 1.001)) continue;
     counted = true;
     const Vec3 p = k[i] + sp * E;
     double len = norm(b - a);

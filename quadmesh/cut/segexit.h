@@ -26,7 +26,10 @@ struct Segexit {
 // (node numbers nodes), entered by the edge first-second (-1, -1 none):
 // with limit non-zero on the segment (t below 1.0002), else beyond b too.
 // With a surface s (element e) its boundary edges run to the surface and a
-// segment along one takes b's foot. False after "Internal Error 5" (not
+// segment along one takes b's foot. A crossing within a millionth of the
+// segment of its start is the start itself on the edge it came in by, but
+// one of another edge counts beyond 1e-12 of the corners' size (where it
+// leaves a sliver it came into). False after "Internal Error 5" (not
 // printed when quiet) when no edge crosses the segment's line at all.
 [[nodiscard]] bool polyexit(const Qmpsurf* s, hxint e, hxint limit, const Vec3* k, const hxint* nodes, int count,
                             Vec3 a, Vec3 b, hxint first, hxint second, Segexit& out, bool quiet = false);
