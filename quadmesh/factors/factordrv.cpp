@@ -113,8 +113,10 @@ constexpr double leastsine = 1e-4;
 
 // A corner within half a degree of 180 is no corner of a quad either: the
 // quad is a triangle with a node on a side, its element all but singular
-// there. The sine of half a degree.
-constexpr double straightsine = 0.008726535498373935;
+// there. The sine of 0.51 degrees: the deck's figures turn a side of a
+// hundredth of the region by some thousandths of a degree, and a corner
+// kept just beyond half a degree (179.4999) was written at 179.5000.
+constexpr double straightsine = 0.008901061644095576;
 
 // The cosine of 45 degrees.
 constexpr double facingcos = 0.7071067811865476;
