@@ -499,10 +499,16 @@ bool qmrefold(std::deque<Qmfactormesh>& factors, hxint k, const Qmfactorinput& i
   Qmfactormesh& fm = factors[at(k)];
   const std::vector<hxint> ranked = fm.f.ranked;
   const hxint first = fm.f.trial;
-  const auto charge = [&] {
-    if (budget != nullptr) *budget -= smoothcost(fm.f.celltotal);
+  // Whether the budget holds the smoothing of the factor as built, which
+  // it then pays for.
+  const auto afford = [&] {
+    if (budget == nullptr) return true;
+    const double cost = smoothcost(fm.f.celltotal);
+    if (cost > *budget) return false;
+    *budget -= cost;
+    return true;
   };
-  charge();
+  if (!afford()) return false;
   hxint least = qmsmoothalone(fm, s, scale), best = first;
   // A factor sound when smoothed alone was still found folded in the
   // joined mesh: there its template is what folds, so the first other
@@ -510,21 +516,26 @@ bool qmrefold(std::deque<Qmfactormesh>& factors, hxint k, const Qmfactorinput& i
   // alone afresh.
   const bool soundalone = least == 0;
   if (soundalone) least = 1;
+  bool smoothed = true;
   for (const hxint t : ranked) {
-    if (least == 0 || (budget != nullptr && !(*budget > 0.0))) break;
+    if (least == 0) break;
     if (t == first) continue;
     qmnetrelease(fm.f);
     if (!qmbuildfactor(fm, k, in, s, t)) continue;
-    charge();
+    if (!afford()) {
+      smoothed = false;
+      break;
+    }
     const hxint folds = qmsmoothalone(fm, s, scale);
     if (folds < least) least = folds, best = t;
   }
   if (soundalone && best == first) least = 0;
-  if (fm.f.ok && fm.f.trial == best) return least == 0;
-  // The best is built again, as it was smoothed.
+  if (fm.f.ok && fm.f.trial == best && smoothed) return least == 0;
+  // The best is built again, as it was smoothed (where the budget holds
+  // that: else the joined mesh's smoothing is its only one).
   if (fm.f.ok) qmnetrelease(fm.f);
   if (!qmbuildfactor(fm, k, in, s, best)) return false;
-  (void)qmsmoothalone(fm, s, scale);
+  if (afford()) (void)qmsmoothalone(fm, s, scale);
   return least == 0;
 }
 
@@ -681,12 +692,14 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
   // passes and each trial its factor alone: a round that leaves more quads
   // folded than the one before has made the mesh worse, and the repair
   // ends there (a region of 3,369 quads whose folds went from 128 to 185,
-  // 222 and 214 took 10 s before it was refused); and the trials may take
-  // four times the visits of the first round's smoothing, or of a mesh of
-  // 400 quads where that is more (a factor of 1,588 quads folded beside a
-  // star of 50 points, its 50 templates each smoothed, took 10 s for a mesh
-  // of 1,185).
-  double budget = -1.0;
+  // 222 and 214 took 10 s before it was refused); and the trials of all
+  // rounds may take the visits of the first round's smoothing, or of a
+  // mesh of 1,000 quads where that is more, a trial that would pass them
+  // not smoothed (some 50 trials of up to 1,588 quads beside a star of 50
+  // points took 11.5 s for a mesh of 1,185; the trials of a mesh of 6,258
+  // quads, each of up to 6,864, some 32 s after its first smoothing's 6).
+  double budget = 0.0;
+  bool budgeted = false;
   Qmjoined j;
   for (;;) {
     j = qmjoinfactors(factors, sides);
@@ -700,11 +713,11 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
     const hxint q = folds[0];
     const bool worse = before > 0 && folds.size() > before;
     before = folds.size();
-    if (budget < 0.0) budget = 4.0 * smoothcost(std::max<hxint>(static_cast<hxint>(j.quads.size()), 400));
+    if (!budgeted) budget = smoothcost(std::max<hxint>(static_cast<hxint>(j.quads.size()), 1000)), budgeted = true;
     std::vector<char> folded(factors.size(), 0);
     for (const hxint k : folds) folded[at(j.quadfactor[at(k)])] = 1;
     bool mended = false, lost = false;
-    for (std::size_t k = 0; k < factors.size() && !worse && budget > 0.0; ++k)
+    for (std::size_t k = 0; k < factors.size() && !worse; ++k)
       if (folded[k] != 0 && refolded[k] == 0) {
         refolded[k] = 1;
         if (qmrefold(factors, static_cast<hxint>(k), inputs[k], s, scale, &budget)) mended = true;

@@ -76,8 +76,8 @@ hxint qmsmoothalone(Qmfactormesh& fm, const Qmpsurf& s, double scale);
 // first sound one kept, else the one with the fewest folded quads (built
 // again and smoothed as it was). true when the factor's mesh is sound.
 // With budget, each smoothing's most node visits (its passes times its
-// quads) are taken from it, and no further trial is built once it is
-// spent.
+// quads) are taken from it, and a smoothing it does not hold is not done:
+// false at once, no further trial, or the best built again unsmoothed.
 [[nodiscard]] bool qmrefold(std::deque<Qmfactormesh>& factors, hxint k, const Qmfactorinput& in, const Qmpsurf& s,
                             double scale, double* budget = nullptr);
 
