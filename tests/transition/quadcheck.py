@@ -40,8 +40,9 @@ corners and the mid-side node between them) belong to one shell only, the
 model's border. Without --shells every node of the deck must be a node
 of one of its elements (of any type): a node that no element holds is a
 fault. The
-centre node of a 27-node brick whose corners are an
-affine image of the cube (a parallelepiped) must lie at their centroid.
+centre node of a 27-node brick whose other nodes are an
+affine image of the cube's (a parallelepiped) must lie at its corners'
+centroid.
 --within widens the volume's and the area's relative tolerance (1e-9) for
 a deck of curved faces, worked from the faceting's chord error and the
 deck's digits; --rings names the radii of the model's cylindrical faces
@@ -411,6 +412,7 @@ def main():
     weights = [wu * wv * ww for (_, wu), (_, wv), (_, ww) in itertools.product(GAUSS, repeat=3)]
     volume, faces, affine, folded = 0.0, {}, 0, set()
     cube = np.array([[1.0] + [float(c) for c in LATTICE[k]] for k in range(8)])
+    lattice = np.array([[1.0] + [float(c) for c in LATTICE[k]] for k in range(27)])
     grid = vtk.vtkUnstructuredGrid()
     pts = vtk.vtkPoints()
     index = {}
@@ -430,7 +432,11 @@ def main():
             # The corners' best affine map from the cube; exact: the centre
             # is its image of the cube's centre, the corners' centroid.
             fit, _, _, _ = np.linalg.lstsq(cube, X[:8], rcond=None)
-            if np.max(np.abs(cube @ fit - X[:8])) < 1e-6 * size:
+            # Its other nodes but the centre at their places in that map
+            # too: a brick with a side bowed onto a curved surface has its
+            # centre off the corners' centroid of its own right.
+            rest = [k for k in range(27) if k != 20]
+            if np.max(np.abs(lattice[rest] @ fit - X[rest])) < 1e-6 * size:
                 affine += 1
                 if np.linalg.norm(X[20] - X[:8].mean(axis=0)) > 1e-6 * size:
                     fail("brick %d (nodes %s): its centre node is not at the centroid of its affine cell" % (e + 1, b))
