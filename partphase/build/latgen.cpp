@@ -256,9 +256,10 @@ void buildwalks(Lattice& lat) {
 }
 
 // How the walk from state s0, which closes on reaching node b, ends within
-// its bound of nedges steps: the loop is dropped, the tracing at the start
-// node stops, or the walk closes (and is then taken to trace its loop).
-enum class Walkend { drop, stop, closes };
+// its bound of nedges steps: the loop is dropped (also where the walk stops
+// at a node of one edge), or the walk closes (and is then taken to trace
+// its loop).
+enum class Walkend { drop, closes };
 Walkend walkend(const Lattice& lat, std::size_t s0, hxint b, hxint nedges) {
   const Latwalks& w = lat.walks;
   const std::uint32_t c = w.chain[s0], p0 = w.pos[s0], len = w.length[c];
@@ -272,11 +273,10 @@ Walkend walkend(const Lattice& lat, std::size_t s0, hxint b, hxint nedges) {
   }
   // The last state of a chain ends the walk before its edge is looked at.
   const std::uint64_t last = len - 1 - p0;
-  if (ahead == 0) return !round && last == 0 && w.end[c] == latstop ? Walkend::stop : Walkend::closes;
+  if (ahead == 0) return !round && last == 0 && w.end[c] == latstop ? Walkend::drop : Walkend::closes;
   if (ahead != std::numeric_limits<std::uint64_t>::max())
     return ahead <= static_cast<std::uint64_t>(nedges) ? Walkend::closes : Walkend::drop;
-  if (round || last >= static_cast<std::uint64_t>(nedges)) return Walkend::drop;
-  return w.end[c] == latstop ? Walkend::stop : Walkend::drop;
+  return Walkend::drop;
 }
 
 }  // namespace
@@ -396,21 +396,18 @@ void latfaces(Lattice& lat, hxint o) {
     if (lat.walks.regular) {
       const auto& xl = lat.nodes[at(x)].links[interior];
       const std::size_t k = listpos(xl, cur);
-      if (k < xl.size()) {
-        const Walkend end = walkend(lat, lat.walks.first[at(x)] + k, b, nedges);
-        if (end == Walkend::stop) return;
-        if (end == Walkend::drop) continue;
-      }
+      if (k < xl.size() && walkend(lat, lat.walks.first[at(x)] + k, b, nedges) != Walkend::closes) continue;
     }
-    bool closed = false, stop = false;
+    bool closed = false;
     // A walk of more steps than there are edges cycles without reaching b.
+    // A node of one edge (a row's end that no slanted edge holds) ends the
+    // walk round the outline there, which holds no cell; the start's other
+    // walks go on, else the cells between them and the outline, whose walk
+    // passes that node, were lost, holes in the lattice.
     for (hxint step = 0; step < nedges; ++step) {
       walk.push_back(x);
       const auto& xl = lat.nodes[at(x)].links[interior];
-      if (xl.size() == 1) {
-        stop = true;
-        break;
-      }
+      if (xl.size() == 1) break;
       const auto it = std::find(xl.begin(), xl.end(), arrival);
       const std::size_t k = it == xl.end() ? 0 : static_cast<std::size_t>(it - xl.begin());
       const hxint e = xl[(k + 1) % xl.size()];
@@ -425,7 +422,6 @@ void latfaces(Lattice& lat, hxint o) {
       arrival = e;
       if (lat.nodes[at(x)].status != 1) break;
     }
-    if (stop) return;
     if (!closed) continue;
     Latface f;
     // The stored loop runs from the last edge found back to prev.
@@ -442,7 +438,14 @@ void latfaces(Lattice& lat, hxint o) {
       for (std::size_t k = 0; k < walk.size(); ++k)
         lat.leftcorners.insert({walk[k], walkedges[k], walkedges[(k + 1) % walkedges.size()]});
     const hxint id = static_cast<hxint>(lat.faces.size());
-    for (hxint e : f.loop) putface(lat.edges[at(e)], id);
+    // Only a cell takes its edges' face slots, two an edge: a loop left
+    // out may be traced again from another start (the outline from the
+    // node of a row's end that it passes by, where it closes early at its
+    // far node), and a second copy would take the slot of the cell beside
+    // the edge, which the walks from that cell's corners, finding no cell
+    // on their two edges, would then trace again, a shell on each copy.
+    if (f.kept)
+      for (hxint e : f.loop) putface(lat.edges[at(e)], id);
     lat.faces.push_back(std::move(f));
     if (lat.faces.back().kept) ++lat.nfaces;
   }

@@ -726,6 +726,50 @@ TEST(Latgen, FaceLoops) {
   }
 }
 
+// Three rows of a triangular lattice, the middle one of columns 0 to 4 and
+// the rows over and under it of every span of columns from -2 to 6, each
+// row's nodes joined along it and to the row above by one slanted
+// direction: where a row runs on past the one it stands on (a sideways
+// extension) its ends hold no slanted edge, spurs and chains off the
+// outline. Every rhombus of four nodes is a cell, traced once: the walk
+// round the outline that met a node of one edge stopped the tracing at its
+// start, and the cells after it there were lost (a triangular lattice on a
+// cylinder written with holes, with NORMAL TERMINATION), and the outline,
+// traced again from a spur, took the slot of a cell beside it, which was
+// then traced again (on the plane a third shell on eight edges).
+TEST(Latgen, CellsBesideSpurs) {
+  const double rise = std::sqrt(3.0) / 2.0;
+  for (int a1 = -2; a1 <= 6; ++a1)
+    for (int b1 = a1; b1 <= 6; ++b1)
+      for (int a2 = -2; a2 <= 6; ++a2)
+        for (int b2 = a2; b2 <= 6; ++b2) {
+          Handmade h;
+          std::map<std::pair<int, int>, hxint> at;
+          for (int k = 0; k <= 4; ++k) at[{0, k}] = h.node({static_cast<double>(k), 0, 0});
+          for (int k = a1; k <= b1; ++k) at[{1, k}] = h.node({k + 0.5, rise, 0});
+          for (int k = a2; k <= b2; ++k) at[{-1, k}] = h.node({k - 0.5, -rise, 0});
+          const auto has = [&](int r, int k) { return at.count({r, k}) != 0; };
+          for (int r = -1; r <= 1; ++r)
+            for (int k = -2; k < 6; ++k)
+              if (has(r, k) && has(r, k + 1)) h.lat.addedge(at[{r, k}], at[{r, k + 1}], 0);
+          hxint cells = 0;
+          for (int r = -1; r <= 0; ++r)
+            for (int k = -2; k <= 6; ++k) {
+              if (has(r, k) && has(r + 1, k)) h.lat.addedge(at[{r, k}], at[{r + 1, k}], 0);
+              if (has(r, k) && has(r, k + 1) && has(r + 1, k) && has(r + 1, k + 1)) ++cells;
+            }
+          h.faces();
+          latnumber(h.lat);
+          (void)latbeams(h.lat);
+          std::set<std::set<hxint>> listed;
+          for (const Latfacerec& f : latfacelists(h.lat))
+            listed.insert(std::set<hxint>(f.corners.begin(), f.corners.begin() + 4));
+          if (h.lat.nfaces != cells || static_cast<hxint>(listed.size()) != cells)
+            ADD_FAILURE() << "rows over " << a1 << " to " << b1 << ", under " << a2 << " to " << b2 << ": "
+                          << h.lat.nfaces << " faces, " << listed.size() << " listed apart, of " << cells << " cells";
+        }
+}
+
 // Lists that lead a walk round a cycle away from where it started: the walk
 // ends after as many steps as there are edges, and the loop is dropped.
 TEST(Latgen, WalkIsBounded) {
