@@ -379,7 +379,11 @@ bool Latchart::image(const Vec3& x, double& u, double& v, bool whole) const {
   return false;
 }
 
-hxint Latchart::turnsat(double u, double v) const {
+namespace {
+
+// The turns of the image w round (u, v) on the copy of it, at the periods
+// pu and pv (0: none), that holds the point; 0 outside every copy.
+hxint turnsof(const Windpoly& poly, double pu, double pv, double u, double v) {
   if (poly.first.empty()) return 0;
   const double du = pu > 0.0 ? pu : 1.0, dv = pv > 0.0 ? pv : 1.0;
   const double u0 = pu > 0.0 ? std::ceil((poly.ulo - u) / pu) : 0.0;
@@ -393,6 +397,76 @@ hxint Latchart::turnsat(double u, double v) const {
     for (double j = v0; j <= v1; j += 1.0)
       if (const hxint t = poly.turns(u + i * du, v + j * dv); t != 0) return t;
   return 0;
+}
+
+// The least distance squared from (u, v) to the segments of the closed
+// polyline q.
+double clearance2(const Planepts& q, double u, double v) {
+  double d2 = 3.16e18;
+  for (std::size_t i = 0; i + 1 < q.size(); ++i) {
+    const double ax = q[i][0] - u, ay = q[i][1] - v;
+    const double dx = q[i + 1][0] - q[i][0], dy = q[i + 1][1] - q[i][1], len2 = dx * dx + dy * dy;
+    const double t = len2 > 0.0 ? std::clamp(-(ax * dx + ay * dy) / len2, 0.0, 1.0) : 0.0;
+    d2 = std::fmin(d2, (ax + t * dx) * (ax + t * dx) + (ay + t * dy) * (ay + t * dy));
+  }
+  return d2;
+}
+
+// The most points the image of the boundary's feet is sampled at.
+constexpr double finecap = 262144.0;
+
+// The image of the feet of the boundary's chords, each cut into pieces of
+// an eighth of the edge at most (64 a chord at most, fewer over a long
+// boundary, that it stay within finecap points), each point taken on from
+// the one before it by less than half a turn of each angle, as the image
+// of the points is; false where a point has no image (a chord through a
+// cylinder's axis or past the half of a sphere that faces the centre).
+bool finefeet(Latchart& c, const LatticeParams& p) {
+  const std::size_t n = p.boundary.size();
+  std::vector<double> pieces(n, 1.0);
+  double total = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double len = norm(p.boundary[(i + 1) % n] - p.boundary[i]);
+    pieces[i] = std::clamp(std::ceil(8.0 * len / std::fabs(p.edge)), 1.0, 64.0);
+    if (!std::isfinite(pieces[i])) pieces[i] = 64.0;
+    total += pieces[i];
+  }
+  const double scale = total > finecap ? finecap / total : 1.0;
+  Planepts& q = c.fine.q;
+  q.clear();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec3 a = p.boundary[i], b = p.boundary[(i + 1) % n];
+    const auto k = static_cast<std::size_t>(std::fmax(1.0, std::floor(pieces[i] * scale)));
+    for (std::size_t j = 0; j < k; ++j) {
+      const double t = static_cast<double>(j) / static_cast<double>(k);
+      double u = 0.0, v = 0.0;
+      if (!c.image(footof(a + t * (b - a), p.surface), u, v)) return false;
+      if (!q.empty()) {
+        if (c.pu > 0.0) u = q.back()[0] + c.pu / turn * wrapped((u - q.back()[0]) * turn / c.pu);
+        if (c.pv > 0.0) v = q.back()[1] + c.pv / turn * wrapped((v - q.back()[1]) * turn / c.pv);
+      }
+      q.push_back({u, v});
+    }
+  }
+  if (q.size() < 3) return false;
+  // Closed where it started: the feet make no whole turn the points do not.
+  const double du = c.pu > 0.0 ? q.back()[0] - q.front()[0] : 0.0, dv = c.pv > 0.0 ? q.back()[1] - q.front()[1] : 0.0;
+  if ((c.pu > 0.0 && std::lround(du / c.pu) != 0) || (c.pv > 0.0 && std::lround(dv / c.pv) != 0)) return false;
+  q.push_back(q.front());
+  c.fine.build();
+  return true;
+}
+
+}  // namespace
+
+hxint Latchart::turnsat(double u, double v) const { return turnsof(poly, pu, pv, u, v); }
+
+bool Latchart::outside(const Vec3& q) const {
+  if (!exact) return false;
+  double u = 0.0, v = 0.0;
+  if (!image(q, u, v)) return true;
+  if ((u - cu) * (u - cu) + (v - cv) * (v - cv) < fineinner2) return false;
+  return turnsof(fine, pu, pv, u, v) == 0;
 }
 
 bool Latchart::beyond(const Vec3& q) const {
@@ -427,7 +501,7 @@ bool Latchart::beyond(const Vec3& q) const {
   return !mapped || turnsat(u, v) == 0;
 }
 
-Latchart latchart(const LatticeParams& p) {
+Latchart latchart(const LatticeParams& p, bool feet) {
   Latchart c;
   if (p.boundary.empty()) return c;
   // About the centre's foot; the turns of a boundary round a surface are
@@ -486,15 +560,15 @@ Latchart latchart(const LatticeParams& p) {
   // The disc about the centre's image that the boundary's image keeps
   // clear of, when the centre lies inside (a hundredth taken off it for
   // the rounding).
-  if (c.bounded && c.image(o, c.cu, c.cv) && c.turnsat(c.cu, c.cv) != 0) {
-    double d2 = 3.16e18;
-    for (std::size_t i = 0; i + 1 < q.size(); ++i) {
-      const double ax = q[i][0] - c.cu, ay = q[i][1] - c.cv;
-      const double dx = q[i + 1][0] - q[i][0], dy = q[i + 1][1] - q[i][1], len2 = dx * dx + dy * dy;
-      const double t = len2 > 0.0 ? std::clamp(-(ax * dx + ay * dy) / len2, 0.0, 1.0) : 0.0;
-      d2 = std::fmin(d2, (ax + t * dx) * (ax + t * dx) + (ay + t * dy) * (ay + t * dy));
-    }
-    c.inner2 = 0.98 * d2;
+  if (c.bounded && c.image(o, c.cu, c.cv) && c.turnsat(c.cu, c.cv) != 0) c.inner2 = 0.98 * clearance2(q, c.cu, c.cv);
+  // The region of the feet, for the nodes that no crossing bounds: the
+  // chords' feet are where the rows cross the boundary, and near a long
+  // chord the points' image, and a margin about the chords, would take in
+  // nodes far beyond them (on a cylinder a chord of 67 degrees lies 1.7
+  // under a radius of 10, the margin half its length).
+  if (feet && c.bounded && finefeet(c, p)) {
+    c.exact = c.image(o, c.cu, c.cv) && turnsof(c.fine, c.pu, c.pv, c.cu, c.cv) != 0;
+    if (c.exact) c.fineinner2 = 0.98 * clearance2(c.fine.q, c.cu, c.cv);
   }
   return c;
 }

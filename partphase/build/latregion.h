@@ -94,6 +94,13 @@ struct Latchart {
   bool unmapped = false, mapped = false;  // a boundary foot without an image, with one
   bool past = false;                  // a boundary foot past the half facing the centre
   Windpoly poly;                      // the boundary's image
+  // The image of the boundary's feet, its chords sampled along them (an
+  // arc of a chord's feet is no straight line of the map), and the disc
+  // about the centre's image it keeps clear of (its radius squared); exact
+  // when every sample has an image.
+  Windpoly fine;
+  double fineinner2 = 0.0;
+  bool exact = false;
   // The cells of edge `cell` (a tenth over the margin) that the boundary's
   // segments pass through, each with the segment, sorted: by x, y, z from
   // `lo` (dims cells a side at most).
@@ -111,7 +118,14 @@ struct Latchart {
   // image that holds it; 0 outside every copy.
   hxint turnsat(double u, double v) const;
   bool beyond(const Vec3& q) const;
+  // Whether q lies outside the region that the boundary's feet bound, to
+  // the sampling of its chords, with no margin: the test of a node that
+  // needs no crossing (a triangular lattice's, whose rows end at a node
+  // beyond the boundary). False where the map is not exact.
+  bool outside(const Vec3& q) const;
 };
-Latchart latchart(const LatticeParams& p);
+// With feet, the image of the chords' feet too (outside), which only the
+// triangular lattice asks for.
+Latchart latchart(const LatticeParams& p, bool feet = false);
 
 }  // namespace hx

@@ -53,7 +53,7 @@ struct Trigrow {
   Latspan span;
   Latchart chart;
   bool beyond(const Vec3& q) const {
-    return (planar && !(norm(q - pc) <= reach)) || span.beyond(q) || chart.beyond(q);
+    return (planar && !(norm(q - pc) <= reach)) || span.beyond(q) || chart.beyond(q) || chart.outside(q);
   }
   // On a plane every node lies where the construction lays it, in closed
   // form: the central row L apart along ex, each row above the apexes over
@@ -317,7 +317,7 @@ bool trilat(const LatticeParams& p, Lattice& lat) {
   g.pc = pc;
   g.planar = norm(g.nc) > 0.0 && srftype(p.surface) == stype::plane;
   g.span = latspan(p);
-  g.chart = latchart(p);
+  g.chart = latchart(p, true);
   if (g.planar) {
     // The rows cross the boundary where it lies on the plane: a point of
     // the curve off the plane counts at its foot.

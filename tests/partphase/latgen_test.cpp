@@ -555,6 +555,54 @@ TEST(Latgen, ChartRegion) {
   }
 }
 
+// The region of the boundary's feet, with no margin: on the cylinder
+// inside three chords of 22.5 degrees closed by one of 67.5 (0.34 under
+// the surface, the margin about the chords where the map leaves a point to
+// the crossings 1.1), and on the sphere inside the chords of a triangle 76
+// degrees from the pole (the arc of a chord's feet 12 degrees nearer the
+// pole than its ends), a point beyond the feet but within the margin is
+// outside, as a point far off is, and one inside is not.
+TEST(Latgen, RegionOfTheFeet) {
+  struct Case {
+    std::string surface;
+    std::vector<Vec3> boundary;
+    Vec3 centre;
+    std::vector<Vec3> in, near, far;
+  };
+  const Case cases[] = {
+      {cylinder,
+       {oncylinder(0, 0), oncylinder(22.5, -0.8), oncylinder(45, -0.8), oncylinder(67.5, 0), oncylinder(0, 0)},
+       oncylinder(33.75, -0.3),
+       {oncylinder(33.75, -0.3), oncylinder(10, -0.2), oncylinder(60, -0.1)},
+       {oncylinder(-15, 0), oncylinder(80, -0.05), oncylinder(33.75, 0.1)},
+       {oncylinder(180, 0), oncylinder(33.75, 3)}},
+      {sphere, {onsphere(0, 14), onsphere(120, 14), onsphere(240, 14), onsphere(0, 14)}, onsphere(0, 90),
+       {onsphere(0, 90), onsphere(60, 35), onsphere(0, 20)},
+       {onsphere(60, 20), onsphere(180, 22), onsphere(300, 18)},
+       {onsphere(0, -40), onsphere(60, -10)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.surface);
+    hxtest::Hxrun r;
+    runsession(r, c.surface + "end\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    LatticeParams p;
+    p.surface = 1;
+    p.edge = 0.1;
+    p.boundary = c.boundary;
+    p.centre = c.centre;
+    EXPECT_EQ(latregionrefusal(p, 10.0), nullptr);
+    const Latchart chart = latchart(p, true);
+    ASSERT_TRUE(chart.exact);
+    for (const Vec3& q : c.in) EXPECT_FALSE(chart.outside(q)) << q.x << " " << q.y << " " << q.z;
+    for (const Vec3& q : c.near) {
+      EXPECT_FALSE(chart.beyond(q)) << q.x << " " << q.y << " " << q.z;
+      EXPECT_TRUE(chart.outside(q)) << q.x << " " << q.y << " " << q.z;
+    }
+    for (const Vec3& q : c.far) EXPECT_TRUE(chart.outside(q)) << q.x << " " << q.y << " " << q.z;
+  }
+}
+
 // A boundary drawn off the surface meets the rows only where they pass
 // near it: on a torus the triangular rows ran round the tube past the
 // patch that its feet bound, a lattice of over 1,400 faces written for a
