@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "geometry/facets/polytri.h"
 #include "geometry/surfaces/geomset.h"
+#include "geometry/surfaces/surftable.h"
 #include "input/message.h"
 #include "meshgen/attach/planedist.h"
 #include "meshgen/attach/projcurve.h"
@@ -25,6 +26,7 @@
 #include "partphase/holes/srfpolys.h"
 #include "quadmesh/factors/factout.h"
 #include "quadmesh/network/netrec.h"
+#include "quadmesh/psurf/qmconvert.h"
 #include "quadmesh/psurf/dualsmooth.h"
 
 namespace hx {
@@ -132,6 +134,37 @@ hxint cornershells(std::vector<hxint> cn, const std::vector<Vec3>& x, hxint surf
   return 1;
 }
 
+// The most points round a cell on a plane that the mesher is handed the
+// cell's own triangles for: a larger cell's triangles, cut from its corners
+// along sides of many points, are slivers the mesher folds over (a cell of
+// 51 points a side).
+constexpr std::size_t ownoutline = 40;
+
+// The polygon surface of a cell on a plane: the triangles of its outline
+// (pts, counterclockwise about the normal), its boundary the outline. The
+// net of the plane that the mesher is otherwise handed runs along the
+// cell's first side, and an outline across its cells (a boundary cell, or
+// a rhombus) cuts slivers off them, whose short sides the refinement of a
+// small surface follows down to their size: a boundary cell of six points
+// refined to a thousand quadrilaterals, 15 ms against an inner square's
+// 0.7. False when the outline cannot be cut into triangles.
+bool outlinepsurf(const std::vector<Vec3>& pts, hxint surface, Qmpsurflist& out) {
+  std::vector<std::array<hxint, 3>> tris;
+  if (polytriangulate(pts, true, tris) != Polyfail::none || tris.empty()) return false;
+  const std::size_t n = pts.size();
+  std::vector<double> x(n), y(n), z(n);
+  for (std::size_t k = 0; k < n; ++k) x[k] = pts[k].x, y[k] = pts[k].y, z[k] = pts[k].z;
+  // Four point numbers a facet, from 1, a triangle's third repeated; the
+  // boundary one chain round the outline back to its first point.
+  std::vector<hxint> facets;
+  for (const auto& t : tris) facets.insert(facets.end(), {t[0] + 1, t[1] + 1, t[2] + 1, t[2] + 1});
+  std::vector<hxint> chain{static_cast<hxint>(n + 1)};
+  for (std::size_t k = 1; k <= n; ++k) chain.push_back(static_cast<hxint>(k));
+  chain.push_back(1);
+  return qmfacetpsurf(out, surface, x.data(), y.data(), z.data(), static_cast<hxint>(n), facets.data(),
+                      static_cast<hxint>(tris.size()), chain, 1);
+}
+
 // A face filled by the quad mesher round loop (point numbers, from 1, of
 // the points x), and for an open one along the side the boundary closes it
 // by, whose points are new: its nodes following the part's, its shells; a
@@ -161,7 +194,19 @@ bool fillcell(const std::vector<hxint>& loop, bool open, const std::vector<Vec3>
   Qmfilled cell;
   bool ok = srftopolys(surface, centre, geomset().getol, curves[0].pts, reversed, psurfs) == 0;
   if (reversed != 0) std::reverse(nums.begin(), nums.end());
-  ok = ok && qmfillregion(surface, curves, std::move(psurfs), false, cell) == Qmfillstatus::filled;
+  // On a plane a cell of few points is filled over its own triangles,
+  // quietly, and over the plane's net only where the mesher gives them up.
+  const hxint type = srftype(surface);
+  Qmpsurflist own;
+  bool filled = false;
+  if (ok && (type == stype::plane || type == stype::iplane) && nums.size() <= ownoutline &&
+      outlinepsurf(curves[0].pts, surface, own)) {
+    setmsgquiet(1);
+    filled = qmfillregion(surface, curves, std::move(own), false, cell) == Qmfillstatus::filled;
+    cellresets();
+    setmsgquiet(quiet ? 1 : before);
+  }
+  ok = filled || (ok && qmfillregion(surface, curves, std::move(psurfs), false, cell) == Qmfillstatus::filled);
   cellresets();
   setmsgquiet(before);
   if (!ok) return false;
