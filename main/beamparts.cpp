@@ -194,7 +194,8 @@ void latticebuild(hxint copy) {
     hxint tst = 0;
     tapecurves(l.surface, l.curve, {v[0], v[1], v[2]}, {v[3], v[4], v[5]}, v[6], first, tst);
   }
-  if (made) (void)latstore(std::max<hxint>(repopts.partmat, 1));
+  // Shells that fold are an error of the part, before a deck.
+  if (made && latstore(std::max<hxint>(repopts.partmat, 1)).refused) inputerr(1);
 }
 
 void latticeend() {

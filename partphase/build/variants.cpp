@@ -13,6 +13,7 @@
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
+#include "core/textfmt.h"
 #include "geometry/facets/polytri.h"
 #include "geometry/surfaces/geomset.h"
 #include "geometry/surfaces/surftable.h"
@@ -46,6 +47,64 @@ void putshell(const std::array<hxint, 4>& nodes, hxint mat) {
   scrfc4put(rec);
   meshadd(&Meshcounts::nface4rec);
   meshadd(&Meshcounts::nshell4);
+}
+
+// The shells a lattice's faces are filled with, before any is stored, and
+// the nodes the fills add: point numbers from 1, the lattice's points
+// first, then the fills' nodes in turn.
+struct Latcells {
+  hxint points = 0;
+  std::vector<Vec3> nodes;
+  std::vector<std::array<hxint, 4>> shells;  // a triangle's third corner repeated
+  hxint add(Vec3 p) {
+    nodes.push_back(p);
+    return points + static_cast<hxint>(nodes.size());
+  }
+  Vec3 at(const std::vector<Vec3>& x, hxint v) const {
+    return v <= points ? x[static_cast<std::size_t>(v)] : nodes[static_cast<std::size_t>(v - points - 1)];
+  }
+};
+
+// The first fault of the shells, by the middle of the edge where it lies:
+// an edge held by more than two, two that run their common edge the same
+// way (one turned over onto the other) or whose planes face away from each
+// other there (folded over). The fills are made one face at a time, and
+// where an edge's points are put far from the chord of its ends (a
+// crossing on a chord that lies far under the surface, the edge's row on
+// the surface meeting the boundary's feet elsewhere), the shells of a face
+// reach over those of the face beside it.
+bool cellfault(const Latcells& c, const std::vector<Vec3>& x, Vec3& where) {
+  struct Held {
+    std::size_t shell;
+    bool forward;
+  };
+  std::vector<std::pair<std::array<hxint, 2>, Held>> edges;
+  edges.reserve(c.shells.size() * 4);
+  std::vector<Vec3> nrm(c.shells.size());
+  for (std::size_t s = 0; s < c.shells.size(); ++s) {
+    const auto& q = c.shells[s];
+    const std::size_t k = q[2] == q[3] ? 3 : 4;
+    for (std::size_t j = 0; j < k; ++j) {
+      const Vec3 a = c.at(x, q[j]), b = c.at(x, q[(j + 1) % k]);
+      nrm[s] = nrm[s] + cross(a, b);
+      const hxint u = q[j], v = q[(j + 1) % k];
+      edges.push_back({{std::min(u, v), std::max(u, v)}, {s, u < v}});
+    }
+  }
+  std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < edges.size();) {
+    std::size_t j = i + 1;
+    while (j < edges.size() && edges[j].first == edges[i].first) ++j;
+    const Held& p = edges[i].second;
+    const bool bad = j - i > 2 || (j - i == 2 && (edges[i + 1].second.forward == p.forward ||
+                                                  !(dot(nrm[p.shell], nrm[edges[i + 1].second.shell]) > 0.0)));
+    if (bad) {
+      where = 0.5 * (c.at(x, edges[i].first[0]) + c.at(x, edges[i].first[1]));
+      return true;
+    }
+    i = j;
+  }
+  return false;
 }
 
 // The points of a face round its edges from its first corner, each edge's
@@ -115,7 +174,7 @@ void cellresets() {
 // their centre, as the quad mesher's cells are: one for three corners (the
 // third repeated) or four, two for five (the first four, then the first,
 // fourth and fifth). The count made.
-hxint cornershells(std::vector<hxint> cn, const std::vector<Vec3>& x, hxint surface, hxint n0, hxint mat) {
+void cornershells(std::vector<hxint> cn, const std::vector<Vec3>& x, hxint surface, Latcells& out) {
   const std::size_t k = cn.size();
   Vec3 centre, area;
   for (const hxint v : cn) centre = centre + x[at(v)];
@@ -124,14 +183,13 @@ hxint cornershells(std::vector<hxint> cn, const std::vector<Vec3>& x, hxint surf
   Vec3 foot, normal;
   if (surface >= 1) srfprojnorm(centre, surface, foot, normal);
   if (dot(area, normal) < 0.0) std::reverse(cn.begin(), cn.end());
-  const auto c = [&](std::size_t j) { return n0 + cn[j]; };
+  const auto c = [&](std::size_t j) { return cn[j]; };
   if (k == 5) {
-    putshell({c(0), c(1), c(2), c(3)}, mat);
-    putshell({c(0), c(3), c(4), c(4)}, mat);
-    return 2;
+    out.shells.push_back({c(0), c(1), c(2), c(3)});
+    out.shells.push_back({c(0), c(3), c(4), c(4)});
+    return;
   }
-  putshell({c(0), c(1), c(2), k == 3 ? c(2) : c(3)}, mat);
-  return 1;
+  out.shells.push_back({c(0), c(1), c(2), k == 3 ? c(2) : c(3)});
 }
 
 // The most points round a cell on a plane that the mesher is handed the
@@ -172,8 +230,8 @@ bool outlinepsurf(const std::vector<Vec3>& pts, hxint surface, Qmpsurflist& out)
 // False, nothing made, when it cannot be filled: a loop whose points repeat
 // (round a slit) or whose count is odd (which no quad mesh has round it,
 // left at once, not cut out and laid out first).
-bool fillcell(const std::vector<hxint>& loop, bool open, const std::vector<Vec3>& x, hxint surface, hxint n0,
-              hxint mat, bool quiet, Latstored& out) {
+bool fillcell(const std::vector<hxint>& loop, bool open, const std::vector<Vec3>& x, hxint surface, bool quiet,
+              Latcells& out) {
   std::vector<Aquadcurve> curves(1);
   // Point numbers round the face, 0 for a point of the boundary's side.
   std::vector<hxint> nums = loop;
@@ -212,22 +270,11 @@ bool fillcell(const std::vector<hxint>& loop, bool open, const std::vector<Vec3>
   if (!ok) return false;
   // The cell's outline is its face's points and its side's; the other
   // nodes, and the side's, are new.
-  const hxint part = parmget(parm::nparts);
   std::vector<hxint> num(cell.nodes.size());
-  for (std::size_t c = 0; c < cell.nodes.size(); ++c) {
-    if (c < nums.size() && nums[c] > 0) {
-      num[c] = n0 + nums[c];
-      continue;
-    }
-    scrndadd(cell.nodes[c].x, cell.nodes[c].y, cell.nodes[c].z, 0, partbox(part));
-    meshadd(&Meshcounts::nnode);
-    num[c] = mesh.nnode;
-    ++out.nodes;
-  }
-  for (const auto& q : cell.quads) {
-    putshell({num[at(q[0] - 1)], num[at(q[1] - 1)], num[at(q[2] - 1)], num[at(q[3] - 1)]}, mat);
-    ++out.shells;
-  }
+  for (std::size_t c = 0; c < cell.nodes.size(); ++c)
+    num[c] = c < nums.size() && nums[c] > 0 ? nums[c] : out.add({cell.nodes[c].x, cell.nodes[c].y, cell.nodes[c].z});
+  for (const auto& q : cell.quads)
+    out.shells.push_back({num[at(q[0] - 1)], num[at(q[1] - 1)], num[at(q[2] - 1)], num[at(q[3] - 1)]});
   return true;
 }
 
@@ -243,14 +290,56 @@ Latstored latstore(hxint mat) {
   const std::vector<std::array<hxint, 2>> beams = latbeams(lat);
   const std::vector<Latfacerec> faces = latfacelists(lat);
   const std::vector<hxint> rows = lat.inter > 0 ? latedgerows(lat, lat.inter) : std::vector<hxint>{};
+  // The inner faces come first in the face list. With intermediate points
+  // a face is filled along its edges' points, a boundary face also along
+  // the side the boundary closes it by, so that every edge's points are
+  // those of the shells on both its sides; a boundary face whose edges have
+  // none keeps the shells of its corners. All are made before any is
+  // stored, so that a lattice whose shells fold stores nothing.
+  Latcells cells;
+  cells.points = counts.points;
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    const Latfacerec& f = faces[i];
+    const hxint k = f.edges[0];
+    const bool inner = static_cast<hxint>(i) < counts.faces;
+    bool open = false;
+    const std::vector<hxint> loop = lat.inter > 0 ? cellloop(f, rows, lat.inter, inner, open) : std::vector<hxint>{};
+    if (lat.inter > 0 && (inner || loop.empty() || static_cast<hxint>(loop.size()) > k)) {
+      bool ok = fillcell(loop, open, x, lat.surface, !inner, cells);
+      // The mesher gives a boundary face up where its crossing lies close
+      // to a node or its side is short: its points are cut into triangles
+      // instead, which take any of them.
+      if (!ok && !inner && loop.size() >= 3) {
+        std::vector<Vec3> p;
+        for (const hxint v : loop) p.push_back(x[at(v)]);
+        std::vector<std::array<hxint, 3>> tris;
+        ok = polytriangulate(p, true, tris) == Polyfail::none;
+        for (std::size_t t = 0; ok && t < tris.size(); ++t)
+          cornershells({loop[at(tris[t][0])], loop[at(tris[t][1])], loop[at(tris[t][2])]}, x, lat.surface, cells);
+      }
+      ++(ok ? out.filled : out.failed);
+      continue;
+    }
+    if (k < 3 || k > 5) continue;
+    cornershells({f.corners.begin(), f.corners.begin() + k}, x, lat.surface, cells);
+  }
+  Vec3 where;
+  if (cellfault(cells, x, where)) {
+    putmsgtext(" error - lattice shells fold over near" + fmtpe(where.x, 12, 4) + fmtpe(where.y, 12, 4) +
+               fmtpe(where.z, 12, 4));
+    out = Latstored{};
+    out.refused = true;
+    return out;
+  }
   const hxint part = parmget(parm::nparts);
   const hxint n0 = mesh.nnode;
-  for (hxint i = 1; i <= counts.points; ++i) {
-    const Vec3 p = x[static_cast<std::size_t>(i)];
+  const auto putnode = [&](Vec3 p) {
     scrndadd(p.x, p.y, p.z, 0, partbox(part));
     meshadd(&Meshcounts::nnode);
     ++out.nodes;
-  }
+  };
+  for (hxint i = 1; i <= counts.points; ++i) putnode(x[static_cast<std::size_t>(i)]);
+  for (const Vec3& p : cells.nodes) putnode(p);
   // A lattice beam has no orientation of its own: its orientation point
   // and angle (words 18 to 21) are not given, so that no deck writes an
   // orientation node for it.
@@ -267,36 +356,9 @@ Latstored latstore(hxint mat) {
     meshadd(&Meshcounts::nbeam2rec);
     ++out.beams;
   }
-  // The inner faces come first in the face list. With intermediate points
-  // a face is filled along its edges' points, a boundary face also along
-  // the side the boundary closes it by, so that every edge's points are
-  // those of the shells on both its sides; a boundary face whose edges have
-  // none keeps the shells of its corners.
-  for (std::size_t i = 0; i < faces.size(); ++i) {
-    const Latfacerec& f = faces[i];
-    const hxint k = f.edges[0];
-    const bool inner = static_cast<hxint>(i) < counts.faces;
-    bool open = false;
-    const std::vector<hxint> loop = lat.inter > 0 ? cellloop(f, rows, lat.inter, inner, open) : std::vector<hxint>{};
-    if (lat.inter > 0 && (inner || loop.empty() || static_cast<hxint>(loop.size()) > k)) {
-      bool ok = fillcell(loop, open, x, lat.surface, n0, mat, !inner, out);
-      // The mesher gives a boundary face up where its crossing lies close
-      // to a node or its side is short: its points are cut into triangles
-      // instead, which take any of them.
-      if (!ok && !inner && loop.size() >= 3) {
-        std::vector<Vec3> p;
-        for (const hxint v : loop) p.push_back(x[at(v)]);
-        std::vector<std::array<hxint, 3>> tris;
-        ok = polytriangulate(p, true, tris) == Polyfail::none;
-        for (std::size_t t = 0; ok && t < tris.size(); ++t)
-          out.shells += cornershells({loop[at(tris[t][0])], loop[at(tris[t][1])], loop[at(tris[t][2])]}, x,
-                                     lat.surface, n0, mat);
-      }
-      ++(ok ? out.filled : out.failed);
-      continue;
-    }
-    if (k < 3 || k > 5) continue;
-    out.shells += cornershells({f.corners.begin(), f.corners.begin() + k}, x, lat.surface, n0, mat);
+  for (const auto& q : cells.shells) {
+    putshell({n0 + q[0], n0 + q[1], n0 + q[2], n0 + q[3]}, mat);
+    ++out.shells;
   }
   if (out.beams + out.shells > 0 && mat > mesh.maxmat) meshset(&Meshcounts::maxmat, mat);
   if (out.failed > 0)

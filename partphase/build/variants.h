@@ -13,6 +13,7 @@ struct Latstored {
   hxint nodes = 0, beams = 0, shells = 0;
   hxint filled = 0;  // faces filled along their edges' points
   hxint failed = 0;  // faces that could not be, left without shells
+  bool refused = false;  // its shells fold: nothing stored
 };
 
 // The points of the lattice as the part's nodes and every edge as a chain
@@ -25,6 +26,8 @@ struct Latstored {
 // up, its points are cut into triangles. Every other face becomes shells
 // of its corners: one for three corners (the third repeated) or four, two
 // for five (the first four corners, then the first, fourth and fifth).
+// Shells that fold over one another, or an edge held by three, are said
+// and nothing is stored (refused).
 Latstored latstore(hxint mat);
 
 }  // namespace hx

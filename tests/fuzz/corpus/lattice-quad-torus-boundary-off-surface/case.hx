@@ -2,7 +2,9 @@ c a quadrilateral lattice on a torus inside a curve drawn 0.6 off it (its
 c feet bound a patch of 46 by 57 degrees): the rows meet no crossing where
 c they pass under the curve, and ran round the torus for minutes with
 c thousands of errors; a row stops where it leaves the region that the
-c curve's feet bound
+c curve's feet bound. Its crossings lie on the curve, 0.6 off the torus, and
+c the shells of the faces along it folded over one another (two running
+c their edge the same way) with NORMAL TERMINATION: they are refused
 stl 1
 mof lat.out
 sd 1 ts 0 0 0 0 0 1 3 0 1
