@@ -78,8 +78,17 @@ enum class Cap : int {
                    // one of collapsed corners as the quadratic solid of its true shape without
                    // them, and a 9-node shell in its 8-node form: the centre nodes that none of
                    // its elements holds are not in it
-  shell9form,      // with hex27form: a 9-node shell of four distinct corners is written with its
-                   // centre, one of three as a 6-node triangle without it
+  shell9form,      // a 9-node shell of four distinct corners is written with its centre, one of
+                   // three as a 6-node triangle without it (with hex27form, tet10form or alone)
+  tet10form,       // the deck writes a 27-node brick with its centres whatever its shape, but
+                   // one collapsed to a tetrahedron, a 10-node one without them: the centre
+                   // nodes that none of its elements holds are not in it
+  tri6shells,      // with hex27form, without shell9form: a 9-node shell of three distinct
+                   // corners, none two across a diagonal, is written as a 6-node triangle
+  nopyramids,      // the deck leaves out a brick collapsed to a pyramid (of 5 or 13 nodes), and
+                   // says how many: the nodes that no other element of it holds are not in it
+  voltestshapes,   // the deck finds the true shape of a collapsed brick with the element volume
+                   // test on, whatever "elvotest" says
 };
 
 class Capset {

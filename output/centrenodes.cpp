@@ -20,9 +20,12 @@ namespace hx {
 
 namespace {
 
-// A merged number's marks: the centre of a triquadratic element, a node
-// of an element of the deck.
-constexpr std::uint8_t centre = 1, held = 2;
+// A merged number's marks: a centre of a triquadratic element that the
+// deck writes without it, a node of an element it leaves out (a pyramid),
+// a node of an element of the deck.
+constexpr std::uint8_t lost = 1, held = 2, gone = 4;
+// A node the deck leaves out: no element of it holds the node.
+bool leftout(std::uint8_t a) { return (a & held) == 0 && (a & (lost | gone)) != 0; }
 
 // The 27-node brick records the deck writes: a material and a first node.
 bool written20(const hxint* rec) { return rec[Br20w::mat] > 0 && rec[0] > 0; }
@@ -35,24 +38,21 @@ struct Marks {
   void markmerged(hxint k, std::uint8_t m) {
     if (k >= 1 && k < static_cast<hxint>(at.size())) at[static_cast<std::size_t>(k)] |= m;
   }
-  bool left(hxint node) const {
+  std::uint8_t of(hxint node) const {
     const hxint k = mesh.nodes.merged(node);
-    return k >= 1 && k < static_cast<hxint>(at.size()) && at[static_cast<std::size_t>(k)] == centre;
+    return k >= 1 && k < static_cast<hxint>(at.size()) ? at[static_cast<std::size_t>(k)] : 0;
   }
+  bool left(hxint node) const { return leftout(of(node)); }
 };
 
-// Every node that an element of the deck holds beside the 20-node bricks'
-// and the 8-node faces' (marked as they are read): the 8-node bricks' and
-// the 4-node faces', the beams' with their orientation nodes, the nodes of
-// the point masses, springs and spot welds, of the rigid elements and of
-// the constraint equations.
+// Every node that an element of the deck holds beside the 20-node bricks',
+// the 8-node faces' and the 8-node bricks' (marked as they are read): the
+// 4-node faces', the beams' with their orientation nodes, the nodes of the
+// point masses, springs and spot welds, of the rigid elements and of the
+// constraint equations.
 void markheld(Marks& m) {
   const Mergedmesh& mesh = m.mesh;
   const Mergedcounts& c = mesh.counts;
-  mesh.forbricks8([&](hxint, const Brick8& b) {
-    if (b.nodes[0] > 0)
-      for (const hxint n : b.nodes) m.mark(n, held);
-  });
   hxint rec[31];
   for (hxint r = 1; r <= c.face4recs; ++r) {
     mesh.face4(r, rec);
@@ -111,54 +111,103 @@ void markheld(Marks& m) {
 }
 
 // The forms a triquadratic element is written in without its centres, as
-// the warning names them (whole: with them).
-enum Lowform : std::uint8_t { brick20, wedge15, pyramid13, tetra10, shell8, tri6, whole, none };
+// the warning names them (whole: with them; pyramid: left out of the deck).
+enum Lowform : std::uint8_t { brick20, wedge15, pyramid13, tetra10, shell8, tri6, whole, pyramid, none };
 
-// How the deck writes the elements of its kind (Cap::brick20form or
-// Cap::hex27form with Cap::shell9form): an element's form and the nodes it
-// holds, marked held.
+// How the deck writes the elements of its kind: an element's form and the
+// nodes it holds, marked held (those of an element left out marked gone).
 struct Deckforms {
-  bool hex27 = false, shell9 = false;
-  const Nodexyz& xyz;
-  // A 27-node brick record: a deck of CHEXA27 or HEX27 writes a brick of
-  // its full shape whole, a collapsed one as the quadratic solid it is (by
-  // its stored nodes where it cannot classify it); a deck of the 20-node
-  // form every brick by its stored nodes.
+  const Mergedmesh& mesh;
+  const Nodexyz* xyz = nullptr;  // set once an element may lose a node
+  bool tri = false;         // the bricks carry their centres (a triquadratic mesh)
+  bool lower = false;       // Cap::brick20form: every brick in its 20-node form
+  bool truesolid = false;   // Cap::hex27form: a collapsed brick as the solid of its shape
+  bool tet10 = false;       // Cap::tet10form: whole but a tetrahedron
+  bool pyramids = false;    // Cap::nopyramids: a pyramid left out
+  bool voltest = false;     // Cap::voltestshapes
+  bool shell9 = false, tri6 = false, shells = false;
+  std::vector<std::uint8_t> partial;  // by material: its bricks in the 20-node form where hex27form writes others whole
+
+  // Whether the forms ask the true shape of a brick of collapsed corners.
+  bool classify() const { return truesolid || tet10 || pyramids; }
+  hxint shape(const hxint* nd, hxint order, hxint out[20]) const {
+    hxint flipped = 0;
+    return voltest ? brickdegenvol(*xyz, nd, order, out, flipped) : brickdegen(*xyz, nd, order, out, flipped);
+  }
+  bool partof(hxint mat) const {
+    return mat >= 1 && mat < static_cast<hxint>(partial.size()) && partial[static_cast<std::size_t>(mat)] != 0;
+  }
+  // Whether a brick record may lose a node in the deck: asked of its
+  // corners alone, as the fast pass over a mesh of sound bricks does.
+  bool mayleave(const hxint* rec) const {
+    if (!written20(rec)) return false;
+    if (tri && (lower || partof(rec[Br20w::mat]))) return true;
+    hxint nd[8];
+    for (int k = 0; k < 8; ++k) nd[k] = mesh.nodes.merged(rec[k]);
+    return !eightdistinct(nd) && ((tri && (truesolid || tet10)) || pyramids);
+  }
+  // A 20-node brick record (its centres in words 23-29 of a triquadratic
+  // mesh): the nodes it holds, or those it leaves, marked.
   Lowform brick(Marks& m, const hxint* rec) const {
     if (!written20(rec)) return none;
-    hxint nd[20], out[20], flipped = 0;
+    hxint nd[20], out[20];
     for (int k = 0; k < 20; ++k) nd[k] = m.mesh.nodes.merged(rec[k]);
-    const hxint count = !hex27 || eightdistinct(nd) ? 20 : brickdegen(xyz, nd, 2, out, flipped);
-    if (hex27 && count == 20) {
-      for (int k = 0; k < 29; ++k) m.mark(rec[k], held);
-      return whole;
+    const bool distinct = eightdistinct(nd);
+    const hxint count = distinct || !classify() ? 20 : shape(nd, 2, out);
+    const int words = tri ? 29 : 20;
+    if (count == 13 && pyramids) {
+      for (int k = 0; k < words; ++k)
+        if (k < 20 || k >= 22) m.mark(rec[k], gone);
+      return pyramid;
     }
-    const bool reduced = count == 10 || count == 13 || count == 15;
-    for (int k = 0; k < (reduced ? count : 20); ++k) m.markmerged(reduced ? out[k] : nd[k], held);
-    return count == 15 ? wedge15 : count == 13 ? pyramid13 : count == 10 ? tetra10 : brick20;
+    const bool reduced = (count == 10 || count == 13 || count == 15) && (truesolid || tet10 || lower);
+    Lowform form = brick20;
+    if (!tri || (tet10 && count != 10) || (truesolid && distinct && !partof(rec[Br20w::mat])) ||
+        (!lower && !truesolid && !tet10)) {
+      form = whole;
+    } else if (reduced && (count != 13 || truesolid)) {
+      form = count == 15 ? wedge15 : count == 13 ? pyramid13 : tetra10;
+    }
+    if (form == whole) {
+      for (int k = 0; k < words; ++k)
+        if (k < 20 || k >= 22) m.mark(rec[k], held);
+      return tri ? whole : none;
+    }
+    const bool shaped = form != brick20;
+    for (int k = 0; k < (shaped ? count : 20); ++k) m.markmerged(shaped ? out[k] : nd[k], held);
+    return form;
+  }
+  // An 8-node brick record of a deck that leaves pyramids out.
+  bool pyramid8(Marks& m, const Brick8& b) const {
+    if (b.nodes[0] <= 0) return false;
+    hxint nd[8], out[20];
+    for (int k = 0; k < 8; ++k) nd[k] = m.mesh.nodes.merged(b.nodes[k]);
+    const bool left = pyramids && b.mat >= 1 && !eightdistinct(nd) && shape(nd, 1, out) == 5;
+    for (const hxint n : b.nodes) m.mark(n, left ? gone : held);
+    return left;
   }
   // An 8-node face record: a SHELL9 of four distinct corners whole, one of
   // three a TRI6, one of fewer no element; the 8-node form by its stored
-  // nodes. A shell of no centre (none for the warning) holds its nodes too.
+  // nodes, a triangle of three corners none across a diagonal a 6-node one
+  // where the deck writes such. A shell of no centre (none for the warning)
+  // holds its nodes too.
   Lowform shell(Marks& m, const hxint* f) const {
     const bool nine = shell9face(f);
-    int distinct = 4;
-    if (shell9 && nine) {
-      hxint c[4];
-      distinct = 0;
-      for (int q = 0; q < 4; ++q) {
-        c[q] = m.mesh.nodes.merged(f[Fc8w::nodes + q]);
-        distinct += std::find(c, c + q, c[q]) == c + q ? 1 : 0;
-      }
-      if (distinct < 3) return none;
+    hxint c[4];
+    int distinct = 0;
+    for (int q = 0; q < 4; ++q) {
+      c[q] = m.mesh.nodes.merged(f[Fc8w::nodes + q]);
+      distinct += std::find(c, c + q, c[q]) == c + q ? 1 : 0;
     }
+    if (shell9 && nine && distinct < 3) return none;
     for (int k = 0; k < 8; ++k) m.mark(f[Fc8w::nodes + k], held);
     if (!nine) return none;
     if (shell9 && distinct == 4) {
       m.mark(f[8], held);
       return whole;
     }
-    return shell9 ? tri6 : shell8;
+    const bool across = c[0] == c[2] || c[1] == c[3];
+    return shell9 || (tri6 && distinct == 3 && !across) ? Lowform::tri6 : shell8;
   }
 };
 
@@ -178,104 +227,150 @@ void eachrecord(const Mergedmesh& mesh, bool bricks, Fn&& fn) {
   }
 }
 
-// Whether a 27-node brick of the mesh has corners in one, or a 9-node shell
-// is written without its centre: any of them (shell9 false) or one of
-// fewer than four corners.
-bool collapsedany(const Mergedmesh& mesh, bool shell9, bool shells) {
+// Whether an element of the mesh may lose a node in the deck: a brick that
+// mayleave says so of, a 9-node shell written without its centre (any, or
+// one of fewer than four corners where the deck writes SHELL9), an 8-node
+// brick of collapsed corners where the deck leaves pyramids out.
+bool leavesany(const Mergedmesh& mesh, const Deckforms& deck) {
   bool any = false;
-  eachrecord(mesh, true, [&](hxint, const hxint* rec) {
-    if (!written20(rec)) return true;
-    hxint nd[8];
-    for (int k = 0; k < 8; ++k) nd[k] = mesh.nodes.merged(rec[k]);
-    any = !eightdistinct(nd);
-    return !any;
-  });
-  if (any || !shells) return any;
+  if (deck.pyramids)
+    mesh.forbricks8([&](hxint, const Brick8& b) {
+      if (!any && b.mat >= 1 && b.nodes[0] > 0) {
+        hxint nd[8];
+        for (int k = 0; k < 8; ++k) nd[k] = mesh.nodes.merged(b.nodes[k]);
+        any = !eightdistinct(nd);
+      }
+    });
+  if (any) return true;
+  if (deck.tri || deck.pyramids)
+    eachrecord(mesh, true, [&](hxint, const hxint* rec) {
+      any = deck.mayleave(rec);
+      return !any;
+    });
+  if (any || !deck.shells) return any;
   eachrecord(mesh, false, [&](hxint, const hxint* f) {
     if (!shell9face(f)) return true;
     hxint c[4];
     for (int q = 0; q < 4; ++q) c[q] = mesh.nodes.merged(f[Fc8w::nodes + q]);
-    any = !shell9 || c[0] == c[1] || c[0] == c[2] || c[0] == c[3] || c[1] == c[2] || c[1] == c[3] || c[2] == c[3];
+    any = !deck.shell9 || c[0] == c[1] || c[0] == c[2] || c[0] == c[3] || c[1] == c[2] || c[1] == c[3] || c[2] == c[3];
     return !any;
   });
   return any;
 }
 
+// The attached rules of the codes whose bricks of one shape take either
+// form by their material.
+Partialfn partials[outcodemax + 1] = {};
+
 }  // namespace
+
+void attachpartial(Outcode c, Partialfn f) {
+  if (codenum(c) >= 0 && codenum(c) <= outcodemax) partials[codenum(c)] = f;
+}
 
 Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
   Centreless c;
-  const bool hex27 = desc.caps.has(Cap::hex27form);
-  if (!hex27 && !desc.caps.has(Cap::brick20form)) return c;
-  // Only a triquadratic mesh's records carry the centres; the 9-node
-  // shells of a deck of 4-node shells are none of its elements.
-  const bool shells = !desc.caps.has(Cap::linearshells);
+  const Capset& caps = desc.caps;
   const Mergedcounts& n = mesh.counts;
-  if (mesh.elemkind != 3 || (n.nbrick20 <= 0 && (n.nshell8 <= 0 || !shells))) return c;
-  // A deck of 27-node bricks whose bricks all keep their shapes, and whose
-  // shells keep their centres (or are none), leaves no centre out: asked
-  // of the corners alone first, as nearly always.
-  if (hex27 && !collapsedany(mesh, desc.caps.has(Cap::shell9form), shells)) return c;
-  Marks m{mesh, std::vector<std::uint8_t>(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)) + 1, 0)};
+  Deckforms deck{mesh, nullptr, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  deck.tri = mesh.elemkind == 3;
+  deck.lower = caps.has(Cap::brick20form);
+  deck.truesolid = caps.has(Cap::hex27form);
+  deck.tet10 = caps.has(Cap::tet10form);
+  deck.pyramids = caps.has(Cap::nopyramids);
+  deck.voltest = caps.has(Cap::voltestshapes);
+  deck.shell9 = caps.has(Cap::shell9form);
+  deck.tri6 = caps.has(Cap::tri6shells);
+  // Only a triquadratic mesh's records carry the centres; the 9-node
+  // shells of a deck of 4-node shells are none of its elements, nor those
+  // of a deck that writes no shell of its own form.
+  deck.shells = deck.tri && n.nshell8 > 0 && !caps.has(Cap::linearshells) &&
+                (deck.lower || deck.truesolid || deck.shell9);
+  const bool bricks = (deck.tri && n.nbrick20 > 0 && (deck.lower || deck.truesolid || deck.tet10)) ||
+                      (deck.pyramids && n.nbrick8 + n.nbrick20 > 0);
+  if (!bricks && !deck.shells) return c;
+  if (const Partialfn f = partials[codenum(desc.code)]; f != nullptr && deck.tri && deck.truesolid) {
+    deck.partial.assign(static_cast<std::size_t>(std::max<hxint>(mesh.mats.count, 0)) + 1, 0);
+    for (hxint m = 1; m <= mesh.mats.count; ++m) deck.partial[static_cast<std::size_t>(m)] = f(mesh, m) ? 1 : 0;
+  }
+  // A deck whose elements all keep their nodes leaves none out: asked of
+  // their corners alone first, as nearly always (a deck of the 20-node form
+  // of 27-node bricks finds its first brick that leaves its centres).
+  if (!leavesany(mesh, deck)) return c;
+  // The coordinates of the shape analysis, made only now.
   std::vector<hxint> table;
   const Outslotxyz xyz(mesh.nodes, outslots(mesh.nodes, table));
-  const Deckforms deck{hex27, hex27 && desc.caps.has(Cap::shell9form), xyz};
+  deck.xyz = &xyz;
+  Marks m{mesh, std::vector<std::uint8_t>(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)) + 1, 0)};
   // Each element's nodes as the deck writes it marked, and the centres of
   // those written without them; the form of each kept, and counted for the
   // warning, which counts an element that lost a centre no other element
   // holds: where some centre is held, those elements are read again.
   std::vector<Lowform> brickforms(static_cast<std::size_t>(std::max<hxint>(n.brick20recs, 0)), none);
-  std::vector<Lowform> shellforms(static_cast<std::size_t>(shells ? std::max<hxint>(n.face8recs, 0) : 0), none);
+  std::vector<Lowform> shellforms(static_cast<std::size_t>(deck.shells ? std::max<hxint>(n.face8recs, 0) : 0), none);
+  mesh.forbricks8([&](hxint, const Brick8& b) {
+    if (deck.pyramid8(m, b)) ++c.pyramids;
+  });
   eachrecord(mesh, true, [&](hxint r, const hxint* rec) {
     const Lowform form = deck.brick(m, rec);
     brickforms[static_cast<std::size_t>(r - 1)] = form;
-    if (form == none || form == whole) return true;
-    for (int k = 22; k < 29; ++k) m.mark(rec[k], centre);
+    if (form == pyramid) ++c.pyramids;
+    if (form >= whole) return true;
+    for (int k = 22; k < 29; ++k) m.mark(rec[k], lost);
     ++c.lost[form];
     return true;
   });
-  if (shells)
+  if (deck.shells)
     eachrecord(mesh, false, [&](hxint r, const hxint* f) {
       const Lowform form = deck.shell(m, f);
       shellforms[static_cast<std::size_t>(r - 1)] = form;
-      if (form == none || form == whole) return true;
-      m.mark(f[8], centre);
+      if (form >= whole) return true;
+      m.mark(f[8], lost);
       ++c.lost[form];
       return true;
     });
   bool any = false;
-  for (const std::uint8_t a : m.at) any = any || a == centre;
-  if (!any) return Centreless{};
+  for (const std::uint8_t a : m.at) any = any || leftout(a);
+  if (!any) {
+    // Nothing left out: a pyramid's nodes all held by other elements.
+    Centreless none;
+    none.pyramids = c.pyramids;
+    return none;
+  }
   markheld(m);
   bool shared = false;
-  for (const std::uint8_t a : m.at) shared = shared || a == (centre | held);
+  for (const std::uint8_t a : m.at) shared = shared || ((a & lost) != 0 && (a & held) != 0);
   if (shared) {
     std::fill(std::begin(c.lost), std::end(c.lost), 0);
     eachrecord(mesh, true, [&](hxint r, const hxint* rec) {
       const Lowform form = brickforms[static_cast<std::size_t>(r - 1)];
-      if (form == none || form == whole) return true;
-      bool lost = false;
-      for (int k = 22; k < 29; ++k) lost = lost || m.left(rec[k]);
-      c.lost[form] += lost ? 1 : 0;
+      if (form >= whole) return true;
+      bool lostany = false;
+      for (int k = 22; k < 29; ++k) lostany = lostany || m.left(rec[k]);
+      c.lost[form] += lostany ? 1 : 0;
       return true;
     });
-    if (shells)
+    if (deck.shells)
       eachrecord(mesh, false, [&](hxint r, const hxint* f) {
         const Lowform form = shellforms[static_cast<std::size_t>(r - 1)];
-        if (form != none && form != whole) c.lost[form] += m.left(f[8]) ? 1 : 0;
+        if (form < whole) c.lost[form] += m.left(f[8]) ? 1 : 0;
         return true;
       });
   }
   hxint nc[10];
   for (hxint r = 1; r <= n.nodecondrecs; ++r) {
     mesh.nodecond(r, nc);
-    if (isnoderecord(nc[Ncw::kind], nc[Ncw::node]) && m.left(nc[Ncw::node])) ++c.conds;
+    if (!isnoderecord(nc[Ncw::kind], nc[Ncw::node])) continue;
+    const std::uint8_t a = m.of(nc[Ncw::node]);
+    if (leftout(a)) ++((a & lost) != 0 ? c.conds : c.goneconds);
   }
-  // The merged numbers closed up over the nodes left out, in their order.
+  // The merged numbers closed up over the nodes left out, in their order;
+  // a centre lost counted as such, the other nodes of a pyramid left out
+  // apart.
   std::vector<hxint> renum(m.at.size(), 0);
   for (std::size_t k = 1; k < m.at.size(); ++k) {
-    if (m.at[k] == centre) {
-      ++c.nodes;
+    if (leftout(m.at[k])) {
+      ++((m.at[k] & lost) != 0 ? c.nodes : c.gonenodes);
       continue;
     }
     renum[k] = ++c.nmerged;
@@ -298,7 +393,7 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
 }
 
 void centrelessview(Mergedmesh& view, const Centreless& c) {
-  if (c.nodes <= 0) return;
+  if (c.nodes + c.gonenodes <= 0) return;
   view.nodes.mergeds = c.mergeds;
   view.nodes.firsts = c.firsts;
   view.nodes.nmerged = c.nmerged;
@@ -308,27 +403,38 @@ void centrelessview(Mergedmesh& view, const Centreless& c) {
 
 void centrelesswarn(const Codedesc& desc, const Centreless& c) {
   // A deck refused for a number too wide for its field is said after.
-  if (c.nodes <= 0 || deckstate.failed != 0 || deckintrefused()) return;
+  if (deckstate.failed != 0 || deckintrefused()) return;
   auto count = [](hxint k, const char* one, const char* many) { return std::to_string(k) + " " + (k == 1 ? one : many); };
-  static constexpr const char* forms[6][2] = {{"a 20-node brick", "20-node bricks"},   {"a 15-node wedge", "15-node wedges"},
-                                              {"a 13-node pyramid", "13-node pyramids"}, {"a 10-node tetrahedron", "10-node tetrahedra"},
-                                              {"an 8-node shell", "8-node shells"},     {"a 6-node triangle", "6-node triangles"}};
-  const hxint bricks = c.lost[brick20] + c.lost[wedge15] + c.lost[pyramid13] + c.lost[tetra10];
-  const hxint shells = c.lost[shell8] + c.lost[tri6];
-  std::string what;
-  if (bricks > 0) what = count(bricks, "27-node brick", "27-node bricks");
-  if (shells > 0) what += (what.empty() ? "" : " and ") + count(shells, "9-node shell", "9-node shells");
-  std::vector<std::string> as;
-  for (int k = 0; k < 6; ++k)
-    if (c.lost[k] > 0) as.emplace_back(forms[k][c.lost[k] == 1 ? 0 : 1]);
-  std::string list;
-  for (std::size_t k = 0; k < as.size(); ++k) list += (k == 0 ? "" : k + 1 == as.size() ? " and " : ", ") + as[k];
-  const bool one = bricks + shells == 1;
-  std::string text = " warning - " + what + (one ? " is" : " are") + " written as " + list + " in the " +
-                     std::string(desc.title) + " deck: " + (one ? "its " : "their ") +
-                     count(c.nodes, "centre node is", "centre nodes are") + " left out";
-  if (c.conds > 0) text += ", with the " + count(c.conds, "nodal condition", "nodal conditions") + " on them";
-  putmsgtext(text);
+  auto conds = [&](hxint k) { return k > 0 ? ", with the " + count(k, "nodal condition", "nodal conditions") + " on them" : ""; };
+  const std::string deck = " deck";
+  if (c.nodes > 0) {
+    static constexpr const char* forms[6][2] = {{"a 20-node brick", "20-node bricks"},   {"a 15-node wedge", "15-node wedges"},
+                                                {"a 13-node pyramid", "13-node pyramids"}, {"a 10-node tetrahedron", "10-node tetrahedra"},
+                                                {"an 8-node shell", "8-node shells"},     {"a 6-node triangle", "6-node triangles"}};
+    const hxint bricks = c.lost[brick20] + c.lost[wedge15] + c.lost[pyramid13] + c.lost[tetra10];
+    const hxint shells = c.lost[shell8] + c.lost[tri6];
+    std::string what;
+    if (bricks > 0) what = count(bricks, "27-node brick", "27-node bricks");
+    if (shells > 0) what += (what.empty() ? "" : " and ") + count(shells, "9-node shell", "9-node shells");
+    std::vector<std::string> as;
+    for (int k = 0; k < 6; ++k)
+      if (c.lost[k] > 0) as.emplace_back(forms[k][c.lost[k] == 1 ? 0 : 1]);
+    std::string list;
+    for (std::size_t k = 0; k < as.size(); ++k) list += (k == 0 ? "" : k + 1 == as.size() ? " and " : ", ") + as[k];
+    const bool one = bricks + shells == 1;
+    putmsgtext(" warning - " + what + (one ? " is" : " are") + " written as " + list + " in the " + std::string(desc.title) +
+               deck + ": " + (one ? "its " : "their ") + count(c.nodes, "centre node is", "centre nodes are") + " left out" +
+               conds(c.conds));
+  }
+  if (c.pyramids > 0) {
+    const bool one = c.pyramids == 1;
+    std::string text = " warning - " + count(c.pyramids, "brick collapsed to a pyramid is", "bricks collapsed to pyramids are") +
+                       " not in the " + std::string(desc.title) + deck + ", which takes no pyramid";
+    if (c.gonenodes > 0)
+      text += std::string(": ") + (one ? "its " : "their ") + count(c.gonenodes, "node", "nodes") +
+              " that no other element holds " + (c.gonenodes == 1 ? "is" : "are") + " left out" + conds(c.goneconds);
+    putmsgtext(text);
+  }
 }
 
 }  // namespace hx

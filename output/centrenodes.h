@@ -1,15 +1,19 @@
-// The centre nodes of the triquadratic elements that a deck takes in their
-// lower form (Cap::brick20form): a 27-node brick written as a 20-node one,
-// a 9-node shell as an 8-node one, their face and body centres held by no
-// element of the deck; and of those a deck of 27-node bricks (and 9-node
-// shells) writes so where they collapsed (Cap::hex27form, Cap::shell9form):
-// a wedge, pyramid or tetrahedron of 15, 13 or 10 nodes, a 6-node triangle. The dispatcher makes the writer's view without them:
-// the merged numbers closed up over the nodes that no element of the deck
-// holds, so that the deck numbers no node that none of its elements uses
-// and none of its elements names a node it lacks; a condition on such a
-// node is left out with it (the writers pass over a node outside the mesh)
-// and counted, and one warning after the writer says how many elements
-// lost their centre nodes.
+// The nodes that no element of a deck holds, left out of it: the centre
+// nodes of the triquadratic elements that a deck takes in a lower form
+// (Cap::brick20form: a 27-node brick written as a 20-node one, a 9-node
+// shell as an 8-node one), of those a deck of 27-node bricks (and 9-node
+// shells) writes so where they collapsed (Cap::hex27form, Cap::tet10form,
+// Cap::shell9form: a wedge, pyramid or tetrahedron of 15, 13 or 10 nodes,
+// a 6-node triangle) or where their material's element type has no 27-node
+// form (attachpartial), and the nodes of the bricks collapsed to pyramids
+// that a deck leaves out (Cap::nopyramids). The dispatcher makes the
+// writer's view without them: the merged numbers closed up over the nodes
+// that no element of the deck holds, so that the deck numbers no node that
+// none of its elements uses and none of its elements names a node it
+// lacks; a condition on such a node is left out with it (the writers pass
+// over a node outside the mesh) and counted, and one warning after the
+// writer says how many elements lost their centre nodes, another how many
+// pyramids are not in the deck and the nodes that went with them.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +21,7 @@
 
 #include "core/codetable.h"
 #include "core/mergedmesh.h"
+#include "core/outcode.h"
 #include "core/types.h"
 
 namespace hx {
@@ -30,15 +35,27 @@ struct Centreless {
   // written in: 20-node bricks, 15-node wedges, 13-node pyramids, 10-node
   // tetrahedra, 8-node shells, 6-node triangles.
   hxint lost[6] = {};
-  hxint nodes = 0;               // the nodes left out
+  hxint nodes = 0;               // the centre nodes left out
   hxint conds = 0;               // the nodal conditions on them
+  hxint pyramids = 0;            // the bricks collapsed to pyramids that the deck leaves out
+  hxint gonenodes = 0;           // their nodes left out (but the centres counted above)
+  hxint goneconds = 0;           // the nodal conditions on those
 };
 
-// The nodes of the mesh's 27-node bricks and 9-node shells that no element
-// of the deck holds, as the code writes them (Cap::brick20form: in their
-// lower forms; Cap::hex27form, with Cap::shell9form: whole where they keep
-// their shapes); nodes 0 when there are none or the code is of neither
-// kind (nothing else is filled then).
+// Whether a deck of Cap::hex27form writes the 27-node bricks of material
+// mat of eight distinct corners in their 20-node form, where it writes
+// those of other materials whole (its element types differ by material);
+// attached at start-up to such a code (output/hooks).
+using Partialfn = bool (*)(const Mergedmesh& mesh, hxint mat);
+void attachpartial(Outcode c, Partialfn f);
+
+// The nodes of the mesh's 27-node bricks and 9-node shells, and of its
+// pyramids, that no element of the deck holds, as the code writes them
+// (Cap::brick20form: in their lower forms; Cap::hex27form, with
+// Cap::shell9form: whole where they keep their shapes; Cap::tet10form:
+// whole but a tetrahedron; Cap::nopyramids: a pyramid not at all); nodes
+// and gonenodes 0 when there are none or the code is of no such kind
+// (nothing else is filled then, but the pyramids left out).
 Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc);
 // The view without them: its numbers are c's (c lives while the view does).
 void centrelessview(Mergedmesh& view, const Centreless& c);

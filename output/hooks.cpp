@@ -5,11 +5,13 @@
 #include "core/runreset.h"
 #include "graphics/wireframe/setviews.h"
 #include "output/abaqus/abqdeck.h"
+#include "output/abaqus/abqsolids.h"
 #include "output/ansys/ansdeck.h"
 #include "output/ale3d/ale3d.h"
 #include "output/ale3d/sami.h"
 #include "output/blockglue.h"
 #include "output/cardtext.h"
+#include "output/centrenodes.h"
 #include "output/cfx4/cfxgrid.h"
 #include "output/cosim/cosimwrite.h"
 #include "output/degen.h"
@@ -76,6 +78,8 @@ void outputhooks() {
   attachwriter(Outcode::lsdyna_keyword, kwdeck);
   attachwriter(Outcode::dynain, dynaindeck);
   attachwriter(Outcode::abaqus, abqdeck);
+  // Its 27-node bricks take the 20-node form where their element type has no 27-node one.
+  attachpartial(Outcode::abaqus, abqpartial27);
   attachwriter(Outcode::dyna3d, d3deck);
   attachwriter(Outcode::lsdyna_fixed, lsfixdeck);
   attachwriter(Outcode::nastran, nasdeck);

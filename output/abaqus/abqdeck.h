@@ -58,6 +58,15 @@ struct Abqdeck {
   hxint elemnum(Abqkind kind, hxint record) const;
 };
 
+// Whether a brick's nodes (deck indices) hold one the deck does not write:
+// a pyramid's that no other element holds, left out of the deck with it,
+// so that the brick is left out as every pyramid is.
+inline bool abqnodeleft(const hxint* stored, int n) {
+  for (int k = 0; k < n; ++k)
+    if (stored[k] == 0) return true;
+  return false;
+}
+
 // The deck's coordinates at deck indices (for the shape analysis of the
 // elements, whose nodes are given as deck indices).
 struct Abqxyz final : Nodexyz {

@@ -26,7 +26,7 @@ bool abqsolidface(const Abqdeck& d, bool quadratic, hxint b, hxint f, const hxin
   edge = false;
   hxint shape[20] = {}, count = 0;
   if (!abqsolidshape(d, quadratic, b, shape, count)) return false;
-  if (!quadratic && count == 5) return false;  // a pyramid is not written
+  if (count == (quadratic ? 13 : 5)) return false;  // a pyramid is not written
   hxint deckcorners[4];
   for (int k = 0; k < 4; ++k) deckcorners[k] = d.index(corners[k]);
   const int placed = abqfacelabel(count, shape, deckcorners, f, label, edge);
@@ -48,7 +48,9 @@ void esetnums(const Abqdeck& d, hxint n, F f) {
   for (hxint k = 1; k <= 6; ++k)
     for (const hxint key : esetkeys(n, k)) {
       // A pyramid is left out of the deck, and so of its sets.
-      if (memberkinds[k - 1] == Abqkind::brick8 && abqpyramid(d, setkey(key))) continue;
+      const Abqkind kind = memberkinds[k - 1];
+      if ((kind == Abqkind::brick8 || kind == Abqkind::brick20) && abqpyramid(d, kind == Abqkind::brick20, setkey(key)))
+        continue;
       if (!f(d.elemnum(memberkinds[k - 1], setkey(key)))) return;
     }
 }

@@ -78,13 +78,14 @@ bool abqsolidshape(const Abqdeck& d, bool quadratic, hxint b, hxint shape[20], h
     d.mesh.bricks8(b, 1, &r);
     for (int k = 0; k < 8; ++k) stored[k] = d.index(r.nodes[k]);
   }
-  count = brickdegen(Abqxyz(d), stored, quadratic ? 2 : 1, shape, flipped);
+  const int n = quadratic ? 20 : 8;
+  count = abqnodeleft(stored, n) ? n == 20 ? 13 : 5 : brickdegen(Abqxyz(d), stored, quadratic ? 2 : 1, shape, flipped);
   return true;
 }
 
-bool abqpyramid(const Abqdeck& d, hxint b) {
+bool abqpyramid(const Abqdeck& d, bool quadratic, hxint b) {
   hxint shape[20] = {}, count = 0;
-  return abqsolidshape(d, false, b, shape, count) && count == 5;
+  return abqsolidshape(d, quadratic, b, shape, count) && count == (quadratic ? 13 : 5);
 }
 
 Abqpressface abqpressface(const hxint* rec, bool quadratic) {
@@ -110,7 +111,7 @@ bool abqpressureof(const Abqdeck& d, const Abqpressface& f, Abqpressure& p, hxin
   }
   hxint shape[20] = {}, count = 0;
   if (!abqsolidshape(d, f.quadratic, f.ref, shape, count)) return false;
-  if (!f.quadratic && count == 5) return false;  // a pyramid is not written
+  if (count == (f.quadratic ? 13 : 5)) return false;  // a pyramid is not written
   element = d.elemnum(f.quadratic ? Abqkind::brick20 : Abqkind::brick8, f.ref);
   hxint corners[4];
   for (int k = 0; k < 4; ++k) corners[k] = d.index(f.corners[k]);

@@ -64,9 +64,9 @@ bool abqpressureof(const Abqdeck& d, const Abqpressface& f, Abqpressure& p, hxin
 // else of the 8-node one: brickdegen's count and distinct nodes (deck
 // indices); false for a record out of its file's range.
 bool abqsolidshape(const Abqdeck& d, bool quadratic, hxint b, hxint shape[20], hxint& count);
-// Whether 8-node brick record b is a pyramid, which the deck leaves out:
-// no set, surface or load names it.
-bool abqpyramid(const Abqdeck& d, hxint b);
+// Whether brick record b (of the 20-node file when quadratic) is a
+// pyramid, which the deck leaves out: no set, surface or load names it.
+bool abqpyramid(const Abqdeck& d, bool quadratic, hxint b);
 // The ABAQUS label of brick face f (1 to 6: 1, 3, 4, 5, 6, 2); 0 outside.
 hxint abqbricklabel(hxint f);
 

@@ -179,7 +179,9 @@ void brickshapes(const Abqdeck& d, const Abqxyz& xyz, hxint m, hxint r0, Brickch
     // brick without volume, which it finds ill-conditioned).
     hxint count = 0;
     const double jac = eightdistinct(stored) ? nodejac(xyz, stored) : 0.0;
-    if (jac != 0.0) {
+    if (jac == 0.0 && abqnodeleft(stored, 8)) {
+      count = 5;
+    } else if (jac != 0.0) {
       count = 8;
       for (int k = 0; k < 8; ++k) shape[k] = stored[jac < 0.0 ? (k + 4) % 8 : k];
     } else {
@@ -274,7 +276,7 @@ void brick20pass(Solidpass& s) {
       for (int k = 0; k < 20; ++k) stored[k] = d.index(rec[k]);
       if (tri)
         for (int k = 22; k < 29; ++k) stored[k] = d.index(rec[k]);
-      const hxint count = brickdegen(xyz, stored, 2, shape, flipped);
+      const hxint count = abqnodeleft(stored, 20) ? 13 : brickdegen(xyz, stored, 2, shape, flipped);
       ++d.matelems;
       if ((count == 20 || count == 15 || count == 10 || count == 0) && !d.matwritten) firstelement(s);
       const hxint o = idoffsets.nodes;
@@ -317,6 +319,17 @@ void brick20pass(Solidpass& s) {
 }
 
 }  // namespace
+
+bool abqpartial27(const Mergedmesh& mesh, hxint m) {
+  // The code the material card gives the solids (another code's material
+  // is one the deck does not define), 6000 for none.
+  const Mergedmats& mats = mesh.mats;
+  const Outcode by = mats.definedby(m);
+  const bool own = (by == Outcode::none || by == Outcode::abaqus) && mats.header(m, Matint::number) == m;
+  const hxint code = own && mats.header(m, Matint::abqeltype) > 0 ? mats.header(m, Matint::abqeltype) : 6000;
+  bool plain = false;
+  return abqsolidtype(code, 20, true, plain).rfind("C3D27", 0) != 0;
+}
 
 std::string abqsolidtype(hxint code, hxint count, bool triquadratic, bool& plain) {
   plain = false;

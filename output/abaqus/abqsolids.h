@@ -28,4 +28,9 @@ void abqsectctl(const Abqdeck& d, char letter, hxint m, std::string card);
 // plain name is given.
 std::string abqsolidtype(hxint code, hxint count, bool triquadratic, bool& plain);
 
+// Whether the 27-node bricks of material m of eight distinct corners are
+// written in their 20-node form: its formulation code has no 27-node name
+// (the deck's centre nodes are left out of them, output/centrenodes).
+bool abqpartial27(const Mergedmesh& mesh, hxint m);
+
 }  // namespace hx

@@ -12,8 +12,6 @@ namespace hx {
 
 namespace {
 
-hxint mag(hxint v) { return v < 0 ? -v : v; }
-
 // The distinct values of the non-zero entries of c[0..n-1] in order of
 // first appearance: their count.
 int distinct(const hxint* c, int n, hxint* out) {
@@ -33,56 +31,6 @@ constexpr int word27[27] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 
 
 }  // namespace
 
-void cosimclosegaps(std::vector<std::int32_t>& m) {
-  const auto n = static_cast<hxint>(m.size()) - 1;
-  if (n < 1) return;
-  // Kept numbers: a number still used by a node that is kept is restored at
-  // its first appearance from the number on.
-  hxint top = 0;
-  for (hxint i = 1; i <= n; ++i) top = std::max(top, mag(m[static_cast<std::size_t>(i)]));
-  std::vector<std::int32_t> first(static_cast<std::size_t>(top) + 1, 0);
-  for (hxint j = 1; j <= n; ++j) {
-    const hxint a = mag(m[static_cast<std::size_t>(j)]);
-    if (a > 0 && first[static_cast<std::size_t>(a)] == 0) first[static_cast<std::size_t>(a)] = static_cast<std::int32_t>(j);
-  }
-  for (hxint i = 1; i <= n; ++i) {
-    const hxint k = m[static_cast<std::size_t>(i)];
-    if (k <= 0 || k >= i) continue;
-    hxint j = first[static_cast<std::size_t>(k)];
-    if (j < k) {
-      j = 0;
-      for (hxint q = k; q < i; ++q)
-        if (mag(m[static_cast<std::size_t>(q)]) == k) {
-          j = q;
-          break;
-        }
-    }
-    if (j >= k && j < i) m[static_cast<std::size_t>(j)] = static_cast<std::int32_t>(mag(m[static_cast<std::size_t>(j)]));
-  }
-  // Closing the gaps: a number dropped at its first appearance takes itself
-  // from every later entry and moves the larger ones one step toward 0.
-  std::vector<hxint> dropped;
-  hxint c = 0;
-  for (hxint j = 1; j <= n; ++j) {
-    const hxint a0 = m[static_cast<std::size_t>(j)];
-    const hxint v = mag(a0);
-    hxint a = 0;
-    if (v != 0 && !std::binary_search(dropped.begin(), dropped.end(), v)) {
-      const auto below = static_cast<hxint>(std::lower_bound(dropped.begin(), dropped.end(), v) - dropped.begin());
-      a = a0 < 0 ? -(v - below) : v - below;
-    }
-    if (mag(a) <= c) {
-      m[static_cast<std::size_t>(j)] = static_cast<std::int32_t>(a > 0 ? a : 0);
-    } else if (a <= 0) {
-      dropped.insert(std::upper_bound(dropped.begin(), dropped.end(), v), v);
-      m[static_cast<std::size_t>(j)] = 0;
-    } else {
-      ++c;
-      m[static_cast<std::size_t>(j)] = static_cast<std::int32_t>(a);
-    }
-  }
-}
-
 void Cosimmesh::Newxyz::at(hxint m, double p[3]) const {
   const hxint i = cm.oldnum(m);
   for (int a = 0; a < 3; ++a) p[a] = i > 0 ? cm.mesh().nodes.coord(i, a) : 0.0;
@@ -91,21 +39,15 @@ void Cosimmesh::Newxyz::at(hxint m, double p[3]) const {
 Cosimmesh::Cosimmesh(const Mergedmesh& mesh) : mesh_(mesh) {
   const Mergednodes& nd = mesh.nodes;
   const hxint n = nd.n;
-  // Only the centre nodes of collapsed 9-node shells are dropped: without
-  // 8-node shells the map is the merged numbers.
-  ownmap_ = mesh.counts.nshell8 > 0;
-  if (ownmap_) {
-    map_.assign(static_cast<std::size_t>(n) + 1, 0);
-    for (hxint i = 1; i <= n; ++i) map_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(nd.merged(i));
-    fixmap();
-  }
+  // The numbers are the view's merged numbers: the dispatcher's view leaves
+  // out the centre nodes that no record names (output/centrenodes).
   hxint top = 0;
   for (hxint i = 1; i <= n; ++i) top = std::max<hxint>(top, newnum(i));
   nnew_ = top;
   // The view's first nodes serve as the inverse where every number up to
   // the top is the number of its first node and no node comes before the
   // first of its number.
-  bool firsts = !ownmap_ && top <= static_cast<hxint>(nd.firsts.size());
+  bool firsts = top <= static_cast<hxint>(nd.firsts.size());
   for (hxint m = 1; m <= top && firsts; ++m) firsts = nd.merged(nd.first(m)) == m;
   for (hxint i = 1; i <= n && firsts; ++i) {
     const hxint m = nd.merged(i);
@@ -120,27 +62,6 @@ Cosimmesh::Cosimmesh(const Mergedmesh& mesh) : mesh_(mesh) {
     }
   }
   classify();
-}
-
-void Cosimmesh::fixmap() {
-  bool drop = false;
-  if (mesh_.counts.nshell8 > 0) {
-    hxint f[26];
-    for (hxint r = 1; r <= mesh_.counts.face8recs; ++r) {
-      mesh_.face8(r, f);
-      if (f[Fc8w::kind] != 0 || f[Fc8w::mat] <= 0) continue;
-      hxint c[4], u[4];
-      for (int q = 0; q < 4; ++q) c[q] = f[q] != 0 ? mag(newnum(f[q])) : 0;
-      const hxint centre = f[8];
-      if (distinct(c, 4, u) != 3 || centre <= 0 || centre >= static_cast<hxint>(map_.size())) continue;
-      auto& w = map_[static_cast<std::size_t>(centre)];
-      if (w != 0) {
-        w = static_cast<std::int32_t>(-mag(w));
-        drop = true;
-      }
-    }
-  }
-  if (drop) cosimclosegaps(map_);
 }
 
 Cosimelem Cosimmesh::brick8(hxint rec, const Brick8& b) const {

@@ -1,6 +1,6 @@
-// The numbering of the COSIM files: the writer's own copy of the
-// renumbering map, put in order by the drop of the centre nodes of collapsed
-// 9-node shells (no record names them), its inverse, and the one classifier
+// The numbering of the COSIM files: the view's merged numbers (without the
+// centre nodes that no record names, which the dispatcher's view leaves
+// out), their inverse, and the one classifier
 // of every element, which gives each element of the mesh its global index
 // (the kinds in the order 8-node bricks, 20-node bricks, 4-node shells,
 // 8-node faces, 2-node beams, 3-node beams) and the record it is written as,
@@ -18,13 +18,6 @@
 #include "core/types.h"
 
 namespace hx {
-
-// The map's fix-up on its own (index 0 unused; entry i the new number of
-// node i, negated for a node to drop): the numbers of the nodes to drop go,
-// unless a node that is kept still uses them, and the numbers above close
-// the gaps, so that the first appearances rise by one again; 0 for a
-// dropped node.
-void cosimclosegaps(std::vector<std::int32_t>& m);
 
 // The record an element is written as.
 enum class Cosimtype : std::uint8_t { none, hexa8, tetra4, hexa27, tetra10, shell4, shell3, shell9, shell6, beam, beam3 };
@@ -49,10 +42,7 @@ class Cosimmesh {
 
   const Mergedmesh& mesh() const { return mesh_; }
   // The new number of node index i; 0 for a node left out.
-  hxint newnum(hxint i) const {
-    if (!ownmap_) return mesh_.nodes.merged(i);
-    return i >= 1 && i < static_cast<hxint>(map_.size()) ? map_[static_cast<std::size_t>(i)] : 0;
-  }
+  hxint newnum(hxint i) const { return mesh_.nodes.merged(i); }
   // The node index whose coordinates new number m has; 0 out of range.
   hxint oldnum(hxint m) const {
     if (!owninverse_) return m >= 1 && m <= nnew_ ? mesh_.nodes.first(m) : 0;
@@ -110,16 +100,13 @@ class Cosimmesh {
 
  private:
   void classify();
-  void fixmap();
   Cosimelem brick8(hxint rec, const Brick8& b) const;
 
   const Mergedmesh& mesh_;
-  // The map and its inverse are the view's merged numbers and first nodes
-  // where no node is dropped and those are the lowest node of each number
-  // (a mesh of millions of nodes then holds no copy of them).
-  bool ownmap_ = false, owninverse_ = false;
+  // The inverse is the view's first nodes where those are the lowest node
+  // of each number (a mesh of millions of nodes then holds no copy).
+  bool owninverse_ = false;
   hxint nnew_ = 0;
-  std::vector<std::int32_t> map_;      // by node index, where owned
   std::vector<std::int32_t> inverse_;  // by new number, where owned
   std::vector<Cosimelem> elems_;       // by global index (entry 0 unused)
   hxint base_[7] = {};

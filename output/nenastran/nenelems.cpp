@@ -44,9 +44,13 @@ const char* solidname(hxint count) {
 // The shape of a brick of deck numbers (its card's nodes in out): a
 // hexahedron of eight distinct corners turned over when its centre
 // Jacobian is negative, else the reduction with the volume test always
-// on; 0 ill-conditioned, 5 and 13 pyramids (left out).
+// on; 0 ill-conditioned, 5 and 13 pyramids (left out). A brick with a
+// node the deck does not write is a pyramid whose nodes no other element
+// holds, left out of the deck with it.
 hxint solidshape(const Mergedmesh& mesh, const Seqxyz& xyz, hxint r, const Brick8* b, const hxint* nodes, hxint order,
                  hxint out[20]) {
+  const hxint* end = nodes + (order == 1 ? 8 : 20);
+  if (std::find(nodes, end, hxint{0}) != end) return order == 1 ? 5 : 13;
   if (order == 1 && eightdistinct(nodes)) {
     std::copy(nodes, nodes + 8, out);
     bool known = false, flat = false;

@@ -4,7 +4,8 @@ the LS-DYNA keyword deck of the same mesh beside it (deck.k).
     nasread.py [--no-pyramids] DECK...
 
 With --no-pyramids the mesh's pyramids are left out of the comparison (a
-deck that writes none, the NE/NASTRAN deck)."""
+deck that writes none, the NE/NASTRAN deck), and the nodes that no other
+element holds, which such a deck leaves out with them."""
 import os
 import subprocess
 import sys
@@ -127,8 +128,14 @@ def check(deck, nopyramids):
     kwnodes, kwsolids, kwshells, kwbeams = keyword(os.path.splitext(deck)[0] + ".k")
     if nopyramids:
         # The NE/NASTRAN deck writes no card for a pyramid (and gives it no
-        # element number), where the keyword deck has its solid.
-        kwsolids = {e: c for e, c in kwsolids.items() if len(set(c)) != 5}
+        # element number), where the keyword deck has its solid, nor the
+        # nodes that no other element holds.
+        pyramids = {e for e, c in kwsolids.items() if len(set(c)) == 5}
+        kept = {n for e, c in kwsolids.items() if e not in pyramids for n in c}
+        kept |= {n for c in list(kwshells.values()) + list(kwbeams.values()) for n in c}
+        gone = {n for e in pyramids for n in kwsolids[e]} - kept
+        kwnodes = {n: p for n, p in kwnodes.items() if n not in gone}
+        kwsolids = {e: c for e, c in kwsolids.items() if e not in pyramids}
     # gmsh 4.8 reads no CSHEAR card: those elements are left out of what
     # gmsh must read.
     names = cardnames(deck)

@@ -14,7 +14,9 @@ ABAQUS cell k's; the MAT in force at each element is the material of the
 ABAQUS element set PM<m> or SS<k>M<m> that holds the cell; no element names a node
 that has no N card; the corners of every element enclose a positive volume
 (the collapsed patterns included; pyramids, which the ABAQUS deck leaves out, and
-15-node wedges, which meshio cannot read, are checked without the reference);
+15-node wedges, which meshio cannot read, are checked without the reference;
+the nodes that only the pyramids hold, which the ABAQUS deck leaves out with
+them, are not compared, the nodes after them counted on without them);
 an element has 8 nodes, or 20 with its two EMORE
 cards, or 4 (a shell, a triangle I, J, K, K). The discrete elements (the
 ABAQUS deck's masses, springs and dashpots are left out of the reference):
@@ -257,16 +259,19 @@ def elementsets(path, drop=()):
     return [(n, c) for n, c in sets if c > 0]
 
 
-def comparenodes(nodes, points, args, nelements, made=()):
+def comparenodes(nodes, points, args, nelements, made=(), gone=()):
     """The problems of the nodes (numbered without a gap, node k at the
     reference's point k, the nodes past the reference's only of those in
-    made) and of the counts the test expects."""
+    made; the nodes in gone, which only the pyramids hold, are not in the
+    reference, which leaves them out with the pyramids) and of the counts
+    the test expects."""
     problems = []
     nums = sorted(nodes)
     if args.nodes is not None and len(nums) != args.nodes:
         problems.append(f"{len(nums)} nodes, {args.nodes} expected")
     if nums and nums != list(range(nums[0], nums[0] + len(nums))):
         problems.append("node numbers have gaps")
+    nums = [n for n in nums if n not in gone]
     past = nums[len(points):]
     if len(nums) < len(points) or any(n not in made for n in past):
         problems.append(f"{len(nums)} nodes against the reference's {len(points)}")
@@ -311,13 +316,21 @@ def check(args):
             setof[at + i] = m
         at += count
     nums = sorted(nodes)
-    problems.extend(comparenodes(nodes, points, args, len(elements), made))
     # The ABAQUS deck leaves pyramids out, and the reference leaves out the
     # 15-node wedges that meshio cannot read: they are checked for their
     # nodes and their pattern only.
     def pyramid(conn):
         return (len(conn) == 8 and len(set(conn[:5])) == 5 and set(conn[4:]) == {conn[4]}) or (
             len(conn) == 20 and conn[2] == conn[3] and conn[6] == conn[7] and len(set(conn)) == 15)
+
+    # The ABAQUS deck leaves out with its pyramids (of 8 nodes, five
+    # distinct) the nodes that no other element holds.
+    def apex(conn):
+        return len(conn) == 8 and len(set(conn)) == 5
+
+    gone = {n for _, _, conn in elements if apex(conn) for n in conn}
+    gone -= {n for _, _, conn in elements if not apex(conn) for n in conn}
+    problems.extend(comparenodes(nodes, points, args, len(elements), made, gone))
 
     pyramids = sum(1 for _, _, conn in elements if pyramid(conn))
     if len(elements) - pyramids - len(discrete) - len(beams) != len(cells):

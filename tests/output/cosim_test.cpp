@@ -1,8 +1,4 @@
-// The COSIM writer's numbering apart from a mesh: the map's fix-up drops
-// the number of a node to drop (negated) and moves the numbers above it
-// down, keeps a number that a node kept still uses, leaves a map with
-// nothing to drop as it was; and the face and edge tables of the topology
-// records.
+// The face and edge tables of the COSIM writer's topology records.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,27 +10,6 @@
 namespace {
 
 using namespace hx;
-
-std::vector<std::int32_t> fixed(std::vector<std::int32_t> m) {
-  m.insert(m.begin(), 0);
-  cosimclosegaps(m);
-  m.erase(m.begin());
-  return m;
-}
-
-TEST(Cosim, DroppedCentreClosesTheGap) {
-  // Node 3 (number 3) is a dropped centre: numbers 4 and 5 move down.
-  EXPECT_EQ(fixed({1, 2, -3, 4, 5}), (std::vector<std::int32_t>{1, 2, 0, 3, 4}));
-  // Merged copies keep the order: node 5 is a copy of node 2, node 6 of
-  // the dropped node 3.
-  EXPECT_EQ(fixed({1, 2, -3, 4, 2, 3, 5}), (std::vector<std::int32_t>{1, 2, 3, 4, 2, 3, 5}));
-  // Two dropped centres.
-  EXPECT_EQ(fixed({1, -2, 3, -4, 5, 1}), (std::vector<std::int32_t>{1, 0, 2, 0, 3, 1}));
-  // Nothing to drop: unchanged.
-  EXPECT_EQ(fixed({1, 2, 1, 3, 2}), (std::vector<std::int32_t>{1, 2, 1, 3, 2}));
-  // A merged copy that comes after the dropped node and is dropped too.
-  EXPECT_EQ(fixed({1, -2, 3, -2}), (std::vector<std::int32_t>{1, 0, 2, 0}));
-}
 
 TEST(Cosim, FaceAndEdgeTables) {
   const hxint faces[6] = {4, 0, 2, 1, 3, 5};

@@ -179,11 +179,15 @@ def check(args):
             setof[at + k] = m
         at += count
     nums = sorted(nodes)
-    problems.extend(comparenodes(nodes, points, args, len(elements)))
     # The ABAQUS deck leaves pyramids out: they are checked for their nodes
-    # and their volume only.
+    # and their volume only; the nodes that no other element holds are left
+    # out with them.
     def pyramid(conn):
         return len(conn) == 8 and len(set(conn[:5])) == 5 and set(conn[4:]) == {conn[4]}
+
+    gone = {n for _, _, conn in elements if pyramid(conn) for n in conn}
+    gone -= {n for _, _, conn in elements if not pyramid(conn) for n in conn}
+    problems.extend(comparenodes(nodes, points, args, len(elements), gone=gone))
 
     pyramids = sum(1 for _, _, conn in elements if pyramid(conn))
     if len(elements) - pyramids != len(cells):

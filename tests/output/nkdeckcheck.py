@@ -13,7 +13,9 @@ coordinates in E20.13 fields) and reads the nodes, the solids and the
 shells that follow them in their columns. Checked: the counts of the
 control card are the cards read; node k has the coordinates of the
 reference's point k (the orientation nodes and bulk nodes after them are
-left out of the comparison); solid k and shell k have the distinct nodes
+left out of the comparison, and the nodes that only the deck's pyramids
+hold, which the NE/NASTRAN deck leaves out with them, the nodes after
+them counted on without them); solid k and shell k have the distinct nodes
 of the reference's k-th solid and k-th shell, whatever their order (the
 pyramids, which the NE/NASTRAN deck leaves out, left out of the count),
 and shell k faces the way of the reference's.
@@ -249,10 +251,17 @@ def main():
         # gmsh takes a 20-node CHEXA's corners alone.
         problems += gmshcheck(ref, points, [[int(v) + 1 for v in (row[:8] if block.type == "hexahedron20" else row)]
                                             for block in m.cells for row in block.data])
-        if len(nodes) < len(points):
-            problems.append(f"{len(nodes)} nodes, the reference has {len(points)}")
+        # The NE/NASTRAN deck leaves out with its pyramids the nodes that no
+        # other solid or shell holds: the others are compared in their order.
+        pyramids = [s for s in solids if len(set(s)) == 5]
+        gone = {n for s in pyramids for n in s} - {n for s in solids if len(set(s)) != 5 for n in s}
+        gone -= {n for s in shells for n in s}
+        kept = [n for n in sorted(nodes) if n not in gone]
+        number = {n: k + 1 for k, n in enumerate(kept)}
+        if len(nodes) - len(gone) < len(points):
+            problems.append(f"{len(nodes) - len(gone)} nodes, the reference has {len(points)}")
         for k, p in enumerate(points):
-            q = nodes.get(k + 1)
+            q = nodes.get(kept[k]) if k < len(kept) else None
             if q is None or max(abs(p[a] - q[a]) for a in range(3)) > 1e-9 * max(1.0, max(map(abs, p))):
                 problems.append(f"node {k + 1} at {q}, the reference has {p}")
                 break
@@ -266,16 +275,20 @@ def main():
                     break
         # The NE/NASTRAN deck leaves the pyramids out (five distinct
         # corners); the reference's solids are the others.
-        solids = [s for s in solids if len(set(s)) != 5]
-        for name, mine, theirs in (("solid", solids, rsolids), ("shell", shells, rshells)):
+        solids = [[number.get(n, 0) for n in s] for s in solids if len(set(s)) != 5]
+        # The reference's points by number (a solid's and a shell's nodes
+        # are compared in its numbers).
+        refnodes = {k + 1: p for k, p in enumerate(points)}
+        for name, mine, theirs in (("solid", solids, rsolids),
+                                   ("shell", [[number.get(n, 0) for n in s] for s in shells], rshells)):
             if len(mine) != len(theirs):
                 problems.append(f"{len(mine)} {name}s, the reference has {len(theirs)}")
             for k, (a, b) in enumerate(zip(mine, theirs)):
                 if set(a) != set(b):
                     problems.append(f"{name} {k + 1} has nodes {a}, the reference {b}")
                     break
-                if name == "shell" and all(n in nodes for n in a) and \
-                        sum(x * y for x, y in zip(normal(nodes, a), normal(nodes, b))) < 0:
+                if name == "shell" and all(n in refnodes for n in a) and all(n in refnodes for n in b) and \
+                        sum(x * y for x, y in zip(normal(refnodes, a), normal(refnodes, b))) < 0:
                     problems.append(f"shell {k + 1} {a} faces the other way from the reference's {b}")
                     break
     for p in problems[:20]:

@@ -8,11 +8,14 @@
 The deck's own *NODE and *ELEMENT lines are read (meshio reads no C3D27).
 --format reads the bricks of another deck instead, each put in ABAQUS's
 node order: lsdyna (an LS-DYNA keyword deck's *NODE and
-*ELEMENT_SOLID_H20 or *ELEMENT_SOLID_27 cards), nastran (a NASTRAN deck:
+*ELEMENT_SOLID_H20 or *ELEMENT_SOLID_27 cards, its *ELEMENT_SOLID ones
+held), nastran (a NASTRAN deck:
 its GRID and CHEXA cards of 20 nodes through meshio, a deck of CHEXA27
-cards by the fields of all its element cards), exodus (an EXODUS II
+cards or of the cards of collapsed bricks by the fields of all its
+element cards), exodus (an EXODUS II
 file's HEX20 and HEX27 blocks through meshio, and its TRI6 ones) or
-mpact (the HEXA27 records of an MPACT or COSIM ".fe" file), ansys (the N
+mpact (the HEXA27 and SHELL9 records of an MPACT or COSIM ".fe" file,
+the others held), ansys (the N
 cards and EN/EMORE bricks of an ANSYS deck) or marc (the COORDINATES and
 CONNECTIVITY of a MARC deck), both by the tests' readers of those decks,
 output/ansdeckcheck.py and output/marcdeckcheck.py, or icfep (the node
@@ -33,12 +36,12 @@ number --faces and have the area --area, so that no face between coarse
 and fine bricks is left unmatched; a face held by more than two bricks,
 or two nodes of the bricks within 1e-6 of the model's size, is a fault.
 With --shells the deck's 8-node shells (S8R; another deck's 8- and 9-node
-ones, none of its nodes held by no shell) are read
+ones) are read
 instead: each has a positive area, its normal on the side of the first
 shell's, their areas add up to --area and exactly --edges edges (two
 corners and the mid-side node between them) belong to one shell only, the
-model's border. Without --shells every node of the deck must be a node
-of one of its elements (of any type): a node that no element holds is a
+model's border. Either way every node of the deck must be a node of one
+of its elements (of any type): a node that no element holds is a
 fault. The
 centre node of a 27-node brick whose other nodes are an
 affine image of the cube's (a parallelepiped) must lie at its corners'
@@ -158,6 +161,13 @@ def readlsdyna(path):
                 v = cur[2:]
                 bricks.append(v if n == 20 else [v[p - 1] for p in CARD27])
                 cur = []
+        elif section == "*ELEMENT_SOLID":
+            # An 8-node brick or a 10-node tetrahedron (a collapsed 27-node
+            # brick): its id and part, then its nodes; held, not checked.
+            cur.append(ints(line))
+            if len(cur) == 2:
+                bricks.append(cur[1])
+                cur = []
     return nodes, bricks
 
 
@@ -170,7 +180,9 @@ CARDNODES = {"CHEXA27": (6, 8), "CHEXA": (6, 8), "CPENTA": (6, 8), "CPYRAM": (6,
 
 def readnastran(path):
     lines = open(path).read().split("\n")
-    if not any(l.startswith("CHEXA27") for l in lines):
+    # meshio reads no CHEXA27, nor the 15- and 13-node CPENTA and CPYRAM
+    # of collapsed bricks: a deck that has such cards is read by its fields.
+    if not any(l.startswith(("CHEXA27", "CPENTA", "CPYRAM", "CTETRA")) for l in lines):
         import meshio
         sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases"))
         from nasread import meshiocopy
@@ -179,9 +191,9 @@ def readnastran(path):
         # meshio gives a CHEXA's nodes in ABAQUS's order, and a CQUAD8's.
         return nodes, [[int(v) + 1 for v in row] for c in m.cells if c.type in ("hexahedron20", "quad8")
                        for row in c.data]
-    # A deck of CHEXA27 cards, which meshio does not read, by its fields:
-    # every element card, the 27-node bricks put in ABAQUS's order, the
-    # others (the shapes a collapsed brick is written as) as they stand.
+    # By its fields: every element card, the 27-node and 20-node bricks put
+    # in ABAQUS's order, the others (the shapes a collapsed brick is written
+    # as) as they stand.
     nodes, elems, cur, more = {}, [], None, 0
     for k, line in enumerate(lines):
         name = line[:8].strip()
@@ -198,7 +210,10 @@ def readnastran(path):
             cur += [int(line[a:a + 8]) for a in range(8, 8 + 8 * more, 8) if line[a:a + 8].strip()]
         else:
             cur = None
-    return nodes, [[e[p] for p in CARD27] if e[0] == "CHEXA27" else e[1:] for e in elems]
+    # A CHEXA of 20 nodes lists the vertical edges' mid-sides before the top
+    # face's, as HEX20 puts them.
+    return nodes, [[e[p] for p in CARD27] if e[0] == "CHEXA27" else [e[p] for p in HEX20]
+                   if e[0] == "CHEXA" and len(e) == 21 else e[1:] for e in elems]
 
 
 def readexodus(path):
@@ -259,27 +274,42 @@ def readicfep(path):
     return nodes, bricks
 
 
+# The nodes of an MPACT or COSIM record by its key; a SHELL9 lists its
+# nine nodes in the order of its lattice (ABAQUS's node SHELL9[k] first).
+MPRECORDS = {"hexa27": 27, "tetra10": 10, "tetra4": 4, "hexa8": 8, "shell9": 9, "shell6": 6}
+SHELL9 = [1, 5, 2, 8, 9, 6, 4, 7, 3]
+
+
 def readmpact(path):
-    nodes, bricks, cur = {}, [], None
+    """The HEXA27 records put in ABAQUS's order and the SHELL9 ones, the
+    others (a collapsed brick's or shell's) held as they stand."""
+    nodes, elems, cur, key = {}, [], None, None
     for line in open(path):
         w = line.split()
         if not w:
             continue
         if w[0] == "node":
             nodes[int(w[1])] = tuple(float(v) for v in w[2:5])
-        elif w[0].lower() == "hexa27":
-            cur = [int(v) for v in w[3:]]
+            continue
+        if w[0].lower() in MPRECORDS:
+            key, cur = w[0].lower(), [int(v) for v in w[3:]]
         elif cur is not None and all(t.isdigit() for t in w):
             cur += [int(v) for v in w]
-            if len(cur) == 27:
+        else:
+            cur = None
+            continue
+        if len(cur) == MPRECORDS[key]:
+            if key == "hexa27":
                 card = [0] * 27
                 for at, p in enumerate(RECORDS):
                     card[p - 1] = cur[at]
-                bricks.append([card[p - 1] for p in CARD27])
-                cur = None
-        else:
+                elems.append([card[p - 1] for p in CARD27])
+            elif key == "shell9":
+                elems.append([cur[SHELL9.index(k)] for k in range(1, 10)])
+            else:
+                elems.append(cur)
             cur = None
-    return nodes, bricks
+    return nodes, elems
 
 
 def shape(n, x):
@@ -381,9 +411,9 @@ def main():
         fail("%d nodes, not %d" % (len(nodes), a.nodes))
     free = sorted(n for n in nodes if n not in held)
     if a.shells is not None:
-        # A deck read by another reader than the ABAQUS one holds no node
-        # that none of its shells holds (a 9-node shell's centre its own).
-        if free and a.format != "abaqus":
+        # No node that none of its elements holds (a 9-node shell's centre
+        # its own, or left out with it where the deck writes it without).
+        if free:
             fail("%d nodes are held by no element (node %d at %s first)" % (len(free), free[0], nodes[free[0]]))
         shells(a, nodes, [b[:8] for b in elems if len(b) in (8, 9)])
         return
