@@ -672,6 +672,19 @@ void trplan(const Trcontext& ctx, const Trclashes& clashes) {
   setmsgquiet(quiet);
   state = kept;
   plan = std::move(now);
+  // A side of a defined master that no block's face takes whole (an edge or
+  // a point of the part, a region beside its blocks) is passed over at
+  // every block without a word: it is joined to nothing, as a side without
+  // a master is.
+  const Precbufkeep keep;
+  const hxint known = walen(wa::bbif99) / ifwords;
+  bool more = false;
+  for (const Precitem item : precwalk(Plist::trbb)) {
+    const hxint n = pb(Trbbw::iface);
+    if (n < 1 || n > known || ifword(n, 1) <= 0.0 || pb(Trbbw::samepart) == 1 || plan.judged(item.number)) continue;
+    more = unjoined[parmget(parm::nparts)].insert(n).second || more;
+  }
+  if (more) tellunjoined();
 }
 
 bool trsiderefused(hxint record) { return plan.made && plan.refusedwherever(record); }
