@@ -914,12 +914,19 @@ bool cellfold(const Lattice& lat, Vec3& where) {
     centre = 0.25 * centre;
     for (std::size_t j = 0; j < 4; ++j) area = area + cross(x[j] - centre, x[(j + 1) % 4] - centre);
     if (dot(area, nrm) < 0.0) std::reverse(x.begin(), x.end());
-    if (!soundshell(x.data(), {0, 1, 2, 3}, unit(nrm), where)) return true;
+    if (!latcellturns(x, unit(nrm), where)) return true;
   }
   return false;
 }
 
+// A place as the lattice's refusals name it.
+std::string latnear(Vec3 q) { return fmtpe(q.x, 12, 4) + fmtpe(q.y, 12, 4) + fmtpe(q.z, 12, 4); }
+
 }  // namespace
+
+bool latcellturns(const std::array<Vec3, 4>& x, Vec3 nrm, Vec3& where) {
+  return soundshell(x.data(), {0, 1, 2, 3}, nrm, where);
+}
 
 std::vector<Latfacerec> latfacelists(Lattice& lat) {
   std::vector<Latfacerec> out;
@@ -1060,14 +1067,19 @@ bool domegen(const LatticeParams& p) {
     }
     lat.walks = Latwalks{};
     Vec3 w;
-    const auto near = [&](Vec3 q) { return fmtpe(q.x, 12, 4) + fmtpe(q.y, 12, 4) + fmtpe(q.z, 12, 4); };
+    const std::string rowsfold = " error - lattice rows fold back: a cell folds over or is flat near";
     // The triangular lattice has no boundary faces: its cells tell where its
     // rows fold back.
     if (boundaryfold(lat, w)) {
-      putmsgtext(" error - lattice cell at the boundary folds over or is flat near" + near(w));
+      putmsgtext(" error - lattice cell at the boundary folds over or is flat near" + latnear(w));
       refused = true;
     } else if (p.type == 1 && cellfold(lat, w)) {
-      putmsgtext(" error - lattice rows fold back: a cell folds over or is flat near" + near(w));
+      putmsgtext(rowsfold + latnear(w));
+      refused = true;
+    } else if (p.type == 1 && lat.rimfolded) {
+      // No shell folds, but the rows fold back beyond the boundary, at
+      // cells that are no shells (trilat).
+      putmsgtext(rowsfold + latnear(lat.rimfold));
       refused = true;
     }
     if (refused) lat = Lattice{};

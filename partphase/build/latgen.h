@@ -107,6 +107,10 @@ struct Lattice {
   // The corners (node, edge in, edge out) of the loops left out, so that a
   // loop of many edges is traced once, not once from each of its nodes.
   std::set<std::array<hxint, 3>> leftcorners;
+  // Where the rows of a triangular lattice fold back beyond the boundary,
+  // at a cell that the boundary cuts, which no shell shows (trilat).
+  bool rimfolded = false;
+  Vec3 rimfold;
   // Where each face walk leads, made at the first latfaces (the interior
   // lists then stay as they are) and released once the faces are traced.
   Latwalks walks;
@@ -159,6 +163,11 @@ const char* latsizerefusal(double reach, double edge, hxint inter);
 // quadrilateral lattice's lines fold back inside the boundary.
 [[nodiscard]] bool quadlat(const LatticeParams& p, Lattice& lat);
 [[nodiscard]] bool trilat(const LatticeParams& p, Lattice& lat);
+
+// Whether the cell of corners x, in their order, turns at each corner
+// counterclockwise about nrm by more than half a degree, as a lattice's
+// shells must; else where, the first corner that does not.
+bool latcellturns(const std::array<Vec3, 4>& x, Vec3 nrm, Vec3& where);
 
 // The steps after a generator (the driver runs them in this order).
 void latsortedges(Lattice& lat, hxint node);

@@ -6,6 +6,7 @@
 // latgen.h.
 #include "partphase/build/latgen.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -152,6 +153,7 @@ struct Trigrow {
   hxint newrow(hxint r, hxint from);
   void trim(hxint r);
   void moveends(hxint r, hxint bot, hxint top);
+  bool rimfold(hxint bot, hxint top, Vec3& where) const;
   void trace(hxint r, hxint& curve);
 };
 
@@ -265,6 +267,44 @@ void Trigrow::moveends(hxint r, hxint bot, hxint top) {
   }
 }
 
+// Whether a cell that the boundary cuts (some corners interior, some not)
+// folds over or is flat at a corner, its nodes where the rows laid them; the
+// rows from the centre outward, the first such corner in where. The cells
+// of interior corners alone are the lattice's shells, which the driver
+// checks; these hold the nodes beyond the boundary, where on a sphere the
+// rows of apexes draw together until one falls back over the row it
+// stands on, which no shell shows: a row's extension steps on a whole edge
+// from its last two nodes, which then lie a fraction of an edge apart in
+// no direction of the row, and runs back across the region, the rows built
+// on it a second lattice over the first that meets it at no edge.
+bool Trigrow::rimfold(hxint bot, hxint top, Vec3& where) const {
+  const auto cellat = [&](hxint r) {
+    const auto it = rows.find(r);
+    if (it == rows.end()) return false;
+    for (hxint k = it->second.fa; k < it->second.fb; ++k) {
+      const std::array<hxint, 4> id{get(r, k), get(r, k + 1), get(r + 1, k + 1), get(r + 1, k)};
+      if (id[0] < 0 || id[1] < 0 || id[2] < 0 || id[3] < 0) continue;
+      int inside = 0;
+      std::array<Vec3, 4> x;
+      Vec3 nrm;
+      for (std::size_t j = 0; j < 4; ++j) {
+        const Latnode& d = lat.nodes[at(id[j])];
+        inside += d.status == 1 ? 1 : 0;
+        x[j] = d.pt[interior];
+        nrm = nrm + d.normal;
+      }
+      if (inside == 0 || inside == 4) continue;
+      if (!latcellturns(x, unit(nrm), where)) return true;
+    }
+    return false;
+  };
+  for (hxint r = c; r < top; ++r)
+    if (cellat(r)) return true;
+  for (hxint r = c - 1; r >= bot; --r)
+    if (cellat(r)) return true;
+  return false;
+}
+
 void Trigrow::trace(hxint r, hxint& curve) {
   char buf[160];
   std::snprintf(buf, sizeof buf, "curd %lld lp3", static_cast<long long>(curve++));
@@ -354,6 +394,9 @@ bool trilat(const LatticeParams& p, Lattice& lat) {
     bot = r;
     if (count == 0) break;
   }
+  // Judged where the rows laid the nodes, before their ends move onto the
+  // boundary; the driver refuses the lattice after its shells' own folds.
+  lat.rimfolded = g.rimfold(bot, top, lat.rimfold);
   hxint curve = 2;
   for (hxint r = bot; r <= top; ++r) {
     g.moveends(r, bot, top);
