@@ -441,6 +441,16 @@ TEST(Latgen, RefusedParameters) {
        cylindercurve(false), cylinder},
       {"lattice 1 0 0 1 90 -2.5 0 1 0 0 1 1 0.25 0", " error - lattice centre must lie inside the boundary",
        cylindercurve(false), cylinder},
+      // The rows of apexes draw together on a sphere until, beyond the
+      // boundary, they fold back at cells of no shell: a row's extension ran
+      // back across the region, the rows built on it a second lattice over it.
+      {"lattice 1 1 0 1 90 0 -9.396926207859085 -3.420201433256686 0 -0.9396926207859084 -0.3420201433256687 1 "
+       "2.7397460093877295 0",
+       " error - lattice rows fold back: a cell folds over or is flat near -5.1754E+00 -2.7289E-02 -8.5566E+00",
+       "curd 1 lp3 -9.378851279234961 -3.2217562232393657 1.2874142767622017 -7.230269478572866 -0.240319081705747 "
+       "-6.9040169471247514 -3.425320074562709 0.6579513163606294 -9.371994582376637 9.65953995482254 "
+       "-2.431115364749784 -0.8848536288361427 ;;\n",
+       "sd 1 sphe 0 0 0 10\n"},
       {"lattice 2 0 0 1 90 0 0 0 1 0 0 1 0.0 0", " error - lattice edge length must be positive"},
       {"lattice 2 0 0 1 90 0 0 0 1 0 0 1 -1.0 0", " error - lattice edge length must be positive"},
       {"lattice 2 0 0 1 90 0 0 0 0 0 0 1 1.0 0", " error - lattice normal must not be zero"},
