@@ -924,8 +924,8 @@ std::string latnear(Vec3 q) { return fmtpe(q.x, 12, 4) + fmtpe(q.y, 12, 4) + fmt
 
 }  // namespace
 
-bool latcellturns(const std::array<Vec3, 4>& x, Vec3 nrm, Vec3& where) {
-  return soundshell(x.data(), {0, 1, 2, 3}, nrm, where);
+bool latcellturns(std::span<const Vec3> x, Vec3 nrm, Vec3& where) {
+  return x.size() == 3 ? soundshell(x.data(), {0, 1, 2}, nrm, where) : soundshell(x.data(), {0, 1, 2, 3}, nrm, where);
 }
 
 std::vector<Latfacerec> latfacelists(Lattice& lat) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -164,10 +165,10 @@ const char* latsizerefusal(double reach, double edge, hxint inter);
 [[nodiscard]] bool quadlat(const LatticeParams& p, Lattice& lat);
 [[nodiscard]] bool trilat(const LatticeParams& p, Lattice& lat);
 
-// Whether the cell of corners x, in their order, turns at each corner
-// counterclockwise about nrm by more than half a degree, as a lattice's
-// shells must; else where, the first corner that does not.
-bool latcellturns(const std::array<Vec3, 4>& x, Vec3 nrm, Vec3& where);
+// Whether the cell of corners x (three or four), in their order, turns at
+// each corner counterclockwise about nrm by more than half a degree, as a
+// lattice's shells must; else where, the first corner that does not.
+bool latcellturns(std::span<const Vec3> x, Vec3 nrm, Vec3& where);
 
 // The steps after a generator (the driver runs them in this order).
 void latsortedges(Lattice& lat, hxint node);

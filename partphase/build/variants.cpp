@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,11 +69,14 @@ struct Latcells {
 // The first fault of the shells, by the middle of the edge where it lies:
 // an edge held by more than two, two that run their common edge the same
 // way (one turned over onto the other) or whose planes face away from each
-// other there (folded over). The fills are made one face at a time, and
-// where an edge's points are put far from the chord of its ends (a
-// crossing on a chord that lies far under the surface, the edge's row on
-// the surface meeting the boundary's feet elsewhere), the shells of a face
-// reach over those of the face beside it.
+// other there (folded over); or by its corner, a shell flat there (within
+// half a degree of straight about its own plane: a sliver of a boundary
+// face, a crossing next to a node, whose side along the boundary's chord
+// carries an edge's points cannot be filled without one). The fills are
+// made one face at a time, and where an edge's points are put far from the
+// chord of its ends (a crossing on a chord that lies far under the surface,
+// the edge's row on the surface meeting the boundary's feet elsewhere), the
+// shells of a face reach over those of the face beside it.
 bool cellfault(const Latcells& c, const std::vector<Vec3>& x, Vec3& where) {
   struct Held {
     std::size_t shell;
@@ -90,6 +94,13 @@ bool cellfault(const Latcells& c, const std::vector<Vec3>& x, Vec3& where) {
       const hxint u = q[j], v = q[(j + 1) % k];
       edges.push_back({{std::min(u, v), std::max(u, v)}, {s, u < v}});
     }
+    std::array<Vec3, 4> corners;
+    for (std::size_t j = 0; j < k; ++j) corners[j] = c.at(x, q[j]);
+    if (!(norm(nrm[s]) > 0.0)) {
+      where = corners[0];
+      return true;
+    }
+    if (!latcellturns(std::span<const Vec3>(corners.data(), k), unit(nrm[s]), where)) return true;
   }
   std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < edges.size();) {
@@ -325,7 +336,7 @@ Latstored latstore(hxint mat) {
   }
   Vec3 where;
   if (cellfault(cells, x, where)) {
-    putmsgtext(" error - lattice shells fold over near" + fmtpe(where.x, 12, 4) + fmtpe(where.y, 12, 4) +
+    putmsgtext(" error - lattice shells fold over or are flat near" + fmtpe(where.x, 12, 4) + fmtpe(where.y, 12, 4) +
                fmtpe(where.z, 12, 4));
     out = Latstored{};
     out.refused = true;
