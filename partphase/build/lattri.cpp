@@ -10,12 +10,15 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "core/units.h"
 #include "core/vecops.h"
 #include "geometry/facets/planepolyx.h"
 #include "geometry/projection/placeline.h"
+#include "geometry/surfaces/geomset.h"
 #include "geometry/surfaces/surftable.h"
 #include "input/message.h"
 #include "meshgen/attach/projcurve.h"
@@ -153,7 +156,7 @@ struct Trigrow {
   hxint newrow(hxint r, hxint from);
   void trim(hxint r);
   void moveends(hxint r, hxint bot, hxint top);
-  bool rimfold(hxint bot, hxint top, Vec3& where) const;
+  bool rimfold(hxint bot, hxint top, Vec3& where, bool cut = true) const;
   void trace(hxint r, hxint& curve);
 };
 
@@ -276,8 +279,9 @@ void Trigrow::moveends(hxint r, hxint bot, hxint top) {
 // stands on, which no shell shows: a row's extension steps on a whole edge
 // from its last two nodes, which then lie a fraction of an edge apart in
 // no direction of the row, and runs back across the region, the rows built
-// on it a second lattice over the first that meets it at no edge.
-bool Trigrow::rimfold(hxint bot, hxint top, Vec3& where) const {
+// on it a second lattice over the first that meets it at no edge. With cut
+// false, the cells of interior corners alone are judged as well.
+bool Trigrow::rimfold(hxint bot, hxint top, Vec3& where, bool cut) const {
   const auto cellat = [&](hxint r) {
     const auto it = rows.find(r);
     if (it == rows.end()) return false;
@@ -293,7 +297,7 @@ bool Trigrow::rimfold(hxint bot, hxint top, Vec3& where) const {
         x[j] = d.pt[interior];
         nrm = nrm + d.normal;
       }
-      if (inside == 0 || inside == 4) continue;
+      if (inside == 0 || (cut && inside == 4)) continue;
       if (!latcellturns(x, unit(nrm), where)) return true;
     }
     return false;
@@ -320,10 +324,9 @@ void Trigrow::trace(hxint r, hxint& curve) {
   termline(";;;");
 }
 
-}  // namespace
-
-bool trilat(const LatticeParams& p, Lattice& lat) {
-  Trigrow g(p, lat);
+// The rows from the centre outward, up to where they leave the region:
+// false (after its message) when the lattice is refused before any row.
+bool growrows(const LatticeParams& p, Trigrow& g, hxint& bot, hxint& top) {
   // The rows are sized from where the growth starts, the centre's foot on
   // the surface: from a centre far off, a closed surface's rows would wrap
   // round it many times over.
@@ -381,7 +384,8 @@ bool trilat(const LatticeParams& p, Lattice& lat) {
     }
   }
   g.centralrow(pc, v);
-  hxint top = g.c, bot = g.c;
+  top = g.c;
+  bot = g.c;
   for (hxint r = g.c + 1; r < g.n; ++r) {
     const hxint count = g.newrow(r, r - 1);
     if (g.rows.find(r) == g.rows.end()) break;
@@ -394,9 +398,72 @@ bool trilat(const LatticeParams& p, Lattice& lat) {
     bot = r;
     if (count == 0) break;
   }
+  return true;
+}
+
+// The projections that place the nodes settle to a fraction of their
+// coordinates' size, which the accuracy level sets, and every row carries
+// the rounding of the row under it on, an alternating one grown by up to
+// sqrt(3) a row: the apexes of an edge small beside its coordinates (0.1
+// on a sphere of radius 10, each off by 1e-4 of an edge) folded some twenty
+// rows out where an edge of 0.3 was sound. A lattice whose rows fold is
+// grown again with the level raised by the ratio of that size to the edge,
+// which holds each node to the same fraction of an edge as the level holds
+// it to of its coordinates; one whose rows do not fold keeps its nodes.
+class Edgeaccuracy {
+ public:
+  Edgeaccuracy() = default;
+  ~Edgeaccuracy() { restore(); }
+  Edgeaccuracy(const Edgeaccuracy&) = delete;
+  Edgeaccuracy& operator=(const Edgeaccuracy&) = delete;
+  void raise(double ratio) {
+    restore();
+    saved_ = geomset().acclevel;
+    raised_ = true;
+    if (ratio > 1.0) setacclevel(std::fmin(saved_ * ratio, 1e9));
+  }
+  void restore() {
+    if (raised_) setacclevel(saved_);
+    raised_ = false;
+  }
+
+ private:
+  double saved_ = 1.0;
+  bool raised_ = false;
+};
+
+}  // namespace
+
+bool trilat(const LatticeParams& p, Lattice& lat) {
+  Lattice first = lat, second;
+  Trigrow g1(p, first);
+  hxint bot = 0, top = 0;
+  if (!growrows(p, g1, bot, top)) return false;
+  Trigrow* chosen = &g1;
+  std::optional<Trigrow> g2;
+  Edgeaccuracy raised;
+  Vec3 fold;
+  if (!g1.planar && g1.rimfold(bot, top, fold, false)) {
+    double size = maxabs(p.centre);
+    for (const Vec3& b : p.boundary) size = std::fmax(size, maxabs(b));
+    raised.raise(size / p.edge);
+    second = lat;
+    g2.emplace(p, second);
+    hxint bot2 = 0, top2 = 0;
+    // Rows that fold either way are refused where they first folded.
+    if (growrows(p, *g2, bot2, top2) && !g2->rimfold(bot2, top2, fold, false)) {
+      chosen = &*g2;
+      bot = bot2;
+      top = top2;
+    } else {
+      raised.restore();
+    }
+  }
+  Trigrow& g = *chosen;
+  Lattice& out = g.lat;
   // Judged where the rows laid the nodes, before their ends move onto the
   // boundary; the driver refuses the lattice after its shells' own folds.
-  lat.rimfolded = g.rimfold(bot, top, lat.rimfold);
+  out.rimfolded = g.rimfold(bot, top, out.rimfold);
   hxint curve = 2;
   for (hxint r = bot; r <= top; ++r) {
     g.moveends(r, bot, top);
@@ -404,10 +471,11 @@ bool trilat(const LatticeParams& p, Lattice& lat) {
   }
   for (hxint r = bot + 1; r <= top - 1; ++r)
     for (hxint k = g.rows[r].fa; k < g.rows[r].fb; ++k)
-      if (g.isin(r, k) && g.isin(r, k + 1)) lat.addedge(g.get(r, k), g.get(r, k + 1), 0);
+      if (g.isin(r, k) && g.isin(r, k + 1)) out.addedge(g.get(r, k), g.get(r, k + 1), 0);
   for (hxint r = bot; r <= top - 1; ++r)
     for (hxint k = g.rows[r].fa; k < g.rows[r].fb; ++k)
-      if (g.isin(r, k) && g.isin(r + 1, k)) lat.addedge(g.get(r, k), g.get(r + 1, k), 0);
+      if (g.isin(r, k) && g.isin(r + 1, k)) out.addedge(g.get(r, k), g.get(r + 1, k), 0);
+  lat = std::move(out);
   return true;
 }
 
