@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "input/message.h"
 
@@ -20,7 +22,13 @@ Qmbnode* otherside(const Qmbnode* x) {
 }
 
 
-bool newlymerged(const Qmngon* g) { return g->n() >= 2 && g->nbr[0] == nullptr && g->nbr[1] == nullptr; }
+// The polygons the merge made, whose neighbours are found from their
+// vertices' records once it is done (their own are empty until then). A
+// polygon that only lies at the boundary has empty neighbours too: it is
+// none of them, and its neighbours are moved onto what absorbs them.
+using Madeset = std::unordered_set<const Qmngon*>;
+// What absorbed each polygon absorbed.
+using Intomap = std::unordered_map<const Qmngon*, Qmngon*>;
 
 // The neighbours of g from its vertices' records.
 void rebuildnbrs(Qmngon* g) {
@@ -46,7 +54,7 @@ void rebuildnbrs(Qmngon* g) {
 // Merges face f of boundary node r into one polygon; false when the walk
 // does not close.
 bool mergeone(Qmesh& m, Qmbnode* r, Qmngon* f, hxint& npoly, unsigned parity, std::vector<Qmngon*>& released,
-              hxint bound) {
+              Madeset& made, Intomap& into, hxint bound) {
   int side = (f == r->left && (r->prev == nullptr || r->prev->iface == nullptr)) ? 0 : 1;
   bool fixed = f->fixed();
   hxint s = 0;
@@ -100,6 +108,7 @@ bool mergeone(Qmesh& m, Qmbnode* r, Qmngon* f, hxint& npoly, unsigned parity, st
   for (Qmngon* a : absorbed)
     if (std::find(uniq.begin(), uniq.end(), a) == uniq.end()) uniq.push_back(a);
   Qmngon* g = m.newngon();
+  made.insert(g);
   g->vert = cyc;
   g->bnd = bits;
   g->nbr.assign(cyc.size(), nullptr);
@@ -108,7 +117,7 @@ bool mergeone(Qmesh& m, Qmbnode* r, Qmngon* f, hxint& npoly, unsigned parity, st
   const Qmngon* a0 = uniq.front();
   g->u = a0->u, g->v = a0->v, g->p = a0->p, g->normal = a0->normal;
   ++npoly;
-  for (Qmngon* a : uniq) a->number = qmabsorbed;
+  for (Qmngon* a : uniq) a->number = qmabsorbed, into[a] = g;
   for (Qmngon* a : uniq) {
     for (hxint i = 0; i < a->n(); ++i) {
       Qmdnode* d = a->vert[static_cast<std::size_t>(i)];
@@ -128,7 +137,7 @@ bool mergeone(Qmesh& m, Qmbnode* r, Qmngon* f, hxint& npoly, unsigned parity, st
       }
       if (!replaced) continue;
       Qmngon* nb = a->nbr[static_cast<std::size_t>(i)];
-      if (nb == nullptr || nb->number == qmabsorbed || newlymerged(nb)) continue;
+      if (nb == nullptr || nb->number == qmabsorbed || made.count(nb) != 0) continue;
       for (auto& e : nb->nbr)
         if (e == a) e = g;
     }
@@ -145,6 +154,8 @@ hxint qmmergefactors(Qmesh& m, Qmfactor* head, hxint& npoly, unsigned parity) {
   for (const auto& g : m.ngonlist)
     if (g) bound += g->n();
   std::vector<Qmngon*> released;
+  Madeset made;
+  Intomap into;
   bool ok = true;
   for (Qmfactor* fa = head; fa != nullptr && ok; fa = fa->next)
     for (Qmbnode* r : fa->bnodes) {
@@ -153,7 +164,7 @@ hxint qmmergefactors(Qmesh& m, Qmfactor* head, hxint& npoly, unsigned parity) {
       for (int k = 0; k < 4 && ok; ++k) {
         Qmngon* f = e->face[k];
         if (f == nullptr || f->number == qmabsorbed || qmvertindex(*f, r) < 0) continue;
-        ok = mergeone(m, r, f, npoly, parity, released, bound);
+        ok = mergeone(m, r, f, npoly, parity, released, made, into, bound);
       }
       if (!ok) break;
     }
@@ -163,12 +174,27 @@ hxint qmmergefactors(Qmesh& m, Qmfactor* head, hxint& npoly, unsigned parity) {
       if (r->left != nullptr && r->left->number == qmabsorbed) r->left = nullptr;
       if (r->right != nullptr && r->right->number == qmabsorbed) r->right = nullptr;
     }
+  // A neighbour across a side that starts at an interface node keeps the
+  // polygon it lay beside there (its vertex record is not the absorbed
+  // one's): it lies beside what absorbed it, the side being on its boundary.
+  const auto live = [&](Qmngon* p) {
+    for (std::size_t k = 0; p != nullptr && p->number == qmabsorbed && k <= into.size(); ++k) {
+      const auto it = into.find(p);
+      p = it == into.end() ? nullptr : it->second;
+    }
+    return p != nullptr && p->number == qmabsorbed ? nullptr : p;
+  };
+  for (const auto& g : m.ngonlist)
+    if (g && g->number != qmabsorbed)
+      for (Qmngon*& e : g->nbr)
+        if (e != nullptr && e->number == qmabsorbed) e = live(e);
+  for (Qmngon* a : released) made.erase(a);
   for (Qmngon* a : released) qmngonfree(m, a);
   for (Qmfactor* fa = head; fa != nullptr; fa = fa->next)
     for (Qmbnode* r : fa->bnodes) {
       if (r->iface == nullptr || r->link == nullptr || r->link->isb()) continue;
       for (Qmngon* f : static_cast<Qminode*>(r->link)->face)
-        if (f != nullptr && newlymerged(f)) rebuildnbrs(f);
+        if (f != nullptr && made.erase(f) != 0) rebuildnbrs(f);
     }
   if (!ok) {
     qmerror(" ERROR: malformed dual");
