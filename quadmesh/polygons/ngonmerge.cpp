@@ -23,9 +23,8 @@ Qmbnode* otherside(const Qmbnode* x) {
 
 
 // The polygons the merge made, whose neighbours are found from their
-// vertices' records once it is done (their own are empty until then). A
-// polygon that only lies at the boundary has empty neighbours too: it is
-// none of them, and its neighbours are moved onto what absorbs them.
+// vertices' records once it is done (their own are empty until then; a
+// polygon at the boundary may have empty ones too, and is none of them).
 using Madeset = std::unordered_set<const Qmngon*>;
 // What absorbed each polygon absorbed.
 using Intomap = std::unordered_map<const Qmngon*, Qmngon*>;
@@ -118,30 +117,22 @@ bool mergeone(Qmesh& m, Qmbnode* r, Qmngon* f, hxint& npoly, unsigned parity, st
   g->u = a0->u, g->v = a0->v, g->p = a0->p, g->normal = a0->normal;
   ++npoly;
   for (Qmngon* a : uniq) a->number = qmabsorbed, into[a] = g;
-  for (Qmngon* a : uniq) {
-    for (hxint i = 0; i < a->n(); ++i) {
-      Qmdnode* d = a->vert[static_cast<std::size_t>(i)];
-      bool replaced = false;
+  // The vertices' records move onto g; the neighbours across the absorbed
+  // polygons' sides are moved once every merge is done (qmmergefactors).
+  for (Qmngon* a : uniq)
+    for (Qmdnode* d : a->vert) {
       if (!d->isb()) {
-        auto* e = static_cast<Qminode*>(d);
-        for (auto& fc : e->face)
+        for (auto& fc : static_cast<Qminode*>(d)->face)
           if (fc == a) {
             fc = g;
-            replaced = true;
             break;
           }
       } else if (auto* b = static_cast<Qmbnode*>(d); b->iface == nullptr) {
         // A node without a link holds the polygon on both sides: both move.
-        if (b->left == a) b->left = g, replaced = true;
-        if (b->right == a) b->right = g, replaced = true;
+        if (b->left == a) b->left = g;
+        if (b->right == a) b->right = g;
       }
-      if (!replaced) continue;
-      Qmngon* nb = a->nbr[static_cast<std::size_t>(i)];
-      if (nb == nullptr || nb->number == qmabsorbed || made.count(nb) != 0) continue;
-      for (auto& e : nb->nbr)
-        if (e == a) e = g;
     }
-  }
   npoly -= static_cast<hxint>(uniq.size());
   released.insert(released.end(), uniq.begin(), uniq.end());
   return true;
@@ -174,9 +165,10 @@ hxint qmmergefactors(Qmesh& m, Qmfactor* head, hxint& npoly, unsigned parity) {
       if (r->left != nullptr && r->left->number == qmabsorbed) r->left = nullptr;
       if (r->right != nullptr && r->right->number == qmabsorbed) r->right = nullptr;
     }
-  // A neighbour across a side that starts at an interface node keeps the
-  // polygon it lay beside there (its vertex record is not the absorbed
-  // one's): it lies beside what absorbed it, the side being on its boundary.
+  // A live polygon beside an absorbed one lies beside what absorbed it, the
+  // side between them being on the merged polygon's boundary: its
+  // neighbours move there, the sides that start at an interface node too
+  // (whose vertex record is not the absorbed one's).
   const auto live = [&](Qmngon* p) {
     for (std::size_t k = 0; p != nullptr && p->number == qmabsorbed && k <= into.size(); ++k) {
       const auto it = into.find(p);

@@ -94,6 +94,8 @@ hxint count(const hxint b[6], int d) { return b[d + 3] - b[d] + 1; }
 
 double ifword(hxint n, hxint w) { return wareal(wa::bbif99, ifwords * (n - 1) + w); }
 hxint ifcount(hxint n, hxint w) { return static_cast<hxint>(ifword(n, w) + 0.5); }
+// Whether interface n's master side is stored (defined, and given before).
+bool mastered(hxint n) { return n >= 1 && n <= walen(wa::bbif99) / ifwords && ifword(n, 1) > 0.0; }
 
 void warn(const std::string& text) { putmsgtext(text); }
 
@@ -463,12 +465,11 @@ void drive(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint f
   int sheetdir = -1;
   for (int d = 0; d < 3 && sheetdir < 0; ++d)
     if (box[d] == box[d + 3]) sheetdir = d;
-  const hxint known = walen(wa::bbif99) / ifwords;
   const Box blk{box[0], box[1], box[2], box[3], box[4], box[5]};
   for (const Precitem item : precwalk(Plist::trbb)) {
     const hxint n = pb(Trbbw::iface);
     const bool samepart = pb(Trbbw::samepart) == 1;
-    if (n < 1 || n > known || ifword(n, 1) <= 0.0) {
+    if (!mastered(n)) {
       // A side of an interface never defined, or given before its master,
       // is joined to nothing (one whose master comes later in its own part
       // follows it through the build's pairs).
@@ -573,10 +574,9 @@ std::set<hxint> changed(const Plan& a, const Plan& b) {
 std::map<hxint, hxint> placedmapcodes(const Trcontext& ctx) {
   const Precbufkeep keep;
   std::map<hxint, hxint> out;
-  const hxint known = walen(wa::bbif99) / ifwords;
   for (const Precitem item : precwalk(Plist::trbb)) {
     const hxint n = pb(Trbbw::iface);
-    if (n < 1 || n > known || ifword(n, 1) <= 0.0 || pb(Trbbw::samepart) == 1) continue;
+    if (!mastered(n) || pb(Trbbw::samepart) == 1) continue;
     hxint code = pb(Trbbw::mapflag);
     double t[3], M[9];
     for (int w = 0; w < 3; ++w) t[w] = pb(Trbbw::shift + w);
@@ -677,11 +677,10 @@ void trplan(const Trcontext& ctx, const Trclashes& clashes) {
   // every block without a word: it is joined to nothing, as a side without
   // a master is.
   const Precbufkeep keep;
-  const hxint known = walen(wa::bbif99) / ifwords;
   bool more = false;
   for (const Precitem item : precwalk(Plist::trbb)) {
     const hxint n = pb(Trbbw::iface);
-    if (n < 1 || n > known || ifword(n, 1) <= 0.0 || pb(Trbbw::samepart) == 1 || plan.judged(item.number)) continue;
+    if (!mastered(n) || pb(Trbbw::samepart) == 1 || plan.judged(item.number)) continue;
     more = unjoined[parmget(parm::nparts)].insert(n).second || more;
   }
   if (more) tellunjoined();
