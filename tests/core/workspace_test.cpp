@@ -764,16 +764,19 @@ TEST_F(WorkspaceTest, TablesBesideTheArraysAreCountedWithIt) {
   waensure(wa::work7, 10);
   const hxint before = wainuse();
   {
-    Wavector<hxint> v(300000);
-    EXPECT_GE(arraydir.charged, 300000);
-    EXPECT_EQ(wainuse(), before + arraydir.charged);
-    EXPECT_GE(arraydir.allocated, wainuse()) << "the block grows to hold them";
-    EXPECT_EQ(waroomwords(), arraydir.allocated - wainuse());
+    Wavector<hxint> v(300000);  // 300,000 words of 8 bytes, beyond the 200,000 of the block
+    EXPECT_EQ(arraydir.charged, 300000);
+    EXPECT_EQ(wainuse(), before + 300000);
+    EXPECT_GE(arraydir.allocated, before + 300000) << "the block grows to hold them";
+    const hxint room = waroomwords();
+    ASSERT_GE(room, 1000);
     Wacharge c;
     c.add(1000);
-    const hxint with = arraydir.charged;
+    EXPECT_EQ(arraydir.charged, 301000);
+    EXPECT_EQ(wainuse(), before + 301000);
+    EXPECT_EQ(waroomwords(), room - 1000) << "the room left is what is not in use";
     Wacharge d = std::move(c);
-    EXPECT_EQ(arraydir.charged, with) << "a move hands the words over";
+    EXPECT_EQ(arraydir.charged, 301000) << "a move hands the words over";
     EXPECT_EQ(d.words(), 1000);
   }
   EXPECT_EQ(arraydir.charged, 0);

@@ -303,13 +303,15 @@ TEST(Nasbulk, ReplicatedContinuations) {
 // (the reader's ends the run) leaves no copy made.
 TEST(Nasbulk, CopiesAskForTheirRoomFirst) {
   struct Refused {};
+  // A copy takes 116 bytes: its record of 104 and its place in the index (12).
   const struct {
     std::vector<std::string> in;
     hxint copies;  // asked for; 0: not asked
-  } rows[] = {{{"GRID,1,,0.,0.,0.", "=,*1,=,*1.", "=(5000)"}, 5000},
-              {{"XYZ,1,,,,,,,,+", "+,1,2", "=(300)"}, 300},
-              {{"GRID,1,,0.,0.,0.", "=(99999999)"}, 0},
-              {{"CHEXA,1,10,1,2,3,4,5,6,+", "+,7,8", "=(99999999)"}, 0}};
+    hxint words;   // the words asked for them
+  } rows[] = {{{"GRID,1,,0.,0.,0.", "=,*1,=,*1.", "=(5000)"}, 5000, 72500},
+              {{"XYZ,1,,,,,,,,+", "+,1,2", "=(300)"}, 300, 4350},
+              {{"GRID,1,,0.,0.,0.", "=(99999999)"}, 0, 0},
+              {{"CHEXA,1,10,1,2,3,4,5,6,+", "+,7,8", "=(99999999)"}, 0, 0}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.in.back());
     for (const bool room : {true, false}) {
@@ -328,7 +330,7 @@ TEST(Nasbulk, CopiesAskForTheirRoomFirst) {
         continue;
       }
       EXPECT_EQ(b.parse(lines(r.in)), r.copies > 0);
-      EXPECT_EQ(asked, r.copies > 0 ? wabytewords(static_cast<std::size_t>(r.copies), Nasbulk::copybytes) : 0);
+      EXPECT_EQ(asked, r.words);
       if (r.copies == 0) continue;
       EXPECT_EQ(made, before) << "asked before the first copy";
       EXPECT_EQ(b.count(), before + r.copies);
