@@ -71,6 +71,7 @@ Mrgctx builtmodel(std::vector<std::int64_t>& proj) {
     projarrays(n, Realout(proj.data() + n), Realout(proj.data()), Realout(proj.data() + 2 * n), col(Nodecol::x),
                col(Nodecol::y), col(Nodecol::z), v.axscale, v.zoom, v.angle);
   c.proj = n > 0 ? proj.data() : nullptr;
+  c.projwork8 = false;
   return c;
 }
 

@@ -56,9 +56,13 @@ hxint labelcol(double x) { return static_cast<hxint>(std::floor(512.0 * x + 1.0)
 hxint labelrowup(double y) { return static_cast<hxint>(std::floor(512.0 * y + 1.0)) - 1; }
 hxint labelrowdown(double y) { return static_cast<hxint>(std::floor(512.0 * (1.0 - y) + 1.0)) - 1; }
 
+void labelmaproom() {
+  if (zbufsize() < 2 * labelmapwords) zbufroom(2 * labelmapwords);
+}
+
 std::int64_t* labelmaps() {
   constexpr hxint words = 2 * labelmapwords;
-  if (zbufsize() < words) zbufroom(words);
+  labelmaproom();
   if (zbufsize() < words) return nullptr;
   std::int64_t* m = wordptr(zbufbase());
   for (hxint k = 0; k < words; ++k) m[k] = 0;

@@ -37,6 +37,10 @@ hxint labelrowdown(double y);
 // stored picture data grown to hold them), cleared; nullptr when the work
 // space cannot hold them.
 std::int64_t* labelmaps();
+// The stored picture data grown to hold the label maps now, so that a
+// picture that keeps views of the work space (the merged mesh's context)
+// takes its maps later without moving an array under them.
+void labelmaproom();
 
 // A 4-node face with a repeated neighbour pair: rotated so that the pair
 // stands at positions 3 and 4. degenerate -1 for such a face (else 0 and the

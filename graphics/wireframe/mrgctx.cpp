@@ -144,10 +144,16 @@ double Mrgctx::depth(hxint node) const {
 bool Mrgctx::front(hxint node) const { return has(node) && depth(node) < depthset.cut; }
 
 double Mrgctx::rowcoord(hxint node, int a) const {
-  return has(node) ? realword(table, nodecolpos(n, coordcol(a), node)) : 0.0;
+  if (!has(node)) return 0.0;
+  checkviews();
+  return realword(table, nodecolpos(n, coordcol(a), node));
 }
 
-hxint Mrgctx::code(hxint node) const { return has(node) ? table[nodecolpos(n, Nodecol::code, node) - 1] : 0; }
+hxint Mrgctx::code(hxint node) const {
+  if (!has(node)) return 0;
+  checkviews();
+  return table[nodecolpos(n, Nodecol::code, node) - 1];
+}
 
 Mrgctx mrgctx() {
   Mrgctx c;
@@ -163,6 +169,7 @@ Mrgctx mrgctx() {
   c.nproj = std::min<hxint>(mesh.nnode, c.n);
   if (walen(wa::work8) < 3 * c.nproj) c.nproj = 0;
   if (c.nproj > 0) c.proj = wordptr(wabase(wa::work8));
+  c.projwork8 = c.nproj > 0;
   c.first.swap(spare);
   firstrows(c.table + nodecolpos(c.n, Nodecol::merged, 1) - 1, c.n, c.first);
   return c;

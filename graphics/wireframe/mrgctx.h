@@ -32,6 +32,7 @@ struct Mrgctx {
   double cw = 0.0, ch = 0.0;
   const std::int64_t* table = nullptr;  // work array 7
   const std::int64_t* proj = nullptr;   // work array 8
+  bool projwork8 = false;                // proj views work array 8 (not a picture's own copy)
   std::vector<hxint> first;              // first row of merged number m at m
 
   Mrgctx() = default;
@@ -46,7 +47,9 @@ struct Mrgctx {
   bool has(hxint node) const { return node >= 1 && node <= n; }
   // The merged number of a node row (0 outside the table).
   hxint merged(hxint node) const {
-    return has(node) ? table[nodecolpos(n, Nodecol::merged, node) - 1] : 0;
+    if (!has(node)) return 0;
+    checkviews();
+    return table[nodecolpos(n, Nodecol::merged, node) - 1];
   }
   // The row that stands for a node: the first of its merged group.
   hxint lead(hxint node) const { return leadof(node, merged(node)); }
@@ -84,6 +87,7 @@ struct Mrgctx {
       p.front = farmark < depthset.cut;
       return p;
     }
+    checkviews();
     p.x = std::bit_cast<double>(proj[r - 1]);
     p.y = std::bit_cast<double>(proj[nproj + r - 1]);
     p.front = std::bit_cast<double>(proj[2 * nproj + r - 1]) < depthset.cut;
@@ -91,6 +95,15 @@ struct Mrgctx {
   }
   // The constraint code of a node row.
   hxint code(hxint node) const;
+  // In the checked builds: the run ends when the table or the projected
+  // nodes have moved since the context was made (a picture that grew an
+  // array after it).
+  void checkviews() const {
+    if constexpr (HX_WACHECK) {
+      if (table != wordptr(wabase(wa::work7)) || (projwork8 && proj != wordptr(wabase(wa::work8))))
+        wacheckfail("merged-mesh context read after its arrays moved (table, projected nodes)", wa::work7, wa::work8);
+    }
+  }
 };
 
 // The context of the current merged mesh.

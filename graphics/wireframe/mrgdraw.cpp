@@ -18,6 +18,7 @@
 #include "graphics/wireframe/facecond.h"
 #include "graphics/wireframe/geomlabels.h"
 #include "graphics/wireframe/grids.h"
+#include "graphics/wireframe/labelmap.h"
 #include "graphics/wireframe/mrgctx.h"
 #include "graphics/wireframe/mrgitems.h"
 #include "graphics/wireframe/nodecond.h"
@@ -135,6 +136,10 @@ void drawmerge(hxint backplane) {
   picklabelstart();
   const bool suppressed = textswitch(0);
   picopen();
+  // The label pictures' maps lie in the window's stored picture data, which
+  // the picture before may have left smaller: grown now, before the context
+  // and the element lists hold views of the arrays that growth would move.
+  labelmaproom();
   Mrgctx c = mrgctx();
   const Drawset& d = drawset;
   const bool captionon = (grafpar.captionsw & 1) != 0;

@@ -20,9 +20,11 @@
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "graphics/devices/zbufseg.h"
 #include "graphics/display/grafpar.h"
 #include "graphics/view/viewstate.h"
 #include "graphics/wireframe/drawset.h"
+#include "graphics/wireframe/labelmap.h"
 #include "graphics/wireframe/mrgctx.h"
 #include "graphics/wireframe/mrgdraw.h"
 #include "graphics/wireframe/mrgitems.h"
@@ -105,6 +107,29 @@ TEST_F(Mrgpicture, OneEntryKeepsItsTitleSeveralWriteMultipleLabels) {
   const auto t = texts();
   EXPECT_EQ(std::count(t.begin(), t.end(), "3"), 1);
   EXPECT_EQ(std::count(t.begin(), t.end(), "5"), 1);
+}
+
+// The window's stored picture data, which holds the label maps, left
+// smaller than the maps by the picture before (a display picture's) and
+// lying below the merged node table: the maps are taken before the picture
+// reads the table, so the node numbers of the first draw after it are all
+// there (they read a table the growth had moved away, and no number was
+// drawn).
+TEST(Mrgpicturedata, NodeNumbersWhenThePictureDataMustGrow) {
+  hxtest::Session s;
+  hxtest::Canvas c;
+  graphics::grafpar.captionsw = 1;
+  zbufroom(16);
+  ASSERT_LT(zbufsize(), 2 * labelmapwords);
+  const Mesh mesh;
+  ASSERT_LT(wabase(zbufcur()), wabase(wa::work7)) << "the picture data lies below the table";
+  const std::int64_t none[4] = {0, 0, 0, 0};
+  displistadd(23, none);
+  drawmerge(1);
+  std::vector<std::string> t;
+  for (const auto& x : c.texts) t.push_back(x.text);
+  for (const char* number : {"1", "2", "3", "4", "5"})
+    EXPECT_EQ(std::count(t.begin(), t.end(), number), 1) << number;
 }
 
 TEST_F(Mrgpicture, TheParameterIndexMovesByTheFixedTable) {
