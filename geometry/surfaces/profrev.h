@@ -48,7 +48,10 @@ struct Profhit {
 hxint profrevexact(Vec3& p, double slo, double s0, double shi, hxint side, hxint j, hxint c,
                    hxint k, Vec3 a, Vec3& n);
 // The curve extruded along the second axis of the local system M (rows
-// P4-P12): the curve lies in the plane of local axes 1 and 3. Status 1 for a
+// P4-P12): the curve's x and z lie on local axes 1 and 3, as a 2D curve's
+// x and z are named, so that "cp" of a circle with no transformation is the
+// cylinder about y (the constructor's picture and the extents take the same
+// columns, cyl2dframe). Status 1 for a
 // singular M or a curve of no length (point and normal untouched).
 [[nodiscard]] hxint extrudeproj(Vec3& p, const double m[9], const Polyline2& crv, Vec3& n);
 // The nearest point of a 2D polyline, its interval and the parameter in it.
