@@ -73,7 +73,8 @@ pa 2 1 1 xyz 0.028867513459481291 -0.028867513459481291 -0.028867513459481291
 pa 2 2 1 xyz 0.028867513459481291 0.028867513459481291 -0.028867513459481291
 sf 1 1 1 2 2 1 sd 1
 endpart
-c Merge the nodes that the blocks share, and write the deck.
+c Merge the nodes that the blocks share, and write the deck: "merge" alone
+c joins no node, the tolerance "t" joins those nearer than it.
 merge
 t 1e-9
 write

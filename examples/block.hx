@@ -17,7 +17,8 @@ c bricks of material 2; its bottom face meets the plate's nodes.
 block 1 7 ; 1 7 ; 1 5 ; 0.07 0.13 ; 0.02 0.08 ; 0.02 0.06 ;
 mate 2
 endpart
-c Merge the nodes that the two parts share, and write the deck.
+c Merge the nodes that the two parts share, and write the deck: "merge" alone
+c joins no node, the tolerance "stp" joins those of two parts nearer than it.
 merge
 stp 1e-6
 write

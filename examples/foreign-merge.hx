@@ -19,6 +19,8 @@ block 1 3;1 3;1 3;0 2;0 2;0 2;
 b 1 1 1 2 2 1 dz 1 ;
 mate 1
 endpart
+c "merge" alone joins no node: the tolerance "stp" joins those of two parts
+c nearer than it.
 merge
 stp 0.001
 c The symmetry planes and the top as surfaces: the nodes within 0.01 of

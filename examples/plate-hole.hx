@@ -29,7 +29,8 @@ b 1 1 1 1 2 2 dx 1 ;
 b 1 1 1 2 2 1 dz 1 ;
 mate 1
 endpart
-c The two blocks share the nodes of the diagonal.
+c The two blocks share the nodes of the diagonal: "merge" alone joins no
+c node, the tolerance "stp" joins those of two parts nearer than it.
 merge
 stp 0.001
 c LS-DYNA keyword deck: the steel in N, mm and tonnes, and an end time.

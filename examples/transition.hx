@@ -24,6 +24,8 @@ b 1 1 1 2 1 2 dy 1 ;
 pr 1 1 2 2 2 2 1 100
 mate 1
 endpart
+c "merge" alone joins no node: the tolerance "stp" joins those of two parts
+c nearer than it.
 merge
 stp 0.001
 c LS-DYNA keyword deck.
