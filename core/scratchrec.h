@@ -170,6 +170,10 @@ inline constexpr hxint fc4nonrefl = -12, fc4saveseg = -16;
 inline constexpr hxint fc4flux = -3, fc4fluxcounted = -7, fc4fluxnodal = -23, fc4convect = -4, fc4radiate = -5;
 // Word 5 of a shell-to-solid face: its nodes in words 1-4 and 7-11.
 inline constexpr hxint fc4shtoso = -35;
+// Word 5 of a face of a topology patch (the kind of the 8-node face file's
+// too): the patches of a block part's faces that its build records for the
+// triquadratic codes' files, no condition of the user's; word 6 its patch.
+inline constexpr hxint fc4topopatch = -39;
 // The range of every word of an 8-node brick record.
 inline constexpr hxint br8least = -(hxint{1} << 31);
 inline constexpr hxint br8most = (hxint{1} << 31) - 1;

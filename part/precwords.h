@@ -643,7 +643,7 @@ struct Holew : Regionw {
 struct Matsegw : Regionw {
   static constexpr Iword segment{7}, mat{8}, part{9};
   static constexpr Iword side{11};   // +-d
-  static constexpr Iword code{13};   // -39
+  static constexpr Iword code{13};   // fc4topopatch
   static constexpr Rword orptmode{14};
   static constexpr Rword orptpoint{15};  // 15-17
   static constexpr hxint words = 22;

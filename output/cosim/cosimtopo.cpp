@@ -100,12 +100,12 @@ void Topowriter::collect() {
     hxint patch = 0, set0 = 0, set1 = 0, ref = 0, face = 0, nodes[9] = {};
     if (quad_) {
       mesh.face8(r, f);
-      if (f[Fc8w::kind] != -39) continue;
+      if (f[Fc8w::kind] != fc4topopatch) continue;
       patch = f[10], set0 = f[11], set1 = f[12], ref = f[24], face = f[25];
       for (int q = 0; q < 9; ++q) nodes[q] = f[q] > 0 ? t_.cm.newnum(f[q]) : 0;
     } else {
       mesh.face4(r, f);
-      if (f[Fc4w::mat] != -39) continue;
+      if (f[Fc4w::mat] != fc4topopatch) continue;
       patch = f[5], set0 = f[6], set1 = f[7], ref = f[15], face = f[16];
       for (int q = 0; q < 4; ++q) nodes[q] = f[q] > 0 ? t_.cm.newnum(f[q]) : 0;
     }

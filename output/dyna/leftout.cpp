@@ -135,9 +135,11 @@ Leftout d3facesleftout(const Mergedmesh& mesh, std::span<const hxint> facekinds)
     mesh.face4(r, rec);
     const hxint k = rec[Fc4w::mat];
     // -15: a segment of a symmetry plane with failure; the fibres of the
-    // shell-to-solid ties are no face condition, and named below.
+    // shell-to-solid ties are no face condition, and named below; the
+    // topology patches of a part built for another code's files no one.
     if (k == fc4shtoso) fibres = true;
     else if (k <= 0 && k != fc4pressure && k != fc4slideseg && k != fc4nonrefl && k != fc4saveseg && k != -15 &&
+             k != fc4topopatch &&
              !among(facekinds, k) && !among(faceleft, k))
       faceleft.push_back(k);
   }

@@ -87,7 +87,9 @@ void kwunwritten() {
   hxint f[17];
   for (hxint k = 1; faceconds(view) && k <= view.counts.face4recs; ++k) {
     view.face4(k, f);
-    if (!kwwritesface(view, f)) ++faces[f[Fc4w::mat]];
+    // The topology patches of parts built for another code's files are no
+    // condition of the user's.
+    if (f[Fc4w::mat] != fc4topopatch && !kwwritesface(view, f)) ++faces[f[Fc4w::mat]];
   }
   for (const auto& [k, count] : faces) {
     const std::string w(facecondword(k));

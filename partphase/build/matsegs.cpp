@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/scratchrec.h"
 #include "graphics/view/partwalk.h"
 #include "input/xform.h"
 #include "part/delflags.h"
@@ -110,7 +111,7 @@ class Segments {
     pbset(Matsegw::mat, mat);
     pbset(Matsegw::part, partno);
     pbset(Matsegw::side, side);
-    pbset(Matsegw::code, hxint{-39});
+    pbset(Matsegw::code, fc4topopatch);
     pcorpt(Matsegw::orptmode, Matsegw::orptpoint, false);
     // Under the part's last command number and with no region record of its
     // own: the segments are no commands of the user's.

@@ -46,8 +46,8 @@ void bcsiface();
 void bcfaces(const Nodegrid& g, const hxint box[6], const hxint block[6], const hxint tr[6],
              hxint orient);
 // The boundary face groups of list 60 (the MPACT and COSIM outputs) on the
-// same faces, as face records of code -39: a direction that the clipping
-// closes counts as constant, no pressure; in a linear part a group whose
+// same faces, as face records of code fc4topopatch: a direction that the
+// clipping closes counts as constant, no pressure; in a linear part a group whose
 // material lies on the face's low side turns the face, and a mirrored part
 // reorders the corners by the face's number in its element.
 void l60faces(const Nodegrid& g, const hxint box[6], const hxint block[6], const hxint tr[6],
