@@ -66,6 +66,10 @@ enum class Cap : int {
   nodeck,          // a definition code only: it names no deck
   failsolids,      // the solids at failure nodes get copies of their own, as the shells do
   displaylists,    // the writer reads the element display lists of the merge pictures
+  patchtopology,   // the writer's topology is that of the patches the build of a block part
+                   // records for a triquadratic code: a part built before it was chosen has none
+  linegroups,      // the writer groups the beams by the line numbers that a code of
+                   // beamlinesects gives them: beams made before it was chosen carry sections
   linearsolids,    // the deck takes 8-node bricks only: its 20- and 27-node bricks are left out
   linearshells,    // the deck takes 4-node shells only: its 8-node shells are left out
   solidsonly,      // the deck holds 8-node bricks alone: no shell, beam or point element of

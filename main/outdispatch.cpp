@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "analysis/materials/mattable.h"
@@ -16,6 +15,7 @@
 #include "geometry/facets/mergeoct.h"
 #include "gui/pictures/mrgpic.h"
 #include "input/message.h"
+#include "main/latechoice.h"
 #include "merge/mesh/gather.h"
 #include "output/blockgrid.h"
 #include "output/centrenodes.h"
@@ -158,20 +158,6 @@ void ownmaterials(Mergedmats& mats, Outcode code, std::vector<hxint>& headers, s
   mats.params = params;
 }
 
-// A code whose file is written of the blocks the part build makes, chosen
-// after parts were built without them: refused before the file is begun, so
-// that no file of no blocks is taken for the mesh.
-bool blockstoolate(const Mergedmesh& mesh, const Codedesc& d) {
-  if (!codemakesblocks(d.code) || runflags.blocklessparts == 0) return false;
-  const Mergedcounts& c = mesh.counts;
-  if (c.nbrick8 <= 0 && c.nshell4 <= 0 && c.nbrick20 <= 0 && c.nshell8 <= 0) return false;
-  const std::string_view word = d.names.substr(0, d.names.find(' '));
-  putmsgtext(" error - " + std::string(word) + " was given after the parts: the " + std::string(d.title) +
-             " blocks are made at endpart, no file is written");
-  setdeckfailed(1);
-  return true;
-}
-
 }  // namespace
 
 void outdispatch(const Mergedmesh& merged, Deck& deck) {
@@ -216,7 +202,7 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
   std::vector<std::int64_t> matparams;
   ownmaterials(view.mats, code, matheaders, matparams);
   view.brickgate = mesh.counts.nbrick8 > 0 ? outcounts.solidcount : 0;
-  if (d != nullptr && !d->caps.has(Cap::nodeck) && !blockstoolate(view, *d)) {
+  if (d != nullptr && !d->caps.has(Cap::nodeck) && !chosenlate(view, *d)) {
     if (const Writefn write = codewriter(code); write != nullptr) {
       if (quadleftwrite(view, *d) && gridslinear(view, *d)) {
         write(view, deck);

@@ -231,6 +231,9 @@ void startpart(Wordview word) {
   }
   if (!codemakesblocks(parmget(parm::outcode)))
     setrunflag(&Runflags::blocklessparts, runflags.blocklessparts + 1);
+  // A linear part begun while no code in force made the parts quadratic.
+  if (elemorder.order == 1 && elemorder.kind == 1 && !codehas(parmget(parm::outcode), Cap::quadratic))
+    setrunflag(&Runflags::linearparts, runflags.linearparts + 1);
   partroom(parts);
 
   runstate.phase = 2;

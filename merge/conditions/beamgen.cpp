@@ -47,6 +47,7 @@
 #include "part/meshcounts.h"
 #include "part/partidx.h"
 #include "part/parttable.h"
+#include "partphase/commands/runflags.h"
 #include "partphase/interfaces/bbmaster.h"
 
 namespace hx {
@@ -151,6 +152,8 @@ void beamrecords(const Beamcmd& c, hxint e, hxint ra, hxint rb, hxint ro, hxint 
   const bool bycommand = codehas(parmget(parm::outcode), Cap::beamlinesects);
   const hxint numbered =
       !bycommand ? c.section : ++(e == 1 ? merge::beamkeep.commands2 : merge::beamkeep.commands3);
+  // Numbered by section, they are refused by such a code chosen later.
+  if (!bycommand && n > 0) setrunflag(&Runflags::linelessbeams, runflags.linelessbeams + 1);
   // Section defaults.
   const hxint s = c.section;
   const hxint nsect = walen(wa::beamxsect) / bsd::recwords;

@@ -42,6 +42,7 @@
 #include "partphase/build/numbering.h"
 #include "partphase/loops/partloops.h"
 #include "partphase/build/partscale.h"
+#include "partphase/commands/runflags.h"
 #include "part/precstore.h"
 #include "part/parttable.h"
 #include "partphase/taskblocks/taskblocks.h"
@@ -274,6 +275,13 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   // or code that numbered nothing): the user hears of it.
   if (elementsmade() == before)
     putmsgtext(" warning - part" + fmti(st.partno, 6) + " has no elements");
+  // A part built while no triquadratic code was chosen has no topology
+  // patches, and its quadratic elements no centre nodes: a code that reads
+  // them, chosen later, is refused at its write.
+  if (!codehas(st.code, Cap::triquadratic) && elementsmade() > before) {
+    ++partphase::runflags.patchlessparts;
+    if (idxtab.nodestep == 2 && !uses27nodes()) ++partphase::runflags.centrelessparts;
+  }
   if (copy == 0 && writepart == 1) writepartfile();
   keyclear();
 }

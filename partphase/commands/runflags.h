@@ -28,6 +28,18 @@ struct Runflags {
   // The parts begun while the output code in force made no blocks of its
   // own at their build: a code that writes its blocks finds none of theirs.
   hxint blocklessparts = 0;
+  // What the build makes only for the codes whose files are written of it,
+  // counted where it was made while the code in force did not ask for it: a
+  // code chosen later finds none of it there. The block parts built with
+  // elements but without the topology patches of their faces, and those of
+  // them built quadratic with 20-node bricks and 8-node shells (the
+  // triquadratic codes make them of 27 and 9 nodes); the beam commands whose
+  // beams carry their section number where those codes number their lines;
+  // the parts begun linear while no code in force made them quadratic.
+  hxint patchlessparts = 0;
+  hxint centrelessparts = 0;
+  hxint linelessbeams = 0;
+  hxint linearparts = 0;
 };
 namespace partphase {
 inline Runflags runflags;  // the mutable instance: partphase/ only

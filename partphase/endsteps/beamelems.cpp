@@ -35,6 +35,7 @@
 #include "partphase/build/buildstate.h"
 #include "partphase/build/numbering.h"
 #include "partphase/commands/feathooks.h"
+#include "partphase/commands/runflags.h"
 #include "partphase/endsteps/beamlines.h"
 #include "partphase/endsteps/elemsets.h"
 
@@ -478,9 +479,14 @@ class Beamstep {
 
 void beamelems() {
   if (!precany(Plist::beams)) return;
+  const hxint before = mesh.nbeam2 + mesh.nbeam3;
   Esetbeams esets;
   Beamstep(esets).run();
   esets.close();
+  // Beams that carry their section where a code chosen later reads their
+  // line number: that code is refused at its write.
+  if (mesh.nbeam2 + mesh.nbeam3 > before && !codehas(genstate.code, Cap::beamlinesects))
+    ++partphase::runflags.linelessbeams;
 }
 
 }  // namespace hx

@@ -16,42 +16,19 @@ meshio (Debian's python3-meshio) reads this run's NASTRAN and EXODUS II
 decks, which must hold the points and cells of the mesh.
 """
 import os
-import re
 import subprocess
 import sys
 import tempfile
 
 import meshio
 
-BANNERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases", "banners.sed")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from codewords import codewords, text  # noqa: E402
 
 
 def fail(msg):
     print("sameafterwrites: " + msg)
     sys.exit(1)
-
-
-def codewords(table):
-    """The command of each code: its first word and the answer of its question."""
-    words = []
-    for entry in re.findall(r"\{\.code = Outcode::\w+.*?\}(?=,\s*(?:\{\.code|\}))", open(table).read(), re.S):
-        names = re.search(r'\.names = "([^"]*)"', entry)
-        if not names:
-            continue
-        answer = re.search(r'\.answer = "([^"]*)"', entry)
-        words.append(names.group(1).split()[0] + (" " + answer.group(1) if answer else ""))
-    return words
-
-
-def text(path):
-    if not os.path.exists(path):
-        return None
-    with open(path, "rb") as f:
-        head = f.read(4)
-    if head[:3] == b"CDF":
-        out = subprocess.run(["ncdump", path], check=True, capture_output=True, text=True).stdout
-        return out.split("\n", 1)[1]
-    return subprocess.run(["sed", "-f", BANNERS, path], check=True, capture_output=True, text=True).stdout
 
 
 def main():

@@ -34,10 +34,14 @@ def walk(group, path, out):
             out.append(where + " " + text)
 
 
-def main():
+def dump(path):
     out = []
-    walk(h5py.File(sys.argv[1], "r"), "", out)
-    print("\n".join(out))
+    walk(h5py.File(path, "r"), "", out)
+    return "\n".join(out)
+
+
+def main():
+    print(dump(sys.argv[1]))
     return 0
 
 

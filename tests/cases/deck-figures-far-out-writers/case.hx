@@ -4,11 +4,14 @@ c figures or columns rounds them to whole units there (the fourteen
 c figures of the DYNA3D and NIKE3D node cards, the 20 columns of the fixed
 c LS-DYNA deck, the 4-byte reals of binary STL and fewer in the others),
 c and each run says so in the words of its deck; the decks of the ndigits
-c setting name it.
-lsdyna fixed
+c setting name it. COSIM is chosen before the part, whose build makes the
+c topology patches its files are written of. The ICFEP deck takes quadratic
+c elements alone: of this block it is no deck.
+cosim
 block 1 3; 1 2; 1 2; 1e13 10000000000001; 0 1; 0 1
 endpart
 merge
+lsdyna fixed
 mof fixed.k
 write
 dyna3d
@@ -43,9 +46,6 @@ mof dynain.k
 write
 ale3d
 mof ale.d
-write
-icfep
-mof icfep.d
 write
 poly3d
 mof poly.d

@@ -8,6 +8,9 @@ c bricks of such blocks are; a deck of the 20-node form leaves the 51
 c centre nodes out, saying so, where it wrote them held by no element. The
 c tests read each deck: nine bricks of volume 9 and 30 outer faces, and no
 c node that no element holds.
+c MPACT is chosen before the parts, whose build makes the topology patches
+c that its files and COSIM's are written of.
+mpact
 triquadr
 block 1 3;1 3;1 3;2 0;0 2;0 2;
 endpart

@@ -11,6 +11,9 @@ c or its shape's, the pyramid left out): the centre nodes that those forms
 c do not hold, and the pyramid's nodes where the deck leaves it out, are
 c left out, and said, where they were written held by no element. The
 c tests read each deck: no node that no element holds.
+c MPACT is chosen before the parts, whose build makes the topology patches
+c that its files and COSIM's are written of.
+mpact
 triquadr
 block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1
 pb 1 1 2 2 1 2 z 0

@@ -1,0 +1,43 @@
+"""What the output tests read of the code table and of the files a run
+writes: the command of each code, and a file's text as the tests compare it.
+
+  codewords(TABLE)  the command that chooses each code of the code table
+                    (core/codetable.cpp): each descriptor's first command word
+                    and the answer of its question ("lsdyna keyword", "stl 3")
+  text(PATH)        the file's text with the banners of the cases' mask blanked
+                    (an EXODUS II file as ncdump prints it, without its name, a
+                    SAMI file as samidump.py does, without the times the HDF5
+                    library keeps); None for no file
+"""
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+BANNERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases", "banners.sed")
+
+
+def codewords(table):
+    words = []
+    for entry in re.findall(r"\{\.code = Outcode::\w+.*?\}(?=,\s*(?:\{\.code|\}))", open(table).read(), re.S):
+        names = re.search(r'\.names = "([^"]*)"', entry)
+        if not names:
+            continue
+        answer = re.search(r'\.answer = "([^"]*)"', entry)
+        words.append(names.group(1).split()[0] + (" " + answer.group(1) if answer else ""))
+    return words
+
+
+def text(path):
+    if not os.path.exists(path):
+        return None
+    with open(path, "rb") as f:
+        head = f.read(4)
+    if head == b"\x89HDF":
+        from samidump import dump
+        return dump(path)
+    if head[:3] == b"CDF":
+        out = subprocess.run(["ncdump", path], check=True, capture_output=True, text=True).stdout
+        return out.split("\n", 1)[1]
+    return subprocess.run(["sed", "-f", BANNERS, path], check=True, capture_output=True).stdout.decode("latin-1")
