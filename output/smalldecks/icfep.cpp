@@ -16,6 +16,7 @@
 #include "output/cardtext.h"
 #include "output/deckints.h"
 #include "output/outslots.h"
+#include "output/quadleft.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 #include "output/warnlimit.h"
@@ -200,6 +201,33 @@ void elements(Icfep& d, bool flat) {
   }
 }
 
+// The elements of kinds the deck has no record for: in the plane the 8-node
+// faces and the 3-node beams are its elements, else the 20-node bricks and
+// the 8-node faces; the others are named, and a deck that would hold none
+// of the mesh's elements is not written.
+struct Icfepleft {
+  std::string left;  // "1 solid (8-node brick) and 2 beams", "" for none
+  std::string takes;
+  bool one = false;   // one element is left out
+  bool none = false;  // the mesh has elements, none of a kind the deck takes
+};
+Icfepleft icfepleft(const Mergedcounts& c, bool flat) {
+  Quadleft q;
+  q.bricks8 = c.nbrick8;
+  q.shells4 = c.nshell4;
+  q.beams = flat ? c.nbeam2 : c.nbeam2 + c.nbeam3;
+  q.points = c.npoint;
+  Icfepleft l;
+  l.left = othersleft(q);
+  if (flat && c.nbrick20 > 0)
+    l.left = std::to_string(c.nbrick20) + " quadratic solid" + (c.nbrick20 == 1 ? " (20-node brick)" : "s (20-node bricks)") +
+             (l.left.empty() ? "" : " and " + l.left);
+  l.takes = flat ? "8-node shells and 3-node beams only" : "20-node bricks and 8-node shells only";
+  l.one = q.bricks8 + q.shells4 + q.beams + q.points + (flat ? c.nbrick20 : 0) == 1;
+  l.none = !l.left.empty() && (flat ? c.nshell8 + c.nbeam3 : c.nbrick20 + c.nshell8) <= 0;
+  return l;
+}
+
 }  // namespace
 
 void icfepwrite(const Mergedmesh& mesh, Deck& deck) {
@@ -223,6 +251,13 @@ void icfepwrite(const Mergedmesh& mesh, Deck& deck) {
   if (!deckint(nn, 8, "the node number field", "the node lines") || !fit(d.tops8, 8, "the element lines") ||
       !fit(d.tops6, 6, "the line element lines"))
     return;
+  const Icfepleft left = icfepleft(mesh.counts, flat);
+  if (left.none) {
+    putmsgtext(" warning - no ICFEP deck is written: it takes " + left.takes + ", and the mesh has no element but " +
+               left.left);
+    setdeckfailed(1);
+    return;
+  }
   putmsgtext(" creating ICFEP input deck");
   deckput("Hexmaker file");
   deckput(fmti(flat ? 2 : 3, 8));
@@ -253,6 +288,8 @@ void icfepwrite(const Mergedmesh& mesh, Deck& deck) {
   d.lines = 0;
   elements(d, flat);
   decktextput(d.text.text());
+  if (!left.left.empty())
+    putmsgtext(" warning - " + left.left + (left.one ? " is" : " are") + " not in the ICFEP deck, which takes " + left.takes);
 }
 
 }  // namespace hx
