@@ -49,4 +49,13 @@ bool gridslinear(const Mergedmesh& mesh, const Codedesc& desc) {
   return true;
 }
 
+bool gridbricks(std::string_view title, hxint p, hxint ni, hxint nj, hxint nk) {
+  const char* axis = ni <= 1 ? "i" : nj <= 1 ? "j" : nk <= 1 ? "k" : nullptr;
+  if (axis == nullptr) return true;
+  putmsgtext(" error - " + std::string(title) + " takes blocks of bricks: part " + std::to_string(p) +
+             " is a sheet, one node thick along " + axis);
+  setdeckfailed(1);
+  return false;
+}
+
 }  // namespace hx

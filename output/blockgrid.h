@@ -7,6 +7,8 @@
 // for every grid writer before its file is begun (gridslinear).
 #pragma once
 
+#include <string_view>
+
 #include "core/codetable.h"
 #include "core/mergedmesh.h"
 #include "core/types.h"
@@ -40,5 +42,10 @@ bool quadpart(const Mergedmesh& mesh, hxint p);
 // quadratic"), the deck marked failed. The GRIDGEN3 file takes the grid of
 // a quadratic part that is no task block at the part's node step.
 [[nodiscard]] bool gridslinear(const Mergedmesh& mesh, const Codedesc& desc);
+// For a code whose grid takes blocks of bricks alone: true while part p's
+// block of ni x nj x nk nodes is one; else false after the error that names
+// it ("... takes blocks of bricks: part 2 is a sheet, one node thick along
+// k"), the deck marked failed.
+[[nodiscard]] bool gridbricks(std::string_view title, hxint p, hxint ni, hxint nj, hxint nk);
 
 }  // namespace hx

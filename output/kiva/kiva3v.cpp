@@ -14,6 +14,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "output/blockgrid.h"
 #include "output/cfd/plot3d.h"
 #include "output/outfiles.h"
 #include "output/writers.h"
@@ -119,20 +120,27 @@ void wrtkiva3v(const Mergedmesh& mesh, Deck& deck) {
   std::vector<Kvpart> parts;
   {
     hxint nodes = 0, cells = 0;
-    bool ok = true;
     for (const auto& b : blocklines()) {
       Kvpart p{{b[1] - b[0] + 1, b[3] - b[2] + 1, b[5] - b[4] + 1}, nodes, cells};
-      if (p.n[0] < 2 || p.n[1] < 2 || p.n[2] < 2) {
-        ok = false;
-        break;
-      }
+      if (!gridbricks("KIVA-3V", static_cast<hxint>(parts.size()) + 1, p.n[0], p.n[1], p.n[2])) return;
       nodes += p.n[0] * p.n[1] * p.n[2];
       cells += p.cells();
       parts.push_back(p);
       if (nodes > nd.n) break;
     }
-    if (!ok || parts.empty() || nodes != nd.n || cells != mesh.counts.brick8recs) {
-      putmsgtext(" error - incorrect Hexmaker internal data base for this output");
+    // What the mesh holds beside its parts' blocks, named: the grid is of
+    // the blocks' nodes and cells alone.
+    std::string why;
+    if (parts.empty()) why = "the mesh has no block part";
+    else if (nodes < nd.n)
+      why = "the mesh holds " + std::to_string(nd.n - nodes) + (nd.n - nodes == 1 ? " node" : " nodes") +
+            " of no part's block (beams, point elements or parts of another kind)";
+    else if (nodes > nd.n) why = "its parts' blocks hold more nodes than the mesh";
+    else if (cells != mesh.counts.brick8recs)
+      why = "the mesh holds " + std::to_string(mesh.counts.brick8recs) + " brick records where its parts' blocks have " +
+            std::to_string(cells) + " cells";
+    if (!why.empty()) {
+      putmsgtext(" error - KIVA-3V takes blocks of bricks: " + why);
       setdeckfailed(1);
       return;
     }
@@ -345,7 +353,7 @@ void wrtkiva3v(const Mergedmesh& mesh, Deck& deck) {
         ++seen;
       }
     if (seen != nm) {
-      putmsgtext(" error - incorrect Hexmaker internal data base for this output");
+      putmsgtext(" error - KIVA-3V takes blocks of bricks merged in the order of their nodes: the mesh's merged nodes are numbered in another");
       setdeckfailed(1);
       return;
     }

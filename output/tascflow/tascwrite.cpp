@@ -41,7 +41,9 @@ hxint extentcells(const hxint b[6]) {
 }
 
 // The blocks of the mesh, each checked against its part: false, with the
-// message, for one that is not.
+// message, for one that is not. The library takes subgrids of cells alone:
+// a sheet among them it refuses in its own terms (its dimensions invalid, or
+// no block-off of a two-dimensional problem), so the sheet is named first.
 bool blocksof(const Mergedmesh& mesh, std::vector<Blockgrid>& blocks) {
   blocks.clear();
   for (hxint n = 1; n <= mesh.nparts(); ++n) {
@@ -50,6 +52,7 @@ bool blocksof(const Mergedmesh& mesh, std::vector<Blockgrid>& blocks) {
       putmsgcounted(badgridcount);
       return false;
     }
+    if (!gridbricks("TASCflow", n, g.ni, g.nj, g.nk)) return false;
     blocks.push_back(g);
   }
   return true;
