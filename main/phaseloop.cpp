@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/codetable.h"
 #include "core/deck.h"
@@ -37,11 +38,10 @@
 #include "main/partdispatch.h"
 #include "main/runstate.h"
 #include "partphase/commands/runflags.h"
-#include "partphase/interfaces/trbbclash.h"
 #include "analysis/features/failnodes.h"
 #include "analysis/features/features.h"
 #include "merge/mesh/gather.h"
-#include "merge/mesh/tolerance.h"
+#include "merge/mesh/seams.h"
 #include "merge/loop/mergecmds.h"
 #include "partphase/sets/namedsets.h"
 #include "part/histtable.h"
@@ -149,21 +149,17 @@ void opendeck(Outcode code) {
 
 namespace {
 
-// The halves of a face whose shared nodes their placing put a little apart
-// (masters that do not quite abut) and that the merge in force leaves
-// apart: each pair said, true when there is one. Without a tolerance
+// The halves of a face whose shared nodes their placing put a little
+// apart (masters that do not quite abut) and whose seam the merge in force
+// leaves torn: each said, true when there is one. Without a tolerance
 // nothing is joined, there or anywhere.
 bool tornfaces() {
-  bool any = false;
-  for (const Trbbgap& t : trbbgaps()) {
-    const double reach = tolreach(t.part);
-    if (reach < 0.0 || t.gap < reach) continue;
+  const std::vector<Seamtear> torn = seamtears();
+  for (const Seamtear& t : torn)
     putmsgtext(" error - interfaces" + fmti(t.a, 6) + " and" + fmti(t.b, 6) + " tear the face of part" +
-               fmti(t.part, 6) + ": its shared nodes lie" + fmte(t.gap, 11, 3) +
-               " apart, not within the merge tolerance" + fmte(reach, 11, 3));
-    any = true;
-  }
-  return any;
+               fmti(t.part, 6) + ": its shared nodes lie" + fmte(t.gap, 11, 3) + " apart, and the merge leaves" +
+               fmti(t.pairs, 6) + " pairs of nodes there apart");
+  return !torn.empty();
 }
 
 // Writes one deck: the steps between a "write" (or "cont") and the next
@@ -171,8 +167,8 @@ bool tornfaces() {
 void writedeck() {
   // A deck of a torn face is not written: its layers meet at no node.
   if (tornfaces()) {
-    putmsgtext("   no deck is written: the masters of a face's halves must abut, or lie closer than the"
-               " merge tolerance");
+    putmsgtext("   no deck is written: the masters of a face's halves must abut, or a tolerance above their gap"
+               " must join the halves and both masters");
     return;
   }
   jointpack();

@@ -33,7 +33,8 @@ inline constexpr hxint kind = 1;    // the shown word, 1: shown and boxed in the
 inline constexpr hxint form = 2;    // 10 s - 9 for the node step s: modulo 10 equal to 1, a master
 inline constexpr hxint m = 3;       // the grid: m by n points
 inline constexpr hxint n = 4;
-inline constexpr hxint offset = 5;  // x values from array-46 word offset+1, then y, then z
+inline constexpr hxint offset = 5;  // x values from array-46 word offset+1, then y, then z, then the node numbers
+inline constexpr hxint part = 7;    // the part that holds the master side
 inline constexpr hxint words = 12;
 inline constexpr hxint realwords = 27;  // of array 99
 }  // namespace bbrec

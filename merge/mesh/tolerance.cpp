@@ -414,17 +414,6 @@ void summaryline(bool& header, hxint count, hxint a, hxint b) {
 
 }  // namespace
 
-double tolreach(hxint p) {
-  const Tolstate& t = merge::tolstate;
-  if (t.mode == 0) return -1.0;
-  double most = std::max(t.val, ptol(p));
-  for (hxint e = 1; e <= repopts.npairtol; ++e)
-    if (waint(wa::bptolint, 3 * e - 2) == p || waint(wa::bptolint, 3 * e - 1) == p)
-      most = std::max(most, wareal(wa::bptolreal, e));
-  for (hxint e = 0; e < std::min(repopts.nbnstol, bnstolmax); ++e) most = std::max(most, repopts.bnstol[e]);
-  return most;
-}
-
 hxint tolgroups() {
   const hxint parts = nparts();
   for (hxint p = 1; p <= parts; ++p) setpartint(p, Partint::tolgroup, 0);

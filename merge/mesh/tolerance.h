@@ -62,11 +62,6 @@ void tolwidetables(bool wide);
 // forgets the store.
 void unmovenodes();
 
-// The largest distance below which the merge in force may join a node of
-// part p with another (its global tolerance, the part's own, those of its
-// part pairs and of the node-set pairs); -1 with no tolerance command yet.
-double tolreach(hxint p);
-
 // Word 23 of every part: 1 for a part with a tolerance of its own or named
 // by a part-pair tolerance; the number of such parts.
 hxint tolgroups();

@@ -17,6 +17,7 @@
 #include "partphase/endsteps/templates.h"
 #include "partphase/interfaces/bbmarks.h"
 #include "partphase/interfaces/bbmaster.h"
+#include "partphase/interfaces/trbbclash.h"
 #include "partphase/endsteps/bcfaces.h"
 #include "partphase/endsteps/beamelems.h"
 #include "partphase/endsteps/beamlines.h"
@@ -189,6 +190,9 @@ void finishsteps(const Nodegrid& g) {
   pointmasses(tr89);                                                     // 31
   tmpltarrays(g.ni, g.nj, g.nk);                                                    // 32
   if (first) facesurfbuild(st.ni, st.nj, st.nk);                         // 33
+  // The nodes of the seams between halves of a face that the merge must
+  // join, now that they have their numbers.
+  trbbgapnodes(g, tr89);
 }
 
 }  // namespace hx

@@ -15,6 +15,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "part/partidx.h"
+#include "part/parttable.h"
 #include "part/bbstore.h"
 #include "partphase/build/blockelems.h"
 #include "partphase/build/buildstate.h"
@@ -212,7 +213,7 @@ void bbmasternodes(const Nodegrid& g0) {
     if (!nextside(*done, side)) break;
     tables(n);
     const hxint e160 = w160 * (n - 1);
-    wasetint(wa::bbifint, e160 + 7, parmget(parm::nparts));
+    wasetint(wa::bbifint, e160 + bbrec::part, parmget(parm::nparts));
     const hxint* r = firstred;
     hxint shape = 7;
     hxint range[4] = {r[0], r[3], r[1], r[4]};
@@ -297,6 +298,24 @@ std::vector<double> bbmasterpoints(hxint n, hxint& a, hxint& b) {
   a = m;
   b = k;
   return xyz;
+}
+
+std::vector<hxint> bbmasternodenumbers(hxint n) {
+  if (!bbmasterdefined(n) || n > bbstorage.highest || bbrec::words * n > walen(wa::bbifint)) return {};
+  const hxint m = bbrecword(n, bbrec::m), k = bbrecword(n, bbrec::n), h = bbrecword(n, bbrec::offset);
+  const hxint p = bbrecword(n, bbrec::part);
+  if (m < 1 || k < 1 || h < 0 || h + 4 * m * k > walen(wa::surfaces) || p < 1 || p > parmget(parm::nparts) ||
+      p > walen(wa::parttab44) / partintwords)
+    return {};
+  // A position of the face that held no node keeps its place's number:
+  // only the part's own nodes are its nodes.
+  const hxint first = partint(p, Partint::firstnode), last = partint(p, Partint::lastnode);
+  std::vector<hxint> out;
+  for (hxint r = 1; r <= m * k; ++r) {
+    const hxint w = waint(wa::surfaces, h + 3 * m * k + r);
+    if (w >= first && w <= last) out.push_back(w);
+  }
+  return out;
 }
 
 bool bbmasterdefined(hxint n) {

@@ -35,6 +35,9 @@ bool bbmasterdefined(hxint n);
 // y, z interleaved, a b points), and its counts a and b; empty (a = b = 0)
 // when no master side is defined or its data are out of reach.
 std::vector<double> bbmasterpoints(hxint n, hxint& a, hxint& b);
+// The node numbers of interface n's master side, those of its part only;
+// empty when no master side is defined or its data are out of reach.
+std::vector<hxint> bbmasternodenumbers(hxint n);
 // Output code 40: the part's interface records appended to work array 106.
 void bbregister(hxint ni, hxint nj, hxint nk);
 

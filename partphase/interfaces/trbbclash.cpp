@@ -12,9 +12,12 @@
 #include "core/settings.h"
 #include "input/coordsys.h"
 #include "input/message.h"
+#include "part/meshcounts.h"
 #include "part/partidx.h"
 #include "part/precstore.h"
 #include "partphase/build/buildstate.h"
+#include "partphase/endsteps/trnodefile.h"
+#include "partphase/interfaces/bbmaster.h"
 #include "partphase/interfaces/bbslave.h"
 #include "transition/driver/trdriver.h"
 
@@ -98,18 +101,19 @@ bool oneframe(const Side& a, const Side& b) {
 
 std::vector<Trbbgap> gaps;
 
-// The largest distance between the two places that the two sides would put
-// a node they share at, and the shorter spacing of their nodes (0: they
-// share none).
-double sharedgap(const Side& a, const Side& b, double& h) {
-  h = 0.0;
-  hxint lo[3], hi[3];
+// The region two sides share (full indices), false when they share none.
+bool sharedregion(const Side& a, const Side& b, hxint lo[3], hxint hi[3]) {
   for (int d = 0; d < 3; ++d) {
     lo[d] = std::max(a.id.reg[d], b.id.reg[d]);
     hi[d] = std::min(a.id.reg[d + 3], b.id.reg[d + 3]);
-    if (lo[d] > hi[d]) return 0.0;
+    if (lo[d] > hi[d]) return false;
   }
-  h = a.h == 0.0 ? b.h : (b.h == 0.0 ? a.h : std::min(a.h, b.h));
+  return true;
+}
+
+// The largest distance between the two places that the two sides would put
+// a node they share at, over the region lo..hi they share.
+double sharedgap(const Side& a, const Side& b, const hxint lo[3], const hxint hi[3]) {
   double most = 0.0;
   for (hxint k = lo[2]; k <= hi[2]; ++k)
     for (hxint j = lo[1]; j <= hi[1]; ++j)
@@ -125,11 +129,19 @@ double sharedgap(const Side& a, const Side& b, double& h) {
 // whatever the merge. A smaller gap, beyond the rounding of the placing,
 // is kept for the merge to judge.
 bool torn(const Side& a, const Side& b, std::vector<Trbbgap>& small) {
-  double h = 0.0;
-  const double e = sharedgap(a, b, h);
+  Trbbgap t;
+  if (!sharedregion(a, b, t.lo, t.hi)) return false;
+  const double h = a.h == 0.0 ? b.h : (b.h == 0.0 ? a.h : std::min(a.h, b.h));
   if (h == 0.0) return false;
+  const double e = sharedgap(a, b, t.lo, t.hi);
   if (e > 0.1 * h) return true;
-  if (e > 1e-9 * h) small.push_back({0, a.id.n, b.id.n, e});
+  if (e > 1e-9 * h) {
+    t.a = a.id.n;
+    t.b = b.id.n;
+    t.gap = e;
+    t.h = h;
+    small.push_back(std::move(t));
+  }
   return false;
 }
 
@@ -237,6 +249,40 @@ std::vector<hxint> trbbclashes(const Nodegrid& g, const std::function<bool(hxint
 }
 
 const std::vector<Trbbgap>& trbbgaps() { return gaps; }
+
+void trbbgapnodes(const Nodegrid& g, hxint ntrans) {
+  const hxint part = parmget(parm::nparts);
+  const hxint n[3] = {g.ni, g.nj, g.nk};
+  // A cell around the shared region every way: the layers of both sides'
+  // transitions along it, whose middle nodes each side makes of its own.
+  const hxint step = std::max<hxint>(idxtab.nodestep, 1);
+  for (Trbbgap& t : gaps) {
+    if (t.part != part) continue;
+    hxint box[6];
+    for (int d = 0; d < 3; ++d) {
+      box[d] = std::max<hxint>(t.lo[d] - step, 1);
+      box[d + 3] = std::min(t.hi[d] + step, n[d]);
+    }
+    t.seam.clear();
+    for (hxint k = box[2]; k <= box[5]; ++k)
+      for (hxint j = box[1]; j <= box[4]; ++j)
+        for (hxint i = box[0]; i <= box[3]; ++i) {
+          const hxint w = g.code(g.at(i, j, k));
+          if (isnode(w) && w <= mesh.nnode) t.seam.push_back(w);
+        }
+    if (ntrans >= 1)
+      trnodesin(ntrans, box, [&](const Trnode& r) {
+        if (r.node <= mesh.nnode) t.seam.push_back(r.node);
+      });
+    std::sort(t.seam.begin(), t.seam.end());
+    t.seam.erase(std::unique(t.seam.begin(), t.seam.end()), t.seam.end());
+    t.masters = bbmasternodenumbers(t.a);
+    const std::vector<hxint> other = bbmasternodenumbers(t.b);
+    t.masters.insert(t.masters.end(), other.begin(), other.end());
+    std::sort(t.masters.begin(), t.masters.end());
+    t.masters.erase(std::unique(t.masters.begin(), t.masters.end()), t.masters.end());
+  }
+}
 
 void trbbclashreset() { gaps.clear(); }
 

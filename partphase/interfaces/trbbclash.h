@@ -27,15 +27,26 @@ std::vector<hxint> trbbclashes(const Nodegrid& g, const std::function<bool(hxint
 
 // Two sides of a part, both placed, that put the nodes they share a little
 // apart (the halves of a face tied to masters that do not quite abut): the
-// part, their interfaces and the largest distance between a shared node's
-// two places. Only the merge joins their layers, where its tolerance is
-// above that distance; the last plan of each part's build leaves them here.
+// part, their interfaces, the largest distance between a shared node's two
+// places and the shorter spacing of the sides' nodes. Only the merge joins
+// their layers: the nodes of the seam between the halves (the part's nodes
+// within a cell of the region the two share, the grid's and the
+// transitions') and those of both masters' faces must come out of it as one
+// wherever two of them lie within that distance. The last plan of each
+// part's build leaves the pairs here, the end of the build their nodes.
 struct Trbbgap {
   hxint part = 0;
   hxint a = 0, b = 0;
   double gap = 0.0;
+  double h = 0.0;
+  hxint lo[3] = {}, hi[3] = {};  // the region the two share (full indices)
+  std::vector<hxint> seam;       // the part's nodes of the seam
+  std::vector<hxint> masters;    // the nodes of the two master faces
 };
 const std::vector<Trbbgap>& trbbgaps();
+// The nodes of the current part's gaps, from its grid g as the build left
+// it and its ntrans transition node records.
+void trbbgapnodes(const Nodegrid& g, hxint ntrans);
 // The per-run reset of the gaps (registered at start-up by partphase/hooks).
 void trbbclashreset();
 
