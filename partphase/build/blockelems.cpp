@@ -195,6 +195,8 @@ void indexblockloop(const Nodegrid& g0, hxint& wirewords) {
       trwrfacenodes(g, partphase::genstate.facebits, redbox, box, tr, partphase::genstate.trcount[2]);
       if (!codehas(code, Cap::ownnumbering) && genstate.remap == 0 && genstate.structured == 0)
         blocknumber(g, box);
+    } else {
+      trunmadesides();
     }
     blockinfo(genstate.partno, box);
     g = partgrid(g0.ni, g0.nj, g0.nk);

@@ -1,6 +1,7 @@
 // The transition context of a part build: see trservices.h.
 #include "partphase/build/trservices.h"
 
+#include "core/codetable.h"
 #include "part/partidx.h"
 #include "partphase/loops/partloops.h"
 #include "partphase/build/buildstate.h"
@@ -21,6 +22,13 @@ Trcontext trcontext(const Nodegrid& g) {
   c.exprflag = partloop.partexprflag;
   c.counts = partphase::genstate.trcount;
   c.facebits = &partphase::genstate.facebits;
+  // The block loop makes the transitions, and only for a part numbered block
+  // by block ("nerl" 0); a code that lays out the part's blocks itself makes
+  // them in its task-block pass (AUTODYN) or not at all.
+  if (!codehas(genstate.code, Cap::trbbtasks)) {
+    if (genstate.rule != 0) c.unmade = Trunmade::numbering;
+    else if (codehas(genstate.code, Cap::noblocktrans)) c.unmade = Trunmade::code;
+  }
   c.mat = genstate.mat;
   c.remapon = genstate.remap != 0 ? 1 : 0;
   c.intset = genstate.intset;

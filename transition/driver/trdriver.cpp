@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/codetable.h"
 #include "core/endrun.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -40,6 +41,8 @@ using Box = Trblockbox;
 // the sides that a dry run's own checks refused at some block.
 struct Plan {
   bool made = false;
+  Trunmade unmade = Trunmade::no;  // the build makes no transitions, and why
+  bool told = false;               // its sides were said
   std::set<hxint> forced, whole, ownrefused;
   std::map<hxint, hxint> mapcodes;
   std::map<std::pair<hxint, Box>, bool> verdicts;
@@ -640,6 +643,15 @@ void trplan(const Trcontext& ctx, const Trclashes& clashes) {
   plan = Plan{};
   plan.made = true;
   if (!precany(Plist::trbb)) return;
+  if (ctx.unmade != Trunmade::no) {
+    // No side is made: each is left where the part puts it, as without it.
+    plan.unmade = ctx.unmade;
+    const Precbufkeep keep;
+    for (const Precitem item : precwalk(Plist::trbb))
+      if (mastered(pb(Trbbw::iface)) && pb(Trbbw::samepart) != 1) plan.forced.insert(item.number);
+    (void)clashes([](hxint) { return false; });
+    return;
+  }
   const Trstate kept = state;
   const hxint quiet = msgstate.msgquiet;
   setmsgquiet(1);
@@ -687,6 +699,27 @@ void trplan(const Trcontext& ctx, const Trclashes& clashes) {
 }
 
 bool trsiderefused(hxint record) { return plan.made && plan.refusedwherever(record); }
+
+void trunmadesides() {
+  if (plan.unmade == Trunmade::no || plan.told) return;
+  plan.told = true;
+  const Codedesc* code = codedesc(parmget(parm::outcode));
+  const std::string why = plan.unmade == Trunmade::numbering
+                              ? "the node numbering rule (nerl) is" + fmti(parmget(parm::numrule), 3)
+                              : "the " + std::string(code != nullptr ? code->title : "output code's") + " deck takes none";
+  const Precbufkeep keep;
+  bool more = false;
+  for (const Precitem item : precwalk(Plist::trbb)) {
+    if (plan.forced.count(item.number) == 0) continue;
+    const hxint n = pb(Trbbw::iface);
+    warn(" warning - no transition is made for interface " + fmti(n, 6) + ": " + why);
+    warn(" warning   face: i=" + fmti(pb(Regionw::i1), 4) + "," + fmti(pb(Regionw::i2), 4) + ", j=" +
+         fmti(pb(Regionw::j1), 4) + "," + fmti(pb(Regionw::j2), 4) + ", k=" + fmti(pb(Regionw::k1), 4) + "," +
+         fmti(pb(Regionw::k2), 4));
+    more = unjoined[parmget(parm::nparts)].insert(n).second || more;
+  }
+  if (more) tellunjoined();
+}
 
 void trdriver(const Trcontext& ctx, const hxint box[6], const hxint red[3], hxint flags[6]) {
   const Judging J{plan, plan.made ? &plan : nullptr, {}, {}};

@@ -54,6 +54,11 @@ struct Trservices {
 
 struct Trfacebits;
 
+// Why a part's build makes no transitions at all: its node numbering rule
+// ("nerl" not 0) numbers the whole part in one sweep and calls no driver,
+// or its output code lays out the part without them (KIVA-3V's blocks).
+enum class Trunmade { no, numbering, code };
+
 // What the part build hands the transitions: the part's nodes, its element
 // order and coordinate kind, the counters of the four transition record
 // files (units 87 to 90), which the end-of-part driver owns, the element
@@ -75,6 +80,7 @@ struct Trcontext {
   // The grid nodes already recorded on unit 89 in this part's build (the
   // face-node bits), which the transition output step passes over.
   Trfacebits* facebits = nullptr;
+  Trunmade unmade = Trunmade::no;
   Trservices svc;
 };
 
@@ -143,8 +149,15 @@ std::vector<Trblockbox> trmeshblocks();
 // would both take the whole master face, one that would turn a block of
 // the part over): the driver refuses each wherever it lies, and the plan
 // is run again without them until it settles.
+// A build that makes no transitions (ctx.unmade) refuses every side with a
+// stored master, none placed.
 using Trclashes = std::function<std::vector<hxint>(const std::function<bool(hxint record)>& placed)>;
 void trplan(const Trcontext& ctx, const Trclashes& clashes);
+
+// The word of a build that makes no transitions, at its block loop: each
+// side the plan refused for it is said once a build, with its face, and
+// its interface is one that the end of the run names as left unjoined.
+void trunmadesides();
 
 // Whether the plan refuses the side of "trbb" record number record (at
 // every block it touches). A side whose master is not stored, or which
