@@ -1,8 +1,7 @@
-// The DYNA3D element cards: solids (a tetrahedron and a pentahedron in
-// their degenerate forms), beams with the section values their material's
+// The DYNA3D element cards: solids (wedges, pyramids and tetrahedra in the
+// collapsed forms of a brick), beams with the section values their material's
 // formulation asks for, shells, thick shells and interface save segments,
 // each numbered after the elements of its kind in the mesh.
-#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -26,14 +25,11 @@ D3end brick(D3read& r, bool tshell) {
   if (!r.nodefields(n, 8, r.large ? 14 : 16, r.large ? 8 : 5)) return r.ended();
   const hxint m = r.material(m0);
   if (m == 0) return D3end::stop;
-  // The degenerate forms: a tetrahedron (nodes 5 to 7 one node) and a
-  // pentahedron (nodes 5 and 6 one node, 7 another).
-  const bool tet = !tshell && n[4] == n[5] && n[5] == n[6];
-  if (!tshell && n[4] == n[5] && !tet) {
-    const hxint penta[8] = {n[2], n[3], n[0], n[1], n[6], n[4], n[4], n[6]};
-    std::copy_n(penta, 8, n);
-  }
-  rdbrickput(n, m, tet);
+  // A solid as DYNA3D reads it, its repeated nodes giving its shape (a
+  // card of nodes 5 and 6 one node is a wedge as it stands, one of nodes 5
+  // to 8 one node a pyramid with its apex); a thick shell as read.
+  if (tshell) rdbrickput(n, m, false);
+  else rdsolidput(n, m);
   ++(tshell ? r.tshells : r.solids);
   r.elmats.push_back(m);
   return D3end::go;

@@ -154,15 +154,7 @@ bool Dynread::solid() {
   if (!ok || pid <= 0 || pid > dynpidmax) return illegal();
   for (hxint& v : n)
     if ((v = node(v)) == 0) return false;
-  // The degenerate forms: a tetrahedron (nodes 4 to 7 one node) and a
-  // pentahedron (nodes 5 and 6 one node, 7 another); a pyramid (nodes 5 to
-  // 8 one node above four) is kept as it stands.
-  const bool tet = rdlsdytet(n);
-  if (n[4] == n[5] && n[5] != n[6]) {
-    const hxint penta[8] = {n[2], n[3], n[0], n[1], n[6], n[4], n[4], n[6]};
-    std::copy_n(penta, 8, n);
-  }
-  rdbrickput(n, matbase_ + pid, tet);
+  rdsolidput(n, matbase_ + pid);
   pidmax_ = std::max(pidmax_, pid);
   solids_.push_back(eid);
   return true;

@@ -78,6 +78,10 @@ void rdbrickput(const hxint n[8], hxint m, bool tet) {
   meshadd(&Meshcounts::nlinface, 6);
 }
 
+void rdsolidput(const hxint n[8], hxint m) {
+  rdbrickput(n, m, n[3] == n[4] && n[4] == n[5] && n[5] == n[6] && n[6] == n[7]);
+}
+
 bool rdquadkinds(hxint before, hxint n20, hxint n27) {
   const bool tri = elemorder.kind == 3;  // the decks write 27 nodes a brick
   const bool mixed = (n20 > 0 && (n27 > 0 || tri)) || (n27 > 0 && before > 0 && !tri);

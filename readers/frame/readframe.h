@@ -53,14 +53,18 @@ void rdrange(std::string_view text, hxint first, hxint last, int width = 9);
 // (nothing for none), the mesh's count c then advanced by count.
 void rdadded(std::string_view text, hxint before, hxint count, hxint Meshcounts::*c);
 
-// Whether the eight nodes of an LS-DYNA solid card are its tetrahedron
-// form, n1 n2 n3 n4 n4 n4 n4 n4 (nodes 4 to 7 one node: a pyramid, n1 n2 n3
-// n4 n5 n5 n5 n5, keeps its apex).
-inline bool rdlsdytet(const hxint n[8]) { return n[3] == n[4] && n[4] == n[5] && n[5] == n[6]; }
 // An 8-node brick record of nodes n (a tetrahedron in its degenerate form
 // n1 n2 n3 n3 n4 n4 n4 n4 when tet) and material m, written and counted
 // with its six faces.
 void rdbrickput(const hxint n[8], hxint m, bool tet);
+// A solid card of an LS-DYNA or DYNA3D deck or a dynain file (nodes n,
+// material m) as its solver reads it: the brick of its eight nodes, its
+// repeated nodes giving its shape (a wedge n1 n2 n3 n4 n5 n5 n6 n6, a
+// pyramid n1 n2 n3 n4 n5 n5 n5 n5 with its apex), but the tetrahedron
+// n1 n2 n3 n4 n4 n4 n4 n4 (nodes 4 to 8 one node), which the solvers take
+// for the tetrahedron of its four nodes, written in the brick form of one,
+// n1 n2 n3 n3 n4 n4 n4 n4.
+void rdsolidput(const hxint n[8], hxint m);
 // Whether a file's 20-node and 27-node bricks (n20, n27) may join the
 // model, whose quadratic bricks before number before: the decks write every
 // quadratic brick of a model with the same nodes (27 in the 27-node mode,

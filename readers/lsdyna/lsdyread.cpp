@@ -241,7 +241,8 @@ Pass Elempass::solid(bool tshell) {
   if (!nodes(n, 8)) return Pass::illegal;
   const hxint m = mat(pid, tshell ? kindtshell : kindsolid);
   if (m == 0) return Pass::illegal;
-  rdbrickput(n, m, !tshell && rdlsdytet(n));
+  if (tshell) rdbrickput(n, m, false);
+  else rdsolidput(n, m);
   ++(tshell ? r_.m.ntshell : r_.m.nsolid);
   if (r_.m.elemids) {
     r_.m.bricks.add(e, line);

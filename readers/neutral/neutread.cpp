@@ -5,13 +5,16 @@
 // READ reads the file in two passes: the nodes (packet 1) with the count
 // the summary packet (26) announces, then the elements (packet 2) of first
 // and second order, whatever order the packets come in; every other packet
-// is passed over by its card count. A file material (the negative of a
+// is passed over by its card count. An element of a shape the part takes
+// none of (a bar, a 9-node triangle ...) makes nothing: one warning a shape
+// and node count says how many. A file material (the negative of a
 // property id of -2 or less, else 1) is the material offset plus it, the
 // offset the materials defined before the first NEUTRAL read of the run; a
 // copy of the part shifts it by the copy's material increment.
 #include <algorithm>
 #include <bit>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/matrec.h"
@@ -76,6 +79,8 @@ class Neutread {
   hxint announced_ = -1;
   hxint nnode0_ = mesh.nnode, nbrick0_ = mesh.nbrick8, nshell0_ = mesh.nshell4;
   hxint filematmax_ = 0;  // the largest file material met
+  // The elements that made nothing: (shape, node count) and how many.
+  std::vector<std::pair<std::pair<hxint, hxint>, hxint>> left_;
 };
 
 void Neutread::fail(const std::string& text) const {
@@ -216,6 +221,8 @@ constexpr Shape shapes[] = {
     {4, 8, 8, {1, 2, 3, 4, 5, 6, 7, 8}},
     {5, 4, 10, {1, 2, 3, 1, 4, 4, 4, 4}},
     {5, 10, 20, {1, 2, 3, 3, 4, 4, 4, 4, 5, 6, 3, 7, 4, 4, 4, 4, 8, 9, 10, 10}},
+    {6, 5, 10, {1, 2, 3, 4, 5, 5, 5, 5}},
+    {6, 13, 20, {1, 2, 3, 4, 5, 5, 5, 5, 6, 7, 8, 9, 5, 5, 5, 5, 10, 11, 12, 13}},
     {7, 6, 10, {1, 3, 6, 4, 2, 2, 5, 5}},
     {7, 15, 20, {1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 3, 9, 13, 14, 6, 15, 10, 11, 12, 12}},
     {8, 8, 10, {1, 2, 3, 4, 5, 6, 7, 8}},
@@ -260,7 +267,12 @@ bool Neutread::element(const Header& h) {
   }
   const Shape* s = std::find_if(std::begin(shapes), std::end(shapes),
                                 [&](const Shape& t) { return t.iv == h.iv && t.nodes == nodes; });
-  if (s != std::end(shapes)) {
+  if (s == std::end(shapes)) {
+    const std::pair<hxint, hxint> kind{h.iv, nodes};
+    auto k = std::find_if(left_.begin(), left_.end(), [&](const auto& e) { return e.first == kind; });
+    if (k == left_.end()) left_.push_back({kind, 1});
+    else ++k->second;
+  } else {
     // The element's nodes as the mesh's.
     std::vector<hxint> n(static_cast<std::size_t>(nodes));
     for (hxint k = 0; k < nodes; ++k) {
@@ -338,6 +350,12 @@ void Neutread::summary() const {
   }
   if (mesh.nbrick8 > nbrick0_) rdrange(" Bricks and thick shells from ", nbrick0_ + 1, mesh.nbrick8);
   if (mesh.nshell4 > nshell0_) rdrange(" Shells from ", nshell0_ + 1, mesh.nshell4);
+  for (const auto& [kind, count] : left_) {
+    // Shape 2 is the bar; the part's elements are solids and shells.
+    const std::string what = kind.first == 2 ? " bar elements" : " elements of shape " + std::to_string(kind.first) +
+                                                                   " with " + std::to_string(kind.second) + " nodes";
+    putmsgtext(" warning - " + fmti(count, 8) + what + " of the NEUTRAL file are not read: they make no element");
+  }
 }
 
 }  // namespace

@@ -4,9 +4,9 @@ c a move by 3 in x): four materials (a solid, a resultant beam, a shell, a
 c thick shell, with their section cards), a beam integration rule and two
 c shell rules (one equally spaced, without point cards), twenty nodes of
 c 10-column coordinates with their codes, a hexahedron, a tetrahedron and
-c a pentahedron in their degenerate forms, a beam with its section values,
-c a shell with its thicknesses, a thick shell and an interface save
-c segment; each copy takes materials and rules of its own after those
+c a wedge in the collapsed forms of a brick (nodes 4 to 8 one node; 5 and
+c 6 one, 7 and 8 another), a beam with its section values, a shell with
+c its thicknesses, a thick shell and an interface save segment; each copy takes materials and rules of its own after those
 c before it. The second deck has 20-column coordinates ("e20.0").
 dyna3d
 mof out.d3
