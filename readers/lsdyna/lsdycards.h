@@ -12,6 +12,7 @@
 #include "input/lexutil.h"
 #include "readers/frame/cardfile.h"
 #include "readers/frame/idmaps.h"
+#include "readers/frame/rdties.h"
 
 namespace hx {
 
@@ -84,6 +85,9 @@ struct Lsdymesh {
   hxint q0 = 0;  // the 20- and 27-node bricks before
   hxint nsolid = 0, ntshell = 0, nshell = 0, nbeam = 0, nquad = 0;
   Pairtable nodes;  // (file node id, position), sorted by id
+  Rdties ties;      // the tied node sets, each one node
+  // The mesh node of the file's node at position pos.
+  hxint node(hxint pos) const { return n0 + ties.kept(pos); }
   // (file element id, position among its kind: solids and thick shells
   // one kind, the 20- and 27-node solids another), kept only for a deck
   // with element sets.

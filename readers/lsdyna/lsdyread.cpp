@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/matrec.h"
@@ -23,6 +25,7 @@
 #include "part/meshcounts.h"
 #include "part/partidx.h"
 #include "part/parttable.h"
+#include "readers/frame/cardfields.h"
 #include "readers/frame/idmaps.h"
 #include "readers/frame/meshreaders.h"
 #include "readers/frame/readframe.h"
@@ -54,6 +57,7 @@ struct Lsdyread {
   hxint matlo = 0, mathi = 0;
   bool anyelem = false, anyset = false;
   hxint n27 = 0;  // of the quadratic bricks, the 27-node ones
+  hxint kept = 0;     // the deck's nodes that stay nodes (its tied sets joined)
   hxint status = 0;  // of a failed read
   std::vector<Nodeentry> pending;  // nodes on their way to the node page
 };
@@ -73,9 +77,51 @@ void flushpending(Lsdyread& r) {
   r.pending.clear();
 }
 
+// A data card of "*NODE": its id and its node; false after the message of
+// a field that does not read or a constraint value outside the table.
+bool nodecard(const Lsdypass& p, hxint& id, Nodeentry& node) {
+  Lsdyvalues v(p);
+  hxint tc = 0, rc = 0, code = 0;
+  double x = 0.0, y = 0.0, z = 0.0;
+  if (!v.i(1, 1, 8, id) || !v.r(2, 9, 16, x) || !v.r(3, 25, 16, y) || !v.r(4, 41, 16, z) ||
+      !v.rounded(5, 57, 8, tc) || !v.rounded(6, 65, 8, rc))
+    return false;
+  if (!rdtcrc(tc, rc, code)) {
+    lsdyillegal(p.line());
+    return false;
+  }
+  node = {x, y, z, code};
+  return true;
+}
+
+// A data card of "*SET_NODE_LIST" (the card-th of its keyword, title: of
+// its _TITLE option) or of "*CONSTRAINED_TIED_NODES_FAILURE" (tied) into
+// the tied sets; false after the message of a field that does not read.
+bool tiecard(const Lsdypass& p, Rdties& ties, hxint card, bool title, bool tied) {
+  Lsdyvalues v(p);
+  hxint id = 0;
+  if (tied || card == (title ? 2 : 1)) {
+    if (!v.i(1, 1, 10, id)) return false;
+    if (tied) ties.tied(id);
+    else ties.set(id);
+    return true;
+  }
+  if (title && card == 1) return true;
+  for (int j = 0; j < 8; ++j) {
+    const std::size_t col = 1 + 10 * static_cast<std::size_t>(j);
+    if (!v.free() && cardblank(cardcols(p.card(), col, 10))) break;
+    if (!v.i(j + 1, col, 10, id)) return false;
+    if (id > 0) ties.member(id);
+  }
+  return true;
+}
+
 Pass nodepass(Lsdyread& r) {
   Lsdypass p(lsdyfile.file);
   bool innode = false;  // the current keyword is *NODE (found once a keyword)
+  int tie = 0;          // 1 "*SET_NODE_LIST", 2 "*CONSTRAINED_TIED_NODES_FAILURE"
+  bool title = false;
+  hxint cards = 0;      // the data cards of the keyword so far
   for (;;) {
     const Lsdypass::Next n = p.next();
     if (n == Lsdypass::end) break;
@@ -91,28 +137,79 @@ Pass nodepass(Lsdyread& r) {
                     p.kwis("SET_TSHELL");
       r.anyset = r.anyset || r.m.elemids;
       innode = p.kwexact("NODE");
+      tie = p.kwis("SET_NODE_LIST") ? 1 : p.kwis("CONSTRAINED_TIED_NODES_FAILURE") ? 2 : 0;
+      title = p.kw().find("_TITLE") != std::string_view::npos;
+      cards = 0;
       if (lsdysolidnodes(p) == 0) {
         solidunread(p);
         return Pass::illegal;
       }
       continue;
     }
+    if (tie != 0 && !tiecard(p, r.m.ties, ++cards, title, tie == 2)) return Pass::illegal;
     if (!innode) continue;
-    Lsdyvalues v(p);
-    hxint id = 0, tc = 0, rc = 0, code = 0;
-    double x = 0.0, y = 0.0, z = 0.0;
-    if (!v.i(1, 1, 8, id) || !v.r(2, 9, 16, x) || !v.r(3, 25, 16, y) || !v.r(4, 41, 16, z) ||
-        !v.rounded(5, 57, 8, tc) || !v.rounded(6, 65, 8, rc))
-      return Pass::illegal;
-    if (!rdtcrc(tc, rc, code)) {
-      lsdyillegal(p.line());
-      return Pass::illegal;
-    }
+    hxint id = 0;
+    Nodeentry node{};
+    if (!nodecard(p, id, node)) return Pass::illegal;
     r.m.nodes.add(id, p.line());
-    r.pending.push_back({x, y, z, code});
+    r.pending.push_back(node);
     if (r.pending.size() == 4096) flushpending(r);
   }
   return Pass::done;
+}
+
+// Each "*NODE" card of the deck from its first line, f(its position from
+// 1, its node); false after a failed read (its status kept) or a card that
+// does not read.
+template <class F>
+bool eachnode(Lsdyread& r, F&& f) {
+  Lsdypass p(lsdyfile.file);
+  bool innode = false;
+  hxint k = 0;
+  for (;;) {
+    const Lsdypass::Next n = p.next();
+    if (n == Lsdypass::end) return true;
+    if (n == Lsdypass::failed) {
+      r.status = p.status();
+      return false;
+    }
+    if (n == Lsdypass::keyword) innode = p.kwexact("NODE");
+    if (n != Lsdypass::data || !innode) continue;
+    hxint id = 0;
+    Nodeentry node{};
+    if (!nodecard(p, id, node)) return false;
+    f(++k, node);
+  }
+}
+
+// The deck's tied sets joined: where a node joins an earlier one, the
+// nodes placed again (the node file back at mark) without those.
+bool jointies(Lsdyread& r, const Nodemark& mark) {
+  const auto n = static_cast<hxint>(r.m.nodes.pairs.size());
+  r.kept = r.m.ties.join(r.m.nodes, n);
+  if (r.kept == n) {
+    r.m.ties.report(0.0);
+    return true;
+  }
+  noderollback(mark);
+  r.pending.clear();
+  std::vector<Nodeentry> kept;  // the coordinates of the nodes that stay
+  kept.reserve(static_cast<std::size_t>(r.kept));
+  double apart = 0.0;
+  if (!eachnode(r, [&](hxint k, const Nodeentry& e) {
+        if (r.m.ties.joins(k)) {
+          const Nodeentry& b = kept[static_cast<std::size_t>(r.m.ties.kept(k)) - 1];
+          apart = std::max({apart, std::fabs(e.x - b.x), std::fabs(e.y - b.y), std::fabs(e.z - b.z)});
+          return;
+        }
+        kept.push_back(e);
+        r.pending.push_back(e);
+        if (r.pending.size() == 4096) flushpending(r);
+      }))
+    return false;
+  flushpending(r);
+  r.m.ties.report(apart);
+  return true;
 }
 
 // The data card after an element's first: 1 read, 0 a keyword came (it
@@ -176,7 +273,7 @@ hxint Elempass::node(hxint id) {
     inputerr(1);
     return 0;
   }
-  return r_.m.n0 + k;
+  return r_.m.node(k);
 }
 
 bool Elempass::nodes(hxint* n, int count) {
@@ -414,7 +511,7 @@ Pass Elempass::run() {
 // The summary lines and the counts, the materials' header words.
 void finish(Lsdyread& r) {
   const Lsdymesh& m = r.m;
-  const auto n = static_cast<hxint>(m.nodes.pairs.size());
+  const hxint n = r.kept;
   if (n > 0) {
     rdrange(" Nodes from ", m.n0 + 1, m.n0 + n);
     meshadd(&Meshcounts::nnode, n);
@@ -489,6 +586,7 @@ void rdlsdyna(hxint& status) {
   r.m.r0 = mesh.nbrick8b;
   r.m.q0 = mesh.nbrick20;
   r.base = rdmatbase();
+  const Nodemark mark = nodemarknow();
   Pass got = nodepass(r);
   flushpending(r);
   if (got == Pass::failed) {
@@ -496,6 +594,11 @@ void rdlsdyna(hxint& status) {
     return;
   }
   if (Pairtable::Twice t; !r.m.nodes.sort(t)) return rdtwice("node", t.id, t.first, t.second);
+  r.kept = static_cast<hxint>(r.m.nodes.pairs.size());
+  if (got == Pass::done && r.m.ties.any() && (!rewound(status) || !jointies(r, mark))) {
+    status = r.status != 0 ? r.status : 1;
+    return;
+  }
   if (got == Pass::done && r.anyelem) {
     if (!rewound(status)) return;
     got = Elempass(r).run();

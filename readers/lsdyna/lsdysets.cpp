@@ -232,7 +232,7 @@ bool Setpass::members() {
         inputerr(1);
         return false;
       }
-      nsetadd(set_, m_.n0 + pos);
+      nsetadd(set_, m_.node(pos));
       continue;
     }
     const Pairtable& t = k.kind == Setkind::beam ? m_.beams : k.kind == Setkind::shell ? m_.shells : m_.bricks;
@@ -267,7 +267,7 @@ bool Setpass::segment() {
       inputerr(1);
       return false;
     }
-    id = m_.n0 + pos;
+    id = m_.node(pos);
   }
   const Segment s = normal(n);
   (s.tri ? tris_ : quads_).try_emplace(keyof(s), Segentry{s});

@@ -1,6 +1,6 @@
 // The readers' frame: the identifier maps, the number fields of the cards,
-// the LS-DYNA constraint code, the material base, and what a failed read
-// leaves of the model.
+// the LS-DYNA constraint code, the material base, the tied node sets, and
+// what a failed read leaves of the model.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "part/meshcounts.h"
 #include "readers/frame/cardfields.h"
 #include "readers/frame/idmaps.h"
+#include "readers/frame/rdties.h"
 #include "readers/frame/readframe.h"
 #include "tests/support/session.h"
 
@@ -118,6 +119,35 @@ TEST(Readframe, ConstraintCodes) {
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(rdtcrc(8, 0, code)) << "a value outside the table is refused, not carried over";
   EXPECT_FALSE(rdtcrc(0, -1, code));
+}
+
+// Tied sets joined: two sets that share a node make one node of three (its
+// first), a set of one node keeps it, a set that names a node the file
+// does not give or no set at all joins nothing; the nodes that stay are
+// numbered in file order.
+TEST(Readframe, TiedSets) {
+  hxtest::Session s;
+  Pairtable ids;
+  for (const hxint id : {10, 20, 30, 40, 50, 60, 70}) ids.add(id, id);
+  Pairtable::Twice twice;
+  ASSERT_TRUE(ids.sort(twice));
+  Rdties t;
+  const struct {
+    hxint sid;
+    std::vector<hxint> members;
+  } sets[] = {{1, {60, 30}}, {2, {30, 20}}, {3, {70}}, {4, {50, 99}}};
+  for (const auto& e : sets) {
+    t.set(e.sid);
+    for (const hxint id : e.members) t.member(id);
+  }
+  for (const hxint sid : {1, 2, 3, 4, 5}) t.tied(sid);
+  ASSERT_EQ(t.join(ids, 7), 5);
+  // File positions 1..7: 20, 30 and 60 are one (the node of 20, position 2).
+  const hxint kept[8] = {0, 1, 2, 2, 3, 4, 2, 5};
+  for (hxint k = 1; k <= 7; ++k) EXPECT_EQ(t.kept(k), kept[k]) << k;
+  EXPECT_TRUE(t.joins(3) && t.joins(6));
+  EXPECT_FALSE(t.joins(2) || t.joins(5) || t.joins(7));
+  EXPECT_EQ(t.root(6), 2);
 }
 
 }  // namespace
