@@ -764,10 +764,11 @@ void solidcards(hxint mode) {
   eachbrick20(xyz, g.shapes.turned, [&](hxint ordinal, hxint mat, const hxint* stored, hxint kind, const hxint* out,
                                         bool flipped) {
     if (kind == 10) {
-      // The corners, then the mid-sides of the edges 1-2, 2-3, 3-1, 2-4, 3-4, 1-4.
-      static constexpr int seq[10] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 8};
+      // The corners, then the mid-sides of the edges 1-2, 2-3, 3-1, 1-4,
+      // 2-4, 3-4 (N5 to N10 of LS-DYNA's ten-node tetrahedron), which is
+      // brickdegen's order.
       Tet10 t{ordinal, mat, {}};
-      for (int q = 0; q < 10; ++q) t.nodes[q] = out[seq[q] - 1];
+      std::copy(out, out + 10, t.nodes);
       tets.push_back(t);
       return true;
     }

@@ -11,7 +11,6 @@
 #include "core/wordops.h"
 #include "input/message.h"
 #include "input/tokens.h"
-#include "part/partidx.h"
 
 namespace hx {
 
@@ -80,16 +79,6 @@ void rdbrickput(const hxint n[8], hxint m, bool tet) {
 
 void rdsolidput(const hxint n[8], hxint m) {
   rdbrickput(n, m, n[3] == n[4] && n[4] == n[5] && n[5] == n[6] && n[6] == n[7]);
-}
-
-bool rdquadkinds(hxint before, hxint n20, hxint n27) {
-  const bool tri = elemorder.kind == 3;  // the decks write 27 nodes a brick
-  const bool mixed = (n20 > 0 && (n27 > 0 || tri)) || (n27 > 0 && before > 0 && !tri);
-  if (!mixed) return true;
-  putmsgtext(" error - 20- and 27-node bricks in one model (a deck writes all as the one or all as the other): the "
-             "file is not read");
-  inputerr(1);
-  return false;
 }
 
 void rdshellput(const hxint n[4], const double t[4], hxint m, double offset, double beta) {

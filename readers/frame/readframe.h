@@ -65,12 +65,6 @@ void rdbrickput(const hxint n[8], hxint m, bool tet);
 // for the tetrahedron of its four nodes, written in the brick form of one,
 // n1 n2 n3 n3 n4 n4 n4 n4.
 void rdsolidput(const hxint n[8], hxint m);
-// Whether a file's 20-node and 27-node bricks (n20, n27) may join the
-// model, whose quadratic bricks before number before: the decks write every
-// quadratic brick of a model with the same nodes (27 in the 27-node mode,
-// else 20), so that the two would be written as one, a 20-node brick with
-// seven nodes 0. False after the message and the input-error report.
-[[nodiscard]] bool rdquadkinds(hxint before, hxint n20, hxint n27);
 // A shell record of nodes n, thicknesses t at its corners, material m,
 // offset and material angle (0: none), written and counted.
 void rdshellput(const hxint n[4], const double t[4], hxint m, double offset = 0.0, double beta = 0.0);

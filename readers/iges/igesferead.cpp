@@ -26,6 +26,7 @@
 #include "part/meshcounts.h"
 #include "part/parttable.h"
 #include "readers/frame/meshreaders.h"
+#include "readers/frame/quadcentres.h"
 #include "readers/frame/readframe.h"
 #include "readers/iges/igesfe.h"
 
@@ -54,6 +55,9 @@ class Igesfe {
   [[nodiscard]] bool elements();
   // The nodal loads and constraints (418) of the file.
   void conditions();
+  // The file's 20-node bricks (the 20-node records after first) given their
+  // centre nodes in the 27-node mode, the nodes placed after the file's.
+  void centres(hxint first);
   Wavector<Nodeentry> placed;  // the nodes in their order
 
  private:
@@ -205,6 +209,15 @@ void Igesfe::solid(hxint topo, const std::vector<hxint>& n, hxint off) {
   scrbr20put(rec);
   meshadd(&Meshcounts::nquadface, 6);
   ++a_.bricks20;
+}
+
+void Igesfe::centres(hxint first) {
+  const hxint count = mesh.nbrick20 + a_.bricks20 - first;
+  if (!rdneedcentres(count, 0)) return;
+  std::vector<Nodeentry> added;
+  rdcentres(first, count, Rdentries(placed.data(), base_), base_ + static_cast<hxint>(placed.size()) + 1, added);
+  for (const Nodeentry& e : added) placed.push_back(e);
+  a_.nodes += static_cast<hxint>(added.size());
 }
 
 void Igesfe::shell(hxint topo, const std::vector<hxint>& n, hxint off) {
@@ -516,8 +529,10 @@ void rdiges(hxint& status) {
   for (const Igesfilerec* f : files) {
     Igesfe r(f->first, f->last, a);
     r.nodes();
+    const hxint quad0 = nbrick200 + a.bricks20;
     const bool ok = r.elements();
     if (ok && igesopts.cond) r.conditions();
+    if (ok) r.centres(quad0);
     // The nodes go to the node page after the elements that name them.
     if (!r.placed.empty()) scrndaddmany(r.placed.data(), static_cast<hxint>(r.placed.size()), partbox(part));
     if (!ok) {

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/matrec.h"
@@ -28,6 +29,7 @@
 #include "readers/frame/cardfields.h"
 #include "readers/frame/idmaps.h"
 #include "readers/frame/meshreaders.h"
+#include "readers/frame/quadcentres.h"
 #include "readers/frame/readframe.h"
 #include "readers/frame/readstate.h"
 #include "readers/lsdyna/lsdycards.h"
@@ -57,6 +59,7 @@ struct Lsdyread {
   hxint matlo = 0, mathi = 0;
   bool anyelem = false, anyset = false;
   hxint n27 = 0;  // of the quadratic bricks, the 27-node ones
+  hxint centres = 0;  // the centre nodes made for the others (rdcentres), after the deck's
   hxint kept = 0;     // the deck's nodes that stay nodes (its tied sets joined)
   hxint status = 0;  // of a failed read
   std::vector<Nodeentry> pending;  // nodes on their way to the node page
@@ -212,6 +215,35 @@ bool jointies(Lsdyread& r, const Nodemark& mark) {
   return true;
 }
 
+// The deck's nodes in file order, as the node pass read them.
+struct Deckxyz final : Nodexyz {
+  hxint n0 = 0;
+  std::vector<double> xyz;
+  void at(hxint node, double p[3]) const override {
+    const auto k = 3 * static_cast<std::size_t>(node - n0 - 1);
+    p[0] = xyz[k], p[1] = xyz[k + 1], p[2] = xyz[k + 2];
+  }
+};
+
+// The read's 20-node solids in a model of 27-node bricks given their
+// centre nodes (their coordinates from the deck's nodes, read again: the
+// node pass keeps none), written after the deck's nodes.
+bool centrenodes(Lsdyread& r) {
+  Deckxyz d;
+  d.n0 = r.m.n0;
+  d.xyz.reserve(3 * static_cast<std::size_t>(r.kept));
+  if (!eachnode(r, [&](hxint k, const Nodeentry& e) {
+        if (!r.m.ties.joins(k)) d.xyz.insert(d.xyz.end(), {e.x, e.y, e.z});
+      }))
+    return false;
+  std::vector<Nodeentry> added;
+  rdcentres(r.m.q0, r.m.nquad, d, r.m.n0 + r.kept + 1, added);
+  r.pending = std::move(added);
+  r.centres = static_cast<hxint>(r.pending.size());
+  flushpending(r);
+  return true;
+}
+
 // The data card after an element's first: 1 read, 0 a keyword came (it
 // takes over, the element is dropped), -1 the end of the file, -2 a
 // failed read.
@@ -240,6 +272,9 @@ class Elempass {
   Pass after(int got) { return got == -1 ? Pass::cut : Pass::failed; }
   Pass solid(bool tshell);
   Pass quadsolid(int count);
+  // A 20- or 27-node brick record of nodes n (in the order of the record)
+  // and part pid written and counted, of element id e at line.
+  Pass quadput(const hxint* n, int count, hxint pid, hxint e, hxint line);
   Pass shell();
   Pass beam();
   // The current keyword's element kind and options, found once a keyword.
@@ -321,19 +356,25 @@ Pass Elempass::solid(bool tshell) {
     if (got <= 0) return got == 0 ? Pass::done : after(got);
     Lsdyvalues v(p_);
     if (!fits(v, 10, p_.line())) return Pass::illegal;
-    for (int j = 0; j < 8; ++j)
-      if (!v.i(1 + j, 1 + 8 * static_cast<std::size_t>(j), 8, n[j])) return Pass::illegal;
-    // A card of ten nodes is a ten-node tetrahedron, whose mid-side nodes
-    // decks order in more than one way: refused rather than guessed.
-    for (int j = 8; j < 10; ++j) {
-      hxint more = 0;
-      if (!v.i(1 + j, 1 + 8 * static_cast<std::size_t>(j), 8, more)) return Pass::illegal;
-      if (more == 0) continue;
-      putmsgtext(" error - LS-DYNA solid " + std::to_string(e) + " at line " + std::to_string(p_.line()) +
-                 " has ten nodes: ten-node tetrahedra are not read");
-      inputerr(1);
-      return Pass::illegal;
+    hxint t[10] = {};
+    for (int j = 0; j < 10; ++j)
+      if (!v.i(1 + j, 1 + 8 * static_cast<std::size_t>(j), 8, t[j])) return Pass::illegal;
+    if (t[8] != 0 || t[9] != 0) {
+      // A ten-node tetrahedron: its corners, then the mid-sides of its
+      // edges 1-2, 2-3, 3-1, 1-4, 2-4 and 3-4, as a 20-node brick of its
+      // base 1-2-3 and its apex 4.
+      if (std::find(t, t + 10, 0) != t + 10) {
+        putmsgtext(" error - LS-DYNA solid " + std::to_string(e) + " at line " + std::to_string(p_.line()) +
+                   " has nine or ten nodes, a node 0 among them: a ten-node tetrahedron names ten");
+        inputerr(1);
+        return Pass::illegal;
+      }
+      if (!nodes(t, 10)) return Pass::illegal;
+      const hxint q[20] = {t[0], t[1], t[2], t[2], t[3], t[3], t[3], t[3], t[4], t[5],
+                           t[2], t[6], t[3], t[3], t[3], t[3], t[7], t[8], t[9], t[9]};
+      return quadput(q, 20, pid, e, line);
     }
+    std::copy(t, t + 8, n);
   }
   if (!nodes(n, 8)) return Pass::illegal;
   const hxint m = mat(pid, tshell ? kindtshell : kindsolid);
@@ -393,6 +434,10 @@ Pass Elempass::quadsolid(int count) {
       if (!v.i(1 + j, 1 + 8 * static_cast<std::size_t>(j), 8, n[at + j])) return Pass::illegal;
   }
   if (!nodes(n, count)) return Pass::illegal;
+  return quadput(n, count, pid, e, line);
+}
+
+Pass Elempass::quadput(const hxint* n, int count, hxint pid, hxint e, hxint line) {
   const hxint m = mat(pid, kindsolid);
   if (m == 0) return Pass::illegal;
   hxint rec[29] = {};
@@ -511,7 +556,7 @@ Pass Elempass::run() {
 // The summary lines and the counts, the materials' header words.
 void finish(Lsdyread& r) {
   const Lsdymesh& m = r.m;
-  const hxint n = r.kept;
+  const hxint n = r.kept + r.centres;
   if (n > 0) {
     rdrange(" Nodes from ", m.n0 + 1, m.n0 + n);
     meshadd(&Meshcounts::nnode, n);
@@ -608,6 +653,13 @@ void rdlsdyna(hxint& status) {
     return;
   }
   if (!rdquadkinds(r.m.q0, r.m.nquad - r.n27, r.n27)) return;
+  if (rdneedcentres(r.m.nquad - r.n27, r.n27)) {
+    if (!rewound(status)) return;
+    if (!centrenodes(r)) {
+      status = r.status != 0 ? r.status : 1;
+      return;
+    }
+  }
   if (got == Pass::done && r.anyset) {
     // A set names its elements by their ids among those of their kind.
     for (Pairtable* t : {&r.m.solidids, &r.m.bricks, &r.m.quads, &r.m.shells, &r.m.beams})

@@ -24,6 +24,7 @@
 #include "part/parttable.h"
 #include "part/partidx.h"
 #include "readers/frame/meshreaders.h"
+#include "readers/frame/quadcentres.h"
 #include "readers/frame/readframe.h"
 #include "readers/nastran/nascord.h"
 #include "readers/nastran/nassweeps.h"
@@ -106,6 +107,29 @@ void writenodes(hxint part) {
   if (!page.empty()) scrndaddmany(page.data(), static_cast<hxint>(page.size()), partbox(part));
 }
 
+// The grids' coordinates as the nodes of the build have them.
+struct Gridxyz final : Nodexyz {
+  void at(hxint node, double p[3]) const override {
+    const Nasstate& n = st();
+    const auto k = static_cast<std::size_t>(node - n.nnode0 - 1);
+    p[0] = n.x[k], p[1] = n.y[k], p[2] = n.z[k];
+  }
+};
+
+// The 20-node solids of the build (after quad0) in a model of 27-node
+// bricks given their centre nodes, written after the grids.
+void centrenodes(hxint quad0, hxint part) {
+  Nasstate& n = st();
+  const Nascounts& c = n.counts;
+  n.centres = 0;
+  if (!rdneedcentres(c.hexa20 + c.penta15 + c.tetra10 + c.pyram13, c.hexa27)) return;
+  std::vector<Nodeentry> added;
+  rdcentres(quad0, mesh.nbrick20 - quad0, Gridxyz{}, n.nnode0 + static_cast<hxint>(n.x.size()) + 1, added);
+  if (added.empty()) return;
+  scrndaddmany(added.data(), static_cast<hxint>(added.size()), partbox(part));
+  n.centres = static_cast<hxint>(added.size());
+}
+
 template <class Handler>
 bool sweep(std::initializer_list<std::string_view> names, Handler h) {
   Nassweep s(names);
@@ -168,6 +192,7 @@ void rdnastran(hxint copy, hxint part, hxint& status) {
   }
   n.elems.clear();
   n.shellnodes.clear();
+  const hxint quad0 = mesh.nbrick20;
   const Nascounts& c = n.counts;
   n.elems.reserve(static_cast<std::size_t>(c.hexa8 + c.hexa20 + c.hexa27 + c.penta6 + c.penta15 + c.tetra4 + c.tetra10 +
                                            c.pyram5 + c.pyram13 + c.shells + c.shells8 + c.beams));
@@ -180,6 +205,7 @@ void rdnastran(hxint copy, hxint part, hxint& status) {
                return g == Nasgot::notmine ? nasotherelem(s) : g;
              }))
     return void(status = 1);
+  centrenodes(quad0, part);
   naselemsdone();
   if (!sweep({"PLOAD4", "FORCE1", "FORCE2", "FORCE", "MOMENT1", "MOMENT2", "MOMENT"},
              [](Nassweep& s) { return nasload(s); }))

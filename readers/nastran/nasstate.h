@@ -116,6 +116,7 @@ struct Nasstate {
   hxint warnings = 0;               // elements without a usable property
   hxint disasm = 0;                 // continuations no handler took, of the pass or the build
   hxint nnode0 = 0;                 // the mesh's nodes before the build
+  hxint centres = 0;                // the centre nodes the build made (rdcentres), after the grids
   hxint lsys0 = 0;                  // the local systems before the build's nodes
 };
 namespace readers {

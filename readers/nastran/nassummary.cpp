@@ -106,6 +106,7 @@ void nassummary(bool firstbuild) {
                {c.pyram13, " quadratic PYRAMID 13 node brick elements"},
                {c.tetra10, " quadratic TETRA 10 node brick elements"},
                {c.hexa27, " triquadratic CHEXA27 27 node brick elements"},
+               {n.centres, " centre nodes made for the quadratic solids beside 27-node bricks"},
                {static_cast<hxint>(n.sectpairs.size()), " beam element cross section definitions"},
                {static_cast<hxint>(n.triples.size()), " material models"}};
   for (const auto& l : lines)
@@ -138,7 +139,7 @@ void nassummary(bool firstbuild) {
   (void)firstbuild;
   // The materials only grow: the part's are above those before it.
   (void)raisemaxmatno(n.matbase + static_cast<hxint>(n.triples.size()));
-  meshadd(&Meshcounts::nnode, static_cast<hxint>(n.pairs.pairs.size()));
+  meshadd(&Meshcounts::nnode, static_cast<hxint>(n.pairs.pairs.size()) + n.centres);
 }
 
 }  // namespace hx

@@ -29,6 +29,7 @@
 #include "readers/frame/cardfields.h"
 #include "readers/frame/idmaps.h"
 #include "readers/frame/meshreaders.h"
+#include "readers/frame/quadcentres.h"
 #include "readers/frame/readframe.h"
 #include "readers/frame/readstate.h"
 #include "readers/neutral/neutread.h"
@@ -70,6 +71,9 @@ class Neutread {
   void fail(const std::string& text) const;
   [[nodiscard]] bool node(const Header& h, hxint used);
   [[nodiscard]] bool element(const Header& h);
+  // The 20-node solids read (after quad0) given their centre nodes in the
+  // 27-node mode, the nodes written after the file's.
+  void centres(hxint quad0);
   hxint material(hxint filemat);
 
   hxint shift_;
@@ -329,17 +333,31 @@ bool Neutread::element(const Header& h) {
 }
 
 bool Neutread::elements() {
+  const hxint quad0 = mesh.nbrick20;
   for (;;) {
     Header h;
     const Got g = header(h);
     if (g == Got::failed) return false;
-    if (g == Got::end || h.it == 99) return true;
+    if (g == Got::end || h.it == 99) {
+      centres(quad0);
+      return true;
+    }
     if (h.it == 2) {
       if (!element(h)) return false;
       continue;
     }
     if (!skip(h.kc)) return false;
   }
+}
+
+void Neutread::centres(hxint quad0) {
+  if (!rdneedcentres(mesh.nbrick20 - quad0, 0)) return;
+  std::vector<Nodeentry> added;
+  const auto n = static_cast<hxint>(placed_.size());
+  rdcentres(quad0, mesh.nbrick20 - quad0, Rdentries(placed_.data(), nnode0_), nnode0_ + n + 1, added);
+  if (added.empty()) return;
+  scrndaddmany(added.data(), static_cast<hxint>(added.size()), partbox(parmget(parm::nparts)));
+  for (const Nodeentry& e : added) placed_.push_back(e);
 }
 
 void Neutread::summary() const {

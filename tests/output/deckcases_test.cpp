@@ -137,8 +137,9 @@ TEST(Deckcases, TwoBlocksSharingAFace) {
 
 // "alltets" on one triquadratic brick of 1 x 2 x 3: five ten-node
 // tetrahedra filling it, each card giving its corners, then the nodes
-// amid the edges 1-2, 2-3, 3-1, 2-4, 3-4 and 1-4 (the edges of a straight
-// brick, so each such node is the midpoint of its two corners).
+// amid the edges 1-2, 2-3, 3-1, 1-4, 2-4 and 3-4 (LS-DYNA's N5 to N10;
+// the edges of a straight brick, so each such node is the midpoint of its
+// two corners).
 TEST(Deckcases, TenNodeTetrahedraNameTheirMidSideNodesInCardOrder) {
   hxtest::Hxrun r;
   r.put("case.hx",
@@ -158,7 +159,7 @@ TEST(Deckcases, TenNodeTetrahedraNameTheirMidSideNodesInCardOrder) {
   const hxtest::Deck d = hxtest::readdeck(r.file("tets.k"));
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   ASSERT_EQ(d.solids.size(), 5u);
-  static constexpr int edges[6][2] = {{0, 1}, {1, 2}, {2, 0}, {1, 3}, {2, 3}, {0, 3}};
+  static constexpr int edges[6][2] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}};
   double total = 0.0;
   for (const auto& [id, e] : d.solids) {
     ASSERT_EQ(e.second.size(), 10u) << "solid " << id;

@@ -19,7 +19,11 @@ dynain deck gives back under their identifiers.
 Each of a hexahedral, a tetrahedral and a shell mesh. And the project's
 own NASTRAN and keyword decks of a 2 x 2 x 2 block with shells and beams,
 read back: the NASTRAN deck written again as a NASTRAN deck is the same
-mesh as meshio reads from the first; the keyword deck written again as a
+mesh as meshio reads from the first; gmsh's second-order tetrahedra of
+its keyword deck (-order 2), laid out in the two-card form (gmsh runs its
+ten nodes on from the first card), read and written as a NASTRAN deck,
+whose CTETRA of ten nodes meshio reads: each mid-side node amid the edge
+gmsh puts it on; the keyword deck written again as a
 keyword deck has the same node and element cards (the part ids aside,
 which the reader numbers in the order it meets them); the DYNA3D deck of
 the same block written again is the same deck, its comment cards aside.
@@ -146,6 +150,58 @@ def kwcards(path):
         elif kw and kw.startswith("*ELEMENT") and len(f) > 2 and "." not in line:
             elems.setdefault(kw, []).append((int(f[0]),) + tuple(int(x) for x in f[2:]))
     return nodes, elems
+
+
+def tet10edges(mesh, ids):
+    """Each ten-node tetrahedron of a mesh as meshio reads it (its nodes by
+    ids): its corners and the corners of the edge of each mid-side node,
+    with that node."""
+    out = []
+    for block in mesh.cells:
+        if block.type != "tetra10":
+            continue
+        for cell in block.data:
+            n = [ids[k] for k in cell.tolist()]
+            edges = ((0, 1), (1, 2), (2, 0), (0, 3), (1, 3), (2, 3))
+            out.append((frozenset(n[:4]), frozenset((frozenset((n[a], n[b])), n[4 + k]) for k, (a, b) in enumerate(edges))))
+    return sorted(out, key=repr)
+
+
+def tet10back(work):
+    """gmsh's keyword deck of ten-node tetrahedra in the two-card form, read
+    back; None, or what differs."""
+    with open(os.path.join(work, "tet10.geo"), "w") as f:
+        f.write(GEO["tet"])
+    run(["gmsh", "-3", "-order", "2", "tet10.geo", "-format", "msh22", "-o", "tet10.msh"], work)
+    run(["gmsh", "-3", "-order", "2", "tet10.geo", "-format", "key", "-o", "tet10_gmsh.k"], work)
+    ref = meshio.read(os.path.join(work, "tet10.msh"))
+    lines, kw, card = [], None, []
+    for line in open(os.path.join(work, "tet10_gmsh.k")):
+        if line.startswith("$"):
+            continue
+        if line.startswith("*"):
+            kw = line.strip()
+            lines.append(kw)
+            continue
+        if kw != "*ELEMENT_SOLID":
+            lines.append(line.rstrip("\n"))
+            continue
+        card += [x.strip() for x in line.split(",") if x.strip()]
+        if len(card) == 12:
+            lines += ["%8s%8s" % (card[0], card[1]), "".join("%8s" % v for v in card[2:])]
+            card = []
+    with open(os.path.join(work, "tet10.k"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+    try:
+        got = readback(work, "tet10.k", "lsdyna", deck="nastran")
+    except AssertionError as e:
+        return str(e)
+    want = tet10edges(ref, list(range(len(ref.points))))
+    have = tet10edges(got, nodemap(ref, got))
+    if not want or want != have:
+        return "tet10.k: %d ten-node tetrahedra read back as %d, the first %s for %s" % (
+            len(want), len(have), have[:1], want[:1])
+    return None
 
 
 def d3cards(path):
@@ -321,6 +377,9 @@ def main():
                     failures.append(msg)
             except AssertionError as e:
                 failures.append(str(e))
+        msg = tet10back(work)
+        if msg:
+            failures.append(msg)
         # The project's own decks read back.
         with open(os.path.join(work, "own.hx"), "w") as f:
             f.write(OWN)

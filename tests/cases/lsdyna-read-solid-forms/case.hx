@@ -3,10 +3,10 @@ c whose first node is 0 but names the others is a one-card solid with a
 c node 0, refused with its line (taken for the first card of the two-card
 c form, it swallowed the next solid's card, or as the last card vanished),
 c at which the command file is suspended and the terminal goes on: the
-c same card last before "*END"; a two-card solid of ten nodes (a ten-node
-c tetrahedron, whose mid-side nodes decks order in more than one way), also
-c with its 9th node 0 and its 10th not (fixed and free format: taken by its
-c 9th value alone, it was an 8-node brick folded onto itself);
+c same card last before "*END"; a two-card solid of ten node fields, its
+c 9th node 0 and its 10th not (fixed and free format: taken by its 9th
+c value alone, it was an 8-node brick folded onto itself; a ten-node
+c tetrahedron names ten nodes);
 c gmsh's *ELEMENT_SOLID_H27, a form the reader does not take, refused by
 c its name; a free-format card of eleven values (gmsh's ten-node
 c tetrahedron, run on into the next card); the 20-node bricks of a dynain
