@@ -20,6 +20,8 @@ import subprocess
 import sys
 import tempfile
 
+from nasfield import nasreal
+
 HX, CASES = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 
 # A PSOLID of "isop 3", which no NASTRAN takes (the scheme is 0 or 1): the
@@ -41,17 +43,6 @@ def decks():
                         yield os.path.relpath(path, CASES)
             except OSError:
                 continue
-
-
-def nasreal(text):
-    """A real of a NASTRAN field, 0.0 when blank: "1.5-3" is 1.5e-3."""
-    t = text.strip()
-    if not t:
-        return 0.0
-    for k in range(1, len(t)):
-        if t[k] in "+-" and t[k - 1] not in "eE":
-            return float(t[:k] + "e" + t[k:])
-    return float(t)
 
 
 def springs(path):
