@@ -285,6 +285,66 @@ bool spherecap(hxint m, const std::vector<Vec3>& outline, Vec3& F, Vec3& N) {
   return true;
 }
 
+// The angles th of an outline's points round an axis, unwrapped along the
+// outline: the least and the greatest, and the whole turn it makes.
+struct Turns {
+  double lo = 0.0, hi = 0.0, total = 0.0;
+};
+
+Turns turnsof(const std::vector<double>& th) {
+  const double turn = 2.0 * std::numbers::pi;
+  Turns r{th[0], th[0], 0.0};
+  double t = th[0];
+  for (std::size_t k = 1; k <= th.size(); ++k) {
+    double d = th[k % th.size()] - th[k - 1];
+    d -= turn * std::round(d / turn);
+    r.total += d;
+    if (k == th.size()) break;
+    t += d;
+    r.lo = std::min(r.lo, t), r.hi = std::max(r.hi, t);
+  }
+  return r;
+}
+
+// The margin round the axis of an outline that turns span of the turn:
+// a quarter of it, but no more than leaves a gap of half what the outline
+// leaves of the turn, so that the net's ends stay apart.
+double turnmargin(double span) {
+  return std::min(0.25 * span, 0.25 * (2.0 * std::numbers::pi - span));
+}
+
+// Cells about the target size over len, at least least, at most 200.
+hxint netcells(double len, double least, double target) {
+  const double k = target > 0.0 ? std::ceil((1.0 - 1e-9) * len / target) : 1.0;
+  return static_cast<hxint>(std::clamp(std::max(k, least), 1.0, 200.0));
+}
+
+// The least cells round the axis over the angle span, so that the flat
+// cells between generators keep near the surface: a sixteenth of a turn
+// each at most.
+double turncells(double span) { return std::ceil(span / (2.0 * std::numbers::pi / 16.0) - 1e-9); }
+
+// The ni x nj net of the points point(i, j) of an axial surface's own
+// coordinates, turned about member m's normal and handed to the mesher:
+// points closer than a thousandth of the smallest cell are one (the
+// apex, the seam of a whole turn), never more than the merge tolerance of
+// the other nets, and never less than their floor of the coordinates.
+template <typename At>
+bool axialnet(Qmpsurflist& list, hxint m, hxint orient, hxint ni, hxint nj, double cell, At point) {
+  std::vector<double> x(at(ni * nj)), y(x.size()), z(x.size());
+  double cmax = 0.0;
+  for (hxint j = 0; j < nj; ++j)
+    for (hxint i = 0; i < ni; ++i) {
+      const Vec3 q = point(i, j);
+      const std::size_t k = at(i + ni * j);
+      x[k] = q.x, y[k] = q.y, z[k] = q.z;
+      cmax = std::max(cmax, maxabs(q));
+    }
+  orient *= netturn(m, x.data(), y.data(), z.data(), ni, nj);
+  const double tol = std::max(std::min(qmmergetol, 1e-3 * cell), 1e-12 * cmax);
+  return qmnetpsurf(list, m, x.data(), y.data(), z.data(), ni, nj, orient, tol);
+}
+
 // A cone: a net in its own coordinates, the angle round its axis and the
 // distance from its apex along its generators, over the outline's extent
 // widened by a quarter (less round the axis where that would close the
@@ -336,30 +396,20 @@ Conenet coneof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>
   }
   if (th.size() < 2 || nappe == 0.0) return Conenet::tangent;
   const double turn = 2.0 * std::numbers::pi;
-  double tlo = th[0], thi = th[0], t = th[0], total = 0.0;
-  for (std::size_t k = 1; k <= th.size(); ++k) {
-    double d = th[k % th.size()] - th[k - 1];
-    d -= turn * std::round(d / turn);
-    total += d;
-    if (k == th.size()) break;
-    t += d;
-    tlo = std::min(tlo, t), thi = std::max(thi, t);
-  }
+  const Turns tr = turnsof(th);
   const double slo = *std::min_element(sl.begin(), sl.end()), shi = *std::max_element(sl.begin(), sl.end());
   // ds: the margin along the generators.
   double t0 = 0.0, t1 = 0.0, s0 = 0.0, s1 = 0.0, ds = 0.0;
-  if (std::fabs(total) > 0.5 * turn) {
+  if (std::fabs(tr.total) > 0.5 * turn) {
     t0 = th[0] - 0.5 * turn, t1 = t0 + turn;
     ds = 0.25 * shi;
     s0 = 0.0, s1 = shi + ds;
   } else {
-    // The margin round the axis leaves a gap of half what the outline
-    // leaves of the turn, so that the net's ends stay apart; an outline
-    // that turns farther than once round without holding the apex (a strip
-    // wound about the cone) lies on no one sheet of it.
-    if (thi - tlo >= turn) return Conenet::tangent;
-    const double dt = std::min(0.25 * (thi - tlo), 0.25 * (turn - (thi - tlo)));
-    t0 = tlo - dt, t1 = thi + dt;
+    // An outline that turns farther than once round without holding the
+    // apex (a strip wound about the cone) lies on no one sheet of it.
+    if (tr.hi - tr.lo >= turn) return Conenet::tangent;
+    const double dt = turnmargin(tr.hi - tr.lo);
+    t0 = tr.lo - dt, t1 = tr.hi + dt;
     ds = 0.25 * std::max(shi - slo, 1e-9 * shi);
     s0 = std::max(slo - ds, 0.0), s1 = shi + ds;
   }
@@ -382,34 +432,85 @@ Conenet coneof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>
       if (sk < s0 + 0.1 * ds) s0 = std::max(sk - 0.5 * ds, 0.0);
       if (sk > s1 - 0.1 * ds) s1 = sk + 0.5 * ds;
     }
-  // Cells about the target size at the rim farthest out, and no wider
-  // round the axis than a sixteenth of a turn, so that the flat cells keep
-  // near the surface; at most 200 a side.
-  const auto cells = [&](double len, double least) {
-    const double k = target > 0.0 ? std::ceil((1.0 - 1e-9) * len / target) : 1.0;
-    return static_cast<hxint>(std::clamp(std::max(k, least), 1.0, 200.0));
-  };
-  const hxint ni = cells((t1 - t0) * s1 * sn, std::ceil((t1 - t0) / (turn / 16.0) - 1e-9)) + 1;
-  const hxint nj = cells(s1 - s0, 1.0) + 1;
-  std::vector<double> x(at(ni * nj)), y(x.size()), z(x.size());
-  double cmax = 0.0;
-  for (hxint j = 0; j < nj; ++j)
-    for (hxint i = 0; i < ni; ++i) {
-      const double ti = t0 + (t1 - t0) * static_cast<double>(i) / static_cast<double>(ni - 1);
-      const double sj = s0 + (s1 - s0) * static_cast<double>(j) / static_cast<double>(nj - 1);
-      const Vec3 q = apex + (nappe * sj * c) * a + (sj * sn) * (std::cos(ti) * e1 + std::sin(ti) * e2);
-      const std::size_t k = at(i + ni * j);
-      x[k] = q.x, y[k] = q.y, z[k] = q.z;
-      cmax = std::max(cmax, maxabs(q));
-    }
-  orient *= netturn(m, x.data(), y.data(), z.data(), ni, nj);
-  // Points closer than a thousandth of the smallest cell are one (the
-  // apex, the seam of a whole turn), never more than the merge tolerance
-  // of the other nets, and never less than their floor of the coordinates.
+  // Cells about the target size at the rim farthest out.
+  const hxint ni = netcells((t1 - t0) * s1 * sn, turncells(t1 - t0), target) + 1;
+  const hxint nj = netcells(s1 - s0, 1.0, target) + 1;
   const double step = (s1 - s0) / static_cast<double>(nj - 1);
   const double cell = std::min(step, (t1 - t0) / static_cast<double>(ni - 1) * std::max(s0, step) * sn);
-  const double tol = std::max(std::min(qmmergetol, 1e-3 * cell), 1e-12 * cmax);
-  return qmnetpsurf(list, m, x.data(), y.data(), z.data(), ni, nj, orient, tol) ? Conenet::made : Conenet::tangent;
+  return axialnet(list, m, orient, ni, nj, cell,
+                  [&](hxint i, hxint j) {
+                    const double ti = t0 + (t1 - t0) * static_cast<double>(i) / static_cast<double>(ni - 1);
+                    const double sj = s0 + (s1 - s0) * static_cast<double>(j) / static_cast<double>(nj - 1);
+                    return apex + (nappe * sj * c) * a + (sj * sn) * (std::cos(ti) * e1 + std::sin(ti) * e2);
+                  })
+             ? Conenet::made
+             : Conenet::tangent;
+}
+
+// A cylinder: a net in its own coordinates, the angle round its axis and
+// the distance along it, over the outline's extent widened by a quarter
+// (less round the axis where that would close the turn). A tangent
+// plane's net projected onto a cylinder has flat cells only where its
+// lines run along the axis and round it: on a tilted cylinder its cells
+// were warped, the halves of each split by the cut lying on no one plane
+// with the element's, and the trimming of small stars and combs there
+// ended with Internal Errors 5 and 6; and it reaches round the axis only
+// as far as its projection does, within its widening some 48 degrees from
+// the point, so that the tips of a comb's teeth nearly 80 degrees round
+// were laid onto its rim, their points there as one. The cells between
+// two generators are flat, and the net reaches as far round as the
+// outline does. Its origin is the foot on the axis of the outline's
+// centre, and its angle is measured from there, so that its points keep
+// the outline's precision. False, nothing made, for an outline that winds
+// round the axis (no region of the cylinder's lies inside it), one with a
+// point the projection puts on no foot, or a cylinder that gives no
+// frame.
+bool cylinderof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>& outline, double target) {
+  if (outline.size() < 3) return false;
+  const Srfentry e = srfentryof(m);
+  const Vec3 axis{e.p[3], e.p[4], e.p[5]};
+  const double r = e.p[6];
+  if (norm2(axis) == 0.0 || !(r > 0.0)) return false;
+  const Vec3 a = unit(axis);
+  Vec3 c{};
+  for (const Vec3& q : outline) c = c + q;
+  c = (1.0 / static_cast<double>(outline.size())) * c;
+  const Vec3 o = e.origin() + dot(c - e.origin(), a) * a;
+  const Vec3 out = c - o - dot(c - o, a) * a;
+  if (!(norm(out) > 0.0)) return false;
+  const Vec3 e1 = unit(out), e2 = cross(a, e1);
+  std::vector<double> th, hl;
+  for (const Vec3& q : outline) {
+    Vec3 f{}, n{};
+    srfprojnorm(q, m, f, n);
+    // No foot (a point on the axis, or a cylinder too thin for the
+    // projection to tell a point from its axis): no net of its own.
+    if (!(norm2(n) > 0.0)) return false;
+    const double h = dot(f - o, a);
+    const Vec3 w = f - o - h * a;
+    th.push_back(std::atan2(dot(w, e2), dot(w, e1)));
+    hl.push_back(h);
+  }
+  const double turn = 2.0 * std::numbers::pi;
+  const Turns tr = turnsof(th);
+  if (std::fabs(tr.total) > 0.5 * turn || tr.hi - tr.lo >= turn) return false;
+  const double hlo = *std::min_element(hl.begin(), hl.end()), hhi = *std::max_element(hl.begin(), hl.end());
+  const double across = r * (tr.hi - tr.lo), along = hhi - hlo;
+  if (!(std::max(across, along) > 0.0)) return false;
+  // The margins of a quarter, at least a thousand-millionth of the
+  // outline's other extent where it has none of its own.
+  const double dt = std::max(turnmargin(tr.hi - tr.lo), 0.25e-9 * along / r);
+  const double dh = 0.25 * std::max(along, 1e-9 * across);
+  const double t0 = tr.lo - dt, t1 = tr.hi + dt, h0 = hlo - dh, h1 = hhi + dh;
+  const hxint ni = netcells((t1 - t0) * r, turncells(t1 - t0), target) + 1;
+  const hxint nj = netcells(h1 - h0, 1.0, target) + 1;
+  const double cell =
+      std::min((t1 - t0) * r / static_cast<double>(ni - 1), (h1 - h0) / static_cast<double>(nj - 1));
+  return axialnet(list, m, orient, ni, nj, cell, [&](hxint i, hxint j) {
+    const double ti = t0 + (t1 - t0) * static_cast<double>(i) / static_cast<double>(ni - 1);
+    const double hj = h0 + (h1 - h0) * static_cast<double>(j) / static_cast<double>(nj - 1);
+    return o + hj * a + r * (std::cos(ti) * e1 + std::sin(ti) * e2);
+  });
 }
 
 void facetof(Qmpsurflist& list, hxint m, hxint orient) {
@@ -601,6 +702,7 @@ hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>&
       case Builder::tangent: {
         Vec3 sq{}, sn{};
         srfprojnorm(q, s, sq, sn);
+        if (t == stype::cylinder && cylinderof(psurfs, s, orient, outline, target)) break;
         if (t == stype::cone) {
           const Conenet c = coneof(psurfs, s, orient, outline, target);
           // No polygons of any member: the caller refuses the region.

@@ -12,12 +12,12 @@ its normal there, as the quad checker (tests/quadmesh/quadmeshcheck.py)
 measures them: every shell turning one way about it, no corner within half
 a degree of straight.
 
-  shellmesh.py DECK [--loops N] [--surface plane NX NY NZ | cylinder R |
+  shellmesh.py DECK [--loops N] [--surface plane NX NY NZ | cylinder R [X Y Z AX AY AZ] |
                                  sphere R | cone X Y Z AX AY AZ R DEG]
 
-(the cylinder's axis the z axis, the sphere's centre the origin, the cone's
-as "sd n cone" gives it). Prints the first fault and exits 1; exits 0 on a
-sound mesh.
+(the cylinder's axis the z axis, or AX AY AZ through X Y Z, the sphere's
+centre the origin, the cone's as "sd n cone" gives it). Prints the first
+fault and exits 1; exits 0 on a sound mesh.
 """
 import math
 import re
@@ -96,7 +96,13 @@ def surfacenormal(surface):
         n = unit(v[:3])
         return lambda p: n
     if kind == "cylinder":
-        return lambda p: unit([p[0], p[1], 0.0])
+        o, a = (v[1:4], unit(v[4:7])) if len(v) == 7 else ([0.0, 0.0, 0.0], [0.0, 0.0, 1.0])
+
+        def cylinder(p):
+            w = sub(p, o)
+            h = sum(x * y for x, y in zip(w, a))
+            return unit([w[d] - h * a[d] for d in range(3)])
+        return cylinder
     if kind == "sphere":
         return unit
     if kind == "cone":
@@ -213,6 +219,20 @@ def fault(nodes, shells, loops=None, surface=None):
     return None
 
 
+def surfacecount(words):
+    """How many numbers follow the surface's kind at words[0]: a cylinder's
+    radius, or its radius, a point of its axis and the axis."""
+    def numbers(k):
+        try:
+            [float(w) for w in words[1:1 + k]]
+        except ValueError:
+            return False
+        return len(words) > k
+    if words[0] == "cylinder":
+        return 7 if numbers(7) else 1
+    return {"plane": 3, "sphere": 1, "cone": 8}.get(words[0], 0)
+
+
 def main():
     args = sys.argv[1:]
     loops, surface = None, None
@@ -224,7 +244,7 @@ def main():
         if args[0] == "--loops" and len(args) > 1:
             loops, args = int(args[1]), args[2:]
         elif args[0] == "--surface" and len(args) > 1:
-            count = {"plane": 3, "cylinder": 1, "sphere": 1, "cone": 8}.get(args[1], 0)
+            count = surfacecount(args[1:])
             surface, args = args[1:2 + count], args[2 + count:]
         else:
             print(__doc__)

@@ -2,7 +2,8 @@
 mesh as a region of a surface:
 
     quadmeshcheck.py DECK --area A [--areatol T] --outline N [--holes n1 n2 ...]
-                     [--plane [NX NY NZ] | --cylinder R | --sphere R | --cone X Y Z AX AY AZ R DEG]
+                     [--plane [NX NY NZ [X Y Z]] | --cylinder R [X Y Z AX AY AZ] | --sphere R |
+                      --cone X Y Z AX AY AZ R DEG]
                      [--withnormal] [--lines] [--border [L]]
                      [--offsurface k1 k2 ...] [--surftol S]
 
@@ -22,9 +23,10 @@ mesh as a region of a surface:
   one element, a crack between elements that do not share their nodes
   there, breaks them);
 - the elements' area is within T (default 1e-3) of A, relative;
-- every node lies on the surface (the plane z = 0, or the plane through the
-  origin of the normal NX NY NZ given after --plane, the cylinder of radius R
-  about the z axis, the sphere of radius R about the origin, the cone of
+- every node lies on the surface (the plane z = 0, or the plane of the normal
+  NX NY NZ given after --plane through the origin or through X Y Z given
+  after it, the cylinder of radius R
+  about the z axis or about the axis AX AY AZ through X Y Z, the sphere of radius R about the origin, the cone of
   "sd n cone X Y Z AX AY AZ R DEG": radius R across its axis AX AY AZ at
   X Y Z, half-angle DEG degrees, both its nappes) within 1e-6 of
   the mesh's size (S with --surftol: a region far from the cylinder's axis
@@ -67,7 +69,7 @@ def fail(text):
 
 def normal(args, p):
     if args.cylinder is not None:
-        n = np.array([p[0], p[1], 0.0])
+        n = across(args, p)
         return n / np.linalg.norm(n)
     if args.sphere is not None:
         return p / np.linalg.norm(p)
@@ -81,6 +83,13 @@ def normal(args, p):
         rad = w / np.linalg.norm(w)
         return np.sin(phi) * a - np.sign(h) * np.cos(phi) * rad
     return args.planenormal
+
+
+def across(args, p):
+    """The part of p from the cylinder's axis across it."""
+    o, a = args.cylframe
+    w = p - o
+    return w - np.dot(w, a) * a
 
 
 def looplengths(boundary, seen):
@@ -147,7 +156,7 @@ def main():
     ap.add_argument("--outline", type=int, required=True)
     ap.add_argument("--holes", type=int, nargs="*", default=[])
     ap.add_argument("--plane", type=float, nargs="*")
-    ap.add_argument("--cylinder", type=float)
+    ap.add_argument("--cylinder", type=float, nargs="+")
     ap.add_argument("--sphere", type=float)
     ap.add_argument("--cone", type=float, nargs=8)
     ap.add_argument("--withnormal", action="store_true")
@@ -156,10 +165,18 @@ def main():
     ap.add_argument("--offsurface", type=int, nargs="*", default=[])
     ap.add_argument("--surftol", type=float, default=1e-6)
     args = ap.parse_args()
-    if args.plane is not None and len(args.plane) not in (0, 3):
-        ap.error("--plane takes no normal or its three components")
-    n = np.array(args.plane if args.plane else [0.0, 0.0, 1.0])
+    if args.plane is not None and len(args.plane) not in (0, 3, 6):
+        ap.error("--plane takes no normal, its three components, or those and a point of the plane")
+    n = np.array(args.plane[0:3] if args.plane else [0.0, 0.0, 1.0])
     args.planenormal = n / np.linalg.norm(n)
+    args.planepoint = np.array(args.plane[3:6] if args.plane and len(args.plane) == 6 else [0.0, 0.0, 0.0])
+    if args.cylinder is not None:
+        if len(args.cylinder) not in (1, 7):
+            ap.error("--cylinder takes its radius, or its radius, a point of its axis and the axis")
+        o, a = (np.array(args.cylinder[1:4]), np.array(args.cylinder[4:7])) if len(args.cylinder) == 7 else \
+            (np.zeros(3), np.array([0.0, 0.0, 1.0]))
+        args.cylframe = (o, a / np.linalg.norm(a))
+        args.cylinder = args.cylinder[0]
     if args.cone is not None:
         o, a = np.array(args.cone[0:3]), np.array(args.cone[3:6])
         a = a / np.linalg.norm(a)
@@ -182,7 +199,7 @@ def main():
         if k + 1 in args.offsurface:
             continue
         if args.cylinder is not None:
-            d = abs(np.hypot(q[0], q[1]) - args.cylinder)
+            d = abs(np.linalg.norm(across(args, q)) - args.cylinder)
         elif args.sphere is not None:
             d = abs(np.linalg.norm(q) - args.sphere)
         elif args.cone is not None:
@@ -190,7 +207,7 @@ def main():
             h = np.dot(q - apex, a)
             d = abs(np.linalg.norm(q - apex - h * a) * np.cos(phi) - abs(h) * np.sin(phi))
         else:
-            d = abs(np.dot(q, args.planenormal))
+            d = abs(np.dot(q - args.planepoint, args.planenormal))
         if d > args.surftol * size:
             fail(f"node {k + 1} lies {d:.3e} off the surface")
     # Merged nodes.

@@ -1,7 +1,9 @@
 c The comb of aquad-sphere-comb-area wrapped round a cylinder of radius 10,
 c its teeth 2.8 long round the axis and 0.044 wide along it: its needle
 c quads stood across the surface, 13.16 of shell area for a region of
-c 10.55, with NORMAL TERMINATION. Refused with that cause, no deck.
+c 10.55, with NORMAL TERMINATION. Refused, no deck: cut from the
+c cylinder's own net, its network's refinement leaves a circuit that does
+c not close (from the tangent plane's net, its quads stood across).
 abaqus
 mof region.inp
 abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;
