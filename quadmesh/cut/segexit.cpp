@@ -24,6 +24,11 @@ struct Crossing {
 
 bool samepair(hxint a, hxint b, hxint c, hxint d) { return (a == c && b == d) || (a == d && b == c); }
 
+// The squared gap within which the lines of a segment and of an edge of a
+// polygon of mean edge mean meet: a twentieth of that edge. Lines that
+// pass farther apart cross nowhere, whatever their parameters say.
+double meetgap(double mean) { return (0.05 * mean) * (0.05 * mean); }
+
 // The closest approach of the lines p + t d and q + s e: false when
 // parallel.
 bool lines(Vec3 p, Vec3 d, Vec3 q, Vec3 e, double& t, double& s) {
@@ -59,6 +64,16 @@ bool polyexit(const Qmpsurf* s, hxint e, hxint limit, const Vec3* k, const hxint
   for (int i = 0; i < count; ++i) size = std::max(size, maxabs(k[i]));
   const double dl = norm(d);
   const double near = dl > 0.0 ? std::min(1e-6, 1e-12 * size / dl) : 1e-6;
+  // The gaps are squared distances: a second crossing is one whose line
+  // comes as near the segment's as the best one's does within the meeting
+  // gap (a corner's two edges), not one whose line passes as far off as
+  // the polygon is wide. Taken within a twentieth of the mean edge itself,
+  // the gaps of a sub-triangle a thousandth of the region across let in an
+  // edge along the segment some twenty of its widths away: in a sliver
+  // beside a piece of the cut along a generator of a cylinder's net, the
+  // next piece, which leaves the sliver by the generator, was sent on
+  // across that first piece instead.
+  const double near2 = meetgap(mean);
   for (int i = 0; i < count; ++i) {
     cmax = std::max(cmax, maxabs(k[i]));
     const hxint na = nodes[i], nb = nodes[(i + 1) % count];
@@ -93,9 +108,9 @@ bool polyexit(const Qmpsurf* s, hxint e, hxint limit, const Vec3* k, const hxint
     Crossing c;
     c.p = q, c.a = na, c.b = nb, c.t = t, c.s = sp, c.gap = norm2(a + t * d - q), c.angle = angle, c.edge = i;
     if (c.gap < best.gap) {
-      if (best.gap < c.gap + 0.05 * mean) next = best;
+      if (best.gap < c.gap + near2) next = best;
       best = c;
-    } else if (c.gap < next.gap && c.gap < best.gap + 0.05 * mean) {
+    } else if (c.gap < next.gap && c.gap < best.gap + near2) {
       next = c;
     }
   }
@@ -344,6 +359,18 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
     int pick = -1;
     bool pickedtrue = false;
     double bestgap = 1e18, bests = -0.5;
+    // A true crossing is one whose lines meet where its parameters say:
+    // within the meeting gap, or, its parameters a rounding beyond their
+    // range (N on the edge), within the rounding of the corners' size. An
+    // edge nearly parallel to the segment a tenth of the sub-triangle away
+    // (the element's side beside a slot that dips below a line of the net,
+    // out of parallel by the rounding of a tilted plane's points) gives
+    // parameters in range where the lines pass nearest, and taken as the
+    // crossing, against N on the line of the net a rounding past the
+    // segment's end, it sent the slot out through the element's side.
+    double mean = 0.0, scale = 0.0;
+    for (int q = 0; q < 3; ++q) mean += norm(k[(q + 1) % 3] - k[q]) / 3.0, scale = std::max(scale, maxabs(k[q]));
+    const double meets = meetgap(mean), rounding = (1e-12 * scale) * (1e-12 * scale);
     // Bounded by the list's length, as the walk is.
     for (;;) {
       pick = -1, pickedtrue = false, bestgap = 1e18, bests = -0.5;
@@ -351,9 +378,10 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
         double tt = 0.0, ss = 0.0;
         const Vec3 E = k[(e + 1) % 3] - k[e];
         if (!lines(P->p, N->p - P->p, k[e], E, tt, ss)) continue;
-        const bool truecross = tt >= 0.0 && tt <= 1.0 && ss >= 0.0 && ss <= 1.0;
         const double tc = std::clamp(tt, 0.0, 1.0), sc = std::clamp(ss, 0.0, 1.0);
         const double gap = norm2(P->p + tc * (N->p - P->p) - (k[e] + sc * E));
+        const bool inrange = tt >= 0.0 && tt <= 1.0 && ss >= 0.0 && ss <= 1.0;
+        const bool truecross = (inrange && gap <= meets) || gap <= rounding;
         if (pickedtrue && !truecross) continue;
         if ((truecross && !pickedtrue) || gap < bestgap) {
           pick = e, pickedtrue = truecross, bestgap = gap, bests = ss;
