@@ -112,6 +112,10 @@ double namedfloor = 0.0;
 // A value as a 4-byte real holds it.
 double floatreadback(double v) { return static_cast<float>(v); }
 
+// The marks of a node the deck's figures move: an edge it ends changed by
+// more than a tenth, a shell's corner at it turned past straight.
+constexpr std::uint8_t movededge = 1, turnedcorner = 2;
+
 // The nodes the deck's figures move too far. The rounding of a node's
 // coordinates moves it by up to half a unit of their last figure, at most
 // unit times its largest coordinate (unit: half of ten to the power one
@@ -135,7 +139,7 @@ struct Figurecheck {
   Fixedrows rows;
   double floor = 0.0;
   const Firstxyz* xyz = nullptr;
-  std::uint8_t* moved = nullptr;  // by merged number
+  std::uint8_t* moved = nullptr;  // by merged number: movededge, turnedcorner
   Deckreadback readback = nullptr;  // null: to the figures in exponent form
 
   // Below it the sum of an edge's squares has lost figures to underflow.
@@ -151,7 +155,8 @@ struct Figurecheck {
   }
   // The element of n corners, merged numbers m, edges from corner e[k][0]
   // to e[k][1]; edges between one merged number, or of no length, are none.
-  void element(const hxint* m, int n, const int (*e)[2], int edges) const {
+  // With shell, a 4-node shell of distinct corners, its corners too.
+  void element(const hxint* m, int n, const int (*e)[2], int edges, bool shell = false) const {
     double p[8][3], top = 0.0;
     for (int c = 0; c < n; ++c) {
       xyz->at(m[c], p[c]);
@@ -171,6 +176,7 @@ struct Figurecheck {
     }
     if (!small && !(shortest < std::numeric_limits<double>::infinity())) return;
     const double most = std::max(top < rows.upto ? rows.half * std::max(top, 1.0) : unit * top, floor);
+    if (shell) corners4(m, p, most);
     if (!small && 400.0 * most * most <= shortest) return;
     double q[8][3];  // each corner's move
     for (int c = 0; c < n; ++c)
@@ -195,10 +201,44 @@ struct Figurecheck {
         }
       }
       if (l > 0.0 && 100.0 * d > l) {
-        std::atomic_ref<std::uint8_t>(moved[m[a]]).store(1, std::memory_order_relaxed);
-        std::atomic_ref<std::uint8_t>(moved[m[b]]).store(1, std::memory_order_relaxed);
+        std::atomic_ref<std::uint8_t>(moved[m[a]]).fetch_or(movededge, std::memory_order_relaxed);
+        std::atomic_ref<std::uint8_t>(moved[m[b]]).fetch_or(movededge, std::memory_order_relaxed);
       }
     }
+  }
+  // A 4-node shell's corners p (merged numbers m, each distinct), whose
+  // nodes the rounding moves by at most most along each axis: a corner
+  // that turns one way about the shell's own normal (its diagonals') and
+  // that the rounding turns past straight has its node marked. Such a
+  // corner moves no edge by a tenth where it is near straight: a corner of
+  // 178 degrees turns reflex when its node crosses the line of its
+  // neighbours, a thirtieth of its edges from it. A corner whose node
+  // stands farther from that line than the rounding can move the three
+  // (2 sqrt 3 most between them) is passed over at once, by the squares of
+  // its sine's measure, its normal and its chord.
+  void corners4(const hxint* m, const double (*p)[3], double most) const {
+    const auto vec = [](const double (*q)[3], int k) { return Vec3{q[k][0], q[k][1], q[k][2]}; };
+    const auto sines = [&](const double (*q)[3], double s[4], bool& near) {
+      const Vec3 n = cross(vec(q, 2) - vec(q, 0), vec(q, 3) - vec(q, 1));
+      const double reach = 16.0 * most * most * norm2(n);
+      for (int k = 0; k < 4; ++k) {
+        const Vec3 c = vec(q, k), a = vec(q, (k + 1) % 4) - c, b = vec(q, (k + 3) % 4) - c;
+        s[k] = dot(cross(a, b), n);
+        near = near || (s[k] > 0.0 && !(s[k] * s[k] > reach * norm2(a - b)));
+      }
+    };
+    double s[4];
+    bool near = false;
+    sines(p, s, near);
+    if (!near) return;
+    double q[4][3];
+    for (int k = 0; k < 4; ++k)
+      for (int a = 0; a < 3; ++a) q[k][a] = printed(p[k][a]);
+    double sq[4];
+    sines(q, sq, near);
+    for (int k = 0; k < 4; ++k)
+      if (s[k] > 0.0 && !(sq[k] > 0.0))
+        std::atomic_ref<std::uint8_t>(moved[m[k]]).fetch_or(turnedcorner, std::memory_order_relaxed);
   }
 };
 
@@ -282,7 +322,12 @@ void shellsandbeams(const Mergedmesh& mesh, const Figurecheck& fig) {
         hxint m[4];
         bool all = true;
         for (int c = 0; c < n; ++c) all &= (m[c] = mesh.nodes.merged(rec[Fc4w::nodes + c])) > 0;
-        if (all) n == 4 ? fig.element(m, 4, quadedges, 4) : fig.element(m, 3, triedges, 3);
+        if (!all) continue;
+        if (n == 4)
+          fig.element(m, 4, quadedges, 4,
+                      m[0] != m[1] && m[0] != m[2] && m[0] != m[3] && m[1] != m[2] && m[1] != m[3] && m[2] != m[3]);
+        else
+          fig.element(m, 3, triedges, 3);
       }
     }
   });
@@ -946,7 +991,10 @@ Solidfaults solidfaults(const Mergedmesh& mesh, bool quadratic, int figures, Dec
   }
   solidpasses<Linearbricks>(mesh, fig, s);
   if (quadratic) solidpasses<Quadbricks>(mesh, fig, s);
-  for (const std::uint8_t b : moved) s.moved += b;
+  for (const std::uint8_t b : moved) {
+    s.moved += (b & movededge) != 0 ? 1 : 0;
+    s.turned += (b & turnedcorner) != 0 ? 1 : 0;
+  }
   return s;
 }
 
@@ -1021,11 +1069,22 @@ void deckcheck(const Mergedmesh& mesh) {
   if (s.overheld > 0)
     putmsgtext(" warning - " + fmti(s.overheld, 8) + " faces are held by more than two solid elements: elements overlap");
   // The rounding of the deck's reals, not the mesh, moved these.
-  if (s.moved > 0)
-    putmsgtext(" warning - " + fmti(s.moved, 8) + " nodes end edges that " +
-               (said != nullptr ? std::string(said)
-                                : "the " + std::to_string(figures) +
-                                      " significant figures of the deck change by more than a tenth: give more with ndigits"));
+  const std::string rounds = said != nullptr ? std::string(said)
+                                             : "the " + std::to_string(figures) +
+                                                   " significant figures of the deck change by more than a tenth: give"
+                                                   " more with ndigits";
+  if (s.moved > 0) putmsgtext(" warning - " + fmti(s.moved, 8) + " nodes end edges that " + rounds);
+  // And these turn corners past straight: said in the words of what
+  // rounds and what to do ("<what rounds> change by more than a tenth:
+  // <what to do>").
+  if (s.turned > 0) {
+    const std::string change = " change by more than a tenth";
+    const std::size_t at = rounds.find(change);
+    const std::string what = at == std::string::npos ? rounds : rounds.substr(0, at);
+    const std::string todo = at == std::string::npos ? std::string{} : rounds.substr(at + change.size());
+    putmsgtext(" warning - " + fmti(s.turned, 8) + " nodes are corners of shells that " + what +
+               " turn past straight" + todo);
+  }
 }
 
 }  // namespace hx

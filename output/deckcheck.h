@@ -25,11 +25,13 @@ namespace hx {
 // its 8-node bricks, shells and beams that a rounding to that many
 // significant figures (or as readback gives a field back, with the rows of
 // fixed decimals of its field) changes by more than a tenth of their
-// length.
+// length, and the nodes at the corners of its 4-node shells that the
+// rounding turns past straight about the shell's own normal.
 struct Solidfaults {
   hxint folded = 0;
   hxint overheld = 0;
   hxint moved = 0;
+  hxint turned = 0;
   hxint qfolded = 0;
   hxint flat = 0;
 };
