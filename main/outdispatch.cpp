@@ -118,6 +118,12 @@ void countbricks(const Mergedmesh& mesh, std::vector<hxint>& codes, Outcode code
     return;
   }
   c.solidcount = 0;
+  auto fixrotation = [&](hxint node) {
+    const hxint t = mesh.nodes.merged(node);
+    if (t < 1 || t > static_cast<hxint>(codes.size())) return;
+    hxint& cd = codes[static_cast<std::size_t>(t - 1)];
+    if ((cd & (beammark | shellmark)) == 0) cd |= rotfixed;
+  };
   // The element file in batches: the counts and the node marks depend only
   // on each brick's material and its set of nodes.
   mesh.forbricks8([&](hxint, const Brick8& b) {
@@ -125,13 +131,24 @@ void countbricks(const Mergedmesh& mesh, std::vector<hxint>& codes, Outcode code
     if (thick && mesh.mats.elclass(b.mat) == matclass::tshell) ++c.tshellcount;
     else ++c.solidcount;
     if (!rotations) return;
-    for (const hxint node : b.nodes) {
-      const hxint t = mesh.nodes.merged(node);
-      if (t < 1 || t > static_cast<hxint>(codes.size())) continue;
-      hxint& cd = codes[static_cast<std::size_t>(t - 1)];
-      if ((cd & (beammark | shellmark)) == 0) cd |= rotfixed;
-    }
+    for (const hxint node : b.nodes) fixrotation(node);
   });
+  // The nodes of the 20- and 27-node bricks of a deck that takes them, as
+  // those of the 8-node ones.
+  if (!rotations || mesh.counts.nbrick20 <= 0 || codehas(code, Cap::linearsolids)) return;
+  constexpr hxint batch = 1024;
+  const hxint total = mesh.counts.brick20recs;
+  std::vector<hxint> recs(static_cast<std::size_t>(29 * std::min(batch, total)));
+  for (hxint r0 = 1; r0 <= total; r0 += batch) {
+    const hxint k = std::min(batch, total - r0 + 1);
+    mesh.bricks20(r0, k, recs.data());
+    for (hxint q = 0; q < k; ++q) {
+      const hxint* rec = recs.data() + 29 * q;
+      if (rec[Br20w::mat] <= 0) continue;
+      for (int w = 0; w < 20; ++w) fixrotation(rec[Br20w::nodes + w]);
+      for (int w = 22; w < 29; ++w) fixrotation(rec[w]);
+    }
+  }
 }
 
 namespace {
@@ -194,7 +211,7 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
                 static_cast<hxint>(codes.size()));
   if (mesh.counts.nbeam2 > 0) markbeamnodes(mesh, codes);
   if (mesh.counts.nshell4 > 0) markshellnodes(mesh, codes);
-  if (mesh.counts.nbrick8 > 0) countbricks(mesh, codes, code);
+  if (mesh.counts.nbrick8 > 0 || mesh.counts.nbrick20 > 0) countbricks(mesh, codes, code);
   symmetry(mesh, codes);
   Mergedmesh view = mesh;
   view.nodes.codes = codes;

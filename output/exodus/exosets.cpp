@@ -11,6 +11,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/faceconds.h"
 #include "partphase/sets/namedsets.h"
 
 namespace hx {
@@ -248,37 +249,36 @@ Exosets exosetsof(const Exodeck& d) {
     out.faces.push_back(std::move(s));
   }
   // Pressure sets: one for each load curve of the pressure faces, in order
-  // of first appearance, each side with the mean pressure at its corners.
+  // of first appearance, each side with the mean pressure at its corners;
+  // the faces of the quadratic elements as those of the linear ones.
   std::vector<hxint> curves;
-  hxint f[17];
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, f);
-    if (f[Fc4w::mat] == fc4pressure && std::find(curves.begin(), curves.end(), f[Fc4w::kind]) == curves.end())
-      curves.push_back(f[Fc4w::kind]);
-  }
+  forfaceconds(mesh, [&](const Facecond& c) {
+    if (c.kind() == fc4pressure && std::find(curves.begin(), curves.end(), c.w[Fc4w::kind]) == curves.end())
+      curves.push_back(c.w[Fc4w::kind]);
+  });
   for (const hxint lc : curves) {
     Exoset s;
-    for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-      mesh.face4(r, f);
-      if (f[Fc4w::mat] != fc4pressure || f[Fc4w::kind] != lc) continue;
+    forfaceconds(mesh, [&](const Facecond& c) {
+      const hxint* f = c.w;
+      if (f[Fc4w::mat] != fc4pressure || f[Fc4w::kind] != lc) return;
       double p[4];
       const bool nodal = std::bit_cast<double>(f[7]) > unsetreal;
       for (int q = 0; q < 4; ++q) p[q] = std::bit_cast<double>(nodal ? f[7 + q] : f[6]);
       hxint corners[4];
       for (int q = 0; q < 4; ++q) corners[q] = mesh.nodes.merged(f[Fc4w::nodes + q]);
-      const hxint ref = f[15];
+      const hxint ref = f[Fc4w::brick];
       int side = 0, sidenodes = 0;
       hxint number = 0;
       double factor = 0.25 * (p[0] + p[1] + p[2] + p[3]);
       if (ref <= 0) {
-        const Exoelem el = m.shell(-ref, false);
-        if (!shellside(el, corners, sidenodes)) continue;
-        side = static_cast<int>(f[16]);
-        number = exonumber(d, el, d.at4, -ref);
+        const Exoelem el = m.shell(-ref, c.quadratic);
+        if (!shellside(el, corners, sidenodes)) return;
+        side = static_cast<int>(f[Fc4w::face]);
+        number = exonumber(d, el, c.quadratic ? d.at8s : d.at4, -ref);
       } else {
-        const Exoelem el = m.brick(ref, false);
+        const Exoelem el = m.brick(ref, c.quadratic);
         side = exoside(el, corners, sidenodes);
-        number = exonumber(d, el, d.at8, ref);
+        number = exonumber(d, el, c.quadratic ? d.at20 : d.at8, ref);
         // The mean of the pressures at the corners the face keeps.
         double sum = 0.0;
         int kept = 0;
@@ -289,11 +289,11 @@ Exosets exosetsof(const Exodeck& d) {
           }
         factor = sum / kept;
       }
-      if (side == 0 || number == 0) continue;
+      if (side == 0 || number == 0) return;
       s.items.push_back(static_cast<int>(number));
       s.sides.push_back(side);
       s.factors.push_back(factor);
-    }
+    });
     if (s.items.empty()) continue;
     s.id = ++sideid;
     s.name = "Pressure Set " + std::to_string(lc);

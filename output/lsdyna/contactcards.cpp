@@ -26,6 +26,7 @@
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/kwdeck.h"
+#include "output/lsdyna/loadcards.h"
 #include "output/lsdyna/setcards.h"
 #include "output/writersvc.h"
 #include "part/bitfield.h"
@@ -176,14 +177,15 @@ void writeside(hxint n, hxint t, Side kind, const std::vector<hxint>& parts, int
       const double head[4] = {pass == 1 ? 0.0 : coul, pass == 1 ? 0.0 : visc, pass == 1 ? coul : 0.0,
                               pass == 1 ? visc : 0.0};
       segsetcard(0, id, nullptr, head);
-      hxint f[17];
-      for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-        mesh.face4(r, f);
-        if (f[Fc4w::mat] != fc4slideseg || f[Fc4w::siface] != n || f[Fc4w::siside] != pass - 1) continue;
+      // A segment of a quadratic face by its corners, as the card takes a
+      // segment.
+      forfaceconds(mesh, [&](const Facecond& fc) {
+        const hxint* f = fc.w;
+        if (f[Fc4w::mat] != fc4slideseg || f[Fc4w::siface] != n || f[Fc4w::siside] != pass - 1 || kwfaceleft(fc)) return;
         hxint c[4];
         if (!facecorners(mesh, f, c)) {
           ++d.lost;
-          continue;
+          return;
         }
         hxint distinct = 1;
         for (int q = 1; q < 4; ++q)
@@ -193,7 +195,7 @@ void writeside(hxint n, hxint t, Side kind, const std::vector<hxint>& parts, int
             putmsgtext(" warning - degenerate slide surface " + fmti(n, 3) + " with nodes");
             putmsgtext("  " + fmti(c[0], 9) + fmti(c[1], 9) + fmti(c[2], 9) + fmti(c[3], 9));
           }
-          continue;
+          return;
         }
         auto real = [&](int w) { return std::bit_cast<double>(f[w]); };
         double a[4];
@@ -205,7 +207,7 @@ void writeside(hxint n, hxint t, Side kind, const std::vector<hxint>& parts, int
           a[0] = a[1] = 0.0, a[2] = real(segcoul), a[3] = real(segvisc);
         }
         segsetcard(0, 0, c, a);
-      }
+      });
       return;
     }
     case Side::none:
@@ -383,12 +385,12 @@ void contactcards() {
   // The segments of every side, counted in one pass.
   std::vector<hxint> segs(static_cast<std::size_t>(2 * count + 2), 0);
   std::vector<hxint> columns(static_cast<std::size_t>(count + 1), 0);
-  hxint f[17];
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, f);
-    if (f[Fc4w::mat] == fc4slideseg && f[Fc4w::siface] >= 1 && f[Fc4w::siface] <= count && (f[Fc4w::siside] == 0 || f[Fc4w::siside] == 1))
+  forfaceconds(mesh, [&](const Facecond& fc) {
+    const hxint* f = fc.w;
+    if (f[Fc4w::mat] == fc4slideseg && f[Fc4w::siface] >= 1 && f[Fc4w::siface] <= count &&
+        (f[Fc4w::siside] == 0 || f[Fc4w::siside] == 1) && !kwfaceleft(fc))
       ++segs[static_cast<std::size_t>(2 * f[Fc4w::siface] + f[Fc4w::siside])];
-  }
+  });
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);

@@ -60,20 +60,26 @@ std::string kwwhy(hxint kind) {
   return std::string(nocard);
 }
 
-// Whether a group of the deck writes the face record f: the elements, the
+// Whether a group of the deck writes the face condition c: the elements, the
 // pressures and tractions (-1, -9), the non-reflecting boundaries, the
 // thermal boundaries (fluxes, convections, radiations), the symmetry
 // planes with failure (-15), the interface save segments, the sliding
 // interface segments of an interface written with its contact and the
-// shell-to-solid fibres where the mesh ties them.
-bool kwwritesface(const Mergedmesh& view, const hxint* f) {
+// shell-to-solid fibres where the mesh ties them. Of a quadratic brick's
+// faces the pressures, the tractions and the sliding interface segments; of
+// an 8-node shell's, which the deck leaves out, none.
+bool kwwritesface(const Mergedmesh& view, const Facecond& c) {
+  const hxint* f = c.w;
   const hxint k = f[Fc4w::mat];
+  if (kwfaceleft(c)) return false;
+  const bool segment = k == fc4slideseg && contactwritten(f[Fc4w::siface], true);
+  if (c.quadratic) return k == fc4pressure || k == -9 || segment;
   // The condition codes run from -1 to -38; a deleted shell keeps its
   // material less 20000, a condition switched off with its element its
   // code less 20000: neither is a condition to write.
   return k > 0 || k <= -100 || k == fc4pressure || k == -9 || k == fc4nonrefl || k == fc4flux || k == fc4fluxcounted ||
-         k == fc4fluxnodal || k == fc4convect || k == fc4radiate || k == -15 || k == fc4saveseg ||
-         (k == fc4slideseg && contactwritten(f[7], true)) || (k == fc4shtoso && view.fibrenodes > 0);
+         k == fc4fluxnodal || k == fc4convect || k == fc4radiate || k == -15 || k == fc4saveseg || segment ||
+         (k == fc4shtoso && view.fibrenodes > 0);
 }
 
 }  // namespace
@@ -81,16 +87,13 @@ bool kwwritesface(const Mergedmesh& view, const hxint* f) {
 void kwunwritten() {
   const Mergedmesh& view = deckmesh();
   leftoutwarn(view.counts.nbeam3, "3-node beam elements", nocard);
-  leftoutwarn(view.counts.nshell8, "8-node shell elements", nocard);
   nodecondsleftout(view, kwwrites, kwwhy);
   std::map<hxint, hxint, std::greater<>> faces;
-  hxint f[17];
-  for (hxint k = 1; faceconds(view) && k <= view.counts.face4recs; ++k) {
-    view.face4(k, f);
+  forfaceconds(view, [&](const Facecond& c) {
     // The topology patches of parts built for another code's files are no
     // condition of the user's.
-    if (f[Fc4w::mat] != fc4topopatch && !kwwritesface(view, f)) ++faces[f[Fc4w::mat]];
-  }
+    if (c.kind() != fc4topopatch && !kwwritesface(view, c)) ++faces[c.kind()];
+  });
   for (const auto& [k, count] : faces) {
     const std::string w(facecondword(k));
     leftoutwarn(count,

@@ -14,6 +14,7 @@
 #include "analysis/options/dynaopts.h"
 #include "partphase/sets/namedsets.h"
 #include "output/cardtext.h"
+#include "output/faceconds.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/setcards.h"
 #include "output/writersvc.h"
@@ -139,10 +140,7 @@ void nodeloadcards() {
   lost.report("nodal loads on nodes");
 }
 
-// Whether the face file holds records other than shells (a face
-// condition): each shell has its record, so a file of shells alone is not
-// read again.
-bool faceconds(const Mergedmesh& mesh) { return mesh.counts.face4recs > mesh.counts.nshell4; }
+bool faceconds(const Mergedmesh& mesh) { return anyfaceconds(mesh); }
 
 void pressurecards() {
   const Mergedmesh& mesh = deckmesh();
@@ -151,10 +149,10 @@ void pressurecards() {
   std::vector<hxint> named;
   bool first = true;
   Lostnodes lost;
-  hxint f[17];
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, f);
-    if (f[Fc4w::mat] != pressure) continue;
+  forfaceconds(mesh, [&](const Facecond& fc) {
+    const hxint* f = fc.w;
+    // The 8-node shells are not in the deck, nor the faces of them.
+    if (f[Fc4w::mat] != pressure || kwfaceleft(fc)) return;
     if (first) {
       first = false;
       kwheading("PRESSURE LOADS");
@@ -165,13 +163,15 @@ void pressurecards() {
     for (int q = 0; q < 4; ++q) p[q] = uniform ? real(f, 6) : real(f, 7 + q);
     // The corners as merged numbers (no failure node replaces one), the
     // collapsed faces turned or reported; no load arrival applies, so the
-    // arrival time is 0 and the corner pressures stay.
-    hxint c[4];
-    if (!facecorners(mesh, f, c)) {
+    // arrival time is 0 and the corner pressures stay. A quadratic face's
+    // mid-side nodes follow its corners (N5 to N8, the last three on a
+    // second card), its centre being no node of a segment.
+    hxint c[4], m[4];
+    if (!facecorners(mesh, f, c) || !facemids(mesh, fc, m)) {
       ++lost.count;
-      continue;
+      return;
     }
-    degenfacewarn(c, degenerate, "pressure load on degenerate face with nodes");
+    degenquadwarn(c, fc.quadratic ? m : nullptr, degenerate, "pressure load on degenerate face with nodes");
     const double at = 0.0;
     const double sf = (p[0] + p[1] + p[2] + p[3]) * 0.25;
     const hxint curve = f[5];
@@ -179,14 +179,16 @@ void pressurecards() {
     Cardline card;
     card.i(curve, 10).r(sf).r(at);
     for (const hxint n : c) card.i(deckid(Idkind::node, n));
+    if (fc.quadratic) card.i(deckid(Idkind::node, m[0]));
     card.put();
+    if (fc.quadratic) Cardline().i(deckid(Idkind::node, m[1])).i(deckid(Idkind::node, m[2])).i(deckid(Idkind::node, m[3])).put();
     if (curve <= 0) {
       if (warned < 10) putmsgtext(" warning - pressure load curve definition required");
       ++warned;
     } else {
       curvecheck(" Pressure ", curve, warned, named);
     }
-  }
+  });
   if (degenerate > 10) putmsgtext(" There were " + fmti(degenerate, 9) + " pressure warning conditions");
   lost.report("pressure faces on nodes");
 }
@@ -195,10 +197,9 @@ void tractioncards() {
   const Mergedmesh& mesh = deckmesh();
   if (!faceconds(mesh)) return;
   bool first = true;
-  hxint f[17];
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, f);
-    if (f[Fc4w::mat] != traction) continue;
+  forfaceconds(mesh, [&](const Facecond& fc) {
+    const hxint* f = fc.w;
+    if (f[Fc4w::mat] != traction || kwfaceleft(fc)) return;
     char name[9] = {};
     hxint len = 8;
     unpacktext(f + 11, 2, name, len);
@@ -210,13 +211,13 @@ void tractioncards() {
     if (id <= 0) {
       putmsgtext(" warning - face set " + padded.substr(0, padded.find_last_not_of(' ') + 1) +
                  " of a traction load is not written: the traction is not written");
-      continue;
+      return;
     }
     if (first) deckput("*LOAD_SEGMENT_SET_NONUNIFORM");
     first = false;
     Cardline().i(id).i(f[5]).r(real(f, 6)).empty().empty().put();
     Cardline().text("0").r(real(f, 7)).r(real(f, 8)).r(real(f, 9)).put();
-  }
+  });
 }
 
 void brodecards() {

@@ -11,6 +11,7 @@
 
 #include "core/mergedmesh.h"
 #include "core/types.h"
+#include "output/faceconds.h"
 
 namespace hx {
 
@@ -20,9 +21,12 @@ namespace hx {
 // share it.
 void lcdcheck(std::string_view text10, hxint n, hxint& counter);
 
-// Whether the face file of the view holds a face condition (a record that
+// Whether the face files of the view hold a face condition (a record that
 // is not a shell).
 bool faceconds(const Mergedmesh& mesh);
+// Whether face condition c lies on an element the deck leaves out: an
+// 8-node shell, which the keyword deck has no card for.
+inline bool kwfaceleft(const Facecond& c) { return c.quadratic && c.onshell(); }
 
 void loadcurvecards();
 void nodeloadcards();

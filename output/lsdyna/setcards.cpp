@@ -11,6 +11,7 @@
 #include "input/numform.h"
 #include "partphase/sets/namedsets.h"
 #include "output/cardtext.h"
+#include "output/lsdyna/solidcards.h"
 
 namespace hx {
 
@@ -373,8 +374,11 @@ void facesetcards(hxint& written, std::span<const hxint> merged) {
     fsetname(n, name);
     if (name[0] == ' ') continue;
     bool begun = false;
-    for (hxint k = 1; k <= 2; ++k) {
-      const hxint nodeword = k == 1 ? 4 : 5;  // a brick face has a second key first
+    // The faces of the linear shells and bricks, and those of the 20- and
+    // 27-node bricks by their corners (the card's segment); the 8-node
+    // shells are not in the deck, nor their faces.
+    for (const hxint k : {fkind::shell4, fkind::brick8, fkind::brick20}) {
+      const hxint nodeword = k == fkind::shell4 ? 4 : 5;  // a brick face has a second key first
       for (hxint e : fsetentries(n, k)) {
         hxint corners[4], seg[4];
         for (int q = 0; q < 4; ++q) corners[q] = fsetentryword(e, nodeword + q);
@@ -440,6 +444,7 @@ void solidsetcards(hxint& written, const std::vector<std::int64_t>& tshellmarks,
   // read off it word by word (the map left clear).
   std::vector<hxint> members;
   std::vector<std::uint64_t> setbits(static_cast<std::size_t>((bricks + 63) / 64), 0);
+  std::vector<hxint> ordinals20;  // made when a set first holds a 20-node brick
   for (hxint n = 2; n <= setcounts.nesets; ++n) {
     esetname(n, name);
     if (name[0] == ' ') continue;
@@ -463,17 +468,31 @@ void solidsetcards(hxint& written, const std::vector<std::int64_t>& tshellmarks,
       setbits[w] = 0;
     }
     Batchwriter b{n, kind, {}, false};
+    auto begin = [&] {
+      ++written;
+      const hxint id = esetid(idordinal(n, name, given), names, tshells ? 6 : 2);
+      setheading(tshells ? "Thick Shell Element set " : "Solid Element set ", name);
+      setlistcard(n, id, kind, nullptr, 0);
+    };
     for (const hxint e : members) {
       const hxint marked = marksupto(e);
       const bool tshell = marked > (e > 1 ? marksupto(e - 1) : 0);
       if (tshell != tshells) continue;
       const hxint ordinal = tshells ? marked : e - marked;
-      b.add(ordinal, [&] {
-        ++written;
-        const hxint id = esetid(idordinal(n, name, given), names, tshells ? 6 : 2);
-        setheading(tshells ? "Thick Shell Element set " : "Solid Element set ", name);
-        setlistcard(n, id, kind, nullptr, 0);
-      });
+      b.add(ordinal, begin);
+    }
+    // The 20- and 27-node bricks follow the 8-node solids, as their cards
+    // do: a brick record's solid is the count of the 8-node solids and its
+    // ordinal among the records of a material.
+    if (!tshells && counts[ekind::brick20 - 1] > 0) {
+      if (ordinals20.empty()) ordinals20 = brick20ordinals(deckmesh());
+      std::vector<hxint> quad(static_cast<std::size_t>(counts[ekind::brick20 - 1]));
+      hxint got = 0;
+      esetmembers(n, ekind::brick20, quad.data(), got, counts[ekind::brick20 - 1]);
+      quad.resize(static_cast<std::size_t>(got));
+      for (const hxint r : sortedunique(std::move(quad)))
+        if (r >= 1 && r < static_cast<hxint>(ordinals20.size()) && ordinals20[static_cast<std::size_t>(r)] > 0)
+          b.add(bricks + ordinals20[static_cast<std::size_t>(r)], begin);
     }
     b.finish();
   }

@@ -821,4 +821,19 @@ void solidcards(hxint mode) {
   endgroup(0, g);
 }
 
+std::vector<hxint> brick20ordinals(const Mergedmesh& mesh) {
+  const hxint total = std::max<hxint>(mesh.counts.brick20recs, 0);
+  std::vector<hxint> ordinals(static_cast<std::size_t>(total) + 1, 0);
+  constexpr hxint batch = 1024;
+  std::vector<hxint> recs(static_cast<std::size_t>(29 * std::min(batch, std::max<hxint>(total, 1))));
+  hxint ordinal = 0;
+  for (hxint r0 = 1; r0 <= total; r0 += batch) {
+    const hxint k = std::min(batch, total - r0 + 1);
+    mesh.bricks20(r0, k, recs.data());
+    for (hxint q = 0; q < k; ++q)
+      if (recs[static_cast<std::size_t>(29 * q + Br20w::mat)] > 0) ordinals[static_cast<std::size_t>(r0 + q)] = ++ordinal;
+  }
+  return ordinals;
+}
+
 }  // namespace hx

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/mergedmesh.h"
 #include "core/types.h"
 
 namespace hx {
@@ -24,5 +25,11 @@ namespace hx {
 // node whose material is a thick-shell material). Mode 2 reads the 20-node
 // brick file once for both of its groups.
 void solidcards(hxint mode);
+
+// The local number less the 8-node brick count of each 20-node brick as its
+// card takes it, by record (entry r; 0 for a record of no material and at
+// entry 0): the ordinal of the records of a material, which the element and
+// face sets that name the bricks by record follow.
+std::vector<hxint> brick20ordinals(const Mergedmesh& mesh);
 
 }  // namespace hx

@@ -20,6 +20,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/faceconds.h"
 #include "output/deckcheck.h"
 #include "output/deckints.h"
 #include "output/lsdyna/nodetexts.h"
@@ -256,6 +257,7 @@ Elemnums::Elemnums(const Mergedmesh& mesh) {
     }
   shellbase = n;
   nshells = c.nshell4;
+  nshells8 = c.nshell8;
 }
 
 hxint Elemnums::brick(hxint r, bool twenty) const {
@@ -270,7 +272,10 @@ hxint Elemnums::beam(hxint r, bool three, bool half) const {
   return r >= 1 && r < static_cast<hxint>(v.size()) ? v[static_cast<std::size_t>(r)] : 0;
 }
 
-hxint Elemnums::shell(hxint s) const { return s >= 1 && s <= nshells ? idoffsets.bricks + shellbase + s : 0; }
+hxint Elemnums::shell(hxint s, bool eight) const {
+  const hxint count = eight ? nshells8 : nshells;
+  return s >= 1 && s <= count ? idoffsets.bricks + shellbase + (eight ? nshells : 0) + s : 0;
+}
 
 void Slotxyz::at(hxint m, double p[3]) const {
   const Mergednodes& nodes = deckmesh().nodes;
@@ -346,10 +351,10 @@ void nascase(const Mergedmesh& mesh) {
   hxint n = 0;
   for (const hxint s : marks) subcase(++n, "FORCE", s);
   marks.clear();
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, rec);
-    if (rec[Fc4w::mat] == -1 && rec[Fc4w::kind] >= 1) marks.insert(rec[Fc4w::kind]);
-  }
+  // The pressure sets of the faces of every element order.
+  forfaceconds(mesh, [&](const Facecond& c) {
+    if (c.kind() == fc4pressure && c.w[Fc4w::kind] >= 1) marks.insert(c.w[Fc4w::kind]);
+  });
   for (const hxint s : marks) subcase(++n, "PLOAD", s);
 }
 

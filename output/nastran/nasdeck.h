@@ -30,13 +30,13 @@ struct Elemnums {
   // it has none), and the number of the second half of a 3-node beam.
   std::vector<hxint> beam2, beam3, beam3half;
   hxint beams = 0;  // the numbers the beams use, written or not
-  hxint shellbase = 0, nshells = 0;
+  hxint shellbase = 0, nshells = 0, nshells8 = 0;
   Elemnums() = default;
   explicit Elemnums(const Mergedmesh& mesh);
-  // Brick r of the 8-node or the 20-node file; 4-node shell s (0: not
-  // written).
+  // Brick r of the 8-node or the 20-node file; 4-node shell s, or 8-node
+  // shell s, whose cards follow those of the 4-node ones (0: not written).
   hxint brick(hxint r, bool twenty) const;
-  hxint shell(hxint s) const;
+  hxint shell(hxint s, bool eight = false) const;
   // The numbers of beam record r of the 2-node or the 3-node file (0: none).
   hxint beam(hxint r, bool three, bool half) const;
 };

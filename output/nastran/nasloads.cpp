@@ -12,6 +12,7 @@
 #include "input/message.h"
 #include "core/scratchrec.h"
 #include "output/cardtext.h"
+#include "output/faceconds.h"
 #include "output/nastran/nasdeck.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -72,18 +73,6 @@ void nasmoment(const Nasdeck& d) {
 
 namespace {
 
-// The four pressure fields: the corner values where the first is given,
-// else the pressure of the condition alone.
-void pressures(const hxint* uniform, double p[4]) {
-  const double c0 = std::bit_cast<double>(uniform[1]);
-  if (c0 != unsetreal) {
-    for (int k = 0; k < 4; ++k) p[k] = std::bit_cast<double>(uniform[1 + k]);
-  } else {
-    p[0] = std::bit_cast<double>(uniform[0]);
-    p[1] = p[2] = p[3] = unsetreal;
-  }
-}
-
 char* pfields(char* p, const double v[4]) {
   for (int k = 0; k < 4; ++k, p += 8) {
     if (v[k] == unsetreal) std::memset(p, ' ', 8);
@@ -121,16 +110,38 @@ hxint brickshape(const Mergedmesh& mesh, const Slotxyz& xyz, hxint r, bool twent
 
 }  // namespace
 
+void pload4pressures(const hxint* value, double p[4]) {
+  const double c0 = std::bit_cast<double>(value[1]);
+  if (c0 != unsetreal) {
+    for (int k = 0; k < 4; ++k) p[k] = std::bit_cast<double>(value[1 + k]);
+  } else {
+    p[0] = std::bit_cast<double>(value[0]);
+    p[1] = p[2] = p[3] = unsetreal;
+  }
+}
+
+hxint pload4g34(hxint count, const hxint out[20], const hxint f[4]) {
+  int distinct = 0;
+  for (int k = 0; k < 4; ++k)
+    if (std::find(f, f + k, f[k]) == f + k) ++distinct;
+  hxint g34 = f[2];
+  if (count == 4 || count == 10) {
+    for (int k = 0; k < 4; ++k)
+      if (out[k] != f[0] && out[k] != f[1] && out[k] != f[2]) g34 = out[k];
+  } else if ((count == 6 || count == 15) && distinct == 3) {
+    g34 = 0;
+  }
+  return g34;
+}
+
 void naspload4(const Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   const Mergedcounts& c = mesh.counts;
   const Elemnums& nums = d.nums;
-  const hxint shellbase = nums.shellbase;
-  const hxint nshells = nums.nshells;
   const Slotxyz xyz(d);
   hxint lost = 0;
   Pgroup g;
-  g.marks.assign(static_cast<std::size_t>(std::max<hxint>(nshells, 0)) + 2, 0);
+  g.marks.assign(static_cast<std::size_t>(std::max<hxint>({nums.nshells, nums.nshells8, 0})) + 2, 0);
   auto flush = [&] {
     for (hxint i = g.lo; i <= g.hi;) {
       if (g.marks[static_cast<std::size_t>(i)] == 0) {
@@ -142,11 +153,11 @@ void naspload4(const Nasdeck& d) {
       char line[80];
       std::memcpy(line, "PLOAD4  ", 8);
       char* p = nasint(line + 8, g.sid, 8, "the SID field", "the PLOAD4 cards");
-      p = nasint(p, idoffsets.bricks + shellbase + i, 8);
+      p = nasint(p, nums.shell(i, g.eightnode), 8);
       p = pfields(p, g.p);
       if (j > i) {
         std::memcpy(p, "  THRU  ", 8);
-        p = nasint(p + 8, idoffsets.bricks + shellbase + j, 8);
+        p = nasint(p + 8, nums.shell(j, g.eightnode), 8);
       }
       deckput(std::string_view(line, static_cast<std::size_t>(p - line)));
       for (hxint k = i; k <= j; ++k) g.marks[static_cast<std::size_t>(k)] = 0;
@@ -159,12 +170,11 @@ void naspload4(const Nasdeck& d) {
   auto face = [&](const hxint* corners, hxint sid, const double p[4], hxint ref, bool eightnode) {
     if (ref <= 0) {
       const hxint s = -ref;
-      // The 8-node shells have no cards yet.
-      if (eightnode || s < 1 || s > nshells) {
+      if (nums.shell(s, eightnode) == 0) {
         ++lost;
         return;
       }
-      if (!(g.sid == sid && !g.eightnode && std::equal(p, p + 4, g.p))) {
+      if (!(g.sid == sid && g.eightnode == eightnode && std::equal(p, p + 4, g.p))) {
         flush();
         g.sid = sid;
         std::copy(p, p + 4, g.p);
@@ -186,16 +196,7 @@ void naspload4(const Nasdeck& d) {
     const hxint count = brickshape(mesh, xyz, ref, eightnode, out);
     hxint f[4];
     for (int k = 0; k < 4; ++k) f[k] = mesh.nodes.merged(corners[k]);
-    int distinct = 0;
-    for (int k = 0; k < 4; ++k)
-      if (std::find(f, f + k, f[k]) == f + k) ++distinct;
-    hxint g34 = f[2];
-    if (count == 4 || count == 10) {
-      for (int k = 0; k < 4; ++k)
-        if (out[k] != f[0] && out[k] != f[1] && out[k] != f[2]) g34 = out[k];
-    } else if ((count == 6 || count == 15) && distinct == 3) {
-      g34 = 0;
-    }
+    const hxint g34 = pload4g34(count, out, f);
     char line[80];
     std::memcpy(line, "PLOAD4  ", 8);
     char* q = nasint(line + 8, sid, 8, "the SID field", "the PLOAD4 cards");
@@ -213,7 +214,7 @@ void naspload4(const Nasdeck& d) {
     mesh.face4(r, rec);
     if (rec[Fc4w::mat] != fc4pressure) continue;
     double p[4];
-    pressures(rec + 6, p);
+    pload4pressures(rec + 6, p);
     face(rec, rec[5], p, rec[Fc4w::brick], false);
   }
   for (hxint r = 1; r <= c.face8recs; ++r) {
@@ -221,7 +222,7 @@ void naspload4(const Nasdeck& d) {
     mesh.face8(r, rec);
     if (rec[Fc8w::kind] != fc4pressure) continue;
     double p[4];
-    pressures(rec + 11, p);
+    pload4pressures(rec + 11, p);
     face(rec, rec[10], p, rec[Fc8w::brick], true);
   }
   flush();
@@ -235,14 +236,15 @@ void naspload4set(const Nasdeck& d) {
   const Slotxyz xyz(d);
   hxint lost = 0;
   auto i16 = [](char* p, hxint v) { return nasint(p, v, 16); };
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    hxint rec[17] = {};
-    mesh.face4(r, rec);
-    if (rec[Fc4w::mat] != -9) continue;
+  // The face-set pressures given on faces of every element order; each
+  // names its set, whose faces of every order it loads.
+  forfaceconds(mesh, [&](const Facecond& fc) {
+    const hxint* rec = fc.w;
+    if (rec[Fc4w::mat] != -9) return;
     const std::string name = unpackname8(&rec[11], 1);
-    if (name.empty() || name[0] == ' ') continue;
+    if (name.empty() || name[0] == ' ') return;
     const hxint set = fsetlookup(name);
-    if (set <= 0) continue;
+    if (set <= 0) return;
     char p16[4][16];
     for (int k = 0; k < 4; ++k) realfmt16(p16[k], std::bit_cast<double>(rec[6 + k]));
     for (hxint kind = 1; kind <= fsetkinds; ++kind) {
@@ -254,7 +256,7 @@ void naspload4set(const Nasdeck& d) {
         const hxint plain = static_cast<hxint>(setkey(key));
         hxint eid = 0, g1 = 0, g34 = 0;
         if (!brick) {
-          eid = kind == 1 ? nums.shell(plain / 2) : 0;
+          eid = nums.shell(plain / 2, kind == fkind::shell8);
         } else {
           const hxint rb = plain / 8;
           eid = nums.brick(rb, kind == 4);
@@ -303,7 +305,7 @@ void naspload4set(const Nasdeck& d) {
         deckput(std::string_view(line, 72));
       }
     }
-  }
+  });
   if (lost > 0)
     putmsgtext(" warning - " + std::to_string(lost) +
                " face(s) of face-set pressures on elements the deck does not write left out");

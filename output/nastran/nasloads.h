@@ -4,6 +4,8 @@
 // pressure faces.
 #pragma once
 
+#include "core/types.h"
+
 namespace hx {
 
 struct Nasdeck;
@@ -19,5 +21,16 @@ void naspload4(const Nasdeck& d);
 // The PLOAD4* cards of the pressures on named face sets: one per face of
 // the set, kind by kind, with the pressure and its direction.
 void naspload4set(const Nasdeck& d);
+
+// What the PLOAD4 cards of both NASTRAN decks share. The pressure fields
+// P1-P4 from a face condition's words from its value on (word 7 of a 4-node
+// face record, the corner values after it): the corner values where the
+// first is given, else the value alone, the others unset (blank fields).
+void pload4pressures(const hxint* value, double p[4]);
+// The G34 field of a PLOAD4 card on the face of corners f (in the element's
+// numbers, G1 = f[0]) of a solid of true shape count (brickdegen's) and
+// nodes out: the corner across the face from G1, the corner of a
+// tetrahedron off the face, 0 for a triangle of a wedge (no G34).
+hxint pload4g34(hxint count, const hxint out[20], const hxint f[4]);
 
 }  // namespace hx

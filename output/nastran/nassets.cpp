@@ -77,7 +77,7 @@ void nastsets(const Nasdeck& d) {
     nassetlines(number, marks, idoffsets.nodes);
   }
   const Elemnums& nums = d.nums;
-  const hxint elements = nums.shellbase + nums.nshells;
+  const hxint elements = nums.shellbase + nums.nshells + nums.nshells8;
   auto mark = [&](hxint number, std::vector<char>& marks) {
     const hxint at = number - idoffsets.bricks;
     if (number == 0 || at < 1 || at > elements) return false;
@@ -94,10 +94,11 @@ void nastsets(const Nasdeck& d) {
       for (const hxint e : esetentries(s, k)) {
         const hxint member = static_cast<hxint>(setkey(esetentryword(e, 1)));
         // The kinds the deck writes: beams (a 3-node one as its two
-        // halves), bricks and 4-node shells.
+        // halves), bricks and shells.
         const hxint number = k == ekind::brick8    ? nums.brick(member, false)
                              : k == ekind::brick20 ? nums.brick(member, true)
                              : k == ekind::shell4  ? nums.shell(member)
+                             : k == ekind::shell8  ? nums.shell(member, true)
                              : k == ekind::beam2   ? nums.beam(member, false, false)
                              : k == ekind::beam3   ? nums.beam(member, true, false)
                                                    : 0;

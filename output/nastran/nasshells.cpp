@@ -186,7 +186,9 @@ void nasshells(Nasdeck& d) {
     const hxint pid = naspid(mesh, mat);
     if (!std::binary_search(propids.begin(), propids.end(), pid)) ++noprop;
     const double form = shellform(pid);
-    const bool plain = form == 2.0 || form == 6.0;
+    // A material of no shell form of its own (no NASTRAN property) takes
+    // the plain card, as a 4-node shell's takes CQUAD4.
+    const bool plain = form == 2.0 || form == 6.0 || form == 0.0;
     // The six nodes and the corners' thicknesses of a triangle, by the
     // first coincident pair of neighbours.
     static constexpr int tri[4][6] = {{0, 2, 3, 5, 6, 7}, {0, 1, 3, 4, 6, 7}, {0, 1, 2, 4, 5, 7}, {0, 1, 2, 4, 5, 6}};

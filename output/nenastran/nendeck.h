@@ -29,6 +29,10 @@ struct Nendeck {
   // a grid point: its displacement system (0 the global one) and its
   // packed constraint code (the mesh's until a record replaces it).
   std::vector<hxint> cd, codes;
+  // The element numbers of the quadratic elements, which their pressures
+  // name: by 20-node brick record and by 8-node shell (from 1; 0 for one
+  // the deck leaves out), set as their cards are written.
+  std::vector<hxint> solid20, shell8;
 
   const Mergedmesh& m() const { return *mesh; }
   // The deck sequence number of mesh node i (0 for none).

@@ -143,6 +143,7 @@ void nensolids(Nendeck& d) {
     const Seqxyz xyz(mesh);
     hxint rec[29];
     std::string text;
+    d.solid20.assign(static_cast<std::size_t>(mesh.counts.brick20recs) + 1, 0);
     for (hxint r = 1; r <= mesh.counts.brick20recs; ++r) {
       mesh.brick20(r, rec);
       const hxint mat = rec[Br20w::mat];
@@ -153,6 +154,7 @@ void nensolids(Nendeck& d) {
       bannerfirst();
       if (count == 13) continue;
       const hxint eid = d.nextelement();
+      d.solid20[static_cast<std::size_t>(r)] = eid;
       text.clear();
       if (count == 0) {
         solidwarn(eid);
@@ -163,6 +165,14 @@ void nensolids(Nendeck& d) {
       decktextput(text);
     }
   }
+}
+
+hxint nensolid20(const Nendeck& d, hxint r, hxint out[20]) {
+  const Mergedmesh& mesh = d.m();
+  hxint rec[29] = {}, nd[20];
+  mesh.brick20(r, rec);
+  for (int c = 0; c < 20; ++c) nd[c] = mesh.nodes.merged(rec[Br20w::nodes + c]);
+  return solidshape(mesh, Seqxyz(mesh), r, nullptr, nd, 2, out);
 }
 
 namespace {
@@ -265,6 +275,8 @@ void nenshells(Nendeck& d) {
     }
   }
   hxint f[26];
+  if (mesh.counts.nshell8 > 0) d.shell8.assign(static_cast<std::size_t>(mesh.counts.nshell8) + 1, 0);
+  hxint shells8 = 0;
   for (hxint r = 1; r <= mesh.counts.face8recs && mesh.counts.nshell8 > 0; ++r) {
     mesh.face8(r, f);
     const hxint mat = f[Fc8w::mat];
@@ -272,6 +284,7 @@ void nenshells(Nendeck& d) {
     hxint n[8];
     for (int k = 0; k < 8; ++k) n[k] = f[Fc8w::nodes + k] != 0 ? d.seq(f[Fc8w::nodes + k]) : 0;
     const hxint eid = d.nextelement();
+    if (++shells8 < static_cast<hxint>(d.shell8.size())) d.shell8[static_cast<std::size_t>(shells8)] = eid;
     int distinct = 1;
     for (int q = 1; q < 4; ++q) {
       bool seen = false;

@@ -10,6 +10,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/newparts.h"
+#include "output/faceconds.h"
 #include "output/nastran/nasloads.h"
 #include "output/nenastran/nensections.h"
 #include "output/deckints.h"
@@ -74,11 +75,9 @@ void nencasectl(Nendeck& d) {
   nodeflags(nckind::force);
   subcases("FORCE");
   std::fill(flags.begin(), flags.end(), 0);
-  hxint f[17];
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, f);
-    if (f[Fc4w::mat] == pressureface) flag(f[Fc4w::kind]);
-  }
+  forfaceconds(mesh, [&](const Facecond& c) {
+    if (c.kind() == pressureface) flag(c.w[Fc4w::kind]);
+  });
   subcases("PLOAD");
 }
 
@@ -111,23 +110,54 @@ void nentemps(Nendeck& d) {
 
 void nenpload(Nendeck& d) {
   const Mergedmesh& mesh = d.m();
-  hxint f[17];
   bool any = false;
-  for (hxint r = 1; r <= mesh.counts.face4recs && !any; ++r) {
-    mesh.face4(r, f);
-    any = f[Fc4w::mat] == pressureface;
-  }
+  forfaceconds(mesh, [&](const Facecond& c) { any = any || c.kind() == pressureface; });
   if (!any) return;
-  hxint warned = 0;
+  hxint warned = 0, lost = 0;
   bool banner = false;
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, f);
-    if (f[Fc4w::mat] != pressureface) continue;
+  auto bannerfirst = [&] {
+    if (!banner) nenbanner("PRESSURE LOADS");
+    banner = true;
+  };
+  forfaceconds(mesh, [&](const Facecond& fc) {
+    const hxint* f = fc.w;
+    if (f[Fc4w::mat] != pressureface) return;
     hxint c[4];
     for (int k = 0; k < 4; ++k) c[k] = f[Fc4w::nodes + k] > 0 ? d.seq(f[Fc4w::nodes + k]) : 0;
     // A triangle's fourth corner repeats its third.
     if (f[Fc4w::nodes + 3] <= 0) c[3] = c[2];
     degenfacewarn(c, warned, "pressure load on degenerate face with nodes");
+    // The face of a quadratic element: a pressure on the element's face
+    // (PLOAD4), which loads its mid-side nodes as the element takes them;
+    // a PLOAD of the corners would load the corners alone.
+    if (fc.quadratic) {
+      const hxint ref = f[Fc4w::brick];
+      const auto at = [](const std::vector<hxint>& v, hxint k) {
+        return k >= 1 && k < static_cast<hxint>(v.size()) ? v[static_cast<std::size_t>(k)] : 0;
+      };
+      const hxint eid = ref < 0 ? at(d.shell8, -ref) : at(d.solid20, ref);
+      if (eid == 0) {
+        ++lost;
+        return;
+      }
+      double p[4];
+      pload4pressures(f + Fc4w::kind + 1, p);
+      // The corner pressures where they vary; a solid's face after them
+      // by its corners G1 and G34.
+      Nenline l("PLOAD4");
+      l.i(f[Fc4w::kind]).i(eid).r(p[0]);
+      if (p[1] != unsetreal || ref > 0)
+        for (int k = 1; k < 4; ++k) l.ru(p[k]);
+      if (ref > 0) {
+        hxint out[20] = {};
+        const hxint g34 = pload4g34(nensolid20(d, ref, out), out, c);
+        l.i(d.gridof(c[0]));
+        if (g34 != 0) l.i(d.gridof(g34));
+      }
+      bannerfirst();
+      l.put();
+      return;
+    }
     // The repeated corners: one makes a triangle of the other three; two,
     // or opposite corners equal, leave no face.
     bool marked[4] = {false, false, false, false}, drop = false;
@@ -144,16 +174,17 @@ void nenpload(Nendeck& d) {
         marked[k] = true;
       }
     }
-    if (drop || marks >= 2) continue;
-    if (!banner) nenbanner("PRESSURE LOADS");
-    banner = true;
+    if (drop || marks >= 2) return;
+    bannerfirst();
     Nenline l("PLOAD");
     l.i(f[Fc4w::kind]).r(std::bit_cast<double>(f[Fc4w::thick]));
     for (int k = 0; k < 4; ++k)
       if (!marked[k]) l.i(d.gridof(c[k]));
     l.put();
-  }
+  });
   if (warned > 10) putmsgtext(" There were " + fmti(warned, 9) + " pressure warning conditions");
+  if (lost > 0)
+    putmsgtext(" warning - " + std::to_string(lost) + " pressure face(s) on elements the deck does not write left out");
 }
 
 }  // namespace hx

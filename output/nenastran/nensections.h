@@ -53,6 +53,10 @@ void nenbeams(Nendeck& d, const Nenbeamlists& lists);
 // The solids and the shells.
 void nensolids(Nendeck& d);
 void nenshells(Nendeck& d);
+// The shape of 20-node brick record r as its card has it: brickdegen's
+// count (0 an ill-conditioned hexahedron, 13 a pyramid left out) and its
+// nodes (deck sequence numbers) in out.
+hxint nensolid20(const Nendeck& d, hxint r, hxint out[20]);
 // The point masses, the springs and the rigid elements.
 void nenmasses(Nendeck& d);
 void nensprings(Nendeck& d);

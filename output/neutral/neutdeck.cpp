@@ -44,7 +44,7 @@ bool writes8(const Mergedmesh& mesh, const Brick8& b) { return b.nodes[0] > 0 &&
 
 // The 20-node brick records in the order of the parts' ranges, a record of
 // no material passed over without using up a place of its range: fn(record
-// words) for each.
+// number, record words) for each.
 template <class Fn>
 void eachbrick20(const Mergedmesh& mesh, Fn&& fn) {
   hxint r = 1;
@@ -55,7 +55,7 @@ void eachbrick20(const Mergedmesh& mesh, Fn&& fn) {
       mesh.brick20(r++, rec);
       if (rec[Br20w::mat] <= 0) continue;
       --need;
-      fn(rec);
+      fn(r - 1, rec);
     }
   }
 }
@@ -86,7 +86,7 @@ Elemcounts countelems(const Mergedmesh& mesh) {
   for (std::size_t q = 1; q < c.before.size(); ++q) c.before[q] += c.before[q - 1];
   c.bricks8 = c.before.back();
   if (n.nbrick20 > 0)
-    eachbrick20(mesh, [&](const hxint* rec) { c.others += rec[0] > 0 && solidmat(mesh, rec[Br20w::mat]) ? 1 : 0; });
+    eachbrick20(mesh, [&](hxint, const hxint* rec) { c.others += rec[0] > 0 && solidmat(mesh, rec[Br20w::mat]) ? 1 : 0; });
   hxint f[26];
   if (n.nshell4 > 0)
     for (hxint r = 1; r <= n.face4recs; ++r) {
@@ -140,7 +140,7 @@ void degenwarn(Warnlimit& w, hxint id) {
 
 // The solids: the 8-node bricks in chunks of records on the work threads,
 // then the 20-node bricks.
-void neusolids(const Neutdeck& d, const Elemcounts& counts, hxint& e) {
+void neusolids(Neutdeck& d, const Elemcounts& counts, hxint& e) {
   const Mergedmesh& mesh = d.mesh;
   Warnlimit warns;
   if (mesh.counts.nbrick8 > 0) {
@@ -185,11 +185,13 @@ void neusolids(const Neutdeck& d, const Elemcounts& counts, hxint& e) {
   }
   if (mesh.counts.nbrick20 > 0) {
     Textbuf text;
-    eachbrick20(mesh, [&](const hxint* rec) {
+    d.solid20.assign(static_cast<std::size_t>(mesh.counts.brick20recs) + 1, 0);
+    eachbrick20(mesh, [&](hxint r, const hxint* rec) {
       if (rec[0] <= 0 || !solidmat(mesh, rec[Br20w::mat])) return;
       hxint nd[20];
       for (int v = 0; v < 20; ++v) nd[v] = mesh.nodes.merged(rec[v]);
       const hxint id = idoffsets.bricks + ++e;
+      d.solid20[static_cast<std::size_t>(r)] = id;
       bool degenerate = false;
       char* p = shapedsolid(d, text.room(solidroom), id, rec[Br20w::mat], nd, 20, degenerate);
       text.done(p);
@@ -213,7 +215,7 @@ char* shellpacket(const Neutdeck& d, char* p, hxint e, hxint mat, const hxint* n
   return elempacket(p, id, shape, mat, out, n, origin);
 }
 
-void neushells(const Neutdeck& d, hxint& e) {
+void neushells(Neutdeck& d, hxint& e) {
   const Mergedmesh& mesh = d.mesh;
   Textbuf text;
   auto flushsome = [&] {
@@ -222,24 +224,36 @@ void neushells(const Neutdeck& d, hxint& e) {
     text.clear();
   };
   hxint f[26];
-  if (mesh.counts.nshell4 > 0)
+  // A shell's ID by its number among the shells of its kind.
+  auto keep = [&](std::vector<hxint>& ids, hxint& s) {
+    if (++s < static_cast<hxint>(ids.size())) ids[static_cast<std::size_t>(s)] = idoffsets.bricks + e;
+  };
+  if (mesh.counts.nshell4 > 0) {
+    d.shell4.assign(static_cast<std::size_t>(mesh.counts.nshell4) + 1, 0);
+    hxint s = 0;
     for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
       mesh.face4(r, f);
       if (!shell4(f)) continue;
       hxint nd[4];
       for (int v = 0; v < 4; ++v) nd[v] = mesh.nodes.merged(f[Fc4w::nodes + v]);
       text.done(shellpacket(d, text.room(solidroom), ++e, f[Fc4w::mat], nd, 4));
+      keep(d.shell4, s);
       flushsome();
     }
-  if (mesh.counts.nshell8 > 0)
+  }
+  if (mesh.counts.nshell8 > 0) {
+    d.shell8.assign(static_cast<std::size_t>(mesh.counts.nshell8) + 1, 0);
+    hxint s = 0;
     for (hxint r = 1; r <= mesh.counts.face8recs; ++r) {
       mesh.face8(r, f);
       if (!shell8(f)) continue;
       hxint nd[8];
       for (int v = 0; v < 8; ++v) nd[v] = mesh.nodes.merged(f[Fc8w::nodes + v]);
       text.done(shellpacket(d, text.room(solidroom), ++e, f[Fc8w::mat], nd, 8));
+      keep(d.shell8, s);
       flushsome();
     }
+  }
   decktextput(text.text());
 }
 
@@ -357,7 +371,7 @@ char* neureal(char* p, double v) { return putpe(p, v, 16, 9); }
 
 void neutralwrite(const Mergedmesh& mesh, Deck& deck) {
   const Deckscope scope(deck, mesh);
-  const Neutdeck d(mesh);
+  Neutdeck d(mesh);
   const Elemcounts counts = countelems(mesh);
   const hxint nn = static_cast<hxint>(d.slots.size());
   const hxint elements = counts.bricks8 + counts.others;

@@ -24,6 +24,11 @@ struct Neutdeck {
   std::vector<hxint> slottable;
   std::span<const hxint> slots;
   Outslotxyz xyz;
+  // The element IDs of the elements after the 8-node bricks, which their
+  // pressures name: by 20-node brick record, by 4-node and by 8-node shell
+  // (from 1; 0 for one the file leaves out), set as their packets are
+  // written.
+  std::vector<hxint> solid20, shell4, shell8;
 };
 
 // The header card of a packet at p: the two-digit type, then ID, IV, KC and

@@ -14,6 +14,7 @@
 #include "output/cardtext.h"
 #include "output/deckints.h"
 #include "output/degen.h"
+#include "output/faceconds.h"
 #include "output/mpcgather.h"
 #include "output/nastran/nasmpc.h"
 #include "partphase/sets/namedsets.h"
@@ -44,10 +45,19 @@ char* putreals(char* p, const double* v, int n) {
   return p;
 }
 
-// The element ID of an element reference of a condition: a positive one an
-// 8-node brick record, else minus a 4-node shell number.
-hxint elemid(const Mergedmesh& mesh, hxint ref) {
-  return ref > 0 ? idoffsets.bricks + ref : idoffsets.bricks + mesh.counts.nbrick8 - ref;
+// The ID of element k of a list of the packets' IDs (0 for none).
+hxint idof(const std::vector<hxint>& ids, hxint k) {
+  return k >= 1 && k < static_cast<hxint>(ids.size()) ? ids[static_cast<std::size_t>(k)] : 0;
+}
+
+// The element ID of an element reference of a condition on a linear
+// element: a positive one an 8-node brick record, else minus a 4-node shell
+// number, by the ID its packet took (the 20-node bricks stand between the
+// 8-node ones and the shells).
+hxint elemid(const Neutdeck& d, hxint ref) {
+  if (ref > 0) return idoffsets.bricks + ref;
+  const hxint id = idof(d.shell4, -ref);
+  return id != 0 ? id : idoffsets.bricks + d.mesh.counts.nbrick8 - ref;
 }
 
 // Every nodal-condition record in file order: fn(record words).
@@ -87,18 +97,28 @@ hxint patface(const hxint flags[8]) {
   return 0;
 }
 
-// One pressure face on brick record e: its face number and node flags on the
-// element's true shape (list, count nodes); false when it matches no face.
-bool pressonbrick(const Neutdeck& d, hxint e, const hxint corners[4], const hxint storedface, hxint list[20], hxint& count,
-                  hxint flags[8], hxint& face) {
+// One pressure face on brick record e of the 8-node or the 20-node brick
+// file: its face number and node flags on the element's true shape (list,
+// count nodes), the flags those of the corners as the packet takes them;
+// false when it matches no face.
+bool pressonbrick(const Neutdeck& d, hxint e, bool twenty, const hxint corners[4], const hxint storedface, hxint list[20],
+                  hxint& count, hxint flags[8], hxint& face) {
   const Mergedmesh& mesh = d.mesh;
-  if (e > mesh.counts.brick8recs) return false;
-  Brick8 b{};
-  mesh.bricks8(e, 1, &b);
-  hxint nd[8];
-  for (int v = 0; v < 8; ++v) nd[v] = mesh.nodes.merged(b.nodes[v]);
+  if (e > (twenty ? mesh.counts.brick20recs : mesh.counts.brick8recs)) return false;
+  hxint nd[20] = {};
+  if (twenty) {
+    hxint rec[29];
+    mesh.brick20(e, rec);
+    for (int v = 0; v < 20; ++v) nd[v] = mesh.nodes.merged(rec[Br20w::nodes + v]);
+  } else {
+    Brick8 b{};
+    mesh.bricks8(e, 1, &b);
+    for (int v = 0; v < 8; ++v) nd[v] = mesh.nodes.merged(b.nodes[v]);
+  }
   hxint flipped = 0, shape = 0, result = 0;
-  elemshape(eshape::hexa, nd, 8, d.xyz, flipped, shape, list, count, result);
+  elemshape(eshape::hexa, nd, twenty ? 20 : 8, d.xyz, flipped, shape, list, count, result);
+  // A quadratic shape by its corners, which come first in its list.
+  if (twenty) count = count == 15 ? 6 : count == 10 ? 4 : count == 13 ? 5 : count == 20 ? 8 : count;
   std::fill(flags, flags + 8, 0);
   hxint facenodes[4] = {corners[0], corners[1], corners[2], corners[3]};
   hxint comp[4] = {};
@@ -158,11 +178,10 @@ void neumats(const Mergedmesh& mesh) {
 void neupress(const Neutdeck& d) {
   const Mergedmesh& mesh = d.mesh;
   Packets out;
-  hxint warned = 0;
-  hxint f[17];
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, f);
-    if (f[Fc4w::mat] != fc4pressure) continue;
+  hxint warned = 0, lost = 0;
+  forfaceconds(mesh, [&](const Facecond& fc) {
+    const hxint* f = fc.w;
+    if (f[Fc4w::mat] != fc4pressure) return;
     double value[4];
     const double uniform = std::bit_cast<double>(f[6]);
     for (int q = 0; q < 4; ++q) value[q] = std::bit_cast<double>(f[7]) <= unsetreal ? uniform : std::bit_cast<double>(f[7 + q]);
@@ -171,7 +190,7 @@ void neupress(const Neutdeck& d) {
     // The values keep to their nodes when the warning turns the face.
     const hxint recnodes[4] = {corners[0], corners[1], corners[2], corners[3]};
     degenfacewarn(corners, warned, "pressure load on degenerate face with nodes");
-    const hxint ref = f[15];
+    const hxint ref = f[Fc4w::brick];
     hxint flags[8] = {};
     hxint face = 1, list[20] = {}, count = 0;
     double written[8];
@@ -179,7 +198,7 @@ void neupress(const Neutdeck& d) {
     if (ref <= 0) {
       std::copy(value, value + 4, written);
     } else {
-      if (!pressonbrick(d, ref, corners, f[16], list, count, flags, face)) continue;
+      if (!pressonbrick(d, ref, fc.quadratic, corners, f[Fc4w::face], list, count, flags, face)) return;
       nvalues = 0;
       for (hxint p = 0; p < 8; ++p) {
         if (flags[p] == 0) continue;
@@ -192,7 +211,13 @@ void neupress(const Neutdeck& d) {
         written[nvalues++] = v;
       }
     }
-    char* p = neuheader(out.room(4 * 81), "06", elemid(mesh, ref), f[Fc4w::kind], 2);
+    // A quadratic element by the ID its packet took.
+    const hxint id = !fc.quadratic ? elemid(d, ref) : ref <= 0 ? idof(d.shell8, -ref) : idof(d.solid20, ref);
+    if (id == 0) {
+      ++lost;
+      return;
+    }
+    char* p = neuheader(out.room(4 * 81), "06", id, f[Fc4w::kind], 2);
     std::memcpy(p, "101100000", 9);
     p += 9;
     for (const hxint g : flags) *p++ = g != 0 ? '1' : '0';
@@ -200,9 +225,11 @@ void neupress(const Neutdeck& d) {
     *p++ = '\n';
     p = putreals(p, written, nvalues);
     out.done(p);
-  }
+  });
   out.end();
   if (warned > 10) putmsgtext(" There were " + fmti(warned, 9) + " pressure warning conditions");
+  if (lost > 0)
+    putmsgtext(" warning - " + std::to_string(lost) + " pressure face(s) on elements the file does not write left out");
 }
 
 void neuforces(const Neutdeck& d) {
@@ -276,7 +303,7 @@ void neuetemps(const Neutdeck& d) {
   Packets out;
   eachcond(mesh, [&](const hxint* rec) {
     if (rec[Ncw::kind] != nckind::heatgen) return;
-    char* p = neuheader(out.room(2 * 81), "11", elemid(mesh, rec[8]), rec[7], 1);
+    char* p = neuheader(out.room(2 * 81), "11", elemid(d, rec[8]), rec[7], 1);
     const double v = std::bit_cast<double>(rec[2]);
     out.done(putreals(p, &v, 1));
   });

@@ -45,6 +45,9 @@ namespace ekind {
 inline constexpr hxint shell4 = 1, brick8 = 2, shell8 = 3, brick20 = 4, beam2 = 5, beam3 = 6;
 }  // namespace ekind
 inline constexpr hxint fsetkinds = 4;
+namespace fkind {
+inline constexpr hxint shell4 = 1, brick8 = 2, shell8 = 3, brick20 = 4;
+}  // namespace fkind
 
 // The highest set number of each store (1: no set yet), and the deepest
 // search path of the element and the face trees (the walks' stack depth).

@@ -1,9 +1,10 @@
 c A sheet of 2 x 2 9-node shells whose corner at (2, 2) is drawn onto
 c (2, 1), so that the last shell is a triangle: the EXODUS II file writes
 c the three others as SHELL9 and the triangle as a TRI6 without its
-c centre, the NASTRAN deck all four as CQUAD8 (the material names no
-c PSHELL: each is a bad element) without theirs, the ABAQUS deck the three
-c as S8R and the triangle as an STRI65, all without. The centre nodes that no
+c centre, the NASTRAN deck the three as CQUAD8 and the triangle as a
+c CTRIA6 (the material names no PSHELL: its plain cards), without theirs,
+c the ABAQUS deck the three as S8R and the triangle as an STRI65, all
+c without. The centre nodes that no
 c element holds are left out, and said, where they were written held by
 c none; the NIKE3D deck, which takes 4-node shells only, leaves the shells
 c out beside the 27-node brick and says so, without a word of their
