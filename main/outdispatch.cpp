@@ -19,7 +19,9 @@
 #include "merge/mesh/gather.h"
 #include "output/blockgrid.h"
 #include "output/centrenodes.h"
+#include "output/condsleft.h"
 #include "output/deckcheck.h"
+#include "output/deckints.h"
 #include "output/quadleft.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
@@ -224,6 +226,9 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
       if (quadleftwrite(view, *d) && gridslinear(view, *d)) {
         write(view, deck);
         quadleftwarn(view, *d);
+        // A deck refused for a number past its field is not written: what it
+        // leaves out is not said.
+        if (deckstate.failed == 0 && !deckintrefused()) condsleftwarn(view, *d);
         centrelesswarn(*d, centres);
         deckcheck(view);
       }

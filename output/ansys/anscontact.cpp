@@ -10,6 +10,7 @@
 #include "core/textfmt.h"
 #include "output/ansys/ansoptcards.h"
 #include "output/cardtext.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -186,6 +187,8 @@ void anscontsurf(const Ansdeck& d) {
       surface(take(), false, b);
     }
   });
+  // The interfaces of the other types have no card of the deck.
+  uncarriedinterfaces("ANSYS", [](hxint t) { return t == nodetosurface || t == surfacetosurface; });
 }
 
 }  // namespace hx
