@@ -836,14 +836,19 @@ std::vector<Bface> boundaryfaces(const Lattice& lat) {
 // so that the node's own point beyond the boundary is taken for it.
 // Whether the shell of the points x at the positions of shell turns at
 // each of them, counterclockwise about nrm, by more than half a degree;
-// else where, the first that does not.
+// else where, the first that does not. The turn is seen along nrm, its
+// sides taken into the plane across it: a shell bent over its diagonal
+// turns otherwise about its own plane than it is seen to.
 bool soundshell(const Vec3* x, std::initializer_list<std::size_t> shell, Vec3 nrm, Vec3& where) {
   const double straight = 0.5 * std::numbers::pi / 180.0;
   const std::vector<std::size_t> c(shell);
+  const Vec3 n = norm(nrm) > 0.0 ? unit(nrm) : nrm;
   for (std::size_t j = 0; j < c.size(); ++j) {
-    const Vec3 a = x[c[j]] - x[c[(j + c.size() - 1) % c.size()]];
-    const Vec3 b = x[c[(j + 1) % c.size()]] - x[c[j]];
-    if (!(std::atan2(dot(cross(a, b), nrm), dot(a, b)) > straight)) {
+    Vec3 a = x[c[j]] - x[c[(j + c.size() - 1) % c.size()]];
+    Vec3 b = x[c[(j + 1) % c.size()]] - x[c[j]];
+    a = a - dot(a, n) * n;
+    b = b - dot(b, n) * n;
+    if (!(std::atan2(dot(cross(a, b), n), dot(a, b)) > straight)) {
       where = x[c[j]];
       return false;
     }

@@ -72,12 +72,16 @@ struct Latcells {
 // other there (folded over); or by its corner, a shell flat there (within
 // half a degree of straight about its own plane: a sliver of a boundary
 // face, a crossing next to a node, whose side along the boundary's chord
-// carries an edge's points cannot be filled without one). The fills are
+// carries an edge's points cannot be filled without one; or about the
+// surface's normal at its middle: a sliver strip between a lattice line and
+// the boundary along it on a curved surface, cut into triangles of its
+// points, stands on its edge, its corners turning about its own plane by
+// the surface's curvature and lying on a line across the surface's). The fills are
 // made one face at a time, and where an edge's points are put far from the
 // chord of its ends (a crossing on a chord that lies far under the surface,
 // the edge's row on the surface meeting the boundary's feet elsewhere), the
 // shells of a face reach over those of the face beside it.
-bool cellfault(const Latcells& c, const std::vector<Vec3>& x, Vec3& where) {
+bool cellfault(const Latcells& c, const std::vector<Vec3>& x, hxint surface, Vec3& where) {
   struct Held {
     std::size_t shell;
     bool forward;
@@ -85,6 +89,7 @@ bool cellfault(const Latcells& c, const std::vector<Vec3>& x, Vec3& where) {
   std::vector<std::pair<std::array<hxint, 2>, Held>> edges;
   edges.reserve(c.shells.size() * 4);
   std::vector<Vec3> nrm(c.shells.size());
+  const bool planar = srftype(surface) == stype::plane || srftype(surface) == stype::iplane;
   for (std::size_t s = 0; s < c.shells.size(); ++s) {
     const auto& q = c.shells[s];
     const std::size_t k = q[2] == q[3] ? 3 : 4;
@@ -100,7 +105,14 @@ bool cellfault(const Latcells& c, const std::vector<Vec3>& x, Vec3& where) {
       where = corners[0];
       return true;
     }
-    if (!latcellturns(std::span<const Vec3>(corners.data(), k), unit(nrm[s]), where)) return true;
+    const std::span<const Vec3> shell(corners.data(), k);
+    if (!latcellturns(shell, unit(nrm[s]), where)) return true;
+    // On a plane a shell's own plane is the surface's.
+    if (planar) continue;
+    Vec3 centre, foot, along;
+    for (const Vec3& p : shell) centre = centre + p;
+    if (surface >= 1) srfprojnorm((1.0 / static_cast<double>(k)) * centre, surface, foot, along);
+    if (norm(along) > 0.0 && !latcellturns(shell, dot(along, nrm[s]) < 0.0 ? -along : along, where)) return true;
   }
   std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < edges.size();) {
@@ -335,7 +347,7 @@ Latstored latstore(hxint mat) {
     cornershells({f.corners.begin(), f.corners.begin() + k}, x, lat.surface, cells);
   }
   Vec3 where;
-  if (cellfault(cells, x, where)) {
+  if (cellfault(cells, x, lat.surface, where)) {
     putmsgtext(" error - lattice shells fold over or are flat near" + fmtpe(where.x, 12, 4) + fmtpe(where.y, 12, 4) +
                fmtpe(where.z, 12, 4));
     out = Latstored{};
