@@ -13,8 +13,8 @@ constexpr double vertexsnap = 1e-9;
 
 // The crossings of segments from k0 to k1 - 1 (segment k joins points k - 1
 // and k, from 1), the nearest kept in best and found.
-void crossings(Vec3 x0, Vec3 nrm, Vec3 fwd, const double* pts, hxint k0, hxint k1, double& best, Vec3& found,
-               hxint& status) {
+void crossings(Vec3 x0, Vec3 nrm, Vec3 fwd, const double* pts, hxint k0, hxint k1, double snap, double& best,
+               Vec3& found, hxint& status) {
   for (hxint k = k0; k < k1; ++k) {
     const double* p = pts + 3 * (k - 1);
     const Vec3 a{p[0], p[1], p[2]};
@@ -26,9 +26,13 @@ void crossings(Vec3 x0, Vec3 nrm, Vec3 fwd, const double* pts, hxint k0, hxint k
     // A plane that passes an end of the segment within rounding crosses at
     // that end itself, so that the crossings of two planes through one
     // vertex of the polyline are one point.
+    // So does one within snap of the end, as the caller asks.
     double s = e / (e - f);
-    if (s <= vertexsnap) s = 0.0;
-    if (s >= 1.0 - vertexsnap) s = 1.0;
+    const double near = std::fmax(vertexsnap, snap > 0.0 ? snap / norm(b - a) : 0.0);
+    if (s <= near && s <= 0.5)
+      s = 0.0;
+    else if (s >= 1.0 - near)
+      s = 1.0;
     const Vec3 y = (1.0 - s) * a + s * b;
     if (dot(y - x0, fwd) <= 0.0) continue;
     const double d = norm(y - x0);
@@ -42,11 +46,11 @@ void crossings(Vec3 x0, Vec3 nrm, Vec3 fwd, const double* pts, hxint k0, hxint k
 
 }  // namespace
 
-void planepolyx(Vec3 x0, Vec3 nrm, Vec3& t, const double* pts, hxint n, hxint& status) {
+void planepolyx(Vec3 x0, Vec3 nrm, Vec3& t, const double* pts, hxint n, hxint& status, double snap) {
   status = 1;
   double best = 3.16e18;
   Vec3 found;
-  crossings(x0, nrm, t - x0, pts, 1, n, best, found, status);
+  crossings(x0, nrm, t - x0, pts, 1, n, snap, best, found, status);
   if (status == 0) t = found;
 }
 
@@ -147,7 +151,7 @@ bool polynear(const Polyindex& poly, Vec3 x, double r) {
   return false;
 }
 
-void planepolyx(Vec3 x0, Vec3 nrm, Vec3& t, const Polyindex& poly, hxint& status) {
+void planepolyx(Vec3 x0, Vec3 nrm, Vec3& t, const Polyindex& poly, hxint& status, double snap) {
   status = 1;
   double best = 3.16e18;
   Vec3 found;
@@ -162,7 +166,7 @@ void planepolyx(Vec3 x0, Vec3 nrm, Vec3& t, const Polyindex& poly, hxint& status
     const double reach = ch.radius * nn * (1.0 + 1e-9) + 1e-12 * norm(ch.centre - x0) * nn;
     if (std::fabs(side) > reach) continue;
     const auto k0 = static_cast<hxint>(c) * polychunk + 1;
-    crossings(x0, nrm, fwd, poly.pts.data(), k0, std::min(k0 + polychunk, n), best, found, status);
+    crossings(x0, nrm, fwd, poly.pts.data(), k0, std::min(k0 + polychunk, n), snap, best, found, status);
   }
   if (status == 0) t = found;
 }

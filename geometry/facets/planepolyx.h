@@ -14,10 +14,11 @@ namespace hx {
 // segment whose ends lie on opposite sides of the plane through x0 with
 // normal nrm, or has an end in it, gives a crossing, interpolated linearly;
 // a segment lying in the plane gives none; a crossing within a billionth of
-// the segment of one of its ends is that end. Among the crossings X with
-// (X - x0).(t - x0) > 0 the one nearest x0 (the first of equal ones)
-// replaces t with status 0; with none, t is left as it is and status is 1.
-void planepolyx(Vec3 x0, Vec3 nrm, Vec3& t, const double* pts, hxint n, hxint& status);
+// the segment of one of its ends, or within the distance snap of it, is
+// that end. Among the crossings X with (X - x0).(t - x0) > 0 the one
+// nearest x0 (the first of equal ones) replaces t with status 0; with
+// none, t is left as it is and status is 1.
+void planepolyx(Vec3 x0, Vec3 nrm, Vec3& t, const double* pts, hxint n, hxint& status, double snap = 0.0);
 
 // A polyline kept for many crossings: its points and, for each run of
 // polychunk segments, a sphere holding them, so that a plane that passes
@@ -39,7 +40,7 @@ struct Polyindex {
   std::vector<unsigned char> touched;  // by cell, x fastest
 };
 Polyindex polyindex(const double* pts, hxint n);
-void planepolyx(Vec3 x0, Vec3 nrm, Vec3& t, const Polyindex& poly, hxint& status);
+void planepolyx(Vec3 x0, Vec3 nrm, Vec3& t, const Polyindex& poly, hxint& status, double snap = 0.0);
 
 // False when no point of the polyline lies within distance r of x, so that
 // no crossing lies nearer x than r; true when one may (the cells of a wide

@@ -392,7 +392,7 @@ void projsrf2(Vec3& xyz, const Srfentry& sa, const Srfentry& sb, hxint niter, do
     if (!resume) {
       ++it;
       scale = scaleof(p, sizeref);
-      tol = tol0 = 3.3e-6 * scale / acc;
+      tol = tol0 = projsettle * scale / acc;
       far = 0.1 * scale;
       nearby = 0.01 * scale;
       wnext = 1.0 - 0.66666666666666 * (1.0 - w);
@@ -598,7 +598,7 @@ void projmulti(Vec3& xyz, const Srfentry& s1, const Srfentry& s2, const Srfentry
     if (!resume) {
       ++it;
       scale = scaleof(p, sizeref);
-      tol = tol0 = 3.3e-6 * scale / acc;
+      tol = tol0 = projsettle * scale / acc;
     }
     resume = false;
     for (int s = 0; s < 3; ++s) {

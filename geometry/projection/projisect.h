@@ -23,6 +23,10 @@
 
 namespace hx {
 
+// The share of its coordinates' size within which projsrf2 and projmulti
+// settle a point at accuracy level 1 (the level divides it).
+inline constexpr double projsettle = 3.3e-6;
+
 // The point x (in/out) onto the intersection of A and B, from the caller's
 // budget niter (15, 20, 90 or 1 by the callers); sizeref stands for the size
 // of the coordinates when the point lies at the origin. bflag (out) is 1

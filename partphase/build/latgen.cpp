@@ -19,6 +19,7 @@
 #include "core/units.h"
 #include "core/vecops.h"
 #include "core/workspace.h"
+#include "geometry/surfaces/geomset.h"
 #include "geometry/surfaces/surftable.h"
 #include "input/message.h"
 #include "meshgen/attach/projcurve.h"
@@ -339,6 +340,24 @@ bool latshared(const Latnode& n) {
 }
 
 Lattice& lattice() { return current; }
+
+double latsize(const LatticeParams& p) {
+  double size = maxabs(p.centre);
+  for (const Vec3& b : p.boundary) size = std::fmax(size, maxabs(b));
+  return size;
+}
+
+void Lataccuracy::raise(double ratio) {
+  restore();
+  saved_ = geomset().acclevel;
+  raised_ = true;
+  if (ratio > 1.0) setacclevel(std::fmin(saved_ * ratio, 1e9));
+}
+
+void Lataccuracy::restore() {
+  if (raised_) setacclevel(saved_);
+  raised_ = false;
+}
 
 void latsortedges(Lattice& lat, hxint node) {
   Latnode& n = lat.nodes[at(node)];
@@ -926,6 +945,7 @@ bool cellfold(const Lattice& lat, Vec3& where) {
 
 // A place as the lattice's refusals name it.
 std::string latnear(Vec3 q) { return fmtpe(q.x, 12, 4) + fmtpe(q.y, 12, 4) + fmtpe(q.z, 12, 4); }
+
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -38,6 +39,17 @@ struct LatticeParams {
 // A crossing this far beyond a new node, relative to the step that reached
 // it, still puts the node on the boundary (the rounding of the crossing).
 inline constexpr double latonboundary = 1e-9;
+// A quadrilateral lattice's point this near the boundary, as a share of
+// its edge, lies on it: a crossing this near a vertex of the boundary is
+// the vertex, a node this near the crossing of a line through it holds
+// the crossing as a boundary node, and a node's two crossings this near
+// each other are one point. The projections that place a node settle to
+// a small share of its coordinates, so that the lines through a corner of
+// the boundary meet it each a little off the others.
+inline constexpr double latsnap = 1e-3;
+// That distance for an edge and the boundary's reach from the centre: of
+// the reach where the edge is longer, which the region then measures.
+inline double latsnapof(double edge, double reach) { return latsnap * std::fmin(edge, reach); }
 
 // The three positions a node may hold.
 enum Latpt : int { interior = 0, colcross = 1, rowcross = 2 };
@@ -158,6 +170,28 @@ bool domegen(const LatticeParams& p);
 // The driver measures from the centre as given, each generator again from
 // where its growth starts (the centre's foot on the surface).
 const char* latsizerefusal(double reach, double edge, hxint inter);
+
+// The largest coordinate of the lattice's centre and boundary points, the
+// size its projections settle to a share of.
+double latsize(const LatticeParams& p);
+
+// The projections' accuracy level raised for the growth of one lattice, by
+// a ratio (none at 1 or below; at most 1e9), and restored when the growth
+// ends: a projection settles to a share of its coordinates, and an edge
+// small beside them wants it held to a share of the edge instead.
+class Lataccuracy {
+ public:
+  Lataccuracy() = default;
+  ~Lataccuracy() { restore(); }
+  Lataccuracy(const Lataccuracy&) = delete;
+  Lataccuracy& operator=(const Lataccuracy&) = delete;
+  void raise(double ratio);
+  void restore();
+
+ private:
+  double saved_ = 1.0;
+  bool raised_ = false;
+};
 
 // The generators, on a lattice emptied by the driver; false (the reason
 // said) when the geometry gives the lattice no direction, or when the

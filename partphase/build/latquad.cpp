@@ -38,6 +38,7 @@ struct Quadgrow {
   Polyindex bidx;            // the same for the many crossings of the growth
   Vec3 n0, m0, nc;
   double h = 0.0, tau = 0.0;
+  double snap = 0.0;  // within it a point lies on the boundary (latsnapof)
   // A plane carries the lattice: its entry, and its normal, the same at
   // every point.
   bool planar = false;
@@ -91,7 +92,7 @@ struct Quadgrow {
   // normal nrm; q itself when there is none.
   Vec3 nearcross(Vec3 a, Vec3 nrm, Vec3 q) const {
     hxint st = 0;
-    planepolyx(a, nrm, q, bidx, st);
+    planepolyx(a, nrm, q, bidx, st, snap);
     return q;
   }
   // True, with x, when the boundary lies between a and q, or q lies on it
@@ -102,18 +103,22 @@ struct Quadgrow {
     const double r = norm(q - a);
     x = q;
     // Most steps lie far from the boundary: its grid says so at once.
-    if (!polynear(bidx, a, r)) return false;
+    if (!polynear(bidx, a, r + snap)) return false;
     hxint st = 0;
-    planepolyx(a, nrm, x, bidx, st);
-    return st == 0 && norm(x - a) <= r * (1.0 + latonboundary);
+    planepolyx(a, nrm, x, bidx, st, snap);
+    return st == 0 && norm(x - a) <= r * (1.0 + latonboundary) + snap;
   }
-  // A crossing at the node's other crossing, to rounding (where a row and
-  // a column line meet on the boundary: at a corner of it, or at a node on
-  // it), is that point, so that the node holds one point there.
+  // A crossing near the node's other crossing (where a row and a column
+  // line meet on the boundary: at a corner of it, or at a node on it) is
+  // that point, so that the node holds one point there: within the share
+  // of an edge of each, the node's point, which a node within it of the
+  // boundary holds as the crossings do, lies between the two, and its row
+  // and column, run on from there to crossings apart, would cross.
   void setcross(hxint id, bool row, Vec3 x) {
     Latnode& t = node(id);
     const Vec3 other = t.pt[row ? colcross : rowcross];
-    if ((row ? t.hascol : t.hasrow) && norm(x - other) <= latonboundary * (p.edge + maxabs(x))) x = other;
+    if ((row ? t.hascol : t.hasrow) && norm(x - other) <= std::fmax(2.0 * snap, latonboundary * (p.edge + maxabs(x))))
+      x = other;
     t.pt[row ? rowcross : colcross] = x;
     (row ? t.hasrow : t.hascol) = true;
   }
@@ -186,6 +191,7 @@ struct Quadgrow {
   }
 
   bool setup();
+  void ontocorners();
   hxint quadring(hxint k);
   double ringchord(hxint k) const;
   hxint quadspine(double hh, hxint k);
@@ -213,6 +219,7 @@ bool Quadgrow::setup() {
     bnd.insert(bnd.end(), {b.x, b.y, b.z});
   }
   bidx = polyindex(bnd.data(), static_cast<hxint>(bnd.size() / 3));
+  snap = latsnapof(l, r);
   if (const char* refusal = latsizerefusal(r, l, p.inter)) {
     putmsgtext(refusal);
     return false;
@@ -311,7 +318,7 @@ bool Quadgrow::setup() {
   Vec3 v = rin && lin ? node(get(c, c + 1)).pt[interior] - node(get(c, c - 1)).pt[interior]
            : rin      ? node(get(c, c + 1)).pt[interior] - pc
            : lin      ? pc - node(get(c, c - 1)).pt[interior]
-                      : -d;
+                      : d;
   v = unit(v - dot(v, nc) * nc);
   Vec3 w = pc + v;
   rotaxis(pc.x, pc.y, pc.z, nc.x, nc.y, nc.z, p.angle, w.x, w.y, w.z);
@@ -494,6 +501,47 @@ hxint Quadgrow::quadspine(double hh, hxint k) {
   return inside;
 }
 
+// An interior node whose row and column both meet the boundary beyond it
+// at one point, within twice the share of an edge within which a point lies
+// on the boundary, lies there: where a row and a column pass a corner of
+// the boundary each within that share, which joins their crossings to it,
+// but meet a little farther from it, the crossings of the two nodes beyond
+// were one point, and the boundary face between them had no area; and
+// where they meet just beyond a chord of the boundary under a curved
+// surface, their crossings lay next to each other on the chord, the face a
+// sliver folded over the node. The node becomes a boundary node holding
+// both crossings there (the row's), and the two beyond hold them no more.
+void Quadgrow::ontocorners() {
+  const auto same = [&](Vec3 a, Vec3 b) { return norm(a - b) <= 2.0 * snap; };
+  // From the nodes beyond the boundary that hold a row's crossing, to the
+  // interior node before it on the row, and on to that node's column.
+  const std::size_t count = lat.nodes.size();
+  for (std::size_t id = 0; id < count; ++id) {
+    const Latnode& m = lat.nodes[id];
+    if (m.status == 1 || !m.hasrow) continue;
+    for (const hxint q : {m.col - 1, m.col + 1}) {
+      const hxint ni = get(m.row, q);
+      // The centre, which the growth started from, stays (one that near
+      // the boundary is refused).
+      if (ni < 0 || node(ni).status != 1 || (m.row == c && q == c)) continue;
+      Latnode& n = node(ni);
+      const Vec3 x = m.pt[rowcross];
+      hxint k = -1;
+      for (const hxint r : {n.row - 1, n.row + 1}) {
+        const hxint j = get(r, n.col);
+        if (j >= 0 && node(j).status != 1 && node(j).hascol && same(node(j).pt[colcross], x)) k = j;
+      }
+      if (k < 0 || !(norm(x - n.pt[interior]) <= 0.1 * p.edge)) continue;
+      n.status = -1;
+      n.pt[rowcross] = n.pt[colcross] = x;
+      n.hasrow = n.hascol = true;
+      node(static_cast<hxint>(id)).hasrow = false;
+      node(k).hascol = false;
+      break;
+    }
+  }
+}
+
 void Quadgrow::edges(hxint kk) {
   const hxint lo = c - kk - 1, hi = c + kk + 1;
   // Two ends that would both take a crossing of the same line are not joined.
@@ -555,6 +603,13 @@ void Quadgrow::edgepoints() {
 }  // namespace
 
 bool quadlat(const LatticeParams& p, Lattice& lat) {
+  // The projections that place the nodes are held to a quarter of the
+  // share of an edge within which a point lies on the boundary (latsnap):
+  // at their own level they settle to a share of the coordinates, which far
+  // from the origin is more (on a cylinder of radius 10000 at edge 20 the
+  // nodes of the lines through a corner lay 0.03 from it, past the share).
+  Lataccuracy held;
+  held.raise(4.0 * projsettle * latsize(p) / (latsnap * p.edge));
   Quadgrow g(p, lat);
   if (!g.setup()) return false;
   // The rings stay inside the grid with two cells to spare: the edges and
@@ -593,6 +648,7 @@ bool quadlat(const LatticeParams& p, Lattice& lat) {
     putmsgtext(" error - lattice lines fold back inside the boundary: the lattice normal lies too near the surface normal there");
     return false;
   }
+  g.ontocorners();
   g.edges(std::min(last + 1, g.c - 1));
   g.edgepoints();
   return true;

@@ -580,8 +580,13 @@ bool centrewithin(const LatticeParams& p, double reach) {
   Vec3 o, nc;
   srfprojnorm(p.centre, p.surface, o, nc);
   if (!(norm(nc) > 0.0)) return true;  // said by the generator
-  // Nearer a segment than this, the centre lies on the boundary.
-  double tol = 1e-12 * reach;
+  // Nearer a segment than this, the centre lies on the boundary: for a
+  // quadrilateral lattice, nearer than twice the share of an edge within
+  // which its points lie on it (a crossing there is the centre's point, the
+  // centre's first edge would have no length, and its row and column would
+  // meet the boundary at one point, which the centre, where the growth
+  // starts, cannot be moved onto).
+  double tol = std::fmax(1e-12 * reach, p.type == 2 ? 2.0 * latsnapof(p.edge, reach) : 0.0);
   Planepts q;
   if (kind == stype::plane) {
     Vec3 u, v;

@@ -18,7 +18,6 @@
 #include "core/vecops.h"
 #include "geometry/facets/planepolyx.h"
 #include "geometry/projection/placeline.h"
-#include "geometry/surfaces/geomset.h"
 #include "geometry/surfaces/surftable.h"
 #include "input/message.h"
 #include "meshgen/attach/projcurve.h"
@@ -402,35 +401,15 @@ bool growrows(const LatticeParams& p, Trigrow& g, hxint& bot, hxint& top) {
 }
 
 // The projections that place the nodes settle to a fraction of their
-// coordinates' size, which the accuracy level sets, and every row carries
-// the rounding of the row under it on, an alternating one grown by up to
-// sqrt(3) a row: the apexes of an edge small beside its coordinates (0.1
-// on a sphere of radius 10, each off by 1e-4 of an edge) folded some twenty
+// coordinates, which the accuracy level sets, and every row carries the
+// rounding of the row under it on, an alternating one grown by up to
+// sqrt(3) a row: the apexes of an edge small beside its coordinates (0.1 on
+// a sphere of radius 10, each off by 1e-4 of an edge) folded some twenty
 // rows out where an edge of 0.3 was sound. A lattice whose rows fold is
-// grown again with the level raised by the ratio of that size to the edge,
-// which holds each node to the same fraction of an edge as the level holds
-// it to of its coordinates; one whose rows do not fold keeps its nodes.
-class Edgeaccuracy {
- public:
-  Edgeaccuracy() = default;
-  ~Edgeaccuracy() { restore(); }
-  Edgeaccuracy(const Edgeaccuracy&) = delete;
-  Edgeaccuracy& operator=(const Edgeaccuracy&) = delete;
-  void raise(double ratio) {
-    restore();
-    saved_ = geomset().acclevel;
-    raised_ = true;
-    if (ratio > 1.0) setacclevel(std::fmin(saved_ * ratio, 1e9));
-  }
-  void restore() {
-    if (raised_) setacclevel(saved_);
-    raised_ = false;
-  }
-
- private:
-  double saved_ = 1.0;
-  bool raised_ = false;
-};
+// grown again with the level raised by the ratio of that size to the edge
+// (Lataccuracy), which holds each node to the same fraction of an edge as
+// the level holds it to of its coordinates; one whose rows do not fold
+// keeps its nodes.
 
 }  // namespace
 
@@ -441,12 +420,10 @@ bool trilat(const LatticeParams& p, Lattice& lat) {
   if (!growrows(p, g1, bot, top)) return false;
   Trigrow* chosen = &g1;
   std::optional<Trigrow> g2;
-  Edgeaccuracy raised;
+  Lataccuracy raised;
   Vec3 fold;
   if (!g1.planar && g1.rimfold(bot, top, fold, false)) {
-    double size = maxabs(p.centre);
-    for (const Vec3& b : p.boundary) size = std::fmax(size, maxabs(b));
-    raised.raise(size / p.edge);
+    raised.raise(latsize(p) / p.edge);
     second = lat;
     g2.emplace(p, second);
     hxint bot2 = 0, top2 = 0;

@@ -19,6 +19,7 @@ TEST(Planepolyx, NearestCrossingInFront) {
     Vec3 x0, t;
     hxint status;
     Vec3 crossing;  // t afterwards
+    double snap = 0.0;
   } cases[] = {
       {"two crossings, the one behind is passed over",
        {-1, 2, 0, 1, 2, 0, 1, -3, 0, -1, -3, 0},
@@ -78,12 +79,33 @@ TEST(Planepolyx, NearestCrossingInFront) {
        0,
        {0, -1, 1}},
       {"one point is no polyline", {0, 1, 0}, {0, 0, 0}, {0, 1, 0}, 1, {0, 1, 0}},
+      {"a plane within the snap of a vertex crosses at the vertex",
+       {-1, 1, 0, 0, 2, 0, 1, 1, 0},
+       {1e-3, 0, 0},
+       {1e-3, 1, 0},
+       0,
+       {0, 2, 0},
+       2e-3},
+      {"a plane farther than the snap from it crosses beside it",
+       {-1, 1, 0, 0, 2, 0, 1, 1, 0},
+       {1e-3, 0, 0},
+       {1e-3, 1, 0},
+       0,
+       {1e-3, 2 - 1e-3, 0},
+       1e-3},
+      {"on a segment shorter than the snap, at its nearer end",
+       {-0.001, 1, 0, 0.001, 1, 0},
+       {0.0004, 0, 0},
+       {0.0004, 1, 0},
+       0,
+       {0.001, 1, 0},
+       0.01},
   };
   for (const Case& c : cases) {
     Vec3 t = c.t;
     hxint status = -1;
     const auto n = static_cast<hxint>(c.pts.size() / 3);
-    planepolyx(c.x0, {1, 0, 0}, t, c.pts.data(), n, status);
+    planepolyx(c.x0, {1, 0, 0}, t, c.pts.data(), n, status, c.snap);
     EXPECT_EQ(status, c.status) << c.what;
     EXPECT_DOUBLE_EQ(t.x, c.crossing.x) << c.what;
     EXPECT_DOUBLE_EQ(t.y, c.crossing.y) << c.what;
@@ -91,7 +113,7 @@ TEST(Planepolyx, NearestCrossingInFront) {
     // The same through the polyline's index.
     Vec3 u = c.t;
     hxint ustatus = -1;
-    planepolyx(c.x0, {1, 0, 0}, u, polyindex(c.pts.data(), n), ustatus);
+    planepolyx(c.x0, {1, 0, 0}, u, polyindex(c.pts.data(), n), ustatus, c.snap);
     EXPECT_EQ(ustatus, c.status) << c.what;
     EXPECT_EQ(u.x, t.x) << c.what;
     EXPECT_EQ(u.y, t.y) << c.what;

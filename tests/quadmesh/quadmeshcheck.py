@@ -5,7 +5,7 @@ mesh as a region of a surface:
                      [--plane [NX NY NZ [X Y Z]] | --cylinder R [X Y Z AX AY AZ] | --sphere R |
                       --cone X Y Z AX AY AZ R DEG]
                      [--withnormal] [--lines] [--border [L]]
-                     [--offsurface k1 k2 ...] [--surftol S]
+                     [--offsurface k1 k2 ...] [--surftol S] [--minjac J]
 
 - every quadrilateral's scaled Jacobian (at each corner, about the surface
   normal there) is positive, all elements turning one way (with
@@ -34,6 +34,9 @@ mesh as a region of a surface:
   the nodes given by --offsurface (outline points given beside the surface,
   which the deck keeps where they were given);
 - no two nodes coincide (all were merged);
+- with --minjac, no element's smallest scaled Jacobian is below J (a
+  mesh that holds no sliver by its making: a lattice's crossings beside
+  its nodes within a share of an edge are those nodes);
 - with --lines, the deck's two-node elements (a lattice's beams) are left
   out; else any element but a shell fails.
 
@@ -164,6 +167,7 @@ def main():
     ap.add_argument("--border", type=int, nargs="?", const=1)
     ap.add_argument("--offsurface", type=int, nargs="*", default=[])
     ap.add_argument("--surftol", type=float, default=1e-6)
+    ap.add_argument("--minjac", type=float)
     args = ap.parse_args()
     if args.plane is not None and len(args.plane) not in (0, 3, 6):
         ap.error("--plane takes no normal, its three components, or those and a point of the plane")
@@ -241,6 +245,8 @@ def main():
         fail(f"scaled Jacobians of both signs or zero: {dict(signs)}")
     if args.withnormal and -1.0 in signs:
         fail(f"all {signs[-1.0]} elements turned against the surface normal")
+    if args.minjac is not None and minjac < args.minjac:
+        fail(f"smallest scaled Jacobian {minjac:.3g}, below {args.minjac:g}")
     if abs(area - args.area) > args.areatol * args.area:
         fail(f"area {area:.9g}, the region's {args.area:.9g}")
     # Edges.

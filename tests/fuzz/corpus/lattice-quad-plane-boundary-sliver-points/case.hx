@@ -1,6 +1,8 @@
 c A square lattice on a plane whose boundary face beside a crossing 0.003
-c from a node is a sliver: with a point on each edge it cannot be filled
-c through its edge's points without a straight corner, and is refused.
+c from a node was a sliver: with a point on each edge it could not be filled
+c through its edge's points without a straight corner, and was refused. The
+c node's row and column meet the boundary beyond it within two thousandths
+c of an edge of each other: the node lies there, and no face is a sliver.
 lsdyna keyword
 sd 1 plan 0 0 0 0 0 1
 curd 1 lp3
