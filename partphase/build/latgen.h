@@ -60,6 +60,9 @@ struct Latnode {
   Vec3 normal;                       // unit surface normal at the interior point
   hxint status = 0;                  // 1 interior, -1 boundary, 0 unclassified
   bool hascol = false, hasrow = false;
+  // The node whose diagonal the row-crossing slot's point lies on, where
+  // it holds a diagonal's crossing (-1: a row crossing, or none).
+  hxint diagof = -1;
   std::array<std::vector<hxint>, 3> links;  // edges at each position, list order
   hxint col = 0, row = 0;
   std::array<hxint, 3> num{};        // point numbers, by Latpt

@@ -116,6 +116,7 @@ struct Quadgrow {
   // and column, run on from there to crossings apart, would cross.
   void setcross(hxint id, bool row, Vec3 x) {
     Latnode& t = node(id);
+    if (row) t.diagof = -1;
     const Vec3 other = t.pt[row ? colcross : rowcross];
     if ((row ? t.hascol : t.hasrow) && norm(x - other) <= std::fmax(2.0 * snap, latonboundary * (p.edge + maxabs(x))))
       x = other;
@@ -430,11 +431,18 @@ hxint Quadgrow::quadring(hxint k) {
       } else {
         continue;
       }
+      // The row-crossing slot holds one point: a row crossing there, or
+      // the crossing of the other diagonal through the cell, stays, and
+      // this diagonal has no edge to it (its edge would end on that point,
+      // off its own line, and its points run off beyond the boundary).
+      const hxint t0 = get(tr, tq);
+      if (t0 >= 0 && node(t0).hasrow) continue;
       const Vec3 q = newpoint(s, tr, tq);
       const hxint t = make(tr, tq);
       if (t < 0) continue;
       const Vec3 from = node(s).pt[interior];
       setcross(t, true, nearcross(from, unit(cross(node(s).normal, q - from)), q));
+      node(t).diagof = s;
     }
   return 0;
 }
@@ -518,7 +526,7 @@ void Quadgrow::ontocorners() {
   const std::size_t count = lat.nodes.size();
   for (std::size_t id = 0; id < count; ++id) {
     const Latnode& m = lat.nodes[id];
-    if (m.status == 1 || !m.hasrow) continue;
+    if (m.status == 1 || !m.hasrow || m.diagof >= 0) continue;
     for (const hxint q : {m.col - 1, m.col + 1}) {
       const hxint ni = get(m.row, q);
       // The centre, which the growth started from, stays (one that near
@@ -535,6 +543,7 @@ void Quadgrow::ontocorners() {
       n.status = -1;
       n.pt[rowcross] = n.pt[colcross] = x;
       n.hasrow = n.hascol = true;
+      n.diagof = -1;
       node(static_cast<hxint>(id)).hasrow = false;
       node(k).hascol = false;
       break;
@@ -548,7 +557,7 @@ void Quadgrow::edges(hxint kk) {
   const auto joinable = [&](hxint a, hxint b, bool row) {
     const Latnode& x = node(a);
     const Latnode& y = node(b);
-    const auto holds = [&](const Latnode& d) { return d.status == 1 || (row ? d.hasrow : d.hascol); };
+    const auto holds = [&](const Latnode& d) { return d.status == 1 || (row ? d.hasrow && d.diagof < 0 : d.hascol); };
     if (!holds(x) || !holds(y)) return false;
     return x.status == 1 || y.status == 1;
   };
@@ -567,8 +576,11 @@ void Quadgrow::edges(hxint kk) {
     for (hxint q = lo; q < hi; ++q) {
       const hxint a = get(r, q + 1), b = get(r + 1, q);
       if (a < 0 || b < 0) continue;
+      // A diagonal ends at the crossing of its own line.
       const bool ain = node(a).status == 1, bin = node(b).status == 1;
-      if ((ain && bin) || (node(a).hasrow && !ain && bin) || (ain && !bin && node(b).hasrow)) lat.addedge(a, b, 2);
+      if ((ain && bin) || (!ain && bin && node(a).hasrow && node(a).diagof == b) ||
+          (ain && !bin && node(b).hasrow && node(b).diagof == a))
+        lat.addedge(a, b, 2);
     }
 }
 

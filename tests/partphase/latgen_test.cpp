@@ -73,11 +73,14 @@ TEST(Latgen, SquareGrowsToItsBoundary) {
       {"lattice 2 0 0 1 90 0 0 0 1 0 0 1 1.0 0", 25, 20, 60, 16, 60, 36},
       {"lattice 2 0 1 1 90 0 0 0 1 0 0 1 1.0 0", 25, 20, 60, 16, 60, 36},
       // Diagonals: two triangles a square, the boundary diagonals to their
-      // row-crossing slots (nine cells that held none, among them two
-      // corners); an inner triangle of two intermediate points an edge has
-      // nine points round it, which no quadrilaterals fill: the shells are
-      // the boundary faces', filled along their edges' points.
-      {"lattice 2 1 0 1 90 0 0 0 1 0 0 1 1.0 2", 25, 29, 93, 32, 242, 170},
+      // row-crossing slots where the cell holds no row crossing (a diagonal
+      // whose cell holds one has no edge there: it would end on the row's
+      // crossing, off its own line, and with intermediate points run its
+      // points off beyond the boundary); an inner triangle of two
+      // intermediate points an edge has nine points round it, which no
+      // quadrilaterals fill: the shells are the boundary faces', filled
+      // along their edges' points.
+      {"lattice 2 1 0 1 90 0 0 0 1 0 0 1 1.0 2", 25, 29, 85, 32, 226, 179},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -105,14 +108,24 @@ TEST(Latgen, SquareGrowsToItsBoundary) {
           }
       }
     }
-    // The edges' diagonal ends that are not interior take their row crossing.
-    for (const Latedge& e : lat.edges)
+    // The edges' diagonal ends that are not interior take their row
+    // crossing, the crossing of that diagonal; every edge runs along its
+    // line (the rows at x constant, the columns at y constant, the
+    // diagonals at 45 degrees), its ends where the line meets the boundary.
+    for (const Latedge& e : lat.edges) {
       for (hxint end : {e.a, e.b}) {
         const Latnode& n = lat.nodes[static_cast<std::size_t>(end)];
         if (e.kind == 2 && n.status != 1) {
           EXPECT_TRUE(n.hasrow);
+          EXPECT_EQ(n.diagof, end == e.a ? e.b : e.a);
         }
       }
+      const Latnode& a = lat.nodes[static_cast<std::size_t>(e.a)];
+      const Latnode& b = lat.nodes[static_cast<std::size_t>(e.b)];
+      const Vec3 d = b.pt[latslot(b, e.kind)] - a.pt[latslot(a, e.kind)];
+      const double off = e.kind == 0 ? d.x : e.kind == 1 ? d.y : std::fabs(d.x) - std::fabs(d.y);
+      EXPECT_NEAR(off, 0.0, 1e-9) << "edge of kind " << e.kind;
+    }
     const hxtest::Deck d = hxtest::readdeck(r.file("lat.k"));
     EXPECT_EQ(static_cast<hxint>(d.beams.size()), c.beams);
     EXPECT_EQ(static_cast<hxint>(d.shells.size()), c.shells);
