@@ -11,6 +11,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/numfield.h"
@@ -946,6 +947,197 @@ bool cellfold(const Lattice& lat, Vec3& where) {
 // A place as the lattice's refusals name it.
 std::string latnear(Vec3 q) { return fmtpe(q.x, 12, 4) + fmtpe(q.y, 12, 4) + fmtpe(q.z, 12, 4); }
 
+// The boundary's points that lie inside the lattice's faces, farther than
+// a tenth of an edge from the faces' border: a notch of the boundary
+// narrower than a cell lies under faces whose corners are all inside the
+// region (the lines meet the notch's sides from either side of it, or not
+// at all), and so does a corner of the boundary turned into the region
+// between two crossings, under the boundary face that closes by the chord
+// between them; the shells there reach over the region's outside. Each
+// face is its corners in the plane of its area about their mean; the
+// border is made of the edges that one face holds and the chords that
+// close the boundary faces. A point is counted once; the count, and the
+// first point by the faces' order.
+struct Latreach {
+  hxint count = 0;
+  Vec3 first;
+};
+Latreach latreach(const Lattice& lat, const std::vector<Vec3>& boundary, double edge) {
+  Latreach out;
+  const double clear = 0.1 * edge;
+  using Cellkey = std::int64_t;
+  // Cells of an edge, their three indices packed into one key.
+  const auto cellof = [&](double v) {
+    return static_cast<std::int64_t>(std::clamp(std::floor(v / edge), -1e15, 1e15));
+  };
+  const auto key = [&](std::int64_t cx, std::int64_t cy, std::int64_t cz) {
+    return ((cx & 0x1fffff) << 42) | ((cy & 0x1fffff) << 21) | (cz & 0x1fffff);
+  };
+  // The boundary's points by the cell they lie in (the closing point
+  // repeats the first).
+  const bool closed = boundary.size() > 1 && boundary.front().x == boundary.back().x &&
+                      boundary.front().y == boundary.back().y && boundary.front().z == boundary.back().z;
+  const std::size_t nb = closed ? boundary.size() - 1 : boundary.size();
+  std::unordered_map<Cellkey, std::vector<std::size_t>> points;
+  Vec3 blo{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+           std::numeric_limits<double>::infinity()};
+  Vec3 bhi = -1.0 * blo;
+  for (std::size_t i = 0; i < nb; ++i) {
+    const Vec3 b = boundary[i];
+    if (!(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.z))) continue;
+    points[key(cellof(b.x), cellof(b.y), cellof(b.z))].push_back(i);
+    blo = Vec3{std::fmin(blo.x, b.x), std::fmin(blo.y, b.y), std::fmin(blo.z, b.z)};
+    bhi = Vec3{std::fmax(bhi.x, b.x), std::fmax(bhi.y, b.y), std::fmax(bhi.z, b.z)};
+  }
+  if (points.empty()) return out;
+  // Which of the cells over the points' box hold one, so that the many
+  // faces clear of the boundary are told at once (the map where the box
+  // holds too many cells).
+  const std::int64_t x0 = cellof(blo.x), y0 = cellof(blo.y), z0 = cellof(blo.z);
+  const std::int64_t nx = cellof(bhi.x) - x0 + 1, ny = cellof(bhi.y) - y0 + 1, nz = cellof(bhi.z) - z0 + 1;
+  std::vector<unsigned char> held;
+  if (static_cast<double>(nx) * static_cast<double>(ny) * static_cast<double>(nz) <= 16777216.0) {
+    held.assign(static_cast<std::size_t>(nx * ny * nz), 0);
+    for (const auto& [k, list] : points) {
+      const Vec3 b = boundary[list.front()];
+      held[static_cast<std::size_t>(((cellof(b.z) - z0) * ny + (cellof(b.y) - y0)) * nx + (cellof(b.x) - x0))] = 1;
+    }
+  }
+  const auto occupied = [&](std::int64_t cx, std::int64_t cy, std::int64_t cz) {
+    if (held.empty()) return points.count(key(cx, cy, cz)) != 0;
+    if (cx < x0 || cy < y0 || cz < z0 || cx >= x0 + nx || cy >= y0 + ny || cz >= z0 + nz) return false;
+    return held[static_cast<std::size_t>(((cz - z0) * ny + (cy - y0)) * nx + (cx - x0))] != 0;
+  };
+  // The points inside a face, in the faces' order, each once; then those of
+  // them clear of the border.
+  std::vector<unsigned char> seen(nb, 0);
+  std::vector<std::size_t> inside;
+  std::vector<Vec3> x;
+  std::vector<std::array<double, 2>> q;
+  const auto face = [&]() {
+    const std::size_t k = x.size();
+    if (k < 3) return;
+    Vec3 centre, area, lo = x[0], hi = x[0];
+    for (const Vec3& v : x) {
+      centre = centre + v;
+      lo = Vec3{std::fmin(lo.x, v.x), std::fmin(lo.y, v.y), std::fmin(lo.z, v.z)};
+      hi = Vec3{std::fmax(hi.x, v.x), std::fmax(hi.y, v.y), std::fmax(hi.z, v.z)};
+    }
+    // A face far larger than its edge (of a lattice run wild) is judged by
+    // the faces' own checks; one beside the boundary's points' box holds none.
+    if (!((hi.x - lo.x) + (hi.y - lo.y) + (hi.z - lo.z) <= 30.0 * edge)) return;
+    if (hi.x < blo.x || hi.y < blo.y || hi.z < blo.z || lo.x > bhi.x || lo.y > bhi.y || lo.z > bhi.z) return;
+    bool any = false;
+    for (std::int64_t cx = cellof(lo.x); cx <= cellof(hi.x) && !any; ++cx)
+      for (std::int64_t cy = cellof(lo.y); cy <= cellof(hi.y) && !any; ++cy)
+        for (std::int64_t cz = cellof(lo.z); cz <= cellof(hi.z) && !any; ++cz) any = occupied(cx, cy, cz);
+    if (!any) return;
+    centre = (1.0 / static_cast<double>(k)) * centre;
+    for (std::size_t j = 0; j < k; ++j) area = area + cross(x[j] - centre, x[(j + 1) % k] - centre);
+    if (!(norm(area) > 0.0)) return;
+    const Vec3 n = unit(area);
+    double reach = 0.0;
+    for (const Vec3& v : x) reach = std::fmax(reach, norm(v - centre));
+    const Vec3 u = unit(x[0] - centre - dot(x[0] - centre, n) * n);
+    if (!(norm(u) > 0.0)) return;
+    const Vec3 v = cross(n, u);
+    q.clear();
+    for (const Vec3& c : x) q.push_back({dot(c - centre, u), dot(c - centre, v)});
+    for (std::int64_t cx = cellof(lo.x); cx <= cellof(hi.x); ++cx)
+      for (std::int64_t cy = cellof(lo.y); cy <= cellof(hi.y); ++cy)
+        for (std::int64_t cz = cellof(lo.z); cz <= cellof(hi.z); ++cz) {
+          const auto it = points.find(key(cx, cy, cz));
+          if (it == points.end()) continue;
+          for (const std::size_t i : it->second) {
+            const Vec3 d = boundary[i] - centre;
+            if (seen[i] != 0 || !(std::fabs(dot(d, n)) <= reach)) continue;
+            const double bu = dot(d, u), bv = dot(d, v);
+            bool in = false;
+            for (std::size_t j = 0; j < k; ++j) {
+              const auto& a = q[j];
+              const auto& b = q[(j + 1) % k];
+              if ((a[1] > bv) != (b[1] > bv) && bu < a[0] + (bv - a[1]) * (b[0] - a[0]) / (b[1] - a[1])) in = !in;
+            }
+            if (!in) continue;
+            seen[i] = 1;
+            inside.push_back(i);
+          }
+        }
+  };
+  // The faces' corners, and how many faces hold each edge: the border is
+  // made of the edges one face holds and the chords closing the boundary
+  // faces.
+  std::vector<hxint> faces(lat.edges.size(), 0);
+  std::vector<std::array<Vec3, 2>> border;
+  for (const Latface& f : lat.faces) {
+    if (!f.kept || f.loop.size() < 2) continue;
+    for (const hxint e : f.loop) ++faces[at(e)];
+    // Most inner faces lie clear of every point of the boundary: the cells
+    // of their corners' box tell at once.
+    Vec3 lo = lat.nodes[at(lat.edges[at(f.loop[0])].a)].pt[interior], hi = lo;
+    for (const hxint e : f.loop)
+      for (const hxint n : {lat.edges[at(e)].a, lat.edges[at(e)].b}) {
+        const Vec3 a = lat.nodes[at(n)].pt[interior];
+        lo = Vec3{std::fmin(lo.x, a.x), std::fmin(lo.y, a.y), std::fmin(lo.z, a.z)};
+        hi = Vec3{std::fmax(hi.x, a.x), std::fmax(hi.y, a.y), std::fmax(hi.z, a.z)};
+      }
+    bool near = false;
+    if ((hi.x - lo.x) + (hi.y - lo.y) + (hi.z - lo.z) <= 30.0 * edge)
+      for (std::int64_t cx = cellof(lo.x); cx <= cellof(hi.x) && !near; ++cx)
+        for (std::int64_t cy = cellof(lo.y); cy <= cellof(hi.y) && !near; ++cy)
+          for (std::int64_t cz = cellof(lo.z); cz <= cellof(hi.z) && !near; ++cz) near = occupied(cx, cy, cz);
+    if (!near) continue;
+    x.clear();
+    const Latedge& e0 = lat.edges[at(f.loop[0])];
+    const Latedge& e1 = lat.edges[at(f.loop[1])];
+    hxint c = (e0.a == e1.a || e0.a == e1.b) ? e0.b : e0.a;
+    for (const hxint e : f.loop) {
+      x.push_back(lat.nodes[at(c)].pt[interior]);
+      c = farnode(lat.edges[at(e)], c);
+    }
+    face();
+  }
+  for (const Bface& f : boundaryfaces(lat)) {
+    x.clear();
+    for (std::size_t j = 0; j < f.k; ++j) x.push_back(lat.nodes[at(f.corners[j].node)].pt[at(f.corners[j].slot)]);
+    for (std::size_t j = 0; j < f.nedges(); ++j) ++faces[at(f.edges[j])];
+    if (!f.closed) border.push_back({x.back(), x.front()});
+    face();
+  }
+  if (inside.empty()) return out;
+  for (std::size_t e = 0; e < lat.edges.size(); ++e)
+    if (faces[e] == 1) {
+      const Latedge& d = lat.edges[e];
+      border.push_back({endpoint(lat, d.a, d.kind), endpoint(lat, d.b, d.kind)});
+    }
+  // The border's segments by the cells their boxes, widened by the clear
+  // distance, touch.
+  std::unordered_map<Cellkey, std::vector<std::size_t>> near;
+  for (std::size_t i = 0; i < border.size(); ++i) {
+    const Vec3 a = border[i][0], b = border[i][1];
+    if (!(norm(b - a) <= 30.0 * edge)) continue;
+    for (std::int64_t cx = cellof(std::fmin(a.x, b.x) - clear); cx <= cellof(std::fmax(a.x, b.x) + clear); ++cx)
+      for (std::int64_t cy = cellof(std::fmin(a.y, b.y) - clear); cy <= cellof(std::fmax(a.y, b.y) + clear); ++cy)
+        for (std::int64_t cz = cellof(std::fmin(a.z, b.z) - clear); cz <= cellof(std::fmax(a.z, b.z) + clear);
+             ++cz)
+          near[key(cx, cy, cz)].push_back(i);
+  }
+  for (const std::size_t i : inside) {
+    const Vec3 p = boundary[i];
+    bool onborder = false;
+    const auto it = near.find(key(cellof(p.x), cellof(p.y), cellof(p.z)));
+    if (it != near.end())
+      for (const std::size_t s : it->second) {
+        const Vec3 a = border[s][0], d = border[s][1] - a;
+        const double l2 = norm2(d);
+        const double t = l2 > 0.0 ? std::clamp(dot(p - a, d) / l2, 0.0, 1.0) : 0.0;
+        if (norm(a + t * d - p) <= clear) onborder = true;
+      }
+    if (onborder) continue;
+    if (out.count++ == 0) out.first = p;
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -1110,6 +1302,9 @@ bool domegen(const LatticeParams& p) {
     if (refused) lat = Lattice{};
   }
   if (!refused) {
+    if (const Latreach r = latreach(lat, p.boundary, p.edge); r.count > 0)
+      putmsgtext(" warning - lattice shells reach past the boundary: they cover " + std::to_string(r.count) +
+                 " of its points, the first near" + latnear(r.first));
     if (lat.dropped > 0)
       putmsgtext(" warning - " + std::to_string(lat.dropped) +
                  " lattice faces of six or more edges are left out");
