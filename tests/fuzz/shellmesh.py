@@ -12,8 +12,15 @@ its normal there, as the quad checker (tests/quadmesh/quadmeshcheck.py)
 measures them: every shell turning one way about it, no corner within half
 a degree of straight.
 
+With the outline of the region the shells cover, no point of it may lie
+under a shell farther than a reach R from the shells' border (the shells
+reach over the region's outside there: a notch of it, narrower than their
+cells, or a corner of it turned in); with the region's box, every node of
+the deck lies in it.
+
   shellmesh.py DECK [--loops N] [--surface plane NX NY NZ | cylinder R [X Y Z AX AY AZ] |
                                  sphere R | cone X Y Z AX AY AZ R DEG]
+                    [--outline R,X1,Y1,Z1,...] [--box X0,Y0,Z0,X1,Y1,Z1]
 
 (the cylinder's axis the z axis, or AX AY AZ through X Y Z, the sphere's
 centre the origin, the cone's as "sd n cone" gives it). Prints the first
@@ -126,8 +133,75 @@ def cross(a, b):
     return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
 
 
-def fault(nodes, shells, loops=None, surface=None):
-    """The first fault of the mesh, or None."""
+def segdist(p, a, b):
+    d = sub(b, a)
+    l2 = sum(x * x for x in d)
+    t = max(0.0, min(1.0, sum(x * y for x, y in zip(sub(p, a), d)) / l2)) if l2 > 0 else 0.0
+    return math.dist(p, (a[0] + t * d[0], a[1] + t * d[1], a[2] + t * d[2]))
+
+
+def covered(nodes, shells, points, reach):
+    """The first of the points (a region's outline) that lies inside a shell
+    and farther than reach from the border of the shells (the edges held by
+    one shell): the shells reach over the region's outside there. A point
+    is inside a shell when it lies within the shell's size of its plane and
+    inside its corners seen along its normal."""
+    edges = {}
+    for _, q in shells:
+        for k in range(len(q)):
+            a, b = q[k], q[(k + 1) % len(q)]
+            edges[(min(a, b), max(a, b))] = edges.get((min(a, b), max(a, b)), 0) + 1
+    border = [(nodes[a], nodes[b]) for (a, b), n in edges.items() if n == 1]
+    # The shells by the cells of a grid their boxes touch.
+    boxes = []
+    for n, q in shells:
+        c = [nodes[v] for v in q]
+        boxes.append(([min(x) for x in zip(*c)], [max(x) for x in zip(*c)], n, c))
+    if not boxes:
+        return None
+    cell = sorted(max(h[d] - l[d] for d in range(3)) for l, h, _, _ in boxes)[len(boxes) // 2] or 1.0
+    grid = {}
+    for i, (lo, hi, _, _) in enumerate(boxes):
+        rng = [range(math.floor(lo[d] / cell), math.floor(hi[d] / cell) + 1) for d in range(3)]
+        if len(rng[0]) * len(rng[1]) * len(rng[2]) > 1000:
+            continue
+        for x in rng[0]:
+            for y in rng[1]:
+                for z in rng[2]:
+                    grid.setdefault((x, y, z), []).append(i)
+    for p in points:
+        for i in grid.get(tuple(math.floor(p[d] / cell) for d in range(3)), ()):
+            lo, hi, n, c = boxes[i]
+            nrm = normal(c)
+            size = math.sqrt(sum(x * x for x in nrm))
+            if size == 0:
+                continue
+            nrm = [x / size for x in nrm]
+            ext = max(math.dist(a, b) for a in c for b in c)
+            if abs(sum(x * y for x, y in zip(sub(p, c[0]), nrm))) > ext:
+                continue
+            turns = [sum(x * y for x, y in zip(cross(sub(c[(k + 1) % len(c)], c[k]), sub(p, c[k])), nrm)) > 0
+                     for k in range(len(c))]
+            if not all(turns):
+                continue
+            near = min((segdist(p, a, b) for a, b in border), default=math.inf)
+            if near > reach:
+                return f"point {p[0]:g} {p[1]:g} {p[2]:g} of the region's outline lies under shell {n}, " \
+                       f"{near:g} from the shells' border: they reach past the region"
+            break
+    return None
+
+
+def fault(nodes, shells, loops=None, surface=None, outline=None, box=None):
+    """The first fault of the mesh, or None. With outline (reach, points),
+    no point of the region's outline may lie under the shells farther than
+    reach from their border; with box (lo, hi), every node of the deck lies
+    in the box."""
+    if box is not None:
+        lo, hi = box
+        for v, p in nodes.items():
+            if any(p[d] < lo[d] or p[d] > hi[d] for d in range(3)):
+                return f"node {v} at {p[0]:g} {p[1]:g} {p[2]:g} lies beyond the region's box"
     used = sorted({v for _, q in shells for v in q})
     missing = [v for v in used if v not in nodes]
     if missing:
@@ -216,6 +290,8 @@ def fault(nodes, shells, loops=None, surface=None):
         found = sum(2 - c for c in chi.values())
         if found != loops:
             return f"{found} loops of edges held by one shell, where the region has {loops}"
+    if outline is not None:
+        return covered(nodes, shells, outline[1], outline[0])
     return None
 
 
@@ -235,7 +311,7 @@ def surfacecount(words):
 
 def main():
     args = sys.argv[1:]
-    loops, surface = None, None
+    loops, surface, outline, box = None, None, None, None
     if not args:
         print(__doc__)
         return 2
@@ -243,6 +319,12 @@ def main():
     while args:
         if args[0] == "--loops" and len(args) > 1:
             loops, args = int(args[1]), args[2:]
+        elif args[0] == "--outline" and len(args) > 1:
+            v = [float(x) for x in args[1].split(",")]
+            outline, args = (v[0], [tuple(v[k:k + 3]) for k in range(1, len(v) - 2, 3)]), args[2:]
+        elif args[0] == "--box" and len(args) > 1:
+            v = [float(x) for x in args[1].split(",")]
+            box, args = (v[:3], v[3:6]), args[2:]
         elif args[0] == "--surface" and len(args) > 1:
             count = surfacecount(args[1:])
             surface, args = args[1:2 + count], args[2 + count:]
@@ -250,7 +332,7 @@ def main():
             print(__doc__)
             return 2
     nodes, shells = read(deck)
-    why = fault(nodes, shells, loops, surface)
+    why = fault(nodes, shells, loops, surface, outline, box)
     if why:
         print(why)
         return 1
