@@ -55,4 +55,10 @@ Everyanswer everyphase(Wordview word) {
   return commands != nullptr ? commands(word) : Everyanswer{};
 }
 
+bool helpasked(Wordview word) {
+  if (!wordin(word, {"help", "?"})) return false;
+  (void)everyphase(word);
+  return true;
+}
+
 }  // namespace hx

@@ -71,4 +71,11 @@ void seteveryphase(Everyphase commands);
 void everyphasemissing(Hooknames& missing);
 Everyanswer everyphase(Wordview word);
 
+// "help" and "?" name a command's entry in the reference at every prompt
+// of a command loop, the loops that read their own words among them (the
+// lattice's, the beam part's), and run nothing: for either word the
+// commands of every phase name the entry of the word after it, and the
+// result is true.
+bool helpasked(Wordview word);
+
 }  // namespace hx

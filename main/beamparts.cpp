@@ -13,6 +13,7 @@
 #include "core/workspace.h"
 #include "geometry/curves/curves3d.h"
 #include "geometry/surfaces/geomset.h"
+#include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
 #include "main/initconst.h"
@@ -170,7 +171,7 @@ void latticebuild(hxint copy) {
   for (;;) {
     if (readword(" lattice>", word) != Status::ok) return;
     if (wordis(word, "endpart")) break;
-    if (!wordis(word, "tape")) continue;
+    if (helpasked(word) || !wordis(word, "tape")) continue;
     // A width of 0 or less would lay the first row again and again up to
     // the row limit, over the curves of the numbers that follow; curve
     // numbers below 1 have no record.

@@ -8,9 +8,10 @@
 // phases of its entry (an entry of several phases named once), the current
 // phase's entry first. A word that no phase holds as it stands is the
 // first word it begins in the current phase, as the interface finds it;
-// "help" and "?" alone are the current phase's entry of "help". In a part
-// "help" is the part's picture word, as it is with the interface: "?" asks
-// there.
+// "help" and "?" alone are the current phase's entry of "help". Every
+// prompt that reads commands asks here (the part loops after "help" as
+// their picture word, the lattice's and the beam part's loops), so that
+// the word after "help" is named and never run.
 #pragma once
 
 #include "main/gcmd.h"

@@ -11,6 +11,7 @@
 #include "core/wacatalog.h"
 #include "core/wordops.h"
 #include "core/workspace.h"
+#include "input/cmdwords.h"
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -297,7 +298,7 @@ void beamcmd(hxint& nodes, hxint& beams, hxint& result) {
   char word[8];
   for (;;) {
     if (readword(" beam option:", word) != Status::ok) return;
-    if (wordis(word, ";")) continue;
+    if (wordis(word, ";") || helpasked(word)) continue;
     if (wordis(word, "endpart")) return;
     if (wordis(word, "abort")) {
       result = -1;

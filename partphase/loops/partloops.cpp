@@ -365,6 +365,8 @@ Next own(const Chainentry& e, char* word) {
         while (!lineused()) skiptosemi();
         return Next::leave;
       }
+      // "help WORD" names WORD's entry, as at every prompt: WORD is not run.
+      (void)helpasked(wv(word));
       break;
     case Loopword::savepart: savepart(); break;
     case Loopword::pt: break;
@@ -487,7 +489,7 @@ void plateupdate(hxint hold) {
 // their operands; none ends the part.
 void platepicture(const Chainentry& e, const char* word) {
   if (e.form == 0) plateupdate(0);
-  if (wordis(word, " ") || wordis(word, ".")) return;
+  if (wordis(word, " ") || wordis(word, ".") || helpasked(wv(word))) return;
   if (wordin(word, {"update", "set"})) {
     partsetting(word, true);
     return;

@@ -3,8 +3,8 @@ c "? WORD" name the entry of the word in the command reference, whose
 c anchor is the phase and the entry's first word (an alias's entry is its
 c command's: adio is end's); "help" and "?" alone the entry of help; a
 c word that has no entry is said. Nothing is an error (they were "not a
-c recognized command", and the run ended). In a part, where "help" is the
-c part's picture word, "?" asks.
+c recognized command", and the run ended). In a part "?" asks as "help"
+c does.
 help
 help abstep
 ? adio
