@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -41,7 +42,8 @@ struct Line {
   void add(const char* s, std::size_t k) {
     for (std::size_t i = 0; i < k && n < sizeof text; ++i) text[n++] = s[i];
   }
-  // v right-aligned in w columns; asterisks when it does not fit.
+  // v right-aligned in at least w columns: a count wider than its field
+  // takes the columns its digits need.
   void addint(hxint v, int w) {
     char digits[24];
     int k = 0;
@@ -52,10 +54,6 @@ struct Line {
       u /= 10;
     } while (u != 0);
     if (neg) digits[k++] = '-';
-    if (k > w) {
-      for (int i = 0; i < w; ++i) add("*");
-      return;
-    }
     for (int i = k; i < w; ++i) add(" ");
     while (k > 0) add(&digits[--k], 1);
   }
@@ -118,8 +116,8 @@ void journalfailreport(hxint st) {
 }
 
 Runcounts core::runcounts;
-void counterror() { ++core::runcounts.errors; }
-void countwarning() { ++core::runcounts.warnings; }
+void counterror(hxint n) { core::runcounts.errors = satadd(core::runcounts.errors, std::max<hxint>(n, 0)); }
+void countwarning(hxint n) { core::runcounts.warnings = satadd(core::runcounts.warnings, std::max<hxint>(n, 0)); }
 void setendhooks(const Endhooks& h) { hooks = h; }
 void setendnotes(std::vector<std::string> lines) { notes = std::move(lines); }
 

@@ -25,8 +25,9 @@ namespace core {
 extern Runcounts runcounts;  // the mutable instance: core/ only
 }
 inline const Runcounts& runcounts = core::runcounts;
-void counterror();
-void countwarning();
+// n more (a count of messages not printed, one by one or at once).
+void counterror(hxint n = 1);
+void countwarning(hxint n = 1);
 
 // The command reader's step of the end of the run, which it registers at
 // start-up: the last command line into the journal (a typed line without

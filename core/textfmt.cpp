@@ -149,6 +149,11 @@ std::string fmti(hxint v, int w) {
   return fitright(std::string(buf, r.ptr), w);
 }
 
+std::string msgi(hxint v, int w) {
+  const std::string digits = std::to_string(v);
+  return std::string(static_cast<std::size_t>(std::max<int>(w - static_cast<int>(digits.size()), 0)), ' ') + digits;
+}
+
 std::string fmtiz(hxint v, int w) {
   std::string s = fmti(v, w);
   for (char& c : s)

@@ -15,6 +15,10 @@ namespace hx {
 
 // v right-justified in w columns; w asterisks when it does not fit.
 std::string fmti(hxint v, int w);
+// v right-justified in at least w columns, widened to all its digits where
+// it needs more: the integer fields of messages, which name the whole
+// number (a deck's fixed field takes fmti).
+std::string msgi(hxint v, int w);
 // fmti with its leading blanks as zeros ("0007"), for counts and numbers in
 // file names.
 std::string fmtiz(hxint v, int w);

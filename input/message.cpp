@@ -111,10 +111,16 @@ bool counting() { return input::cmdline.curunit != termin || input::msgstate.ter
 }  // namespace
 void setmsgquiet(hxint quiet) { input::msgstate.msgquiet = quiet; }
 
+namespace {
+// Set while a line is printed whose message was counted, or is not to be,
+// by its caller (putmsgnotcounted).
+bool notcounted = false;
+}  // namespace
+
 void putmsg(hxint n) {
   if (input::msgstate.msgquiet == 1) return;
   n = std::min<hxint>(n, sizeof input::msgbuf);
-  const bool counted = counting();
+  const bool counted = counting() && !notcounted;
   const bool quiet = input::msgstate.errmode == 1 || input::msgstate.errmode == 3;
   if (std::memcmp(input::msgbuf, " error", 6) == 0) {
     if (counted) counterror();
@@ -141,6 +147,19 @@ void putmsgtext(std::string_view text) {
   std::memset(input::msgbuf, ' ', sizeof input::msgbuf);
   std::memcpy(input::msgbuf, text.data(), n);
   putmsg(static_cast<hxint>(n));
+}
+
+void putmsgnotcounted(std::string_view text) {
+  notcounted = true;
+  putmsgtext(text);
+  notcounted = false;
+}
+
+void countmsg(Msgcount kind, hxint n) {
+  if (input::msgstate.msgquiet == 1 || kind == Msgcount::none || n <= 0 || !counting()) return;
+  if (kind == Msgcount::error) counterror(n);
+  else countwarning(n);
+  input::msgstate.countedline = input::cmdline.lineserial;
 }
 
 void putmsgcounted(std::string_view text) {

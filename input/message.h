@@ -88,6 +88,15 @@ void putmsgtext(std::string_view text);
 // Prints text as putmsgtext does and counts it as an error as a " error"
 // line is counted (the quad mesher's "ERROR" lines).
 void putmsgcounted(std::string_view text);
+// Prints text as putmsgtext does and counts nothing: a line of a message
+// its caller counts itself (countmsg), or a count of messages counted
+// already.
+void putmsgnotcounted(std::string_view text);
+// Counts n messages for the end of the run as a printed " warning -" or
+// " error" line is counted, without a line: warnings whose lines are not
+// printed, of many alike.
+enum class Msgcount : hxint { none, warning, error };
+void countmsg(Msgcount kind, hxint n = 1);
 // Prints the current input line and a caret under column col.
 void showcaret(hxint col);
 // Reports an input error at the current token. In a command file the report

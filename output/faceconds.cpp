@@ -34,7 +34,7 @@ bool facemids(const Mergedmesh& mesh, const Facecond& c, hxint m[4]) {
   return indeck;
 }
 
-void degenquadwarn(hxint c[4], hxint* m, hxint& counter, std::string_view text) {
+void degenquadwarn(hxint c[4], hxint* m, Warnlimit& counter, std::string_view text) {
   const hxint before[4] = {c[0], c[1], c[2], c[3]};
   degenfacewarn(c, counter, text);
   if (m == nullptr || std::equal(c, c + 4, before)) return;

@@ -14,6 +14,7 @@
 #include "core/mergedmesh.h"
 #include "core/scratchrec.h"
 #include "core/types.h"
+#include "input/warnlimit.h"
 
 namespace hx {
 
@@ -46,7 +47,7 @@ bool facemids(const Mergedmesh& mesh, const Facecond& c, hxint m[4]);
 // degenfacewarn of the corners c (merged numbers), the mid-side nodes m
 // (nullptr for a linear face) turned with them: the mid-side node of the
 // edge from a corner goes where that corner goes.
-void degenquadwarn(hxint c[4], hxint* m, hxint& counter, std::string_view text);
+void degenquadwarn(hxint c[4], hxint* m, Warnlimit& counter, std::string_view text);
 
 // Whether the face files hold a face condition: each shell has its record,
 // so files of shells alone hold none.

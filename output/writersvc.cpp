@@ -19,6 +19,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "part/bitfield.h"
 #include "partphase/sets/namedsets.h"
@@ -34,7 +35,7 @@ constexpr hxint nodetemp = 30;    // nodal condition: a nodal temperature
 // The checks of contactnodes, for the whole run.
 struct Contactchecks {
   hxint highest = 0;  // the highest interface number handled
-  hxint invalid = 0;  // slave-node records of an interface not defined
+  Warnlimit invalid;  // slave-node records of an interface not defined
 };
 Contactchecks checks;
 
@@ -53,13 +54,13 @@ void contactnodes(hxint n, std::vector<std::int64_t>& marks) {
     if (m <= 0) continue;
     const hxint iface = rec[1];
     if (check && n == 1 && iface > mesh.interfaces) {
-      if (checks.invalid < 10) putmsgtext(" warning - sliding interface " + fmti(iface, 10) + " not defined");
-      ++checks.invalid;
+      checks.invalid.warn(" warning - sliding interface " + fmti(iface, 10) + " not defined");
     }
     if (iface == n && m - 1 < 64 * static_cast<hxint>(marks.size())) bfput1(marks.data(), m - 1, 1);
   }
-  if (check && n == mesh.interfaces && checks.invalid != 0)
-    putmsgtext(" warning - there were " + fmti(checks.invalid, 6) + " nodes with invalid sliding interfaces");
+  if (check && n == mesh.interfaces && checks.invalid.count() != 0)
+    checks.invalid.say(" warning - there were " + fmti(checks.invalid.count(), 6) + " nodes with invalid sliding interfaces" +
+                       checks.invalid.notprinted());
 }
 
 void uncarriedinterfaces(std::string_view deck, bool (*carried)(hxint type)) {
@@ -288,18 +289,16 @@ bool faceturnlast(hxint nodes[4]) {
   return false;
 }
 
-void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text) {
-  if (faceturnlast(nodes)) return;
-  ++counter;
-  if (counter > 10) return;
+void degenfacewarn(hxint nodes[4], Warnlimit& counter, std::string_view text) {
+  if (faceturnlast(nodes) || !counter.take()) return;
   std::string msg = " warning - ";
   msg.append(text);
   if (msg.size() > 100) msg.resize(100);
   msg.erase(msg.find_last_not_of(' ') + 1);
-  putmsgtext(msg);
+  counter.say(msg);
   std::string line = "  ";
   for (int q = 0; q < 4; ++q) line += fmti(nodes[q], 9);
-  putmsgtext(line);
+  counter.say(line);
 }
 
 bool tolcoords(const Mergednodes& nodes, double zerotol, std::vector<double>& x, std::vector<double>& y,

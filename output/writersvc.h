@@ -16,6 +16,7 @@
 
 #include "core/mergedmesh.h"
 #include "core/types.h"
+#include "input/warnlimit.h"
 
 namespace hx {
 
@@ -56,9 +57,9 @@ void dropdegenseg(hxint n, bool master, hxint& slaves, hxint& masters);
 // a face whose two neighbouring corners coincide is turned so that the
 // repeated node stands in corners 3 and 4; a face collapsed otherwise (two
 // opposite corners equal, or at most two distinct nodes) is counted in
-// counter and, while the counter is at most 10, reported with the text and
-// its corners as given.
-void degenfacewarn(hxint nodes[4], hxint& counter, std::string_view text);
+// counter and, among its first ten, reported with the text and its corners
+// as given.
+void degenfacewarn(hxint nodes[4], Warnlimit& counter, std::string_view text);
 // The first node index of each merged number, where the numbers first met
 // along the node indices rise by one from 1 (every node's number in 1 ..
 // limit, none more than one above the largest before it), as the merge

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "input/message.h"
+#include "input/warnlimit.h"
 #include "meshgen/attach/projcurve.h"
 #include "quadmesh/qmregion.h"
 #include "quadmesh/srfplaneproj.h"
@@ -92,10 +94,21 @@ void qmsrfprojnorm(Vec3 p, hxint n, Vec3& foot, Vec3& normal) {
 // The frame only moves, scales by a positive power of two and turns the
 // axes (cyclically or by a rotation): directions keep their sense and
 // lengths scale alike.
+// A search that stays off is said among the first ten of the region's
+// fill, and past them only counted: a region may ask for tens of thousands.
 void qmsrfplaneproj(Vec3 p, Vec3 a, Vec3 b, double d, hxint n, Vec3& q) {
   const Qmframe& f = qmregion.frame;
+  Warnlimit& off = quadmesh::qmregion.offsurface;
+  const bool shown = off.count() < Warnlimit::printed;
+  const hxint quiet = msgstate.msgquiet;
+  if (!shown) setmsgquiet(1);
   Vec3 w{};
-  srfplaneproj(f.world(p), f.unaxes(a), f.unaxes(b), f.scale * d, n, w);
+  const bool stayed = srfplaneproj(f.world(p), f.unaxes(a), f.unaxes(b), f.scale * d, n, w);
+  setmsgquiet(quiet);
+  if (stayed) {
+    (void)off.take();
+    if (!shown) countmsg(Msgcount::warning);
+  }
   q = f.local(w);
 }
 

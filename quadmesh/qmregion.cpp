@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "geometry/surfaces/surftable.h"
@@ -193,6 +194,10 @@ hxint qmpsurfdrv(Qmpsurflist psurfs, hxint surface, const double* x, const doubl
 
 void qmfactordrv(hxint& nq, hxint& nn, hxint& status) {
   Qmregion& r = quadmesh::qmregion;
+  r.offsurface = Warnlimit(Msgcount::none);
+  const Closeatend said(r.offsurface, [](hxint n) {
+    return " warning - there were " + std::to_string(n) + " numerical errors when intersecting 3 surfaces";
+  });
   nq = nn = 0;
   status = qmgaveup;
   r.mesh = Qmmesh{};

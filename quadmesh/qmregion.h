@@ -18,6 +18,7 @@
 
 #include "core/types.h"
 #include "core/vec3.h"
+#include "input/warnlimit.h"
 #include "quadmesh/qmframe.h"
 #include "quadmesh/qmpsurf.h"
 
@@ -52,6 +53,11 @@ struct Qmregion {
   bool hascurrent = false;
   Qmpsurf current;      // the region's one polygon surface, set up for the factor stages
   Qmmesh mesh;
+  // The constrained placements of the fill whose search stayed off its
+  // surfaces (qmsrfplaneproj): the first ten said as the search says them,
+  // which counts their lines; the others counted, and their count said
+  // when the fill ends.
+  Warnlimit offsurface{Msgcount::none};
 };
 namespace quadmesh {
 inline Qmregion qmregion;  // the mutable instance: quadmesh/ only

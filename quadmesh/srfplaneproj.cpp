@@ -7,7 +7,7 @@
 
 namespace hx {
 
-void sphplaneproj(Vec3 p, Vec3 n, Vec3 b, double d, hxint s, Vec3& q) {
+bool sphplaneproj(Vec3 p, Vec3 n, Vec3 b, double d, hxint s, Vec3& q) {
   Srfentry sphere;
   sphere.type = stype::sphere;
   sphere.p[0] = p.x, sphere.p[1] = p.y, sphere.p[2] = p.z;
@@ -21,9 +21,12 @@ void sphplaneproj(Vec3 p, Vec3 n, Vec3 b, double d, hxint s, Vec3& q) {
   q = p + d * unit(b);
   hxint nwarn = 0;
   projmulti(q, sphere, plane, srfentryof(s), 15, 0.001, {-1, 0, 0}, nwarn);
+  return nwarn > 0;
 }
 
-void srfplaneproj(Vec3 p, Vec3 a, Vec3 b, double d, hxint s, Vec3& q) { sphplaneproj(p, unit(cross(a, b)), b, d, s, q); }
+bool srfplaneproj(Vec3 p, Vec3 a, Vec3 b, double d, hxint s, Vec3& q) {
+  return sphplaneproj(p, unit(cross(a, b)), b, d, s, q);
+}
 
 void twoplaneproj(Vec3 p, Vec3 ps, Vec3 ns, Vec3 pu, Vec3 nu, hxint s, double tol, Vec3& q) {
   q = p;

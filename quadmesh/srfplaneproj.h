@@ -13,10 +13,11 @@ namespace hx {
 // (15 iterations, tolerance 0.001), a step of d whatever the length of b;
 // a zero a x b constrains nothing. The result
 // is the point the search ends at, converged or not (the search warns when
-// it stays off); a surface that cannot take the point leaves q at the start.
-void srfplaneproj(Vec3 p, Vec3 a, Vec3 b, double d, hxint s, Vec3& q);
+// it stays off, and the result is then true); a surface that cannot take
+// the point leaves q at the start.
+bool srfplaneproj(Vec3 p, Vec3 a, Vec3 b, double d, hxint s, Vec3& q);
 // The same in the plane through p with the normal n itself.
-void sphplaneproj(Vec3 p, Vec3 n, Vec3 b, double d, hxint s, Vec3& q);
+bool sphplaneproj(Vec3 p, Vec3 n, Vec3 b, double d, hxint s, Vec3& q);
 // q is the point of surface s on the plane through ps with normal ns and on
 // the plane through pu with normal nu, searched from p (15 iterations,
 // tolerance tol).

@@ -16,6 +16,7 @@
 #include "core/workspace.h"
 #include "graphics/wireframe/featview.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "part/bitfield.h"
 #include "part/meshcounts.h"
 
@@ -48,15 +49,12 @@ hxint areaword(int s, hxint p) { return (s == 0 ? slidedir.silistoff : slidedir.
 // the records refused with a warning.
 struct Totals {
   hxint seg4[2] = {}, seg8[2] = {}, nodes[2] = {};
-  hxint warnings = 0;
+  Warnlimit warnings;
 };
 
 // A record naming interface n or side s that the table does not hold: a
 // warning (the first ten printed), and the record skipped.
-void warn(Totals& t, hxint n) {
-  if (++t.warnings > 10) return;
-  putmsgtext(" warning - sliding interface" + fmti(n, 10) + " not defined for nodes");
-}
+void warn(Totals& t, hxint n) { t.warnings.warn(" warning - sliding interface" + fmti(n, 10) + " not defined for nodes"); }
 
 bool inside(hxint n, hxint s) { return n >= 1 && n <= featcounts.sid && (s == 0 || s == 1); }
 
@@ -268,8 +266,7 @@ void sidirbuild(hxint tab, hxint list) {
       setrec(n, cw, static_cast<hxint>(l.size()));
     }
   summary();
-  if (t.warnings > 10)
-    putmsgtext(" " + fmti(t.warnings, 10) + " warning conditions encountered in creating this summary");
+  t.warnings.close(" " + fmti(t.warnings.count(), 10) + " warning conditions encountered in creating this summary");
 }
 
 void shsolbits() {

@@ -13,6 +13,7 @@
 #include "geometry/surfaces/surfnames.h"
 #include "geometry/surfaces/surftable.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "input/tokens.h"
 #include "part/meshcounts.h"
 #include "partphase/sets/fsetcmd.h"
@@ -106,16 +107,19 @@ bool brickfacecode(const char w[8], hxint& face) {
 void listsel(const Flowcond& c, hxint face) {
   const Setmesh m = setmesh();
   const hxint count = setelemcount(brickkind);
-  hxint warnings = 0;
+  Warnlimit warnings;
+  const Closeatend said(warnings, [](hxint n) {
+    return " warning - there were " + msgi(n, 8) + " warnings for brick elements that do not exist";
+  });
   for (;;) {
     std::vector<std::uint8_t> marked(static_cast<std::size_t>(count) + 1, 0);
     char bad[8];
     // A number that names no brick, below 1 as above the count, is warned
     // of and passed over, as "fset" does.
-    const auto warn = [](hxint v) { putmsgtext(" warning - linear brick element " + fmti(v, 8) + " does not exist"); };
+    const auto warn = [](hxint v) { Warnlimit::say(" warning - linear brick element " + fmti(v, 8) + " does not exist"); };
     const Listend end = readsetlist("element number", setrangeof(count, 0), [&](hxint v) {
       if (v < 1 || v > count) {
-        if (++warnings <= 10) warn(v);
+        if (warnings.take()) warn(v);
         return true;
       }
       marked[static_cast<std::size_t>(v)] = 1;

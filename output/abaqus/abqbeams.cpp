@@ -14,6 +14,7 @@
 #include "core/types.h"
 #include "input/coordsys.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/abaqus/abqmaterial.h"
 #include "output/beamrecs.h"
 #include "output/cardtext.h"
@@ -262,9 +263,9 @@ void abqbeamsecs(const Abqdeck &d, std::vector<Abqbeamsig> &sigs) {
   const Mergedmesh &mesh = d.mesh;
   sigs.clear();
   if (mesh.counts.nbeam2 + mesh.counts.nbeam3 < 1) return;
-  hxint warnings = 0;
+  Warnlimit warnings;
   auto warn = [&](const std::string &text) {
-    if (++warnings <= 10) putmsgtext(text);
+    if (warnings.take()) warnings.say(text);
   };
   Sigindex index(sigs);
   for (const Beamfile &f : beamfiles(mesh))
@@ -283,7 +284,8 @@ void abqbeamsecs(const Abqdeck &d, std::vector<Abqbeamsig> &sigs) {
       }
       if (!sectioncard(d, s, k, b)) warn(" warning - beam cross section " + abqint(k, 6) + " incomplete");
     }
-  if (warnings > 0) putmsgtext("  There were " + abqint(warnings, 6) + " beam cross sections with warnings");
+  if (warnings.count() > 0)
+    putmsgtext("  There were " + abqint(warnings.count(), 6) + " beam cross sections with warnings" + warnings.notprinted());
 }
 
 void abqbeams(Abqdeck &d, hxint m, const std::vector<Abqbeamsig> &sigs) {
@@ -291,7 +293,7 @@ void abqbeams(Abqdeck &d, hxint m, const std::vector<Abqbeamsig> &sigs) {
   if (mesh.counts.nbeam2 + mesh.counts.nbeam3 < 1 || sigs.empty()) return;
   d.highest =
       std::max(d.highest, mesh.counts.brick8recs + mesh.counts.brick20recs + mesh.counts.nshell4 + mesh.counts.nshell8);
-  hxint warnings = 0;
+  Warnlimit warnings;
   // The beams of material m by the first entry each matches (a beam goes
   // under that entry only), in file and record order; every beam counts
   // toward the highest element number.
@@ -334,8 +336,8 @@ void abqbeams(Abqdeck &d, hxint m, const std::vector<Abqbeamsig> &sigs) {
         if (n.code == code) type = f.nodes == 2 ? n.two : n.three;
       if (type == nullptr) {
         type = f.nodes == 2 ? "B31" : "B32";
-        if (++warnings <= 10)
-          putmsgtext(" warning - beam element " + abqint(number, 9) + " assigned the wrong element type");
+        if (warnings.take())
+          warnings.say(" warning - beam element " + abqint(number, 9) + " assigned the wrong element type");
       }
       abqcard(std::string("*ELEMENT,TYPE=") + type + ",ELSET=" + beamset(d, k));
       lastcode = code;
@@ -345,8 +347,7 @@ void abqbeams(Abqdeck &d, hxint m, const std::vector<Abqbeamsig> &sigs) {
     if (f.nodes == 3) line += ',' + abqint(d.nodenum(b.middle), 9);
     abqcard(line + ',' + abqint(d.nodenum(b.i(2)), 9));
   }
-  if (warnings > 10)
-    putmsgtext(" " + abqint(warnings, 9) + " beam element warning conditions for material " + abqint(m, 8));
+  warnings.close(" " + abqint(warnings.count(), 9) + " beam element warning conditions for material " + abqint(m, 8));
 }
 
 }  // namespace hx

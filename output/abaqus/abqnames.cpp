@@ -53,7 +53,7 @@ std::string Abqnames::fresh(Space& sp, const std::string& name) {
 }
 
 void Abqnames::warn(const std::string& text) const {
-  if (warnings_.take()) putmsgtext(text);
+  warnings_.warn(text);
 }
 
 void Abqnames::named(Abqspace s, const std::vector<std::pair<hxint, std::string>>& sets) {
@@ -106,8 +106,7 @@ std::string Abqnames::own(Abqspace s, std::string_view name) const {
 }
 
 void Abqnames::summary() const {
-  if (warnings_.over())
-    putmsgtext(" warning - there were " + fmti(warnings_.count(), 8) + " set names of the deck changed");
+  warnings_.close(" warning - there were " + fmti(warnings_.count(), 8) + " set names of the deck changed");
 }
 
 }  // namespace hx

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "core/types.h"
-#include "output/warnlimit.h"
+#include "input/warnlimit.h"
 
 namespace hx {
 

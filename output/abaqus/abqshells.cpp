@@ -9,6 +9,7 @@
 
 #include "core/scratchrec.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/abaqus/abqmaterial.h"
 #include "output/abaqus/abqsolids.h"
 #include "output/cardtext.h"
@@ -127,9 +128,9 @@ void abqshellsecs(Abqdeck &d) {
 void abqshells(Abqdeck &d, hxint m) {
   const Mergedmesh &mesh = d.mesh;
   const hxint bricks = mesh.counts.brick8recs + mesh.counts.brick20recs;
-  hxint warnings = 0;
+  Warnlimit warnings;
   auto warn = [&](const std::string &text) {
-    if (++warnings <= 10) putmsgtext(text);
+    if (warnings.take()) warnings.say(text);
   };
   const Shellfile files[] = {{shell4, mesh.counts.nshell4 > 0 ? mesh.counts.face4recs : 0, Abqkind::shell4},
                              {shell8, mesh.counts.nshell8 > 0 ? mesh.counts.face8recs : 0, Abqkind::shell8}};
@@ -208,8 +209,7 @@ void abqshells(Abqdeck &d, hxint m) {
       }
     }
   }
-  if (warnings > 10)
-    putmsgtext(" " + abqint(warnings, 9) + " shell element warning conditions for material " + abqint(m, 8));
+  warnings.close(" " + abqint(warnings.count(), 9) + " shell element warning conditions for material " + abqint(m, 8));
 }
 
 }  // namespace hx

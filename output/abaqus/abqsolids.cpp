@@ -10,6 +10,7 @@
 #include "core/numfield.h"
 #include "core/parchunks.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/abaqus/abqmaterial.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
@@ -71,12 +72,12 @@ struct Solidpass {
   Abqdeck& d;
   hxint m;
   hxint lastcode = 0, lastcount = -1;
-  hxint warnings = 0;
+  Warnlimit warnings{};
   hxint pyramids = 0;
   // The formulation code of the solids: the material's, 6000 for none.
   hxint code() const { return d.matcode > 0 ? d.matcode : 6000; }
   void warn(const std::string& text) {
-    if (++warnings <= 10) putmsgtext(text);
+    if (warnings.take()) warnings.say(text);
   }
   // A pyramid has no element here: it is left out, and said so.
   void pyramid(hxint number) {
@@ -401,8 +402,7 @@ void abqsolids(Abqdeck& d, hxint m) {
   Solidpass s{d, m};
   if (d.mesh.counts.brick8recs > 0) brick8pass(s);
   if (d.mesh.counts.brick20recs > 0) brick20pass(s);
-  if (s.warnings > 10)
-    putmsgtext(" " + abqint(s.warnings, 9) + " solid element warning conditions for material " + abqint(m, 8));
+  s.warnings.close(" " + abqint(s.warnings.count(), 9) + " solid element warning conditions for material " + abqint(m, 8));
 }
 
 }  // namespace hx

@@ -15,7 +15,7 @@
 #include "output/abaqus/abqnamed.h"
 #include "output/abaqus/abqsets.h"
 #include "output/cardtext.h"
-#include "output/warnlimit.h"
+#include "input/warnlimit.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -228,7 +228,7 @@ struct Loadtables {
   std::vector<Abqnodal> nodals;
   hxint pressurefaces = 0;  // face records of kind -1, of both face files
   hxint otherfaces = 0;     // traction and surface-load records
-  hxint warnings = 0;       // undefined load cases, over all steps
+  Warnlimit warnings;       // undefined load cases, over all steps
 };
 
 // "*DLOAD" of the pressure sets of load case lc: one card a set.
@@ -345,10 +345,10 @@ void loads(const Abqdeck& d, const Steprec& s, hxint step, Loadtables& t) {
     } else if (abqnodalkind(type)) {
       written = nodalloads(d, t, lc, type);
     }
-    if (written == 0 && ++t.warnings <= 10) {
+    if (written == 0 && t.warnings.take()) {
       std::string w = " warning - step " + abqint(step, 6) + " load case " + abqint(lc, 6) + ' ' + kindword(type) +
                       " not defined";
-      putmsgtext(w.substr(0, 72));
+      t.warnings.say(w.substr(0, 72));
     }
   }
 }
@@ -395,10 +395,9 @@ void unreached(const Abqdeck& d, const Loadtables& t) {
     if (!warned.take()) continue;
     std::string kind = kindword(c.type);
     kind.erase(kind.find_last_not_of(' ') + 1);
-    putmsgtext(" warning - load case " + abqint(c.lc, 6) + ' ' + kind + " is in no step: its loads are not written");
+    warned.say(" warning - load case " + abqint(c.lc, 6) + ' ' + kind + " is in no step: its loads are not written");
   }
-  if (warned.over())
-    putmsgtext(" warning - " + std::to_string(warned.count()) + " load cases in no step in all");
+  warned.close(" warning - " + std::to_string(warned.count()) + " load cases in no step in all");
 }
 
 // A name word: its 8 characters, blank when not given.
@@ -671,7 +670,7 @@ void abqsteps(const Abqdeck& d) {
     requests(d, step);
   }
   unreached(d, t);
-  if (t.warnings > 10) putmsgtext(" warning - " + std::to_string(t.warnings) + " undefined load cases in all");
+  t.warnings.close(" warning - " + std::to_string(t.warnings.count()) + " undefined load cases in all");
 }
 
 }  // namespace hx

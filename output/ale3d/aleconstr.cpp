@@ -13,6 +13,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/lsdyna/constrcards.h"
 #include "output/lsdyna/initvel.h"
 #include "output/lsdyna/rigidwalls.h"
@@ -90,7 +91,7 @@ void interfaces(const Mergedmesh& mesh, Alesection& s) {
   if (ni <= 0) return;
   uncarriedinterfaces("ALE3D", [](hxint type) { return type >= 0 && type <= 11; });
   std::vector<std::array<std::vector<std::array<hxint, 4>>, 2>> sides(static_cast<std::size_t>(ni) + 1);
-  hxint degenerate = 0;
+  Warnlimit degenerate;
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
@@ -108,9 +109,9 @@ void interfaces(const Mergedmesh& mesh, Alesection& s) {
       distinct += std::find(c.begin(), c.begin() + q, c[static_cast<std::size_t>(q)]) == c.begin() + q ? 1 : 0;
     }
     if (!indeck || distinct < 3) {
-      if (++degenerate <= 10) {
-        putmsgtext(" warning - degenerate sliding interface " + fmti(n, 3) + " with nodes");
-        for (const std::string& l : fmtlines("(2x,4(i9))", {c[0], c[1], c[2], c[3]})) putmsgtext(l);
+      if (degenerate.take()) {
+        degenerate.say(" warning - degenerate sliding interface " + fmti(n, 3) + " with nodes");
+        for (const std::string& l : fmtlines("(2x,4(i9))", {c[0], c[1], c[2], c[3]})) degenerate.say(l);
       }
       continue;
     }
@@ -137,7 +138,7 @@ void interfaces(const Mergedmesh& mesh, Alesection& s) {
       hxint number = 0;
       for (const auto& c : faces) s.add("(5(i10,1x))", {++number, c[0], c[1], c[2], c[3]});
     }
-  if (degenerate > 10) putmsgtext(" warning - " + fmti(degenerate, 3) + " degenerate slide surfaces removed");
+  degenerate.close(" warning - " + fmti(degenerate.count(), 3) + " degenerate slide surfaces removed");
 }
 
 }  // namespace

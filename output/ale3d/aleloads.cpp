@@ -9,6 +9,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/fmtlist.h"
 #include "output/writersvc.h"
 
@@ -77,7 +78,7 @@ void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
         if (v[a] != 0.0 || std::isnan(v[a])) card("(1p,i10,1x,2(i10,1x),e10.3)", {nd.merged(nc[0]), first + a, nc[1], v[a]});
     }
   if (n.pressures > 0) {
-    hxint counter = 0;
+    Warnlimit counter;
     hxint f4[17];
     for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
       mesh.face4(r, f4);
@@ -102,7 +103,7 @@ void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
       facearrival(x, y, z, 1, 2, 3, 4, lc, time, p[0], p[1], p[2], p[3], 0);
       card("(1p,i10,1x,4(i10,1x),4(e10.3,1x))", {lc, c[0], c[1], c[2], c[3], p[0], p[1], p[2], p[3]});
     }
-    if (counter > 10) putmsgtext(" There were " + fmti(counter, 9) + " pressure warning conditions");
+    counter.close(" There were " + fmti(counter.count(), 9) + " pressure warning conditions");
   }
   if (n.motions > 0)
     for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {

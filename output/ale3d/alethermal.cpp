@@ -10,6 +10,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/facelookup.h"
 #include "output/lsdyna/thermcards.h"
 #include "output/writersvc.h"
@@ -70,7 +71,8 @@ void heatgens(const Mergedmesh& mesh, const std::vector<std::int32_t>& solidat, 
 // One face section: the face records of the kinds.
 void faces(const Mergedmesh& mesh, const Facetable* table, Alesection& s, bool (*kind)(hxint), std::string_view text,
            std::string_view total, int form) {
-  hxint counter = 0, lost = 0;
+  Warnlimit counter;
+  hxint lost = 0;
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
@@ -123,7 +125,7 @@ void faces(const Mergedmesh& mesh, const Facetable* table, Alesection& s, bool (
       for (std::string& line : l) s.lines.push_back(squeezed(std::move(line)));
     }
   }
-  if (counter > 10) putmsgtext(" There were " + fmti(counter, 9) + std::string(total));
+  counter.close(" There were " + fmti(counter.count(), 9) + std::string(total));
   if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " thermal faces on nodes not in the deck are left out");
 }
 

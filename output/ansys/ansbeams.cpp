@@ -17,6 +17,7 @@
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/ansys/ansmats.h"
 #include "output/ansys/ansoptcards.h"
 #include "output/beamrecs.h"
@@ -51,7 +52,7 @@ struct Slots {
 struct Beampass {
   Ansdeck& d;
   const Mergedmesh& mesh;
-  hxint warnings = 0;
+  Warnlimit warnings;
   hxint lastitype = -1;
   std::string lastfile = std::string(32, ' ');
   hxint generated = 0;
@@ -64,9 +65,7 @@ struct Beampass {
   std::map<std::tuple<hxint, hxint, hxint>, hxint> owntypes;
 
   Beampass(Ansdeck& deck, const Mergedmesh& m) : d(deck), mesh(m) {}
-  void warn(const std::string& text) {
-    if (++warnings <= 10) putmsgtext(text);
-  }
+  void warn(const std::string& text) { warnings.warn(text); }
   // Word k of section sec, 0 for no section.
   double sw(hxint sec, hxint k) const { return sec > 0 ? mesh.beamsection(sec, k) : 0.0; }
   static double or0(double v) { return ansunset(v) ? 0.0 : v; }
@@ -475,7 +474,7 @@ void ansbeamwrite(Ansdeck& d) {
   Beampass p(d, mesh);
   for (hxint r = 1; r <= c.nbeam2; ++r) p.record(beamrec(mesh, 2, r), 2, r);
   for (hxint r = 1; r <= c.nbeam3; ++r) p.record(beamrec(mesh, 3, r), 3, r);
-  if (p.warnings > 10) putmsgtext(" there are " + fmti(p.warnings, 8) + " bad beam element conditions");
+  p.warnings.close(" there are " + fmti(p.warnings.count(), 8) + " bad beam element conditions");
 }
 
 }  // namespace hx

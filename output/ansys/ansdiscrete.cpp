@@ -10,6 +10,7 @@
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/writersvc.h"
 
@@ -45,11 +46,9 @@ struct Springpass {
   Ansdeck& d;
   int pass;
   hxint mat, type;
-  hxint& warnings;
+  Warnlimit& warnings;
   bool typed = false;
-  void report(const std::string& text) {
-    if (++warnings <= 10) putmsgtext(text);
-  }
+  void report(const std::string& text) { warnings.warn(text); }
   // TYPE before the first element of the pass.
   void typecard() {
     if (typed) return;
@@ -111,7 +110,8 @@ void ansprings(Ansdeck& d) {
   const hxint numbered = listrecords(mesh.springs, Mergedmesh::springwords);
   if (listed + numbered <= 0) return;
   d.zerowritten(Anskind::spring, listed + numbered);
-  hxint warnings = 0, untyped = 0;
+  Warnlimit warnings;
+  hxint untyped = 0;
   if (ansysadds.spring[0] <= 0 && ansysadds.spring[1] <= 0)
     putmsgtext(" warning - " + fmti(listed + numbered, 8) + " springs not written: the deck has no spring material");
   for (int pass = 1; pass <= 2; ++pass) {
@@ -200,7 +200,7 @@ void ansprings(Ansdeck& d) {
       p.element(listed + i, d.index(ends[0]), d.index(ends[1]));
     }
   }
-  if (warnings > 10) putmsgtext(" warning - there were " + fmti(warnings, 6) + " warnings when writing springs");
+  warnings.close(" warning - there were " + fmti(warnings.count(), 6) + " warnings when writing springs");
   if (untyped > 0)
     putmsgtext(" warning - " + fmti(untyped, 8) + " spring elements without an element type not written");
 }

@@ -13,6 +13,7 @@
 #include "core/textfmt.h"
 #include "output/ansys/ansshells.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/writersvc.h"
 
@@ -83,12 +84,10 @@ void cornerpressures(const hxint* values, hxint uniform, double p[4]) {
 
 struct Presblock {
   Ansdeck& d;
-  hxint degenerate = 0;  // faces degenfacewarn counted
-  hxint lost = 0;        // faces on elements the deck did not write, or of no face number
+  Warnlimit degenerate;  // faces degenfacewarn counted
+  Warnlimit lost;        // faces on elements the deck did not write, or of no face number
 
-  void leftout(const char* why) {
-    if (++lost <= 10) putmsgtext(std::string(" warning - a pressure load ") + why + ": not written");
-  }
+  void leftout(const char* why) { lost.warn(std::string(" warning - a pressure load ") + why + ": not written"); }
 
   bool flipped(hxint number) const {
     const hxint k = number - idoffsets.bricks - 1;
@@ -207,7 +206,7 @@ void anspres(Ansdeck& d) {
   const Mergedmesh& mesh = d.mesh;
   const Mergedcounts& c = mesh.counts;
   std::vector<hxint> pres4, pres8;
-  Presblock b{d, 0, 0};
+  Presblock b{d, {}, {}};
   for (hxint r = 1; r <= c.face4recs; ++r) {
     hxint rec[17] = {};
     mesh.face4(r, rec);
@@ -234,8 +233,8 @@ void anspres(Ansdeck& d) {
     cornerpressures(rec + 12, rec[11], p);
     b.face(rec, p, rec[Fc8w::brick], rec[25], true);
   }
-  if (b.degenerate > 10) putmsgtext(" There were " + fmti(b.degenerate, 9) + " pressure warning conditions");
-  if (b.lost > 10) putmsgtext(" There were " + fmti(b.lost, 9) + " pressure loads not written");
+  b.degenerate.close(" There were " + fmti(b.degenerate.count(), 9) + " pressure warning conditions");
+  b.lost.close(" There were " + fmti(b.lost.count(), 9) + " pressure loads not written");
 }
 
 }  // namespace hx

@@ -9,6 +9,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 
 namespace hx {
@@ -35,7 +36,7 @@ constexpr hxint hdrfamily = 3, hdrorigin = 9, igesorigin = 100, shellfamily = 3;
 // change, then EN.
 struct Shellpass {
   Ansdeck& d;
-  hxint warnings = 0, untyped = 0;
+  Warnlimit warnings{}, untyped{};
 
   void element(Anskind kind, hxint r, hxint* c, int count, double t[4], double further, hxint f) {
     const Mergedmesh& mesh = d.mesh;
@@ -48,13 +49,13 @@ struct Shellpass {
     if (mesh.mats.headerword(f, hdrorigin) == igesorigin && mesh.mats.headerword(f, hdrfamily) == shellfamily) {
       type = d.igestype(f);
     } else if (v == 0) {
-      if (++untyped <= 10) putmsgtext(" warning - a shell element of material " + fmti(f, 6) + " has no element type: not written");
+      untyped.warn(" warning - a shell element of material " + fmti(f, 6) + " has no element type: not written");
       return;
     } else if (v < 0) {
       type = count == 8 ? 281 : 181;
-      if (++warnings <= 10) {
-        putmsgtext(" warning - material number " + fmti(f, 6) + " not defined");
-        putmsgtext(" warning   used first defined element type");
+      if (warnings.take()) {
+        warnings.say(" warning - material number " + fmti(f, 6) + " not defined");
+        warnings.say(" warning   used first defined element type");
       }
     }
     const hxint number = d.addelement(kind, r);
@@ -141,8 +142,9 @@ void ansshells(Ansdeck& d) {
     if (ansunset(further)) further = 0.0;
     p.element(Anskind::shell8, r, c, 8, t, further, f);
   }
-  if (p.warnings >= 1) putmsgtext(" There are " + fmti(p.warnings, 8) + " 2D element warning conditions");
-  if (p.untyped > 10) putmsgtext(" There were " + fmti(p.untyped, 8) + " shell elements without an element type");
+  if (p.warnings.count() >= 1)
+    putmsgtext(" There are " + fmti(p.warnings.count(), 8) + " 2D element warning conditions" + p.warnings.notprinted());
+  p.untyped.close(" There were " + fmti(p.untyped.count(), 8) + " shell elements without an element type");
 }
 
 }  // namespace hx

@@ -11,6 +11,7 @@
 #include "core/parchunks.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 
 namespace hx {
@@ -19,18 +20,18 @@ namespace {
 
 struct Solidpass {
   Ansdeck& d;
-  hxint undefined = 0;  // 8-node bricks of a material without an ANSYS element type
-  hxint untyped = 0;    // bricks skipped: their material found no element-type number
+  Warnlimit undefined{};   // 8-node bricks of a material without an ANSYS element type
+  Warnlimit untyped{};     // bricks skipped: their material found no element-type number
+  Warnlimit degenerate{};  // 20-node bricks of no shape
+  Warnlimit holes{};       // 20-node bricks with a node missing
 
-  void skipped(hxint g) { noteskipped(g, ++untyped); }
-  // The warnings of the count-th brick of each kind: the first ten are said.
-  static void noteundefined(hxint g, hxint count) {
-    if (count > 10) return;
-    putmsgtext(" warning - material number " + fmti(g, 6) + " not defined");
-    putmsgtext(" warning   used first defined element type");
+  void skipped(hxint g) {
+    untyped.warn(" warning - a solid element of material " + fmti(g, 6) + " has no element type: not written");
   }
-  static void noteskipped(hxint g, hxint count) {
-    if (count <= 10) putmsgtext(" warning - a solid element of material " + fmti(g, 6) + " has no element type: not written");
+  void noteundefined(hxint g) {
+    if (!undefined.take()) return;
+    undefined.say(" warning - material number " + fmti(g, 6) + " not defined");
+    undefined.say(" warning   used first defined element type");
   }
   void matcards(hxint g, hxint t) { d.matcards(g, t); }
 };
@@ -259,15 +260,24 @@ void brick8s(Solidpass& s) {
         brickshapes(d, xyz, q, total, before[static_cast<std::size_t>(q)], run, numbers + q * brickbatch, c);
       },
       [&](hxint, Brickchunk& c) {
-        hxint undefined = s.undefined, untyped = s.untyped;
-        for (const Brickchunk::Warning& w : c.warnings)
-          w.skipped ? Solidpass::noteskipped(w.mat, ++untyped) : Solidpass::noteundefined(w.mat, ++undefined);
-        s.undefined += c.undefined;
-        s.untyped += c.untyped;
+        // The chunk kept the first ten of each kind of its own.
+        hxint undefined = 0, untyped = 0;
+        for (const Brickchunk::Warning& w : c.warnings) {
+          if (w.skipped) {
+            s.skipped(w.mat);
+            ++untyped;
+          } else {
+            s.noteundefined(w.mat);
+            ++undefined;
+          }
+        }
+        s.undefined.countmore(c.undefined - undefined);
+        s.untyped.countmore(c.untyped - untyped);
         putruns(s, c.text.text(), c.runs);
         flipbits(d, c.flips);
       });
-  if (s.undefined > 0) putmsgtext(" There were " + fmti(s.undefined, 8) + " warnings for 3D elements");
+  if (s.undefined.count() > 0)
+    s.undefined.say(" There were " + fmti(s.undefined.count(), 8) + " warnings for 3D elements" + s.undefined.notprinted());
 }
 
 // The 20-node brick records read ahead by the caller (the work threads
@@ -360,7 +370,6 @@ void brick20s(Solidpass& s) {
   const Ansxyz xyz(d);
   const hxint total = mesh.counts.brick20recs;
   d.zerowritten(Anskind::brick20, total);
-  hxint holes = 0;
   std::vector<hxint> recs;
   for (hxint r0 = 1; r0 <= total; r0 += brick20reads) {
     const hxint n = std::min(brick20reads, total - r0 + 1);
@@ -392,9 +401,9 @@ void brick20s(Solidpass& s) {
           for (const Brick20chunk::Event& e : c.events) {
             if (e.kind == Brick20chunk::Event::skipped) s.skipped(e.value);
             else if (e.kind == Brick20chunk::Event::degenerate)
-              putmsgtext(" warning - 3D element " + fmti(e.value, 8) + " is degenerate");
-            else if (++holes <= 10)
-              putmsgtext(" warning - a 20-node solid element with a node missing is not written");
+              s.degenerate.warn(" warning - 3D element " + fmti(e.value, 8) + " is degenerate");
+            else
+              s.holes.warn(" warning - a 20-node solid element with a node missing is not written");
           }
           putruns(s, c.text, c.runs);
           d.setwritten(Anskind::brick20, r0 + q * brick20batch, c.numbers);
@@ -409,7 +418,9 @@ void anssolids(Ansdeck& d) {
   Solidpass s{d};
   brick8s(s);
   brick20s(s);
-  if (s.untyped > 10) putmsgtext(" There were " + fmti(s.untyped, 8) + " solid elements without an element type");
+  s.untyped.close(" There were " + fmti(s.untyped.count(), 8) + " solid elements without an element type");
+  s.degenerate.close(" There were " + fmti(s.degenerate.count(), 8) + " degenerate 3D elements");
+  s.holes.close(" There were " + fmti(s.holes.count(), 8) + " 20-node solid elements with a node missing not written");
 }
 
 }  // namespace hx

@@ -16,7 +16,7 @@
 #include "output/deckints.h"
 #include "output/degen.h"
 #include "output/flowsvc.h"
-#include "output/warnlimit.h"
+#include "input/warnlimit.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 #include "partphase/sets/namedsets.h"
@@ -162,11 +162,11 @@ void Gila::bricklines(bool write) {
     }
     brickelem_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(k);
     maxmat_ = std::max(maxmat_, b.mat);
-    if (!formed && shape.take()) putmsgtext(" warning - solid element number " + fmti(k, 8) + " is degenerate");
+    if (!formed && shape.take()) shape.say(" warning - solid element number " + fmti(k, 8) + " is degenerate");
   });
   if (write) return;
   elems_ = k;
-  if (shape.over()) putmsgtext(" There are " + fmti(shape.count(), 8) + " bad solid element conditions");
+  shape.close(" There are " + fmti(shape.count(), 8) + " bad solid element conditions");
 }
 
 void Gila::shelllines(bool write) {
@@ -189,14 +189,14 @@ void Gila::shelllines(bool write) {
       else if (c[0] == c[1]) std::rotate(c, c + 2, c + 4);
       else if (c[3] == c[0]) std::rotate(c, c + 1, c + 4);
     } else if (n < 4 && !write && shape.take()) {
-      putmsgtext(" warning - shell element " + fmti(k, 8) + " is degenerate");
+      shape.say(" warning - shell element " + fmti(k, 8) + " is degenerate");
     }
     if (write) line(f[Fc4w::mat], c, 4);
     else maxmat_ = std::max(maxmat_, f[Fc4w::mat]);
   }
   if (write) return;
   elems_ = k;
-  if (shape.over()) putmsgtext(" there are " + fmti(shape.count(), 8) + " bad shell element conditions");
+  shape.close(" there are " + fmti(shape.count(), 8) + " bad shell element conditions");
 }
 
 void Gila::gathersets() {
@@ -227,14 +227,14 @@ void Gila::gathersets() {
       const hxint elem = b >= 1 && b < static_cast<hxint>(brickelem_.size()) ? brickelem_[static_cast<std::size_t>(b)] : 0;
       if (elem == 0 || s < 1 || s > 6) {
         if (missing.take())
-          putmsgtext(" warning - a face of side set " + g.name + " lies on no element of the file and is left out");
+          missing.say(" warning - a face of side set " + g.name + " lies on no element of the file and is left out");
         continue;
       }
       g.members.push_back({elem, gilaside[s]});
     }
     if (!g.members.empty()) ssets_.push_back(std::move(g));
   }
-  if (missing.over()) putmsgtext(" warning - " + fmti(missing.count(), 8) + " side-set faces were left out");
+  missing.close(" warning - " + fmti(missing.count(), 8) + " side-set faces were left out");
 }
 
 void Gila::setnames(const char* head, const std::vector<Gilaset>& sets) {

@@ -10,6 +10,7 @@
 #include "core/textfmt.h"
 #include "input/coordsys.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/flowsvc.h"
 #include "output/outfiles.h"
 #include "output/writersvc.h"
@@ -87,7 +88,8 @@ void wrtstarcd(const Mergedmesh& mesh, Deck&) {
   {
     Outfile f;
     begin(f, sidename(".bnd"), " STARCD boundary conditions written to the binary file:");
-    hxint number = 0, warns = 0;
+    hxint number = 0;
+    Warnlimit warns;
     hxint rec[17];
     for (hxint k = 1; k <= mesh.counts.face4recs; ++k) {
       mesh.face4(k, rec);
@@ -105,7 +107,7 @@ void wrtstarcd(const Mergedmesh& mesh, Deck&) {
       r.t(tn, 4);
       f.record(r.b, r.n);
     }
-    if (warns > 10) putmsgtext(" There were " + fmti(warns, 9) + " warning boundary conditions");
+    warns.close(" There were " + fmti(warns.count(), 9) + " warning boundary conditions");
     f.close();
   }
 }

@@ -24,7 +24,7 @@
 #include "output/outslots.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
-#include "output/warnlimit.h"
+#include "input/warnlimit.h"
 
 namespace hx {
 
@@ -141,7 +141,7 @@ void Cosimfiles::elemrecords(hxint i) {
     static constexpr const char* tails[3] = {" solid element warning conditions", " shell element warning conditions",
                                              " beam element warning conditions"};
     for (; cat < upto; ++cat)
-      if (warn[cat].over()) putmsgtext(" " + fmti(warn[cat].count(), 9) + tails[cat]);
+      warn[cat].close(" " + fmti(warn[cat].count(), 9) + tails[cat]);
   };
   while (a < w.size() || b < u.size()) {
     const bool fromw = b >= u.size() || (a < w.size() && w[a] < u[b]);
@@ -153,16 +153,16 @@ void Cosimfiles::elemrecords(hxint i) {
     switch (e.warn) {
       case Cosimwarn::none: break;
       case Cosimwarn::solid:
-        if (warn[0].take()) putmsgtext(" warning - solid element number " + n + " is degenerate");
+        if (warn[0].take()) warn[0].say(" warning - solid element number " + n + " is degenerate");
         break;
       case Cosimwarn::shell:
-        if (warn[1].take()) putmsgtext(" warning - shell element number " + n + " is degenerate");
+        if (warn[1].take()) warn[1].say(" warning - shell element number " + n + " is degenerate");
         break;
       case Cosimwarn::beaminvalid:
-        if (warn[2].take()) putmsgtext(" warning - beam element number " + n + " is invalid and is skipped");
+        if (warn[2].take()) warn[2].say(" warning - beam element number " + n + " is invalid and is skipped");
         break;
       case Cosimwarn::beamdegen:
-        if (warn[2].take()) putmsgtext(" warning - beam element number " + n + " is degenerate");
+        if (warn[2].take()) warn[2].say(" warning - beam element number " + n + " is degenerate");
         break;
     }
     if (fromw) ++a;

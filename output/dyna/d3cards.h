@@ -57,15 +57,6 @@ void cardfieldsreset();
 void cardfieldover(const std::string& what);
 bool cardfieldsfailed();
 
-// Warnings of a section: each printed while the count is at most ten;
-// summary prints " warning - there were <count> <what>" when more were
-// raised.
-struct Capped {
-  hxint count = 0;
-  void warn(const std::string& text);
-  void summary(std::string_view what) const;
-};
-
 // The comment character of the deck: "*" (DYNA3D) or "$" (fixed LS-DYNA).
 enum class Deckkind { dyna3d, lsfixed };
 

@@ -6,19 +6,13 @@
 
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/dyna/d3cards.h"
 #include "core/numfield.h"
 #include "output/lsdyna/constrcards.h"
 #include "output/lsdyna/initvel.h"
 
 namespace hx {
-
-void Capped::warn(const std::string& text) {
-  if (++count <= 10) putmsgtext(text);
-}
-void Capped::summary(std::string_view what) const {
-  if (count > 10) putmsgtext(" warning - there were " + fmti(count, 6) + " " + std::string(what));
-}
 
 namespace {
 
@@ -62,7 +56,7 @@ Cardgroup d3constraints(const Mergedmesh& mesh, Deckkind kind) {
                    "('*',/,'*---------------------------',' NODAL CONSTRAINTS ','---------------------------*',/,'*')"),
         {});
   commentlines(g, 19, 0, kind);
-  Capped warnings;
+  Warnlimit warnings;
   for (hxint j = 1; j <= joints; ++j) {
     if (meshjointword(mesh, j, 1) != 10) continue;
     const std::string n = fmti(j, 3);
@@ -86,7 +80,7 @@ Cardgroup d3constraints(const Mergedmesh& mesh, Deckkind kind) {
     constraintset(g, "(i8,i5,/,10i8,:,/,10i8)",
                   directioncode((translation & 4) != 0, (translation & 2) != 0, (translation & 1) != 0), nodes);
   }
-  warnings.summary("joint constraint set warnings");
+  warnings.close(" warning - there were " + fmti(warnings.count(), 6) + " joint constraint set warnings");
   for (const Mpc& m : mpcs) constraintset(g, "(i8,i5,/,(10i8))", m.code, m.nodes);
   return g;
 }

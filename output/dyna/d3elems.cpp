@@ -16,6 +16,7 @@
 #include "core/textfmt.h"
 #include "input/coordsys.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
 #include "output/dyna/d3cards.h"
@@ -269,7 +270,7 @@ Cardgroup d3nodecards(const Mergedmesh& mesh, const Decknodes& num, const Slidep
 Cardgroup d3dupnodes(const Mergedmesh& mesh, const Decknodes& num, const Slideplanes& s, Deckkind kind) {
   Cardgroup g;
   const Mergednodes& nd = mesh.nodes;
-  Capped lost;
+  Warnlimit lost;
   for (const auto& [number, parent] : num.copies) {
     const hxint w = nd.code(parent);
     const auto [x, y, z] = nodeat(nd, parent);
@@ -279,7 +280,8 @@ Cardgroup d3dupnodes(const Mergedmesh& mesh, const Decknodes& num, const Slidepl
                 " lost to symmetry plane");
     nodecard(g, kind, number, code, x, y, z, nodecode(w, 3));
   }
-  lost.summary("displacement constraints of copied nodes lost to symmetry planes");
+  lost.close(" warning - there were " + fmti(lost.count(), 6) +
+             " displacement constraints of copied nodes lost to symmetry planes");
   return g;
 }
 
@@ -518,7 +520,7 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
     }
   });
   std::vector<hxint> before(static_cast<std::size_t>(chunks) + 1, 0);
-  Capped bad;
+  Warnlimit bad;
   for (std::size_t q = 0; q < counted.size(); ++q) {
     for (const auto& [card, what] : counted[q].warnings) {
       const std::string number = fmti(before[q] + card, 8);
@@ -584,8 +586,7 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
     commentlines(g, mode == 0 ? 3 : 6, 0, kind);
   }
   g.add(std::move(cards));
-  if (bad.count > 10)
-    putmsgtext(" There are " + fmti(bad.count, 8) +
+  bad.close(" There are " + fmti(bad.count(), 8) +
                (mode == 0 ? " bad solid element conditions" : " bad thick shell element conditions"));
   return g;
 }
@@ -637,7 +638,7 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
   });
   for (std::size_t q = 1; q < before.size(); ++q) before[q] += before[q - 1];
   const Fmtplan& plan = fmtplan(kind == Deckkind::dyna3d ? "(1p,i8,i5,4i8,/,4e10.3)" : "(i8,i5,4i8,/,4a10)");
-  Capped bad;
+  Warnlimit bad;
   orderedchunks<Shellchunk>(
       chunks, threads,
       [&](hxint q, Shellchunk& k) {
@@ -714,7 +715,7 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
         if (!k.text.empty()) g.blocks.push_back(Cardgroup::Block{g.lines.size(), std::move(k.text), {}});
       });
   g.cards += before.back();
-  if (bad.count > 10) putmsgtext(" there are " + fmti(bad.count, 8) + " bad shell element conditions");
+  bad.close(" there are " + fmti(bad.count(), 8) + " bad shell element conditions");
   return g;
 }
 
@@ -726,7 +727,7 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
                    "ELEMENTS ','------------------*',/,'*')"),
         {});
   commentlines(g, 4, 0, kind);
-  Capped bad;
+  Warnlimit bad;
   const hxint base = num.distinct + static_cast<hxint>(num.copies.size());
   hxint oriented = 0;
   const hxint sections = mesh.nbeamsections;
@@ -793,7 +794,7 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
     }
     fmttextto(g.tail(), plan, std::span<const Fmtval>(items, 5 + nvals));
   });
-  if (bad.count > 10) putmsgtext(" there are " + fmti(bad.count, 8) + " bad beam element conditions");
+  bad.close(" there are " + fmti(bad.count(), 8) + " bad beam element conditions");
   return g;
 }
 

@@ -10,6 +10,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/dyna/d3cards.h"
 #include "output/dyna/lsfmats.h"
 #include "output/writersvc.h"
@@ -57,7 +58,7 @@ Cardgroup d3failplanes(const Mergedmesh& mesh, Deckkind kind) {
     else segs[static_cast<std::size_t>(f[5])].push_back(s);
   }
   Lsfreals t;
-  hxint warned = 0;
+  Warnlimit warned;
   for (hxint p = 1; p <= planetable.count; ++p) {
     const std::vector<Segment>& list = segs[static_cast<std::size_t>(p)];
     if (list.empty()) continue;
@@ -72,13 +73,13 @@ Cardgroup d3failplanes(const Mergedmesh& mesh, Deckkind kind) {
     hxint m = 0;
     for (Segment s : list) {
       ++m;
-      if (!faceturnlast(s.nodes) && ++warned <= 10)
-        putmsgtext(" warning - symmetry plane with failure " + fmti(p, 3) + " segment " + fmti(m, 6) + " is degenerate");
+      if (!faceturnlast(s.nodes) && warned.take())
+        warned.say(" warning - symmetry plane with failure " + fmti(p, 3) + " segment " + fmti(m, 6) + " is degenerate");
       if (d3) g.add("(1p,5i8,e10.3)", {m, s.nodes[0], s.nodes[1], s.nodes[2], s.nodes[3], s.stress});
       else g.add("(5i5,a10)", {m, s.nodes[0], s.nodes[1], s.nodes[2], s.nodes[3], t(s.stress)});
     }
   }
-  if (warned > 10) putmsgtext(" There were " + fmti(warned, 9) + " symmetry plane with failure conditions");
+  warned.close(" There were " + fmti(warned.count(), 9) + " symmetry plane with failure conditions");
   if (lost > 0)
     putmsgtext(" warning - " + fmti(lost, 8) + " symmetry plane with failure segments on nodes not in the deck are not written");
   return g;

@@ -7,6 +7,7 @@
 
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/intrules.h"
 #include "output/lsdyna/kwmatcards.h"
@@ -36,14 +37,14 @@ Intrulegroup d3intrules(const Mergedmesh& mesh) {
   }
   if (out.shells > 0)
     g.add("('*',/,'*----------------',' SHELL USER DEFINED INTEGRATION RULES ','----------------*',/,'*')", {});
-  hxint undefined = 0;
+  Warnlimit undefined;
   for (hxint k = 1; k <= out.shells; ++k) {
     const Intrule* r = intrulefind(shells, k);
     // A number not given: no points, equally spaced, in the layout of a
     // shell rule so that a reader takes it as one.
     if (r == nullptr) {
-      if (++undefined <= 10)
-        putmsgtext(" warning - shell integration rule " + fmti(k, 5) +
+      if (undefined.take())
+        undefined.say(" warning - shell integration rule " + fmti(k, 5) +
                    " is not defined: it is written with no points");
       g.add("(2i5)", {hxint{0}, hxint{1}});
       continue;
@@ -59,8 +60,7 @@ Intrulegroup d3intrules(const Mergedmesh& mesh) {
       else g.add("(1p,2(e10.3),i5)", {w(1), w(2)});
     }
   }
-  if (undefined > 10)
-    putmsgtext(" warning - there were " + fmti(undefined, 6) + " warnings for shell integration rules not defined");
+  undefined.close(" warning - there were " + fmti(undefined.count(), 6) + " warnings for shell integration rules not defined");
   return out;
 }
 

@@ -10,7 +10,8 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
-#include "output/curvegaps.h"
+#include "input/warnlimit.h"
+#include "output/numbergaps.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/loadcards.h"
 #include "output/writersvc.h"
@@ -68,7 +69,8 @@ Cardgroup d3nodeloads(const Mergedmesh& mesh, Deckkind kind) {
   Cardgroup cards;
   const bool d3 = kind == Deckkind::dyna3d;
   const Mergedcurves& lc = mesh.curves;
-  hxint badcurves = 0, lost = 0;
+  Warnlimit badcurves;
+  hxint lost = 0;
   hxint rec[10];
   auto real = [&](int w) { return std::bit_cast<double>(rec[w]); };
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
@@ -79,8 +81,8 @@ Cardgroup d3nodeloads(const Mergedmesh& mesh, Deckkind kind) {
     const bool follower = k == nckind::followforce && !isperiodicrec(rec);
     if (!load && !(follower && d3)) continue;
     const hxint c = rec[1];
-    if (d3 && (c < 0 || c > lc.count || (c >= 1 && !lc.defined(c))) && ++badcurves <= 10)
-      putmsgtext(" warning - nodal force load curve " + fmti(c, 10) + " not defined");
+    if (d3 && (c < 0 || c > lc.count || (c >= 1 && !lc.defined(c))) && badcurves.take())
+      badcurves.say(" warning - nodal force load curve " + fmti(c, 10) + " not defined");
     const hxint node = mesh.nodes.merged(rec[Ncw::node]);
     if (load) {
       const double amp = real(5);
@@ -110,7 +112,7 @@ Cardgroup d3nodeloads(const Mergedmesh& mesh, Deckkind kind) {
       ++lost;
     }
   }
-  if (badcurves > 10) putmsgtext(" warning - there were " + fmti(badcurves, 6) + " load curve warnings in nodal loads");
+  badcurves.close(" warning - there were " + fmti(badcurves.count(), 6) + " load curve warnings in nodal loads");
   if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " nodal loads on nodes outside the mesh are left out");
   Cardgroup g;
   if (cards.cards == 0) return g;
@@ -126,7 +128,8 @@ Cardgroup d3pressure(const Mergedmesh& mesh, Deckkind kind) {
   Cardgroup g;
   const bool d3 = kind == Deckkind::dyna3d;
   const Mergedcurves& lc = mesh.curves;
-  hxint w = 0, lost = 0;
+  Warnlimit w;
+  hxint lost = 0;
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
@@ -155,10 +158,10 @@ Cardgroup d3pressure(const Mergedmesh& mesh, Deckkind kind) {
     const hxint curve = f[5];
     if (d3) {
       g.add("(1p,i5,4i8,4e10.3)", {curve, c[0], c[1], c[2], c[3], p[0], p[1], p[2], p[3]});
-      if (w < 10)
+      if (w.count() < Warnlimit::printed)
         lcdcheck("DYNA PRSLD", curve, w);
       else if (curve < 0 || curve > lc.count || (curve >= 1 && !lc.defined(curve)))
-        ++w;
+        (void)w.take();
     } else {
       char t[4][11] = {};
       for (int q = 0; q < 4; ++q) realfmt10(t[q], p[q]);
@@ -167,7 +170,7 @@ Cardgroup d3pressure(const Mergedmesh& mesh, Deckkind kind) {
     }
     ++g.cards;
   }
-  if (w > 10) putmsgtext(" There were " + fmti(w, 9) + " pressure warning conditions");
+  w.close(" There were " + fmti(w.count(), 9) + " pressure warning conditions");
   if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " pressure faces on nodes outside the mesh are left out");
   return g;
 }

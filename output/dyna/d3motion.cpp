@@ -13,6 +13,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/motioncards.h"
@@ -162,7 +163,7 @@ void rotcard(Cardgroup& g, const Pmotion& m) {
 // in its node's slots, a repeat dropped, a motion the node cannot take
 // besides those it holds warned of and written.
 void d3pass(Cardgroup& g, const Pmotion* first, const Pmotion* last, bool rot, std::vector<hxint>& nodes,
-            std::vector<Motionslot>& slots, Capped& over, hxint& localdisp) {
+            std::vector<Motionslot>& slots, Warnlimit& over, hxint& localdisp) {
   nodes.clear();
   for (const Pmotion* m = first; m != last; ++m)
     if (m->rotational() == rot) nodes.push_back(m->node);
@@ -202,11 +203,11 @@ Cardgroup d3motions(const Mergedmesh& mesh) {
   const std::vector<Pmotion> ms = bycurve(gathermotions(mesh, true, lost, local));
   Cardgroup cards;
   // A curve above the last defined number, once a record.
-  Capped curves;
+  Warnlimit curves;
   for (const Pmotion& m : ms)
     if (m.curve > mesh.curves.count)
       curves.warn(" warning - prescribed vel. and accel. load curve " + fmti(m.curve, 10) + " not defined");
-  Capped trans, rot;
+  Warnlimit trans, rot;
   hxint localdisp = 0;
   std::vector<hxint> nodes;
   std::vector<Motionslot> slots;
@@ -231,8 +232,9 @@ Cardgroup d3motions(const Mergedmesh& mesh) {
       ++cards.cards;
     }
   }
-  if (curves.count > 0)
-    putmsgtext(" warning - there were " + fmti(curves.count, 6) + " prescribed vel. points with invalid systems");
+  if (curves.count() > 0)
+    curves.say(" warning - there were " + fmti(curves.count(), 6) + " prescribed vel. points with invalid systems" +
+               curves.notprinted());
   if (localdisp > 0)
     putmsgtext(" warning - " + fmti(localdisp, 8) +
                " prescribed displacements along a local axis are left out: the DYNA3D deck has no card for them");
@@ -245,7 +247,7 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
   hxint lost = 0, local = 0;
   const std::vector<Pmotion> ms = bycurve(gathermotions(mesh, false, lost, local));
   Cardgroup cards;
-  Capped curves, twice;
+  Warnlimit curves, twice;
   // The nodes written for the current curve.
   std::vector<char> seen(static_cast<std::size_t>(std::max<hxint>(num.distinct, 0)) + 1, 0);
   std::vector<hxint> marked;
@@ -268,9 +270,9 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
     }
     seen[at] = 1;
     marked.push_back(static_cast<hxint>(at));
-    if (m.curve > mesh.curves.count || mesh.curves.word(m.curve, Lcw::points) < 2) {
-      if (curves.count < 10) putmsgtext(" warning - prescribed velocity/acceleration/displacement");
-      curves.warn(" warning   load curve " + fmti(m.curve, 10) + " not defined");
+    if ((m.curve > mesh.curves.count || mesh.curves.word(m.curve, Lcw::points) < 2) && curves.take()) {
+      curves.say(" warning - prescribed velocity/acceleration/displacement");
+      curves.say(" warning   load curve " + fmti(m.curve, 10) + " not defined");
     }
     const std::string amp = text(m.amp), x = text(m.w[0]), y = text(m.w[1]), z = text(m.w[2]);
     cards.add("(i8,i5,'    4',4a10,i5)", {m.node, m.curve, amp, x, y, z, vadof(m.kind)});
@@ -292,9 +294,9 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
     const hxint curve = lc >= 0.0 && lc <= static_cast<double>(mesh.curves.count + 1)
                             ? static_cast<hxint>(std::trunc(lc + 0.5))
                             : 0;
-    if (curve <= 0 || curve > mesh.curves.count || mesh.curves.word(curve, Lcw::points) < 2) {
-      if (curves.count < 10) putmsgtext(" warning - prescribed velocity/acceleration/displacement");
-      curves.warn(" warning   load curve " + fmti(curve, 10) + " not defined");
+    if ((curve <= 0 || curve > mesh.curves.count || mesh.curves.word(curve, Lcw::points) < 2) && curves.take()) {
+      curves.say(" warning - prescribed velocity/acceleration/displacement");
+      curves.say(" warning   load curve " + fmti(curve, 10) + " not defined");
     }
     cards.add("(i8,i5,'    4',4a10,i5)",
               {-i, curve, text(r.sf), text(r.v[0]), text(r.v[1]), text(r.v[2]), r.vad == 3 ? 2 : 0});
@@ -307,11 +309,11 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
   if (dyna3d > 0)
     putmsgtext(" warning - the prescribed motions of " + fmti(dyna3d, 8) +
                " DYNA3D rigid materials are left out: the fixed-format LS-DYNA deck reads those of lsdymats");
-  auto total = [](hxint n) {
-    putmsgtext(" " + fmti(n, 10) + " prescribed velocity/acceleration/displacement warnings");
+  auto total = [](const Warnlimit& w) {
+    w.say(" " + fmti(w.count(), 10) + " prescribed velocity/acceleration/displacement warnings" + w.notprinted());
   };
-  if (curves.count > 10) total(curves.count);
-  if (twice.count > 0) total(twice.count);
+  if (curves.over()) total(curves);
+  if (twice.count() > 0) total(twice);
   if (local > 0)
     putmsgtext(" warning - " + fmti(local, 8) +
                " prescribed motions along local directions are left out: the fixed-format LS-DYNA deck has no card "

@@ -7,6 +7,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/dyna/d3cards.h"
 #include "output/writersvc.h"
 
@@ -18,7 +19,8 @@ namespace {
 Cardgroup facesegs(const Mergedmesh& mesh, hxint kind, std::string_view heading, const std::string& label,
                    const std::string& summary, const std::string& lostwhat, Deckkind deck) {
   Cardgroup cards;
-  hxint warned = 0, lost = 0;
+  Warnlimit warned;
+  hxint lost = 0;
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
@@ -32,7 +34,7 @@ Cardgroup facesegs(const Mergedmesh& mesh, hxint kind, std::string_view heading,
     degenfacewarn(c, warned, label + fmti(s, 9) + " with nodes");
     cards.add("(5i8)", {s, c[0], c[1], c[2], c[3]});
   }
-  if (warned > 10) putmsgtext(" There were " + fmti(warned, 9) + " " + summary + " warning conditions");
+  warned.close(" There were " + fmti(warned.count(), 9) + " " + summary + " warning conditions");
   if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " " + lostwhat + " on nodes not in the deck are not written");
   Cardgroup g;
   if (cards.cards == 0) return g;

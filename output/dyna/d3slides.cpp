@@ -18,6 +18,7 @@
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/contactcards.h"
 #include "output/lsdyna/kwmatcards.h"
+#include "output/numbergaps.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -146,7 +147,7 @@ Cardgroup d3slides(const Mergedmesh& mesh) {
     commentlines(head, 21, n, Deckkind::dyna3d);
     auto w = [&](hxint k) { return defined && t != 0 ? mesh.interfaceword(n, k) : 0.0; };
     if (!defined || t == 0) {
-      putmsgtext(" warning - slide surface " + fmti(n, 3) + " not defined");
+      putmsgtext(" warning - slide surface " + msgi(n, 3) + " not defined");
       t = 3;
     }
     head.add("(1p,2i8,i5,3e10.3,3i5,2a7)", {slaves, masters, t, w(2), w(3), w(4), kwhalfup(w(6)), kwhalfup(w(7)),
@@ -210,6 +211,9 @@ Cardgroup lsslides(const Mergedmesh& mesh) {
     if (c < 0 || c > lc.count || (c != 0 && !lc.defined(c)))
       putmsgtext(" warning - Sliding Interface " + fmti(n, 8) + " Load Curve " + fmti(c, 8) + " not defined");
   };
+  // Every number to the highest has its card: a run of those not defined
+  // is one warning.
+  Numbergaps undefined(slidesurfacegaps());
   for (hxint n = 1; n <= mesh.interfaces; ++n) {
     Sides& side = s[static_cast<std::size_t>(n)];
     auto w = [&](hxint k) { return mesh.interfaceword(n, k); };
@@ -218,7 +222,7 @@ Cardgroup lsslides(const Mergedmesh& mesh) {
     ++head.cards;
     const hxint t = sitype(w(Sidw::type));
     if (!accepted(t)) {
-      putmsgtext(" warning - slide surface " + fmti(n, 3) + " not defined");
+      undefined.add(n);
       const std::string z10 = "       0.0", z7 = "    0.0";
       head.add("(2i8,i2,a3,3a10,i4,i1,2i5,2a7)",
                {hxint{0}, hxint{0}, hxint{0}, "  3", z10, z10, z10, hxint{0}, hxint{0}, hxint{0}, hxint{0}, z7, z7});
@@ -336,6 +340,7 @@ Cardgroup lsslides(const Mergedmesh& mesh) {
       }
     }
   }
+  undefined.close();
   if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " interface segments on nodes not in the deck are left out");
   Cardgroup g;
   if (mesh.interfaces <= 0) return g;

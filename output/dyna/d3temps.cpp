@@ -9,6 +9,7 @@
 
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/dyna/d3cards.h"
 #include "output/dyna/lsfmats.h"
 #include "output/lsdyna/thermcards.h"
@@ -43,15 +44,13 @@ Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint opt
   if (option == -9999) {
     g.add(headingfor(kind, "('*',/,'*---------------------',' TEMPERATURE INPUT OPTION I ','---------------------*',/,'*')"), {});
     Tempprofiles p = tempprofiles(mesh);
-    hxint invalid = 0, resets = 0;
+    Warnlimit invalid, resets;
     for (const Tempprofiles::Event& e : p.events) {
-      if (e.reset) {
-        if (resets++ < 10)
-          putmsgtext(" warning - node " + fmti(e.node, 6) + " temp. load curve reset from " + fmti(e.from, 6) + " to " +
-                     fmti(e.to, 6));
-      } else if (invalid++ < 10) {
-        putmsgtext(" warning - temperature load curve " + fmti(e.to, 8) + " does not exist");
-      }
+      if (e.reset)
+        resets.warn(" warning - node " + fmti(e.node, 6) + " temp. load curve reset from " + fmti(e.from, 6) + " to " +
+                    fmti(e.to, 6));
+      else
+        invalid.warn(" warning - temperature load curve " + fmti(e.to, 8) + " does not exist");
     }
     bool toldone = false;
     for (hxint n = 1; n <= written; ++n) {
@@ -68,8 +67,11 @@ Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint opt
       two(n, a, b, c);
     }
     for (hxint k = 1; k <= num.orient; ++k) two(orientbase + k, 0.0, 0.0, 0);
-    if (invalid > 0) putmsgtext(" warning - there were " + fmti(invalid, 6) + " nodes with invalid load curve IDs");
-    if (resets > 0) putmsgtext(" warning - " + fmti(resets, 6) + " nodes with reset load curves");
+    if (invalid.count() > 0)
+      invalid.say(" warning - there were " + fmti(invalid.count(), 6) + " nodes with invalid load curve IDs" +
+                  invalid.notprinted());
+    if (resets.count() > 0)
+      resets.say(" warning - " + fmti(resets.count(), 6) + " nodes with reset load curves" + resets.notprinted());
     return g;
   }
   g.add(headingfor(kind, "('*',/,'*-------------------',' TEMPERATURE DATA OPTION II ','--------------------*',/,'*')"), {});

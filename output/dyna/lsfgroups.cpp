@@ -7,6 +7,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/dyna/lsfmats.h"
 
 namespace hx {
@@ -23,7 +24,7 @@ Cardgroup lsfmomentum(const Mergedmesh& mesh, const std::vector<hxint>& solids) 
   Lsfreals t;
   Cardgroup cards;
   std::vector<char> seen(solids.size(), 0);
-  Capped twice;
+  Warnlimit twice;
   hxint lost = 0;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
@@ -43,7 +44,8 @@ Cardgroup lsfmomentum(const Mergedmesh& mesh, const std::vector<hxint>& solids) 
     cards.add("(i8,4a10)", {s, t(real(rec, 2)), t(real(rec, 3)), t(real(rec, 4)), t(real(rec, 5))});
     ++cards.cards;
   }
-  if (twice.count > 0) putmsgtext(" warning - " + fmti(twice.count, 6) + " duplicate nodes in momentum deposition");
+  if (twice.count() > 0)
+    twice.say(" warning - " + fmti(twice.count(), 6) + " duplicate nodes in momentum deposition" + twice.notprinted());
   if (lost > 0)
     putmsgtext(" warning - " + fmti(lost, 8) + " momentum depositions on elements not in the deck are not written");
   Cardgroup g;

@@ -8,6 +8,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/dyna/lsfmats.h"
 #include "output/facelookup.h"
 #include "output/lsdyna/thermcards.h"
@@ -120,7 +121,8 @@ hxint facegroup(Cardgroup& deck, const Mergedmesh& mesh, const Facegroup& fg, co
   const bool flux = fg.kinds[0] == fluxface;
   Lsfreals t;
   Cardgroup g;
-  hxint degenerate = 0, lost = 0;
+  Warnlimit degenerate;
+  hxint lost = 0;
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
@@ -146,7 +148,7 @@ hxint facegroup(Cardgroup& deck, const Mergedmesh& mesh, const Facegroup& fg, co
     }
     ++g.cards;
   }
-  if (degenerate > 10) putmsgtext(" There were " + fmti(degenerate, 9) + fg.total);
+  degenerate.close(" There were " + fmti(degenerate.count(), 9) + fg.total);
   if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " thermal boundary faces on nodes not in the deck are not written");
   return putgroup(deck, std::move(g), fg.heading);
 }

@@ -21,7 +21,7 @@
 #include "output/degen.h"
 #include "output/flowsvc.h"
 #include "output/fluent/fluzones.h"
-#include "output/warnlimit.h"
+#include "input/warnlimit.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 #include "partphase/sets/namedsets.h"
@@ -66,7 +66,7 @@ hxint celltype(const Mergedmesh& mesh, hxint m, Warnlimit& warns) {
   const hxint t = mesh.mats.has(m) ? mesh.mats.header(m, Matint::fluentcell) : -1;
   if (t == 2) return 17;
   if ((t < 0 || t > 2) && warns.take())
-    putmsgtext(" warning - material " + std::to_string(m) +
+    warns.say(" warning - material " + std::to_string(m) +
                (t < 0 ? " is not defined" : " has the cell type " + std::to_string(t)) + ": its cells are fluid");
   return 1;
 }
@@ -210,7 +210,7 @@ void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
     }
     const std::uint8_t code = shapecode(count);
     if (code == 1 && shapewarns.take())
-      putmsgtext(" warning - element " + fmti(static_cast<hxint>(shape.size()) + 1, 8) + " is degenerate");
+      shapewarns.say(" warning - element " + fmti(static_cast<hxint>(shape.size()) + 1, 8) + " is degenerate");
     shape.push_back(code);
     cellzone.push_back(static_cast<std::int32_t>(z.byid.at(b.mat)));
   });
@@ -245,10 +245,10 @@ void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
   flubfaces(mesh, fidx, cellidx, faces);
   // The boundary faces take their zones; the other faces are interior
   // where they have cells on both sides, else walls.
-  hxint bcwarns = 0;
+  Warnlimit bcwarns;
   {
     hxint rec[17];
-    hxint& counter = bcwarns;
+    Warnlimit& counter = bcwarns;
     for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
       mesh.face4(r, rec);
       if (rec[Fc4w::mat] != fc4fluent) continue;
@@ -306,7 +306,7 @@ void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
       deck.line("))");
     }
   }
-  if (shapewarns.over()) putmsgtext(" There were " + fmti(shapewarns.count(), 8) + " warnings on element shapes");
+  shapewarns.close(" There were " + fmti(shapewarns.count(), 8) + " warnings on element shapes");
   deck.line("(0 \"Cell Zones\")");
   deck.line("(12 (0 1 " + hex(static_cast<hxint>(shape.size())) + " 0))");
   Warnlimit typewarns;
@@ -371,7 +371,7 @@ void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
       deck.line("))");
     }
   }
-  if (bcwarns > Warnlimit::printed) putmsgtext(" There were " + fmti(bcwarns, 9) + " boundary condition warnings");
+  bcwarns.close(" There were " + fmti(bcwarns.count(), 9) + " boundary condition warnings");
   deck.line("(0 \"Zone Sections\")");
   for (hxint m = 1; m <= mesh.mats.count; ++m) {
     const Fluzone* f = z.find(m);

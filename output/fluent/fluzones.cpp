@@ -10,7 +10,7 @@
 #include "input/message.h"
 #include "output/deckints.h"
 #include "output/flowsvc.h"
-#include "output/warnlimit.h"
+#include "input/warnlimit.h"
 #include "output/writersvc.h"
 #include "partphase/sets/namedsets.h"
 
@@ -147,7 +147,7 @@ bool fluzones(const Mergedmesh& mesh, Fluzones& z) {
     if (blank && given) {
       f->name = name;
     } else if (!blank && given && f->name != name && names.take()) {
-      putmsgtext(" warning - inconsistant name " + name + " for zone " + fmti(id, 6) + " named " + f->name);
+      names.say(" warning - inconsistant name " + name + " for zone " + fmti(id, 6) + " named " + f->name);
     }
   }
   for (Fluzone& f : z.zones)
@@ -162,7 +162,7 @@ bool fluzones(const Mergedmesh& mesh, Fluzones& z) {
   z.defnodes = z.add({.id = z.freeid(), .kind = Zonekind::node, .name = "DEFNODES"});
   z.definter = z.add({.id = z.freeid(), .kind = Zonekind::face, .btype = 2, .name = "DEFINTER"});
   z.defexter = z.add({.id = z.freeid(), .kind = Zonekind::face, .btype = 3, .name = "DEFEXTER"});
-  if (names.over()) putmsgtext(" There were " + fmti(names.count(), 10) + " Fluent boundary condition warnings");
+  names.close(" There were " + fmti(names.count(), 10) + " Fluent boundary condition warnings");
   return true;
 }
 

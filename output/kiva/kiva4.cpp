@@ -22,7 +22,7 @@
 #include "output/flowsvc.h"
 #include "output/outfiles.h"
 #include "output/pointgrid.h"
-#include "output/warnlimit.h"
+#include "input/warnlimit.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 #include "partphase/commands/runflags.h"
@@ -240,7 +240,7 @@ class Kiva4 {
   void codes();
   void reconcile();
   void warn(Warnlimit& w, const std::string& text) {
-    if (w.take()) putmsgtext(text);
+    if (w.take()) w.say(text);
   }
   void cellpass(int pass);
   void pairs();
@@ -436,7 +436,7 @@ void Kiva4::cellpass(int pass) {
     const Cell& c = cells_[n];
     // A warning on this cell, its text made only when it is printed.
     const auto say = [&](const char* what) {
-      if (w.take()) putmsgtext(" warning - cell " + fmti(static_cast<hxint>(n + 1), 10) + what);
+      if (w.take()) w.say(" warning - cell " + fmti(static_cast<hxint>(n + 1), 10) + what);
     };
     hxint l[20], flipped = 0, v8[8];
     for (int q = 0; q < 8; ++q) v8[q] = cv[q];
@@ -524,8 +524,7 @@ void Kiva4::cellpass(int pass) {
     *p++ = '\n';
     deck.done(p);
   });
-  if (w.over())
-    putmsgtext(" warning - there were " + fmti(w.count(), 10) + (pass == 0 ? " bad elements" : " bad periodic conditions"));
+  w.close(" warning - there were " + fmti(w.count(), 10) + (pass == 0 ? " bad elements" : " bad periodic conditions"));
 }
 
 void Kiva4::pairs() {

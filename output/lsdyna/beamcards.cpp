@@ -20,6 +20,7 @@
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/interpcards.h"
 #include "output/lsdyna/kwdeck.h"
@@ -125,9 +126,10 @@ void beamcards() {
   Kwdeck& kw = output::kwstate;
   if (mesh.counts.nbeam2 <= 0) return;
   kw.beams = 0;
-  hxint warnings = 0, g = 0;
+  Warnlimit warnings;
+  hxint g = 0;
   auto warn = [&](const std::string& text) {
-    if (++warnings <= 10) putmsgtext(text);
+    if (warnings.take()) warnings.say(text);
   };
   Beamkeyword key;
   // The part made last: its material and five section values.
@@ -252,7 +254,7 @@ void beamcards() {
       c.put();
     }
   });
-  if (warnings > 10) putmsgtext(" there are " + fmti(warnings, 8) + " bad beam element conditions");
+  warnings.close(" there are " + fmti(warnings.count(), 8) + " bad beam element conditions");
 }
 
 }  // namespace hx

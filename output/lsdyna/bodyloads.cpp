@@ -11,6 +11,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/loadcards.h"
@@ -137,7 +138,8 @@ void nonreflcards() {
   const Mergedmesh& mesh = deckmesh();
   const std::vector<hxint> names = fsetnumnames();
   if (!faceconds(mesh)) return;
-  hxint s = 0, i = 0, degenerate = 0, lost = 0;
+  hxint s = 0, i = 0, lost = 0;
+  Warnlimit degenerate;
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
@@ -164,7 +166,7 @@ void nonreflcards() {
   // The keyword closes the group once, after its last segment.
   deckput("*BOUNDARY_NON_REFLECTING");
   Cardline().i(s).text("0. 0.").put();
-  if (degenerate > 10) putmsgtext(" There were " + fmti(degenerate, 9) + " non-relecting boundary warning conditions");
+  degenerate.close(" There were " + fmti(degenerate.count(), 9) + " non-relecting boundary warning conditions");
 }
 
 }  // namespace hx

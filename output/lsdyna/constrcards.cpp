@@ -12,6 +12,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/setcards.h"
@@ -222,13 +223,12 @@ void extranodecards() {
   kwcomment(23, -1);
   const Mergedmats& mats = mesh.mats;
   auto rigid = [&](hxint m) { return mats.has(m) && mats.header(m, Matint::model) == 20; };
-  hxint problems = 0;
+  Warnlimit problems;
   for (const auto& [node, m] : extras) {
-    if (rigid(m)) continue;
-    if (++problems > 10) continue;
-    putmsgtext(" warning - extra node " + fmti(node, 8) +
-               (m <= 0 || m > mats.count ? " has an invalid material" : " does not have a rigid material"));
-    putmsgtext("           node not included in CONSTRAINED EXTRA NODES list");
+    if (rigid(m) || !problems.take()) continue;
+    problems.say(" warning - extra node " + fmti(node, 8) +
+                 (m <= 0 || m > mats.count ? " has an invalid material" : " does not have a rigid material"));
+    problems.say("           node not included in CONSTRAINED EXTRA NODES list");
   }
   std::vector<hxint> names;
   for (const auto& [m, nodes] : rigidextranodes(mesh)) {
@@ -240,8 +240,7 @@ void extranodecards() {
     deckput("*CONSTRAINED_EXTRA_NODES_SET");
     Cardline().i(m).i(s).put();
   }
-  if (problems > 10)
-    putmsgtext(" There were " + fmti(problems, 8) + " warnings writing CONSTRAINED EXTRA NODES list");
+  problems.close(" There were " + fmti(problems.count(), 8) + " warnings writing CONSTRAINED EXTRA NODES list");
 }
 
 }  // namespace hx

@@ -24,6 +24,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/loadcards.h"
@@ -113,7 +114,7 @@ hxint nint(double v) { return std::isfinite(v) && std::fabs(v) < 9e18 ? static_c
 
 struct Contactdeck {
   std::vector<hxint> nnames, fnames;
-  hxint degenerate = 0;  // degenerate segments of the deck
+  Warnlimit degenerate;  // degenerate segments of the deck
   hxint lost = 0;        // segments and slave nodes on nodes not in the deck
   std::vector<std::int64_t> marks;
 };
@@ -191,9 +192,9 @@ void writeside(hxint n, hxint t, Side kind, const std::vector<hxint>& parts, int
         for (int q = 1; q < 4; ++q)
           if (std::find(c, c + q, c[q]) == c + q) ++distinct;
         if (distinct < 3) {
-          if (++d.degenerate <= 10) {
-            putmsgtext(" warning - degenerate slide surface " + fmti(n, 3) + " with nodes");
-            putmsgtext("  " + fmti(c[0], 9) + fmti(c[1], 9) + fmti(c[2], 9) + fmti(c[3], 9));
+          if (d.degenerate.take()) {
+            d.degenerate.say(" warning - degenerate slide surface " + fmti(n, 3) + " with nodes");
+            d.degenerate.say("  " + fmti(c[0], 9) + fmti(c[1], 9) + fmti(c[2], 9) + fmti(c[3], 9));
           }
           return;
         }
@@ -440,7 +441,9 @@ void contactcards() {
     writeside(n, t, masterparts.empty() ? c.master : Side::parts, masterparts, 2, d, msid, mstyp);
     contactkeyword(n, t, ssid, msid, sstyp, mstyp);
   }
-  if (d.degenerate > 0) putmsgtext(" warning - " + fmti(d.degenerate, 3) + " degenerate slide surfaces found");
+  if (d.degenerate.count() > 0)
+    d.degenerate.say(" warning - " + fmti(d.degenerate.count(), 3) + " degenerate slide surfaces found" +
+                     d.degenerate.notprinted());
   if (d.lost > 0)
     putmsgtext(" warning - " + fmti(d.lost, 8) + " sliding interface segments and nodes on nodes not in the deck are not written");
 }

@@ -153,15 +153,13 @@ void sdspringends(const Mergedmesh& mesh, hxint s, hxint ends[2]) {
   }
 }
 
-void Springwarn::say(const std::string& text) {
-  if (++count <= 10) putmsgtext(text);
-}
+void Springwarn::say(const std::string& text) { count.warn(text); }
 void Springwarn::dofs(hxint e, hxint code) {
   if (sdpartialdofs(code)) say(" warning - spring " + fmti(e, 6) + ", ignored incorrect degrees of freedom for LS-DYNA");
 }
 void Springwarn::noproperties(hxint e) { say(" warning - spring " + fmti(e, 6) + " has no properties"); }
 void Springwarn::summary() const {
-  if (count > 10) putmsgtext(" warning - there were " + fmti(count, 6) + " warnings for springs");
+  count.close(" warning - there were " + fmti(count.count(), 6) + " warnings for springs");
 }
 
 hxint sdpointmasses(const Mergedmesh& mesh, const std::function<void(hxint, double)>& fn) {

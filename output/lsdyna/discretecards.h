@@ -10,6 +10,7 @@
 
 #include "core/mergedmesh.h"
 #include "core/types.h"
+#include "input/warnlimit.h"
 
 namespace hx {
 
@@ -51,7 +52,7 @@ hxint sdpointmasses(const Mergedmesh& mesh, const std::function<void(hxint, doub
 // for bad freedoms and springs without properties, the first ten printed,
 // then the total.
 struct Springwarn {
-  hxint count = 0;
+  Warnlimit count;
   void say(const std::string& text);
   void dofs(hxint e, hxint code);  // an end whose flags are neither all free nor all fixed
   void noproperties(hxint e);

@@ -15,6 +15,7 @@
 #include "core/wordops.h"
 #include "input/coordsys.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
 #include "output/lsdyna/kwdeck.h"
@@ -147,7 +148,8 @@ bool solidform(hxint c[8]) {
 void solidgroup(const Nodeids& id) {
   const Mergedmesh& mesh = deckmesh();
   Fileids ids(mesh.dynain.solids);
-  hxint s = 0, bad = 0, written = 0, p = 1;
+  hxint s = 0, written = 0, p = 1;
+  Warnlimit bad;
   const hxint parts = mesh.nparts();
   for (hxint r = 1; r <= mesh.counts.brick8recs; ++r) {
     Brick8 b;
@@ -164,7 +166,7 @@ void solidgroup(const Nodeids& id) {
       // first and apex last, turned where it came inside out.
       bool turned = false;
       (void)pyramidnodes(Indexxyz{}, c, turned);
-      if (++bad <= 10) putmsgtext(" warning - solid element number " + fmti(s, 8) + " is degenerate");
+      bad.warn(" warning - solid element number " + fmti(s, 8) + " is degenerate");
     }
     if (written++ == 0) {
       kwheading("ELEMENT CARDS FOR SOLID ELEMENTS ");
@@ -180,14 +182,17 @@ void solidgroup(const Nodeids& id) {
     }
     deckpacked(std::move(line));
   }
-  if (bad > 10) putmsgtext(" There are " + fmti(bad, 8) + " bad solid element conditions");
+  bad.close(" There are " + fmti(bad.count(), 8) + " bad solid element conditions");
 }
 
 void shellgroup(const Nodeids& id) {
   const Mergedmesh& mesh = deckmesh();
   if (mesh.counts.nshell4 <= 0) return;
   Fileids ids(mesh.dynain.shells);
-  hxint f = 0, bad = 0, p = 1;
+  hxint f = 0, p = 1;
+  // A triangle of a repeated diagonal is warned of apart: the conditions
+  // counted are those of fewer corners.
+  Warnlimit bad, diagonal;
   int open = 0;  // the form of the last shell: 1 thickness, 2 beta
   const hxint parts = mesh.nparts();
   hxint rec[17];
@@ -207,9 +212,9 @@ void shellgroup(const Nodeids& id) {
     if (nd[3] == 0) nd[3] = nd[2];
     const int d = shelldistinct(nd);
     if (d == 3) {
-      if (!shelltriangle(nd, t)) putmsgtext(" warning - shell element " + fmti(f, 8) + " is degenerate");
-    } else if (d < 3 && ++bad <= 10) {
-      putmsgtext(" warning - shell element " + fmti(f, 8) + " is degenerate");
+      if (!shelltriangle(nd, t)) diagonal.warn(" warning - shell element " + fmti(f, 8) + " is degenerate");
+    } else if (d < 3) {
+      bad.warn(" warning - shell element " + fmti(f, 8) + " is degenerate");
     }
     const double beta = std::bit_cast<double>(rec[Fc4w::beta]);
     const int form = beta != 0.0 && beta != unsetreal ? 2 : 1;
@@ -236,7 +241,8 @@ void shellgroup(const Nodeids& id) {
     if (form == 2) line += ' ' + fmtg(beta, 13, 6);
     deckpacked(std::move(line));
   }
-  if (bad > 10) putmsgtext(" there are " + fmti(bad, 8) + " bad shell element conditions");
+  diagonal.close(" there are " + fmti(diagonal.count(), 8) + " shell elements degenerate across a diagonal");
+  bad.close(" there are " + fmti(bad.count(), 8) + " bad shell element conditions");
 }
 
 // The nodes that share a merged number, tied with failure: one node set and

@@ -11,6 +11,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "analysis/options/dynaopts.h"
 #include "partphase/sets/namedsets.h"
 #include "output/cardtext.h"
@@ -53,10 +54,21 @@ void curvecheck(std::string_view text10, hxint n, hxint& counter, std::vector<hx
 
 }  // namespace
 
+namespace {
+bool curvemissing(hxint n) { return n > 0 && !deckmesh().curves.defined(n); }
+std::string curvemissingtext(std::string_view text10, hxint n) {
+  return " warning - " + std::string(text10) + " load curve " + fmti(n, 8) + " not defined";
+}
+}  // namespace
+
 void lcdcheck(std::string_view text10, hxint n, hxint& counter) {
-  if (n <= 0 || deckmesh().curves.defined(n)) return;
+  if (!curvemissing(n)) return;
   ++counter;
-  putmsgtext(" warning - " + std::string(text10) + " load curve " + fmti(n, 8) + " not defined");
+  putmsgtext(curvemissingtext(text10, n));
+}
+
+void lcdcheck(std::string_view text10, hxint n, Warnlimit& warnings) {
+  if (curvemissing(n) && warnings.take()) warnings.say(curvemissingtext(text10, n));
 }
 
 void loadcurvecards() {
@@ -145,7 +157,8 @@ bool faceconds(const Mergedmesh& mesh) { return anyfaceconds(mesh); }
 void pressurecards() {
   const Mergedmesh& mesh = deckmesh();
   if (!faceconds(mesh)) return;
-  hxint degenerate = 0, warned = 0;
+  Warnlimit degenerate;
+  hxint warned = 0;
   std::vector<hxint> named;
   bool first = true;
   Lostnodes lost;
@@ -189,7 +202,7 @@ void pressurecards() {
       curvecheck(" Pressure ", curve, warned, named);
     }
   });
-  if (degenerate > 10) putmsgtext(" There were " + fmti(degenerate, 9) + " pressure warning conditions");
+  degenerate.close(" There were " + fmti(degenerate.count(), 9) + " pressure warning conditions");
   lost.report("pressure faces on nodes");
 }
 

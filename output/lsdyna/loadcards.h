@@ -12,6 +12,7 @@
 #include "core/mergedmesh.h"
 #include "core/types.h"
 #include "output/faceconds.h"
+#include "input/warnlimit.h"
 
 namespace hx {
 
@@ -20,6 +21,8 @@ namespace hx {
 // curve ", n and " not defined" are printed. The writers of several codes
 // share it.
 void lcdcheck(std::string_view text10, hxint n, hxint& counter);
+// The same among warnings of one kind that say ten and count the rest.
+void lcdcheck(std::string_view text10, hxint n, Warnlimit& warnings);
 
 // Whether the face files of the view hold a face condition (a record that
 // is not a shell).

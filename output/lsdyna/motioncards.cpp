@@ -11,6 +11,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/kwdeck.h"
 
@@ -299,17 +300,17 @@ void motioncards() {
     all.push_back(m);
   }
   bool headed = false;
-  hxint curvewarn = 0, transwarn = 0, rotwarn = 0;
+  Warnlimit curvewarn;
+  hxint transwarn = 0, rotwarn = 0;
   if (!all.empty()) {
     heading(headed);
     // Every motion's curve is tested once.
     for (const Motion& m : all) {
       if (m.curve >= 1 && m.curve <= mesh.curves.count && mesh.curves.word(m.curve, Lcw::points) >= 2) continue;
-      if (curvewarn < 10) {
-        putmsgtext(" warning - prescribed velocity/acceleration/displacement");
-        putmsgtext(" warning   load curve " + fmti(m.curve, 10) + " not defined");
+      if (curvewarn.take()) {
+        curvewarn.say(" warning - prescribed velocity/acceleration/displacement");
+        curvewarn.say(" warning   load curve " + fmti(m.curve, 10) + " not defined");
       }
-      ++curvewarn;
     }
     // The curves in increasing order from 1, the motions of each in record
     // order; a motion on a node that is not in the deck is counted.
@@ -347,8 +348,7 @@ void motioncards() {
         Cardline().r(w(10)).r(w(11)).i(rounded(w(12))).i(rounded(w(13))).i(rounded(w(14))).put();
     }
   }
-  if (curvewarn > 10)
-    putmsgtext(" " + fmti(curvewarn, 10) + " prescribed velocity/acceleration/displacement warnings");
+  curvewarn.close(" " + fmti(curvewarn.count(), 10) + " prescribed velocity/acceleration/displacement warnings");
   if (lost > 0)
     putmsgtext(" warning - " + fmti(lost, 8) + " prescribed motions on nodes not in the deck are not written");
 }

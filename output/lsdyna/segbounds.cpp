@@ -10,6 +10,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/cohesive.h"
 #include "output/lsdyna/kwdeck.h"
@@ -55,7 +56,8 @@ void syfcards() {
     mesh.face4(r, f);
     if (f[Fc4w::mat] == failureface && syfplane(f[5])) ++count[static_cast<std::size_t>(f[5])];
   }
-  hxint warned = 0, lost = 0;
+  Warnlimit warned;
+  hxint lost = 0;
   bool first = true;
   for (hxint p = 1; p <= planetable.count; ++p) {
     if (!syfplane(p) || count[static_cast<std::size_t>(p)] == 0) continue;
@@ -84,7 +86,7 @@ void syfcards() {
     deckput("*BOUNDARY_SYMMETRY_FAILURE");
     Cardline().i(ssid, 5).r(fs).r(w[0]).r(w[1]).r(w[2]).r(w[0] + w[3]).r(w[1] + w[4]).r(w[2] + w[5]).put();
   }
-  if (warned > 10) putmsgtext(" There were " + fmti(warned, 10) + " symmetry plane with failure segment conditions");
+  warned.close(" There were " + fmti(warned.count(), 10) + " symmetry plane with failure segment conditions");
   lostfaces(lost, "failure faces");
 }
 
@@ -92,7 +94,8 @@ void savesegcards() {
   const Mergedmesh& mesh = deckmesh();
   if (!faceconds(mesh)) return;
   std::vector<hxint> names;
-  hxint k = 0, written = 0, warned = 0, lost = 0, ssid = 0;
+  hxint k = 0, written = 0, lost = 0, ssid = 0;
+  Warnlimit warned;
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
@@ -123,7 +126,7 @@ void savesegcards() {
     deckput("*INTERFACE_COMPONENT_SEGMENT");
     Cardline().i(ssid).put();
   }
-  if (warned > 10) putmsgtext(" There were " + fmti(warned, 9) + " interface save segment warning conditions");
+  warned.close(" There were " + fmti(warned.count(), 9) + " interface save segment warning conditions");
   lostfaces(lost, "interface save segments");
 }
 

@@ -11,6 +11,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/cohesive.h"
 #include "output/lsdyna/kwdeck.h"
@@ -84,7 +85,10 @@ void shellcards() {
   const Mergedmesh& mesh = deckmesh();
   if (mesh.counts.nshell4 <= 0) return;
   Textbuf text;
-  hxint ordinal = 0, bad = 0, p = 1, lostoffsets = 0;
+  hxint ordinal = 0, p = 1, lostoffsets = 0;
+  // A triangle of a repeated diagonal is warned of apart: the conditions
+  // counted are those of fewer corners.
+  Warnlimit bad, diagonal;
   Shellform open = Shellform::none;
   const bool chz = kwstate.chz.conditions > 0;
   const hxint parts = mesh.nparts();
@@ -94,7 +98,7 @@ void shellcards() {
   };
   auto say = [&](hxint e, const char* what) {
     flush();
-    putmsgtext(" warning - shell element " + fmti(e, 8) + what);
+    bad.say(" warning - shell element " + fmti(e, 8) + what);
   };
   auto warn = [&](hxint e) { say(e, " is degenerate"); };
   hxint rec[17];
@@ -120,12 +124,12 @@ void shellcards() {
     if (chz) chzsegcopy(kwstate.chz, ordinal, nd);
     const int d = shelldistinct(nd);
     if (d == 3) {
-      if (!shelltriangle(nd, t)) warn(e);
+      if (!shelltriangle(nd, t) && diagonal.take()) warn(e);
     } else if (d < 3) {
-      if (++bad <= 10) warn(e);
+      if (bad.take()) warn(e);
     }
     // Its part's section is that of its material's class.
-    if (mesh.mats.elclass(mat) != matclass::shell && ++bad <= 10) say(e, " has incorrect material");
+    if (mesh.mats.elclass(mat) != matclass::shell && bad.take()) say(e, " has incorrect material");
     const double beta = real(rec, Fc4w::beta), offset = real(rec, Fc4w::offset);
     const bool isbeta = beta != 0.0 && beta != unsetreal;
     const bool isthick = isbeta || t[0] != 0.0 || t[1] != 0.0 || t[2] != 0.0 || t[3] != 0.0;
@@ -180,7 +184,8 @@ void shellcards() {
   }
   flush();
   if (chz) chzshellcards(ordinal);
-  if (bad > 10) putmsgtext(" there are " + fmti(bad, 8) + " bad shell element conditions");
+  diagonal.close(" there are " + fmti(diagonal.count(), 8) + " shell elements degenerate across a diagonal");
+  bad.close(" there are " + fmti(bad.count(), 8) + " bad shell element conditions");
   if (lostoffsets > 0)
     putmsgtext(" warning - the offsets of " + fmti(lostoffsets, 8) +
                " shells with a beta angle are not written");
@@ -204,7 +209,7 @@ hxint nodeof(const hxint* rec) {
 void sphcards() {
   const Mergedmesh& mesh = deckmesh();
   bool first = true;
-  hxint bad = 0;
+  Warnlimit bad;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
@@ -215,13 +220,13 @@ void sphcards() {
     const hxint mat = rec[Ncw::mat];
     const hxint id = nodeof(rec);
     // Its part's section is that of its material's class.
-    if (mesh.mats.elclass(mat) != matclass::sph && ++bad <= 10)
-      putmsgtext(" warning - SPH element " + fmti(id, 8) + " has incorrect material");
+    if (mesh.mats.elclass(mat) != matclass::sph && bad.take())
+      bad.say(" warning - SPH element " + fmti(id, 8) + " has incorrect material");
     Cardline c;
     c.i(id).i(mat).r(real(rec, Ncsphw::volume) * density(mat)).put();
     kwmatused(mat);
   }
-  if (bad > 10) putmsgtext(" there are " + fmti(bad, 8) + " bad SPH element conditions");
+  bad.close(" there are " + fmti(bad.count(), 8) + " bad SPH element conditions");
 }
 
 void spherecards() {

@@ -19,6 +19,7 @@
 #include "core/textfmt.h"
 #include "core/workspace.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/deckcheck.h"
 #include "output/deckints.h"
@@ -261,7 +262,7 @@ struct Shapecounts {
 // The counts of a group: its bad conditions (warned of, the first ten one by
 // one) and its bricks' shapes.
 struct Groupcounts {
-  hxint bad = 0;
+  Warnlimit bad;
   Shapecounts shapes;
 };
 
@@ -413,13 +414,13 @@ void brickevents(hxint mode, const std::vector<Brickevent>& events, Groupcounts&
   for (const Brickevent& e : events) {
     // The number refused is said after the writer (deckint).
     if (e.what == Brickmsg::toowide) return;
-    if (++g.bad > 10) continue;
+    if (!g.bad.take()) continue;
     if (e.what == Brickmsg::degenerate)
-      putmsgtext(mode == 0 ? " warning - solid element number " + fmti(e.ordinal, 8) + " is degenerate"
+      g.bad.say(mode == 0 ? " warning - solid element number " + fmti(e.ordinal, 8) + " is degenerate"
                            : " warning - 8-node shell  element number " + fmti(e.ordinal, 8) +
                                  " is degenerate");
     else
-      putmsgtext(mode == 0 ? " warning - solid element number " + fmti(e.ordinal, 8) +
+      g.bad.say(mode == 0 ? " warning - solid element number " + fmti(e.ordinal, 8) +
                                  " has incorrect material"
                            : " warning - thick shell element number " + fmti(e.ordinal, 8) +
                                  " has incorrect material");
@@ -456,9 +457,8 @@ bool brickof(hxint mode, const Mergedmesh& mesh, const Brickref& b, hxint c, hxi
 }
 
 void endgroup(hxint mode, const Groupcounts& g) {
-  if (g.bad > 10)
-    putmsgtext(mode == 0 ? " There are " + fmti(g.bad, 8) + " bad solid element conditions"
-                         : " There are " + fmti(g.bad, 8) + " bad thick shell element conditions");
+  g.bad.close(mode == 0 ? " There are " + fmti(g.bad.count(), 8) + " bad solid element conditions"
+                        : " There are " + fmti(g.bad.count(), 8) + " bad thick shell element conditions");
   // The part build makes every brick right-handed: a turned one is a fault
   // of its input or of the build, never silent.
   if (g.shapes.turned > 0)

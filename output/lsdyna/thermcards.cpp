@@ -9,6 +9,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/loadcards.h"
 #include "output/writersvc.h"
@@ -94,12 +95,10 @@ std::vector<Bndtemp> bndtemps(const Mergedmesh& mesh) {
   if (recs.empty()) return out;
   // The curves above the load curves are warned of once each record, and
   // still written, after those of the defined curves.
-  hxint invalid = 0, twice = 0;
-  for (const Bndtemp& b : recs) {
-    if (b.curve <= mesh.curves.count) continue;
-    if (invalid < 10) putmsgtext(" warning - boundary temperature curve " + fmti(b.curve, 10) + " not defined");
-    ++invalid;
-  }
+  Warnlimit invalid, twice;
+  for (const Bndtemp& b : recs)
+    if (b.curve > mesh.curves.count)
+      invalid.warn(" warning - boundary temperature curve " + fmti(b.curve, 10) + " not defined");
   std::vector<hxint> curves;
   for (const Bndtemp& b : recs)
     if (b.curve >= 1) curves.push_back(b.curve);
@@ -117,10 +116,8 @@ std::vector<Bndtemp> bndtemps(const Mergedmesh& mesh) {
         continue;
       }
       if (marks[static_cast<std::size_t>(b.node)] != 0) {
-        if (twice < 10)
-          putmsgtext(" warning - node " + fmti(b.node, 6) + " appears more than once in bndry temperature curve " +
-                     fmti(c, 6));
-        ++twice;
+        twice.warn(" warning - node " + fmti(b.node, 6) + " appears more than once in bndry temperature curve " +
+                   fmti(c, 6));
         continue;
       }
       marks[static_cast<std::size_t>(b.node)] = 1;
@@ -128,8 +125,10 @@ std::vector<Bndtemp> bndtemps(const Mergedmesh& mesh) {
       out.push_back(b);
     }
   }
-  if (invalid > 0) putmsgtext(" warning - " + fmti(invalid, 6) + " invalid boundary temperature curves");
-  if (twice > 0) putmsgtext(" warning - " + fmti(twice, 6) + " duplicate nodes in boundary temperatures");
+  if (invalid.count() > 0)
+    invalid.say(" warning - " + fmti(invalid.count(), 6) + " invalid boundary temperature curves" + invalid.notprinted());
+  if (twice.count() > 0)
+    twice.say(" warning - " + fmti(twice.count(), 6) + " duplicate nodes in boundary temperatures" + twice.notprinted());
   if (lost > 0)
     putmsgtext(" warning - " + fmti(lost, 8) + " boundary temperatures on nodes not in the deck are not written");
   return out;
@@ -223,11 +222,8 @@ void thermvarcards() {
   kwheading("VARIABLE-TEMPERATURE LOADING");
   Tempprofiles p = tempprofiles(mesh);
   const std::size_t n = p.ts.size();
-  hxint warned = 0;
-  auto warn = [&](const std::string& text) {
-    if (warned < 10) putmsgtext(text);
-    ++warned;
-  };
+  Warnlimit warned;
+  auto warn = [&](const std::string& text) { warned.warn(text); };
   auto missing = [&](hxint c) { warn(" warning - temperature load curve " + fmti(c, 8) + " does not exist"); };
   for (const Tempprofiles::Event& e : p.events) {
     if (e.reset) warn(" warning - node " + fmti(e.node, 6) + " temp. load curve reset from " + fmti(e.from, 6) + " to " +
@@ -246,7 +242,9 @@ void thermvarcards() {
     deckput("*LOAD_THERMAL_VARIABLE_NODE");
     Cardline().i(deckid(Idkind::node, static_cast<hxint>(q) + 1)).r(p.ts[q]).r(p.tb[q]).i(p.curve[q]).put();
   }
-  if (warned > 0) putmsgtext(" warning - there were " + fmti(warned, 6) + " warnings for *LOAD_THERMAL_VARIABLE_NODE");
+  if (warned.count() > 0)
+    warned.say(" warning - there were " + fmti(warned.count(), 6) + " warnings for *LOAD_THERMAL_VARIABLE_NODE" +
+               warned.notprinted());
 }
 
 namespace {
@@ -274,7 +272,8 @@ void facebccards(const Facebc& b) {
   const Mergedmesh& mesh = deckmesh();
   if (!faceconds(mesh)) return;
   const bool flux = b.kinds[0] == fluxface;
-  hxint written = 0, degenerate = 0, curves = 0, lost = 0;
+  hxint written = 0, curves = 0, lost = 0;
+  Warnlimit degenerate;
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
@@ -310,7 +309,7 @@ void facebccards(const Facebc& b) {
       }
     }
   }
-  if (degenerate > 10) putmsgtext(" There were " + fmti(degenerate, 9) + b.total);
+  degenerate.close(" There were " + fmti(degenerate.count(), 9) + b.total);
   if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " thermal boundary faces on nodes not in the deck are not written");
 }
 

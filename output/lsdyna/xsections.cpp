@@ -8,6 +8,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/setcards.h"
@@ -29,7 +30,8 @@ hxint xsectionwalk(const Mergedmesh& mesh, const Xsectionfn& fn) {
   while (c <= sections && !defined(c)) ++c;
   std::vector<char> marks(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0) + 1), 0);
   std::vector<hxint> nodes, elems;
-  hxint warned = 0, written = 0;
+  Warnlimit warned;
+  hxint written = 0;
   hxint rec[10];
   while (c <= sections) {
     ++written;
@@ -54,10 +56,7 @@ hxint xsectionwalk(const Mergedmesh& mesh, const Xsectionfn& fn) {
       } else if (d > c) {
         if (d > sections) {
           // Each such record is reported once: in the pass of the first section written.
-          if (written == 1) {
-            if (warned < 10) putmsgtext(" warning - cross section " + fmti(d, 10) + " not defined");
-            ++warned;
-          }
+          if (written == 1) warned.warn(" warning - cross section " + fmti(d, 10) + " not defined");
         } else if (defined(d)) {
           next = std::min(next, d);
         }
@@ -66,7 +65,9 @@ hxint xsectionwalk(const Mergedmesh& mesh, const Xsectionfn& fn) {
     fn(c, nodes, elems);
     c = next;
   }
-  if (warned > 0) putmsgtext(" warning - there were " + fmti(warned, 6) + " warnings for undefined cross sections");
+  if (warned.count() > 0)
+    warned.say(" warning - there were " + fmti(warned.count(), 6) + " warnings for undefined cross sections" +
+               warned.notprinted());
   return written;
 }
 

@@ -8,6 +8,7 @@
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/beamrecs.h"
 #include "output/cardtext.h"
 #include "output/marc/marcdeck.h"
@@ -182,17 +183,18 @@ std::vector<hxint> marcbeamsect(const Mergedmesh& mesh) {
 void marcbeamconn(const Mergedmesh& mesh, const std::vector<Marcbeam>&, const std::vector<hxint>& sectnums,
                   hxint& elemcount) {
   if (mesh.counts.nbeam2 <= 0) return;
-  hxint w = 0, n = 0, r = 0;
+  Warnlimit w;
+  hxint n = 0, r = 0;
   const hxint off = idoffsets.nodes;
   eachbeam(mesh, [&](Beamis what, const Marcbeam& b) {
     const hxint a = b.a + off, bb = b.b + off;
     switch (what) {
       case Beamis::nonodes: ++n; return;
       case Beamis::nosection:
-        if (++w <= 10) putmsgtext(" warning - beam nodes " + fmti(a, 8) + " to " + fmti(bb, 8) + " - cross section not selected");
+        w.warn(" warning - beam nodes " + fmti(a, 8) + " to " + fmti(bb, 8) + " - cross section not selected");
         return;
       case Beamis::illegal:
-        if (++w <= 10) putmsgtext(" warning - beam nodes " + fmti(a, 8) + " to " + fmti(bb, 8) + " - illegal cross section");
+        w.warn(" warning - beam nodes " + fmti(a, 8) + " to " + fmti(bb, 8) + " - illegal cross section");
         return;
       case Beamis::written: break;
     }
@@ -210,7 +212,7 @@ void marcbeamconn(const Mergedmesh& mesh, const std::vector<Marcbeam>&, const st
   });
   if (r > 0) putmsgtext("  " + fmti(r, 8) + " beams do not reference a cross section");
   if (n > 0) putmsgtext(" found a total of " + fmti(n, 8) + " beams without specified nodes");
-  if (n + w > 0) putmsgtext(" found a total of " + fmti(n + w, 8) + " beam warning conditions");
+  if (n + w.count() > 0) putmsgtext(" found a total of " + fmti(n + w.count(), 8) + " beam warning conditions" + w.notprinted());
 }
 
 void marcbeamgeom(const Mergedmesh& mesh, const std::vector<Marcbeam>& beams, const std::vector<hxint>& sectnums,

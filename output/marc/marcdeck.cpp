@@ -21,6 +21,7 @@
 #include "core/wordops.h"
 #include "input/coordsys.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "input/picstate.h"
 #include "core/scratchrec.h"
 #include "output/cardtext.h"
@@ -321,20 +322,18 @@ struct Brickwarn {
 // The warnings of a kind's bricks said in deck order, the first ten of
 // each and then the totals.
 struct Brickwarnings {
-  hxint degenerate = 0, linearised = 0;
+  Warnlimit degenerate, linearised;
   void say(const Brickkind& kind, const std::vector<Brickwarn>& warns) {
     for (const Brickwarn& w : warns) {
-      if (!w.linearised && ++degenerate <= 10)
-        putmsgtext(" warning -  element type " + fmti(kind.type, 3) + " number " + fmti(w.e, 8) + " is degenerate");
-      if (w.linearised && ++linearised <= 10)
-        putmsgtext(" warning - 20-node brick " + fmti(w.e, 8) + " of four corners is written as a 4-node tetrahedron");
+      if (!w.linearised)
+        degenerate.warn(" warning -  element type " + fmti(kind.type, 3) + " number " + fmti(w.e, 8) + " is degenerate");
+      else
+        linearised.warn(" warning - 20-node brick " + fmti(w.e, 8) + " of four corners is written as a 4-node tetrahedron");
     }
   }
   void totals(const Brickkind& kind) const {
-    if (degenerate > 10)
-      putmsgtext(" There were a total of " + fmti(degenerate, 8) + " " + kind.total + " brick element warnings");
-    if (linearised > 10)
-      putmsgtext(" There were a total of " + fmti(linearised, 8) + " 20-node bricks written as 4-node tetrahedra");
+    degenerate.close(" There were a total of " + fmti(degenerate.count(), 8) + " " + kind.total + " brick element warnings");
+    linearised.close(" There were a total of " + fmti(linearised.count(), 8) + " 20-node bricks written as 4-node tetrahedra");
   }
 };
 

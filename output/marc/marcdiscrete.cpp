@@ -8,6 +8,7 @@
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -16,12 +17,6 @@ namespace hx {
 
 namespace {
 
-struct Springwarn {
-  hxint count = 0;
-  void say(const std::string& text) {
-    if (++count <= 10) putmsgtext(text);
-  }
-};
 
 // The two value fields of a spring of definition kind kind: false for a
 // kind without properties (both fields blank).
@@ -104,7 +99,7 @@ void marcsprings(const Mergedmesh& mesh) {
   const hxint nelems = listrecords(mesh.springelems, Mergedmesh::springelemwords);
   auto defword = [&](hxint j, hxint k) { return listword(mesh.springdefs, Mergedmesh::springdefwords, j, k); };
   auto defreal = [&](hxint j, hxint k) { return listreal(mesh.springdefs, Mergedmesh::springdefwords, j, k); };
-  Springwarn w;
+  Warnlimit w;
   hxint cards = 0;
   char fields[20];
   char* const f1 = fields;
@@ -119,9 +114,9 @@ void marcsprings(const Mergedmesh& mesh) {
       const hxint a = fa + idoffsets.nodes, b = fb + idoffsets.nodes;
       const double scale = listreal(mesh.springelems, Mergedmesh::springelemwords, e, Spdelemw::scale);
       if (!springfields(kind, scale, defreal(j, Spdw::params), defreal(j, Spdw::params + 1), f1, f2))
-        w.say(" warning - spring between nodes " + fmti(a, 6) + " and " + fmti(b, 6) + " has no properties");
+        w.warn(" warning - spring between nodes " + fmti(a, 6) + " and " + fmti(b, 6) + " has no properties");
       if (!marcspringcard(cards, ew(Spdelemw::dofs1), ew(Spdelemw::dofs2), a, b, fields))
-        w.say(" warning - incompatible constraint in spring between nodes " + fmti(a, 6) + " and " + fmti(b, 6));
+        w.warn(" warning - incompatible constraint in spring between nodes " + fmti(a, 6) + " and " + fmti(b, 6));
     }
   }
   const hxint nsprings = listrecords(mesh.springs, Mergedmesh::springwords);
@@ -141,11 +136,11 @@ void marcsprings(const Mergedmesh& mesh) {
     const double scale = listreal(mesh.springs, Mergedmesh::springwords, s, 8);
     const hxint kind = def >= 1 && def <= ndefs ? defword(def, Spdw::kind) : 0;
     if (!springfields(kind, scale, defreal(def, Spdw::params), defreal(def, Spdw::params + 1), f1, f2))
-      w.say(" warning - numbered spring " + fmti(s, 6) + " has no properties");
+      w.warn(" warning - numbered spring " + fmti(s, 6) + " has no properties");
     if (!marcspringcard(cards, sw(3), sw(6), a, b, fields))
-      w.say(" warning - incompatible constraint in numbered spring " + fmti(s, 6));
+      w.warn(" warning - incompatible constraint in numbered spring " + fmti(s, 6));
   }
-  if (w.count > 10) putmsgtext(" warning - there were " + fmti(w.count, 6) + " warnings for springs");
+  w.close(" warning - there were " + fmti(w.count(), 6) + " warnings for springs");
 }
 
 }  // namespace hx

@@ -8,6 +8,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/marc/marcdeck.h"
 #include "output/writers.h"
@@ -71,11 +72,15 @@ std::vector<Marcshell> marcshellsof(const Mergedmesh& mesh, bool eightnode) {
 
 void marcshellconn(const std::vector<Marcshell>& shells, bool eightnode, hxint& elemcount) {
   const hxint off = idoffsets.nodes, type = eightnode ? 22 : 75;
+  Warnlimit degenerate;
+  const Closeatend said(degenerate, [](hxint n) {
+    return " There were a total of " + msgi(n, 8) + " degenerate shell element warnings";
+  });
   for (const Marcshell& s : shells) {
     if (deckstate.failed != 0) return;
     const hxint e = idoffsets.bricks + ++elemcount;
     const hxint* c = s.nodes;
-    auto warn = [&] { putmsgtext(" warning - element type " + fmti(type, 3) + " number " + fmti(e, 8) + " is degenerate"); };
+    auto warn = [&] { degenerate.warn(" warning - element type " + fmti(type, 3) + " number " + fmti(e, 8) + " is degenerate"); };
     hxint line[10] = {e, type};
     if (!eightnode) {
       if (c[0] == c[2] || c[1] == c[3] || (c[0] == c[1] && c[2] == c[3]) || (c[1] == c[2] && c[3] == c[0])) warn();

@@ -17,7 +17,7 @@
 #include "output/mpact/mpfe.h"
 #include "output/mpact/mpatopo.h"
 #include "output/outfiles.h"
-#include "output/warnlimit.h"
+#include "input/warnlimit.h"
 #include "output/writers.h"
 
 namespace hx {

@@ -7,7 +7,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cosim/cosimwrite.h"
-#include "output/warnlimit.h"
+#include "input/warnlimit.h"
 
 namespace hx {
 
@@ -68,7 +68,7 @@ void mpfefile(const Cosimmesh& cm, Outfile& fe, Mpmode mode) {
   int cat = 0;
   auto totals = [&](int upto) {
     for (; cat < upto; ++cat)
-      if (warn[cat].over()) putmsgtext(" " + fmti(warn[cat].count(), 9) + tails[cat]);
+      warn[cat].close(" " + fmti(warn[cat].count(), 9) + tails[cat]);
   };
   Deck& d = fe.deck();
   for (hxint g = 1; g <= cm.nelems(); ++g) {
@@ -102,10 +102,10 @@ void mpfefile(const Cosimmesh& cm, Outfile& fe, Mpmode mode) {
     }
     if (!degenerate || !warn[c].take()) continue;
     const std::string num = fmti(g, 8);
-    if (c == 0) putmsgtext(" warning - solid element number " + num + " is degenerate");
-    else if (c == 1) putmsgtext(" warning - shell element number " + num + " is degenerate");
-    else if (e.warn == Cosimwarn::beaminvalid) putmsgtext(" warning - beam element number " + num + " is invalid and is skipped");
-    else putmsgtext(" warning - beam element number " + num + " is degenerate");
+    if (c == 0) warn[c].say(" warning - solid element number " + num + " is degenerate");
+    else if (c == 1) warn[c].say(" warning - shell element number " + num + " is degenerate");
+    else if (e.warn == Cosimwarn::beaminvalid) warn[c].say(" warning - beam element number " + num + " is invalid and is skipped");
+    else warn[c].say(" warning - beam element number " + num + " is degenerate");
   }
   totals(3);
 }

@@ -7,6 +7,7 @@
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/beamrecs.h"
 #include "output/cardtext.h"
 #include "output/writers.h"
@@ -21,13 +22,6 @@ bool given(const Beamrec& b, int nodes) {
   return nodes == 2 ? b.i(1) != 0 && b.i(2) != 0 && b.i(4) > 0 : b.i(1) != 0 && b.middle != 0 && b.i(2) != 0 && b.i(4) > 0;
 }
 
-// The numbers of the warnings; the first ten are printed.
-struct Beamwarnings {
-  hxint count = 0;
-  void say(const std::string& text) {
-    if (++count <= 10) putmsgtext(text);
-  }
-};
 
 std::string nodes8(hxint a, hxint b) { return fmti(a, 8) + " & " + fmti(b, 8); }
 
@@ -39,7 +33,7 @@ struct Writer {
   Slotxyz xyz{d};
   Nascard c;
   Nasfields f{};
-  Beamwarnings warn;
+  Warnlimit warn;
   Badvalues bad;
 
   // The orientation from field k on (a node, the vector from end GA's
@@ -64,7 +58,7 @@ struct Writer {
       for (int q = 0; q < 3; ++q) nasrealfield(at(f, k + q), v[q]);
       std::string n8(name);
       n8.resize(8, ' ');
-      warn.say(" warning - " + n8 + fmti(eid, 8) + " has no orientation");
+      warn.warn(" warning - " + n8 + fmti(eid, 8) + " has no orientation");
       return k + 2;
     }
     if (bend) {
@@ -182,17 +176,17 @@ struct Writer {
     const hxint eid = idoffsets.bricks + ++d.elements;
     const hxint sect = b.i(22);
     const hxint na = ga + idoffsets.nodes, nb = gb + idoffsets.nodes;
-    if (sect > mesh.nbeamsections) return warn.say(" warning - no 1D property/material between nodes " + nodes8(na, nb));
-    if (sect <= 0) return warn.say(" warning - wrong 1D property/material between nodes " + nodes8(na, nb));
+    if (sect > mesh.nbeamsections) return warn.warn(" warning - no 1D property/material between nodes " + nodes8(na, nb));
+    if (sect <= 0) return warn.warn(" warning - wrong 1D property/material between nodes " + nodes8(na, nb));
     const hxint t = nassecttype(mesh, sect);
     if (t < nastype::beam || t > nastype::tube)
-      return warn.say(" warning - wrong 1D type between nodes " + nodes8(na, nb));
+      return warn.warn(" warning - wrong 1D type between nodes " + nodes8(na, nb));
     card(b, t, sect, eid, pidof(b, eid), ga, gb, ga);
   }
 
   hxint pidof(const Beamrec& b, hxint eid) {
     const hxint pid = l.pid(b.i(22), b.i(4));
-    if (pid < 0) warn.say(" warning - 1D element " + fmti(eid, 8) + " without properties");
+    if (pid < 0) warn.warn(" warning - 1D element " + fmti(eid, 8) + " without properties");
     return pid;
   }
 
@@ -203,14 +197,14 @@ struct Writer {
     const hxint na = ga + idoffsets.nodes, nb = gb + idoffsets.nodes;
     const hxint sect = b.i(22);
     if (sect > mesh.nbeamsections)
-      return warn.say(" warning - no 1D property/material between nodes " + nodes8(na, gc + idoffsets.nodes) + " & " +
+      return warn.warn(" warning - no 1D property/material between nodes " + nodes8(na, gc + idoffsets.nodes) + " & " +
                       fmti(nb, 8));
     const hxint t = sect > 0 ? nassecttype(mesh, sect) : 0;
     const hxint halves = t == nastype::beam3 ? 1 : 2;
     for (hxint h = 0; h < halves; ++h) {
       const hxint eid = idoffsets.bricks + ++d.elements;
       if (sect <= 0) {
-        warn.say(" warning - wrong 1D property/material between nodes " + nodes8(na, nb));
+        warn.warn(" warning - wrong 1D property/material between nodes " + nodes8(na, nb));
         continue;
       }
       if (t == nastype::beam3) {
@@ -219,7 +213,7 @@ struct Writer {
         const hxint pid = pidof(b, eid);
         card(b, t, sect, eid, pid, h == 0 ? ga : gc, h == 0 ? gc : gb, ga);
       } else {
-        warn.say(" warning - wrong 1D type between nodes " + nodes8(na, nb));
+        warn.warn(" warning - wrong 1D type between nodes " + nodes8(na, nb));
       }
     }
   }
@@ -290,7 +284,7 @@ void nastelem1d(Nasdeck& d, const Nas1dlists& l) {
     for (hxint r = 1; r <= w.mesh.counts.nbeam2 && deckstate.failed == 0; ++r) w.beam2(r);
   if (file == 3)
     for (hxint r = 1; r <= w.mesh.counts.nbeam3 && deckstate.failed == 0; ++r) w.beam3(r);
-  if (w.warn.count > 10) putmsgtext(" There were " + fmti(w.warn.count, 8) + " warnings writing 1D elements");
+  w.warn.close(" There were " + fmti(w.warn.count(), 8) + " warnings writing 1D elements");
   // The 3-node beams beside 2-node ones have no cards of their own.
   if (file == 2 && w.mesh.counts.nbeam3 > 0)
     putmsgtext(" warning - " + std::to_string(w.mesh.counts.nbeam3) +

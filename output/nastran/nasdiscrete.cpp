@@ -9,6 +9,7 @@
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/symmtab.h"
 #include "output/writersvc.h"
@@ -56,12 +57,6 @@ bool localaxes(const Mergedmesh& mesh, hxint slot, hxint ax[3]) {
   return true;
 }
 
-struct Warnings {
-  hxint count = 0;
-  void say(const std::string& text) {
-    if (++count <= 10) putmsgtext(text);
-  }
-};
 
 }  // namespace
 
@@ -74,7 +69,7 @@ hxint axisof(double a, double b, double c) {
 
 void nastmass(Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
-  Warnings w;
+  Warnlimit w;
   for (const std::span<const std::int64_t> list : {mesh.masses, mesh.masspoints}) {
     const hxint n = listrecords(list, Mergedmesh::masswords);
     for (hxint q = 1; q <= n; ++q) {
@@ -104,7 +99,7 @@ void nastmass(Nasdeck& d) {
       bool incompatible = false;
       for (int i = 0; i < 3; ++i) incompatible |= ax[i] == 0 && (e[i] == 0 || e[i + 3] == 0);
       if (incompatible) {
-        w.say(" warning - point mass node " + fmti(out, 6) + " incompatible with symmetry planes");
+        w.warn(" warning - point mass node " + fmti(out, 6) + " incompatible with symmetry planes");
         continue;
       }
       for (int i = 0; i < 3; ++i) {
@@ -114,7 +109,7 @@ void nastmass(Nasdeck& d) {
       }
     }
   }
-  if (w.count > 10) putmsgtext(" warning - there were " + fmti(w.count, 6) + " warnings when writing point masses");
+  w.close(" warning - there were " + fmti(w.count(), 6) + " warnings when writing point masses");
 }
 
 void nastsprings(Nasdeck& d) {
@@ -122,7 +117,7 @@ void nastsprings(Nasdeck& d) {
   const hxint propbase = d.props;
   const std::string code(d.codename);
   const hxint ndefs = listrecords(mesh.springdefs, Mergedmesh::springdefwords);
-  Warnings w;
+  Warnlimit w;
   auto defword = [&](hxint j, hxint k) { return listword(mesh.springdefs, Mergedmesh::springdefwords, j, k); };
   auto defreal = [&](hxint j, hxint k) { return listreal(mesh.springdefs, Mergedmesh::springdefwords, j, k); };
   auto goodkind = [](hxint k) { return k == 1 || k == 2 || k == 3 || k == 7 || k == 10; };
@@ -144,10 +139,10 @@ void nastsprings(Nasdeck& d) {
       for (int i = 0; local && i < 3; ++i) bad |= ax[e][i] == 0 && (f[e][i] == 1 || f[e][i + 3] == 1);
       if (bad) {
         if (who.spring > 0)
-          w.say(" warning - spring " + fmti(who.spring, 6) + ", node " + fmti(slots[e], 6) +
+          w.warn(" warning - spring " + fmti(who.spring, 6) + ", node " + fmti(slots[e], 6) +
                 " incompatible with symmetry planes");
         else
-          w.say(" warning - surface " + fmti(who.surface, 6) + " spring " + fmti(who.element, 6) + " node " +
+          w.warn(" warning - surface " + fmti(who.surface, 6) + " spring " + fmti(who.element, 6) + " node " +
                 fmti(slots[e], 6) + " incompatible with sym plane");
         return;
       }
@@ -184,10 +179,10 @@ void nastsprings(Nasdeck& d) {
       const hxint l = inv[0][g];
       if (l >= 1 && f[0][l - 1] != f[1][l - 1]) {
         if (who.spring > 0)
-          w.say(" warning - numbered spring " + fmti(who.spring, 6) + " incompatible conditions for " +
+          w.warn(" warning - numbered spring " + fmti(who.spring, 6) + " incompatible conditions for " +
                 code);
         else
-          w.say(" warning - surface:" + fmti(who.surface, 6) + ", spring:" + fmti(who.element, 6) +
+          w.warn(" warning - surface:" + fmti(who.surface, 6) + ", spring:" + fmti(who.element, 6) +
                 " incompatible conditions for " + code);
         return;
       }
@@ -217,7 +212,7 @@ void nastsprings(Nasdeck& d) {
         s = defreal(j, 4);
         break;
       default:
-        w.say(" warning - spring surface " + fmti(propbase + j, 6) + " incorrect for " + code);
+        w.warn(" warning - spring surface " + fmti(propbase + j, 6) + " incorrect for " + code);
         break;
     }
     Line8 l("PELAS");
@@ -252,14 +247,14 @@ void nastsprings(Nasdeck& d) {
     auto propcheck = [&] {
       if (def >= 1 && def <= ndefs) {
         if (!goodkind(static_cast<hxint>(defword(def, Spdw::kind))))
-          w.say(" warning - spring " + fmti(def, 6) + " has incorrect properties for " + code);
+          w.warn(" warning - spring " + fmti(def, 6) + " has incorrect properties for " + code);
       } else {
-        w.say(" warning - spring " + fmti(def, 6) + " has no properties");
+        w.warn(" warning - spring " + fmti(def, 6) + " has no properties");
       }
     };
     element(propbase + def, ends[0], sw(3), ends[1], sw(6), Who{0, 0, s}, propcheck);
   }
-  if (w.count > 10) putmsgtext(" warning - there were " + fmti(w.count, 6) + " warnings when writing springs");
+  w.close(" warning - there were " + fmti(w.count(), 6) + " warnings when writing springs");
 }
 
 }  // namespace hx

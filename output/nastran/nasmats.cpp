@@ -11,6 +11,7 @@
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/nastran/nasdeck.h"
 #include "output/realint.h"
@@ -64,7 +65,7 @@ Nasfield16 text16(std::string_view t) {
 // The temperature-table card of a material: its properties' table numbers
 // (words 61 on) in the layout of its kind, each table checked to be a
 // defined material table; nothing when no property has a table.
-void mattcard(hxint m, hxint kind, hxint mid, hxint& warnings) {
+void mattcard(hxint m, hxint kind, hxint mid, Warnlimit& warnings) {
   struct Layout {
     hxint kind;
     const char* name;
@@ -100,8 +101,8 @@ void mattcard(hxint m, hxint kind, hxint mid, hxint& warnings) {
     const char* fault = nullptr;
     if (!mesh.curves.defined(t)) fault = ") not defined";
     else if (const std::int64_t dk = mesh.curves.word(t, Lcw::dattyp); dk < 7 || dk > 10) fault = ") wrong type";
-    if (fault != nullptr && ++warnings <= 10)
-      putmsgtext(" warning - table " + fmti(t, 6) + " for parameter " + fmti(static_cast<hxint>(k) + 1, 2) +
+    if (fault != nullptr && warnings.take())
+      warnings.say(" warning - table " + fmti(t, 6) + " for parameter " + fmti(static_cast<hxint>(k) + 1, 2) +
                  " material " + fmti(mid, 6) + " (type " + fmti(kind, 2) + fault);
   }
   if (!any) return;
@@ -238,7 +239,7 @@ void nastmatcards(Nasdeck& d) {
   const Mergedmats& mats = deckmesh().mats;
   d.psolid.clear();
   Badvalues bad;
-  hxint matwarnings = 0;
+  Warnlimit matwarnings;
   for (hxint m = 1; m <= mats.count && deckstate.failed == 0; ++m) {
     if (mats.owner(m) != Outcode::nastran) {
       // A slot of another command's layout would be read with the wrong
@@ -339,8 +340,7 @@ void nastmatcards(Nasdeck& d) {
   }
   std::sort(d.psolid.begin(), d.psolid.end());
   bad.report("NASTRAN material cards");
-  if (matwarnings > 10)
-    putmsgtext(" warning - there were " + fmti(matwarnings, 6) + " warnings when writing material models ");
+  matwarnings.close(" warning - there were " + fmti(matwarnings.count(), 6) + " warnings when writing material models ");
 }
 
 }  // namespace hx

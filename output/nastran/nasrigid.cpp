@@ -11,6 +11,7 @@
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 
 namespace hx {
@@ -68,7 +69,7 @@ void nastrigid(Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   auto number = [&](hxint slot) { return slot > 0 ? mesh.nodes.merged(slot) + idoffsets.nodes : 0; };
   // The spot welds of "spw".
-  hxint badprops = 0;
+  Warnlimit badprops;
   std::vector<hxint> refs;
   for (hxint b = 1; b <= mesh.nwelds(); ++b) {
     const hxint prop = mesh.weldnodes(b, refs);
@@ -76,8 +77,7 @@ void nastrigid(Nasdeck& d) {
     std::string cm = "  123456";
     const std::size_t at = static_cast<std::size_t>(Mergedmesh::weldpropwords) * static_cast<std::size_t>(prop - 1);
     if (prop < 1 || at + 4 > mesh.weldprops.size()) {
-      if (++badprops <= 10)
-        putmsgtext(" warning - RBE2 " + fmti(b, 8) + " uses SWD " + fmti(prop, 8) + " which is not defined");
+      badprops.warn(" warning - RBE2 " + fmti(b, 8) + " uses SWD " + fmti(prop, 8) + " which is not defined");
     } else {
       const double w = std::bit_cast<double>(mesh.weldprops[at + 3]);
       const hxint code = w == unsetreal || !(std::fabs(w) < 1e9) ? 0 : static_cast<hxint>(std::lround(w));
@@ -95,7 +95,7 @@ void nastrigid(Nasdeck& d) {
       deckput(line);
     }
   }
-  if (badprops > 10) putmsgtext(" warning - there were " + fmti(badprops, 8) + " spotwelds with bad properties");
+  badprops.close(" warning - there were " + fmti(badprops.count(), 8) + " spotwelds with bad properties");
   // The elements of "rbe".
   const std::span<const hxint> data = mesh.rigiddata;
   auto word = [&](hxint k) { return k >= 1 && k <= static_cast<hxint>(data.size()) ? data[static_cast<std::size_t>(k - 1)] : 0; };
@@ -107,10 +107,8 @@ void nastrigid(Nasdeck& d) {
     rigidnode(word(k), word(k + 1), p, slot);
     return number(slot);
   };
-  hxint warnings = 0;
-  auto warn = [&](const std::string& t) {
-    if (++warnings <= 10) putmsgtext(t);
-  };
+  Warnlimit warnings;
+  auto warn = [&](const std::string& t) { warnings.warn(t); };
   const hxint count = static_cast<hxint>(mesh.rigidelems.size()) / 2;
   for (hxint e = 1; e <= count; ++e) {
     const hxint type = mesh.rigidelems[static_cast<std::size_t>(2 * e - 2)];
@@ -185,6 +183,7 @@ void nastrigid(Nasdeck& d) {
       c.end();
     }
   }
+  warnings.close(" There were " + fmti(warnings.count(), 8) + " warnings writing rigid elements");
 }
 
 }  // namespace hx

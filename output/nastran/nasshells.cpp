@@ -15,6 +15,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/nastran/nasdeck.h"
 #include "output/writers.h"
@@ -70,7 +71,8 @@ void shellcard(const char* name, hxint eid, hxint pid, const hxint* g, int n, st
 
 void nasshells(Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
-  hxint warnings = 0, noprop = 0;
+  Warnlimit warnings;
+  hxint noprop = 0;
   // The identifiers of the shell and composite properties, which have
   // their cards.
   std::vector<hxint> propids;
@@ -148,8 +150,7 @@ void nasshells(Nasdeck& d) {
       if (form == 3.0) shellcard("CSHEAR  ", eid, pid, c, 4, {}, false, {});
       else shellcard(name, eid, pid, g, 3, {thetaf, zoffsf}, thick, {tf[pick[0]], tf[pick[1]], tf[pick[2]]});
     } else {
-      if (warnings < 10) putmsgtext(" warning - element number " + fmti(eid, 8) + " is bad");
-      ++warnings;
+      warnings.warn(" warning - element number " + fmti(eid, 8) + " is bad");
       const bool thick = t[0] > 0.0 || t[1] > 0.0 || t[2] > 0.0 || t[3] > 0.0;
       if (form == 3.0) {
         if (thick) shellcard("CQUADR  ", eid, pid, c, 4, {thetaf}, true, {tf[0], tf[1], tf[2], tf[3]});
@@ -222,12 +223,11 @@ void nasshells(Nasdeck& d) {
       continue;
     }
     if (!(plain && k == 4)) {
-      if (warnings < 10) putmsgtext(" warning - element number " + fmti(eid, 8) + " is bad");
-      ++warnings;
+      warnings.warn(" warning - element number " + fmti(eid, 8) + " is bad");
     }
     card("CQUAD8  ", g, {g[6], g[7]}, {real8(t[0]), real8(t[1]), real8(t[2]), real8(t[3]), thetaf, zoffsf});
   }
-  if (warnings > 10) putmsgtext("There were " + fmti(warnings, 8) + " shell element warnings");
+  warnings.close("There were " + fmti(warnings.count(), 8) + " shell element warnings");
   if (noprop > 0)
     putmsgtext(" warning - " + std::to_string(noprop) +
                " shell elements name a material that has no NASTRAN PSHELL or PCOMP card");

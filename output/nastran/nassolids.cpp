@@ -12,6 +12,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
 #include "output/nastran/nasdeck.h"
@@ -66,9 +67,8 @@ const char* quadname(hxint count) {
 // Whether property number pid got a PSOLID card.
 bool haspsolid(const Nasdeck& d, hxint pid) { return std::binary_search(d.psolid.begin(), d.psolid.end(), pid); }
 
-void illwarn(hxint& warnings, hxint eid) {
-  if (warnings < 10) putmsgtext(" warning - solid element number " + fmti(eid, 8) + " is ill-conditioned");
-  ++warnings;
+void illwarn(Warnlimit& warnings, hxint eid) {
+  warnings.warn(" warning - solid element number " + fmti(eid, 8) + " is ill-conditioned");
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void solidcard(std::string& text, const char* name, hxint eid, hxint pid, const 
 void nassolids(Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   const Slotxyz xyz(d);
-  hxint warnings = 0;
+  Warnlimit warnings;
   auto merged = [&](hxint i) { return mesh.nodes.merged(i); };
   if (mesh.counts.nbrick8 > 0) {
     // The cards are made in chunks of records on several threads and
@@ -199,7 +199,7 @@ void nassolids(Nasdeck& d) {
       decktextput(text);
     }
   }
-  if (warnings > 10) putmsgtext("There were " + fmti(warnings, 8) + " solid element warnings");
+  warnings.close("There were " + fmti(warnings.count(), 8) + " solid element warnings");
 }
 
 }  // namespace hx

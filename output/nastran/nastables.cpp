@@ -8,6 +8,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/writers.h"
 
@@ -57,10 +58,12 @@ void nasttables() {
   const Mergedcurves& lc = deckmesh().curves;
   if (lc.count <= 0) return;
   commentcard(14, 0);
-  hxint counted = 0;
+  // A warning that counts not is printed while the others are, and not
+  // counted among them.
+  Warnlimit counted;
   auto say = [&](const std::string& text, bool counts) {
-    if (counted < 10) putmsgtext(text);
-    if (counts) ++counted;
+    if (counts) counted.warn(text);
+    else if (counted.count() < Warnlimit::printed) putmsgtext(text);
   };
   for (hxint i = 1; i <= lc.count && deckstate.failed == 0; ++i) {
     const hxint n = lc.word(i, Lcw::points);
@@ -107,7 +110,7 @@ void nasttables() {
     }
     data.end();
   }
-  if (counted > 10) putmsgtext(" There were " + fmti(counted, 8) + " warnings writing tables  ");
+  counted.close(" There were " + fmti(counted.count(), 8) + " warnings writing tables  ");
 }
 
 void nastdeform(const Nasdeck& d) {

@@ -10,7 +10,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/nekton/nekton.h"
-#include "output/warnlimit.h"
+#include "input/warnlimit.h"
 
 namespace hx {
 
@@ -206,7 +206,7 @@ void Nekbcdata::conditions(const Neklayout& layout) {
     const hxint e = three_ ? elem : -elem;
     if (e > layout.elements || face < 1 || face > (three_ ? 6 : 4)) {
       if (lost.take())
-        putmsgtext(" warning - a face condition lies on no element of the deck: element " + fmti(e, 8) + " face " +
+        lost.say(" warning - a face condition lies on no element of the deck: element " + fmti(e, 8) + " face " +
                    fmti(face, 3));
       continue;
     }
@@ -224,8 +224,7 @@ void Nekbcdata::conditions(const Neklayout& layout) {
       for (int a = 0; a < (three_ ? 3 : 2); ++a) c.v[a] = std::bit_cast<double>(rec[6 + a]);
     conds_.push_back(c);
   }
-  if (lost.over())
-    putmsgtext(" warning - there were " + fmti(lost.count(), 8) + " face conditions on no element");
+  lost.close(" warning - there were " + fmti(lost.count(), 8) + " face conditions on no element");
   // In element and face order; of two on one face the later one holds.
   std::stable_sort(conds_.begin(), conds_.end(),
                    [](const Cond& a, const Cond& b) { return a.e != b.e ? a.e < b.e : a.f < b.f; });

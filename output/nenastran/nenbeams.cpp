@@ -8,6 +8,7 @@
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/beamrecs.h"
 #include "output/cardtext.h"
 #include "output/nastran/nascard.h"
@@ -210,9 +211,9 @@ void nenbeams(Nendeck& d, const Nenbeamlists& l) {
   if (mesh.counts.nbeam2 <= 0) return;
   Nascard card;
   bool banner = false;
-  hxint warnings = 0;
+  Warnlimit warnings;
   auto warn = [&](const std::string& text) {
-    if (++warnings <= 10) putmsgtext(text);
+    if (warnings.take()) warnings.say(text);
   };
   for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
     const Beamrec b = beamrec(mesh, 2, r);
@@ -292,7 +293,7 @@ void nenbeams(Nendeck& d, const Nenbeamlists& l) {
       o.put(first ? nasmode::one : nasmode::last);
     }
   }
-  if (warnings > 10) putmsgtext(" There were " + fmti(warnings, 8) + " warnings writing 1D elements");
+  warnings.close(" There were " + fmti(warnings.count(), 8) + " warnings writing 1D elements");
 }
 
 }  // namespace hx

@@ -11,6 +11,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/nastran/nascords.h"
 #include "output/nastran/nasdiscrete.h"
 #include "output/nastran/nassets.h"
@@ -160,7 +161,7 @@ void nennodecons(Nendeck& d) {
   d.codes = std::move(t.codes);
 }
 
-void nensymmwarn(const hxint flags[6], hxint node, hxint& count) {
+void nensymmwarn(const hxint flags[6], hxint node, Warnlimit& count) {
   if (std::none_of(flags, flags + 6, [](hxint f) { return f != 0; })) return;
   const double* dir = symmtables.curdir;
   const hxint j = symmdirfind(dir[0], dir[1], dir[2]);
@@ -169,7 +170,7 @@ void nensymmwarn(const hxint flags[6], hxint node, hxint& count) {
   symmdirsys(j, r);
   for (int i = 0; i < 3; ++i) {
     if ((flags[i] != 0 || flags[i + 3] != 0) && axisof(r[3 * i], r[3 * i + 1], r[3 * i + 2]) == 0) {
-      if (++count <= 10) putmsgtext(" warning - constrainst for node " + fmti(node, 6) + " lost to symmetry plane");
+      count.warn(" warning - constrainst for node " + fmti(node, 6) + " lost to symmetry plane");
       return;
     }
   }

@@ -11,6 +11,7 @@
 #include "core/parchunks.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
 #include "output/deckcheck.h"
@@ -129,11 +130,11 @@ void nengrid(Nendeck& d) {
     Textbuf text;
     std::unique_ptr<Axismemo<Gridfield, 1024>> memo = std::make_unique<Axismemo<Gridfield, 1024>>();
     hxint coarse = 0;  // the first grid point whose coordinates lose precision, 0 none
-    hxint lost = 0;    // symmetry warnings (serial only)
   };
   constexpr hxint chunk = 4096;
   const hxint chunks = (d.grids + chunk - 1) / chunk;
-  hxint coarse = 0, lost = 0;
+  hxint coarse = 0;
+  Warnlimit lost;  // symmetry warnings, given only where the chunks run in turn on one thread
   orderedchunks<Slot>(
       chunks, planes ? 1 : slotthreads(chunks, workthreads()),
       [&](hxint q, Slot& s) {
@@ -156,7 +157,7 @@ void nengrid(Nendeck& d) {
             const hxint k = symmtables.curkind;
             if (n > 0 && kind != 0 && (k == 3 || k == 4 || k == 6)) {
               oblique = true;
-              nensymmwarn(f, i, s.lost);
+              nensymmwarn(f, i, lost);
               const double* dir = symmtables.curdir;
               cd = d.user + symmdirfind(dir[0], dir[1], dir[2]);
               ps = k == 6 ? 65421 : 543;
@@ -183,10 +184,9 @@ void nengrid(Nendeck& d) {
       },
       [&](hxint, Slot& s) {
         if (coarse == 0) coarse = s.coarse;
-        lost = s.lost;
         decktextput(s.text.text());
       });
-  if (lost > 10) putmsgtext(" warning - there were " + fmti(lost, 6) + " warnings when writing grid points");
+  lost.close(" warning - there were " + fmti(lost.count(), 6) + " warnings when writing grid points");
   if (coarse != 0)
     putmsgtext(" warning - GRID coordinates lose precision in their 8 columns (a relative error above 1e-3), first at grid " +
                std::to_string(coarse));

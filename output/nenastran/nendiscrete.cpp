@@ -11,6 +11,7 @@
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/nastran/nasdiscrete.h"
 #include "output/nastran/nasrigid.h"
 #include "output/nenastran/nensections.h"
@@ -30,7 +31,7 @@ Nasdeck nennasdeck(const Nendeck& d) {
 
 void nenmasses(Nendeck& d) {
   const Mergedmesh& mesh = d.m();
-  hxint warned = 0;
+  Warnlimit warned;
   bool banner = false;
   for (const std::span<const std::int64_t> list : {mesh.masses, mesh.masspoints}) {
     const hxint n = listrecords(list, Mergedmesh::masswords);
@@ -71,7 +72,7 @@ void nenmasses(Nendeck& d) {
       bool lost = false;
       for (int i = 0; i < 3; ++i) lost = lost || (g[i] == 0 && (ef[i] == 0 || ef[i + 3] == 0));
       if (lost) {
-        if (++warned <= 10) putmsgtext(" warning - point mass node " + fmti(s, 6) + " incompatible with symmetry planes");
+        if (warned.take()) warned.say(" warning - point mass node " + fmti(s, 6) + " incompatible with symmetry planes");
         continue;
       }
       for (int i = 0; i < 3; ++i) {
@@ -81,7 +82,7 @@ void nenmasses(Nendeck& d) {
       }
     }
   }
-  if (warned > 10) putmsgtext(" warning - there were " + fmti(warned, 6) + " warnings when writing point masses");
+  warned.close(" warning - there were " + fmti(warned.count(), 6) + " warnings when writing point masses");
 }
 
 void nensprings(Nendeck& d) {

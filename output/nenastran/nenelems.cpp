@@ -11,6 +11,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
 #include "output/nastran/nasdeck.h"
@@ -66,8 +67,8 @@ hxint solidshape(const Mergedmesh& mesh, const Seqxyz& xyz, hxint r, const Brick
 bool solidwritten(const Brick8& b) { return b.mat > 0 && b.nodes[0] != 0; }
 constexpr hxint solidchunk = 2048;
 
-void solidwarn(hxint eid) {
-  putmsgtext(" warning - solid element number " + fmti(eid, 8) + " is ill-conditioned");
+void solidwarn(Warnlimit& ill, hxint eid) {
+  ill.warn(" warning - solid element number " + fmti(eid, 8) + " is ill-conditioned");
 }
 
 }  // namespace
@@ -79,6 +80,7 @@ void nensolids(Nendeck& d) {
     if (!banner) nenbanner("BRICK ELEMENTS ");
     banner = true;
   };
+  Warnlimit ill;
   if (mesh.counts.nbrick8 > 0) {
     // The bricks numbered first (a pyramid takes no number), their
     // warnings said in order; then the cards made as they are written.
@@ -102,7 +104,7 @@ void nensolids(Nendeck& d) {
           }
           return cards;
         },
-        [base](hxint number, int) { solidwarn(idoffsets.bricks + base + number); });
+        [base, &ill](hxint number, int) { solidwarn(ill, idoffsets.bricks + base + number); });
     bool any = before.back() > 0;
     if (!any) mesh.forbricks8([&](hxint, const Brick8& b) { any = any || solidwritten(b); });
     if (any) bannerfirst();
@@ -157,7 +159,7 @@ void nensolids(Nendeck& d) {
       d.solid20[static_cast<std::size_t>(r)] = eid;
       text.clear();
       if (count == 0) {
-        solidwarn(eid);
+        solidwarn(ill, eid);
         solidcard(text, "CHEXA   ", eid, mat, nd, 20);
       } else {
         solidcard(text, solidname(count), eid, mat, out, static_cast<int>(count));
@@ -165,6 +167,7 @@ void nensolids(Nendeck& d) {
       decktextput(text);
     }
   }
+  ill.close(" warning - there were " + msgi(ill.count(), 8) + " ill-conditioned solid elements");
 }
 
 hxint nensolid20(const Nendeck& d, hxint r, hxint out[20]) {
@@ -221,6 +224,7 @@ void nenshells(Nendeck& d) {
     if (!banner) nenbanner("SHELL ELEMENTS");
     banner = true;
   };
+  Warnlimit bad;
   const std::string blank(8, ' ');
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs && mesh.counts.nshell4 > 0; ++r) {
@@ -268,7 +272,7 @@ void nenshells(Nendeck& d) {
       const bool thick = t[0] != blank || t[1] != blank || t[2] != blank;
       shellcard("CTRIA3  ", eid, mat, g, 3, {thetaf, zoffsf}, thick, t);
     } else {
-      putmsgtext(" warning - element number " + fmti(eid, 8) + " is bad");
+      bad.warn(" warning - element number " + fmti(eid, 8) + " is bad");
       const bool thick = tf[0] != blank || tf[1] != blank || tf[2] != blank || tf[3] != blank;
       shellcard("CQUAD4  ", eid, mat, c, 4, {thetaf, zoffsf}, true,
                 thick ? std::vector<std::string>{tf[0], tf[1], tf[2], tf[3]} : std::vector<std::string>{});
@@ -310,7 +314,7 @@ void nenshells(Nendeck& d) {
       c.raw(zero).raw(zero).put();
       continue;
     }
-    if (distinct != 4) putmsgtext(" warning - element number " + fmti(eid, 8) + " is bad");
+    if (distinct != 4) bad.warn(" warning - element number " + fmti(eid, 8) + " is bad");
     Nenline l("CQUAD8  ");
     l.i(eid).i(mat);
     for (int k = 0; k < 6; ++k) l.i(idoffsets.nodes + n[k]);
@@ -320,6 +324,7 @@ void nenshells(Nendeck& d) {
     for (int k = 0; k < 4; ++k) c.raw(tf[k]);
     c.raw(zero).raw(zero).put();
   }
+  bad.close("There were " + msgi(bad.count(), 8) + " shell element warnings");
 }
 
 }  // namespace hx

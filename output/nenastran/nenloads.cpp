@@ -9,6 +9,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "input/newparts.h"
 #include "output/faceconds.h"
 #include "output/nastran/nasloads.h"
@@ -113,7 +114,8 @@ void nenpload(Nendeck& d) {
   bool any = false;
   forfaceconds(mesh, [&](const Facecond& c) { any = any || c.kind() == pressureface; });
   if (!any) return;
-  hxint warned = 0, lost = 0;
+  Warnlimit warned;
+  hxint lost = 0;
   bool banner = false;
   auto bannerfirst = [&] {
     if (!banner) nenbanner("PRESSURE LOADS");
@@ -182,7 +184,7 @@ void nenpload(Nendeck& d) {
       if (!marked[k]) l.i(d.gridof(c[k]));
     l.put();
   });
-  if (warned > 10) putmsgtext(" There were " + fmti(warned, 9) + " pressure warning conditions");
+  warned.close(" There were " + fmti(warned.count(), 9) + " pressure warning conditions");
   if (lost > 0)
     putmsgtext(" warning - " + std::to_string(lost) + " pressure face(s) on elements the deck does not write left out");
 }

@@ -9,6 +9,7 @@
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/nenastran/nensections.h"
 #include "output/deckints.h"
@@ -89,7 +90,7 @@ struct Mattform {
 };
 constexpr Mattform mattforms[] = {{1, 10, 6}, {2, 15, 11}, {4, 6, 3}, {5, 9, 8}, {8, 17, 10}, {9, 30, 29}};
 
-void mattcard(const Mergedmesh& mesh, hxint slot, hxint id, hxint model, hxint& warnings) {
+void mattcard(const Mergedmesh& mesh, hxint slot, hxint id, hxint model, Warnlimit& warnings) {
   const Mattform* f = nullptr;
   for (const Mattform& m : mattforms)
     if (m.model == model) f = &m;
@@ -111,10 +112,9 @@ void mattcard(const Mergedmesh& mesh, hxint slot, hxint id, hxint model, hxint& 
     const hxint lowest = model == 5 && p == 9 ? 8 : 7;
     const char* fault = !mesh.curves.defined(t) ? ") not defined" : kind < lowest || kind > 10 ? ") wrong type" : nullptr;
     if (fault == nullptr) continue;
-    if (warnings < 10)
-      putmsgtext(" warning - table " + fmti(t, 6) + " for parameter " + fmti(p, 2) + " material " + fmti(id, 6) +
+    if (warnings.take())
+      warnings.say(" warning - table " + fmti(t, 6) + " for parameter " + fmti(p, 2) + " material " + fmti(id, 6) +
                  " (type " + fmti(model, 2) + fault);
-    ++warnings;
   }
   if (entries > 0) cardfields("MATT" + std::to_string(model), id, fields);
 }
@@ -205,7 +205,7 @@ void nenmats(Nendeck& d) {
   const Mergedmesh& mesh = d.m();
   const Mergedmats& mats = mesh.mats;
   bool banner = false;
-  hxint warnings = 0;
+  Warnlimit warnings;
   for (hxint s = 1; s <= mats.count; ++s) {
     // The slots of the NE/NASTRAN material command, and the fluids of the
     // NASTRAN one, which share its arrays.
@@ -231,8 +231,7 @@ void nenmats(Nendeck& d) {
     mats1card(mats, s, id, model);
     mattcard(mesh, s, id, model, warnings);
   }
-  if (warnings > 10)
-    putmsgtext(" warning - there were " + fmti(warnings, 6) + " warnings when writing material models ");
+  warnings.close(" warning - there were " + fmti(warnings.count(), 6) + " warnings when writing material models ");
 }
 
 }  // namespace hx

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/nastran/nasdeck.h"
 #include "output/nenastran/nendeck.h"
@@ -75,7 +76,7 @@ void nenmoment(Nendeck& d);
 void nennodecons(Nendeck& d);
 // Whether a grid point of these constraint flags on an oblique symmetry
 // direction loses them (counted in count, the first ten said).
-void nensymmwarn(const hxint flags[6], hxint node, hxint& count);
+void nensymmwarn(const hxint flags[6], hxint node, Warnlimit& count);
 // After the GRID cards: the temperatures, the pressure loads, the enforced
 // displacements, the tabular functions and the analysis parameter cards.
 void nentemps(Nendeck& d);

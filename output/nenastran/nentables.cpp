@@ -10,6 +10,7 @@
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/nenastran/nensections.h"
 
 namespace hx {
@@ -50,10 +51,12 @@ void nentables(Nendeck& d) {
   const Mergedcurves& lc = d.m().curves;
   if (lc.count <= 0) return;
   commentcard(14, 0);
-  hxint counted = 0;
+  // A warning that counts not is printed while the others are, and not
+  // counted among them.
+  Warnlimit counted;
   auto say = [&](const std::string& text, bool counts) {
-    if (counted < 10) putmsgtext(text);
-    if (counts) ++counted;
+    if (counts) counted.warn(text);
+    else if (counted.count() < Warnlimit::printed) putmsgtext(text);
   };
   bool banner = false;
   for (hxint c = 1; c <= lc.count; ++c) {
@@ -103,7 +106,7 @@ void nentables(Nendeck& d) {
     }
     data.end();
   }
-  if (counted > 10) putmsgtext(" There were " + fmti(counted, 8) + " warnings writing warnings");
+  counted.close(" There were " + fmti(counted.count(), 8) + " warnings writing warnings");
 }
 
 namespace {

@@ -21,7 +21,7 @@
 #include "output/neutral/neutloads.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
-#include "output/warnlimit.h"
+#include "input/warnlimit.h"
 
 namespace hx {
 
@@ -135,7 +135,7 @@ char* shapedsolid(const Neutdeck& d, char* p, hxint id, hxint mat, const hxint* 
 }
 
 void degenwarn(Warnlimit& w, hxint id) {
-  if (w.take()) putmsgtext(" warning - solid element number " + fmti(id, 8) + " is degenerate");
+  if (w.take()) w.say(" warning - solid element number " + fmti(id, 8) + " is degenerate");
 }
 
 // The solids: the 8-node bricks in chunks of records on the work threads,
@@ -203,15 +203,15 @@ void neusolids(Neutdeck& d, const Elemcounts& counts, hxint& e) {
     });
     decktextput(text.text());
   }
-  if (warns.over()) putmsgtext(" warning - there were " + fmti(warns.count(), 8) + " degenerate solid elements");
+  warns.close(" warning - there were " + fmti(warns.count(), 8) + " degenerate solid elements");
 }
 
 // A shell of count nodes (4 or 8), its nodes as written numbers.
-char* shellpacket(const Neutdeck& d, char* p, hxint e, hxint mat, const hxint* nd, hxint count) {
+char* shellpacket(const Neutdeck& d, char* p, hxint e, hxint mat, const hxint* nd, hxint count, Warnlimit& warns) {
   hxint flipped = 0, shape = 0, out[20] = {}, n = 0, result = 0;
   elemshape(eshape::quad, nd, count, d.xyz, flipped, shape, out, n, result);
   const hxint id = idoffsets.bricks + e;
-  if (result == 2 || result == 5) putmsgtext(" warning - shell element number " + fmti(id, 8) + " is degenerate");
+  if (result == 2 || result == 5) warns.warn(" warning - shell element number " + fmti(id, 8) + " is degenerate");
   return elempacket(p, id, shape, mat, out, n, origin);
 }
 
@@ -223,6 +223,7 @@ void neushells(Neutdeck& d, hxint& e) {
     decktextput(text.text());
     text.clear();
   };
+  Warnlimit warns;
   hxint f[26];
   // A shell's ID by its number among the shells of its kind.
   auto keep = [&](std::vector<hxint>& ids, hxint& s) {
@@ -236,7 +237,7 @@ void neushells(Neutdeck& d, hxint& e) {
       if (!shell4(f)) continue;
       hxint nd[4];
       for (int v = 0; v < 4; ++v) nd[v] = mesh.nodes.merged(f[Fc4w::nodes + v]);
-      text.done(shellpacket(d, text.room(solidroom), ++e, f[Fc4w::mat], nd, 4));
+      text.done(shellpacket(d, text.room(solidroom), ++e, f[Fc4w::mat], nd, 4, warns));
       keep(d.shell4, s);
       flushsome();
     }
@@ -249,12 +250,13 @@ void neushells(Neutdeck& d, hxint& e) {
       if (!shell8(f)) continue;
       hxint nd[8];
       for (int v = 0; v < 8; ++v) nd[v] = mesh.nodes.merged(f[Fc8w::nodes + v]);
-      text.done(shellpacket(d, text.room(solidroom), ++e, f[Fc8w::mat], nd, 8));
+      text.done(shellpacket(d, text.room(solidroom), ++e, f[Fc8w::mat], nd, 8, warns));
       keep(d.shell8, s);
       flushsome();
     }
   }
   decktextput(text.text());
+  warns.close(" warning - there were " + msgi(warns.count(), 8) + " degenerate shell elements");
 }
 
 void neubeams(const Neutdeck& d, hxint& e) {

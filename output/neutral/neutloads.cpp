@@ -11,6 +11,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/deckints.h"
 #include "output/degen.h"
@@ -178,7 +179,8 @@ void neumats(const Mergedmesh& mesh) {
 void neupress(const Neutdeck& d) {
   const Mergedmesh& mesh = d.mesh;
   Packets out;
-  hxint warned = 0, lost = 0;
+  Warnlimit warned;
+  hxint lost = 0;
   forfaceconds(mesh, [&](const Facecond& fc) {
     const hxint* f = fc.w;
     if (f[Fc4w::mat] != fc4pressure) return;
@@ -227,7 +229,7 @@ void neupress(const Neutdeck& d) {
     out.done(p);
   });
   out.end();
-  if (warned > 10) putmsgtext(" There were " + fmti(warned, 9) + " pressure warning conditions");
+  warned.close(" There were " + fmti(warned.count(), 9) + " pressure warning conditions");
   if (lost > 0)
     putmsgtext(" warning - " + std::to_string(lost) + " pressure face(s) on elements the file does not write left out");
 }

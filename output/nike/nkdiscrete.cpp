@@ -6,6 +6,7 @@
 
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/lsdyna/discretecards.h"
 #include "output/lsdyna/loadcards.h"
 #include "output/nike/nkcards.h"
@@ -187,7 +188,7 @@ Cardgroup nkdiscrete(const Nkdeck& d, const Nkdiscrete& c) {
       check(3);
     }
   }
-  Capped warned;
+  Warnlimit warned;
   auto warn = [&warned](const std::string& text) { warned.warn(text); };
   const std::vector<Discrete> elements = discretes(d, mats, warn);
   nkadd(g, "(3i5)", {written, static_cast<hxint>(elements.size()), c.masses});
@@ -207,7 +208,7 @@ Cardgroup nkdiscrete(const Nkdeck& d, const Nkdiscrete& c) {
     if (sdpartialdofs(x.dofs1) || sdpartialdofs(x.dofs2)) warn(" warning - spring " + fmti(number, 6) + dofword);
     if (x.noproperties) warn(" warning - spring " + fmti(number, 6) + " has no properties");
   }
-  if (warned.count > 10) putmsgtext(" warning - there were " + fmti(warned.count, 6) + " warnings for springs");
+  warned.close(" warning - there were " + fmti(warned.count(), 6) + " warnings for springs");
   for (const std::span<const std::int64_t> list : {mesh.masses, mesh.masspoints})
     for (hxint r = 1; r <= listrecords(list, Mergedmesh::masswords); ++r) {
       const hxint node = listword(list, Mergedmesh::masswords, r, 1);

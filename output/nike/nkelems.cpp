@@ -11,6 +11,7 @@
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/beamrecs.h"
 #include "output/deckcheck.h"
 #include "output/degen.h"
@@ -160,7 +161,7 @@ Cardgroup nkhexes(const Nkdeck& d) {
     nkbanner(g, "*---------------------- HEXAHEDRON ELEMENT DECK -----------------------*");
     nkcomment(g, 3, -1);
   }
-  Capped bad;
+  Warnlimit bad;
   auto warn = [&bad](hxint number, int what) {
     bad.warn(" warning - solid element " + fmti(number, 8) + (what == 0 ? " is degenerate" : " has incorrect material"));
   };
@@ -241,7 +242,7 @@ Cardgroup nkhexes(const Nkdeck& d) {
       if (!rightclass(mesh.mats, mat, matclass::brick)) warn(g.cards, 1);
     }
   }
-  if (bad.count > 10) putmsgtext(" there are " + fmti(bad.count, 8) + " bad solid element conditions");
+  bad.close(" there are " + fmti(bad.count(), 8) + " bad solid element conditions");
   return g;
 }
 
@@ -265,7 +266,7 @@ Cardgroup nkbeams(const Nkdeck& d) {
     if (mesh.counts.nbeam2 > 0) nkbanner(g, "*------------------------ BEAM ELEMENT DECK -------------------------*");
     nkcomment(g, 4, -1);
   }
-  Capped bad;
+  Warnlimit bad;
   hxint oriented = 0;
   const bool wide = d.widenumbers(), texts = d.nike() || (d.ls() && d.wide);
   for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
@@ -294,7 +295,7 @@ Cardgroup nkbeams(const Nkdeck& d) {
       nkadd(g, "(1p,i5,i5,5x,3i5,4e10.3)", {number, b.i(4), n1, n2, n3, t[0], t[1], t[2], t[3]});
     }
   }
-  if (bad.count > 10) putmsgtext(" there are " + fmti(bad.count, 8) + " bad beam element conditions");
+  bad.close(" there are " + fmti(bad.count(), 8) + " bad beam element conditions");
   return g;
 }
 
@@ -348,7 +349,7 @@ Cardgroup nkshells(const Nkdeck& d) {
     if (mesh.counts.nshell4 > 0) nkbanner(g, "*----------------------- SHELL ELEMENT DECK ------------------------*");
     nkcomment(g, 5, -1);
   }
-  Capped bad;
+  Warnlimit bad;
   const hxint total = mesh.counts.face4recs;
   std::vector<hxint> before = nkcountchunks(
       total, shellchunk,
@@ -420,7 +421,7 @@ Cardgroup nkshells(const Nkdeck& d) {
           if (!nkrefused()) decktextput(k.text.text());
         });
   }});
-  if (bad.count > 10) putmsgtext(" there are " + fmti(bad.count, 8) + " bad shell element conditions");
+  bad.close(" there are " + fmti(bad.count(), 8) + " bad shell element conditions");
   return g;
 }
 

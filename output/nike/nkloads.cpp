@@ -12,7 +12,8 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
-#include "output/curvegaps.h"
+#include "input/warnlimit.h"
+#include "output/numbergaps.h"
 #include "output/lsdyna/loadcards.h"
 #include "output/nike/nkcards.h"
 #include "output/nike/nksections.h"
@@ -148,7 +149,7 @@ namespace {
 // The turn that puts a face's coinciding neighbours in corners 3 and 4
 // (the warning writers' rule): new corner k takes old corner (k + start)
 // mod 4; a face collapsed otherwise is warned of and keeps its order.
-int pressureturn(const hxint c[4], hxint& warned) {
+int pressureturn(const hxint c[4], Warnlimit& warned) {
   int distinct = 1;
   for (int k = 1; k < 4; ++k) {
     bool seen = false;
@@ -200,7 +201,8 @@ Cardgroup nkpressures(const Nkdeck& d) {
     nkbanner(g, "*------------------ PRESSURE BOUNDARY CONDITION DECK ------------------*");
     nkcomment(g, 16, -1);
   }
-  hxint warned = 0, curvewarned = 0, number = 0;
+  Warnlimit warned;
+  hxint curvewarned = 0, number = 0;
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
     if (f[Fc4w::mat] != fc4pressure) continue;
@@ -239,7 +241,7 @@ Cardgroup nkpressures(const Nkdeck& d) {
       nkadd(g, "(1p,2i5,4i5,4e10.3,a5)",
             {number, curve, c[0], c[1], c[2], c[3], p[0], p[1], p[2], p[3], std::string_view(t6 + 1, 5)});
   }
-  if (warned > 10) putmsgtext(" There were " + fmti(warned, 9) + " pressure warning conditions");
+  warned.close(" There were " + fmti(warned.count(), 9) + " pressure warning conditions");
   for (hxint r = 1; r <= mesh.counts.face8recs && faces8 > 0; ++r) {
     mesh.face8(r, e);
     if (e[Fc8w::kind] != fc4pressure) continue;

@@ -9,6 +9,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/nike/nkcards.h"
 #include "output/nike/nksections.h"
 #include "output/symmtab.h"
@@ -90,7 +91,7 @@ Slidecard slidetype(const Nkdeck& d, hxint n, Cardgroup& g) {
   const Mergedmesh& mesh = d.m();
   Slidecard c;
   c.defined = n <= static_cast<hxint>(mesh.interfacedefs.size()) / Mergedmesh::interfacewords;
-  const std::string name = " warning - slide surface " + fmti(n, 3);
+  const std::string name = " warning - slide surface " + msgi(n, 3);
   if (!c.defined) {
     if (d.comment) nkcomment(g, 21, n);
     putmsgtext(name + " not defined");
@@ -170,7 +171,7 @@ Cardgroup nkslides(const Nkdeck& d) {
   }
   // The segments of the interfaces that have a card, slave side then
   // master side of each.
-  hxint dropped = 0, warned = 0;
+  Warnlimit dropped, warned;
   const char* segformat = d.enike() || (d.ls() && !d.wide) ? "(1p,i5,5x,4i5)" : d.ls() ? "(1p,5i8)" : "(5i8)";
   for (const hxint n : carded) {
     const Sidecount& s = segs.all[static_cast<std::size_t>(n - 1)];
@@ -185,10 +186,10 @@ Cardgroup nkslides(const Nkdeck& d) {
         if (d.enike()) {
           degenfacewarn(c, warned, "sliding interface on degenerate face with nodes");
         } else if (distinct4(c) < 3) {
-          if (++dropped <= 10) {
-            putmsgtext((d.ls() ? " warning - degenerate slide surface " : " warning - degenerate sliding interface ") +
+          if (dropped.take()) {
+            dropped.say((d.ls() ? " warning - degenerate slide surface " : " warning - degenerate sliding interface ") +
                        fmti(n, 3) + " with nodes");
-            putmsgtext("  " + fmti(c[0], 9) + fmti(c[1], 9) + fmti(c[2], 9) + fmti(c[3], 9));
+            dropped.say("  " + fmti(c[0], 9) + fmti(c[1], 9) + fmti(c[2], 9) + fmti(c[3], 9));
           }
           continue;
         }
@@ -205,7 +206,7 @@ Cardgroup nkslides(const Nkdeck& d) {
           m[k] = d.deck(e[Fc8w::nodes + 4 + k]);
         }
         if (distinct4(c) < 3) {
-          ++dropped;
+          (void)dropped.take();
           continue;
         }
         const int t = turn8(c);
@@ -216,8 +217,8 @@ Cardgroup nkslides(const Nkdeck& d) {
       }
     }
   }
-  if (d.enike() && warned > 10) putmsgtext(" There were " + fmti(warned, 9) + " interface warning conditions");
-  if (dropped > 10) putmsgtext(" warning - " + fmti(dropped, 3) + " degenerate slide surfaces removed");
+  if (d.enike()) warned.close(" There were " + fmti(warned.count(), 9) + " interface warning conditions");
+  dropped.close(" warning - " + fmti(dropped.count(), 3) + " degenerate slide surfaces removed");
   return g;
 }
 

@@ -19,7 +19,7 @@
 #include "output/quadleft.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
-#include "output/warnlimit.h"
+#include "input/warnlimit.h"
 
 namespace hx {
 
@@ -80,10 +80,11 @@ struct Calltally {
   Icfep& d;
   Warnlimit w;
   void say(const std::string& line) {
-    if (w.take() && d.write) putmsgtext(line);
+    // The counting pass warns of nothing: the writing pass says it.
+    if (d.write && w.take()) w.say(line);
   }
   void total(std::string_view tail) {
-    if (d.write && w.over()) putmsgtext(" Total of " + fmti(w.count(), 6) + std::string(tail));
+    if (d.write) w.close(" Total of " + fmti(w.count(), 6) + std::string(tail));
   }
 };
 

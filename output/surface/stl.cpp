@@ -18,7 +18,7 @@
 #include "input/picstate.h"
 #include "output/deckcheck.h"
 #include "output/outfiles.h"
-#include "output/warnlimit.h"
+#include "input/warnlimit.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 
@@ -253,7 +253,7 @@ double quadcentre(const double* q, int n) {
 
 void degenerate(Stlout& out, bool second, hxint r) {
   if (out.warns.take())
-    putmsgtext(std::string(second ? " warning - quadratic polygon " : " warning - linear polygon ") + fmti(r, 8) +
+    out.warns.say(std::string(second ? " warning - quadratic polygon " : " warning - linear polygon ") + fmti(r, 8) +
                " portion degenerate and ignored");
 }
 
@@ -414,7 +414,8 @@ void wrtstl(const Mergedmesh& mesh, Deck&) {
   }
   if (!out.end(solid)) return;
   if (out.warns.count() >= 1)
-    putmsgtext(" warning - there were " + fmti(out.warns.count(), 6) + " warnings when writing STL file");
+    out.warns.say(" warning - there were " + fmti(out.warns.count(), 6) + " warnings when writing STL file" +
+                  out.warns.notprinted());
 }
 
 }  // namespace hx

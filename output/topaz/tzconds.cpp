@@ -10,6 +10,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/lsdyna/loadcards.h"
 #include "output/nike/nkcards.h"
 #include "output/topaz/tzsections.h"
@@ -119,7 +120,8 @@ Cardgroup facesection(const Tzdeck& d, const Facesection& s) {
   Cardgroup g;
   const Mergedmesh& mesh = d.m();
   const bool older = d.kind == Tzkind::otopaz3d, two = d.two();
-  hxint degenerate = 0, warned = 0;
+  Warnlimit degenerate;
+  hxint warned = 0;
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
@@ -163,7 +165,7 @@ Cardgroup facesection(const Tzdeck& d, const Facesection& s) {
     if (warned < 10) lcdcheck(s.curvetext, f[Fc4w::kind], warned);
     if (&s != &fluxfaces && warned < 10) lcdcheck(s.curvetext, f[7], warned);
   }
-  if (degenerate > 10) putmsgtext(" There were " + fmti(degenerate, 9) + s.total);
+  degenerate.close(" There were " + fmti(degenerate.count(), 9) + s.total);
   return g;
 }
 
@@ -176,7 +178,7 @@ Cardgroup tzradbc(const Tzdeck& d) { return facesection(d, radfaces); }
 Cardgroup tzenclfaces(const Tzdeck& d, int mode) {
   Cardgroup g;
   const Mergedmesh& mesh = d.m();
-  hxint degenerate = 0;
+  Warnlimit degenerate;
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
@@ -195,7 +197,7 @@ Cardgroup tzenclfaces(const Tzdeck& d, int mode) {
     else
       nkadd(g, "(1p,5i5,5x,'    0    0',2i5,e10.3)", {g.cards, c[0], c[1], c[2], c[3], obstructs, f[Fc4w::kind], real(f, 6)});
   }
-  if (degenerate > 10) putmsgtext(" There were " + fmti(degenerate, 9) + " radiation enclosure warning conditions");
+  degenerate.close(" There were " + fmti(degenerate.count(), 9) + " radiation enclosure warning conditions");
   return g;
 }
 
@@ -248,7 +250,7 @@ Tzslides tzslides(const Tzdeck& d) {
       nkadd(g, two ? "(1p,2i8,5x,2e10.3)" : "(1p,2i5,5x,2e10.3)",
             {slaves, masters, mesh.interfaceword(n, 61), mesh.interfaceword(n, 62)});
   }
-  hxint dropped = 0;
+  Warnlimit dropped;
   for (const auto& c : carded) {
     const hxint n = c[0];
     for (hxint side = 0; side <= 1; ++side) {
@@ -262,9 +264,9 @@ Tzslides tzslides(const Tzdeck& d) {
         hxint distinct = 1;
         for (int q = 1; q < 4; ++q) distinct += std::find(k, k + q, k[q]) == k + q ? 1 : 0;
         if (!older && distinct < 3) {
-          if (++dropped <= 10) {
-            putmsgtext(" warning - degenerate slide surface " + fmti(n, 3) + " with nodes");
-            putmsgtext("  " + fmti(k[0], 9) + fmti(k[1], 9) + fmti(k[2], 9) + fmti(k[3], 9));
+          if (dropped.take()) {
+            dropped.say(" warning - degenerate slide surface " + fmti(n, 3) + " with nodes");
+            dropped.say("  " + fmti(k[0], 9) + fmti(k[1], 9) + fmti(k[2], 9) + fmti(k[3], 9));
           }
           continue;
         }
@@ -273,7 +275,7 @@ Tzslides tzslides(const Tzdeck& d) {
       }
     }
   }
-  if (dropped >= 11) putmsgtext(" warning - " + fmti(dropped, 3) + " degenerate slide surfaces removed");
+  dropped.close(" warning - " + fmti(dropped.count(), 3) + " degenerate slide surfaces removed");
   return s;
 }
 

@@ -3,6 +3,7 @@
 #include "output/topaz/tzdeck.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "analysis/options/dynaopts.h"
@@ -13,6 +14,7 @@
 #include "output/dyna/d3deck.h"
 #include "output/nike/nkcards.h"
 #include "output/nike/nkframe.h"
+#include "output/numbergaps.h"
 #include "output/topaz/tzframe.h"
 #include "output/topaz/tzsections.h"
 
@@ -46,13 +48,21 @@ bool tzfits(const Tzdeck& d, int width) {
 
 void tzslidewarnings(const Tzdeck& d) {
   const std::vector<Sisegs> segs = sisegments(d.m());
+  // Every number to the highest is looked at: a run of those without
+  // segments, or of those not defined, is one warning.
+  Numbergaps ignored({[](hxint n) { return " warning - sliding interface " + msgi(n, 4) + " ignored"; },
+                      [](hxint a, hxint b) {
+                        return " warning - sliding interfaces " + std::to_string(a) + " to " + std::to_string(b) + " ignored";
+                      },
+                      [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for sliding interfaces ignored"; }});
+  Numbergaps undefined(slidesurfacegaps());
   for (hxint i = 1; i <= static_cast<hxint>(segs.size()); ++i) {
     const Sisegs& s = segs[static_cast<std::size_t>(i - 1)];
-    if (s.slave4 <= 0 || s.master4 <= 0)
-      putmsgtext(" warning - sliding interface " + fmti(i, 4) + " ignored");
-    else if (d.m().interfaceword(i, 1) == 0.0)
-      putmsgtext(" warning - slide surface " + fmti(i, 3) + " not defined");
+    if (s.slave4 <= 0 || s.master4 <= 0) ignored.add(i);
+    else if (d.m().interfaceword(i, 1) == 0.0) undefined.add(i);
   }
+  ignored.close();
+  undefined.close();
 }
 
 void tzcontrol(Cardgroup& g, int n, std::initializer_list<std::string_view> lines, std::string_view format,

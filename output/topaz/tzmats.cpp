@@ -10,7 +10,7 @@
 #include "core/textfmt.h"
 #include "input/comments.h"
 #include "input/message.h"
-#include "output/curvegaps.h"
+#include "output/numbergaps.h"
 #include "output/lsdyna/loadcards.h"
 #include "output/nike/nkcards.h"
 #include "output/topaz/tzsections.h"
@@ -60,12 +60,20 @@ Cardgroup tzmaterials(const Tzdeck& d) {
     for (hxint k = 0; k < n; ++k) nkline(g, "  ");
   };
   hxint warned = 0;
+  // The deck numbers its materials 1 to the largest: a run of numbers no
+  // material of the deck's types holds is one warning.
+  Numbergaps undefined({[](hxint n) { return " warning - material number " + msgi(n, 4) + " undefined"; },
+                        [](hxint a, hxint b) {
+                          return " warning - material numbers " + std::to_string(a) + " to " + std::to_string(b) +
+                                 " undefined";
+                        },
+                        [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for materials undefined"; }});
   for (hxint m = 1; m <= mats.count; ++m) {
     const hxint type = mats.header(m, Matint::model);
     if (type < 1 || type > 4) {
       nkadd(g, "(1p,2i5,3e10.3,i5,e10.3,i5)", {m, hxint{1}, 1.0, 1.0, 1.0, hxint{0}, 1.0, hxint{0}});
       nkline(g, "  ");
-      putmsgtext(" warning - material number " + fmti(m, 4) + " undefined");
+      undefined.add(m);
       values(g, {1.0, 1.0});
       if (older) blanks(6);
       continue;
@@ -100,6 +108,7 @@ Cardgroup tzmaterials(const Tzdeck& d) {
     // The older deck gives every material seven lines after its heading.
     if (older) blanks(7 - lines);
   }
+  undefined.close();
   return g;
 }
 
@@ -109,7 +118,7 @@ Tzcurves tzcurves(const Tzdeck& d) {
   const Mergedcurves& lc = d.m().curves;
   // A number past the four columns of the warning is said whole.
   curvegaps(lc, {[](hxint n) {
-                   return " warning - generating trivial load curve number " + (n < 10000 ? fmti(n, 4) : std::to_string(n));
+                   return " warning - generating trivial load curve number " + msgi(n, 4);
                  },
                  [](hxint a, hxint b) {
                    return " warning - generating trivial load curves " + std::to_string(a) + " to " + std::to_string(b);

@@ -52,7 +52,7 @@ Cardgroup es3dlines(const Mergedmesh& mesh, const std::string&) {
   for (hxint i = 1; i <= static_cast<hxint>(segs.size()); ++i) {
     const Sisegs& s = segs[static_cast<std::size_t>(i - 1)];
     if (s.slave4 > 0 && s.master4 > 0 && mesh.interfaceword(i, 1) == 0.0)
-      putmsgtext(" warning - slide surface " + fmti(i, 3) + " not defined");
+      putmsgtext(" warning - slide surface " + msgi(i, 3) + " not defined");
   }
   Tzframe f = tzframe(d);
 

@@ -5,6 +5,7 @@
 
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "part/precstore.h"
 #include "partphase/holes/holemark.h"
 
@@ -47,7 +48,7 @@ hxint faceprojlookup(const hxint region[6]) {
 }
 
 void holereport() {
-  hxint failed = 0;
+  Warnlimit failed;
   for (const Precitem item : precwalk(Plist::holes)) {
     const Precrec r;
     const int entry = tableentry(item.number);
@@ -55,18 +56,19 @@ void holereport() {
     hxint region[6];
     for (int w = 0; w < 6; ++w) region[w] = r[Regionw::i1 + w];
     if (entry == -1 && faceprojlookup(region) != -1) continue;
-    if (++failed > 10) continue;
+    if (!failed.take()) continue;
     std::string line = " warning - cylindrical hole in region ";
     for (int w = 0; w < 6; ++w) line += fmti(region[w], 5);
-    putmsgtext(line);
-    putmsgtext("  with axis through the point" + reals(r, Holew::point));
-    putmsgtext("          in the direction of" + reals(r, Holew::axis));
-    putmsgtext("  with inner and outer radii of " + fmtpe(r[Holew::inner], 13, 6) + " and " +
+    failed.say(line);
+    failed.say("  with axis through the point" + reals(r, Holew::point));
+    failed.say("          in the direction of" + reals(r, Holew::axis));
+    failed.say("  with inner and outer radii of " + fmtpe(r[Holew::inner], 13, 6) + " and " +
                fmtpe(r[Holew::radius], 13, 6));
-    putmsgtext(entry == 0 ? "  failed because region does not contain required space for the hole."
+    failed.say(entry == 0 ? "  failed because region does not contain required space for the hole."
                           : "  failed because the specified face of the mesh is not projected");
   }
-  if (failed > 10) putmsgtext("There were " + fmti(failed, 6) + " hole commands ignored due to errors.");
+  if (failed.over())
+    failed.say("There were " + fmti(failed.count(), 6) + " hole commands ignored due to errors" + failed.notprinted() + ".");
 }
 
 }  // namespace hx

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "geometry/curves/curves3d.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "input/tokens.h"
 #include "partphase/endsteps/centroids.h"
 #include "partphase/sets/namedsets.h"
@@ -77,9 +78,9 @@ void prepare(Esel& s, hxint k) {
 void listsel(Esel& s, hxint k, hxint offset) {
   prepare(s, k);
   const hxint count = setelemcount(k);
-  hxint warnings = 0;
+  Warnlimit warnings;
   char bad[8];
-  const auto warn = [&](hxint v) { putmsgtext(classwarn[k - 1] + fmti(satadd(v, offset), 10)); };
+  const auto warn = [&](hxint v) { Warnlimit::say(classwarn[k - 1] + fmti(satadd(v, offset), 10)); };
   // The operators that add gather the list and add it at once, in its
   // order: the tree the adds one by one would make.
   const bool adds = s.op == Setop::unite || s.op == Setop::replace || s.op == Setop::replaceclass;
@@ -87,7 +88,7 @@ void listsel(Esel& s, hxint k, hxint offset) {
   auto take = [&](hxint v) {
     const hxint e = satadd(v, offset);
     if (e < 1 || e > count) {
-      if (++warnings <= 10) warn(v);
+      if (warnings.take()) warn(v);
       return true;
     }
     if (adds) {
@@ -103,6 +104,7 @@ void listsel(Esel& s, hxint k, hxint offset) {
     return setrunwalk(from, to, take);
   });
   esetaddinorder(s.t, k, added, 1);
+  warnings.close(" warning - there were " + msgi(warnings.count(), 8) + " warnings from eset");
   if (end == Listend::abandoned) return;
   finish(s);
   if (end == Listend::badword) setbadterm(bad);

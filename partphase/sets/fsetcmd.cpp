@@ -14,6 +14,7 @@
 
 #include "geometry/facets/orienttri.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "input/tokens.h"
 #include "input/xform.h"
 #include "partphase/sets/namedsets.h"
@@ -50,7 +51,7 @@ struct Fsel {
   hxint t = 0;
   Setop op = Setop::none;
   hxint offset = 0;
-  hxint warnings = 0;
+  Warnlimit warnings;
   std::array<hxint, 5> count{};  // elements of each kind
   // The marked codes of each element of each kind, from 1: bit 0 a shell
   // code, bit f a brick's face f.
@@ -88,12 +89,12 @@ bool codelist(Fsel& s, int c) {
     stop = true;
     return false;
   };
-  const auto warn = [&](hxint v) { putmsgtext(kindwarn[k - 1] + fmti(satadd(v, s.offset), 8) + " does not exist"); };
+  const auto warn = [&](hxint v) { Warnlimit::say(kindwarn[k - 1] + fmti(satadd(v, s.offset), 8) + " does not exist"); };
   auto take = [&](hxint v) {
     if (v < 1) return refuse();
     const hxint e = satadd(v, s.offset);
     if (e < 1 || e > count) {
-      if (++s.warnings <= 10) warn(v);
+      if (s.warnings.take()) warn(v);
       return true;
     }
     if (s.op == Setop::subtract) removeface(s, c, e);
@@ -339,7 +340,7 @@ void fsetcmd() {
     if (s.op == Setop::replace) fsetempty(s.t, 0);
     if (s.op == Setop::intersect) keepmarked(s);
     else addmarked(s, m);
-    if (s.warnings > 10) putmsgtext(" warning - there were " + fmti(s.warnings, 8) + " warnings from fset");
+    s.warnings.close(" warning - there were " + fmti(s.warnings.count(), 8) + " warnings from fset");
   }
 }
 

@@ -8,6 +8,7 @@
 #include "core/brickshape.h"
 #include "core/elemgeom.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "input/tokens.h"
 #include "part/meshcounts.h"
 
@@ -107,7 +108,8 @@ void nearelem(bool print, hxint& number, hxint& status) {
   const Setmesh m = setmesh();
   const Vec3 point{p[0], p[1], p[2]};
   double best = 3.16e18;
-  hxint ties = 0, invalid = 0, counted = 0;
+  hxint ties = 0, counted = 0;
+  Warnlimit invalid;
   setelems(k->kind, m, [&](const Setelem& e) {
     // Beams count only with all their nodes, a brick with its first.
     if (e.kind == 5 && (e.nodes[0] <= 0 || e.nodes[1] <= 0)) return;
@@ -126,7 +128,7 @@ void nearelem(bool print, hxint& number, hxint& status) {
       valid = brickcentre(m, e, c);
     }
     if (!valid) {
-      if (++invalid <= 10) putmsgtext(" warning - element number " + fmti(counted, 9) + " is invalid");
+      if (invalid.take()) invalid.say(" warning - element number " + fmti(counted, 9) + " is invalid");
       return;
     }
     const double d = norm2(c - point);
@@ -141,7 +143,7 @@ void nearelem(bool print, hxint& number, hxint& status) {
   if (print && number > 0) putmsgtext("  nearest " + kind3 + " element is " + fmti(number, 10));
   if (print && ties > 1)
     putmsgtext(" warning - there were " + fmti(ties - 1, 6) + " additional elements with the same distance");
-  if (invalid > 10) putmsgtext(" There were " + fmti(invalid, 9) + " invalid elements encountered");
+  invalid.close(" There were " + fmti(invalid.count(), 9) + " invalid elements encountered");
 }
 
 }  // namespace hx

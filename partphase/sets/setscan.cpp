@@ -20,6 +20,7 @@
 #include "graphics/view/scenebox.h"
 #include "graphics/wireframe/drawset.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "input/tokens.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
@@ -320,7 +321,7 @@ bool walkrange(hxint a, hxint b, Setrange r, const Take& take, const Past& past,
 
 }  // namespace
 
-bool setwarnrun(hxint from, hxint to, hxint& warnings, bool positive,
+bool setwarnrun(hxint from, hxint to, Warnlimit& warnings, bool positive,
                 const std::function<void(hxint)>& warn) {
   const bool up = to >= from;
   if (positive && from < 1) return false;
@@ -328,13 +329,12 @@ bool setwarnrun(hxint from, hxint to, hxint& warnings, bool positive,
   const bool cut = positive && to < 1;
   const hxint last = cut ? 1 : to;
   for (hxint v = from;; v += up ? 1 : -1) {
-    if (warnings >= 10) {
+    if (warnings.count() >= Warnlimit::printed) {
       // The rest are only counted.
-      warnings = satadd(warnings, satadd(up ? satsub(last, v) : satsub(v, last), 1));
+      warnings.countmore(satadd(up ? satsub(last, v) : satsub(v, last), 1));
       break;
     }
-    ++warnings;
-    warn(v);
+    if (warnings.take()) warn(v);
     if (v == last) break;
   }
   return !cut;

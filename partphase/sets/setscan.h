@@ -22,6 +22,7 @@
 #include "core/types.h"
 #include "core/vec3.h"
 #include "geometry/surfaces/surftable.h"
+#include "input/warnlimit.h"
 
 namespace hx {
 
@@ -113,9 +114,10 @@ bool setrunwalk(hxint from, hxint to, F&& f) {
 }
 // A run from, to (in the walk's order) of numbers that name nothing, each
 // a warning as if it came alone: counted in warnings (held at its top) and
-// given to warn while the count is at most 10. With positive, a number
-// below 1 ends the run: false then, after the warnings of those before it.
-bool setwarnrun(hxint from, hxint to, hxint& warnings, bool positive,
+// given to warn (which says its line through Warnlimit::say) among the
+// first ten. With positive, a number below 1 ends the run: false then,
+// after the warnings of those before it.
+bool setwarnrun(hxint from, hxint to, Warnlimit& warnings, bool positive,
                 const std::function<void(hxint)>& warn);
 // The numbers of a list that name 1..count once offset is added to them.
 Setrange setrangeof(hxint count, hxint offset);

@@ -90,12 +90,14 @@ hxint naslsys(const Nassys& s) {
 
 bool naswarnwanted() {
   if (st().warnings < naswarnshown) return true;
+  // Past those printed a warning is counted for the end of the run alone.
   ++st().warnings;
+  countmsg(Msgcount::warning);
   return false;
 }
 
 void naspropwarn(std::string_view line1, std::string_view line2) {
-  if (st().warnings++ >= naswarnshown) return;
+  if (st().warnings++ >= naswarnshown) return countmsg(Msgcount::warning);
   putmsgtext(line1);
   if (!line2.empty()) putmsgtext(line2);
 }

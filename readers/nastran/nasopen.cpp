@@ -16,6 +16,7 @@
 #include "core/wordops.h"
 #include "core/workspace.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "part/exclparts.h"
 #include "readers/frame/cardfile.h"
 #include "readers/frame/meshreaders.h"
@@ -40,6 +41,7 @@ class Firstpass {
   // most naserrshown, the rest of the entry passed over.
   bool fail(const std::string& msg, hxint line) {
     if (++errors <= naserrshown) putmsgtext(msg + fmti(line, 8));
+    else countmsg(Msgcount::error);
     s_.skiprest();
     return false;
   }
@@ -138,6 +140,7 @@ bool Firstpass::cord2(char form) {
   Nasentry c;
   if (!s_.more(c)) {
     if (++errors <= naserrshown) putmsgtext(" error - missing second card of " + n + " at line " + fmti(e.line, 8));
+    else countmsg(Msgcount::error);
     return false;
   }
   if (!nasrule(c, 2, 4, "R")) return coords(c.line);
@@ -636,7 +639,7 @@ void rdnastranscan(hxint& status) {
   if (n.exclude) exclroom(parmget(parm::nparts));
   if (pass.errors > naserrshown)
     putmsgtext(" There were " + fmti(pass.errors, 8) + " errors in the NASTRAN file" +
-               nasnotprinted(pass.errors, naserrshown));
+               notprinted(pass.errors, naserrshown));
   status = 0;
 }
 

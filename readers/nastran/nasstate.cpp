@@ -7,12 +7,9 @@
 
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 
 namespace hx {
-
-std::string nasnotprinted(hxint count, hxint shown) {
-  return count > shown ? ", " + std::to_string(count - shown) + " not printed" : std::string();
-}
 
 Nassweep::Nassweep(std::initializer_list<std::string_view> names) {
   readers::nasstate.bulk.rewind();
@@ -42,7 +39,8 @@ bool Nassweep::next() {
 
 void nasdisasmwarn(const Nasentry& e, hxint line) {
   Nasstate& n = readers::nasstate;
-  if (n.disasm++ >= naswarnshown) return;
+  // Past those printed a warning is counted for the end of the run alone.
+  if (n.disasm++ >= naswarnshown) return countmsg(Msgcount::warning);
   const std::string_view name = e.str(1);
   std::string card(name.substr(0, name.find_last_not_of(' ') + 1));
   if (e.is(2, naskind::integer)) card += " " + std::to_string(e.ival[1]);
@@ -54,7 +52,7 @@ void nasdisasmcount() {
   const Nasstate& n = readers::nasstate;
   if (n.disasm > naswarnshown)
     putmsgtext(" There were " + fmti(n.disasm, 8) + " warnings during disassembly of NASTRAN file " + n.name +
-               nasnotprinted(n.disasm, naswarnshown));
+               notprinted(n.disasm, naswarnshown));
 }
 
 bool nasrule(const Nasentry& e, int from, int to, std::string_view rule) {

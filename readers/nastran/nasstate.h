@@ -78,10 +78,6 @@ inline constexpr hxint naswarnmax = 10;
 // The messages of each kind printed at most: the errors counted first,
 // the warnings counted after the test.
 inline constexpr hxint naserrshown = naswarnmax, naswarnshown = naswarnmax + 1;
-// The tail of a count's summary line: ", n not printed" for the messages
-// beyond those printed (none: empty), so that the line and the messages a
-// run counts agree.
-std::string nasnotprinted(hxint count, hxint shown);
 
 struct Nasstate {
   Nasbulk bulk;

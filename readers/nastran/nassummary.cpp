@@ -13,6 +13,7 @@
 #include "core/workspace.h"
 #include "input/cmdline.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "part/exclparts.h"
 #include "part/meshcounts.h"
 #include "readers/nastran/nassweeps.h"
@@ -133,7 +134,7 @@ void nassummary(bool firstbuild) {
   }
   if (n.warnings > 0)
     putmsgtext(" There were " + fmti(n.warnings, 8) + " warning conditions from the NASTRAN deck" +
-               nasnotprinted(n.warnings, naswarnshown));
+               notprinted(n.warnings, naswarnshown));
   nasdisasmcount();
   if (n.cvtab) cvtables(n);
   (void)firstbuild;

@@ -296,7 +296,7 @@ TEST(Slidedir, UndefinedAndOutOfRangeRecords) {
   EXPECT_EQ(list(1, 0).size(), 0u);
   EXPECT_EQ(list(1, 1), (std::vector<hxint>{5, 6, 7, 8}));
   EXPECT_EQ(dir(1, Sirw::mseg4), 1);
-  EXPECT_NE(s.out.find("         15 warning conditions encountered in creating this summary\n"), std::string::npos)
+  EXPECT_NE(s.out.find("         15 warning conditions encountered in creating this summary, 5 not printed\n"), std::string::npos)
       << s.out;
   EXPECT_EQ(dir(4, Sirw::sstart), 1 + 11) << "the end starts of the table";
 }

@@ -142,9 +142,11 @@ TEST_F(EndrunTest, CountsAndVerdict) {
        {"       0 OUTPUT FILE(S) WRITTEN", "       3 ERROR(S)", "  ERROR TERMINATION"},
        {"end", "c      0 OUTPUT FILE(S) WRITTEN", "c      3 ERROR(S)", "c  ERROR TERMINATION"}},
       {3, 0, 0, 0, 2, {"       0 OUTPUT FILE(S) WRITTEN"}, {"end", "c      0 OUTPUT FILE(S) WRITTEN"}},
-      {1, 1234567, 0, 0, 0,
-       {"  ****** OUTPUT FILE(S) WRITTEN", "  NORMAL TERMINATION"},
-       {"end", "c ****** OUTPUT FILE(S) WRITTEN", "c  NORMAL TERMINATION"}},
+      // A count wider than its six columns is named whole: a million
+      // warnings of a flood counted one by one.
+      {1, 1234567, 0, 2345678, 0,
+       {"  1234567 OUTPUT FILE(S) WRITTEN", "  2345678 WARNING(S)", "  NORMAL TERMINATION"},
+       {"end", "c 1234567 OUTPUT FILE(S) WRITTEN", "c 2345678 WARNING(S)", "c  NORMAL TERMINATION"}},
   };
   for (const Case& c : cases) {
     fresh();

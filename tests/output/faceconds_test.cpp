@@ -68,12 +68,12 @@ TEST(Faceconds, CollapsedQuadraticFaceTurnsItsMidSides) {
   for (const Case& k : cases) {
     hxint c[4] = {k.corners[0], k.corners[1], k.corners[2], k.corners[3]};
     hxint m[4] = {11, 22, 33, 44};
-    hxint counter = 0;
+    Warnlimit counter;
     int st = 0;
     (void)hxtest::capturefd(1, [&] { degenquadwarn(c, m, counter, "degenerate face"); }, st);
     EXPECT_EQ((std::array<hxint, 4>{c[0], c[1], c[2], c[3]}), k.cornersout);
     EXPECT_EQ((std::array<hxint, 4>{m[0], m[1], m[2], m[3]}), k.midsout);
-    EXPECT_EQ(counter, 0);
+    EXPECT_EQ(counter.count(), 0);
   }
 }
 

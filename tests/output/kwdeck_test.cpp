@@ -346,7 +346,7 @@ TEST_F(KwdeckTest, TheSameDeckOnOneThreadAndOnEight) {
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
   EXPECT_EQ(d.solids.size(), 140608u + 1000u + 216u);
   EXPECT_NE(eight.find("*ELEMENT_TSHELL"), std::string::npos);
-  EXPECT_NE(std::find(printed.begin(), printed.end(), " There are     1000 bad solid element conditions"),
+  EXPECT_NE(std::find(printed.begin(), printed.end(), " There are     1000 bad solid element conditions, 990 not printed"),
             printed.end());
 }
 
@@ -565,7 +565,7 @@ TEST_F(KwdeckTest, TriangularAndDegenerateShells) {
   std::vector<std::string> want{" creating LS-DYNA KEYWORD input deck",
                                 " warning - shell element        4 is degenerate"};
   for (int e = 5; e <= 14; ++e) want.push_back(" warning - shell element " + hx::fmti(e, 8) + " is degenerate");
-  want.push_back(" there are       12 bad shell element conditions");
+  want.push_back(" there are       12 bad shell element conditions, 2 not printed");
   EXPECT_EQ(printed, want);
   const Deck d = hxtest::readdeck(text);
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();

@@ -67,20 +67,22 @@ TEST_F(Meshsvc, CollapsedFaces) {
   };
   for (const Case& c : cases) {
     hxint nodes[4] = {c.in[0], c.in[1], c.in[2], c.in[3]};
-    hxint counter = 0;
+    Warnlimit counter;
     const std::vector<std::string> out = captured([&] { degenfacewarn(nodes, counter, "degenerate face"); });
     EXPECT_EQ((std::array<hxint, 4>{nodes[0], nodes[1], nodes[2], nodes[3]}), c.out) << c.in[0] << c.in[1];
-    EXPECT_EQ(counter, c.reported ? 1 : 0);
+    EXPECT_EQ(counter.count(), c.reported ? 1 : 0);
     EXPECT_EQ(out.size(), c.reported ? 2u : 0u);
   }
-  hxint face[4] = {5, 7, 5, 9}, counter = 0;
+  hxint face[4] = {5, 7, 5, 9};
+  Warnlimit counter;
   std::vector<std::string> out = captured([&] { degenfacewarn(face, counter, "degenerate face   "); });
   EXPECT_EQ(out, (std::vector<std::string>{" warning - degenerate face", "          5        7        5        9"}));
   // The eleventh is counted, not printed; a long text is cut at 100 columns.
-  counter = 10;
+  counter = Warnlimit{};
+  counter.countmore(10);
   EXPECT_TRUE(captured([&] { degenfacewarn(face, counter, "x"); }).empty());
-  EXPECT_EQ(counter, 11);
-  counter = 0;
+  EXPECT_EQ(counter.count(), 11);
+  counter = Warnlimit{};
   out = captured([&] { degenfacewarn(face, counter, std::string(100, 'a')); });
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[0], " warning - " + std::string(89, 'a'));

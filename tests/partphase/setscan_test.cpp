@@ -107,12 +107,13 @@ TEST(Setscan, RunsOfNumbersThatNameNothing) {
       {12, 3, 8, true, "12 11 ", 18, true},
   };
   for (const Case& c : cases) {
-    hxint warnings = c.before;
+    Warnlimit warnings;
+    warnings.countmore(c.before);
     std::string warned;
     const bool goes = setwarnrun(c.from, c.to, warnings, c.positive,
                                  [&](hxint v) { warned += std::to_string(v) + " "; });
     EXPECT_EQ(warned, c.warned) << c.from << " .. " << c.to;
-    EXPECT_EQ(warnings, c.after) << c.from << " .. " << c.to;
+    EXPECT_EQ(warnings.count(), c.after) << c.from << " .. " << c.to;
     EXPECT_EQ(goes, c.goes) << c.from << " .. " << c.to;
   }
 }

@@ -1,5 +1,6 @@
-// The warnings of the load-curve numbers without points: one a run of
-// numbers, ten at most and a closing line.
+// The warnings of the numbers a deck writes though nothing defines them
+// (here the load-curve numbers without points): one a run of numbers, ten
+// at most and a closing line with those not printed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "core/mergedmesh.h"
-#include "output/curvegaps.h"
+#include "output/numbergaps.h"
 #include "tests/support/capture.h"
 
 namespace {
@@ -23,13 +24,13 @@ std::vector<std::string> said(const std::string& pattern) {
   Mergedcurves lc;
   lc.count = static_cast<hxint>(pattern.size());
   lc.headers = headers;
-  const Curvegaptexts texts{[](hxint n) { return "one " + std::to_string(n); },
+  const Gaptexts texts{[](hxint n) { return "one " + std::to_string(n); },
                             [](hxint a, hxint b) { return "run " + std::to_string(a) + " " + std::to_string(b); },
                             [](hxint k) { return "total " + std::to_string(k); }};
   return hxtest::msglines([&] { curvegaps(lc, texts); });
 }
 
-TEST(Curvegaps, RunsOfNumbersWithoutPoints) {
+TEST(Numbergaps, RunsOfNumbersWithoutPoints) {
   using Lines = std::vector<std::string>;
   struct Case {
     std::string pattern;
@@ -45,7 +46,8 @@ TEST(Curvegaps, RunsOfNumbersWithoutPoints) {
       {std::string(99999, '.').append("2"), {"run 1 99999"}},
       // Twelve gaps: ten said, the others counted in the closing line.
       {".2.2.2.2.2.2.2.2.2.2.2..2",
-       {"one 1", "one 3", "one 5", "one 7", "one 9", "one 11", "one 13", "one 15", "one 17", "one 19", "total 12"}},
+       {"one 1", "one 3", "one 5", "one 7", "one 9", "one 11", "one 13", "one 15", "one 17", "one 19",
+        "total 12, 2 not printed"}},
   };
   for (const Case& c : cases) EXPECT_EQ(said(c.pattern), c.lines) << c.pattern;
 }

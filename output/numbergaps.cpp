@@ -1,0 +1,44 @@
+// The warnings of the numbers a deck writes though nothing defines them:
+// see numbergaps.h.
+#include "output/numbergaps.h"
+
+#include "core/textfmt.h"
+
+namespace hx {
+
+void Numbergaps::add(hxint n) {
+  if (first_ != 0 && n == last_ + 1) {
+    last_ = n;
+    return;
+  }
+  flush();
+  first_ = last_ = n;
+}
+
+void Numbergaps::flush() {
+  if (first_ == 0) return;
+  if (said_.take()) said_.say(first_ == last_ ? texts_.one(first_) : texts_.run(first_, last_));
+  first_ = last_ = 0;
+}
+
+void Numbergaps::close() {
+  flush();
+  said_.close(texts_.total(said_.count()));
+}
+
+Gaptexts slidesurfacegaps() {
+  return {[](hxint n) { return " warning - slide surface " + msgi(n, 3) + " not defined"; },
+          [](hxint a, hxint b) {
+            return " warning - slide surfaces " + std::to_string(a) + " to " + std::to_string(b) + " not defined";
+          },
+          [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for slide surfaces not defined"; }};
+}
+
+void curvegaps(const Mergedcurves& lc, const Gaptexts& texts) {
+  Numbergaps gaps(texts);
+  for (hxint n = 1; n <= lc.count; ++n)
+    if (!lc.defined(n)) gaps.add(n);
+  gaps.close();
+}
+
+}  // namespace hx

@@ -1,0 +1,49 @@
+// The warnings of the numbers below the highest that a deck writes though
+// nothing defines them (load curves without points, materials of no type,
+// interfaces not defined), which the decks that number every one write as a
+// default: a run of them is one warning, so that a single curve numbered
+// 100000 says one line, not 99,999; ten warnings printed, the others
+// counted in a closing line.
+#pragma once
+
+#include <string>
+
+#include "core/mergedmesh.h"
+#include "core/types.h"
+#include "input/warnlimit.h"
+
+namespace hx {
+
+// The texts of a deck's warnings: of one number n, of the numbers first to
+// last, and the closing line of count warnings in all.
+struct Gaptexts {
+  std::string (*one)(hxint n);
+  std::string (*run)(hxint first, hxint last);
+  std::string (*total)(hxint count);
+};
+
+// The numbers warned of, given in increasing order as a deck's loop meets
+// them: each run said when the next number is not the one after it.
+class Numbergaps {
+ public:
+  explicit Numbergaps(const Gaptexts& texts) : texts_(texts) {}
+  void add(hxint n);
+  // The last run said, then the closing line.
+  void close();
+
+ private:
+  void flush();
+  Gaptexts texts_;
+  Warnlimit said_;
+  hxint first_ = 0, last_ = 0;  // the run not said yet (first_ 0: none)
+};
+
+// Says the runs of curve numbers 1 .. lc.count without points, in order.
+void curvegaps(const Mergedcurves& lc, const Gaptexts& texts);
+
+// The texts of the interfaces a deck writes though they are not defined
+// (" warning - slide surface N not defined"), of the decks that number
+// every interface to the highest.
+Gaptexts slidesurfacegaps();
+
+}  // namespace hx
