@@ -1059,21 +1059,21 @@ void deckcheck(const Mergedmesh& mesh) {
   // A brick right-handed at its centre but not at some corner, or flat
   // (where its writer did not say so itself): no turning mends it.
   if (const hxint folded = s.folded + (flatsgiven ? 0 : s.flat); folded > 0)
-    putmsgtext(" warning - " + fmti(folded, 8) + " solid elements are folded: a corner's Jacobian is not positive");
+    putmsgtext(" warning - " + msgi(folded, 8) + " solid elements are folded: a corner's Jacobian is not positive");
   // Nor one folded or flat between its nodes, where the analysis measures
   // it.
   if (s.qfolded > 0)
-    putmsgtext(" warning - " + fmti(s.qfolded, 8) +
+    putmsgtext(" warning - " + msgi(s.qfolded, 8) +
                " quadratic solid elements are folded: a Jacobian at a node or an integration point is not positive");
   // Bricks that share a face with two others lie across each other.
   if (s.overheld > 0)
-    putmsgtext(" warning - " + fmti(s.overheld, 8) + " faces are held by more than two solid elements: elements overlap");
+    putmsgtext(" warning - " + msgi(s.overheld, 8) + " faces are held by more than two solid elements: elements overlap");
   // The rounding of the deck's reals, not the mesh, moved these.
   const std::string rounds = said != nullptr ? std::string(said)
                                              : "the " + std::to_string(figures) +
                                                    " significant figures of the deck change by more than a tenth: give"
                                                    " more with ndigits";
-  if (s.moved > 0) putmsgtext(" warning - " + fmti(s.moved, 8) + " nodes end edges that " + rounds);
+  if (s.moved > 0) putmsgtext(" warning - " + msgi(s.moved, 8) + " nodes end edges that " + rounds);
   // And these turn corners past straight: said in the words of what
   // rounds and what to do ("<what rounds> change by more than a tenth:
   // <what to do>").
@@ -1082,7 +1082,7 @@ void deckcheck(const Mergedmesh& mesh) {
     const std::size_t at = rounds.find(change);
     const std::string what = at == std::string::npos ? rounds : rounds.substr(0, at);
     const std::string todo = at == std::string::npos ? std::string{} : rounds.substr(at + change.size());
-    putmsgtext(" warning - " + fmti(s.turned, 8) + " nodes are corners of shells that " + what +
+    putmsgtext(" warning - " + msgi(s.turned, 8) + " nodes are corners of shells that " + what +
                " turn past straight" + todo);
   }
 }

@@ -54,12 +54,12 @@ void contactnodes(hxint n, std::vector<std::int64_t>& marks) {
     if (m <= 0) continue;
     const hxint iface = rec[1];
     if (check && n == 1 && iface > mesh.interfaces) {
-      checks.invalid.warn(" warning - sliding interface " + fmti(iface, 10) + " not defined");
+      checks.invalid.warn(" warning - sliding interface " + msgi(iface, 10) + " not defined");
     }
     if (iface == n && m - 1 < 64 * static_cast<hxint>(marks.size())) bfput1(marks.data(), m - 1, 1);
   }
   if (check && n == mesh.interfaces && checks.invalid.count() != 0)
-    checks.invalid.say(" warning - there were " + fmti(checks.invalid.count(), 6) + " nodes with invalid sliding interfaces" +
+    checks.invalid.say(" warning - there were " + msgi(checks.invalid.count(), 6) + " nodes with invalid sliding interfaces" +
                        checks.invalid.notprinted());
 }
 
@@ -87,7 +87,7 @@ void uncarriedinterfaces(std::string_view deck, bool (*carried)(hxint type)) {
     const hxint type = static_cast<hxint>(std::lround(mesh.interfaceword(n, 1)));
     if (type == 0 || members[static_cast<std::size_t>(n)] == 0 || carried(type)) continue;
     const std::string_view name = sidtypename(type);
-    putmsgtext(" warning - sliding interface " + fmti(n, 8) + (name.empty() ? "" : " (" + std::string(name) + ")") +
+    putmsgtext(" warning - sliding interface " + msgi(n, 8) + (name.empty() ? "" : " (" + std::string(name) + ")") +
                " is not written: the " + std::string(deck) + " deck has no card for it");
   }
 }
@@ -432,7 +432,7 @@ Ownmaterials::Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own
   for (hxint m = 1; m <= mats.count; ++m) {
     const Outcode c = mats.definedby(m);
     if (c == Outcode::none || std::find(own.begin(), own.end(), c) != own.end()) continue;
-    if (warn) putmsgtext(" warning - material " + fmti(m, 8) + " not defined");
+    if (warn) putmsgtext(" warning - material " + msgi(m, 8) + " not defined");
     if (!copied_) {
       headers_.assign(mats.headers.begin(), mats.headers.end());
       params_.assign(mats.params.begin(), mats.params.end());

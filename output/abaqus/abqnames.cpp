@@ -106,7 +106,7 @@ std::string Abqnames::own(Abqspace s, std::string_view name) const {
 }
 
 void Abqnames::summary() const {
-  warnings_.close(" warning - there were " + fmti(warnings_.count(), 8) + " set names of the deck changed");
+  warnings_.close(" warning - there were " + msgi(warnings_.count(), 8) + " set names of the deck changed");
 }
 
 }  // namespace hx

@@ -142,11 +142,11 @@ std::vector<std::int32_t> alesolidorder(const Mergedmesh& mesh) {
     if (b.mat <= 0 || b.nodes[0] == 0) return;
     hxint n[8];
     if (!alesolid(mesh, xyz, b, n) && degenerate.take())
-      degenerate.say(" warning - solid element number " + fmti(static_cast<hxint>(keyed.size()) + 1, 8) + " is degenerate");
+      degenerate.say(" warning - solid element number " + msgi(static_cast<hxint>(keyed.size()) + 1, 8) + " is degenerate");
     keyed.push_back({rank.try_emplace(b.mat, static_cast<std::int32_t>(rank.size())).first->second,
                      static_cast<std::int32_t>(r)});
   });
-  degenerate.close(" warning - there were " + fmti(degenerate.count(), 8) + " degenerate solid elements");
+  degenerate.close(" warning - there were " + msgi(degenerate.count(), 8) + " degenerate solid elements");
   std::vector<std::int32_t> byrank(rank.size());
   {
     std::int32_t k = 0;
@@ -303,17 +303,17 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
       ++number;
       const hxint n1 = nd.merged(rec[Bm2w::nodes]), n2 = nd.merged(rec[Bm2w::nodes + 1]);
       hxint n3 = rec[Bm2w::orient] > 0 ? nd.merged(rec[Bm2w::orient]) : 0;
-      if (n1 == n2 && bad.take()) bad.say(" warning - beam element " + fmti(number, 8) + " is degenerate");
+      if (n1 == n2 && bad.take()) bad.say(" warning - beam element " + msgi(number, 8) + " is degenerate");
       if (n3 == 0) {
         const double p[3] = {std::bit_cast<double>(rec[17]), std::bit_cast<double>(rec[18]), std::bit_cast<double>(rec[19])};
         if (p[0] != unset && p[1] != unset && p[2] != unset) n3 = nout + ++nextra;
-        else if (bad.take()) bad.say(" warning - beam element " + fmti(number, 8) + " has no orientation node");
+        else if (bad.take()) bad.say(" warning - beam element " + msgi(number, 8) + " has no orientation node");
       }
       double sv[4];
       for (int q = 0; q < 4; ++q) sv[q] = std::max(0.0, std::bit_cast<double>(rec[Bm2w::sect + q]));
       card("(1p,5(1x,i10),4(1x,e8.2))", {number, rec[Bm2w::mat], n1, n2, n3, sv[0], sv[1], sv[2], sv[3]});
     }
-    bad.close(" there are " + fmti(bad.count(), 8) + " bad beam element conditions");
+    bad.close(" there are " + msgi(bad.count(), 8) + " bad beam element conditions");
   }
   // The shells, a triangle's repeated corner turned to the last places.
   if (shells > 0) {
@@ -341,7 +341,7 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
         else turn = -1;
       }
       if (distinct < 3 || turn < 0) {
-        if (bad.take()) bad.say(" warning - shell element " + fmti(number, 8) + " is degenerate");
+        if (bad.take()) bad.say(" warning - shell element " + msgi(number, 8) + " is degenerate");
         turn = 0;
       }
       hxint cc[4];
@@ -352,7 +352,7 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
       }
       card("(1p,i10,1x,i10,4(1x,i10),/,4(1x,e10.3))", {number, f4[Fc4w::mat], cc[0], cc[1], cc[2], cc[3], tt[0], tt[1], tt[2], tt[3]});
     }
-    bad.close(" there are " + fmti(bad.count(), 8) + " bad shell element conditions");
+    bad.close(" there are " + msgi(bad.count(), 8) + " bad shell element conditions");
   }
   putsection(deck, con.symm);
   ale3dloads(mesh, deck, loads);

@@ -56,9 +56,9 @@ void walls(const Mergedmesh& mesh, Alesection& s) {
     ++s.cards;
   }
   if (!w.invalid.empty())
-    putmsgtext(" warning - " + fmti(static_cast<hxint>(w.invalid.size()), 8) +
+    putmsgtext(" warning - " + msgi(static_cast<hxint>(w.invalid.size()), 8) +
                " stonewall nodes name no stonewall: they are left out");
-  if (w.lost > 0) putmsgtext(" warning - " + fmti(w.lost, 8) + " stonewall nodes not in the deck are left out");
+  if (w.lost > 0) putmsgtext(" warning - " + msgi(w.lost, 8) + " stonewall nodes not in the deck are left out");
 }
 
 void constraintsets(const Mergedmesh& mesh, Alesection& s) {
@@ -68,7 +68,7 @@ void constraintsets(const Mergedmesh& mesh, Alesection& s) {
     const std::vector<hxint> nodes = jointmergednodes(mesh, j);
     const auto k = static_cast<hxint>(nodes.size());
     if (k <= 1) {
-      putmsgtext(" warning - nodal constraint set " + fmti(j, 3) + " has only " + fmti(k, 1) + " nodes - ignored");
+      putmsgtext(" warning - nodal constraint set " + msgi(j, 3) + " has only " + msgi(k, 1) + " nodes - ignored");
       continue;
     }
     std::vector<Fmtval> items;
@@ -110,7 +110,7 @@ void interfaces(const Mergedmesh& mesh, Alesection& s) {
     }
     if (!indeck || distinct < 3) {
       if (degenerate.take()) {
-        degenerate.say(" warning - degenerate sliding interface " + fmti(n, 3) + " with nodes");
+        degenerate.say(" warning - degenerate sliding interface " + msgi(n, 3) + " with nodes");
         for (const std::string& l : fmtlines("(2x,4(i9))", {c[0], c[1], c[2], c[3]})) degenerate.say(l);
       }
       continue;
@@ -124,7 +124,7 @@ void interfaces(const Mergedmesh& mesh, Alesection& s) {
     hxint type = static_cast<hxint>(mesh.interfaceword(n, 1));
     double p[3] = {mesh.interfaceword(n, 2), mesh.interfaceword(n, 3), mesh.interfaceword(n, 4)};
     if (type == 0 || type >= 5) {
-      putmsgtext(" warning - slide surface " + fmti(n, 10) + " not defined");
+      putmsgtext(" warning - slide surface " + msgi(n, 10) + " not defined");
       if (type >= 5) p[0] = p[1] = p[2] = 0.0;
       type = 3;
     }
@@ -138,7 +138,7 @@ void interfaces(const Mergedmesh& mesh, Alesection& s) {
       hxint number = 0;
       for (const auto& c : faces) s.add("(5(i10,1x))", {++number, c[0], c[1], c[2], c[3]});
     }
-  degenerate.close(" warning - " + fmti(degenerate.count(), 3) + " degenerate slide surfaces removed");
+  degenerate.close(" warning - " + msgi(degenerate.count(), 3) + " degenerate slide surfaces removed");
 }
 
 }  // namespace
@@ -185,7 +185,7 @@ void ale3dvel0(const Mergedmesh& mesh, Deck& deck, hxint nextra) {
   }
   for (hxint e = 1; e <= nextra; ++e)
     for (const std::string& l : fmtlines("(1p,i10,1x,3(e10.3,1x))", {n + e, 0.0, 0.0, 0.0})) deck.line(l);
-  if (iv.lost > 0) putmsgtext(" warning - " + fmti(iv.lost, 8) + " initial velocities on nodes not in the deck are left out");
+  if (iv.lost > 0) putmsgtext(" warning - " + msgi(iv.lost, 8) + " initial velocities on nodes not in the deck are left out");
 }
 
 }  // namespace hx

@@ -103,7 +103,7 @@ void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
       facearrival(x, y, z, 1, 2, 3, 4, lc, time, p[0], p[1], p[2], p[3], 0);
       card("(1p,i10,1x,4(i10,1x),4(e10.3,1x))", {lc, c[0], c[1], c[2], c[3], p[0], p[1], p[2], p[3]});
     }
-    counter.close(" There were " + fmti(counter.count(), 9) + " pressure warning conditions");
+    counter.close(" There were " + msgi(counter.count(), 9) + " pressure warning conditions");
   }
   if (n.motions > 0)
     for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {

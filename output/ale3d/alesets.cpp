@@ -116,7 +116,7 @@ Alesets alesets(const Mergedmesh& mesh, const std::vector<std::int32_t>& solidat
     a.elems.cards += c;
   }
   if (lost > 0)
-    putmsgtext(" warning - " + fmti(lost, 8) + " members of named sets on solids not in the deck are left out");
+    putmsgtext(" warning - " + msgi(lost, 8) + " members of named sets on solids not in the deck are left out");
   return a;
 }
 

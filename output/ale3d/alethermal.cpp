@@ -65,7 +65,7 @@ void heatgens(const Mergedmesh& mesh, const std::vector<std::int32_t>& solidat, 
     s.add("(i10,1x,i10,1x,a10)", {e, rec[1], real10(real(rec, 2))});
     ++s.cards;
   }
-  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " heat generations on elements not in the deck are left out");
+  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " heat generations on elements not in the deck are left out");
 }
 
 // One face section: the face records of the kinds.
@@ -125,8 +125,8 @@ void faces(const Mergedmesh& mesh, const Facetable* table, Alesection& s, bool (
       for (std::string& line : l) s.lines.push_back(squeezed(std::move(line)));
     }
   }
-  counter.close(" There were " + fmti(counter.count(), 9) + std::string(total));
-  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " thermal faces on nodes not in the deck are left out");
+  counter.close(" There were " + msgi(counter.count(), 9) + std::string(total));
+  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " thermal faces on nodes not in the deck are left out");
 }
 
 }  // namespace

@@ -96,9 +96,9 @@ struct Beampass {
   }
   // Checks the section: none, or one of another type than expected.
   void sectioncheck(hxint e, hxint sec, hxint expect) {
-    if (sec == 0) warn(" warning - beam element " + fmti(e, 8) + " has no cross section");
+    if (sec == 0) warn(" warning - beam element " + msgi(e, 8) + " has no cross section");
     else if (std::lround(sw(sec, 57)) != expect)
-      warn(" warning - beam element " + fmti(e, 8) + " with wrong type of cross section");
+      warn(" warning - beam element " + msgi(e, 8) + " with wrong type of cross section");
   }
 
   void beam4(const Beamrec& b, hxint sec, bool switched, hxint e);
@@ -341,7 +341,7 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
     }
   }
   const hxint e = d.addelement(nodes == 2 ? Anskind::beam2 : Anskind::beam3, r);
-  if (n1 == n2) warn(" warning - beam element " + fmti(e, 8) + " is degenerate");
+  if (n1 == n2) warn(" warning - beam element " + msgi(e, 8) + " is degenerate");
   // The element type and the number of the material's ET card (0: none).
   hxint type = 0, tnum = 0;
   if (iges) {
@@ -349,7 +349,7 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
     if (type == 188 && mesh.mats.headerword(m, hdrnomap) != 0) m = mesh.mats.headerword(m, hdrnomap);
     tnum = d.igestype(m);
   } else if (mesh.mats.paramword(m, wtype) == 0.0 || d.typeof(m) <= 0) {
-    warn(" warning - material number " + fmti(m, 6) + " not defined for beam " + fmti(e, 8));
+    warn(" warning - material number " + msgi(m, 6) + " not defined for beam " + msgi(e, 8));
     type = 1;
   } else {
     type = static_cast<hxint>(std::lround(mesh.mats.paramword(m, wtype)));
@@ -439,7 +439,7 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
   const bool field = !(type == 8 || type == 10 || type == 33 || (type == 4 && k == 0));
   hxint orient = k;
   if (field && k == 0) {
-    if (!pointgiven) warn(" warning - beam element " + fmti(e, 8) + " has no orientation node");
+    if (!pointgiven) warn(" warning - beam element " + msgi(e, 8) + " has no orientation node");
     const double dd[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
     const double pa[3] = {p[0] - a[0], p[1] - a[1], p[2] - a[2]};
     double cc[3] = {pa[1] * dd[2] - pa[2] * dd[1], pa[2] * dd[0] - pa[0] * dd[2], pa[0] * dd[1] - pa[1] * dd[0]};
@@ -448,7 +448,7 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
     if (c2 > 1e-20 * d2) {
       scale = std::sqrt(d2 / c2);
     } else {
-      putmsgtext(" warning - beam element " + fmti(e, 8) + " is degenerate");
+      putmsgtext(" warning - beam element " + msgi(e, 8) + " is degenerate");
     }
     orient = d.ndeck + ++generated;
     deckput("    N," + ansfield(orient + idoffsets.nodes, 8, "the NODE field", "the N commands") + "," + ansreal(0.5 * (a[0] + c[0]) + scale * cc[0], 13, 6) + "," +
@@ -474,7 +474,7 @@ void ansbeamwrite(Ansdeck& d) {
   Beampass p(d, mesh);
   for (hxint r = 1; r <= c.nbeam2; ++r) p.record(beamrec(mesh, 2, r), 2, r);
   for (hxint r = 1; r <= c.nbeam3; ++r) p.record(beamrec(mesh, 3, r), 3, r);
-  p.warnings.close(" there are " + fmti(p.warnings.count(), 8) + " bad beam element conditions");
+  p.warnings.close(" there are " + msgi(p.warnings.count(), 8) + " bad beam element conditions");
 }
 
 }  // namespace hx

@@ -49,7 +49,7 @@ void anscouple(const Ansdeck& d) {
   for (const Nodesetmpc& m : nodesetmpcs(d.mesh)) {
     const std::vector<hxint> nodes = nsetdecknodes(m.set, number);
     if (nodes.size() < 2) {
-      putmsgtext(" warning - MPC " + fmti(m.position, 6) + " with too few nodes and is ignored");
+      putmsgtext(" warning - MPC " + msgi(m.position, 6) + " with too few nodes and is ignored");
       continue;
     }
     for (int dof = 0; dof < 6; ++dof) {
@@ -68,7 +68,7 @@ void anscouple(const Ansdeck& d) {
   }
   for (const Sharedjoint& j : sharedjoints(d.mesh, number)) {
     if (j.nodes.size() < 2) {
-      putmsgtext(" warning - Joint Constraints " + fmti(j.position, 6) + " with too few nodes and is ignored");
+      putmsgtext(" warning - Joint Constraints " + msgi(j.position, 6) + " with too few nodes and is ignored");
       continue;
     }
     const hxint masks[2] = {j.translations, j.rotations};
@@ -93,7 +93,7 @@ void ansceqn(const Ansdeck& d) {
       if (e.kind == 1) {
         const std::vector<hxint> members = nsetdecknodes(t.set, number);
         if (members.empty()) {
-          putmsgtext(" warning - node set " + t.setname + " in mpce " + fmti(e.id, 8) + " is empty, MPCE ignored");
+          putmsgtext(" warning - node set " + t.setname + " in mpce " + msgi(e.id, 8) + " is empty, MPCE ignored");
           empty = true;
           break;
         }

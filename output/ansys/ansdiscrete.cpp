@@ -113,7 +113,7 @@ void ansprings(Ansdeck& d) {
   Warnlimit warnings;
   hxint untyped = 0;
   if (ansysadds.spring[0] <= 0 && ansysadds.spring[1] <= 0)
-    putmsgtext(" warning - " + fmti(listed + numbered, 8) + " springs not written: the deck has no spring material");
+    putmsgtext(" warning - " + msgi(listed + numbered, 8) + " springs not written: the deck has no spring material");
   for (int pass = 1; pass <= 2; ++pass) {
     const hxint g = ansysadds.spring[pass - 1];
     if (g <= 0) continue;
@@ -126,7 +126,7 @@ void ansprings(Ansdeck& d) {
       if (count <= 0) continue;
       double stiffness = 0.0, damping = 0.0;
       if (!surfacevalues(mesh, k, stiffness, damping)) {
-        if (pass == 1) p.report(" warning - spring surface " + fmti(k, 6) + " incorrect for ANSYS");
+        if (pass == 1) p.report(" warning - spring surface " + msgi(k, 6) + " incorrect for ANSYS");
         continue;
       }
       bool first = true;
@@ -139,14 +139,14 @@ void ansprings(Ansdeck& d) {
         const Springfit fit = springfit(pass, m1, r1, m2, r2);
         if (fit == Springfit::skip) continue;
         if (fit == Springfit::report) {
-          p.report(" warning - surface:" + fmti(k, 6) + ", spring:" + fmti(j - before, 6) + " incompatible conditions for ANSYS");
+          p.report(" warning - surface:" + msgi(k, 6) + ", spring:" + msgi(j - before, 6) + " incompatible conditions for ANSYS");
           continue;
         }
         if (a < 1 || b < 1) {
           // An end without a node of the deck: no element names node 0
           // (reported once, in the first pass that would write it).
           if (pass == 1 || springfit(1, m1, r1, m2, r2) != Springfit::write)
-            p.report(" warning - surface:" + fmti(k, 6) + ", spring:" + fmti(j - before, 6) + " incomplete");
+            p.report(" warning - surface:" + msgi(k, 6) + ", spring:" + msgi(j - before, 6) + " incomplete");
           continue;
         }
         if (type <= 0) {
@@ -169,17 +169,17 @@ void ansprings(Ansdeck& d) {
         ends[e] = kind == 2 ? listword(mesh.masspoints, Mergedmesh::masswords, ref, 1) : ref;
       }
       if (ends[0] <= 0 || ends[1] <= 0 || d.index(ends[0]) < 1 || d.index(ends[1]) < 1) {
-        if (pass == 1) p.report(" warning - numbered spring " + fmti(i, 6) + " incomplete");
+        if (pass == 1) p.report(" warning - numbered spring " + msgi(i, 6) + " incomplete");
         continue;
       }
       const hxint k = w(7);
       double stiffness = 0.0, damping = 0.0;
       if (k < 1 || k > surfaces) {
-        if (pass == 1) p.report(" warning - spring " + fmti(i, 6) + " has no properties");
+        if (pass == 1) p.report(" warning - spring " + msgi(i, 6) + " has no properties");
         continue;
       }
       if (!surfacevalues(mesh, k, stiffness, damping)) {
-        if (pass == 1) p.report(" warning - numbered spring " + fmti(i, 6) + " incorrect for ANSYS");
+        if (pass == 1) p.report(" warning - numbered spring " + msgi(i, 6) + " incorrect for ANSYS");
         continue;
       }
       int m1 = 0, r1 = 0, m2 = 0, r2 = 0;
@@ -188,7 +188,7 @@ void ansprings(Ansdeck& d) {
       const Springfit fit = springfit(pass, m1, r1, m2, r2);
       if (fit == Springfit::skip) continue;
       if (fit == Springfit::report) {
-        p.report(" warning - numbered spring " + fmti(i, 6) + " incompatible conditions for ANSYS");
+        p.report(" warning - numbered spring " + msgi(i, 6) + " incompatible conditions for ANSYS");
         continue;
       }
       if (type <= 0) {
@@ -200,9 +200,9 @@ void ansprings(Ansdeck& d) {
       p.element(listed + i, d.index(ends[0]), d.index(ends[1]));
     }
   }
-  warnings.close(" warning - there were " + fmti(warnings.count(), 6) + " warnings when writing springs");
+  warnings.close(" warning - there were " + msgi(warnings.count(), 6) + " warnings when writing springs");
   if (untyped > 0)
-    putmsgtext(" warning - " + fmti(untyped, 8) + " spring elements without an element type not written");
+    putmsgtext(" warning - " + msgi(untyped, 8) + " spring elements without an element type not written");
 }
 
 void ansmasses(Ansdeck& d) {
@@ -251,7 +251,7 @@ void ansmasses(Ansdeck& d) {
     const hxint number = d.addelement(Anskind::mass, r);
     deckput("    EN," + ansfield(number, 8, "the IEL field", "the EN commands") + "," + ansfield(k + idoffsets.nodes, 8, "a node field", "the EN commands"));
   }
-  if (untyped > 0) putmsgtext(" warning - " + fmti(untyped, 8) + " point masses without an element type not written");
+  if (untyped > 0) putmsgtext(" warning - " + msgi(untyped, 8) + " point masses without an element type not written");
 }
 
 }  // namespace hx

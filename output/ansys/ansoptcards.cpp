@@ -599,13 +599,13 @@ void ansspectrum(const Mergedcurves& curves) {
     const double damp = o.svfreq_damp[i];
     const hxint points = curves.defined(lc) ? static_cast<hxint>(curves.word(lc, Lcw::points)) : 0;
     if (points < 1) {
-      putmsgtext(" warning - load curve " + fmti(lc, 8) + " does not exist");
+      putmsgtext(" warning - load curve " + msgi(lc, 8) + " does not exist");
       deckput("  FREQ ");
       continue;
     }
     constexpr hxint most = 20;
     if (points > most)
-      putmsgtext(" warning - only first " + fmti(most, 8) + " coord. of load curve " + fmti(lc, 8) + " written");
+      putmsgtext(" warning - only first " + msgi(most, 8) + " coord. of load curve " + msgi(lc, 8) + " written");
     const hxint p = std::min(points, most);
     const hxint start = static_cast<hxint>(curves.word(lc, Lcw::start));
     for (const bool ordinates : {false, true}) {

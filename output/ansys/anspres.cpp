@@ -233,8 +233,8 @@ void anspres(Ansdeck& d) {
     cornerpressures(rec + 12, rec[11], p);
     b.face(rec, p, rec[Fc8w::brick], rec[25], true);
   }
-  b.degenerate.close(" There were " + fmti(b.degenerate.count(), 9) + " pressure warning conditions");
-  b.lost.close(" There were " + fmti(b.lost.count(), 9) + " pressure loads not written");
+  b.degenerate.close(" There were " + msgi(b.degenerate.count(), 9) + " pressure warning conditions");
+  b.lost.close(" There were " + msgi(b.lost.count(), 9) + " pressure loads not written");
 }
 
 }  // namespace hx

@@ -49,12 +49,12 @@ struct Shellpass {
     if (mesh.mats.headerword(f, hdrorigin) == igesorigin && mesh.mats.headerword(f, hdrfamily) == shellfamily) {
       type = d.igestype(f);
     } else if (v == 0) {
-      untyped.warn(" warning - a shell element of material " + fmti(f, 6) + " has no element type: not written");
+      untyped.warn(" warning - a shell element of material " + msgi(f, 6) + " has no element type: not written");
       return;
     } else if (v < 0) {
       type = count == 8 ? 281 : 181;
       if (warnings.take()) {
-        warnings.say(" warning - material number " + fmti(f, 6) + " not defined");
+        warnings.say(" warning - material number " + msgi(f, 6) + " not defined");
         warnings.say(" warning   used first defined element type");
       }
     }
@@ -143,8 +143,8 @@ void ansshells(Ansdeck& d) {
     p.element(Anskind::shell8, r, c, 8, t, further, f);
   }
   if (p.warnings.count() >= 1)
-    putmsgtext(" There are " + fmti(p.warnings.count(), 8) + " 2D element warning conditions" + p.warnings.notprinted());
-  p.untyped.close(" There were " + fmti(p.untyped.count(), 8) + " shell elements without an element type");
+    putmsgtext(" There are " + msgi(p.warnings.count(), 8) + " 2D element warning conditions" + p.warnings.notprinted());
+  p.untyped.close(" There were " + msgi(p.untyped.count(), 8) + " shell elements without an element type");
 }
 
 }  // namespace hx

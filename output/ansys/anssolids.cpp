@@ -26,11 +26,11 @@ struct Solidpass {
   Warnlimit holes{};       // 20-node bricks with a node missing
 
   void skipped(hxint g) {
-    untyped.warn(" warning - a solid element of material " + fmti(g, 6) + " has no element type: not written");
+    untyped.warn(" warning - a solid element of material " + msgi(g, 6) + " has no element type: not written");
   }
   void noteundefined(hxint g) {
     if (!undefined.take()) return;
-    undefined.say(" warning - material number " + fmti(g, 6) + " not defined");
+    undefined.say(" warning - material number " + msgi(g, 6) + " not defined");
     undefined.say(" warning   used first defined element type");
   }
   void matcards(hxint g, hxint t) { d.matcards(g, t); }
@@ -277,7 +277,7 @@ void brick8s(Solidpass& s) {
         flipbits(d, c.flips);
       });
   if (s.undefined.count() > 0)
-    s.undefined.say(" There were " + fmti(s.undefined.count(), 8) + " warnings for 3D elements" + s.undefined.notprinted());
+    s.undefined.say(" There were " + msgi(s.undefined.count(), 8) + " warnings for 3D elements" + s.undefined.notprinted());
 }
 
 // The 20-node brick records read ahead by the caller (the work threads
@@ -401,7 +401,7 @@ void brick20s(Solidpass& s) {
           for (const Brick20chunk::Event& e : c.events) {
             if (e.kind == Brick20chunk::Event::skipped) s.skipped(e.value);
             else if (e.kind == Brick20chunk::Event::degenerate)
-              s.degenerate.warn(" warning - 3D element " + fmti(e.value, 8) + " is degenerate");
+              s.degenerate.warn(" warning - 3D element " + msgi(e.value, 8) + " is degenerate");
             else
               s.holes.warn(" warning - a 20-node solid element with a node missing is not written");
           }
@@ -418,9 +418,9 @@ void anssolids(Ansdeck& d) {
   Solidpass s{d};
   brick8s(s);
   brick20s(s);
-  s.untyped.close(" There were " + fmti(s.untyped.count(), 8) + " solid elements without an element type");
-  s.degenerate.close(" There were " + fmti(s.degenerate.count(), 8) + " degenerate 3D elements");
-  s.holes.close(" There were " + fmti(s.holes.count(), 8) + " 20-node solid elements with a node missing not written");
+  s.untyped.close(" There were " + msgi(s.untyped.count(), 8) + " solid elements without an element type");
+  s.degenerate.close(" There were " + msgi(s.degenerate.count(), 8) + " degenerate 3D elements");
+  s.holes.close(" There were " + msgi(s.holes.count(), 8) + " 20-node solid elements with a node missing not written");
 }
 
 }  // namespace hx

@@ -74,14 +74,14 @@ void wrtcf3d(const Mergedmesh& mesh, Deck& deck) {
     each([&](hxint number, hxint shape, const hxint*) {
       if (shape == 5) {
         if (pyramids.take())
-          pyramids.say(" warning - solid element number " + fmti(number, 8) + " is a pyramid: the file has no element for it");
+          pyramids.say(" warning - solid element number " + msgi(number, 8) + " is a pyramid: the file has no element for it");
         return;
       }
-      if (shape == 0 && ill.take()) ill.say(" warning - solid element number " + fmti(number, 8) + " is ill-conditioned");
+      if (shape == 0 && ill.take()) ill.say(" warning - solid element number " + msgi(number, 8) + " is ill-conditioned");
       ++records;
     });
-    ill.close(" warning - there were " + fmti(ill.count(), 8) + " ill-conditioned solid elements");
-    pyramids.close(" warning - there were " + fmti(pyramids.count(), 8) + " pyramids left out");
+    ill.close(" warning - there were " + msgi(ill.count(), 8) + " ill-conditioned solid elements");
+    pyramids.close(" warning - there were " + msgi(pyramids.count(), 8) + " pyramids left out");
     deck.line(deckfmti(records, 8, "the count field", "the element count line") + " elements");
     each([&](hxint number, hxint shape, const hxint* nodes) {
       if (shape == 5) return;

@@ -127,7 +127,7 @@ void wrtcfx5(const Mergedmesh& mesh, Deck& deck) {
     hxint nodes[8];
     hxint shape = cfxnodes(nd, xyz, b, nodes);
     if (shape == 0) {
-      if (invalid.take()) invalid.say(" element " + fmti(static_cast<hxint>(elems.shape.size()) + 1, 10) + " is invalid");
+      if (invalid.take()) invalid.say(" element " + msgi(static_cast<hxint>(elems.shape.size()) + 1, 10) + " is invalid");
       shape = 8;
     }
     elems.record.push_back(static_cast<std::int32_t>(r));
@@ -207,13 +207,13 @@ void wrtcfx5(const Mergedmesh& mesh, Deck& deck) {
         if (unmatched == 0 && facenum < 0) {
           // A face collapsed to an edge of the wedge has no face number.
           if (edges.take())
-            edges.say(" warning - element " + fmti(number, 10) + " has a boundary face on an edge: not written");
+            edges.say(" warning - element " + msgi(number, 10) + " has a boundary face on an edge: not written");
           continue;
         }
         static constexpr hxint wedmap[6] = {0, 4, 5, 2, 1, 3};
         f = unmatched == 0 && facenum >= 1 && facenum <= 5 ? wedmap[facenum] : 0;
       }
-      if (unmatched != 0 && bad.take()) bad.say(" element " + fmti(number, 10) + " has a bad boundary condition");
+      if (unmatched != 0 && bad.take()) bad.say(" element " + msgi(number, 10) + " has a bad boundary condition");
       pairs[static_cast<std::size_t>(region)].push_back({static_cast<std::int32_t>(number), static_cast<std::int32_t>(f)});
     }
   }
@@ -301,10 +301,10 @@ void wrtcfx5(const Mergedmesh& mesh, Deck& deck) {
         }
       }
     }
-  invalid.close(" warning - there were " + fmti(invalid.count(), 10) + " bad elements");
-  bad.close(" warning - there were " + fmti(bad.count(), 10) + " bad elements");
-  edges.close(" warning - there were " + fmti(edges.count(), 10) + " boundary faces on edges not written");
-  degenerate.close(" There were " + fmti(degenerate.count(), 9) + " boundary condition warnings");
+  invalid.close(" warning - there were " + msgi(invalid.count(), 10) + " bad elements");
+  bad.close(" warning - there were " + msgi(bad.count(), 10) + " bad elements");
+  edges.close(" warning - there were " + msgi(edges.count(), 10) + " boundary faces on edges not written");
+  degenerate.close(" There were " + msgi(degenerate.count(), 9) + " boundary condition warnings");
   if (binary) stream.close();
 }
 

@@ -87,10 +87,10 @@ void wrtfidap(const Mergedmesh& mesh, Deck& deck) {
     const hxint shape = fidapnodes(nd, xyz, b, nodes, n);
     if (shape == 5) {
       if (pyramids.take())
-        pyramids.say(" warning - solid element number " + fmti(e, 8) + " is a pyramid: the file has no element for it");
+        pyramids.say(" warning - solid element number " + msgi(e, 8) + " is a pyramid: the file has no element for it");
       return;
     }
-    if (shape == 0 && ill.take()) ill.say(" warning - solid element number " + fmti(e, 8) + " is ill-conditioned");
+    if (shape == 0 && ill.take()) ill.say(" warning - solid element number " + msgi(e, 8) + " is ill-conditioned");
     std::size_t g = 0;
     while (g < groups.size() && !(groups[g].part == part && groups[g].mat == b.mat && groups[g].shape == shape)) ++g;
     if (g == groups.size()) groups.push_back({part, b.mat, shape, 0});
@@ -108,8 +108,8 @@ void wrtfidap(const Mergedmesh& mesh, Deck& deck) {
     std::vector<std::int32_t>().swap(groupof);
     elems.swap(bygroup);
   }
-  ill.close(" warning - there were " + fmti(ill.count(), 8) + " ill-conditioned solid elements");
-  pyramids.close(" warning - there were " + fmti(pyramids.count(), 8) + " pyramids left out");
+  ill.close(" warning - there were " + msgi(ill.count(), 8) + " ill-conditioned solid elements");
+  pyramids.close(" warning - there were " + msgi(pyramids.count(), 8) + " pyramids left out");
 
   deck.line("** FIDAP NEUTRAL FILE");
   deck.line(std::string(titles.output, 80));

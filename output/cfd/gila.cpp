@@ -162,11 +162,11 @@ void Gila::bricklines(bool write) {
     }
     brickelem_[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(k);
     maxmat_ = std::max(maxmat_, b.mat);
-    if (!formed && shape.take()) shape.say(" warning - solid element number " + fmti(k, 8) + " is degenerate");
+    if (!formed && shape.take()) shape.say(" warning - solid element number " + msgi(k, 8) + " is degenerate");
   });
   if (write) return;
   elems_ = k;
-  shape.close(" There are " + fmti(shape.count(), 8) + " bad solid element conditions");
+  shape.close(" There are " + msgi(shape.count(), 8) + " bad solid element conditions");
 }
 
 void Gila::shelllines(bool write) {
@@ -189,14 +189,14 @@ void Gila::shelllines(bool write) {
       else if (c[0] == c[1]) std::rotate(c, c + 2, c + 4);
       else if (c[3] == c[0]) std::rotate(c, c + 1, c + 4);
     } else if (n < 4 && !write && shape.take()) {
-      shape.say(" warning - shell element " + fmti(k, 8) + " is degenerate");
+      shape.say(" warning - shell element " + msgi(k, 8) + " is degenerate");
     }
     if (write) line(f[Fc4w::mat], c, 4);
     else maxmat_ = std::max(maxmat_, f[Fc4w::mat]);
   }
   if (write) return;
   elems_ = k;
-  shape.close(" there are " + fmti(shape.count(), 8) + " bad shell element conditions");
+  shape.close(" there are " + msgi(shape.count(), 8) + " bad shell element conditions");
 }
 
 void Gila::gathersets() {
@@ -234,7 +234,7 @@ void Gila::gathersets() {
     }
     if (!g.members.empty()) ssets_.push_back(std::move(g));
   }
-  missing.close(" warning - " + fmti(missing.count(), 8) + " side-set faces were left out");
+  missing.close(" warning - " + msgi(missing.count(), 8) + " side-set faces were left out");
 }
 
 void Gila::setnames(const char* head, const std::vector<Gilaset>& sets) {

@@ -107,7 +107,7 @@ void wrtstarcd(const Mergedmesh& mesh, Deck&) {
       r.t(tn, 4);
       f.record(r.b, r.n);
     }
-    warns.close(" There were " + fmti(warns.count(), 9) + " warning boundary conditions");
+    warns.close(" There were " + msgi(warns.count(), 9) + " warning boundary conditions");
     f.close();
   }
 }

@@ -141,7 +141,7 @@ void Cosimfiles::elemrecords(hxint i) {
     static constexpr const char* tails[3] = {" solid element warning conditions", " shell element warning conditions",
                                              " beam element warning conditions"};
     for (; cat < upto; ++cat)
-      warn[cat].close(" " + fmti(warn[cat].count(), 9) + tails[cat]);
+      warn[cat].close(" " + msgi(warn[cat].count(), 9) + tails[cat]);
   };
   while (a < w.size() || b < u.size()) {
     const bool fromw = b >= u.size() || (a < w.size() && w[a] < u[b]);

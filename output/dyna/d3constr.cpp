@@ -80,7 +80,7 @@ Cardgroup d3constraints(const Mergedmesh& mesh, Deckkind kind) {
     constraintset(g, "(i8,i5,/,10i8,:,/,10i8)",
                   directioncode((translation & 4) != 0, (translation & 2) != 0, (translation & 1) != 0), nodes);
   }
-  warnings.close(" warning - there were " + fmti(warnings.count(), 6) + " joint constraint set warnings");
+  warnings.close(" warning - there were " + msgi(warnings.count(), 6) + " joint constraint set warnings");
   for (const Mpc& m : mpcs) constraintset(g, "(i8,i5,/,(10i8))", m.code, m.nodes);
   return g;
 }
@@ -95,7 +95,7 @@ Cardgroup d3initvel(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind)
   commentlines(g, 20, 0, kind);
   const Initvels iv = gatherinitvel(mesh);
   for (const hxint m : iv.twice)
-    putmsgtext(" warning - node " + fmti(m, 8) + " has multiple initial conditions due to merging");
+    putmsgtext(" warning - node " + msgi(m, 8) + " has multiple initial conditions due to merging");
   auto card = [&](hxint number, hxint at) {
     const double* w = &iv.v[static_cast<std::size_t>(3 * (at - 1))];
     if (d3) {
@@ -116,7 +116,7 @@ Cardgroup d3initvel(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind)
     else g.add("(i8,'       0.0       0.0       0.0')", {base + k});
   }
   g.cards = 1;
-  if (iv.ntwice > 0) putmsgtext(" warning - " + fmti(iv.ntwice, 6) + " duplicate nodal initial conditions");
+  if (iv.ntwice > 0) putmsgtext(" warning - " + msgi(iv.ntwice, 6) + " duplicate nodal initial conditions");
   return g;
 }
 

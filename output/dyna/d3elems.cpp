@@ -276,11 +276,11 @@ Cardgroup d3dupnodes(const Mergedmesh& mesh, const Decknodes& num, const Slidepl
     const auto [x, y, z] = nodeat(nd, parent);
     const hxint tc = nodecode(w, 0), code = slidecode(s, kind, x, y, z, tc);
     if (kind == Deckkind::dyna3d && code > 7 && tc != 0)
-      lost.warn(" warning - displacement constrainst for node " + fmti(nd.first(parent), 6) +
+      lost.warn(" warning - displacement constrainst for node " + msgi(nd.first(parent), 6) +
                 " lost to symmetry plane");
     nodecard(g, kind, number, code, x, y, z, nodecode(w, 3));
   }
-  lost.close(" warning - there were " + fmti(lost.count(), 6) +
+  lost.close(" warning - there were " + msgi(lost.count(), 6) +
              " displacement constraints of copied nodes lost to symmetry planes");
   return g;
 }
@@ -586,7 +586,7 @@ Cardgroup d3solids(const Mergedmesh& mesh, int mode, Deckkind kind) {
     commentlines(g, mode == 0 ? 3 : 6, 0, kind);
   }
   g.add(std::move(cards));
-  bad.close(" There are " + fmti(bad.count(), 8) +
+  bad.close(" There are " + msgi(bad.count(), 8) +
                (mode == 0 ? " bad solid element conditions" : " bad thick shell element conditions"));
   return g;
 }
@@ -668,7 +668,7 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
             if (n[1] == n[2]) s = 0;
             if (n[3] == n[0]) s = 2;
             if (s < 0 && n[2] != n[3]) {
-              k.warnings.emplace_back(false, " warning - shell element " + fmti(number, 8) + " is degenerate");
+              k.warnings.emplace_back(false, " warning - shell element " + msgi(number, 8) + " is degenerate");
             } else if (s >= 0) {
               // The value at position i goes to position ((s + i) mod 4) + 1.
               hxint m[4];
@@ -681,10 +681,10 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
               std::copy(u, u + 4, t);
             }
           } else if (distinct < 3) {
-            k.warnings.emplace_back(true, " warning - shell element " + fmti(number, 8) + " is degenerate");
+            k.warnings.emplace_back(true, " warning - shell element " + msgi(number, 8) + " is degenerate");
           }
           if (mesh.mats.elclass(rec[Fc4w::mat]) != matclass::shell)
-            k.warnings.emplace_back(true, " warning - shell element " + fmti(number, 8) + " has incorrect material");
+            k.warnings.emplace_back(true, " warning - shell element " + msgi(number, 8) + " has incorrect material");
           if (kind == Deckkind::dyna3d) {
             const Fmtval items[] = {number, rec[Fc4w::mat], n[0], n[1], n[2], n[3], t[0], t[1], t[2], t[3]};
             fmttextto(k.text, plan, items);
@@ -715,7 +715,7 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
         if (!k.text.empty()) g.blocks.push_back(Cardgroup::Block{g.lines.size(), std::move(k.text), {}});
       });
   g.cards += before.back();
-  bad.close(" there are " + fmti(bad.count(), 8) + " bad shell element conditions");
+  bad.close(" there are " + msgi(bad.count(), 8) + " bad shell element conditions");
   return g;
 }
 
@@ -738,14 +738,14 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
     const hxint m = b.i(4);
     const hxint n1 = mesh.nodes.merged(b.i(1)), n2 = mesh.nodes.merged(b.i(2));
     hxint n3 = b.i(3) > 0 ? mesh.nodes.merged(b.i(3)) : 0;
-    if (n1 == n2) bad.warn(" warning - beam element " + fmti(number, 8) + " is degenerate");
+    if (n1 == n2) bad.warn(" warning - beam element " + msgi(number, 8) + " is degenerate");
     if (mesh.mats.elclass(m) != matclass::beam)
-      bad.warn(" warning - beam element " + fmti(number, 8) + " has incorrect material");
+      bad.warn(" warning - beam element " + msgi(number, 8) + " has incorrect material");
     if (b.i(3) == 0) {
       if (pointoriented(b))
         n3 = base + ++oriented;
       else
-        bad.warn(" warning - beam element " + fmti(number, 8) + " has no orientation node");
+        bad.warn(" warning - beam element " + msgi(number, 8) + " has no orientation node");
     }
     const double v = mesh.mats.paramword(m, 120);
     hxint f = 1;
@@ -794,7 +794,7 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
     }
     fmttextto(g.tail(), plan, std::span<const Fmtval>(items, 5 + nvals));
   });
-  bad.close(" there are " + fmti(bad.count(), 8) + " bad beam element conditions");
+  bad.close(" there are " + msgi(bad.count(), 8) + " bad beam element conditions");
   return g;
 }
 

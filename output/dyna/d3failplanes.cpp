@@ -74,14 +74,14 @@ Cardgroup d3failplanes(const Mergedmesh& mesh, Deckkind kind) {
     for (Segment s : list) {
       ++m;
       if (!faceturnlast(s.nodes) && warned.take())
-        warned.say(" warning - symmetry plane with failure " + fmti(p, 3) + " segment " + fmti(m, 6) + " is degenerate");
+        warned.say(" warning - symmetry plane with failure " + msgi(p, 3) + " segment " + msgi(m, 6) + " is degenerate");
       if (d3) g.add("(1p,5i8,e10.3)", {m, s.nodes[0], s.nodes[1], s.nodes[2], s.nodes[3], s.stress});
       else g.add("(5i5,a10)", {m, s.nodes[0], s.nodes[1], s.nodes[2], s.nodes[3], t(s.stress)});
     }
   }
-  warned.close(" There were " + fmti(warned.count(), 9) + " symmetry plane with failure conditions");
+  warned.close(" There were " + msgi(warned.count(), 9) + " symmetry plane with failure conditions");
   if (lost > 0)
-    putmsgtext(" warning - " + fmti(lost, 8) + " symmetry plane with failure segments on nodes not in the deck are not written");
+    putmsgtext(" warning - " + msgi(lost, 8) + " symmetry plane with failure segments on nodes not in the deck are not written");
   return g;
 }
 

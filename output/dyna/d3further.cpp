@@ -56,7 +56,7 @@ Cardgroup d3momentum(const Mergedmesh& mesh) {
     ++cards.cards;
   }
   if (lost > 0)
-    putmsgtext(" warning - " + fmti(lost, 8) + " momentum depositions on elements not among the solids are not written");
+    putmsgtext(" warning - " + msgi(lost, 8) + " momentum depositions on elements not among the solids are not written");
   Cardgroup g;
   if (cards.cards == 0) return g;
   g.add("('*',/,'*---------------',' MOMENTUM DEPOSITION IN SOLID ELEMENTS ','----------------*',/,'*')", {});
@@ -109,8 +109,8 @@ Cardgroup d3slide1d(const Mergedmesh& mesh) {
       for (const hxint m : side) lists.add("(2i8)", {++k, m});
     }
   }
-  if (invalid > 0) putmsgtext(" warning - " + fmti(invalid, 6) + " invalid 1D slideline IDs");
-  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " 1D slideline nodes not in the deck are not written");
+  if (invalid > 0) putmsgtext(" warning - " + msgi(invalid, 6) + " invalid 1D slideline IDs");
+  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " 1D slideline nodes not in the deck are not written");
   Cardgroup g;
   if (heads.cards == 0) return g;
   g.add("('*',/,'*---------------------',' ONE DIMENSIONAL SLIDELINES ','---------------------*',/,'*')", {});

@@ -27,7 +27,7 @@ Cardgroup d3gravity(const Mergedmesh& mesh) {
   // it is left out, with a warning.
   const std::size_t n = std::min(mesh.densitymats.size(), gravitymats);
   if (mesh.densitymats.size() > gravitymats)
-    putmsgtext(" warning - " + fmti(static_cast<hxint>(mesh.densitymats.size() - gravitymats), 6) +
+    putmsgtext(" warning - " + msgi(static_cast<hxint>(mesh.densitymats.size() - gravitymats), 6) +
                " gravity stress initialization materials after the twelfth are left out");
   std::vector<Fmtval> items{mesh.densitygravity, mesh.densitydirection, static_cast<hxint>(n)};
   for (std::size_t k = 0; k < n; ++k) items.emplace_back(mesh.densitymats[k]);

@@ -105,7 +105,7 @@ Historygroup d3thblocks(const Mergedmesh& mesh) {
     }
     out.blocks[q] = static_cast<hxint>(pairs.size() / 2);
     if (blocks > mostblocks)
-      putmsgtext(" warning - " + fmti(blocks - mostblocks, 8) + " " + t.what +
+      putmsgtext(" warning - " + msgi(blocks - mostblocks, 8) + " " + t.what +
                  " time history blocks after the 2000th are left out");
   }
   return out;

@@ -44,7 +44,7 @@ Intrulegroup d3intrules(const Mergedmesh& mesh) {
     // shell rule so that a reader takes it as one.
     if (r == nullptr) {
       if (undefined.take())
-        undefined.say(" warning - shell integration rule " + fmti(k, 5) +
+        undefined.say(" warning - shell integration rule " + msgi(k, 5) +
                    " is not defined: it is written with no points");
       g.add("(2i5)", {hxint{0}, hxint{1}});
       continue;
@@ -60,7 +60,7 @@ Intrulegroup d3intrules(const Mergedmesh& mesh) {
       else g.add("(1p,2(e10.3),i5)", {w(1), w(2)});
     }
   }
-  undefined.close(" warning - there were " + fmti(undefined.count(), 6) + " warnings for shell integration rules not defined");
+  undefined.close(" warning - there were " + msgi(undefined.count(), 6) + " warnings for shell integration rules not defined");
   return out;
 }
 

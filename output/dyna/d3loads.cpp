@@ -28,13 +28,13 @@ Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind) {
         {});
   commentlines(g, 14, 0, kind);
   curvegaps(lc, {[](hxint n) {
-                   return " warning - load curve " + fmti(n, 8) + " is not defined: it is written as a ramp from 0 to 1";
+                   return " warning - load curve " + msgi(n, 8) + " is not defined: it is written as a ramp from 0 to 1";
                  },
                  [](hxint a, hxint b) {
                    return " warning - load curves " + std::to_string(a) + " to " + std::to_string(b) +
                           " are not defined: they are written as ramps from 0 to 1";
                  },
-                 [](hxint k) { return " warning - there were " + fmti(k, 6) + " warnings for load curves not defined"; }});
+                 [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for load curves not defined"; }});
   auto text = [](double v) {
     std::array<char, 11> f{};
     realfmt10(f.data(), v);
@@ -82,7 +82,7 @@ Cardgroup d3nodeloads(const Mergedmesh& mesh, Deckkind kind) {
     if (!load && !(follower && d3)) continue;
     const hxint c = rec[1];
     if (d3 && (c < 0 || c > lc.count || (c >= 1 && !lc.defined(c))) && badcurves.take())
-      badcurves.say(" warning - nodal force load curve " + fmti(c, 10) + " not defined");
+      badcurves.say(" warning - nodal force load curve " + msgi(c, 10) + " not defined");
     const hxint node = mesh.nodes.merged(rec[Ncw::node]);
     if (load) {
       const double amp = real(5);
@@ -112,8 +112,8 @@ Cardgroup d3nodeloads(const Mergedmesh& mesh, Deckkind kind) {
       ++lost;
     }
   }
-  badcurves.close(" warning - there were " + fmti(badcurves.count(), 6) + " load curve warnings in nodal loads");
-  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " nodal loads on nodes outside the mesh are left out");
+  badcurves.close(" warning - there were " + msgi(badcurves.count(), 6) + " load curve warnings in nodal loads");
+  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " nodal loads on nodes outside the mesh are left out");
   Cardgroup g;
   if (cards.cards == 0) return g;
   g.add(headingfor(kind,
@@ -170,8 +170,8 @@ Cardgroup d3pressure(const Mergedmesh& mesh, Deckkind kind) {
     }
     ++g.cards;
   }
-  w.close(" There were " + fmti(w.count(), 9) + " pressure warning conditions");
-  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " pressure faces on nodes outside the mesh are left out");
+  w.close(" There were " + msgi(w.count(), 9) + " pressure warning conditions");
+  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " pressure faces on nodes outside the mesh are left out");
   return g;
 }
 

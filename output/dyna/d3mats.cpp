@@ -230,7 +230,7 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
       // default stabilisation.
       h = 0;
       Matwarn::capped(w.hourglass,
-                      " warning - material " + fmti(m, 5) + " incompatible hourglass stabilization method");
+                      " warning - material " + msgi(m, 5) + " incompatible hourglass stabilization method");
     }
     // The equation of state of the models that take one, on solids; the
     // material record keeps its word for the other decks.
@@ -256,8 +256,8 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
       cards(g, f8, params(mats, m, 21, 68));
     }
     curvechecks(w, mats, m, t);
-    const std::string needs16 = " warning - material " + fmti(m, 5) + " type 16 needs EOS type 8, 9, or 11";
-    const std::string needs64 = " warning - material " + fmti(m, 5) + " type 64 needs EOS type 1";
+    const std::string needs16 = " warning - material " + msgi(m, 5) + " type 16 needs EOS type 8, 9, or 11";
+    const std::string needs64 = " warning - material " + msgi(m, 5) + " type 64 needs EOS type 1";
     if (e > 0) {
       if (t == 16 && e != 8 && e != 9 && e != 11) Matwarn::capped(w.eos, needs16);
       if (t == 64 && e != 1) Matwarn::capped(w.eos, needs64);
@@ -266,7 +266,7 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
     } else if (c == 0 && (t == 8 || t == 9 || t == 10 || t == 11 || t == 15 || t == 16 || t == 17 || t == 64)) {
       Matwarn::capped(w.eos, t == 16   ? needs16
                              : t == 64 ? needs64
-                                       : " warning - material " + fmti(m, 5) + " type " + fmti(t, 5) +
+                                       : " warning - material " + msgi(m, 5) + " type " + msgi(t, 5) +
                                              " needs an equation of state");
     }
     sectioncards(g, mats, m, c, t);

@@ -88,7 +88,7 @@ constexpr const char* d3card = "(1p,i8,2i5,e10.3,3e10.3,i5)";
 // without a card), the motions on nodes not in the deck warned of.
 Cardgroup headed(Cardgroup&& cards, hxint lost, std::string_view heading, Deckkind kind) {
   if (lost > 0)
-    putmsgtext(" warning - " + fmti(lost, 8) + " prescribed motions on nodes not in the deck are not written");
+    putmsgtext(" warning - " + msgi(lost, 8) + " prescribed motions on nodes not in the deck are not written");
   Cardgroup g;
   if (cards.cards == 0) return g;
   g.add(heading, {});
@@ -186,7 +186,7 @@ void d3pass(Cardgroup& g, const Pmotion* first, const Pmotion* last, bool rot, s
     bool warn = false;
     const bool write = slotrules(&slots[3 * at], e, warn);
     if (warn)
-      over.warn(" warning - node " + fmti(m->node, 6) +
+      over.warn(" warning - node " + msgi(m->node, 6) +
                 (rot ? " has over prescribed rotational DOF" : " has over prescribed translational DOF"));
     if (!write) continue;
     if (rot) rotcard(g, *m);
@@ -206,7 +206,7 @@ Cardgroup d3motions(const Mergedmesh& mesh) {
   Warnlimit curves;
   for (const Pmotion& m : ms)
     if (m.curve > mesh.curves.count)
-      curves.warn(" warning - prescribed vel. and accel. load curve " + fmti(m.curve, 10) + " not defined");
+      curves.warn(" warning - prescribed vel. and accel. load curve " + msgi(m.curve, 10) + " not defined");
   Warnlimit trans, rot;
   hxint localdisp = 0;
   std::vector<hxint> nodes;
@@ -233,10 +233,10 @@ Cardgroup d3motions(const Mergedmesh& mesh) {
     }
   }
   if (curves.count() > 0)
-    curves.say(" warning - there were " + fmti(curves.count(), 6) + " prescribed vel. points with invalid systems" +
+    curves.say(" warning - there were " + msgi(curves.count(), 6) + " prescribed vel. points with invalid systems" +
                curves.notprinted());
   if (localdisp > 0)
-    putmsgtext(" warning - " + fmti(localdisp, 8) +
+    putmsgtext(" warning - " + msgi(localdisp, 8) +
                " prescribed displacements along a local axis are left out: the DYNA3D deck has no card for them");
   return headed(std::move(cards), lost,
                 "('*',/,'*--------------',' PRESCRIBED VELOCITIES AND ACCELERATIONS ','---------------*',/,'*')",
@@ -264,15 +264,15 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
     }
     const auto at = static_cast<std::size_t>(std::min(m.node, num.distinct));
     if (seen[at] != 0) {
-      twice.warn(" warning - node " + fmti(m.node, 6) + " appears more than once in nodal lode curve " +
-                 fmti(m.curve, 6));
+      twice.warn(" warning - node " + msgi(m.node, 6) + " appears more than once in nodal lode curve " +
+                 msgi(m.curve, 6));
       continue;
     }
     seen[at] = 1;
     marked.push_back(static_cast<hxint>(at));
     if ((m.curve > mesh.curves.count || mesh.curves.word(m.curve, Lcw::points) < 2) && curves.take()) {
       curves.say(" warning - prescribed velocity/acceleration/displacement");
-      curves.say(" warning   load curve " + fmti(m.curve, 10) + " not defined");
+      curves.say(" warning   load curve " + msgi(m.curve, 10) + " not defined");
     }
     const std::string amp = text(m.amp), x = text(m.w[0]), y = text(m.w[1]), z = text(m.w[2]);
     cards.add("(i8,i5,'    4',4a10,i5)", {m.node, m.curve, amp, x, y, z, vadof(m.kind)});
@@ -296,26 +296,26 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
                             : 0;
     if ((curve <= 0 || curve > mesh.curves.count || mesh.curves.word(curve, Lcw::points) < 2) && curves.take()) {
       curves.say(" warning - prescribed velocity/acceleration/displacement");
-      curves.say(" warning   load curve " + fmti(curve, 10) + " not defined");
+      curves.say(" warning   load curve " + msgi(curve, 10) + " not defined");
     }
     cards.add("(i8,i5,'    4',4a10,i5)",
               {-i, curve, text(r.sf), text(r.v[0]), text(r.v[1]), text(r.v[2]), r.vad == 3 ? 2 : 0});
     ++cards.cards;
   }
   if (extra > 0)
-    putmsgtext(" warning - " + fmti(extra, 8) +
+    putmsgtext(" warning - " + msgi(extra, 8) +
                " further prescribed motions of rigid materials are left out: the fixed-format LS-DYNA deck holds "
                "one a material");
   if (dyna3d > 0)
-    putmsgtext(" warning - the prescribed motions of " + fmti(dyna3d, 8) +
+    putmsgtext(" warning - the prescribed motions of " + msgi(dyna3d, 8) +
                " DYNA3D rigid materials are left out: the fixed-format LS-DYNA deck reads those of lsdymats");
   auto total = [](const Warnlimit& w) {
-    w.say(" " + fmti(w.count(), 10) + " prescribed velocity/acceleration/displacement warnings" + w.notprinted());
+    w.say(" " + msgi(w.count(), 10) + " prescribed velocity/acceleration/displacement warnings" + w.notprinted());
   };
   if (curves.over()) total(curves);
   if (twice.count() > 0) total(twice);
   if (local > 0)
-    putmsgtext(" warning - " + fmti(local, 8) +
+    putmsgtext(" warning - " + msgi(local, 8) +
                " prescribed motions along local directions are left out: the fixed-format LS-DYNA deck has no card "
                "for them");
   return headed(std::move(cards), lost,

@@ -34,8 +34,8 @@ Cardgroup facesegs(const Mergedmesh& mesh, hxint kind, std::string_view heading,
     degenfacewarn(c, warned, label + fmti(s, 9) + " with nodes");
     cards.add("(5i8)", {s, c[0], c[1], c[2], c[3]});
   }
-  warned.close(" There were " + fmti(warned.count(), 9) + " " + summary + " warning conditions");
-  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " " + lostwhat + " on nodes not in the deck are not written");
+  warned.close(" There were " + msgi(warned.count(), 9) + " " + summary + " warning conditions");
+  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " " + lostwhat + " on nodes not in the deck are not written");
   Cardgroup g;
   if (cards.cards == 0) return g;
   g.add(headingfor(deck, heading), {});

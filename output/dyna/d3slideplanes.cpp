@@ -54,7 +54,7 @@ Slideplanes d3slideplanes(Deckkind kind) {
     slidecard(s, kind, r.v + 3, r.orient == 4 ? 1.0 : 0.0);
     s.planecard[static_cast<std::size_t>(p)] = s.cards.cards;
     if (!d3 && (r.v[0] != 0.0 || r.v[1] != 0.0 || r.v[2] != 0.0))
-      putmsgtext(" warning - placing symmetry plane " + fmti(p, 4) + " through origin");
+      putmsgtext(" warning - placing symmetry plane " + msgi(p, 4) + " through origin");
   }
   if (!d3) return s;
   // The combinations of planes that leave a line or a plane through the

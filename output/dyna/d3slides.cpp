@@ -179,8 +179,8 @@ Cardgroup d3slides(const Mergedmesh& mesh) {
     for (const Segment& g : side.segs[1])
       sides.add("(1p,5i8,2e10.3)", {++running, g.nodes[0], g.nodes[1], g.nodes[2], g.nodes[3]});
   }
-  if (dropped > 0) putmsgtext(" warning - " + fmti(dropped, 3) + " degenerate slide surfaces removed");
-  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " interface segments on nodes not in the deck are left out");
+  if (dropped > 0) putmsgtext(" warning - " + msgi(dropped, 3) + " degenerate slide surfaces removed");
+  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " interface segments on nodes not in the deck are left out");
   Cardgroup g;
   if (head.cards == 0) return g;
   g.add("('*',/,'*---------------------',' SLIDING INTERFACE DEFINITIONS ','---------------------*',/,'*')", {});
@@ -209,7 +209,7 @@ Cardgroup lsslides(const Mergedmesh& mesh) {
   const Mergedcurves& lc = mesh.curves;
   auto curvecheck = [&](hxint n, hxint c) {
     if (c < 0 || c > lc.count || (c != 0 && !lc.defined(c)))
-      putmsgtext(" warning - Sliding Interface " + fmti(n, 8) + " Load Curve " + fmti(c, 8) + " not defined");
+      putmsgtext(" warning - Sliding Interface " + msgi(n, 8) + " Load Curve " + msgi(c, 8) + " not defined");
   };
   // Every number to the highest has its card: a run of those not defined
   // is one warning.
@@ -341,7 +341,7 @@ Cardgroup lsslides(const Mergedmesh& mesh) {
     }
   }
   undefined.close();
-  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " interface segments on nodes not in the deck are left out");
+  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " interface segments on nodes not in the deck are left out");
   Cardgroup g;
   if (mesh.interfaces <= 0) return g;
   g.add("('$',/,'$---------------------',' SLIDING INTERFACE DEFINITIONS ','---------------------$',/,'$')", {});

@@ -191,9 +191,9 @@ Spcgroup d3spc(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind, cons
       c.add("(1p,i5,6e10.3)", {n + nvec + static_cast<hxint>(j + 1), e[0], e[1], e[2], e[3], e[4], e[5]});
       ++g.systems;
     }
-  if (invalid > 0) putmsgtext(" warning - " + fmti(invalid, 6) + " single point constraints with invalid systems");
+  if (invalid > 0) putmsgtext(" warning - " + msgi(invalid, 6) + " single point constraints with invalid systems");
   if (lost > 0)
-    putmsgtext(" warning - " + fmti(lost, 8) + " local-system constraints on nodes not in the deck are not written");
+    putmsgtext(" warning - " + msgi(lost, 8) + " local-system constraints on nodes not in the deck are not written");
   return g;
 }
 

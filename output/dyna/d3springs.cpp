@@ -65,7 +65,7 @@ Springgroup d3springs(const Mergedmesh& mesh) {
     const hxint k = ++out.elements;
     elems.add("(1p,4i8,e10.3)", {k, a, b, mat, scale});
     if (sdpartialdofs(dofa) || sdpartialdofs(dofb))
-      warn.say(" warning - spring " + fmti(k, 6) + ", ignored incorrect degrees of freedom for DYNA3D");
+      warn.say(" warning - spring " + msgi(k, 6) + ", ignored incorrect degrees of freedom for DYNA3D");
     return k;
   };
   // The elements of the definitions: both ends on nodes of the deck.
@@ -89,7 +89,7 @@ Springgroup d3springs(const Mergedmesh& mesh) {
     hxint ends[2];
     sdspringends(mesh, s, ends);
     if (ends[0] == 0 || ends[1] == 0) {
-      if ((ends[0] == 0) != (ends[1] == 0)) warn.say(" warning - numbered spring " + fmti(s, 6) + " incomplete");
+      if ((ends[0] == 0) != (ends[1] == 0)) warn.say(" warning - numbered spring " + msgi(s, 6) + " incomplete");
       continue;
     }
     auto w = [&](hxint k) { return recword(mesh.springs, sw, s, k); };
@@ -109,7 +109,7 @@ Springgroup d3springs(const Mergedmesh& mesh) {
     masses.add("(1p,i8,e10.3)", {node, mass});
     ++out.masses;
   });
-  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " point masses on nodes not in the deck are not written");
+  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " point masses on nodes not in the deck are not written");
   if (out.elements == 0 && out.masses == 0) return out;
 
   Cardgroup& g = out.cards;

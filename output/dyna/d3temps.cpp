@@ -47,10 +47,10 @@ Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint opt
     Warnlimit invalid, resets;
     for (const Tempprofiles::Event& e : p.events) {
       if (e.reset)
-        resets.warn(" warning - node " + fmti(e.node, 6) + " temp. load curve reset from " + fmti(e.from, 6) + " to " +
-                    fmti(e.to, 6));
+        resets.warn(" warning - node " + msgi(e.node, 6) + " temp. load curve reset from " + msgi(e.from, 6) + " to " +
+                    msgi(e.to, 6));
       else
-        invalid.warn(" warning - temperature load curve " + fmti(e.to, 8) + " does not exist");
+        invalid.warn(" warning - temperature load curve " + msgi(e.to, 8) + " does not exist");
     }
     bool toldone = false;
     for (hxint n = 1; n <= written; ++n) {
@@ -68,10 +68,10 @@ Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint opt
     }
     for (hxint k = 1; k <= num.orient; ++k) two(orientbase + k, 0.0, 0.0, 0);
     if (invalid.count() > 0)
-      invalid.say(" warning - there were " + fmti(invalid.count(), 6) + " nodes with invalid load curve IDs" +
+      invalid.say(" warning - there were " + msgi(invalid.count(), 6) + " nodes with invalid load curve IDs" +
                   invalid.notprinted());
     if (resets.count() > 0)
-      resets.say(" warning - " + fmti(resets.count(), 6) + " nodes with reset load curves" + resets.notprinted());
+      resets.say(" warning - " + msgi(resets.count(), 6) + " nodes with reset load curves" + resets.notprinted());
     return g;
   }
   g.add(headingfor(kind, "('*',/,'*-------------------',' TEMPERATURE DATA OPTION II ','--------------------*',/,'*')"), {});

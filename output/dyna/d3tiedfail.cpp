@@ -32,7 +32,7 @@ Cardgroup d3tiedfail(const Mergedmesh& mesh, Deckkind kind) {
   hxint oversize = 0;
   const std::vector<Tiedset> sets = tiedsets(f, mesh.nodes.nmerged, oversize);
   if (oversize > 0)
-    putmsgtext(" warning - " + fmti(oversize, 8) +
+    putmsgtext(" warning - " + msgi(oversize, 8) +
                " tied node sets with failure of more than 26 nodes are left out");
   if (sets.empty()) return g;
   g.add(headingfor(kind,

@@ -23,7 +23,7 @@ Cardgroup d3rigidwalls(const Mergedmesh& mesh, Deckkind kind) {
         {});
   commentlines(g, 18, 0, kind);
   for (std::size_t q = 0; q < s.invalid.size() && q < 10; ++q)
-    putmsgtext(" warning - invalid rigid wall " + fmti(s.invalid[q], 6));
+    putmsgtext(" warning - invalid rigid wall " + msgi(s.invalid[q], 6));
   auto text = [](double v) {
     char t[11] = {};
     realfmt10(t, v);
@@ -61,9 +61,9 @@ Cardgroup d3rigidwalls(const Mergedmesh& mesh, Deckkind kind) {
     ++g.cards;
   }
   if (!s.invalid.empty())
-    putmsgtext(" warning - there were " + fmti(static_cast<hxint>(s.invalid.size()), 6) +
+    putmsgtext(" warning - there were " + msgi(static_cast<hxint>(s.invalid.size()), 6) +
                " nodes with invalid rigid walls");
-  if (s.lost > 0) putmsgtext(" warning - " + fmti(s.lost, 8) + " stone-wall nodes not in the deck are not written");
+  if (s.lost > 0) putmsgtext(" warning - " + msgi(s.lost, 8) + " stone-wall nodes not in the deck are not written");
   return g;
 }
 

@@ -79,7 +79,7 @@ constexpr Leftkind leftkinds[] = {
 
 void leftoutwarn(hxint count, std::string_view what, std::string_view why) {
   if (count <= 0) return;
-  putmsgtext(" warning - " + fmti(count, 8) + " " + std::string(what) + " are left out: " + std::string(why));
+  putmsgtext(" warning - " + msgi(count, 8) + " " + std::string(what) + " are left out: " + std::string(why));
 }
 
 void nodecondsleftout(const Mergedmesh& mesh, const std::function<bool(const hxint* rec)>& written,

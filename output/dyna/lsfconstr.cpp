@@ -78,7 +78,7 @@ Constrtable nodecongather(const Mergedmesh& mesh, hxint decknodes) {
     }
   }
   if (lost > 0)
-    putmsgtext(" warning - " + fmti(lost, 8) + " sliding and local-system constraints on nodes not in the deck are not written");
+    putmsgtext(" warning - " + msgi(lost, 8) + " sliding and local-system constraints on nodes not in the deck are not written");
   if (over > 0) putmsgtext(" warning - constraint table truncated at 4095 entries");
   return t;
 }

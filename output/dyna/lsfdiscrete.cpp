@@ -185,7 +185,7 @@ Lsfdiscrete lsfdiscrete(const Mergedmesh& mesh) {
     heading(g, "$------------------------ DISCRETE LUMPED MASSES --------------------------$");
     g.add(std::move(masses));
   }
-  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " point masses on nodes not in the deck are not written");
+  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " point masses on nodes not in the deck are not written");
   return out;
 }
 

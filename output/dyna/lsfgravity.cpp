@@ -27,7 +27,7 @@ Cardgroup lsfgravinit(const Mergedmesh& mesh) {
     for (std::size_t k = 0; k < std::min(n, room); ++k) v.emplace_back(mesh.densitymats[k]);
   }
   if (n > room)
-    putmsgtext(" warning - gravity stress initialization: material " + fmti(mesh.densitymats[room], 6) +
+    putmsgtext(" warning - gravity stress initialization: material " + msgi(mesh.densitymats[room], 6) +
                " left out, the card holds twelve");
   g.add("(a10,i1,13i5)", std::span<const Fmtval>(v));
   for (std::size_t q = 0; q + 1 < mesh.densitypairs.size(); q += 2) {

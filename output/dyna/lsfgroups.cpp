@@ -37,7 +37,7 @@ Cardgroup lsfmomentum(const Mergedmesh& mesh, const std::vector<hxint>& solids) 
       continue;
     }
     if (seen[static_cast<std::size_t>(e - 1)] != 0) {
-      twice.warn(" warning - node " + fmti(s, 6) + " appears more than once in momentum deposition ");
+      twice.warn(" warning - node " + msgi(s, 6) + " appears more than once in momentum deposition ");
       continue;
     }
     seen[static_cast<std::size_t>(e - 1)] = 1;
@@ -45,9 +45,9 @@ Cardgroup lsfmomentum(const Mergedmesh& mesh, const std::vector<hxint>& solids) 
     ++cards.cards;
   }
   if (twice.count() > 0)
-    twice.say(" warning - " + fmti(twice.count(), 6) + " duplicate nodes in momentum deposition" + twice.notprinted());
+    twice.say(" warning - " + msgi(twice.count(), 6) + " duplicate nodes in momentum deposition" + twice.notprinted());
   if (lost > 0)
-    putmsgtext(" warning - " + fmti(lost, 8) + " momentum depositions on elements not in the deck are not written");
+    putmsgtext(" warning - " + msgi(lost, 8) + " momentum depositions on elements not in the deck are not written");
   Cardgroup g;
   if (cards.cards == 0) return g;
   heading(g, "$--------------- MOMENTUM DEPOSITION IN SOLID ELEMENTS ----------------$");

@@ -233,10 +233,10 @@ void eoscards(Cardgroup& g, Fields& f, const Mergedmesh& mesh, hxint m, hxint t,
   static constexpr hxint eosmodels[] = {8, 9, 10, 11, 15, 16, 17};
   const bool takes = std::find(std::begin(eosmodels), std::end(eosmodels), t) != std::end(eosmodels);
   if (e <= 0) {
-    if (takes) putmsgtext(" warning - material " + fmti(m, 8) + " does not have an EOS - use LSDYEOS");
+    if (takes) putmsgtext(" warning - material " + msgi(m, 8) + " does not have an EOS - use LSDYEOS");
     return;
   }
-  if (!takes) putmsgtext(" warning - material " + fmti(m, 8) + " has an EOS which is illegal");
+  if (!takes) putmsgtext(" warning - material " + msgi(m, 8) + " has an EOS which is illegal");
   if (m <= 20 && m <= eostitlemax) g.add("(a80)", {std::string_view(eostitles.text[m - 1], 80)});
   else g.lines.emplace_back("  ");
   auto run = [&](hxint a, hxint b) { runcard(g, f, mats, m, a, b); };

@@ -75,7 +75,7 @@ hxint thgroup(Cardgroup& deck, const Mergedmesh& mesh, const Thkind& k, hxint en
   hxint dropped = 0;
   const std::vector<std::pair<hxint, hxint>> runs = thruns(marks, mostblocks, dropped);
   if (dropped > 0)
-    putmsgtext(" warning - " + fmti(dropped, 8) + " " + k.what + " time history blocks past the 2000 of the deck are left out");
+    putmsgtext(" warning - " + msgi(dropped, 8) + " " + k.what + " time history blocks past the 2000 of the deck are left out");
   deck.lines.insert(deck.lines.end(), {"$", k.heading, "$"});
   commentlines(deck, k.comment, -1, Deckkind::lsfixed);
   // The entries as the deck numbers them (the solids each kind by itself).

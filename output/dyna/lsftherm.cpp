@@ -89,8 +89,8 @@ void heatgengroup(Lsftherm& out, const Mergedmesh& mesh, const std::vector<hxint
     g.add("(i8,i5,a10)", {s, rec[1], t(real(rec, 2))});
     ++g.cards;
   }
-  if (shells > 0) putmsgtext(" warning - " + fmti(shells, 8) + " heat generations on shells are not written");
-  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " heat generations on elements not in the deck are not written");
+  if (shells > 0) putmsgtext(" warning - " + msgi(shells, 8) + " heat generations on shells are not written");
+  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " heat generations on elements not in the deck are not written");
   out.heatgens = putgroup(out.cards, std::move(g), "$-------------------------- ELEMENT HEAT GENERATION --------------------------$");
 }
 
@@ -148,8 +148,8 @@ hxint facegroup(Cardgroup& deck, const Mergedmesh& mesh, const Facegroup& fg, co
     }
     ++g.cards;
   }
-  degenerate.close(" There were " + fmti(degenerate.count(), 9) + fg.total);
-  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " thermal boundary faces on nodes not in the deck are not written");
+  degenerate.close(" There were " + msgi(degenerate.count(), 9) + fg.total);
+  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " thermal boundary faces on nodes not in the deck are not written");
   return putgroup(deck, std::move(g), fg.heading);
 }
 

@@ -210,7 +210,7 @@ void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
     }
     const std::uint8_t code = shapecode(count);
     if (code == 1 && shapewarns.take())
-      shapewarns.say(" warning - element " + fmti(static_cast<hxint>(shape.size()) + 1, 8) + " is degenerate");
+      shapewarns.say(" warning - element " + msgi(static_cast<hxint>(shape.size()) + 1, 8) + " is degenerate");
     shape.push_back(code);
     cellzone.push_back(static_cast<std::int32_t>(z.byid.at(b.mat)));
   });
@@ -306,7 +306,7 @@ void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
       deck.line("))");
     }
   }
-  shapewarns.close(" There were " + fmti(shapewarns.count(), 8) + " warnings on element shapes");
+  shapewarns.close(" There were " + msgi(shapewarns.count(), 8) + " warnings on element shapes");
   deck.line("(0 \"Cell Zones\")");
   deck.line("(12 (0 1 " + hex(static_cast<hxint>(shape.size())) + " 0))");
   Warnlimit typewarns;
@@ -371,7 +371,7 @@ void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
       deck.line("))");
     }
   }
-  bcwarns.close(" There were " + fmti(bcwarns.count(), 9) + " boundary condition warnings");
+  bcwarns.close(" There were " + msgi(bcwarns.count(), 9) + " boundary condition warnings");
   deck.line("(0 \"Zone Sections\")");
   for (hxint m = 1; m <= mesh.mats.count; ++m) {
     const Fluzone* f = z.find(m);

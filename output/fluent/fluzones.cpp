@@ -47,7 +47,7 @@ std::string pad8(std::string s) {
 }
 
 bool conflict(hxint id) {
-  putmsgtext(" error - zone " + fmti(id, 8) + " has several conflicting meanings");
+  putmsgtext(" error - zone " + msgi(id, 8) + " has several conflicting meanings");
   return false;
 }
 
@@ -133,7 +133,7 @@ bool fluzones(const Mergedmesh& mesh, Fluzones& z) {
     const hxint id = rec[Fc4fluentw::zone];
     const std::string name = unpackname8(&rec[Fc4fluentw::name], 1);
     if (flubtype(type) == nullptr) {
-      putmsgtext(" error - zone " + fmti(id, 8) + " has the unknown FLUENT boundary type " + std::to_string(type));
+      putmsgtext(" error - zone " + msgi(id, 8) + " has the unknown FLUENT boundary type " + std::to_string(type));
       return false;
     }
     Fluzone* f = z.find(id);
@@ -147,7 +147,7 @@ bool fluzones(const Mergedmesh& mesh, Fluzones& z) {
     if (blank && given) {
       f->name = name;
     } else if (!blank && given && f->name != name && names.take()) {
-      names.say(" warning - inconsistant name " + name + " for zone " + fmti(id, 6) + " named " + f->name);
+      names.say(" warning - inconsistant name " + name + " for zone " + msgi(id, 6) + " named " + f->name);
     }
   }
   for (Fluzone& f : z.zones)
@@ -162,7 +162,7 @@ bool fluzones(const Mergedmesh& mesh, Fluzones& z) {
   z.defnodes = z.add({.id = z.freeid(), .kind = Zonekind::node, .name = "DEFNODES"});
   z.definter = z.add({.id = z.freeid(), .kind = Zonekind::face, .btype = 2, .name = "DEFINTER"});
   z.defexter = z.add({.id = z.freeid(), .kind = Zonekind::face, .btype = 3, .name = "DEFEXTER"});
-  names.close(" There were " + fmti(names.count(), 10) + " Fluent boundary condition warnings");
+  names.close(" There were " + msgi(names.count(), 10) + " Fluent boundary condition warnings");
   return true;
 }
 

@@ -341,7 +341,7 @@ void Kiva4::reconcile() {
   });
   auto fix = [&](std::uint8_t& s, int to, bool keepuser, std::size_t who) {
     if (s == to || (keepuser && s >= 20)) return;
-    if (s != 0) warn(pass0_, " warning - incorrect face type on element" + fmti(static_cast<hxint>(who), 10));
+    if (s != 0) warn(pass0_, " warning - incorrect face type on element" + msgi(static_cast<hxint>(who), 10));
     s = static_cast<std::uint8_t>(to);
   };
   struct Near {
@@ -420,7 +420,7 @@ void Kiva4::reconcile() {
           } else if (t == 0) {
             t = s;
           } else if (s != t) {
-            warn(pass0_, " warning - incorrect face type on element" + fmti(static_cast<hxint>(n2 + 1), 10));
+            warn(pass0_, " warning - incorrect face type on element" + msgi(static_cast<hxint>(n2 + 1), 10));
             t = s;
           }
         }
@@ -436,7 +436,7 @@ void Kiva4::cellpass(int pass) {
     const Cell& c = cells_[n];
     // A warning on this cell, its text made only when it is printed.
     const auto say = [&](const char* what) {
-      if (w.take()) w.say(" warning - cell " + fmti(static_cast<hxint>(n + 1), 10) + what);
+      if (w.take()) w.say(" warning - cell " + msgi(static_cast<hxint>(n + 1), 10) + what);
     };
     hxint l[20], flipped = 0, v8[8];
     for (int q = 0; q < 8; ++q) v8[q] = cv[q];
@@ -524,7 +524,7 @@ void Kiva4::cellpass(int pass) {
     *p++ = '\n';
     deck.done(p);
   });
-  w.close(" warning - there were " + fmti(w.count(), 10) + (pass == 0 ? " bad elements" : " bad periodic conditions"));
+  w.close(" warning - there were " + msgi(w.count(), 10) + (pass == 0 ? " bad elements" : " bad periodic conditions"));
 }
 
 void Kiva4::pairs() {

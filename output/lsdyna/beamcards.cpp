@@ -147,8 +147,8 @@ void beamcards() {
     const hxint m = rec.i(4);
     const hxint a = mesh.nodes.merged(rec.i(1)), b = mesh.nodes.merged(rec.i(2));
     hxint o = rec.i(3) > 0 ? mesh.nodes.merged(rec.i(3)) : 0;
-    if (a == b) warn(" warning - beam element " + fmti(id, 8) + " is degenerate");
-    if (mats.elclass(m) != matclass::beam) warn(" warning - beam element " + fmti(id, 8) + " has incorrect material");
+    if (a == b) warn(" warning - beam element " + msgi(id, 8) + " is degenerate");
+    if (mats.elclass(m) != matclass::beam) warn(" warning - beam element " + msgi(id, 8) + " has incorrect material");
     kwmatused(m);
     if (rec.i(3) == 0 && pointoriented(rec)) o = kw.nextextra + ++g;
     hxint e1[6], e2[6];
@@ -254,7 +254,7 @@ void beamcards() {
       c.put();
     }
   });
-  warnings.close(" there are " + fmti(warnings.count(), 8) + " bad beam element conditions");
+  warnings.close(" there are " + msgi(warnings.count(), 8) + " bad beam element conditions");
 }
 
 }  // namespace hx
@@ -276,7 +276,7 @@ void spotweldbeams() {
     };
     const hxint n = mesh.nodes.merged(word(1)), w = word(2);
     if (mesh.mats.header(w, Matint::model) != 100)
-      putmsgtext(" warning - illegal spot weld material number " + fmti(w, 8));
+      putmsgtext(" warning - illegal spot weld material number " + msgi(w, 8));
     add(weldmats, w);
     add(welded, word(3));
     add(welded, word(4));

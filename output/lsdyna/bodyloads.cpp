@@ -47,14 +47,14 @@ hxint bodycurve(const Mergedmesh& mesh, int q, const Bodydir& d, bool relaxation
   hxint curve = d.curve;
   if (!mesh.curves.defined(curve)) {
     putmsgtext(" warning - " + axis + (q >= 3 && angular ? "-angular velocity" : "-base acceleration") + " load curve " +
-               fmti(curve, 6) + " not defined");
+               msgi(curve, 6) + " not defined");
     if (curve < 1) {
       putmsgtext("           substituting load curve 1 for 0");
       curve = 1;
     }
   }
   if (relaxation && d.dr > 0 && !mesh.curves.defined(d.dr))
-    putmsgtext(" warning - " + axis + " dynamic relaxation load curve " + fmti(d.dr, 6) + " not defined");
+    putmsgtext(" warning - " + axis + " dynamic relaxation load curve " + msgi(d.dr, 6) + " not defined");
   return curve;
 }
 
@@ -161,12 +161,12 @@ void nonreflcards() {
     segsetzero(0, c);
   }
   if (lost > 0)
-    putmsgtext(" warning - " + fmti(lost, 8) + " non-reflecting faces on nodes not in the deck are not written");
+    putmsgtext(" warning - " + msgi(lost, 8) + " non-reflecting faces on nodes not in the deck are not written");
   if (i == 0) return;
   // The keyword closes the group once, after its last segment.
   deckput("*BOUNDARY_NON_REFLECTING");
   Cardline().i(s).text("0. 0.").put();
-  degenerate.close(" There were " + fmti(degenerate.count(), 9) + " non-relecting boundary warning conditions");
+  degenerate.close(" There were " + msgi(degenerate.count(), 9) + " non-relecting boundary warning conditions");
 }
 
 }  // namespace hx

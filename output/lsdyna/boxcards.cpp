@@ -49,7 +49,7 @@ void boxcards() {
     if (kind == 11) {
       hxint curve = iw(10);
       if (curve <= 0 || !mesh.curves.defined(curve) || mesh.curves.word(curve, Lcw::points) < 2) {
-        if (++curvewarnings < 10) putmsgtext(" warning   SPH BOX load curve " + fmti(curve, 10) + " not defined");
+        if (++curvewarnings < 10) putmsgtext(" warning   SPH BOX load curve " + msgi(curve, 10) + " not defined");
       }
       if (curve < 0) curve = 0;
       Cardline().i(curve).i(iw(11)).put();

@@ -75,15 +75,15 @@ void nodeconstrcards() {
     if (kind == 10) {
       const std::vector<hxint> list = jointmergednodes(mesh, j);
       if (meshjointword(mesh, j, 19) == 0) {
-        putmsgtext(" warning - illegal unconstrained joint set " + fmti(j, 3) + " ignored");
+        putmsgtext(" warning - illegal unconstrained joint set " + msgi(j, 3) + " ignored");
         continue;
       }
       if (list.size() < 2) {
-        putmsgtext(" warning - too few nodes in joint constraint set " + fmti(j, 3) + " ignored");
+        putmsgtext(" warning - too few nodes in joint constraint set " + msgi(j, 3) + " ignored");
         continue;
       }
       if (meshjointword(mesh, j, 18) != 0)
-        putmsgtext(" warning - rotational constraints in joint set " + fmti(j, 3) + " ignored");
+        putmsgtext(" warning - rotational constraints in joint set " + msgi(j, 3) + " ignored");
       heading();
       if (names.empty()) names = nsetnumnames();
       ++k.nodesets;
@@ -226,7 +226,7 @@ void extranodecards() {
   Warnlimit problems;
   for (const auto& [node, m] : extras) {
     if (rigid(m) || !problems.take()) continue;
-    problems.say(" warning - extra node " + fmti(node, 8) +
+    problems.say(" warning - extra node " + msgi(node, 8) +
                  (m <= 0 || m > mats.count ? " has an invalid material" : " does not have a rigid material"));
     problems.say("           node not included in CONSTRAINED EXTRA NODES list");
   }
@@ -240,7 +240,7 @@ void extranodecards() {
     deckput("*CONSTRAINED_EXTRA_NODES_SET");
     Cardline().i(m).i(s).put();
   }
-  problems.close(" There were " + fmti(problems.count(), 8) + " warnings writing CONSTRAINED EXTRA NODES list");
+  problems.close(" There were " + msgi(problems.count(), 8) + " warnings writing CONSTRAINED EXTRA NODES list");
 }
 
 }  // namespace hx
@@ -387,7 +387,7 @@ void spotweldcards() {
     card.put();
     if (filtered) Cardline().i(nf).r(real(12)).put();
   }
-  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " spot welds on nodes not in the deck are not written");
+  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " spot welds on nodes not in the deck are not written");
 }
 
 }  // namespace hx

@@ -193,8 +193,8 @@ void writeside(hxint n, hxint t, Side kind, const std::vector<hxint>& parts, int
           if (std::find(c, c + q, c[q]) == c + q) ++distinct;
         if (distinct < 3) {
           if (d.degenerate.take()) {
-            d.degenerate.say(" warning - degenerate slide surface " + fmti(n, 3) + " with nodes");
-            d.degenerate.say("  " + fmti(c[0], 9) + fmti(c[1], 9) + fmti(c[2], 9) + fmti(c[3], 9));
+            d.degenerate.say(" warning - degenerate slide surface " + msgi(n, 3) + " with nodes");
+            d.degenerate.say("  " + msgi(c[0], 9) + msgi(c[1], 9) + msgi(c[2], 9) + msgi(c[3], 9));
           }
           return;
         }
@@ -221,7 +221,7 @@ hxint curvefield(hxint n, double w) {
   const hxint c = nint(w);
   const Mergedcurves& lc = deckmesh().curves;
   if (c < 0 || c > lc.count || (c != 0 && !lc.defined(c)))
-    putmsgtext(" warning - Sliding Interface " + fmti(n, 8) + " Load Curve " + fmti(c, 8) + " not defined");
+    putmsgtext(" warning - Sliding Interface " + msgi(n, 8) + " Load Curve " + msgi(c, 8) + " not defined");
   return c;
 }
 
@@ -347,7 +347,7 @@ void rebarcontact() {
     }
     if (sides[0].empty() && sides[1].empty()) continue;
     if (lost > 0)
-      putmsgtext(" warning - " + fmti(lost, 8) + " nodes of rebar contact" + fmti(n, 4) + " are not in the deck");
+      putmsgtext(" warning - " + msgi(lost, 8) + " nodes of rebar contact" + msgi(n, 4) + " are not in the deck");
     hxint ids[2] = {0, 0};
     for (int s = 0; s < 2; ++s) {
       std::vector<hxint>& nodes = sides[s];
@@ -376,7 +376,7 @@ void rebarcontact() {
     }
     deckput(line);
   }
-  if (errors > 0) putmsgtext(" warning - " + fmti(errors, 6) + " 1D rebar slideline errors");
+  if (errors > 0) putmsgtext(" warning - " + msgi(errors, 6) + " 1D rebar slideline errors");
 }
 
 void contactcards() {
@@ -415,7 +415,7 @@ void contactcards() {
     if (mesh.interfaceword(n, 27) >= 0.0) slaveparts = sidepartlist(mesh, n, 1);
     if (mesh.interfaceword(n, 37) >= 0.0) masterparts = sidepartlist(mesh, n, 2);
     auto automatic = [&](const char* side) {
-      putmsgtext(std::string(" warning - ") + side + " side of contact surface " + fmti(n, 6) + " is automatic");
+      putmsgtext(std::string(" warning - ") + side + " side of contact surface " + msgi(n, 6) + " is automatic");
       putmsgtext("           and also contains segments that are ignored");
     };
     hxint slaves = 0, masters = 0;
@@ -442,10 +442,10 @@ void contactcards() {
     contactkeyword(n, t, ssid, msid, sstyp, mstyp);
   }
   if (d.degenerate.count() > 0)
-    d.degenerate.say(" warning - " + fmti(d.degenerate.count(), 3) + " degenerate slide surfaces found" +
+    d.degenerate.say(" warning - " + msgi(d.degenerate.count(), 3) + " degenerate slide surfaces found" +
                      d.degenerate.notprinted());
   if (d.lost > 0)
-    putmsgtext(" warning - " + fmti(d.lost, 8) + " sliding interface segments and nodes on nodes not in the deck are not written");
+    putmsgtext(" warning - " + msgi(d.lost, 8) + " sliding interface segments and nodes on nodes not in the deck are not written");
 }
 
 void springbackcard() {
@@ -499,7 +499,7 @@ void tiebreakcards(const std::vector<hxint>& ids) {
     Cardline().i(master, 10).i(slave, 10).r(std::bit_cast<double>(t[r + 2])).put();
   }
   if (missing > 0)
-    putmsgtext(" warning - " + fmti(missing, 8) + " tie-breaks name a node set that is not written: they are left out");
+    putmsgtext(" warning - " + msgi(missing, 8) + " tie-breaks name a node set that is not written: they are left out");
 }
 
 }  // namespace hx

@@ -155,11 +155,11 @@ void sdspringends(const Mergedmesh& mesh, hxint s, hxint ends[2]) {
 
 void Springwarn::say(const std::string& text) { count.warn(text); }
 void Springwarn::dofs(hxint e, hxint code) {
-  if (sdpartialdofs(code)) say(" warning - spring " + fmti(e, 6) + ", ignored incorrect degrees of freedom for LS-DYNA");
+  if (sdpartialdofs(code)) say(" warning - spring " + msgi(e, 6) + ", ignored incorrect degrees of freedom for LS-DYNA");
 }
-void Springwarn::noproperties(hxint e) { say(" warning - spring " + fmti(e, 6) + " has no properties"); }
+void Springwarn::noproperties(hxint e) { say(" warning - spring " + msgi(e, 6) + " has no properties"); }
 void Springwarn::summary() const {
-  count.close(" warning - there were " + fmti(count.count(), 6) + " warnings for springs");
+  count.close(" warning - there were " + msgi(count.count(), 6) + " warnings for springs");
 }
 
 hxint sdpointmasses(const Mergedmesh& mesh, const std::function<void(hxint, double)>& fn) {
@@ -351,7 +351,7 @@ void discretecards() {
     }
     Cardline().i(m).i(deckid(Idkind::node, node)).r(mass).put();
   });
-  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " point masses on nodes not in the deck are not written");
+  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " point masses on nodes not in the deck are not written");
 }
 
 }  // namespace hx

@@ -166,7 +166,7 @@ void solidgroup(const Nodeids& id) {
       // first and apex last, turned where it came inside out.
       bool turned = false;
       (void)pyramidnodes(Indexxyz{}, c, turned);
-      bad.warn(" warning - solid element number " + fmti(s, 8) + " is degenerate");
+      bad.warn(" warning - solid element number " + msgi(s, 8) + " is degenerate");
     }
     if (written++ == 0) {
       kwheading("ELEMENT CARDS FOR SOLID ELEMENTS ");
@@ -182,7 +182,7 @@ void solidgroup(const Nodeids& id) {
     }
     deckpacked(std::move(line));
   }
-  bad.close(" There are " + fmti(bad.count(), 8) + " bad solid element conditions");
+  bad.close(" There are " + msgi(bad.count(), 8) + " bad solid element conditions");
 }
 
 void shellgroup(const Nodeids& id) {
@@ -212,9 +212,9 @@ void shellgroup(const Nodeids& id) {
     if (nd[3] == 0) nd[3] = nd[2];
     const int d = shelldistinct(nd);
     if (d == 3) {
-      if (!shelltriangle(nd, t)) diagonal.warn(" warning - shell element " + fmti(f, 8) + " is degenerate");
+      if (!shelltriangle(nd, t)) diagonal.warn(" warning - shell element " + msgi(f, 8) + " is degenerate");
     } else if (d < 3) {
-      bad.warn(" warning - shell element " + fmti(f, 8) + " is degenerate");
+      bad.warn(" warning - shell element " + msgi(f, 8) + " is degenerate");
     }
     const double beta = std::bit_cast<double>(rec[Fc4w::beta]);
     const int form = beta != 0.0 && beta != unsetreal ? 2 : 1;
@@ -241,8 +241,8 @@ void shellgroup(const Nodeids& id) {
     if (form == 2) line += ' ' + fmtg(beta, 13, 6);
     deckpacked(std::move(line));
   }
-  diagonal.close(" there are " + fmti(diagonal.count(), 8) + " shell elements degenerate across a diagonal");
-  bad.close(" there are " + fmti(bad.count(), 8) + " bad shell element conditions");
+  diagonal.close(" there are " + msgi(diagonal.count(), 8) + " shell elements degenerate across a diagonal");
+  bad.close(" there are " + msgi(bad.count(), 8) + " bad shell element conditions");
 }
 
 // The nodes that share a merged number, tied with failure: one node set and

@@ -34,7 +34,7 @@ hxint parentnode(hxint p) {
 
 void lostparents(hxint lost, const char* what) {
   if (lost > 0)
-    putmsgtext(" warning - " + fmti(lost, 8) + " " + what + " of parents not in the deck are not written");
+    putmsgtext(" warning - " + msgi(lost, 8) + " " + what + " of parents not in the deck are not written");
 }
 
 }  // namespace

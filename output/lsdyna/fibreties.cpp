@@ -203,9 +203,9 @@ void fibreties() {
       ++output::kwstate.nodesets;
       const hxint s = nsetid(0, names);
       if (deviation > tol && ++warned <= 10)
-        putmsgtext(" warning - fiber formed in node set " + fmti(s, 4) + " not linear");
+        putmsgtext(" warning - fiber formed in node set " + msgi(s, 4) + " not linear");
       if (bestdist > tol && ++warned <= 10)
-        putmsgtext(" warning - constrained shell node not on fiber for node set " + fmti(s, 4));
+        putmsgtext(" warning - constrained shell node not on fiber for node set " + msgi(s, 4));
       setlistcard(0, s, "NODE", nullptr, 0);
       setlistcard(0, -1, "NODE", nd.data(), static_cast<hxint>(nd.size()));
       deckput("*CONSTRAINED_SHELL_TO_SOLID");
@@ -213,13 +213,13 @@ void fibreties() {
     }
   }
   if (lost > 0)
-    putmsgtext(" warning - " + fmti(lost, 8) + " fibres and shell nodes on nodes not in the deck are not tied");
+    putmsgtext(" warning - " + msgi(lost, 8) + " fibres and shell nodes on nodes not in the deck are not tied");
   hxint alone = 0;
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
     if (rec[Ncw::kind] == shellnode && std::find(groups.begin(), groups.end(), rec[1]) == groups.end()) ++alone;
   }
-  if (alone > 0) putmsgtext(" warning - " + fmti(alone, 8) + " shell nodes of groups without fibres are not tied");
+  if (alone > 0) putmsgtext(" warning - " + msgi(alone, 8) + " shell nodes of groups without fibres are not tied");
 }
 
 }  // namespace hx

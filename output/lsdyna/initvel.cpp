@@ -75,7 +75,7 @@ void initvelcards() {
   const Initvels iv = gatherinitvel(mesh);
   const std::vector<double>& v = iv.v;
   for (const hxint m : iv.twice)
-    putmsgtext(" warning - node " + fmti(m, 6) + " appears more than once in *INITIAL_VELOCITY_NODE.");
+    putmsgtext(" warning - node " + msgi(m, 6) + " appears more than once in *INITIAL_VELOCITY_NODE.");
   const hxint lost = iv.lost;
   bool first = true;
   for (hxint m = 1; m <= n; ++m) {
@@ -100,7 +100,7 @@ void initvelcards() {
     }
   }
   if (lost > 0)
-    putmsgtext(" warning - " + fmti(lost, 8) + " initial velocities on nodes not in the deck are not written");
+    putmsgtext(" warning - " + msgi(lost, 8) + " initial velocities on nodes not in the deck are not written");
 }
 
 }  // namespace hx

@@ -58,7 +58,7 @@ void interpcards() {
         const std::string name8 = unpackname8(packed, 2);
         sets.push_back(setmembers(name8, mesh.nodes));
         if (sets.back().empty()) {
-          putmsgtext("warning - node set " + name8 + " in mpce " + fmti(id, 8) + " is empty, MPCE ignored");
+          putmsgtext("warning - node set " + name8 + " in mpce " + msgi(id, 8) + " is empty, MPCE ignored");
           ok = false;
         }
       }

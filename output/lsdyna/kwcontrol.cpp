@@ -495,7 +495,7 @@ void kwdatabase() {
   }
   hxint groups = std::max(o.nfgnsidcount, o.nfgcidcount);
   if (groups > 10) {
-    putmsgtext(" warning - only " + fmti(10, 2) + " wiil be written");
+    putmsgtext(" warning - only " + msgi(10, 2) + " wiil be written");
     groups = 10;
   }
   for (hxint g = 0; g < groups; ++g) {

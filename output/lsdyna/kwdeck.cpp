@@ -516,7 +516,7 @@ void thermalloads() {
 void undefinedmaterials() {
   const Kwdeck& k = output::kwstate;
   auto warn = [](hxint m) {
-    putmsgtext(" warning - material " + fmti(m, 8) +
+    putmsgtext(" warning - material " + msgi(m, 8) +
                " has no LS-DYNA material definition: its *PART card is not written");
   };
   for (hxint m = 1; m < static_cast<hxint>(k.matused.size()); ++m)

@@ -29,7 +29,7 @@ hxint curvetable(hxint l, hxint c, hxint s, hxint& curves) {
   const std::vector<double> points = eospoints(kwnearest(kww(l, s)), k);
   if (points.empty()) {
     // No points, or a count that the stored points do not hold.
-    putmsgtext(" warning - no load curve data for EOS number " + fmti(l, 8));
+    putmsgtext(" warning - no load curve data for EOS number " + msgi(l, 8));
     return 0;
   }
   const hxint id = ++curves;

@@ -194,9 +194,10 @@ void writecard(const Card& k, const Ctx& x) {
   }
 }
 
-// A message of n characters: the text cut there or padded with blanks.
+// A message of n characters: the text padded with blanks, never cut (a
+// number wider than its field is named whole).
 void warn(std::string text, std::size_t n) {
-  text.resize(n, ' ');
+  if (text.size() < n) text.resize(n, ' ');
   putmsgtext(text);
 }
 
@@ -204,7 +205,7 @@ void warn(std::string text, std::size_t n) {
 void fabricwarning(hxint l) {
   const hxint f = kwhalfup(kww(l, formword));
   if (f > 2 && !anglelist(l).empty())
-    warn(" warning - angle list in material " + fmti(l, 4) + " not allowed with form " + fmti(f, 1), 62);
+    warn(" warning - angle list in material " + msgi(l, 4) + " not allowed with form " + msgi(f, 1), 62);
 }
 
 // Models 41 to 50: the flags and sizes, the axes of an orthotropic
@@ -220,7 +221,7 @@ void usercards(hxint model, hxint l) {
   const Ctx x{l, model, constcount(block.data())};
   const hxint hyper = kwnearest(kww(l, 27)), ortho = kwnearest(kww(l, 22));
   const std::string mat = fmti(l, 8);
-  if (hyper < -1 || hyper > 1) warn(" warning - mat. " + mat + ": illegal deformation gradient flag " + fmti(hyper, 8), 69);
+  if (hyper < -1 || hyper > 1) warn(" warning - mat. " + mat + ": illegal deformation gradient flag " + msgi(hyper, 8), 69);
   if (ortho == 1 && x.count > 40) warn(" warning - orthotropic mat. " + mat + ": number of constants > 40", 73);
   else if (ortho != 1 && hyper == -1) warn(" warning - mat. " + mat + ": IHYPER can = -1 only if IORHTO = 1", 60);
   for (const Card& k : user) line(k, x).fit();

@@ -159,9 +159,9 @@ void failureclass(hxint model, hxint l, hxint cls) {
   const bool shell = cls == kwclass::shell;
   const hxint form = kwhalfup(kww(l, 59));
   if (form == 1 && !shell)
-    putmsgtext(" warning - material " + fmti(l, 8) + " has shell options but no shell elements: solid model written");
+    putmsgtext(" warning - material " + msgi(l, 8) + " has shell options but no shell elements: solid model written");
   if (form == 2 && shell)
-    putmsgtext(" warning - material " + fmti(l, 8) + " has solid options but shell elements: shell model written");
+    putmsgtext(" warning - material " + msgi(l, 8) + " has solid options but shell elements: shell model written");
   for (const Card& k : shell ? std::span<const Card>(failureshell) : std::span<const Card>(failuresolid))
     writefields(k, model, l);
 }

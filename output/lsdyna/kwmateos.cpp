@@ -174,14 +174,14 @@ std::string_view eosname(hxint t) { return t >= 1 && t <= 13 ? names[t] : ""; }
 
 hxint kweosstep(hxint l, hxint m, hxint& curves) {
   const hxint t = kwh(l, static_cast<hxint>(Matint::eos));
-  const std::string mat = " warning - material " + fmti(l, 8);
+  const std::string mat = " warning - material " + msgi(l, 8);
   if (t < 1) {
     if (takeseos(l, m)) putmsgtext(mat + " does not have an EOS - use LSDYEOS");
     return 0;
   }
   if (!takeseos(l, m)) putmsgtext(mat + " has an EOS which is illegal");
   if (t > 13) {
-    putmsgtext(mat + " has an EOS of type " + fmti(t, 8) + " which the deck has no cards for");
+    putmsgtext(mat + " has an EOS of type " + msgi(t, 8) + " which the deck has no cards for");
     return 0;
   }
   if (t == 7) putmsgtext(mat + " EOS type 7 layout is obsolete");

@@ -117,7 +117,7 @@ void matlccheck(hxint model, hxint eos, hxint l) {
   auto check = [](hxint n) {
     if (n == 0) return;
     if (n < 0 || !lcdefined(n))
-      putmsgtext(" warning - load curve " + fmti(n, 8) + " does not exist");
+      putmsgtext(" warning - load curve " + msgi(n, 8) + " does not exist");
   };
   for (hxint k : words) check(kwhalfup(kww(l, k)));
   for (hxint k : signedlcwords(model))

@@ -76,13 +76,13 @@ hxint thermprologue(hxint l, hxint model, bool imported) {
   const hxint t = thermtype(l);
   if (t < 1) return 0;
   if (!thermalmodel(model)) {
-    putmsgtext(" warning - material " + fmti(l, 8) + " should not have a thermal component  ");
+    putmsgtext(" warning - material " + msgi(l, 8) + " should not have a thermal component  ");
     return t;
   }
   auto check = [](double v) {
     const hxint n = kwnearest(v);
     if (n > 0 && !lcdefined(n))
-      putmsgtext(" warning - Therm Mats  load curve " + fmti(n, 8) + " not defined");
+      putmsgtext(" warning - Therm Mats  load curve " + msgi(n, 8) + " not defined");
   };
   auto tword = [&](hxint k) { return thermword(l, k); };
   check(tword(2));
@@ -146,7 +146,7 @@ void erosionhourglass(hxint l, hxint cls, bool imported) {
 void kwmatimport(hxint model, hxint l) {
   auto unset = [&](hxint k) { return kww(l, k) == unsetreal; };
   auto missing = [&](hxint k, const char* what) {
-    if (unset(k)) putmsgtext(" warning - material " + fmti(l, 6) + what);
+    if (unset(k)) putmsgtext(" warning - material " + msgi(l, 6) + what);
   };
   missing(27, " with no density");
   missing(21, " with no Young's modulus");
@@ -287,7 +287,7 @@ void kwmatsect(hxint& curves) {
       // but keep, the numbers past the name table) would give a keyword no
       // reader takes and parts naming it: the slot is left out whole.
       if (model >= 1 && !kwhascards(model)) {
-        putmsgtext(" warning - material " + fmti(l, 8) + " of type " + fmti(model, 8) +
+        putmsgtext(" warning - material " + msgi(l, 8) + " of type " + msgi(model, 8) +
                    " has no keyword cards - not written");
         continue;
       }
@@ -297,7 +297,7 @@ void kwmatsect(hxint& curves) {
         // A thermal-only slot: its thermal cards and its part, which has
         // no section and no hourglass card to name (and no part at all
         // for a thermal type without a block).
-        putmsgtext(" warning - material " + fmti(l, 8) + " has only a thermal model");
+        putmsgtext(" warning - material " + msgi(l, 8) + " has only a thermal model");
         thermalcards(l, t);
         if (thermid(l, t) != 0) partcards(l, model, kwclass::solid, false, 0, 0, l);
         continue;

@@ -46,7 +46,7 @@ void rulecheck(hxint l) {
   if (!(q < 0.0)) return;
   const hxint rule = kwnearest(-q);
   if (!shellruledefined(rule))
-    putmsgtext(" warning - material " + fmti(l, 6) + ", shell integration rule " + fmti(rule, 4) +
+    putmsgtext(" warning - material " + msgi(l, 6) + ", shell integration rule " + msgi(rule, 4) +
                " not defined");
 }
 
@@ -171,7 +171,7 @@ void beamrulecheck(hxint l) {
   const hxint type = rule <= mesh.nbeamsections ? kwhalfup(mesh.beamsection(rule, 57)) : 0;
   const bool shape = (type >= 24 && type <= 30) || type == 34;
   if ((rule <= mesh.nbeamsections && shape) || rule <= intrulemax.beamrule) return;
-  putmsgtext(" warning - material " + fmti(l, 6) + ", beam integration rule " + fmti(rule, 4) +
+  putmsgtext(" warning - material " + msgi(l, 6) + ", beam integration rule " + msgi(rule, 4) +
              " not defined");
 }
 
@@ -181,10 +181,10 @@ void beamlsyscheck(hxint l, hxint model) {
   if (model == 70 || model == 71) return;
   const hxint k = kwhalfup(kww(l, 12));
   if (k == 0) {
-    putmsgtext(" warning - material " + fmti(l, 8) + " missing local coordinate system");
+    putmsgtext(" warning - material " + msgi(l, 8) + " missing local coordinate system");
   } else if (k < 0 || k > deckmesh().nsystems) {
-    putmsgtext(" warning - Local Coordinate System " + fmti(k, 8) + " not");
-    putmsgtext(" warning   defined for Discrete Beam Material " + fmti(l, 8));
+    putmsgtext(" warning - Local Coordinate System " + msgi(k, 8) + " not");
+    putmsgtext(" warning   defined for Discrete Beam Material " + msgi(l, 8));
   }
 }
 
@@ -201,7 +201,7 @@ hxint beam(hxint l, hxint model, hxint e, bool imported) {
   }
   const Beamlayout* b = beamlayout(e);
   if (b == nullptr) {
-    putmsgtext(" warning - material " + fmti(l, 8) + ", beam formulation " + fmti(e, 4) +
+    putmsgtext(" warning - material " + msgi(l, 8) + ", beam formulation " + msgi(e, 4) +
                " has no section layout");
     return 0;
   }

@@ -36,7 +36,7 @@ double real(const hxint* rec, int w) { return std::bit_cast<double>(rec[w]); }
 struct Lostnodes {
   hxint count = 0;
   void report(std::string_view what) const {
-    if (count > 0) putmsgtext(" warning - " + fmti(count, 8) + " " + std::string(what) + " not in the deck are not written");
+    if (count > 0) putmsgtext(" warning - " + msgi(count, 8) + " " + std::string(what) + " not in the deck are not written");
   }
 };
 
@@ -57,7 +57,7 @@ void curvecheck(std::string_view text10, hxint n, hxint& counter, std::vector<hx
 namespace {
 bool curvemissing(hxint n) { return n > 0 && !deckmesh().curves.defined(n); }
 std::string curvemissingtext(std::string_view text10, hxint n) {
-  return " warning - " + std::string(text10) + " load curve " + fmti(n, 8) + " not defined";
+  return " warning - " + std::string(text10) + " load curve " + msgi(n, 8) + " not defined";
 }
 }  // namespace
 
@@ -202,7 +202,7 @@ void pressurecards() {
       curvecheck(" Pressure ", curve, warned, named);
     }
   });
-  degenerate.close(" There were " + fmti(degenerate.count(), 9) + " pressure warning conditions");
+  degenerate.close(" There were " + msgi(degenerate.count(), 9) + " pressure warning conditions");
   lost.report("pressure faces on nodes");
 }
 

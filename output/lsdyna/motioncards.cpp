@@ -218,7 +218,7 @@ void writepass(const std::vector<Motion>& ms, hxint c, bool rot, Vectors& vec, b
     const bool write = slotrules(&slots[3 * at], n, warn);
     if (warn) {
       if (warned < 10)
-        putmsgtext(" warning - node " + fmti(m.node, 6) + (rot ? " has over prescribed rotational DOF"
+        putmsgtext(" warning - node " + msgi(m.node, 6) + (rot ? " has over prescribed rotational DOF"
                                                                : " has over prescribed translational DOF"));
       ++warned;
     }
@@ -309,7 +309,7 @@ void motioncards() {
       if (m.curve >= 1 && m.curve <= mesh.curves.count && mesh.curves.word(m.curve, Lcw::points) >= 2) continue;
       if (curvewarn.take()) {
         curvewarn.say(" warning - prescribed velocity/acceleration/displacement");
-        curvewarn.say(" warning   load curve " + fmti(m.curve, 10) + " not defined");
+        curvewarn.say(" warning   load curve " + msgi(m.curve, 10) + " not defined");
       }
     }
     // The curves in increasing order from 1, the motions of each in record
@@ -348,9 +348,9 @@ void motioncards() {
         Cardline().r(w(10)).r(w(11)).i(rounded(w(12))).i(rounded(w(13))).i(rounded(w(14))).put();
     }
   }
-  curvewarn.close(" " + fmti(curvewarn.count(), 10) + " prescribed velocity/acceleration/displacement warnings");
+  curvewarn.close(" " + msgi(curvewarn.count(), 10) + " prescribed velocity/acceleration/displacement warnings");
   if (lost > 0)
-    putmsgtext(" warning - " + fmti(lost, 8) + " prescribed motions on nodes not in the deck are not written");
+    putmsgtext(" warning - " + msgi(lost, 8) + " prescribed motions on nodes not in the deck are not written");
 }
 
 hxint rigidmotions(const Mergedmesh& mesh, hxint m) {

@@ -74,7 +74,7 @@ void rigidwallcards() {
       kwheading("RIGID WALL CARDS");
       kwcomment(18, 0);
       for (std::size_t q = 0; q < s.invalid.size() && q < 10; ++q)
-        putmsgtext(" warning - invalid rigid wall " + fmti(s.invalid[q], 6));
+        putmsgtext(" warning - invalid rigid wall " + msgi(s.invalid[q], 6));
     }
     kwcomment(18, ++walls);
     if (sw.nodes.empty()) continue;
@@ -90,8 +90,8 @@ void rigidwallcards() {
     if (moving) Cardline().r(w[6]).r(w[7]).put();
   }
   if (!s.invalid.empty())
-    putmsgtext(" warning - there were " + fmti(static_cast<hxint>(s.invalid.size()), 6) + " invalid rigids walls");
-  if (s.lost > 0) putmsgtext(" warning - " + fmti(s.lost, 8) + " stone-wall nodes not in the deck are not written");
+    putmsgtext(" warning - there were " + msgi(static_cast<hxint>(s.invalid.size()), 6) + " invalid rigids walls");
+  if (s.lost > 0) putmsgtext(" warning - " + msgi(s.lost, 8) + " stone-wall nodes not in the deck are not written");
 }
 
 }  // namespace hx

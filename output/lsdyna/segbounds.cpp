@@ -41,7 +41,7 @@ void setheader(hxint ssid) { Cardline().i(ssid).r(0.0).r(0.0).r(0.0).r(0.0).put(
 
 void lostfaces(hxint lost, const char* what) {
   if (lost > 0)
-    putmsgtext(" warning - " + fmti(lost, 8) + " " + what + " on nodes not in the deck are not written");
+    putmsgtext(" warning - " + msgi(lost, 8) + " " + what + " on nodes not in the deck are not written");
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void syfcards() {
     deckput("*BOUNDARY_SYMMETRY_FAILURE");
     Cardline().i(ssid, 5).r(fs).r(w[0]).r(w[1]).r(w[2]).r(w[0] + w[3]).r(w[1] + w[4]).r(w[2] + w[5]).put();
   }
-  warned.close(" There were " + fmti(warned.count(), 10) + " symmetry plane with failure segment conditions");
+  warned.close(" There were " + msgi(warned.count(), 10) + " symmetry plane with failure segment conditions");
   lostfaces(lost, "failure faces");
 }
 
@@ -126,7 +126,7 @@ void savesegcards() {
     deckput("*INTERFACE_COMPONENT_SEGMENT");
     Cardline().i(ssid).put();
   }
-  warned.close(" There were " + fmti(warned.count(), 9) + " interface save segment warning conditions");
+  warned.close(" There were " + msgi(warned.count(), 9) + " interface save segment warning conditions");
   lostfaces(lost, "interface save segments");
 }
 

@@ -98,7 +98,7 @@ void shellcards() {
   };
   auto say = [&](hxint e, const char* what) {
     flush();
-    bad.say(" warning - shell element " + fmti(e, 8) + what);
+    bad.say(" warning - shell element " + msgi(e, 8) + what);
   };
   auto warn = [&](hxint e) { say(e, " is degenerate"); };
   hxint rec[17];
@@ -184,10 +184,10 @@ void shellcards() {
   }
   flush();
   if (chz) chzshellcards(ordinal);
-  diagonal.close(" there are " + fmti(diagonal.count(), 8) + " shell elements degenerate across a diagonal");
-  bad.close(" there are " + fmti(bad.count(), 8) + " bad shell element conditions");
+  diagonal.close(" there are " + msgi(diagonal.count(), 8) + " shell elements degenerate across a diagonal");
+  bad.close(" there are " + msgi(bad.count(), 8) + " bad shell element conditions");
   if (lostoffsets > 0)
-    putmsgtext(" warning - the offsets of " + fmti(lostoffsets, 8) +
+    putmsgtext(" warning - the offsets of " + msgi(lostoffsets, 8) +
                " shells with a beta angle are not written");
 }
 
@@ -221,12 +221,12 @@ void sphcards() {
     const hxint id = nodeof(rec);
     // Its part's section is that of its material's class.
     if (mesh.mats.elclass(mat) != matclass::sph && bad.take())
-      bad.say(" warning - SPH element " + fmti(id, 8) + " has incorrect material");
+      bad.say(" warning - SPH element " + msgi(id, 8) + " has incorrect material");
     Cardline c;
     c.i(id).i(mat).r(real(rec, Ncsphw::volume) * density(mat)).put();
     kwmatused(mat);
   }
-  bad.close(" there are " + fmti(bad.count(), 8) + " bad SPH element conditions");
+  bad.close(" there are " + msgi(bad.count(), 8) + " bad SPH element conditions");
 }
 
 void spherecards() {

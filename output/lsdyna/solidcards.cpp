@@ -416,13 +416,13 @@ void brickevents(hxint mode, const std::vector<Brickevent>& events, Groupcounts&
     if (e.what == Brickmsg::toowide) return;
     if (!g.bad.take()) continue;
     if (e.what == Brickmsg::degenerate)
-      g.bad.say(mode == 0 ? " warning - solid element number " + fmti(e.ordinal, 8) + " is degenerate"
-                           : " warning - 8-node shell  element number " + fmti(e.ordinal, 8) +
+      g.bad.say(mode == 0 ? " warning - solid element number " + msgi(e.ordinal, 8) + " is degenerate"
+                           : " warning - 8-node shell  element number " + msgi(e.ordinal, 8) +
                                  " is degenerate");
     else
-      g.bad.say(mode == 0 ? " warning - solid element number " + fmti(e.ordinal, 8) +
+      g.bad.say(mode == 0 ? " warning - solid element number " + msgi(e.ordinal, 8) +
                                  " has incorrect material"
-                           : " warning - thick shell element number " + fmti(e.ordinal, 8) +
+                           : " warning - thick shell element number " + msgi(e.ordinal, 8) +
                                  " has incorrect material");
   }
 }
@@ -457,17 +457,17 @@ bool brickof(hxint mode, const Mergedmesh& mesh, const Brickref& b, hxint c, hxi
 }
 
 void endgroup(hxint mode, const Groupcounts& g) {
-  g.bad.close(mode == 0 ? " There are " + fmti(g.bad.count(), 8) + " bad solid element conditions"
-                        : " There are " + fmti(g.bad.count(), 8) + " bad thick shell element conditions");
+  g.bad.close(mode == 0 ? " There are " + msgi(g.bad.count(), 8) + " bad solid element conditions"
+                        : " There are " + msgi(g.bad.count(), 8) + " bad thick shell element conditions");
   // The part build makes every brick right-handed: a turned one is a fault
   // of its input or of the build, never silent.
   if (g.shapes.turned > 0)
-    putmsgtext(" warning - " + fmti(g.shapes.turned, 8) + (mode == 0 ? " solid" : " thick shell") +
+    putmsgtext(" warning - " + msgi(g.shapes.turned, 8) + (mode == 0 ? " solid" : " thick shell") +
                " elements were inside out and are written turned");
   // Nor is a brick of no volume, which is written as it stands (said here,
   // not by the deck check after the writer).
   if (g.shapes.flat > 0) {
-    putmsgtext(" warning - " + fmti(g.shapes.flat, 8) + (mode == 0 ? " solid" : " thick shell") +
+    putmsgtext(" warning - " + msgi(g.shapes.flat, 8) + (mode == 0 ? " solid" : " thick shell") +
                " elements have zero volume");
     deckflatsaid();
   }

@@ -83,9 +83,9 @@ void spclocalcards() {
   }
   for (hxint s = 1; s <= n; ++s)
     if (!defined(s)) invalid += uses[static_cast<std::size_t>(s)];
-  if (invalid > 0) putmsgtext(" warning - " + fmti(invalid, 6) + " single point constraints with invalid systems");
+  if (invalid > 0) putmsgtext(" warning - " + msgi(invalid, 6) + " single point constraints with invalid systems");
   if (lost > 0)
-    putmsgtext(" warning - " + fmti(lost, 8) + " local-system constraints on nodes not in the deck are not written");
+    putmsgtext(" warning - " + msgi(lost, 8) + " local-system constraints on nodes not in the deck are not written");
 }
 
 void slideplanecards() {
@@ -135,7 +135,7 @@ void slideplanecards() {
     Cardline().i(s).r(real(rec, 2)).r(real(rec, 3)).r(real(rec, 4)).i(line ? 1 : 0, 1).put();
   }
   if (lost > 0)
-    putmsgtext(" warning - " + fmti(lost, 8) + " sliding constraints on nodes not in the deck are not written");
+    putmsgtext(" warning - " + msgi(lost, 8) + " sliding constraints on nodes not in the deck are not written");
 }
 
 }  // namespace hx

@@ -98,7 +98,7 @@ std::vector<Bndtemp> bndtemps(const Mergedmesh& mesh) {
   Warnlimit invalid, twice;
   for (const Bndtemp& b : recs)
     if (b.curve > mesh.curves.count)
-      invalid.warn(" warning - boundary temperature curve " + fmti(b.curve, 10) + " not defined");
+      invalid.warn(" warning - boundary temperature curve " + msgi(b.curve, 10) + " not defined");
   std::vector<hxint> curves;
   for (const Bndtemp& b : recs)
     if (b.curve >= 1) curves.push_back(b.curve);
@@ -116,8 +116,8 @@ std::vector<Bndtemp> bndtemps(const Mergedmesh& mesh) {
         continue;
       }
       if (marks[static_cast<std::size_t>(b.node)] != 0) {
-        twice.warn(" warning - node " + fmti(b.node, 6) + " appears more than once in bndry temperature curve " +
-                   fmti(c, 6));
+        twice.warn(" warning - node " + msgi(b.node, 6) + " appears more than once in bndry temperature curve " +
+                   msgi(c, 6));
         continue;
       }
       marks[static_cast<std::size_t>(b.node)] = 1;
@@ -126,11 +126,11 @@ std::vector<Bndtemp> bndtemps(const Mergedmesh& mesh) {
     }
   }
   if (invalid.count() > 0)
-    invalid.say(" warning - " + fmti(invalid.count(), 6) + " invalid boundary temperature curves" + invalid.notprinted());
+    invalid.say(" warning - " + msgi(invalid.count(), 6) + " invalid boundary temperature curves" + invalid.notprinted());
   if (twice.count() > 0)
-    twice.say(" warning - " + fmti(twice.count(), 6) + " duplicate nodes in boundary temperatures" + twice.notprinted());
+    twice.say(" warning - " + msgi(twice.count(), 6) + " duplicate nodes in boundary temperatures" + twice.notprinted());
   if (lost > 0)
-    putmsgtext(" warning - " + fmti(lost, 8) + " boundary temperatures on nodes not in the deck are not written");
+    putmsgtext(" warning - " + msgi(lost, 8) + " boundary temperatures on nodes not in the deck are not written");
   return out;
 }
 
@@ -173,7 +173,7 @@ void heatgencards() {
       ++warned;
     }
   }
-  if (shells > 0) putmsgtext(" warning - " + fmti(shells, 8) + " heat generations on shells are not written");
+  if (shells > 0) putmsgtext(" warning - " + msgi(shells, 8) + " heat generations on shells are not written");
 }
 
 void thermconstcards() {
@@ -224,10 +224,10 @@ void thermvarcards() {
   const std::size_t n = p.ts.size();
   Warnlimit warned;
   auto warn = [&](const std::string& text) { warned.warn(text); };
-  auto missing = [&](hxint c) { warn(" warning - temperature load curve " + fmti(c, 8) + " does not exist"); };
+  auto missing = [&](hxint c) { warn(" warning - temperature load curve " + msgi(c, 8) + " does not exist"); };
   for (const Tempprofiles::Event& e : p.events) {
-    if (e.reset) warn(" warning - node " + fmti(e.node, 6) + " temp. load curve reset from " + fmti(e.from, 6) + " to " +
-                      fmti(e.to, 6));
+    if (e.reset) warn(" warning - node " + msgi(e.node, 6) + " temp. load curve reset from " + msgi(e.from, 6) + " to " +
+                      msgi(e.to, 6));
     else if (e.to < 0 || e.to > mesh.curves.count) missing(e.to);
   }
   bool toldone = false;
@@ -243,7 +243,7 @@ void thermvarcards() {
     Cardline().i(deckid(Idkind::node, static_cast<hxint>(q) + 1)).r(p.ts[q]).r(p.tb[q]).i(p.curve[q]).put();
   }
   if (warned.count() > 0)
-    warned.say(" warning - there were " + fmti(warned.count(), 6) + " warnings for *LOAD_THERMAL_VARIABLE_NODE" +
+    warned.say(" warning - there were " + msgi(warned.count(), 6) + " warnings for *LOAD_THERMAL_VARIABLE_NODE" +
                warned.notprinted());
 }
 
@@ -309,8 +309,8 @@ void facebccards(const Facebc& b) {
       }
     }
   }
-  degenerate.close(" There were " + fmti(degenerate.count(), 9) + b.total);
-  if (lost > 0) putmsgtext(" warning - " + fmti(lost, 8) + " thermal boundary faces on nodes not in the deck are not written");
+  degenerate.close(" There were " + msgi(degenerate.count(), 9) + b.total);
+  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " thermal boundary faces on nodes not in the deck are not written");
 }
 
 }  // namespace

@@ -191,10 +191,10 @@ void marcbeamconn(const Mergedmesh& mesh, const std::vector<Marcbeam>&, const st
     switch (what) {
       case Beamis::nonodes: ++n; return;
       case Beamis::nosection:
-        w.warn(" warning - beam nodes " + fmti(a, 8) + " to " + fmti(bb, 8) + " - cross section not selected");
+        w.warn(" warning - beam nodes " + msgi(a, 8) + " to " + msgi(bb, 8) + " - cross section not selected");
         return;
       case Beamis::illegal:
-        w.warn(" warning - beam nodes " + fmti(a, 8) + " to " + fmti(bb, 8) + " - illegal cross section");
+        w.warn(" warning - beam nodes " + msgi(a, 8) + " to " + msgi(bb, 8) + " - illegal cross section");
         return;
       case Beamis::written: break;
     }
@@ -210,9 +210,9 @@ void marcbeamconn(const Mergedmesh& mesh, const std::vector<Marcbeam>&, const st
     const hxint line[4] = {idoffsets.bricks + ++elemcount, marcbeamtype(c), a, bb};
     deckput(marcints5(line, 4));
   });
-  if (r > 0) putmsgtext("  " + fmti(r, 8) + " beams do not reference a cross section");
-  if (n > 0) putmsgtext(" found a total of " + fmti(n, 8) + " beams without specified nodes");
-  if (n + w.count() > 0) putmsgtext(" found a total of " + fmti(n + w.count(), 8) + " beam warning conditions" + w.notprinted());
+  if (r > 0) putmsgtext("  " + msgi(r, 8) + " beams do not reference a cross section");
+  if (n > 0) putmsgtext(" found a total of " + msgi(n, 8) + " beams without specified nodes");
+  if (n + w.count() > 0) putmsgtext(" found a total of " + msgi(n + w.count(), 8) + " beam warning conditions" + w.notprinted());
 }
 
 void marcbeamgeom(const Mergedmesh& mesh, const std::vector<Marcbeam>& beams, const std::vector<hxint>& sectnums,

@@ -326,14 +326,14 @@ struct Brickwarnings {
   void say(const Brickkind& kind, const std::vector<Brickwarn>& warns) {
     for (const Brickwarn& w : warns) {
       if (!w.linearised)
-        degenerate.warn(" warning -  element type " + fmti(kind.type, 3) + " number " + fmti(w.e, 8) + " is degenerate");
+        degenerate.warn(" warning -  element type " + msgi(kind.type, 3) + " number " + msgi(w.e, 8) + " is degenerate");
       else
-        linearised.warn(" warning - 20-node brick " + fmti(w.e, 8) + " of four corners is written as a 4-node tetrahedron");
+        linearised.warn(" warning - 20-node brick " + msgi(w.e, 8) + " of four corners is written as a 4-node tetrahedron");
     }
   }
   void totals(const Brickkind& kind) const {
-    degenerate.close(" There were a total of " + fmti(degenerate.count(), 8) + " " + kind.total + " brick element warnings");
-    linearised.close(" There were a total of " + fmti(linearised.count(), 8) + " 20-node bricks written as 4-node tetrahedra");
+    degenerate.close(" There were a total of " + msgi(degenerate.count(), 8) + " " + kind.total + " brick element warnings");
+    linearised.close(" There were a total of " + msgi(linearised.count(), 8) + " 20-node bricks written as 4-node tetrahedra");
   }
 };
 

@@ -114,9 +114,9 @@ void marcsprings(const Mergedmesh& mesh) {
       const hxint a = fa + idoffsets.nodes, b = fb + idoffsets.nodes;
       const double scale = listreal(mesh.springelems, Mergedmesh::springelemwords, e, Spdelemw::scale);
       if (!springfields(kind, scale, defreal(j, Spdw::params), defreal(j, Spdw::params + 1), f1, f2))
-        w.warn(" warning - spring between nodes " + fmti(a, 6) + " and " + fmti(b, 6) + " has no properties");
+        w.warn(" warning - spring between nodes " + msgi(a, 6) + " and " + msgi(b, 6) + " has no properties");
       if (!marcspringcard(cards, ew(Spdelemw::dofs1), ew(Spdelemw::dofs2), a, b, fields))
-        w.warn(" warning - incompatible constraint in spring between nodes " + fmti(a, 6) + " and " + fmti(b, 6));
+        w.warn(" warning - incompatible constraint in spring between nodes " + msgi(a, 6) + " and " + msgi(b, 6));
     }
   }
   const hxint nsprings = listrecords(mesh.springs, Mergedmesh::springwords);
@@ -136,11 +136,11 @@ void marcsprings(const Mergedmesh& mesh) {
     const double scale = listreal(mesh.springs, Mergedmesh::springwords, s, 8);
     const hxint kind = def >= 1 && def <= ndefs ? defword(def, Spdw::kind) : 0;
     if (!springfields(kind, scale, defreal(def, Spdw::params), defreal(def, Spdw::params + 1), f1, f2))
-      w.warn(" warning - numbered spring " + fmti(s, 6) + " has no properties");
+      w.warn(" warning - numbered spring " + msgi(s, 6) + " has no properties");
     if (!marcspringcard(cards, sw(3), sw(6), a, b, fields))
-      w.warn(" warning - incompatible constraint in numbered spring " + fmti(s, 6));
+      w.warn(" warning - incompatible constraint in numbered spring " + msgi(s, 6));
   }
-  w.close(" warning - there were " + fmti(w.count(), 6) + " warnings for springs");
+  w.close(" warning - there were " + msgi(w.count(), 6) + " warnings for springs");
 }
 
 }  // namespace hx

@@ -175,7 +175,7 @@ void marcmatwrite(const Mergedmesh& mesh, hxint n, Marcmatwarn& warn) {
   const hxint code = mesh.mats.header(n, Matint::marctype);
   if (code < 1 || code > 15) {
     marcput("$ **** MATERIAL " + fmti(n, 6) + " Should Be Defined Here **** ");
-    putmsgtext(" warning - MATERIAL " + fmti(n, 6) + " not defined");
+    putmsgtext(" warning - MATERIAL " + msgi(n, 6) + " not defined");
     return;
   }
   const Marcmat m(mesh, n, warn);

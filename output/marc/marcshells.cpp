@@ -80,7 +80,7 @@ void marcshellconn(const std::vector<Marcshell>& shells, bool eightnode, hxint& 
     if (deckstate.failed != 0) return;
     const hxint e = idoffsets.bricks + ++elemcount;
     const hxint* c = s.nodes;
-    auto warn = [&] { degenerate.warn(" warning - element type " + fmti(type, 3) + " number " + fmti(e, 8) + " is degenerate"); };
+    auto warn = [&] { degenerate.warn(" warning - element type " + msgi(type, 3) + " number " + msgi(e, 8) + " is degenerate"); };
     hxint line[10] = {e, type};
     if (!eightnode) {
       if (c[0] == c[2] || c[1] == c[3] || (c[0] == c[1] && c[2] == c[3]) || (c[1] == c[2] && c[3] == c[0])) warn();

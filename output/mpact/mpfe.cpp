@@ -68,7 +68,7 @@ void mpfefile(const Cosimmesh& cm, Outfile& fe, Mpmode mode) {
   int cat = 0;
   auto totals = [&](int upto) {
     for (; cat < upto; ++cat)
-      warn[cat].close(" " + fmti(warn[cat].count(), 9) + tails[cat]);
+      warn[cat].close(" " + msgi(warn[cat].count(), 9) + tails[cat]);
   };
   Deck& d = fe.deck();
   for (hxint g = 1; g <= cm.nelems(); ++g) {

@@ -58,7 +58,7 @@ struct Writer {
       for (int q = 0; q < 3; ++q) nasrealfield(at(f, k + q), v[q]);
       std::string n8(name);
       n8.resize(8, ' ');
-      warn.warn(" warning - " + n8 + fmti(eid, 8) + " has no orientation");
+      warn.warn(" warning - " + n8 + msgi(eid, 8) + " has no orientation");
       return k + 2;
     }
     if (bend) {
@@ -186,7 +186,7 @@ struct Writer {
 
   hxint pidof(const Beamrec& b, hxint eid) {
     const hxint pid = l.pid(b.i(22), b.i(4));
-    if (pid < 0) warn.warn(" warning - 1D element " + fmti(eid, 8) + " without properties");
+    if (pid < 0) warn.warn(" warning - 1D element " + msgi(eid, 8) + " without properties");
     return pid;
   }
 
@@ -198,7 +198,7 @@ struct Writer {
     const hxint sect = b.i(22);
     if (sect > mesh.nbeamsections)
       return warn.warn(" warning - no 1D property/material between nodes " + nodes8(na, gc + idoffsets.nodes) + " & " +
-                      fmti(nb, 8));
+                      msgi(nb, 8));
     const hxint t = sect > 0 ? nassecttype(mesh, sect) : 0;
     const hxint halves = t == nastype::beam3 ? 1 : 2;
     for (hxint h = 0; h < halves; ++h) {
@@ -284,7 +284,7 @@ void nastelem1d(Nasdeck& d, const Nas1dlists& l) {
     for (hxint r = 1; r <= w.mesh.counts.nbeam2 && deckstate.failed == 0; ++r) w.beam2(r);
   if (file == 3)
     for (hxint r = 1; r <= w.mesh.counts.nbeam3 && deckstate.failed == 0; ++r) w.beam3(r);
-  w.warn.close(" There were " + fmti(w.warn.count(), 8) + " warnings writing 1D elements");
+  w.warn.close(" There were " + msgi(w.warn.count(), 8) + " warnings writing 1D elements");
   // The 3-node beams beside 2-node ones have no cards of their own.
   if (file == 2 && w.mesh.counts.nbeam3 > 0)
     putmsgtext(" warning - " + std::to_string(w.mesh.counts.nbeam3) +

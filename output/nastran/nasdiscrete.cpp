@@ -99,7 +99,7 @@ void nastmass(Nasdeck& d) {
       bool incompatible = false;
       for (int i = 0; i < 3; ++i) incompatible |= ax[i] == 0 && (e[i] == 0 || e[i + 3] == 0);
       if (incompatible) {
-        w.warn(" warning - point mass node " + fmti(out, 6) + " incompatible with symmetry planes");
+        w.warn(" warning - point mass node " + msgi(out, 6) + " incompatible with symmetry planes");
         continue;
       }
       for (int i = 0; i < 3; ++i) {
@@ -109,7 +109,7 @@ void nastmass(Nasdeck& d) {
       }
     }
   }
-  w.close(" warning - there were " + fmti(w.count(), 6) + " warnings when writing point masses");
+  w.close(" warning - there were " + msgi(w.count(), 6) + " warnings when writing point masses");
 }
 
 void nastsprings(Nasdeck& d) {
@@ -139,11 +139,11 @@ void nastsprings(Nasdeck& d) {
       for (int i = 0; local && i < 3; ++i) bad |= ax[e][i] == 0 && (f[e][i] == 1 || f[e][i + 3] == 1);
       if (bad) {
         if (who.spring > 0)
-          w.warn(" warning - spring " + fmti(who.spring, 6) + ", node " + fmti(slots[e], 6) +
+          w.warn(" warning - spring " + msgi(who.spring, 6) + ", node " + msgi(slots[e], 6) +
                 " incompatible with symmetry planes");
         else
-          w.warn(" warning - surface " + fmti(who.surface, 6) + " spring " + fmti(who.element, 6) + " node " +
-                fmti(slots[e], 6) + " incompatible with sym plane");
+          w.warn(" warning - surface " + msgi(who.surface, 6) + " spring " + msgi(who.element, 6) + " node " +
+                msgi(slots[e], 6) + " incompatible with sym plane");
         return;
       }
     }
@@ -179,10 +179,10 @@ void nastsprings(Nasdeck& d) {
       const hxint l = inv[0][g];
       if (l >= 1 && f[0][l - 1] != f[1][l - 1]) {
         if (who.spring > 0)
-          w.warn(" warning - numbered spring " + fmti(who.spring, 6) + " incompatible conditions for " +
+          w.warn(" warning - numbered spring " + msgi(who.spring, 6) + " incompatible conditions for " +
                 code);
         else
-          w.warn(" warning - surface:" + fmti(who.surface, 6) + ", spring:" + fmti(who.element, 6) +
+          w.warn(" warning - surface:" + msgi(who.surface, 6) + ", spring:" + msgi(who.element, 6) +
                 " incompatible conditions for " + code);
         return;
       }
@@ -212,7 +212,7 @@ void nastsprings(Nasdeck& d) {
         s = defreal(j, 4);
         break;
       default:
-        w.warn(" warning - spring surface " + fmti(propbase + j, 6) + " incorrect for " + code);
+        w.warn(" warning - spring surface " + msgi(propbase + j, 6) + " incorrect for " + code);
         break;
     }
     Line8 l("PELAS");
@@ -247,14 +247,14 @@ void nastsprings(Nasdeck& d) {
     auto propcheck = [&] {
       if (def >= 1 && def <= ndefs) {
         if (!goodkind(static_cast<hxint>(defword(def, Spdw::kind))))
-          w.warn(" warning - spring " + fmti(def, 6) + " has incorrect properties for " + code);
+          w.warn(" warning - spring " + msgi(def, 6) + " has incorrect properties for " + code);
       } else {
-        w.warn(" warning - spring " + fmti(def, 6) + " has no properties");
+        w.warn(" warning - spring " + msgi(def, 6) + " has no properties");
       }
     };
     element(propbase + def, ends[0], sw(3), ends[1], sw(6), Who{0, 0, s}, propcheck);
   }
-  w.close(" warning - there were " + fmti(w.count(), 6) + " warnings when writing springs");
+  w.close(" warning - there were " + msgi(w.count(), 6) + " warnings when writing springs");
 }
 
 }  // namespace hx

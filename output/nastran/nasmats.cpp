@@ -102,8 +102,8 @@ void mattcard(hxint m, hxint kind, hxint mid, Warnlimit& warnings) {
     if (!mesh.curves.defined(t)) fault = ") not defined";
     else if (const std::int64_t dk = mesh.curves.word(t, Lcw::dattyp); dk < 7 || dk > 10) fault = ") wrong type";
     if (fault != nullptr && warnings.take())
-      warnings.say(" warning - table " + fmti(t, 6) + " for parameter " + fmti(static_cast<hxint>(k) + 1, 2) +
-                 " material " + fmti(mid, 6) + " (type " + fmti(kind, 2) + fault);
+      warnings.say(" warning - table " + msgi(t, 6) + " for parameter " + msgi(static_cast<hxint>(k) + 1, 2) +
+                 " material " + msgi(mid, 6) + " (type " + msgi(kind, 2) + fault);
   }
   if (!any) return;
   naslargecard(l->name, f, 4, f.size());
@@ -340,7 +340,7 @@ void nastmatcards(Nasdeck& d) {
   }
   std::sort(d.psolid.begin(), d.psolid.end());
   bad.report("NASTRAN material cards");
-  matwarnings.close(" warning - there were " + fmti(matwarnings.count(), 6) + " warnings when writing material models ");
+  matwarnings.close(" warning - there were " + msgi(matwarnings.count(), 6) + " warnings when writing material models ");
 }
 
 }  // namespace hx

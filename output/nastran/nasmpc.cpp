@@ -79,7 +79,7 @@ hxint nastmpce(const Nasdeck&, std::vector<hxint>& list) {
         hxint count = 0;
         if (t.set > 0) nsetcount(t.set, count);
         if (count > 0) continue;
-        putmsgtext(" warning - node set " + t.setname + " in mpce " + fmti(e.id, 8) + " is empty, MPCE ignored");
+        putmsgtext(" warning - node set " + t.setname + " in mpce " + msgi(e.id, 8) + " is empty, MPCE ignored");
         empty = true;
         break;
       }
@@ -114,7 +114,7 @@ hxint nastmpc(const Nasdeck&, std::vector<hxint>& list, hxint& setcount) {
       if (pass == 1 && m.sid == 0) continue;
       const std::vector<hxint> nodes = nsetdecknodes(m.set, number);
       if (nodes.size() < 2) {
-        putmsgtext(" warning - MPC " + fmti(m.position, 6) + " invalid list of nodes");
+        putmsgtext(" warning - MPC " + msgi(m.position, 6) + " invalid list of nodes");
         continue;
       }
       bool firstflag = true;
@@ -136,7 +136,7 @@ hxint nastmpc(const Nasdeck&, std::vector<hxint>& list, hxint& setcount) {
   hxint last = 0;
   for (const Sharedjoint& j : sharedjoints(mesh, number)) {
     if (j.nodes.size() < 2) {
-      putmsgtext(" warning - MPC " + fmti(j.position, 6) + " invalid list of nodes");
+      putmsgtext(" warning - MPC " + msgi(j.position, 6) + " invalid list of nodes");
       continue;
     }
     const hxint masks[2] = {j.translations, j.rotations};
@@ -145,8 +145,8 @@ hxint nastmpc(const Nasdeck&, std::vector<hxint>& list, hxint& setcount) {
         if ((masks[t] & (4 >> axis)) == 0) continue;
         const hxint dof = 3 * t + axis + 1;
         const hxint sid = nextfreeid(list, last);
-        putmsgtext(" Joint number " + fmti(j.position, 6) + " constraint " + fmti(dof, 1) + " converted to MPC with SID " +
-                   fmti(sid, 6));
+        putmsgtext(" Joint number " + msgi(j.position, 6) + " constraint " + msgi(dof, 1) + " converted to MPC with SID " +
+                   msgi(sid, 6));
         sharedcard(sid, j.nodes, dof);
         ++cards;
       }

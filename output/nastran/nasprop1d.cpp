@@ -240,7 +240,7 @@ void nastprop1d(Nasdeck& d, const Nas1dlists& l) {
 }
 
 void pbeamcard(const Mergedmesh& mesh, hxint s, hxint pid, Nascard& c, Nasfields& f) {
-  auto warn = [&](const char* text) { putmsgtext(text + fmti(pid, 6)); };
+  auto warn = [&](const char* text) { putmsgtext(text + msgi(pid, 6)); };
   nasfield(at(f, 1), "PBEAM");
   const hxint o = blockat(mesh, s, 23);
   // The stations of the data there are (the section command keeps ten).
@@ -254,7 +254,7 @@ void pbeamcard(const Mergedmesh& mesh, hxint s, hxint pid, Nascard& c, Nasfields
   if (n <= 0) {
     c.put(f, 3, nasmode::start);
     c.put(f, 0, nasmode::more);
-    putmsgtext(" warning - BSD " + fmti(pid, 6) + " missing stress point data");
+    putmsgtext(" warning - BSD " + msgi(pid, 6) + " missing stress point data");
   } else {
     hxint first = -1, last = -1;
     for (hxint st = 0; st < n; ++st) {

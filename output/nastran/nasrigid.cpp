@@ -77,7 +77,7 @@ void nastrigid(Nasdeck& d) {
     std::string cm = "  123456";
     const std::size_t at = static_cast<std::size_t>(Mergedmesh::weldpropwords) * static_cast<std::size_t>(prop - 1);
     if (prop < 1 || at + 4 > mesh.weldprops.size()) {
-      badprops.warn(" warning - RBE2 " + fmti(b, 8) + " uses SWD " + fmti(prop, 8) + " which is not defined");
+      badprops.warn(" warning - RBE2 " + msgi(b, 8) + " uses SWD " + msgi(prop, 8) + " which is not defined");
     } else {
       const double w = std::bit_cast<double>(mesh.weldprops[at + 3]);
       const hxint code = w == unsetreal || !(std::fabs(w) < 1e9) ? 0 : static_cast<hxint>(std::lround(w));
@@ -95,7 +95,7 @@ void nastrigid(Nasdeck& d) {
       deckput(line);
     }
   }
-  badprops.close(" warning - there were " + fmti(badprops.count(), 8) + " spotwelds with bad properties");
+  badprops.close(" warning - there were " + msgi(badprops.count(), 8) + " spotwelds with bad properties");
   // The elements of "rbe".
   const std::span<const hxint> data = mesh.rigiddata;
   auto word = [&](hxint k) { return k >= 1 && k <= static_cast<hxint>(data.size()) ? data[static_cast<std::size_t>(k - 1)] : 0; };
@@ -122,7 +122,7 @@ void nastrigid(Nasdeck& d) {
         warn(" warning - RROD with too many DOFs: some ignored");
         cmb = std::string(8, ' ');
       }
-      if (ga == gb) warn(" warning - identical nodes forming RROD " + fmti(eid, 6));
+      if (ga == gb) warn(" warning - identical nodes forming RROD " + msgi(eid, 6));
       deckput("RROD    " + i8(eid) + i8(ga) + i8(gb) + cma + cmb);
     } else if (type == rbar || type == rtrplt) {
       // Each end: its five words, the dependent and then the independent
@@ -137,10 +137,10 @@ void nastrigid(Nasdeck& d) {
         cn[k] = dofdigits(word(at + 6));
       }
       if (type == rbar) {
-        if (g[0] == g[1]) warn(" warning - identical nodes forming RBAR " + fmti(eid, 6));
+        if (g[0] == g[1]) warn(" warning - identical nodes forming RBAR " + msgi(eid, 6));
         deckput("RBAR    " + i8(eid) + i8(g[0]) + i8(g[1]) + cn[0] + cn[1] + cm[0] + cm[1]);
       } else {
-        if (g[0] == g[1] || g[1] == g[2] || g[0] == g[2]) warn(" warning - identical nodes forming RTRPLT " + fmti(eid, 6));
+        if (g[0] == g[1] || g[1] == g[2] || g[0] == g[2]) warn(" warning - identical nodes forming RTRPLT " + msgi(eid, 6));
         deckput("RTRPLT  " + i8(eid) + i8(g[0]) + i8(g[1]) + i8(g[2]) + cn[0] + cn[1] + cn[2]);
         deckput("+       " + cm[0] + cm[1] + cm[2]);
       }
@@ -153,7 +153,7 @@ void nastrigid(Nasdeck& d) {
       all.push_back(gn);
       std::sort(all.begin(), all.end());
       if (std::adjacent_find(all.begin(), all.end()) != all.end())
-        warn(" warning - identical nodes forming RBE2 " + fmti(eid, 6));
+        warn(" warning - identical nodes forming RBE2 " + msgi(eid, 6));
       std::string line = "RBE2    " + i8(eid) + i8(gn) + dofdigits(word(p + 7));
       std::size_t k = 0;
       for (; k < dep.size() && k < 5; ++k) line += i8(dep[k]);
@@ -183,7 +183,7 @@ void nastrigid(Nasdeck& d) {
       c.end();
     }
   }
-  warnings.close(" There were " + fmti(warnings.count(), 8) + " warnings writing rigid elements");
+  warnings.close(" There were " + msgi(warnings.count(), 8) + " warnings writing rigid elements");
 }
 
 }  // namespace hx

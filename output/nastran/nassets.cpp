@@ -73,7 +73,7 @@ void nastsets(const Nasdeck& d) {
     const std::string n8(name, 8);
     deckput("$ Node set " + n8);
     const hxint number = numbers.next(idoffsets.nsets);
-    putmsgtext(" warning - node set " + n8 + " written as set number " + fmti(number, 8));
+    putmsgtext(" warning - node set " + n8 + " written as set number " + msgi(number, 8));
     nassetlines(number, marks, idoffsets.nodes);
   }
   const Elemnums& nums = d.nums;
@@ -110,7 +110,7 @@ void nastsets(const Nasdeck& d) {
     const std::string n8(name, 8);
     deckput("$ Element set " + n8);
     const hxint number = numbers.next(idoffsets.esets);
-    putmsgtext(" warning - element set " + n8 + " written as set number " + fmti(number, 8));
+    putmsgtext(" warning - element set " + n8 + " written as set number " + msgi(number, 8));
     nassetlines(number, marks, idoffsets.bricks);
   }
 }

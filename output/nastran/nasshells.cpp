@@ -150,7 +150,7 @@ void nasshells(Nasdeck& d) {
       if (form == 3.0) shellcard("CSHEAR  ", eid, pid, c, 4, {}, false, {});
       else shellcard(name, eid, pid, g, 3, {thetaf, zoffsf}, thick, {tf[pick[0]], tf[pick[1]], tf[pick[2]]});
     } else {
-      warnings.warn(" warning - element number " + fmti(eid, 8) + " is bad");
+      warnings.warn(" warning - element number " + msgi(eid, 8) + " is bad");
       const bool thick = t[0] > 0.0 || t[1] > 0.0 || t[2] > 0.0 || t[3] > 0.0;
       if (form == 3.0) {
         if (thick) shellcard("CQUADR  ", eid, pid, c, 4, {thetaf}, true, {tf[0], tf[1], tf[2], tf[3]});
@@ -223,11 +223,11 @@ void nasshells(Nasdeck& d) {
       continue;
     }
     if (!(plain && k == 4)) {
-      warnings.warn(" warning - element number " + fmti(eid, 8) + " is bad");
+      warnings.warn(" warning - element number " + msgi(eid, 8) + " is bad");
     }
     card("CQUAD8  ", g, {g[6], g[7]}, {real8(t[0]), real8(t[1]), real8(t[2]), real8(t[3]), thetaf, zoffsf});
   }
-  warnings.close("There were " + fmti(warnings.count(), 8) + " shell element warnings");
+  warnings.close("There were " + msgi(warnings.count(), 8) + " shell element warnings");
   if (noprop > 0)
     putmsgtext(" warning - " + std::to_string(noprop) +
                " shell elements name a material that has no NASTRAN PSHELL or PCOMP card");

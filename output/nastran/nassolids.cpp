@@ -68,7 +68,7 @@ const char* quadname(hxint count) {
 bool haspsolid(const Nasdeck& d, hxint pid) { return std::binary_search(d.psolid.begin(), d.psolid.end(), pid); }
 
 void illwarn(Warnlimit& warnings, hxint eid) {
-  warnings.warn(" warning - solid element number " + fmti(eid, 8) + " is ill-conditioned");
+  warnings.warn(" warning - solid element number " + msgi(eid, 8) + " is ill-conditioned");
 }
 
 }  // namespace
@@ -199,7 +199,7 @@ void nassolids(Nasdeck& d) {
       decktextput(text);
     }
   }
-  warnings.close("There were " + fmti(warnings.count(), 8) + " solid element warnings");
+  warnings.close("There were " + msgi(warnings.count(), 8) + " solid element warnings");
 }
 
 }  // namespace hx

@@ -77,7 +77,7 @@ void nasttables() {
     if (t == 2) {
       const hxint k = lc.word(i, Lcw::damping);
       if (k < 0 || k > 3) {
-        say(" warning - Modal damping table " + fmti(i, 6) + " type not recognized", true);
+        say(" warning - Modal damping table " + msgi(i, 6) + " type not recognized", true);
         continue;
       }
       first += k <= 1 ? "G" : k == 2 ? "CRIT" : "Q";
@@ -88,9 +88,9 @@ void nasttables() {
     deckput(first);
     if (polynomial(t)) deckput("*       " + r16(x4));
     if ((t == 5 || t == 6 || t == 9 || t == 10) && x2 == 0.0)
-      say(" warning - abscissa rescale factor for table " + fmti(i, 6) + " is zero", true);
+      say(" warning - abscissa rescale factor for table " + msgi(i, 6) + " is zero", true);
     if (polynomial(t) && !(x3 < x4))
-      say(" warning - Upper clamp for table " + fmti(i, 6) + " is not greater than lower clamp", false);
+      say(" warning - Upper clamp for table " + msgi(i, 6) + " is not greater than lower clamp", false);
     commentcard(14, i);
     Datalines data;
     if (polynomial(t)) {
@@ -100,7 +100,7 @@ void nasttables() {
       if (lc.word(i, Lcw::form) == 2 && at >= 0)
         for (hxint k = 1; k <= n && deckstate.failed == 0; ++k) data.add(r16(lc.coefficient(at + k)));
       else
-        say(" warning - polynomial table " + fmti(i, 6) + " has no coefficients", true);
+        say(" warning - polynomial table " + msgi(i, 6) + " has no coefficients", true);
     } else {
       const hxint start = lc.word(i, Lcw::start);
       for (hxint q = 0; q < n && deckstate.failed == 0; ++q) {
@@ -110,7 +110,7 @@ void nasttables() {
     }
     data.end();
   }
-  counted.close(" There were " + fmti(counted.count(), 8) + " warnings writing tables  ");
+  counted.close(" There were " + msgi(counted.count(), 8) + " warnings writing tables  ");
 }
 
 void nastdeform(const Nasdeck& d) {

@@ -124,13 +124,13 @@ void nek5fluidbc(const Mergedmesh& mesh, Deck& deck, const Nek5elems& elems) {
     const hxint e = elems.of(rec[Fc8w::brick]), face = rec[Fc8w::brick + 1];
     if (e <= 0 || face < 1 || face > 6) {
       if (lost.take())
-        lost.say(" warning - a face condition lies on no element of the deck: brick " + fmti(rec[Fc8w::brick], 8) +
-                   " face " + fmti(face, 3));
+        lost.say(" warning - a face condition lies on no element of the deck: brick " + msgi(rec[Fc8w::brick], 8) +
+                   " face " + msgi(face, 3));
       continue;
     }
     code[static_cast<std::size_t>(6 * (e - 1) + nekofrecord[face] - 1)] = kind == -20 ? 2 : 3;
   }
-  lost.close(" warning - there were " + fmti(lost.count(), 8) + " face conditions on no element");
+  lost.close(" warning - there were " + msgi(lost.count(), 8) + " face conditions on no element");
   // The periodic pairs: the source face first, then the target, each
   // naming the other (a face keeps the partner set last).
   std::unordered_map<hxint, std::array<hxint, 2>> partner;  // by face slot
@@ -139,12 +139,12 @@ void nek5fluidbc(const Mergedmesh& mesh, Deck& deck, const Nek5elems& elems) {
     Warnlimit stray;
     for (const auto& [b, f] : found.lost)
       if (stray.take())
-        stray.say(" warning - a periodic face lies on no element of the deck: brick " + fmti(b, 8) + " face " + fmti(f, 3));
+        stray.say(" warning - a periodic face lies on no element of the deck: brick " + msgi(b, 8) + " face " + msgi(f, 3));
     for (const auto& [b, f] : found.unmatched)
       if (stray.take())
-        stray.say(" warning - a periodic face has no face of its interface to pair with: brick " + fmti(b, 8) +
-                   " face " + fmti(f, 3));
-    stray.close(" warning - there were " + fmti(stray.count(), 8) + " periodic faces not paired");
+        stray.say(" warning - a periodic face has no face of its interface to pair with: brick " + msgi(b, 8) +
+                   " face " + msgi(f, 3));
+    stray.close(" warning - there were " + msgi(stray.count(), 8) + " periodic faces not paired");
     for (const Nek5pair& p : found.pairs) {
       const hxint src = 6 * (p.partner - 1) + p.partnerface - 1, dst = 6 * (p.elem - 1) + p.face - 1;
       code[static_cast<std::size_t>(src)] = 4;

@@ -206,8 +206,8 @@ void Nekbcdata::conditions(const Neklayout& layout) {
     const hxint e = three_ ? elem : -elem;
     if (e > layout.elements || face < 1 || face > (three_ ? 6 : 4)) {
       if (lost.take())
-        lost.say(" warning - a face condition lies on no element of the deck: element " + fmti(e, 8) + " face " +
-                   fmti(face, 3));
+        lost.say(" warning - a face condition lies on no element of the deck: element " + msgi(e, 8) + " face " +
+                   msgi(face, 3));
       continue;
     }
     Cond c{};
@@ -224,7 +224,7 @@ void Nekbcdata::conditions(const Neklayout& layout) {
       for (int a = 0; a < (three_ ? 3 : 2); ++a) c.v[a] = std::bit_cast<double>(rec[6 + a]);
     conds_.push_back(c);
   }
-  lost.close(" warning - there were " + fmti(lost.count(), 8) + " face conditions on no element");
+  lost.close(" warning - there were " + msgi(lost.count(), 8) + " face conditions on no element");
   // In element and face order; of two on one face the later one holds.
   std::stable_sort(conds_.begin(), conds_.end(),
                    [](const Cond& a, const Cond& b) { return a.e != b.e ? a.e < b.e : a.f < b.f; });

@@ -130,9 +130,9 @@ void pbeamcard(const Mergedmesh& mesh, Nascard& card, hxint s, hxint pid, hxint 
   c.put(nasmode::more);
   for (hxint w = bsdw::ends + 8; w < bsdw::ends + 16; ++w) c.r(sectword(mesh, s, w));
   c.put(nasmode::last);
-  if (t > 0 && enda < 0) putmsgtext(" warning - missing first Stress Point of BSD " + fmti(s, 6));
-  if (t > 0 && endb < 0) putmsgtext(" warning - missing last Stress Point of BSD " + fmti(s, 6));
-  if (t <= 0) putmsgtext(" warning - BSD " + fmti(s, 6) + " missing stress point data");
+  if (t > 0 && enda < 0) putmsgtext(" warning - missing first Stress Point of BSD " + msgi(s, 6));
+  if (t > 0 && endb < 0) putmsgtext(" warning - missing last Stress Point of BSD " + msgi(s, 6));
+  if (t <= 0) putmsgtext(" warning - BSD " + msgi(s, 6) + " missing stress point data");
 }
 
 }  // namespace
@@ -222,14 +222,14 @@ void nenbeams(Nendeck& d, const Nenbeamlists& l) {
     const hxint eid = d.nextelement();
     const hxint s = b.i(22);
     if (s < 1 || s > mesh.nbeamsections) {
-      warn(" warning - wrong 1D property/material between nodes " + fmti(ga, 6) + " & " + fmti(gb, 6));
+      warn(" warning - wrong 1D property/material between nodes " + msgi(ga, 6) + " & " + msgi(gb, 6));
       continue;
     }
     if (!banner) nenbanner("BEAM ELEMENTS");
     banner = true;
     const hxint type = secttype(mesh, s);
     if (!decktype(type)) {
-      warn(" warning - wrong 1D type between nodes " + fmti(ga, 6) + " & " + fmti(gb, 6));
+      warn(" warning - wrong 1D type between nodes " + msgi(ga, 6) + " & " + msgi(gb, 6));
       continue;
     }
     hxint pid = -1;
@@ -239,7 +239,7 @@ void nenbeams(Nendeck& d, const Nenbeamlists& l) {
       for (hxint e = l.starts[k]; e < l.starts[k + 1]; ++e)
         if (l.mats[static_cast<std::size_t>(e)] == b.i(4)) pid = e + 1 + l.base;
     }
-    if (pid < 0) warn(" warning - 1D element " + fmti(eid, 8) + " without properties");
+    if (pid < 0) warn(" warning - 1D element " + msgi(eid, 8) + " without properties");
     if (type == pcable || type == ptube || type == prod) {
       Cardfields c(card, type == pcable ? "CCABLE  " : type == ptube ? "CTUBE   " : "CROD    ");
       c.i(eid).i(pid).i(ga).i(gb);
@@ -262,7 +262,7 @@ void nenbeams(Nendeck& d, const Nenbeamlists& l) {
       }
       beamnormal(a, e, v);
       for (int k = 0; k < 3; ++k) c.r(v[k]);
-      warn(" warning - BAR " + fmti(eid, 8) + " has no orientation");
+      warn(" warning - BAR " + msgi(eid, 8) + " has no orientation");
     }
     c.put(nasmode::start);
     c.field(dofdigits(b.i(9))).field(dofdigits(b.i(10)));
@@ -293,7 +293,7 @@ void nenbeams(Nendeck& d, const Nenbeamlists& l) {
       o.put(first ? nasmode::one : nasmode::last);
     }
   }
-  warnings.close(" There were " + fmti(warnings.count(), 8) + " warnings writing 1D elements");
+  warnings.close(" There were " + msgi(warnings.count(), 8) + " warnings writing 1D elements");
 }
 
 }  // namespace hx

@@ -39,7 +39,7 @@ void nensets(Nendeck& d) {
     const std::string n8(name, 8);
     deckput("$ Node set " + n8);
     const hxint number = numbers.next(idoffsets.nsets);
-    putmsgtext(" warning - node set " + n8 + " written as set number " + fmti(number, 8));
+    putmsgtext(" warning - node set " + n8 + " written as set number " + msgi(number, 8));
     nassetlines(number, marks, idoffsets.nodes);
   }
   // A member's deck element number: the base of its kind, in the order the
@@ -82,7 +82,7 @@ void nensets(Nendeck& d) {
     const std::string n8(name, 8);
     deckput("$ Element set " + n8);
     const hxint number = numbers.next(idoffsets.esets);
-    putmsgtext(" warning - element set " + n8 + " written as set number " + fmti(number, 8));
+    putmsgtext(" warning - element set " + n8 + " written as set number " + msgi(number, 8));
     nassetlines(number, marks, idoffsets.bricks);
   }
   if (beams3 > 0)
@@ -170,7 +170,7 @@ void nensymmwarn(const hxint flags[6], hxint node, Warnlimit& count) {
   symmdirsys(j, r);
   for (int i = 0; i < 3; ++i) {
     if ((flags[i] != 0 || flags[i + 3] != 0) && axisof(r[3 * i], r[3 * i + 1], r[3 * i + 2]) == 0) {
-      count.warn(" warning - constrainst for node " + fmti(node, 6) + " lost to symmetry plane");
+      count.warn(" warning - constrainst for node " + msgi(node, 6) + " lost to symmetry plane");
       return;
     }
   }

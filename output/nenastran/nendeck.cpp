@@ -186,7 +186,7 @@ void nengrid(Nendeck& d) {
         if (coarse == 0) coarse = s.coarse;
         decktextput(s.text.text());
       });
-  lost.close(" warning - there were " + fmti(lost.count(), 6) + " warnings when writing grid points");
+  lost.close(" warning - there were " + msgi(lost.count(), 6) + " warnings when writing grid points");
   if (coarse != 0)
     putmsgtext(" warning - GRID coordinates lose precision in their 8 columns (a relative error above 1e-3), first at grid " +
                std::to_string(coarse));

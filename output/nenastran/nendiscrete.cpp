@@ -72,7 +72,7 @@ void nenmasses(Nendeck& d) {
       bool lost = false;
       for (int i = 0; i < 3; ++i) lost = lost || (g[i] == 0 && (ef[i] == 0 || ef[i + 3] == 0));
       if (lost) {
-        if (warned.take()) warned.say(" warning - point mass node " + fmti(s, 6) + " incompatible with symmetry planes");
+        if (warned.take()) warned.say(" warning - point mass node " + msgi(s, 6) + " incompatible with symmetry planes");
         continue;
       }
       for (int i = 0; i < 3; ++i) {
@@ -82,7 +82,7 @@ void nenmasses(Nendeck& d) {
       }
     }
   }
-  warned.close(" warning - there were " + fmti(warned.count(), 6) + " warnings when writing point masses");
+  warned.close(" warning - there were " + msgi(warned.count(), 6) + " warnings when writing point masses");
 }
 
 void nensprings(Nendeck& d) {

@@ -68,7 +68,7 @@ bool solidwritten(const Brick8& b) { return b.mat > 0 && b.nodes[0] != 0; }
 constexpr hxint solidchunk = 2048;
 
 void solidwarn(Warnlimit& ill, hxint eid) {
-  ill.warn(" warning - solid element number " + fmti(eid, 8) + " is ill-conditioned");
+  ill.warn(" warning - solid element number " + msgi(eid, 8) + " is ill-conditioned");
 }
 
 }  // namespace
@@ -272,7 +272,7 @@ void nenshells(Nendeck& d) {
       const bool thick = t[0] != blank || t[1] != blank || t[2] != blank;
       shellcard("CTRIA3  ", eid, mat, g, 3, {thetaf, zoffsf}, thick, t);
     } else {
-      bad.warn(" warning - element number " + fmti(eid, 8) + " is bad");
+      bad.warn(" warning - element number " + msgi(eid, 8) + " is bad");
       const bool thick = tf[0] != blank || tf[1] != blank || tf[2] != blank || tf[3] != blank;
       shellcard("CQUAD4  ", eid, mat, c, 4, {thetaf, zoffsf}, true,
                 thick ? std::vector<std::string>{tf[0], tf[1], tf[2], tf[3]} : std::vector<std::string>{});
@@ -314,7 +314,7 @@ void nenshells(Nendeck& d) {
       c.raw(zero).raw(zero).put();
       continue;
     }
-    if (distinct != 4) bad.warn(" warning - element number " + fmti(eid, 8) + " is bad");
+    if (distinct != 4) bad.warn(" warning - element number " + msgi(eid, 8) + " is bad");
     Nenline l("CQUAD8  ");
     l.i(eid).i(mat);
     for (int k = 0; k < 6; ++k) l.i(idoffsets.nodes + n[k]);

@@ -184,7 +184,7 @@ void nenpload(Nendeck& d) {
       if (!marked[k]) l.i(d.gridof(c[k]));
     l.put();
   });
-  warned.close(" There were " + fmti(warned.count(), 9) + " pressure warning conditions");
+  warned.close(" There were " + msgi(warned.count(), 9) + " pressure warning conditions");
   if (lost > 0)
     putmsgtext(" warning - " + std::to_string(lost) + " pressure face(s) on elements the deck does not write left out");
 }

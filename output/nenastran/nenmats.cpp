@@ -113,8 +113,8 @@ void mattcard(const Mergedmesh& mesh, hxint slot, hxint id, hxint model, Warnlim
     const char* fault = !mesh.curves.defined(t) ? ") not defined" : kind < lowest || kind > 10 ? ") wrong type" : nullptr;
     if (fault == nullptr) continue;
     if (warnings.take())
-      warnings.say(" warning - table " + fmti(t, 6) + " for parameter " + fmti(p, 2) + " material " + fmti(id, 6) +
-                 " (type " + fmti(model, 2) + fault);
+      warnings.say(" warning - table " + msgi(t, 6) + " for parameter " + msgi(p, 2) + " material " + msgi(id, 6) +
+                 " (type " + msgi(model, 2) + fault);
   }
   if (entries > 0) cardfields("MATT" + std::to_string(model), id, fields);
 }
@@ -231,7 +231,7 @@ void nenmats(Nendeck& d) {
     mats1card(mats, s, id, model);
     mattcard(mesh, s, id, model, warnings);
   }
-  warnings.close(" warning - there were " + fmti(warnings.count(), 6) + " warnings when writing material models ");
+  warnings.close(" warning - there were " + msgi(warnings.count(), 6) + " warnings when writing material models ");
 }
 
 }  // namespace hx

@@ -65,7 +65,7 @@ void nentables(Nendeck& d) {
     if (n < 1 || t < 2 || t > 13) continue;
     const hxint damping = static_cast<hxint>(lc.word(c, Lcw::damping));
     if (t == 2 && (damping < 0 || damping > 3)) {
-      say(" warning - Modal damping table " + fmti(c, 6) + " type not recognized", true);
+      say(" warning - Modal damping table " + msgi(c, 6) + " type not recognized", true);
       continue;
     }
     if (!banner) nenbanner("TABULAR FUNCTIONS");
@@ -84,9 +84,9 @@ void nentables(Nendeck& d) {
     if (polynomial(t)) head.r(x3).r(x4);
     head.put();
     if ((t == 5 || t == 6 || t == 9 || t == 10) && x2 == 0.0)
-      say(" warning - abscissa rescale factor for table " + fmti(c, 6) + " is zero", true);
+      say(" warning - abscissa rescale factor for table " + msgi(c, 6) + " is zero", true);
     if (polynomial(t) && !(x3 < x4))
-      say(" warning - Upper clamp for table " + fmti(c, 6) + " is not greater than lower clamp", false);
+      say(" warning - Upper clamp for table " + msgi(c, 6) + " is not greater than lower clamp", false);
     commentcard(14, c);
     Datalines data;
     if (polynomial(t)) {
@@ -96,7 +96,7 @@ void nentables(Nendeck& d) {
       if (lc.word(c, Lcw::form) == 2 && at >= 0)
         for (hxint k = 1; k <= n; ++k) data.add(lc.coefficient(at + k));
       else
-        say(" warning - polynomial table " + fmti(c, 6) + " has no coefficients", true);
+        say(" warning - polynomial table " + msgi(c, 6) + " has no coefficients", true);
     } else {
       const hxint start = static_cast<hxint>(lc.word(c, Lcw::start));
       for (hxint q = 0; q < n; ++q) {
@@ -106,7 +106,7 @@ void nentables(Nendeck& d) {
     }
     data.end();
   }
-  counted.close(" There were " + fmti(counted.count(), 8) + " warnings writing warnings");
+  counted.close(" There were " + msgi(counted.count(), 8) + " warnings writing warnings");
 }
 
 namespace {

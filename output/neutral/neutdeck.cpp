@@ -135,7 +135,7 @@ char* shapedsolid(const Neutdeck& d, char* p, hxint id, hxint mat, const hxint* 
 }
 
 void degenwarn(Warnlimit& w, hxint id) {
-  if (w.take()) w.say(" warning - solid element number " + fmti(id, 8) + " is degenerate");
+  if (w.take()) w.say(" warning - solid element number " + msgi(id, 8) + " is degenerate");
 }
 
 // The solids: the 8-node bricks in chunks of records on the work threads,
@@ -203,7 +203,7 @@ void neusolids(Neutdeck& d, const Elemcounts& counts, hxint& e) {
     });
     decktextput(text.text());
   }
-  warns.close(" warning - there were " + fmti(warns.count(), 8) + " degenerate solid elements");
+  warns.close(" warning - there were " + msgi(warns.count(), 8) + " degenerate solid elements");
 }
 
 // A shell of count nodes (4 or 8), its nodes as written numbers.
@@ -211,7 +211,7 @@ char* shellpacket(const Neutdeck& d, char* p, hxint e, hxint mat, const hxint* n
   hxint flipped = 0, shape = 0, out[20] = {}, n = 0, result = 0;
   elemshape(eshape::quad, nd, count, d.xyz, flipped, shape, out, n, result);
   const hxint id = idoffsets.bricks + e;
-  if (result == 2 || result == 5) warns.warn(" warning - shell element number " + fmti(id, 8) + " is degenerate");
+  if (result == 2 || result == 5) warns.warn(" warning - shell element number " + msgi(id, 8) + " is degenerate");
   return elempacket(p, id, shape, mat, out, n, origin);
 }
 

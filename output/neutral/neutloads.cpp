@@ -229,7 +229,7 @@ void neupress(const Neutdeck& d) {
     out.done(p);
   });
   out.end();
-  warned.close(" There were " + fmti(warned.count(), 9) + " pressure warning conditions");
+  warned.close(" There were " + msgi(warned.count(), 9) + " pressure warning conditions");
   if (lost > 0)
     putmsgtext(" warning - " + std::to_string(lost) + " pressure face(s) on elements the file does not write left out");
 }
@@ -378,7 +378,7 @@ void neumpc(const Neutdeck& d) {
         if (count <= 0) {
           std::string name = t.setname;
           name.resize(8, ' ');
-          putmsgtext("warning - node set " + name + " in mpce " + fmti(q.id, 8) + " is empty, MPCE ignored");
+          putmsgtext("warning - node set " + name + " in mpce " + msgi(q.id, 8) + " is empty, MPCE ignored");
           empty = true;
           break;
         }

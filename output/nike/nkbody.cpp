@@ -43,7 +43,7 @@ hxint bodycurve(const Nkdeck& d, const Bodyblock& b, hxint c) {
   const Mergedcurves& lc = d.m().curves;
   if (c < 1 || c > lc.count || !lc.defined(c))
     putmsgtext(std::string(" warning - ") + b.letter + (b.angular ? "-angular velocity" : "-base acceleration") +
-               " load curve " + fmti(c, 6) + " not defined");
+               " load curve " + msgi(c, 6) + " not defined");
   if (c > 0) return c;
   putmsgtext(d.ls() ? "           substituting load curve 1 for 0" : " warning   substituting load curve 1 for 0");
   return 1;

@@ -94,7 +94,7 @@ std::vector<Discrete> discretes(const Nkdeck& d, const std::vector<hxint>& mats,
       held[e] = node[e] = d.deck(v);
     }
     if (!kinds || node[0] == 0 || node[1] == 0) {
-      if (kinds && (held[0] != 0) != (held[1] != 0)) warn(" warning - numbered spring " + fmti(s, 6) + " incomplete");
+      if (kinds && (held[0] != 0) != (held[1] != 0)) warn(" warning - numbered spring " + msgi(s, 6) + " incomplete");
       continue;
     }
     const hxint def = listword(mesh.springs, sw, s, 7);
@@ -205,10 +205,10 @@ Cardgroup nkdiscrete(const Nkdeck& d, const Nkdiscrete& c) {
       nkline(g, "");
     } else
       nkadd(g, "(1p,4i5,e10.3)", {number, x.n1, x.n2, x.mat, x.scale});
-    if (sdpartialdofs(x.dofs1) || sdpartialdofs(x.dofs2)) warn(" warning - spring " + fmti(number, 6) + dofword);
-    if (x.noproperties) warn(" warning - spring " + fmti(number, 6) + " has no properties");
+    if (sdpartialdofs(x.dofs1) || sdpartialdofs(x.dofs2)) warn(" warning - spring " + msgi(number, 6) + dofword);
+    if (x.noproperties) warn(" warning - spring " + msgi(number, 6) + " has no properties");
   }
-  warned.close(" warning - there were " + fmti(warned.count(), 6) + " warnings for springs");
+  warned.close(" warning - there were " + msgi(warned.count(), 6) + " warnings for springs");
   for (const std::span<const std::int64_t> list : {mesh.masses, mesh.masspoints})
     for (hxint r = 1; r <= listrecords(list, Mergedmesh::masswords); ++r) {
       const hxint node = listword(list, Mergedmesh::masswords, r, 1);

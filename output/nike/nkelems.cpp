@@ -163,7 +163,7 @@ Cardgroup nkhexes(const Nkdeck& d) {
   }
   Warnlimit bad;
   auto warn = [&bad](hxint number, int what) {
-    bad.warn(" warning - solid element " + fmti(number, 8) + (what == 0 ? " is degenerate" : " has incorrect material"));
+    bad.warn(" warning - solid element " + msgi(number, 8) + (what == 0 ? " is degenerate" : " has incorrect material"));
   };
   const hxint total = mesh.counts.brick8recs;
   std::vector<hxint> before = nkcountchunks(
@@ -242,7 +242,7 @@ Cardgroup nkhexes(const Nkdeck& d) {
       if (!rightclass(mesh.mats, mat, matclass::brick)) warn(g.cards, 1);
     }
   }
-  bad.close(" there are " + fmti(bad.count(), 8) + " bad solid element conditions");
+  bad.close(" there are " + msgi(bad.count(), 8) + " bad solid element conditions");
   return g;
 }
 
@@ -275,14 +275,14 @@ Cardgroup nkbeams(const Nkdeck& d) {
     const hxint number = ++g.cards;
     const hxint n1 = d.deck(b.i(1)), n2 = d.deck(b.i(2));
     hxint n3 = b.i(3) != 0 ? d.deck(b.i(3)) : 0;
-    if (n1 == n2) bad.warn(" warning - beam element " + fmti(number, 8) + " is degenerate");
+    if (n1 == n2) bad.warn(" warning - beam element " + msgi(number, 8) + " is degenerate");
     if (!rightclass(mesh.mats, b.i(4), matclass::beam))
-      bad.warn(" warning - beam element " + fmti(number, 8) + " has incorrect material");
+      bad.warn(" warning - beam element " + msgi(number, 8) + " has incorrect material");
     if (b.i(3) == 0) {
       if (pointbeam(b))
         n3 = d.nodes + ++oriented;
       else
-        bad.warn(" warning - beam element " + fmti(number, 8) + " has no orientation node");
+        bad.warn(" warning - beam element " + msgi(number, 8) + " has no orientation node");
     }
     const double t[4] = {beamthick(mesh, b, 0), beamthick(mesh, b, 1), beamthick(mesh, b, 2), beamthick(mesh, b, 3)};
     if (texts) {
@@ -295,7 +295,7 @@ Cardgroup nkbeams(const Nkdeck& d) {
       nkadd(g, "(1p,i5,i5,5x,3i5,4e10.3)", {number, b.i(4), n1, n2, n3, t[0], t[1], t[2], t[3]});
     }
   }
-  bad.close(" there are " + fmti(bad.count(), 8) + " bad beam element conditions");
+  bad.close(" there are " + msgi(bad.count(), 8) + " bad beam element conditions");
   return g;
 }
 
@@ -370,7 +370,7 @@ Cardgroup nkshells(const Nkdeck& d) {
         return cards;
       },
       [&bad](hxint number, int what) {
-        bad.warn(" warning - shell element " + fmti(number, 8) + (what == 0 ? " is degenerate" : " has incorrect material"));
+        bad.warn(" warning - shell element " + msgi(number, 8) + (what == 0 ? " is degenerate" : " has incorrect material"));
       });
   g.cards = before.back();
   const Nkkind kind = d.kind;
@@ -421,7 +421,7 @@ Cardgroup nkshells(const Nkdeck& d) {
           if (!nkrefused()) decktextput(k.text.text());
         });
   }});
-  bad.close(" there are " + fmti(bad.count(), 8) + " bad shell element conditions");
+  bad.close(" there are " + msgi(bad.count(), 8) + " bad shell element conditions");
   return g;
 }
 

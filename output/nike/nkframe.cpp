@@ -57,7 +57,7 @@ void nkcontrol(Cardgroup& g, int n, std::span<const std::string_view> fields, st
 
 hxint nkcapped(hxint runs, hxint most, std::string_view what) {
   if (runs > most)
-    putmsgtext(" warning - " + fmti(runs, 8) + " time history blocks of " + std::string(what) + ": the first " +
+    putmsgtext(" warning - " + msgi(runs, 8) + " time history blocks of " + std::string(what) + ": the first " +
                std::to_string(most) + " are written");
   return std::min(runs, most);
 }
@@ -67,7 +67,7 @@ void nkprofilecheck(const Mergedmesh& mesh) {
   if (l == 0)
     putmsgtext(" warning - temperature profile load curve is not specified");
   else if (!mesh.curves.defined(l))
-    putmsgtext(" warning - temperature profile load curve " + fmti(l, 8) + " is not defined");
+    putmsgtext(" warning - temperature profile load curve " + msgi(l, 8) + " is not defined");
 }
 
 

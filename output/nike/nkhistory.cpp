@@ -54,7 +54,7 @@ Nkhistory nkhistory(const Nkdeck& d, hxint kind) {
     bits[b / 64] |= std::uint64_t{1} << (b % 64);
   }
   if (outside > 0)
-    putmsgtext(" warning - " + fmti(outside, 8) + " time history requests name no " + k.what +
+    putmsgtext(" warning - " + msgi(outside, 8) + " time history requests name no " + k.what +
                " of the deck: left out");
   // The runs of consecutive items, the first five kept.
   std::vector<Fmtval> blocks;

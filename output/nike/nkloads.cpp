@@ -39,12 +39,12 @@ Nkcurves nkcurves(const Nkdeck& d) {
     nkbanner(g, "*-------------------------- LOAD CURVE DECK -------------------------*");
     nkcomment(g, 14, 0);
   }
-  curvegaps(lc, {[](hxint n) { return " warning - load curve number " + fmti(n, 6) + " not defined"; },
+  curvegaps(lc, {[](hxint n) { return " warning - load curve number " + msgi(n, 6) + " not defined"; },
                  [](hxint a, hxint b) {
                    return " warning - load curve numbers " + std::to_string(a) + " to " + std::to_string(b) +
                           " not defined";
                  },
-                 [](hxint k) { return " warning - there were " + fmti(k, 6) + " warnings for load curves not defined"; }});
+                 [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for load curves not defined"; }});
   for (hxint n = 1; n <= lc.count; ++n) {
     ++g.cards;
     const hxint p = lc.word(n, Lcw::points);
@@ -241,7 +241,7 @@ Cardgroup nkpressures(const Nkdeck& d) {
       nkadd(g, "(1p,2i5,4i5,4e10.3,a5)",
             {number, curve, c[0], c[1], c[2], c[3], p[0], p[1], p[2], p[3], std::string_view(t6 + 1, 5)});
   }
-  warned.close(" There were " + fmti(warned.count(), 9) + " pressure warning conditions");
+  warned.close(" There were " + msgi(warned.count(), 9) + " pressure warning conditions");
   for (hxint r = 1; r <= mesh.counts.face8recs && faces8 > 0; ++r) {
     mesh.face8(r, e);
     if (e[Fc8w::kind] != fc4pressure) continue;

@@ -188,8 +188,8 @@ Cardgroup nkslides(const Nkdeck& d) {
         } else if (distinct4(c) < 3) {
           if (dropped.take()) {
             dropped.say((d.ls() ? " warning - degenerate slide surface " : " warning - degenerate sliding interface ") +
-                       fmti(n, 3) + " with nodes");
-            dropped.say("  " + fmti(c[0], 9) + fmti(c[1], 9) + fmti(c[2], 9) + fmti(c[3], 9));
+                       msgi(n, 3) + " with nodes");
+            dropped.say("  " + msgi(c[0], 9) + msgi(c[1], 9) + msgi(c[2], 9) + msgi(c[3], 9));
           }
           continue;
         }
@@ -217,8 +217,8 @@ Cardgroup nkslides(const Nkdeck& d) {
       }
     }
   }
-  if (d.enike()) warned.close(" There were " + fmti(warned.count(), 9) + " interface warning conditions");
-  dropped.close(" warning - " + fmti(dropped.count(), 3) + " degenerate slide surfaces removed");
+  if (d.enike()) warned.close(" There were " + msgi(warned.count(), 9) + " interface warning conditions");
+  dropped.close(" warning - " + msgi(dropped.count(), 3) + " degenerate slide surfaces removed");
   return g;
 }
 

@@ -82,7 +82,7 @@ void gembeams(const Mergedmesh& mesh) {
     const hxint n1 = mesh.nodes.merged(b[Bm2w::nodes]), n2 = mesh.nodes.merged(b[Bm2w::nodes + 1]);
     const hxint o = b[Bm2w::orient] > 0 ? mesh.nodes.merged(b[Bm2w::orient]) : 0;
     ++n;
-    if (n1 == n2 && warns.take()) warns.say(" warning - beam element " + fmti(n, 8) + " is degenerate");
+    if (n1 == n2 && warns.take()) warns.say(" warning - beam element " + msgi(n, 8) + " is degenerate");
     p = out.room(128);
     for (const hxint v : {n, n1, n2, o}) p = putcols(p, v, 5);
     // An element's material is its record's: the materials' count above

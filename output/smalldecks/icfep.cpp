@@ -84,7 +84,7 @@ struct Calltally {
     if (d.write && w.take()) w.say(line);
   }
   void total(std::string_view tail) {
-    if (d.write) w.close(" Total of " + fmti(w.count(), 6) + std::string(tail));
+    if (d.write) w.close(" Total of " + msgi(w.count(), 6) + std::string(tail));
   }
 };
 
@@ -98,12 +98,12 @@ void icfepsolids(Icfep& d) {
     const hxint m = rec[Br20w::mat];
     if (m <= 0) continue;
     const hxint e = ++d.counter;
-    if (icfeptype(mesh, m) != 0) t.say(" warning - 3D solid element " + fmti(e, 9) + " has invalid material");
+    if (icfeptype(mesh, m) != 0) t.say(" warning - 3D solid element " + msgi(e, 9) + " has invalid material");
     hxint nd[20], out[20], flipped = 0;
     for (int v = 0; v < 20; ++v) nd[v] = mesh.nodes.merged(rec[v]);
     const hxint count = brickdegen(d.xyz, nd, 2, out, flipped);
     if (count == 20) elemline(d, {e, 0, 20, m}, out, 20, 0);
-    else if (count == 0) t.say(" error - brick element " + fmti(e, 9) + " invalid - ignored");
+    else if (count == 0) t.say(" error - brick element " + msgi(e, 9) + " invalid - ignored");
   }
   t.total(" 3D solid element warning conditions");
 }
@@ -136,13 +136,13 @@ void icfepshells(Icfep& d, hxint type) {
     const hxint m = f[Fc8w::mat];
     hxint a = icfeptype(mesh, m);
     if (a != 3 && a != 5) {
-      if (type == 3) t.say(" warning - 3D shell element " + fmti(d.counter + 1, 9) + " has invalid material");
+      if (type == 3) t.say(" warning - 3D shell element " + msgi(d.counter + 1, 9) + " has invalid material");
       a = 3;
     }
     if (a != type) return;
     const hxint e = ++d.counter;
     if (distinctcorners(nd) < 4) {
-      t.say(" error - shell element " + fmti(e, 9) + " invalid - ignored");
+      t.say(" error - shell element " + msgi(e, 9) + " invalid - ignored");
       return;
     }
     elemline(d, {e, type, 8, m}, nd, 8, 12);
@@ -157,9 +157,9 @@ void icfepplane(Icfep& d) {
   eachface8(mesh, [&](const hxint* f, const hxint* nd) {
     const hxint m = f[Fc8w::mat];
     const hxint e = ++d.counter;
-    if (icfeptype(mesh, m) != 0) t.say(" warning - 2D solid element " + fmti(e, 9) + " has invalid material");
+    if (icfeptype(mesh, m) != 0) t.say(" warning - 2D solid element " + msgi(e, 9) + " has invalid material");
     if (distinctcorners(nd) < 4) {
-      t.say(" warning - 2D solid element " + fmti(e, 9) + " invalid - ignored");
+      t.say(" warning - 2D solid element " + msgi(e, 9) + " invalid - ignored");
       return;
     }
     elemline(d, {e, 0, 8, m}, nd, 8, 0);
@@ -178,7 +178,7 @@ void icfeplines(Icfep& d, hxint type) {
     if (m <= 0) continue;
     hxint a = icfeptype(mesh, m);
     if (a < 2 || a > 5) {
-      if (type == 2) t.say(" warning - 1D line element" + fmti(d.counter + 1, 9) + " has an invalid material");
+      if (type == 2) t.say(" warning - 1D line element" + msgi(d.counter + 1, 9) + " has an invalid material");
       a = 2;
     }
     if (a != type) continue;

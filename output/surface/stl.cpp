@@ -253,7 +253,7 @@ double quadcentre(const double* q, int n) {
 
 void degenerate(Stlout& out, bool second, hxint r) {
   if (out.warns.take())
-    out.warns.say(std::string(second ? " warning - quadratic polygon " : " warning - linear polygon ") + fmti(r, 8) +
+    out.warns.say(std::string(second ? " warning - quadratic polygon " : " warning - linear polygon ") + msgi(r, 8) +
                " portion degenerate and ignored");
 }
 
@@ -414,7 +414,7 @@ void wrtstl(const Mergedmesh& mesh, Deck&) {
   }
   if (!out.end(solid)) return;
   if (out.warns.count() >= 1)
-    out.warns.say(" warning - there were " + fmti(out.warns.count(), 6) + " warnings when writing STL file" +
+    out.warns.say(" warning - there were " + msgi(out.warns.count(), 6) + " warnings when writing STL file" +
                   out.warns.notprinted());
 }
 

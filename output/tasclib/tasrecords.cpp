@@ -185,14 +185,14 @@ hxint sgtophead(Tasdb& db, Outfile& f, std::string_view kind) {
   if (written != n) {
     putmsgtext("");
     putmsgtext(" INTERNAL ERROR: Consistency check failed, writing topology to " + std::string(kind) + " file.");
-    putmsgtext("   Count of subgrids to be written:      " + fmti(n, 5));
-    putmsgtext("   Number actually written:              " + fmti(written, 5));
+    putmsgtext("   Count of subgrids to be written:      " + msgi(n, 5));
+    putmsgtext("   Number actually written:              " + msgi(written, 5));
     putmsgtext(" Reading the " + std::string(kind) + " file may fail.");
     putmsgtext(tasconsult(2));
     return -1;
   }
   tasintline(f, {0, 0, 0});
-  if (pargetlog(db, "DEBUG")) putmsgtext(" Number of subgrids written = " + fmti(written, 6));
+  if (pargetlog(db, "DEBUG")) putmsgtext(" Number of subgrids written = " + msgi(written, 6));
   return 0;
 }
 

@@ -68,12 +68,12 @@ void TGPERR(const Tasdb& db, hxint code) {
   const hxint column = code / 10000, row = (code / 100) % 100, n = code % 100;
   std::string routine = "???";
   if (column < 1 || column > 3 || row < 1 || row > 12) {
-    putmsgtext(" Error in TASCLIB TGPERR: invalid error code" + fmti(code, 10));
+    putmsgtext(" Error in TASCLIB TGPERR: invalid error code" + msgi(code, 10));
   } else {
     routine = routines[row - 1][column - 1];
   }
   if (n == 0) putmsgtext(" TASCflow Database Interface Internal Error in routine " + routine + ".");
-  else putmsgtext(" TASCflow Database Interface Error " + fmti(n, 2) + " in routine " + routine + ".");
+  else putmsgtext(" TASCflow Database Interface Error " + msgi(n, 2) + " in routine " + routine + ".");
   for (const std::string& line : db.pending) putmsgtext(" " + trimtext(line));
 }
 

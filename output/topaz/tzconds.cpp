@@ -165,7 +165,7 @@ Cardgroup facesection(const Tzdeck& d, const Facesection& s) {
     if (warned < 10) lcdcheck(s.curvetext, f[Fc4w::kind], warned);
     if (&s != &fluxfaces && warned < 10) lcdcheck(s.curvetext, f[7], warned);
   }
-  degenerate.close(" There were " + fmti(degenerate.count(), 9) + s.total);
+  degenerate.close(" There were " + msgi(degenerate.count(), 9) + s.total);
   return g;
 }
 
@@ -197,7 +197,7 @@ Cardgroup tzenclfaces(const Tzdeck& d, int mode) {
     else
       nkadd(g, "(1p,5i5,5x,'    0    0',2i5,e10.3)", {g.cards, c[0], c[1], c[2], c[3], obstructs, f[Fc4w::kind], real(f, 6)});
   }
-  degenerate.close(" There were " + fmti(degenerate.count(), 9) + " radiation enclosure warning conditions");
+  degenerate.close(" There were " + msgi(degenerate.count(), 9) + " radiation enclosure warning conditions");
   return g;
 }
 
@@ -265,8 +265,8 @@ Tzslides tzslides(const Tzdeck& d) {
         for (int q = 1; q < 4; ++q) distinct += std::find(k, k + q, k[q]) == k + q ? 1 : 0;
         if (!older && distinct < 3) {
           if (dropped.take()) {
-            dropped.say(" warning - degenerate slide surface " + fmti(n, 3) + " with nodes");
-            dropped.say("  " + fmti(k[0], 9) + fmti(k[1], 9) + fmti(k[2], 9) + fmti(k[3], 9));
+            dropped.say(" warning - degenerate slide surface " + msgi(n, 3) + " with nodes");
+            dropped.say("  " + msgi(k[0], 9) + msgi(k[1], 9) + msgi(k[2], 9) + msgi(k[3], 9));
           }
           continue;
         }
@@ -275,7 +275,7 @@ Tzslides tzslides(const Tzdeck& d) {
       }
     }
   }
-  dropped.close(" warning - " + fmti(dropped.count(), 3) + " degenerate slide surfaces removed");
+  dropped.close(" warning - " + msgi(dropped.count(), 3) + " degenerate slide surfaces removed");
   return s;
 }
 
@@ -315,7 +315,7 @@ Cardgroup tzbulknodes(const Tzdeck& d) {
     if (mat <= 0 && count <= 0) continue;
     ++g.cards;
     nkadd(g, d.two() ? "(1p,i10,2i5,e10.3)" : "(1p,3i5,e10.3)", {d.nodes + g.cards, mat, count, volume});
-    const std::string name = " warning - bulk node " + fmti(i, 5);
+    const std::string name = " warning - bulk node " + msgi(i, 5);
     if (mat <= 0) putmsgtext(name + " not assigned a material");
     if (count < 1) putmsgtext(name + " with no surfaces");
     if (volume <= 0.0) putmsgtext(name + " with no volume");

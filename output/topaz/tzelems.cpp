@@ -152,7 +152,7 @@ Cardgroup tzbricks(const Tzdeck& d) {
         }
         return cards;
       },
-      [](hxint number, int) { putmsgtext(" warning - solid element number " + fmti(number, 8) + " is degenerate"); });
+      [](hxint number, int) { putmsgtext(" warning - solid element number " + msgi(number, 8) + " is degenerate"); });
   g.cards = before.back();
   if (g.cards == 0) return g;
   if (d.banners()) nkbanner(g, "*----------------  Element Data for Brick Elements  ------------------*");
@@ -248,7 +248,7 @@ Cardgroup tzshells(const Tzdeck& d) {
     nkadd(g, d.two() ? "(1p,i8,i5,4i8,/,4e10.3)" : "(1p,i5,i5,5x,4i5,4e10.3)",
           {++g.cards, f[Fc4w::mat], c[0], c[1], c[2], c[3], t[0], t[1], t[2], t[3]});
   }
-  if (averaged > 0) putmsgtext(" warning - " + fmti(averaged, 5) + " shell elements have averaged thickness");
+  if (averaged > 0) putmsgtext(" warning - " + msgi(averaged, 5) + " shell elements have averaged thickness");
   return g;
 }
 

@@ -123,7 +123,7 @@ Tzcurves tzcurves(const Tzdeck& d) {
                  [](hxint a, hxint b) {
                    return " warning - generating trivial load curves " + std::to_string(a) + " to " + std::to_string(b);
                  },
-                 [](hxint k) { return " warning - there were " + fmti(k, 6) + " warnings for trivial load curves"; }});
+                 [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for trivial load curves"; }});
   for (hxint n = 1; n <= lc.count; ++n) {
     if (n == 1 && d.banners()) nkbanner(g, "*-------------------       Function Curves        --------------------*");
     ++g.cards;

@@ -217,8 +217,9 @@ TEST_F(Kwaniso, BarlatOptionCardAngle) {
 }
 
 // The fabric warns once of an angle list with a form above 2, naming the
-// material in 4 columns (asterisks past them) and the form; the cards are
-// written all the same, without the list. Form 2, or no list, no warning.
+// material in 4 columns (as many as its digits need past them) and the
+// form; the cards are written all the same, without the list. Form 2, or
+// no list, no warning.
 TEST_F(Kwaniso, FabricAngleListWarning) {
   const double list = sidelist({15, -15});
   mat(1, 34, {}, {{50, 3}, {179, list}});
@@ -228,7 +229,7 @@ TEST_F(Kwaniso, FabricAngleListWarning) {
   const hxtest::Deck d = section();
   EXPECT_EQ(warnings(), (std::vector<std::string>{
                             " warning - angle list in material    1 not allowed with form 3",
-                            " warning - angle list in material **** not allowed with form *"}));
+                            " warning - angle list in material 12345 not allowed with form 12"}));
   const Cards::value_type z8(8, 0.0);
   Cards::value_type c1 = z8;
   c1[0] = 1;
