@@ -30,6 +30,7 @@
 #include "output/cardtext.h"
 #include "output/deckints.h"
 #include "output/flowsvc.h"
+#include "output/quadleft.h"
 #include "output/writers.h"
 
 namespace hx {
@@ -116,6 +117,10 @@ double floatreadback(double v) { return static_cast<float>(v); }
 // more than a tenth, a shell's corner at it turned past straight.
 constexpr std::uint8_t movededge = 1, turnedcorner = 2;
 
+// Which corners of a shell the figure check measures: none (a triangle, a
+// shell of a corner twice), a 4-node shell's, or an 8- or 9-node shell's.
+enum class Shellcorners { none, linear, quadratic };
+
 // The nodes the deck's figures move too far. The rounding of a node's
 // coordinates moves it by up to half a unit of their last figure, at most
 // unit times its largest coordinate (unit: half of ten to the power one
@@ -153,20 +158,30 @@ struct Figurecheck {
     std::snprintf(text, sizeof text, "%.*e", figures - 1, v);
     return std::strtod(text, nullptr);
   }
-  // The element of n corners, merged numbers m, edges from corner e[k][0]
-  // to e[k][1]; edges between one merged number, or of no length, are none.
-  // With shell, a 4-node shell of distinct corners, its corners too.
-  void element(const hxint* m, int n, const int (*e)[2], int edges, bool shell = false) const {
-    double p[8][3], top = 0.0;
-    for (int c = 0; c < n; ++c) {
-      xyz->at(m[c], p[c]);
-      for (int a = 0; a < 3; ++a) top = std::max(top, std::fabs(p[c][a]));
-    }
+  // The element of n nodes, merged numbers m, edges from node e[k][0] to
+  // e[k][1]; edges between one merged number, or of no length, are none, and
+  // so are those at a node of no merged number (a centre the deck leaves
+  // out, writing a 27-node brick or a 9-node shell in its lower form). With
+  // corners, a shell of four distinct corners (Shellcorners), its corners
+  // too.
+  void element(const hxint* m, int n, const int (*e)[2], int edges, Shellcorners corners = Shellcorners::none) const {
+    double p[27][3];
+    for (int c = 0; c < n; ++c)
+      if (m[c] > 0) xyz->at(m[c], p[c]);
+    sides(m, p, n, e, edges, corners);
+  }
+  // The same of the nodes at p (those of merged numbers above 0).
+  void sides(const hxint* m, const double (*p)[3], int n, const int (*e)[2], int edges,
+             Shellcorners corners = Shellcorners::none) const {
+    double top = 0.0;
+    for (int c = 0; c < n; ++c)
+      if (m[c] > 0)
+        for (int a = 0; a < 3; ++a) top = std::max(top, std::fabs(p[c][a]));
     double shortest = std::numeric_limits<double>::infinity();
     bool small = false;  // an edge measured at its own scale
     for (int k = 0; k < edges; ++k) {
       const int a = e[k][0], b = e[k][1];
-      if (m[a] == m[b]) continue;
+      if (m[a] == m[b] || m[a] <= 0 || m[b] <= 0) continue;
       const double dx = p[a][0] - p[b][0], dy = p[a][1] - p[b][1], dz = p[a][2] - p[b][2];
       const double l = dx * dx + dy * dy + dz * dz;
       if (l >= smallsquare)
@@ -176,14 +191,15 @@ struct Figurecheck {
     }
     if (!small && !(shortest < std::numeric_limits<double>::infinity())) return;
     const double most = std::max(top < rows.upto ? rows.half * std::max(top, 1.0) : unit * top, floor);
-    if (shell) corners4(m, p, most);
+    if (corners != Shellcorners::none) shellcorners(m, p, most, corners == Shellcorners::quadratic);
     if (!small && 400.0 * most * most <= shortest) return;
-    double q[8][3];  // each corner's move
+    double q[27][3];  // each node's move
     for (int c = 0; c < n; ++c)
-      for (int a = 0; a < 3; ++a) q[c][a] = printed(p[c][a]) - p[c][a];
+      if (m[c] > 0)
+        for (int a = 0; a < 3; ++a) q[c][a] = printed(p[c][a]) - p[c][a];
     for (int k = 0; k < edges; ++k) {
       const int a = e[k][0], b = e[k][1];
-      if (m[a] == m[b]) continue;
+      if (m[a] == m[b] || m[a] <= 0 || m[b] <= 0) continue;
       double l = 0.0, d = 0.0;
       for (int x = 0; x < 3; ++x) {
         l += (p[a][x] - p[b][x]) * (p[a][x] - p[b][x]);
@@ -206,23 +222,32 @@ struct Figurecheck {
       }
     }
   }
-  // A 4-node shell's corners p (merged numbers m, each distinct), whose
-  // nodes the rounding moves by at most most along each axis: a corner
-  // that turns one way about the shell's own normal (its diagonals') and
-  // that the rounding turns past straight has its node marked. Such a
-  // corner moves no edge by a tenth where it is near straight: a corner of
-  // 178 degrees turns reflex when its node crosses the line of its
-  // neighbours, a thirtieth of its edges from it. A corner whose node
-  // stands farther from that line than the rounding can move the three
-  // (2 sqrt 3 most between them) is passed over at once, by the squares of
-  // its sine's measure, its normal and its chord.
-  void corners4(const hxint* m, const double (*p)[3], double most) const {
+  // A shell's corners p (merged numbers m, its four corners distinct;
+  // quadratic: corners 0-3 and the mid-side nodes 4-7 after them, side k
+  // from corner k to k + 1), whose nodes the rounding moves by at most most
+  // along each axis: a corner that turns one way about the shell's own
+  // normal (its corners' diagonals') and that the rounding turns past
+  // straight has its node marked. A corner's sides are those to its
+  // neighbours, or a quadratic shell's tangents there (4 m - 3 c - the far
+  // corner, of its sides' nodes alone: its Jacobian at the corner, which
+  // the straight sides of a shell whose mid-side nodes lie midway turn
+  // alike). Such a corner moves no edge by a tenth where it is near
+  // straight: a corner of 178 degrees turns reflex when its node crosses
+  // the line of its sides' ends, a thirtieth of its edges from it. A corner
+  // whose node stands farther from that line than the rounding can move
+  // them (2 sqrt 3 most between the three nodes, 8 sqrt 3 most for a
+  // tangent of four, three and one times its nodes) is passed over at
+  // once, by the squares of its sine's measure, its normal and its chord.
+  void shellcorners(const hxint* m, const double (*p)[3], double most, bool quadratic) const {
     const auto vec = [](const double (*q)[3], int k) { return Vec3{q[k][0], q[k][1], q[k][2]}; };
+    const double span = quadratic ? 16.0 : 4.0;
     const auto sines = [&](const double (*q)[3], double s[4], bool& near) {
       const Vec3 n = cross(vec(q, 2) - vec(q, 0), vec(q, 3) - vec(q, 1));
-      const double reach = 16.0 * most * most * norm2(n);
+      const double reach = span * span * most * most * norm2(n);
       for (int k = 0; k < 4; ++k) {
-        const Vec3 c = vec(q, k), a = vec(q, (k + 1) % 4) - c, b = vec(q, (k + 3) % 4) - c;
+        const Vec3 c = vec(q, k), next = vec(q, (k + 1) % 4), prev = vec(q, (k + 3) % 4);
+        const Vec3 a = quadratic ? 4.0 * vec(q, 4 + k) - 3.0 * c - next : next - c;
+        const Vec3 b = quadratic ? 4.0 * vec(q, 4 + (k + 3) % 4) - 3.0 * c - prev : prev - c;
         s[k] = dot(cross(a, b), n);
         near = near || (s[k] > 0.0 && !(s[k] * s[k] > reach * norm2(a - b)));
       }
@@ -231,8 +256,9 @@ struct Figurecheck {
     bool near = false;
     sines(p, s, near);
     if (!near) return;
-    double q[4][3];
-    for (int k = 0; k < 4; ++k)
+    const int nodes = quadratic ? 8 : 4;
+    double q[8][3];
+    for (int k = 0; k < nodes; ++k)
       for (int a = 0; a < 3; ++a) q[k][a] = printed(p[k][a]);
     double sq[4];
     sines(q, sq, near);
@@ -300,43 +326,81 @@ struct Foldgroup {
   }
 };
 
-// The 4-node shells and the 2-node beams, through the figure check.
-void shellsandbeams(const Mergedmesh& mesh, const Figurecheck& fig) {
-  static constexpr int quadedges[4][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
-  static constexpr int triedges[3][2] = {{0, 1}, {1, 2}, {2, 0}};
-  static constexpr int beamedge[1][2] = {{0, 1}};
-  // The shells a span of records at a time on the work threads.
-  constexpr hxint span = 4096, words = 17;
-  const hxint total = mesh.counts.nshell4 > 0 ? mesh.counts.face4recs : 0;
+// The shells of a face file a span of records at a time on the work
+// threads: each shell record (of the words given) to take.
+template <class Take>
+void shellspans(hxint total, hxint words, void (Mergedmesh::*read)(hxint, hxint, hxint*) const, const Mergedmesh& mesh,
+                Take take) {
+  constexpr hxint span = 4096;
   const hxint spans = (total + span - 1) / span;
   const hxint threads = slotthreads(spans, workthreads());
   if (spans > 0) spanchunks(spans, (spans + threads - 1) / threads, threads, [&](hxint from, hxint to) {
     std::vector<hxint> recs(static_cast<std::size_t>(span * words));
     for (hxint q = from; q < to; ++q) {
       const hxint r0 = q * span + 1, k = std::min(span, total - r0 + 1);
-      mesh.faces4(r0, k, recs.data());
-      for (hxint i = 0; i < k; ++i) {
-        const hxint* rec = recs.data() + words * i;
-        if (rec[Fc4w::mat] <= 0 || rec[Fc4w::kind] < 0) continue;
-        const int n = rec[Fc4w::nodes + 3] == 0 ? 3 : 4;
-        hxint m[4];
-        bool all = true;
-        for (int c = 0; c < n; ++c) all &= (m[c] = mesh.nodes.merged(rec[Fc4w::nodes + c])) > 0;
-        if (!all) continue;
-        if (n == 4)
-          fig.element(m, 4, quadedges, 4,
-                      m[0] != m[1] && m[0] != m[2] && m[0] != m[3] && m[1] != m[2] && m[1] != m[3] && m[2] != m[3]);
-        else
-          fig.element(m, 3, triedges, 3);
-      }
+      (mesh.*read)(r0, k, recs.data());
+      for (hxint i = 0; i < k; ++i) take(recs.data() + words * i);
     }
   });
+}
+
+// The shells and the beams through the figure check: the 4-node shells and
+// the 2-node beams, and the 8- and 9-node shells and the 3-node beams that
+// the deck holds. The sides of a quadratic element are its edges' halves,
+// from a corner to its mid-side node, and a 9-node shell's those to its
+// centre too: the rounding that moves a mid-side node by a tenth of its
+// half bends its edge so, however little it moves the corners.
+void shellsandbeams(const Mergedmesh& mesh, const Figurecheck& fig, Quadheld held) {
+  static constexpr int quadedges[4][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
+  static constexpr int triedges[3][2] = {{0, 1}, {1, 2}, {2, 0}};
+  static constexpr int beamedge[1][2] = {{0, 1}};
+  static constexpr int quad8edges[12][2] = {{0, 4}, {4, 1}, {1, 5}, {5, 2}, {2, 6}, {6, 3},
+                                            {3, 7}, {7, 0}, {4, 8}, {5, 8}, {6, 8}, {7, 8}};
+  static constexpr int beam3edges[2][2] = {{0, 1}, {1, 2}};  // its middle node second
+  const auto distinct4 = [](const hxint* m) {
+    return m[0] != m[1] && m[0] != m[2] && m[0] != m[3] && m[1] != m[2] && m[1] != m[3] && m[2] != m[3];
+  };
+  shellspans(mesh.counts.nshell4 > 0 ? mesh.counts.face4recs : 0, 17, &Mergedmesh::faces4, mesh, [&](const hxint* rec) {
+    if (rec[Fc4w::mat] <= 0 || rec[Fc4w::kind] < 0) return;
+    const int n = rec[Fc4w::nodes + 3] == 0 ? 3 : 4;
+    hxint m[4];
+    bool all = true;
+    for (int c = 0; c < n; ++c) all &= (m[c] = mesh.nodes.merged(rec[Fc4w::nodes + c])) > 0;
+    if (!all) return;
+    if (n == 4)
+      fig.element(m, 4, quadedges, 4, distinct4(m) ? Shellcorners::linear : Shellcorners::none);
+    else
+      fig.element(m, 3, triedges, 3);
+  });
+  // An 8-node face record is a shell of kind 0; a triquadratic mesh's
+  // carries its centre after the mid-side nodes. A corner or mid-side node
+  // of no merged number leaves the shell unjudged, as a 4-node shell's.
+  const bool nine = mesh.elemkind == 3;
+  if (held.shells)
+    shellspans(mesh.counts.nshell8 > 0 ? mesh.counts.face8recs : 0, 26, &Mergedmesh::faces8, mesh, [&](const hxint* rec) {
+      if (rec[Fc8w::kind] != 0 || rec[Fc8w::mat] <= 0) return;
+      hxint m[9] = {};
+      bool all = true;
+      for (int c = 0; c < 8; ++c) all &= (m[c] = mesh.nodes.merged(rec[Fc8w::nodes + c])) > 0;
+      if (!all) return;
+      if (nine) m[8] = mesh.nodes.merged(rec[Fc8w::nodes + 8]);
+      fig.element(m, 9, quad8edges, m[8] > 0 ? 12 : 8, distinct4(m) ? Shellcorners::quadratic : Shellcorners::none);
+    });
   for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
     hxint rec[30] = {};
     mesh.beam2(r, rec);
     if (rec[Bm2w::mat] <= 0) continue;
     const hxint m[2] = {mesh.nodes.merged(rec[Bm2w::nodes]), mesh.nodes.merged(rec[Bm2w::nodes + 1])};
     if (m[0] > 0 && m[1] > 0) fig.element(m, 2, beamedge, 1);
+  }
+  for (hxint r = 1; held.beams && r <= mesh.counts.nbeam3; ++r) {
+    hxint rec[31] = {};
+    mesh.beam3(r, rec);
+    if (rec[Bm3w::mat] <= 0) continue;
+    hxint m[3];
+    bool all = true;
+    for (int c = 0; c < 3; ++c) all &= (m[c] = mesh.nodes.merged(rec[Bm3w::nodes + c])) > 0;
+    if (all) fig.element(m, 3, beam3edges, 2);
   }
 }
 
@@ -506,6 +570,57 @@ bool quadfolded(const Mergedmesh& mesh, const Firstxyz& xyz, const hxint* rec, A
   }
   const double sign = hexcentrejac(x, y, z) < 0.0 ? -1.0 : 1.0;
   return qhexfolded(20, c, sign) || (tri && qhexfolded(27, c, sign));
+}
+
+// The sides of a 27-node brick, from 0 in the order of its record's nodes
+// (the corners, the mid-side nodes of Figurecheck::brickedges in their
+// order, the face centres, the centre): the halves of its twelve edges,
+// first (those of a 20-node brick), then each face centre's to the
+// mid-side nodes of its face and the centre's to the face centres.
+struct Quadsides {
+  int e[54][2] = {};
+};
+constexpr Quadsides quadbricksides() {
+  Quadsides q;
+  int n = 0;
+  for (int k = 0; k < 12; ++k) {
+    q.e[n][0] = Figurecheck::brickedges[k][0], q.e[n++][1] = 8 + k;
+    q.e[n][0] = 8 + k, q.e[n++][1] = Figurecheck::brickedges[k][1];
+  }
+  for (int f = 0; f < 6; ++f) {
+    const int centre = brickfacecentres[f] - 3;  // the record's words 22-27, the nodes' 20-25
+    for (int c = 0; c < 4; ++c) {
+      const int a = brickfacecorners[f][c] - 1, b = brickfacecorners[f][(c + 1) % 4] - 1;
+      for (int k = 0; k < 12; ++k)
+        if ((Figurecheck::brickedges[k][0] == a && Figurecheck::brickedges[k][1] == b) ||
+            (Figurecheck::brickedges[k][0] == b && Figurecheck::brickedges[k][1] == a))
+          q.e[n][0] = centre, q.e[n++][1] = 8 + k;
+    }
+    q.e[n][0] = 26, q.e[n++][1] = centre;
+  }
+  return q;
+}
+constexpr Quadsides quadsides = quadbricksides();
+
+// The 20- or 27-node brick of record rec through the figure check: the
+// sides of its nodes (Quadsides), those at a centre the deck leaves out (of
+// no merged number) none. alone(i): node i is its merged number's one
+// node, read where it stands (as quadfolded reads it, just before).
+template <class Alone>
+void quadfigures(const Mergedmesh& mesh, const Figurecheck& fig, const hxint* rec, Alone alone) {
+  const int n = mesh.elemkind == 3 ? 27 : 20;
+  hxint m[27];
+  double p[27][3];
+  for (int a = 0; a < n; ++a) {
+    const hxint i = rec[a < 20 ? Br20w::nodes + a : a + 2];
+    if (alone(i)) {
+      m[a] = mesh.nodes.mergedin(i);
+      for (int x = 0; x < 3; ++x) p[a][x] = mesh.nodes.coord(i, x);
+    } else if ((m[a] = mesh.nodes.merged(i)) > 0) {
+      fig.xyz->at(m[a], p[a]);
+    }
+  }
+  fig.sides(m, p, n, quadsides.e, n == 27 ? 54 : 24);
 }
 
 // The lattice of each part (index p - 1); none for a part whose node range
@@ -871,11 +986,13 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
             }
           }
           if (fig.figures > 0) fig.element(m, 8, Figurecheck::brickedges, 12);
-        } else if (eightapart(out) && quadfolded(mesh, xyz, recs.record(i), [&](hxint v) {
-                     return static_cast<std::uint64_t>(v) - 1 < static_cast<std::uint64_t>(nn) &&
-                            (allone || Mergedmesh::bit(lonebits, v - 1));
-                   })) {
-          ++folded[me];
+        } else {
+          const auto lone = [&](hxint v) {
+            return static_cast<std::uint64_t>(v) - 1 < static_cast<std::uint64_t>(nn) &&
+                   (allone || Mergedmesh::bit(lonebits, v - 1));
+          };
+          if (eightapart(out) && quadfolded(mesh, xyz, recs.record(i), lone)) ++folded[me];
+          if (fig.figures > 0) quadfigures(mesh, fig, recs.record(i), lone);
         }
         if (cell) {
           cells[static_cast<std::size_t>((r - 1) / 64)] |= std::uint64_t{1} << ((r - 1) % 64);
@@ -976,7 +1093,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
 }
 }  // namespace
 
-Solidfaults solidfaults(const Mergedmesh& mesh, bool quadratic, int figures, Deckreadback readback, Fixedrows rows,
+Solidfaults solidfaults(const Mergedmesh& mesh, Quadheld held, int figures, Deckreadback readback, Fixedrows rows,
                         double floor) {
   Solidfaults s;
   const hxint nm = mesh.nodes.nmerged;
@@ -987,10 +1104,10 @@ Solidfaults solidfaults(const Mergedmesh& mesh, bool quadratic, int figures, Dec
   if (figures > 0 && nm > 0) {
     moved.assign(static_cast<std::size_t>(nm + 1), 0);
     fig = Figurecheck{figures, 0.5 * std::pow(10.0, 1 - figures), rows, floor, &fxyz, moved.data(), readback};
-    shellsandbeams(mesh, fig);
+    shellsandbeams(mesh, fig, held);
   }
   solidpasses<Linearbricks>(mesh, fig, s);
-  if (quadratic) solidpasses<Quadbricks>(mesh, fig, s);
+  if (held.bricks) solidpasses<Quadbricks>(mesh, fig, s);
   for (const std::uint8_t b : moved) {
     s.moved += (b & movededge) != 0 ? 1 : 0;
     s.turned += (b & turnedcorner) != 0 ? 1 : 0;
@@ -1052,10 +1169,13 @@ void deckcheck(const Mergedmesh& mesh) {
     }
   } forget;
   if (deckintsay() || deckstate.failed != 0) return;
-  // A deck of 8-node bricks alone leaves the quadratic ones out.
+  // A deck of 8-node bricks alone leaves the quadratic ones out, and one
+  // of linear shells or of bricks alone its quadratic shells or its beams.
   const Codedesc* const desc = codedesc(parmget(parm::outcode));
-  const Solidfaults s =
-      solidfaults(mesh, desc == nullptr || !desc->caps.has(Cap::linearsolids), figures, readback, rows, floor);
+  const Quadleft left = desc != nullptr ? quadleft(mesh, *desc) : Quadleft{};
+  const Quadheld held{desc == nullptr || !desc->caps.has(Cap::linearsolids), left.shells == 0 && left.shells8 == 0,
+                      left.beams == 0};
+  const Solidfaults s = solidfaults(mesh, held, figures, readback, rows, floor);
   // A brick right-handed at its centre but not at some corner, or flat
   // (where its writer did not say so itself): no turning mends it.
   if (const hxint folded = s.folded + (flatsgiven ? 0 : s.flat); folded > 0)

@@ -22,10 +22,12 @@ namespace hx {
 // at a node or a Gauss point (qhexfolded), and
 // faces of at least three distinct corners held by more than two bricks of
 // one order; with figures (above 0), the nodes at the ends of the edges of
-// its 8-node bricks, shells and beams that a rounding to that many
-// significant figures (or as readback gives a field back, with the rows of
-// fixed decimals of its field) changes by more than a tenth of their
-// length, and the nodes at the corners of its 4-node shells that the
+// its bricks, shells and beams of every order (a quadratic element's sides
+// from node to node: its edges' halves, a 27-node brick's and a 9-node
+// shell's to their centres) that a rounding to that many significant
+// figures (or as readback gives a field back, with the rows of fixed
+// decimals of its field) changes by more than a tenth of their length, and
+// the nodes at the corners of its 4-, 8- and 9-node shells that the
 // rounding turns past straight about the shell's own normal.
 struct Solidfaults {
   hxint folded = 0;
@@ -46,9 +48,15 @@ struct Fixedrows {
   double half = 0.0;
   double upto = 0.0;
 };
+// The quadratic elements of the mesh that the deck holds: a deck of 8-node
+// bricks alone leaves its 20- and 27-node bricks out, one of 4-node shells
+// its 8- and 9-node shells, one of bricks alone its beams.
+struct Quadheld {
+  bool bricks = true, shells = true, beams = true;
+};
 // floor: the magnitude below which a field keeps fewer of its figures, a
 // value beneath it moved by up to floor (a 4-byte real's least normal one).
-Solidfaults solidfaults(const Mergedmesh& mesh, bool quadratic = true, int figures = 0, Deckreadback readback = nullptr,
+Solidfaults solidfaults(const Mergedmesh& mesh, Quadheld held = {}, int figures = 0, Deckreadback readback = nullptr,
                         Fixedrows rows = {}, double floor = 0.0);
 
 // A writer that prints its coordinates rounded to a count of significant

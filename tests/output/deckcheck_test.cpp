@@ -211,7 +211,7 @@ Solidfaults quadjudged(const Quadcube& c, hxint kind, bool quadratic = true) {
   mrgnumber();
   Mergedmesh view = mrgview();
   view.elemkind = kind == 27 ? 3 : 2;
-  return solidfaults(view, quadratic);
+  return solidfaults(view, {quadratic});
 }
 
 // The quadratic bricks as the linear ones: folded where a node or a Gauss
@@ -245,6 +245,107 @@ TEST(Deckcheck, QuadraticBricksFoldedFlatAndOverheld) {
       EXPECT_EQ(s.overheld, c.quadratic ? c.overheld : 0) << c.what << ", " << kind << " nodes";
       EXPECT_EQ(s.folded, 0) << c.what;
     }
+}
+
+// One quadratic element of each kind alone through the figure check of a
+// deck of seven figures: far out along x (1e13, its sides of 0.5 rounded
+// to none), the nodes at the ends of its sides along x are counted (a
+// 20-node brick's corners and mid-side nodes along x, a 27-node brick's
+// every node, its face centres joined to their mid-side nodes and the
+// centre to the face centres; an 8-node shell's corners and its mid-side
+// nodes along x, a 9-node shell's centre and those along y too; a 3-node
+// beam's three nodes), and the corners of its shells collapsed to a line;
+// a shell whose corner of 179.4 degrees the figures turn straight (at
+// 1,234,567, no side changed by a tenth) has that corner counted, 8 or 9
+// nodes alike, the corner measured along the tangents of its sides (one
+// of them bowed out, its chords' corner turned straight, is not);
+// nothing where the deck leaves that kind out, or keeps fourteen figures.
+TEST(Deckcheck, QuadraticElementsThroughTheFigureCheck) {
+  enum class Kind { brick20, brick27, shell8, shell9, beam3 };
+  using Pts = std::vector<std::array<double, 3>>;
+  // The lattice places of a 27-node brick's nodes (quadplace) at x0 + place / 2.
+  const auto brick = [](double x0) {
+    Pts p;
+    for (const auto& q : quadplace) p.push_back({x0 + 0.5 * q[0], 0.5 * q[1], 0.5 * q[2]});
+    return p;
+  };
+  // A shell's corners, mid-side nodes (side k from corner k) and centre.
+  const auto shell = [](const std::array<std::array<double, 3>, 4>& c) {
+    Pts p(c.begin(), c.end());
+    for (int k = 0; k < 4; ++k)
+      p.push_back({0.5 * (c[k][0] + c[(k + 1) % 4][0]), 0.5 * (c[k][1] + c[(k + 1) % 4][1]), 0.0});
+    p.push_back({0.25 * (c[0][0] + c[1][0] + c[2][0] + c[3][0]), 0.25 * (c[0][1] + c[1][1] + c[2][1] + c[3][1]), 0.0});
+    return p;
+  };
+  const Pts square = shell({{{1e13, 0, 0}, {1e13 + 1, 0, 0}, {1e13 + 1, 1, 0}, {1e13, 1, 0}}});
+  // Its corner at (10, 1234567.295) 0.105 inside the chord from (0,
+  // 1234567.4) to (20, 1234567.4); all of them rounded to 1234567.
+  const Pts corner = shell({{{0, 1234567.4, 0}, {10, 1234567.295, 0}, {20, 1234567.4, 0}, {10, 1234577.4, 0}}});
+  // The same with its side to (20, 1234567.4) bowed out through
+  // (15, 1234568): its tangent at the corner turns some 14 degrees from the
+  // chords', and the figures leave the corner turning, its chords straight.
+  Pts bowed = corner;
+  bowed[5][1] = 1234568.0;
+  const Pts beam = {{1e13, 0, 0}, {1e13 + 0.5, 0, 0}, {1e13 + 1, 0, 0}};
+  struct Case {
+    const char* what;
+    Kind kind;
+    Pts nodes;
+    hxint moved, turned;
+    Quadheld held = {};
+    int figures = 7;
+  };
+  const Case cases[] = {
+      {"a 20-node brick far out", Kind::brick20, brick(1e13), 12, 0},
+      {"a 27-node brick far out", Kind::brick27, brick(1e13), 27, 0},
+      {"an 8-node shell far out", Kind::shell8, square, 6, 4},
+      {"a 9-node shell far out", Kind::shell9, square, 9, 4},
+      {"a 3-node beam far out", Kind::beam3, beam, 3, 0},
+      {"an 8-node shell's corner turned straight", Kind::shell8, corner, 0, 1},
+      {"a 9-node shell's corner turned straight", Kind::shell9, corner, 0, 1},
+      {"an 8-node shell's corner at fourteen figures", Kind::shell8, corner, 0, 0, {}, 14},
+      {"an 8-node shell's corner beside a bowed side", Kind::shell8, bowed, 0, 0},
+      {"20-node bricks left out", Kind::brick20, brick(1e13), 0, 0, {false, true, true}},
+      {"8-node shells left out", Kind::shell8, square, 0, 0, {true, false, true}},
+      {"3-node beams left out", Kind::beam3, beam, 0, 0, {true, true, false}},
+  };
+  for (const Case& c : cases) {
+    hxtest::Meshfixture fx;
+    const hxint p = hxtest::Meshfixture::newpart();
+    for (const auto& x : c.nodes) {
+      scrndaddraw(x[0], x[1], x[2], 0);
+      meshadd(&Meshcounts::nnode, 1);
+    }
+    scrndflushraw();
+    const bool nine = c.kind == Kind::brick27 || c.kind == Kind::shell9;
+    if (c.kind == Kind::brick20 || c.kind == Kind::brick27) {
+      hxint rec[29] = {};
+      for (int q = 0; q < (nine ? 27 : 20); ++q) rec[q < 20 ? q : q + 2] = q + 1;
+      rec[Br20w::mat] = 1;
+      scrbr20put(rec);
+      meshadd(&Meshcounts::nbrick20, 1);
+    } else if (c.kind == Kind::beam3) {
+      hxint rec[28] = {}, grp[3] = {};
+      rec[0] = 1, rec[1] = 2, rec[2] = 3, rec[Bm3w::mat] = 1;  // the middle node second
+      scrbm3put(rec, grp);
+      meshadd(&Meshcounts::nbeam3, 1);
+    } else {
+      hxint rec[26] = {};
+      for (int q = 0; q < (nine ? 9 : 8); ++q) rec[Fc8w::nodes + q] = q + 1;
+      rec[Fc8w::mat] = 1;
+      scrfc8put(rec);
+      meshadd(&Meshcounts::nface8rec, 1);
+      meshadd(&Meshcounts::nshell8, 1);
+    }
+    partlastnums(p);
+    hxtest::Meshfixture::load();
+    mrgnumber();
+    Mergedmesh view = mrgview();
+    view.elemkind = nine ? 3 : 2;
+    const Solidfaults s = solidfaults(view, c.held, c.figures);
+    EXPECT_EQ(s.moved, c.moved) << c.what;
+    EXPECT_EQ(s.turned, c.turned) << c.what;
+  }
 }
 
 }  // namespace deckchecktest
