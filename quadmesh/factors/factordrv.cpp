@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <initializer_list>
 #include <span>
+#include <string>
 #include <utility>
 #include <unordered_map>
 #include <vector>
@@ -121,20 +123,44 @@ constexpr double straightsine = 0.008901061644095576;
 // The cosine of 45 degrees.
 constexpr double facingcos = 0.7071067811865476;
 
+// The squared distance of p from its foot on s.
+double offsurface2(const Qmpsurf& s, Vec3 p) {
+  Vec3 foot{}, m{};
+  if (s.id >= 1) qmsrfprojnorm(p, s.id, foot, m);
+  else foot = qmevalsrf(s, p, 0.0).p;
+  return norm2(p - foot);
+}
+
+// The squared size of quad i of j: its longer diagonal's.
+double quadsize2(const Qmjoined& j, std::size_t i) {
+  const auto& q = j.quads[i];
+  return std::max(norm2(j.p[at(q[2])] - j.p[at(q[0])]), norm2(j.p[at(q[3])] - j.p[at(q[1])]));
+}
+
 // Whether the nodes of quad i of j lie on s, each within a hundredth of the
 // quad's size of its foot: a point given off the surface (an outline point
 // the deck keeps where it was given) tilts its quads as far as it lies off.
 bool onsurface(const Qmpsurf& s, const Qmjoined& j, std::size_t i) {
-  const auto& q = j.quads[i];
-  const double size2 = std::max(norm2(j.p[at(q[2])] - j.p[at(q[0])]), norm2(j.p[at(q[3])] - j.p[at(q[1])]));
-  for (const hxint v : q) {
-    const Vec3& p = j.p[at(v)];
-    Vec3 foot{}, m{};
-    if (s.id >= 1) qmsrfprojnorm(p, s.id, foot, m);
-    else foot = qmevalsrf(s, p, 0.0).p;
-    if (norm2(p - foot) > 1e-4 * size2) return false;
-  }
+  const double size2 = quadsize2(j, i);
+  for (const hxint v : j.quads[i])
+    if (offsurface2(s, j.p[at(v)]) > 1e-4 * size2) return false;
   return true;
+}
+
+// The node of the quads of j that lies farthest off s beyond a hundredth
+// of its quad's size (onsurface), and how far; -1 for none.
+std::pair<hxint, double> farthestoff(const Qmpsurf& s, const Qmjoined& j, std::initializer_list<std::size_t> quads) {
+  std::pair<hxint, double> far{-1, 0.0};
+  double most = 0.0;
+  for (const std::size_t i : quads) {
+    const double size2 = quadsize2(j, i);
+    for (const hxint v : j.quads[i])
+      if (const double d2 = offsurface2(s, j.p[at(v)]); d2 > 1e-4 * size2 && d2 > most) {
+        most = d2;
+        far = {v, std::sqrt(d2)};
+      }
+  }
+  return far;
 }
 
 // Whether s stands for a program surface whose normal is its own exactly
@@ -245,15 +271,18 @@ bool bentquad(const Qmpsurf& s, const Qmjoined& j, const std::vector<Vec3>& norm
   return foldedquad(j, normals, sense, i) || straightquad(s, j, normals, i) || standingquad(s, j, normals, sense, i);
 }
 
-// The first pair of quads of j on s (in the order of the first) beside each
+// The first pair of quads of j (in the order of the first) beside each
 // other across a side whose own planes face away from each other, and
 // every quad of such a pair marked in over. Each quad may be sound about
 // the normals at its own corners and the two still lie folded over their
 // side, as two shells laid on the surface never do: a side of the outline
 // that spans half a sphere is a chord through it, and the quads along it
-// stand on edge. Quads with a node off the surface (an outline point the
-// deck keeps where it was given) stand up from it, and are not told so.
-std::pair<hxint, hxint> foldedsides(const Qmpsurf& s, const Qmjoined& j, std::vector<char>& over) {
+// stand on edge. So do the quads at an outline point given off the
+// surface by a share of their width (the deck keeps it where it was
+// given): the normal at its foot measures no corner of a quad turned from
+// it (straightcorner), but the planes of its quads, the shells' own, fold
+// over their sides all the same, on any surface.
+std::pair<hxint, hxint> foldedsides(const Qmjoined& j, std::vector<char>& over) {
   std::vector<hxint> start, inc;
   qmnodequads(j, start, inc);
   std::pair<hxint, hxint> first{-1, -1};
@@ -267,7 +296,6 @@ std::pair<hxint, hxint> foldedsides(const Qmpsurf& s, const Qmjoined& j, std::ve
         if (o <= i) continue;
         const auto& r = j.quads[o];
         if (std::find(r.begin(), r.end(), b) == r.end() || dot(own, ownnormal(j, o)) > 0.0) continue;
-        if (!onsurface(s, j, i) || !onsurface(s, j, o)) continue;
         over[i] = over[o] = 1;
         if (first.first < 0) first = {static_cast<hxint>(i), static_cast<hxint>(o)};
       }
@@ -285,7 +313,7 @@ std::vector<hxint> bentquads(const Qmpsurf& s, const Qmjoined& j, const std::vec
     if (bentquad(s, j, normals, sense, i)) bent.push_back(static_cast<hxint>(i));
   if (!bent.empty()) return bent;
   std::vector<char> over(j.quads.size(), 0);
-  if (foldedsides(s, j, over).first < 0) return bent;
+  if (foldedsides(j, over).first < 0) return bent;
   for (std::size_t i = 0; i < j.quads.size(); ++i)
     if (over[i] != 0) bent.push_back(static_cast<hxint>(i));
   return bent;
@@ -748,10 +776,21 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
         cause = "qmfactordrv: quadrilateral %lld stands across the surface";
       }
       std::vector<char> over(j.quads.size(), 0);
-      if (const auto [a, b] = named < 0 ? foldedsides(s, j, over) : std::pair<hxint, hxint>{-1, -1}; a >= 0) {
-        std::snprintf(line, sizeof line, "qmfactordrv: quadrilaterals %lld and %lld fold over at their common side",
+      if (const auto [a, b] = named < 0 ? foldedsides(j, over) : std::pair<hxint, hxint>{-1, -1}; a >= 0) {
+        char text[320];
+        std::snprintf(text, sizeof text, "qmfactordrv: quadrilaterals %lld and %lld fold over at their common side",
                       static_cast<long long>(a + 1), static_cast<long long>(b + 1));
-        putmsgtext(line);
+        std::string said = text;
+        // A node of theirs given off the surface tilts them so: it is
+        // named, where the user can move it.
+        const auto [node, off] = farthestoff(s, j, {at(a), at(b)});
+        if (node >= 0) {
+          const Vec3 w = r.frame.world(j.p[at(node)]);
+          std::snprintf(text, sizeof text, ", beside the point %.6g, %.6g, %.6g of the region's curves, %.3g off its surface",
+                        w.x, w.y, w.z, r.frame.scale * off);
+          said += text;
+        }
+        putmsgtext(said);
         return qmgaveup;
       }
       if (named < 0) named = q;

@@ -1,10 +1,14 @@
 c The square of 6 by 6 with three octagonal holes of radius 0.6, every
 c point given at z = 0, on the plane z = 2.5: the network's fragments are
 c spaced along the region, not across the 2.5 from each outline point to
-c the plane, so the region meshes with about as many quads as on the plane
-c z = 0 (171 there; before, the stored paths' lengths counted the jump
-c onto the plane and the region made 7,965 quads in 16 s). The deck keeps
-c the outline points where they were given.
+c the plane, so the region is meshed with about as many quads as on the
+c plane z = 0 (171 there; before, the stored paths' lengths counted the
+c jump onto the plane and the region made 7,965 quads in 16 s). The deck
+c would keep the curves' points where they were given, 2.5 below the
+c plane, and the quads that climb from them to it stand up folded over
+c their sides (two shells facing away from each other, as the fuzz judge
+c found them): the region is refused, the point at the fold named, and no
+c deck is written.
 abaqus
 mof region.inp
 abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;

@@ -1,3 +1,10 @@
+c A circle of 20 points on a cylinder of radius 2 with its second point moved to x = -1, 0.59
+c inside the cylinder and some 100 degrees round from its neighbours, written: the deck keeps
+c the point where it was given, and the two quads of the spike to its foot stood folded over
+c their side (the fuzz judge's finding), their corners passed over as turned from the normal;
+c the fold repair now mends them, and the shells are judged about the cylinder.
+abaqus
+abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;
 sd 1 cy 0 0 0 0 0 1 2
 aquad 1 1 2.0 2.2204460492503132e-17 1.0 1 20
 0
@@ -21,3 +28,6 @@ aquad 1 1 2.0 2.2204460492503132e-17 1.0 1 20
 1.8963958709418973 0.6353602920190422 0.11008130618755763
 1.805256328189685 0.8608423720583789 0.3534362224782792
 1.732568267082905 0.9991031978215961 0.6600813061875577
+merge
+write
+end

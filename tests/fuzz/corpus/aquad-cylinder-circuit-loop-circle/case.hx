@@ -1,3 +1,9 @@
+c A circle of 20 points given inside a cylinder of radius 2 whose axis stands 0.66 from the
+c circle's, its points 0.52 to 0.66 off the cylinder and one 1.26, written: the quads at two
+c of them stood folded over their sides (the fuzz judge's finding); no trial of the fold
+c repair mends them, and the region is refused with the point named.
+abaqus
+abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;
 sd 1 cy 0.6600813061875583 0 0 0 0 1 2
 aquad 1 1 2.0 2.2204460492503132e-17 1.0 1 20
 -1.7986226136681015e-16
@@ -21,3 +27,6 @@ aquad 1 1 2.0 2.2204460492503132e-17 1.0 1 20
 1.8963958709418973 0.6353602920190422 0.11008130618755763
 1.805256328189685 0.8608423720583789 0.3534362224782792
 1.732568267082905 0.9991031978215961 0.6600813061875577
+merge
+write
+end

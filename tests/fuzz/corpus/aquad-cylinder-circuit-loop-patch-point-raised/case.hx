@@ -1,5 +1,7 @@
 c aquad-cylinder-circuit-loop-patch with its third point's z raised from 0 to 1, written:
-c cut from the tangent plane's warped cells, Internal Error 5.
+c cut from the tangent plane's warped cells, Internal Error 5; cut from the cylinder's own
+c net, its last point 1.09 off the cylinder stood the quads at it folded over their side (the
+c fuzz judge's finding), and no trial of the fold repair mends them: refused, the point named.
 abaqus
 abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;
 sd 1 cy 0 0 0 0 1.75516512378 1 2

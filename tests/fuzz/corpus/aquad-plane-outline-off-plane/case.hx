@@ -1,3 +1,6 @@
+c A square with three holes, every point given at z = 0, on the plane z = 2.5: the deck would
+c keep the points where they were given, and the quads between them and the plane stand up
+c from it folded over their sides; refused, the point named.
 sd 1 plan 0 0 2.5 0 0 1
 aquad 1 1 0 0 0 4 24 8 8 8
 0
