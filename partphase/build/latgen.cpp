@@ -584,11 +584,21 @@ hxint latnumber(Lattice& lat) {
   hxint k = 0;
   for (hxint i : lat.nodeorder()) {
     Latnode& n = lat.nodes[at(i)];
+    // Only a point that an edge holds is numbered: the part writes every
+    // number as a node, and one of no edge no beam or shell would hold (a
+    // triangular lattice's node whose neighbours inside lie along neither
+    // direction of its edges, a quadrilateral lattice's crossing of a line
+    // whose node beside it moved onto the boundary). A node's two
+    // crossings at one point are one number.
+    const auto held = [&](Latpt s) { return !n.links[at(s)].empty(); };
+    n.num = {};
     if (n.status == 1) {
-      n.num[interior] = ++k;
+      if (held(interior)) n.num[interior] = ++k;
+    } else if (latshared(n)) {
+      if (held(colcross) || held(rowcross)) n.num[colcross] = n.num[rowcross] = ++k;
     } else {
-      if (n.hascol) n.num[colcross] = ++k;
-      if (n.hasrow) n.num[rowcross] = latshared(n) ? k : ++k;
+      if (n.hascol && held(colcross)) n.num[colcross] = ++k;
+      if (n.hasrow && held(rowcross)) n.num[rowcross] = ++k;
     }
   }
   for (hxint i : lat.edgeorder()) {
@@ -1257,6 +1267,12 @@ bool domegen(const LatticeParams& p) {
   bool refused = refusal != nullptr;
   if (!refused && p.type == 1) refused = !trilat(p, lat);
   if (!refused && p.type == 2) refused = !quadlat(p, lat);
+  // A lattice of no edge has no element: a triangular lattice's centre
+  // alone inside a region narrower than an edge about it.
+  if (!refused && lat.edges.empty()) {
+    putmsgtext(" error - lattice has no edge: no two of its nodes next to each other lie inside the boundary");
+    refused = true;
+  }
   if (refused) lat = Lattice{};
   // The curves, then the blocks.
   Poolfile f;

@@ -921,8 +921,8 @@ TEST(Latgen, WalkEndsAsTaken) {
 }
 
 // The boundary order: a point outside every segment's window takes the
-// nearest vertex; a point without an edge is numbered but makes no face,
-// and the next point pairs with the last one that had an edge.
+// nearest vertex; a point without an edge gets no number and makes no
+// face, and the next point pairs with the last one that had an edge.
 TEST(Latgen, BoundaryOrderAndFaces) {
   const std::vector<Vec3> square = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}};
   {
@@ -939,8 +939,8 @@ TEST(Latgen, BoundaryOrderAndFaces) {
   h.lat.addedge(in, b3, 1);
   for (hxint n : {b1, b2, b3}) latbndparam(h.lat, n, square);
   ASSERT_EQ(h.lat.border, (std::vector<hxint>{b1, b2, b3}));
-  EXPECT_EQ(latnumber(h.lat), 4);
-  EXPECT_GT(h.lat.nodes[static_cast<std::size_t>(b2)].num[colcross], 0);
+  EXPECT_EQ(latnumber(h.lat), 3);
+  EXPECT_EQ(h.lat.nodes[static_cast<std::size_t>(b2)].num[colcross], 0);
   (void)latbeams(h.lat);
   const std::vector<Latfacerec> f = latfacelists(h.lat);
   // b1 to b3 round the inner node, then b3 back to b1.
@@ -951,6 +951,34 @@ TEST(Latgen, BoundaryOrderAndFaces) {
   EXPECT_EQ(f[0].corners, (std::vector<hxint>{n1, ni, n3, 0, 0}));
   EXPECT_EQ(f[1].corners, (std::vector<hxint>{n3, ni, n1, 0, 0}));
   EXPECT_EQ(f[0].edges[0], 3);
+}
+
+// The points that the part writes as nodes are those an edge holds: an
+// interior node of no edge (a triangular lattice's node whose neighbours
+// inside lie along neither direction of its edges) and a crossing of none
+// get no number, which no beam or shell would hold; the two crossings of
+// a node at one point are one number where an edge holds either.
+TEST(Latgen, NumbersThePointsEdgesHold) {
+  Handmade h;
+  const hxint in = h.node({0.5, 0.5, 0}), lone = h.node({0.2, 0.2, 0});
+  const hxint held = h.node({0.5, 0, 0}, true), bare = h.node({1, 0.5, 0}, true), corner = h.node({1, 1, 0}, true);
+  Latnode& c = h.lat.nodes[static_cast<std::size_t>(corner)];
+  c.hasrow = true;
+  c.pt[rowcross] = c.pt[colcross];
+  h.lat.addedge(in, held, 1);
+  h.lat.addedge(in, corner, 0);
+  ASSERT_TRUE(latshared(c));
+  EXPECT_EQ(latnumber(h.lat), 3);
+  const auto num = [&](hxint n, Latpt s) { return h.lat.nodes[static_cast<std::size_t>(n)].num[s]; };
+  EXPECT_GT(num(in, interior), 0);
+  EXPECT_EQ(num(lone, interior), 0);
+  EXPECT_GT(num(held, colcross), 0);
+  EXPECT_EQ(num(bare, colcross), 0);
+  EXPECT_GT(num(corner, rowcross), 0);
+  EXPECT_EQ(num(corner, colcross), num(corner, rowcross));
+  const std::vector<Vec3> x = latcoords(h.lat);
+  ASSERT_EQ(x.size(), 4u);
+  EXPECT_EQ(x[static_cast<std::size_t>(num(corner, rowcross))].y, 1.0);
 }
 
 // The boundary parameter of a point of a boundary of many segments, as the

@@ -33,7 +33,8 @@ mesh as a region of a surface:
   against its width, whose nodes the deck's figures round by more), but for
   the nodes given by --offsurface (outline points given beside the surface,
   which the deck keeps where they were given);
-- no two nodes coincide (all were merged);
+- no two nodes coincide (all were merged), and every node is held by an
+  element (a beam's with --lines);
 - with --minjac, no element's smallest scaled Jacobian is below J (a
   mesh that holds no sliver by its making: a lattice's crossings beside
   its nodes within a share of an edge are those nodes);
@@ -197,6 +198,13 @@ def main():
         elems += [list(map(int, e)) for e in block.data]
     if not elems:
         fail("no element")
+    # Every node is an element's, a beam's among them.
+    held = set()
+    for block in m.cells:
+        held.update(int(v) for v in block.data.flat)
+    free = [k for k in range(len(p)) if k not in held]
+    if free:
+        fail(f"{len(free)} of {len(p)} nodes are held by no element (node {free[0] + 1} first)")
     size = np.linalg.norm(p.max(axis=0) - p.min(axis=0))
     # The surface.
     for k, q in enumerate(p):

@@ -1,0 +1,4 @@
+case.hx
+dome.hx
+hsave
+hxhist
