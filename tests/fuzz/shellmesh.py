@@ -1,11 +1,12 @@
 """The soundness of a mesh of shells that hx makes itself (a lattice, a
 quad region): read from an ABAQUS deck (its S3 and S4 elements) or an
 LS-DYNA keyword deck (*ELEMENT_SHELL, a triangle's fourth node its third),
-it must have no two nodes at one place, no edge held by more than two
-shells, no two shells beside each other that run their edge the same way
-or face away from each other (a fold), and, where the number of its
-boundary loops is known, that many loops of edges held by one shell: a
-crack is a loop of its own.
+it must have no node that none of its shells and beams holds (where it
+holds no element of another kind), no two nodes at one place, no edge
+held by more than two shells, no two shells beside each other that run
+their edge the same way or face away from each other (a fold), and, where
+the number of its boundary loops is known, that many loops of edges held
+by one shell: a crack is a loop of its own.
 
 With the surface the shells lie on, each shell's corners are measured about
 its normal there, as the quad checker (tests/quadmesh/quadmeshcheck.py)
@@ -32,8 +33,10 @@ import sys
 
 
 def read(path):
-    """(nodes {id: (x, y, z)}, shells [(id, [node ids])]) of the deck."""
-    nodes, shells = {}, []
+    """(nodes {id: (x, y, z)}, shells [(id, [node ids])], held) of the deck:
+    held the nodes that its shells and beams hold, or None where it holds
+    elements of other kinds, whose nodes are not read here."""
+    nodes, shells, held = {}, [], set()
     text = open(path, errors="replace").read()
     keyword = re.search(r"^\*KEYWORD", text, re.M | re.I) is not None
     section = None
@@ -43,12 +46,19 @@ def read(path):
         if line.startswith("*"):
             key = line.upper().strip()
             if keyword:
-                section = "node" if key == "*NODE" else "shell" if key == "*ELEMENT_SHELL" else None
+                section = "node" if key == "*NODE" else "shell" if key == "*ELEMENT_SHELL" else \
+                    "beam" if key == "*ELEMENT_BEAM" else "other" if key.startswith("*ELEMENT") else None
+            elif key.startswith("*NODE"):
+                section = "node" if "OUTPUT" not in key and "PRINT" not in key else None
+            elif key.startswith("*ELEMENT") and "OUTPUT" not in key:
+                section = "shell" if re.search(r"TYPE=S[34]R?\b", key) else \
+                    "beam" if re.search(r"TYPE=(B[23][123]|T[23]D2)\b", key) else "other"
             else:
-                section = "node" if key.startswith("*NODE") and "OUTPUT" not in key and "PRINT" not in key \
-                    else "shell" if key.startswith("*ELEMENT") and re.search(r"TYPE=S[34]R?\b", key) else None
+                section = None
+            if section == "other":
+                held = None
             continue
-        if section is None or not line.strip():
+        if section is None or section == "other" or not line.strip():
             continue
         if keyword:
             if section == "node":
@@ -60,14 +70,21 @@ def read(path):
         try:
             if section == "node":
                 nodes[int(f[0])] = tuple(float(v) for v in f[1:4])
+            elif section == "beam":
+                # A keyword beam's third node orients it (0: none).
+                ids = [int(v) for v in (f[2:5] if keyword else f[1:]) if v.strip()]
+                if held is not None:
+                    held.update(v for v in ids if v > 0)
             else:
                 ids = [int(v) for v in f[2:6] if v.strip()] if keyword else [int(v) for v in f[1:5] if v.strip()]
                 if keyword and len(ids) == 4 and ids[2] == ids[3]:
                     ids = ids[:3]
                 shells.append((int(f[0]), ids))
+                if held is not None:
+                    held.update(ids)
         except (ValueError, IndexError):
             pass
-    return nodes, shells
+    return nodes, shells, held
 
 
 def sub(a, b):
@@ -192,11 +209,18 @@ def covered(nodes, shells, points, reach):
     return None
 
 
-def fault(nodes, shells, loops=None, surface=None, outline=None, box=None):
-    """The first fault of the mesh, or None. With outline (reach, points),
-    no point of the region's outline may lie under the shells farther than
-    reach from their border; with box (lo, hi), every node of the deck lies
-    in the box."""
+def fault(nodes, shells, loops=None, surface=None, outline=None, box=None, held=None):
+    """The first fault of the mesh, or None. With held (the nodes its
+    elements hold), every node of the deck is held by one; with outline
+    (reach, points), no point of the region's outline may lie under the
+    shells farther than reach from their border; with box (lo, hi), every
+    node of the deck lies in the box."""
+    if held is not None:
+        free = sorted(v for v in nodes if v not in held)
+        if free:
+            p = nodes[free[0]]
+            return f"{len(free)} of {len(nodes)} nodes are held by no element " \
+                   f"(node {free[0]} at {p[0]:g} {p[1]:g} {p[2]:g} first)"
     if box is not None:
         lo, hi = box
         for v, p in nodes.items():
@@ -331,8 +355,8 @@ def main():
         else:
             print(__doc__)
             return 2
-    nodes, shells = read(deck)
-    why = fault(nodes, shells, loops, surface, outline, box)
+    nodes, shells, held = read(deck)
+    why = fault(nodes, shells, loops, surface, outline, box, held)
     if why:
         print(why)
         return 1
