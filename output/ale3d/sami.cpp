@@ -191,6 +191,8 @@ bool write(const Mergedmesh& mesh, Samifile& f) {
       if (!f.setdir("../..")) return fail("setting currect directory");
     }
   }
+  // Only the interfaces of types 1 to 4 have their faces in the file.
+  uncarriedinterfaces("SAMI", [](hxint type) { return type >= 1 && type <= 4; });
   if (!f.close()) return fail("closing the SAMI output file");
   return true;
 }

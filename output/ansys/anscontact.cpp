@@ -8,6 +8,7 @@
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
+#include "input/message.h"
 #include "output/ansys/ansoptcards.h"
 #include "output/cardtext.h"
 #include "output/writersvc.h"
@@ -187,8 +188,20 @@ void anscontsurf(const Ansdeck& d) {
       surface(take(), false, b);
     }
   });
-  // The interfaces of the other types have no card of the deck.
+  // The interfaces of the other types have no card of the deck, and a pair
+  // of one side has nothing to pair.
   uncarriedinterfaces("ANSYS", [](hxint t) { return t == nodetosurface || t == surfacetosurface; });
+  const Mergedmesh& mesh = d.mesh;
+  if (mesh.interfaces <= 0) return;
+  const std::vector<Sides> sides = sidecounts(mesh);
+  for (hxint n = 1; n <= mesh.interfaces; ++n) {
+    const hxint type = static_cast<hxint>(std::lround(mesh.interfaceword(n, 1)));
+    const Sides& s = sides[static_cast<std::size_t>(n)];
+    const bool slave = s.slave4 + s.slave8 + s.slavenodes > 0, master = s.master4 + s.master8 + s.masternodes > 0;
+    if ((type != nodetosurface && type != surfacetosurface) || slave == master) continue;
+    putmsgtext(" warning - sliding interface " + msgi(n, 8) + " is not written: it has no " +
+               (slave ? "master" : "slave") + " side, and the ANSYS deck has no card for a contact pair of one side");
+  }
 }
 
 }  // namespace hx

@@ -128,6 +128,9 @@ hxint sitype(double w) { return std::isfinite(w) && std::fabs(w) < 1e9 ? static_
 bool nodeslave(hxint t, bool d3) { return (t > 4 && t < 8) || (!d3 && (t == 18 || t == 24 || t == 26)); }
 
 Cardgroup d3slides(const Mergedmesh& mesh) {
+  // A type past 12 has no header card, but 14 (written as 12) and the
+  // one-dimensional slidelines (15), which have a group of their own.
+  uncarriedinterfaces("DYNA3D", [](hxint t) { return (t >= 0 && t <= 12) || t == 14 || t == 15; });
   Cardgroup head, sides;
   hxint dropped = 0, lost = 0;
   std::vector<Sides> s = gathersides(mesh, false, dropped, lost);

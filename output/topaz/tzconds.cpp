@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <bit>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/features/arrivals.h"
+#include "analysis/features/slideifs.h"
+#include "core/codetable.h"
 #include "core/scratchrec.h"
+#include "core/settings.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
@@ -277,6 +281,13 @@ Tzslides tzslides(const Tzdeck& d) {
   }
   dropped.close(" warning - " + msgi(dropped.count(), 3) + " degenerate slide surfaces removed");
   return s;
+}
+
+void tzuncarried(const Tzdeck& d) {
+  const Codedesc* const code = codedesc(parmget(parm::outcode));
+  const std::string_view title = code != nullptr ? code->title : "TOPAZ3D";
+  if (d.kind == Tzkind::es3d) uncarriedinterfaces(title, [](hxint t) { return t != sitype::dummy; });
+  else uncarriedinterfaces(title, [](hxint t) { return t == thermaltype; });
 }
 
 Tzbulk tzbulkcount(const Mergedmesh& mesh) {

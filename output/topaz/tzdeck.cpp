@@ -75,6 +75,7 @@ bool tzstart(Tzdeck& d, int width) {
   putmsgtext(" creating TOPAZ3D input deck");
   tzinittemps(d);
   tzslidewarnings(d);
+  tzuncarried(d);
   return true;
 }
 

@@ -30,6 +30,9 @@ struct Tzslides {
   hxint slaves = 0, masters = 0;
 };
 Tzslides tzslides(const Tzdeck& d);
+// The interfaces of the types the deck has no card for (those but type 13,
+// in the ES3D deck type 100) named in a warning each.
+void tzuncarried(const Tzdeck& d);
 
 // The heat generations, the temperature boundary conditions (the ES3D
 // deck: its prescribed values, kind 8), the flux, convection and radiation

@@ -54,6 +54,7 @@ Cardgroup es3dlines(const Mergedmesh& mesh, const std::string&) {
     if (s.slave4 > 0 && s.master4 > 0 && mesh.interfaceword(i, 1) == 0.0)
       putmsgtext(" warning - slide surface " + msgi(i, 3) + " not defined");
   }
+  tzuncarried(d);
   Tzframe f = tzframe(d);
 
   Cardgroup deck;
