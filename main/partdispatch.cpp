@@ -457,6 +457,15 @@ void partblocks(hxint n) {
       put(lastlinface, prev(lastlinface) + (solid ? faces : shell));
     }
     if (b >= n && n < nb) partemptybox(b);
+    // A block moves and is warm as its part is: its record has the part's
+    // velocity, or none ("no velocity" is -1, not the 0 of a new record),
+    // and the part's temperature, which tells its nodes' own temperatures
+    // from those that "te" gave.
+    if (b > n) {
+      put(velocity, partint(n, velocity));
+      for (int w = 0; w < 9; ++w) setpartreal(b, partvelword(w), partreal(n, partvelword(w)));
+      setpartreal(b, Partreal::temp, partreal(n, Partreal::temp));
+    }
   }
   parmset(parm::nparts, nb);
 }

@@ -83,8 +83,10 @@ void tbparttable(hxint T0, const Tblist& tb) {
     if (old44 < partintwords * T) wasetlen(wa::parttab44, partintwords * T);
     if (old25 < partrealwords * T) wasetlen(wa::parttab25, partrealwords * T);
     wacommit();
-    for (hxint w = partintwords * T0 + 1; w <= partintwords * T; ++w) wasetint(wa::parttab44, w, 0);
-    for (hxint w = partrealwords * T0 + 1; w <= partrealwords * T; ++w) wasetint(wa::parttab25, w, 0);
+    // The records after the part's own, which keeps what the part was given
+    // (its velocity, its temperature).
+    for (hxint w = partintwords * genstate.partno + 1; w <= partintwords * T; ++w) wasetint(wa::parttab44, w, 0);
+    for (hxint w = partrealwords * genstate.partno + 1; w <= partrealwords * T; ++w) wasetint(wa::parttab25, w, 0);
   }
   using enum Partint;
   for (hxint t = T0 + 1; t <= T; ++t) {

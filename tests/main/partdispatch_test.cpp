@@ -61,6 +61,24 @@ TEST(Partdispatch, ARecordTakenOverGetsTheNewVelocity) {
   EXPECT_EQ(partreal(1, Partreal::velx), 4.0);
 }
 
+// The blocks of a part of a block-structured code each take a record of
+// the part table, which keeps what the part was given: its temperature,
+// and its velocity or that it has none.
+TEST(Partdispatch, TaskBlocksKeepThePartsVelocityAndTemperature) {
+  const std::string lpart = "temp 300\nblock 1 3 5;1 3 5;1 3;0 1 2;0 1 2;0 1;\nde 2 2 1 3 3 2\nendpart\nend\n";
+  for (const bool moving : {false, true}) {
+    hxtest::Hxrun r;
+    part::partvel = Partvel{};
+    ASSERT_EQ(r.run({"-nogui"}, "plot3d\n" + std::string(moving ? "velo 4 5 6\n" : "") + lpart), 0);
+    ASSERT_EQ(parmget(parm::nparts), 2);
+    for (hxint b = 1; b <= 2; ++b) {
+      EXPECT_EQ(partint(b, Partint::velocity), moving ? 0 : -1) << b;
+      EXPECT_EQ(partreal(b, Partreal::velx), moving ? 4.0 : 0.0) << b;
+      EXPECT_EQ(partreal(b, Partreal::temp), 300.0) << b;
+    }
+  }
+}
+
 // Sizes whose products would not fit a count are refused, not wrapped.
 TEST(Partdispatch, APartTooLargeIsRefused) {
   hxtest::Hxrun r;
