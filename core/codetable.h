@@ -126,6 +126,10 @@ enum class Cond : int {
   facesets,
   elemsets,
   interfaces,      // sliding interfaces that hold members ("si")
+  shellfacesets,   // the face sets that hold faces of shells, of a deck whose sets are of
+                   // brick faces alone
+  unlabelled,      // the named sets of no label text, of a deck that names its sets by their
+                   // labels (those of the kinds above that it leaves out are counted there)
 };
 
 using Condset = Flagset<Cond>;

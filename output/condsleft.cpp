@@ -8,6 +8,7 @@
 #include "core/scratchrec.h"
 #include "input/message.h"
 #include "output/faceconds.h"
+#include "output/writersvc.h"
 #include "partphase/sets/namedsets.h"
 
 namespace hx {
@@ -17,17 +18,29 @@ namespace {
 using nckind::force, nckind::moment, nckind::followforce, nckind::followmoment, nckind::tempnode;
 constexpr hxint nodevelocity = 27;  // nodal condition: a node's initial velocity ("ve")
 
-// The named sets of one store that hold a member.
-template <class Name, class Count>
-hxint heldsets(hxint last, Name name, Count count) {
-  hxint n = 0;
+// The named sets of one store that hold a member and that the deck leaves
+// out: every one of a kind left out (left), else those of no label of a
+// deck of labelled sets (bare); and those whose members fn counts among
+// the faces of shells (shells, face sets only).
+struct Setsheld {
+  hxint left = 0, bare = 0, shells = 0;
+};
+template <class Name, class Members>
+Setsheld setsheld(hxint last, Name name, bool (*desc)(const char*, char*), bool kindleft, bool labels, bool shellfaces,
+                  Members members) {
+  Setsheld h;
+  if (!kindleft && !labels && !shellfaces) return h;
   for (hxint s = 2; s <= last; ++s) {
     char name8[8];
     name(s, name8);
     if (name8[0] == ' ' || name8[0] == '\0') continue;
-    n += count(s) > 0 ? 1 : 0;
+    hxint shells = 0;
+    if (members(s, shells) <= 0) continue;
+    if (kindleft) ++h.left;
+    else if (labels && !setlabel(name8, desc)) ++h.bare;
+    if (!kindleft && shellfaces && shells > 0) ++h.shells;
   }
-  return n;
+  return h;
 }
 
 // The temperatures of the parts by their node ranges, for telling a
@@ -60,75 +73,85 @@ struct Parttemps {
 }  // namespace
 
 std::string condsheld(const Mergedmesh& mesh, Condset left) {
-  hxint pressures = 0, shellpressures = 0, loads = 0, velocities = 0, temperatures = 0, fixed = 0;
-  if (left.has(Cond::pressures) || left.has(Cond::shellpressures))
+  using D = Cond;
+  // One pass over each file of conditions for all the kinds asked of it.
+  hxint pressures = 0, shellpressures = 0, loads = 0, velocities = 0, temperatures = 0, fixed = 0, interfaces = 0;
+  const bool sides = left.has(D::interfaces) && mesh.interfaces > 0;
+  std::vector<char> held(sides ? static_cast<std::size_t>(mesh.interfaces) + 1 : 0, 0);
+  auto hold = [&](hxint n) {
+    if (n >= 1 && n <= mesh.interfaces) held[static_cast<std::size_t>(n)] = 1;
+  };
+  // Files of shells alone hold no face condition.
+  if ((left.has(D::pressures) || left.has(D::shellpressures) || sides) && anyfaceconds(mesh))
     forfaceconds(mesh, [&](const Facecond& c) {
-      if (c.kind() != fc4pressure) return;
-      ++pressures;
-      shellpressures += c.onshell() ? 1 : 0;
+      if (c.kind() == fc4pressure) {
+        ++pressures;
+        shellpressures += c.onshell() ? 1 : 0;
+      } else if (sides && c.kind() == fc4slideseg) {
+        hold(c.w[Fc4w::siface]);
+      }
     });
-  hxint rec[10];
-  if (left.has(Cond::nodalloads) || left.has(Cond::velocities) || left.has(Cond::temperatures)) {
+  const bool temps = left.has(D::temperatures);
+  if (left.has(D::nodalloads) || left.has(D::velocities) || temps || sides) {
     const Parttemps parts(mesh);
+    hxint rec[10];
     for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
       mesh.nodecond(r, rec);
       const hxint k = rec[Ncw::kind];
       if (isperiodicrec(rec)) continue;
       loads += k == force || k == moment || k == followforce || k == followmoment ? 1 : 0;
       velocities += k == nodevelocity ? 1 : 0;
-      temperatures += k == tempnode && parts.tecondition(rec) ? 1 : 0;
+      temperatures += temps && k == tempnode && parts.tecondition(rec) ? 1 : 0;
+      if (sides && (k == nckind::sislave || k == nckind::simaster)) hold(rec[Ncw::siface]);
     }
     for (hxint p = 1; p <= mesh.nparts(); ++p) velocities += mesh.part(p).hasvelocity ? 1 : 0;
   }
-  if (left.has(Cond::fixed))
+  for (const char h : held) interfaces += h;
+  if (left.has(D::fixed))
     for (const hxint code : mesh.nodes.codes) fixed += code != 0 ? 1 : 0;
-  const hxint nodesets = !left.has(Cond::nodesets) ? 0 : heldsets(setcounts.nnsets, nsetname, [](hxint s) {
-    hxint n = 0;
-    nsetcount(s, n);
-    return n;
-  });
-  const hxint facesets = !left.has(Cond::facesets) ? 0 : heldsets(setcounts.nfsets, fsetname, [](hxint s) {
-    hxint n = 0;
-    fsetcount(s, n);
-    return n;
-  });
-  const hxint elemsets = !left.has(Cond::elemsets) ? 0 : heldsets(setcounts.nesets, esetname, [](hxint s) {
-    hxint counts[esetkinds] = {};
-    esetcount(s, counts);
-    hxint n = 0;
-    for (const hxint c : counts) n += c;
-    return n;
-  });
-  hxint interfaces = 0;
-  if (left.has(Cond::interfaces) && mesh.interfaces > 0) {
-    std::vector<char> held(static_cast<std::size_t>(mesh.interfaces) + 1, 0);
-    auto hold = [&](hxint n) {
-      if (n >= 1 && n <= mesh.interfaces) held[static_cast<std::size_t>(n)] = 1;
-    };
-    forfaceconds(mesh, [&](const Facecond& c) {
-      if (c.kind() == fc4slideseg) hold(c.w[Fc4w::siface]);
-    });
-    for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
-      mesh.nodecond(r, rec);
-      if (rec[Ncw::kind] == nckind::sislave || rec[Ncw::kind] == nckind::simaster) hold(rec[Ncw::siface]);
-    }
-    for (const char h : held) interfaces += h;
-  }
+  const bool labels = left.has(D::unlabelled);
+  const Setsheld nsets = setsheld(setcounts.nnsets, nsetname, nsetdesc, left.has(D::nodesets), labels, false,
+                                  [](hxint s, hxint&) {
+                                    hxint n = 0;
+                                    nsetcount(s, n);
+                                    return n;
+                                  });
+  const Setsheld fsets = setsheld(setcounts.nfsets, fsetname, fsetdesc, left.has(D::facesets), labels,
+                                  left.has(D::shellfacesets), [](hxint s, hxint& shells) {
+                                    hxint counts[fsetkinds] = {};
+                                    fsetkindcount(s, counts);
+                                    shells = counts[fkind::shell4 - 1] + counts[fkind::shell8 - 1];
+                                    hxint n = 0;
+                                    for (const hxint c : counts) n += c;
+                                    return n;
+                                  });
+  const Setsheld esets = setsheld(setcounts.nesets, esetname, esetdesc, left.has(D::elemsets), labels, false,
+                                  [](hxint s, hxint&) {
+                                    hxint counts[esetkinds] = {};
+                                    esetcount(s, counts);
+                                    hxint n = 0;
+                                    for (const hxint c : counts) n += c;
+                                    return n;
+                                  });
   std::vector<std::string> parts;
-  auto add = [&](Cond c, hxint n, const char* one, const char* many) {
-    if (left.has(c) && n > 0) parts.push_back(std::to_string(n) + " " + (n == 1 ? one : many));
+  auto add = [&](bool asked, hxint n, const char* one, const char* many) {
+    if (asked && n > 0) parts.push_back(std::to_string(n) + " " + (n == 1 ? one : many));
   };
-  add(Cond::pressures, pressures, "pressure face", "pressure faces");
-  if (!left.has(Cond::pressures))
-    add(Cond::shellpressures, shellpressures, "pressure face of a shell", "pressure faces of shells");
-  add(Cond::nodalloads, loads, "nodal load", "nodal loads");
-  add(Cond::velocities, velocities, "initial velocity", "initial velocities");
-  add(Cond::temperatures, temperatures, "nodal temperature", "nodal temperatures");
-  add(Cond::fixed, fixed, "node of fixed freedoms", "nodes of fixed freedoms");
-  add(Cond::nodesets, nodesets, "node set", "node sets");
-  add(Cond::facesets, facesets, "face set", "face sets");
-  add(Cond::elemsets, elemsets, "element set", "element sets");
-  add(Cond::interfaces, interfaces, "sliding interface", "sliding interfaces");
+  add(left.has(D::pressures), pressures, "pressure face", "pressure faces");
+  add(!left.has(D::pressures) && left.has(D::shellpressures), shellpressures, "pressure face of a shell",
+      "pressure faces of shells");
+  add(left.has(D::nodalloads), loads, "nodal load", "nodal loads");
+  add(left.has(D::velocities), velocities, "initial velocity", "initial velocities");
+  add(temps, temperatures, "nodal temperature", "nodal temperatures");
+  add(true, fixed, "node of fixed freedoms", "nodes of fixed freedoms");
+  add(true, nsets.left, "node set", "node sets");
+  add(true, nsets.bare, "node set without a label", "node sets without a label");
+  add(true, fsets.left, "face set", "face sets");
+  add(true, fsets.shells, "face set of shells", "face sets of shells");
+  add(true, fsets.bare, "face set without a label", "face sets without a label");
+  add(true, esets.left, "element set", "element sets");
+  add(true, esets.bare, "element set without a label", "element sets without a label");
+  add(true, interfaces, "sliding interface", "sliding interfaces");
   std::string s;
   for (std::size_t k = 0; k < parts.size(); ++k)
     s += (k == 0 ? "" : k + 1 == parts.size() ? " and " : ", ") + parts[k];

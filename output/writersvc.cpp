@@ -101,6 +101,16 @@ std::string unpackname8(const hxint* words, hxint n) {
   return name8;
 }
 
+bool setlabel(const char* name8, bool (*desc)(const char*, char*), std::string& text) {
+  if (name8[0] == ' ' || name8[0] == '\0') return false;
+  char t[80];
+  if (!desc(name8, t)) return false;
+  std::size_t n = 80;
+  while (n > 0 && (t[n - 1] == ' ' || t[n - 1] == '\0')) --n;
+  text.assign(t, n);
+  return n > 0;
+}
+
 std::int64_t listword(std::span<const std::int64_t> list, hxint size, hxint r, hxint w) {
   const std::size_t k = static_cast<std::size_t>(size * (r - 1) + w - 1);
   return r >= 1 && w >= 1 && w <= size && k < list.size() ? list[k] : 0;

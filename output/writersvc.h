@@ -44,6 +44,16 @@ hxint listrecords(std::span<const std::int64_t> list, hxint size);
 // A set name packed in n words (8 characters a word, packedtext's form):
 // its first 8 characters, blank-filled.
 std::string unpackname8(const hxint* words, hxint n);
+// The label of a named set (its description, desc of the set's store:
+// nsetdesc, fsetdesc or esetdesc) without its trailing blanks, in text;
+// false for a temporary or cleared set and for a set of no label or a
+// blank one. The decks that name their sets by the labels write those of
+// a label alone.
+bool setlabel(const char* name8, bool (*desc)(const char*, char*), std::string& text);
+inline bool setlabel(const char* name8, bool (*desc)(const char*, char*)) {
+  std::string text;
+  return setlabel(name8, desc, text);
+}
 // The velocity of the point x under part p's initial velocity: the
 // translational velocity plus the rotation vector crossed with the point's
 // offset from the axis (a coordinate of 3.16e18 counting as 0); 0 when no

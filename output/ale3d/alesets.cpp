@@ -9,23 +9,12 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/lsdyna/constrcards.h"
+#include "output/writersvc.h"
 #include "partphase/sets/namedsets.h"
 
 namespace hx {
 
 namespace {
-
-// The label of a set's name: false for a temporary or cleared set, a name
-// without a label or a blank label.
-bool label(const char* name8, bool (*desc)(const char*, char*), std::string& text) {
-  if (name8[0] == ' ' || name8[0] == '\0') return false;
-  char t[80];
-  if (!desc(name8, t)) return false;
-  std::size_t n = 80;
-  while (n > 0 && (t[n - 1] == ' ' || t[n - 1] == '\0')) --n;
-  text.assign(t, n);
-  return n > 0;
-}
 
 // The members of a list, per cards on each card.
 void members(Alesection& s, std::string_view format, const std::vector<hxint>& v) {
@@ -41,7 +30,7 @@ std::vector<Labelledset> labellednodesets(const Mergedmesh& mesh) {
     char name[8];
     nsetname(n, name);
     Labelledset l;
-    if (!label(name, nsetdesc, l.text)) continue;
+    if (!setlabel(name, nsetdesc, l.text)) continue;
     l.nodes = nsetmergednodes(mesh, n);
     if (l.nodes.empty()) continue;
     std::sort(l.nodes.begin(), l.nodes.end());
@@ -70,7 +59,7 @@ Alesets alesets(const Mergedmesh& mesh, const std::vector<std::int32_t>& solidat
     char name[8];
     fsetname(n, name);
     std::string text;
-    if (!label(name, fsetdesc, text)) continue;
+    if (!setlabel(name, fsetdesc, text)) continue;
     std::vector<std::vector<hxint>> cards;
     for (hxint k = 1; k <= 2; ++k) {
       const hxint nodeword = k == 1 ? 4 : 5;  // a brick face has a second key first
@@ -101,7 +90,7 @@ Alesets alesets(const Mergedmesh& mesh, const std::vector<std::int32_t>& solidat
     char name[8];
     esetname(n, name);
     std::string text;
-    if (!label(name, esetdesc, text)) continue;
+    if (!setlabel(name, esetdesc, text)) continue;
     std::vector<hxint> list;
     for (const hxint key : esetkeys(n, 1)) list.push_back(setkey(key) + solids);
     for (const hxint key : esetkeys(n, 2)) {

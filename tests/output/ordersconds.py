@@ -8,9 +8,12 @@ One two-part model (a pressure, a face set, an element set, a node set, a
 sliding interface between the parts, a nodal force, an initial velocity, a
 nodal temperature and a symmetry plane) is written with 8-node, 20-node
 ("quadrati") and 27-node ("triquadr") bricks and with 4-node and 8-node
-shells, for each code of the table below (CODE limits it to those named).
-Each deck's conditions are counted by a reader of its own cards and
-compared with the deck of the same code and linear elements:
+shells, for every code of the code table that writes a deck (CODE limits
+it to those named; KIVA-3V, which takes the parts merged into one grid,
+without the interface). Each deck's conditions are counted by a reader of
+its own cards (the files of none, the grid, flow and surface files, count
+none) and compared with the deck of the same code and linear elements, or
+for a code that takes none with itself:
 - a face or element condition (the pressure faces, the face set's faces,
   the element set's elements, the sliding interface's segments, the node
   set, the force, the velocity and the temperature, each on one node) as
@@ -20,8 +23,13 @@ compared with the deck of the same code and linear elements:
   of bricks, 3 or 5 of each part's edge of shells; 21 for 27-node bricks of
   a deck that takes them in their 20-node form);
 - a condition the code's linear deck does not hold is named in a warning
-  of what the deck leaves out, in every element order;
-- a code that takes no element of a kind writes no deck of it and says so;
+  of what the deck leaves out (or of the writer's own: LS-NIKE3D names an
+  interface of a type it has no card for), in every element order, with
+  the model's count of it (the symmetry plane's nodes aside); none that a
+  deck holds is named so;
+- a code that takes no element of a kind writes no deck of it and says so
+  (a code whose parts are made for it refuses a quadratic one with an
+  error), or writes one of no element and says that;
 - the nodes of a NIKE3D deck whose rotations are free (a node of bricks
   alone has them fixed), as many of its nodes as in the linear deck.
 NASTRAN, NE/NASTRAN (the GRID cards), ABAQUS and EXODUS II decks are also
@@ -56,6 +64,9 @@ NAMED = {
     "temp": "nodal temperature",
     "fixed": "fixed freedoms",
 }
+# The conditions of the model as a warning of what a deck leaves out counts
+# them (the fixed freedoms' nodes depend on the deck's nodes).
+HELD = {"pres": 4, "fset": 1, "eset": 1, "nset": 1, "si": 1, "force": 1, "vel": 1, "temp": 1}
 # Counted, not conditions of the model: the nodes of a NIKE3D deck whose
 # rotations are free (those of shells: a brick's node has them fixed), as
 # many of its nodes as in the linear deck; the nodes.
@@ -65,7 +76,7 @@ COUNTED = ("rotfree", "nodes")
 PLANENODES = {"h8": 18, "h20": 42, "h27": 50, "s4": 6, "s8": 10}
 
 
-def model(word, kind, extra):
+def model(word, kind, extra, interface=True):
     mode = {"h20": "quadrati", "h27": "triquadr", "s8": "quadrati"}.get(kind)
     lines = [word, "lcd 1 0 0 1 1 ;"] + ([mode] if mode else []) + ["sid 1 sl ;"]
     if kind[0] == "h":
@@ -102,6 +113,8 @@ def model(word, kind, extra):
             "si 1 1 1 2 2 1 1 m ;", "mate 2", "endpart",
             "merge", "stp 0.0001", "plane 1 0 0 0 1 0 0 0.001 symm ;",
         ]
+    if not interface:
+        lines = [ln for ln in lines if not ln.startswith(("si ", "sid "))]
     return "\n".join(lines + extra + ["mof deck", "write", "end"]) + "\n"
 
 
@@ -403,6 +416,192 @@ def mpact(d):
     return c
 
 
+def words(ln):
+    return ln.split()
+
+
+def isint(v):
+    return re.fullmatch(r"-?\d+", v) is not None
+
+
+def isreal(v):
+    return re.fullmatch(r"-?\d*\.\d*(E[+-]?\d+)?", v, re.I) is not None and v not in (".", "-.")
+
+
+def nonzero(values):
+    return any(float(v) != 0.0 for v in values)
+
+
+def dynacards(d):
+    """The DYNA3D and the fixed-format LS-DYNA decks: the groups by their
+    headings ("*---- NAME ----*", "$---- NAME ----$")."""
+    lines = text(os.path.join(d, "deck")).split("\n")
+    c = dict.fromkeys(CONDS, 0)
+    group = None
+    for ln in lines:
+        m = re.match(r"^[*$]-+ *(.*?) *-+[*$]$", ln)
+        if m:
+            group = m.group(1)
+            continue
+        if ln.startswith(("*", "$")) or not ln.strip() or group is None:
+            continue
+        f = words(ln)
+        if group == "NODE DEFINITIONS":
+            c["fixed"] += ndofs(int(f[1])) + ndofs(int(f[-1]))
+        elif group.startswith("CONCENTRATED NODAL LOADS"):
+            c["force"] += 1
+        elif group == "PRESSURE LOADS":
+            c["pres"] += 1
+        elif group == "INITIAL CONDITIONS":
+            c["vel"] += nonzero(f[1:4])
+        elif group.startswith("TEMPERATURE"):
+            c["temp"] += nonzero(f[1:2])
+        elif group == "SLIDING INTERFACE DEFINITIONS":
+            # A segment: its number and four nodes, and the fixed-format
+            # deck's segment values.
+            c["si"] += len(f) >= 5 and all(isint(v) for v in f[:5]) and not any(isint(v) for v in f[5:])
+    return c
+
+
+def onike(d):
+    """The older NIKE3D deck, of no headings: its cards by their fields."""
+    c = dict.fromkeys(CONDS, 0)
+    for ln in text(os.path.join(d, "deck")).split("\n")[1:]:
+        f = words(ln)
+        ints = [isint(v) for v in f]
+        if len(f) == 6 and ints == [True, True, False, False, False, True] and "E" in ln:
+            c["fixed"] += ndofs(int(f[1]))
+            c["rotfree"] += int(f[-1]) != 7
+            c["nodes"] += 1
+        elif len(f) in (9, 17) and all(ints[:len(f) // 2 + 1]) and not any(ints[len(f) // 2 + 1:]):
+            # A 4- or 8-node face: its curve, nodes and pressures.
+            c["pres"] += 1
+        elif len(f) == 5 and ints == [True, True, True, False, True]:
+            c["force"] += 1
+        elif len(f) in (5, 9) and all(ints):
+            c["si"] += 1
+        elif len(f) == 4 and ints == [True, False, False, False]:
+            c["vel"] += nonzero(f[1:])
+    return c
+
+
+def topaz(card, columns):
+    """The TOPAZ-family decks: the slave and master segments of their
+    interfaces, as the control card counts them in its columns (0-based
+    slices), the card the deck's line CARD or the first after the heading
+    CARD."""
+
+    def count(d):
+        lines = text(os.path.join(d, "deck")).split("\n")
+        if isinstance(card, int):
+            ln = lines[card]
+        else:
+            at = next(i for i, x in enumerate(lines) if card in x)
+            ln = next(x for x in lines[at + 1:] if not x.startswith("*"))
+        c = dict.fromkeys(CONDS, 0)
+        c["si"] = sum(int(ln[a:b].strip() or 0) for a, b in columns)
+        return c
+
+    return count
+
+
+def sami(d):
+    import h5py
+
+    c = dict.fromkeys(CONDS, 0)
+    with h5py.File(os.path.join(d, "deck"), "r") as f:
+        if "xd" in f:
+            c["vel"] = sum(1 for v in zip(f["xd"][...], f["yd"][...], f["zd"][...]) if any(v))
+        for name, a in (f["nodesets"].items() if "nodesets" in f else []):
+            if isinstance(a, h5py.Dataset):
+                c["fixed" if name.startswith("symm_bc") else "nset"] += a.shape[0]
+        for name, g in f.items():
+            if name.startswith("slide_"):
+                c["si"] += sum(g[side]["face_node0"].shape[0] for side in ("slave", "master") if side in g)
+    return c
+
+
+def ale3d(d):
+    """The ALE3D deck, of no headings: its cards by their fields, its named
+    sets by their headers."""
+    c = dict.fromkeys(CONDS, 0)
+    for ln in text(os.path.join(d, "deck")).split("\n")[1:]:
+        f = words(ln)
+        ints = [isint(v) for v in f]
+        if f and f[0] in ("gpnbc", "gpfbc", "gpebc"):
+            c[{"gpnbc": "nset", "gpfbc": "fset", "gpebc": "eset"}[f[0]]] += int(f[2 if f[0] != "gpfbc" else 1])
+        elif len(f) == 6 and ints[0] and all(re.fullmatch(r"\d\.", v) for v in (f[1], f[5])):
+            c["fixed"] += ndofs(int(f[1][:-1])) + ndofs(int(f[5][:-1]))
+        elif len(f) == 9 and all(ints[:5]) and not any(ints[5:]):
+            c["pres"] += 1
+        elif len(f) == 4 and ints == [True, True, True, False]:
+            c["force"] += 1
+        elif len(f) == 5 and all(ints):
+            c["si"] += 1
+        elif len(f) == 4 and ints == [True, False, False, False]:
+            c["vel"] += nonzero(f[1:])
+        elif len(f) == 2 and ints == [True, False]:
+            c["temp"] += nonzero(f[1:])
+    return c
+
+
+def gemini(d):
+    """The GEMINI file: the fixed freedoms of its node lines (their six
+    digits in columns 7 to 35), the nodal loads after the last header."""
+    lines = text(os.path.join(d, "deck")).split("\n")
+    c = dict.fromkeys(CONDS, 0)
+    nodes = int(lines[1][:5])
+    for ln in lines[2:2 + nodes]:
+        c["fixed"] += sum(int(ln[a:a + 5]) != 0 for a in range(5, 35, 5))
+    heads = [i for i, ln in enumerate(lines) if re.fullmatch(r" *\d+ 0\.100E\+01 0\.100E\+01", ln)]
+    if heads:
+        c["force"] = int(lines[heads[-1]][:5])
+    return c
+
+
+def gila(d):
+    c = dict.fromkeys(CONDS, 0)
+    for ln in text(os.path.join(d, "deck")).split("\n"):
+        if ln.startswith("# No. of Nodes"):
+            c["nset"] += int(ln.split(":")[1])
+        elif ln.startswith("# No. of Segments"):
+            c["fset"] += int(ln.split(":")[1])
+    return c
+
+
+def fluent(d):
+    """The FLUENT file: the members of the node zone named by the node set
+    (hexadecimal numbers)."""
+    lines = text(os.path.join(d, "deck")).split("\n")
+    c = dict.fromkeys(CONDS, 0)
+    for k, ln in enumerate(lines):
+        if ln.startswith('(0 "Node Zone ns1'):
+            f = lines[k + 1].replace("(", " ").split()
+            c["nset"] += int(f[3], 16) - int(f[2], 16) + 1
+    return c
+
+
+def dynain(d):
+    c = dict.fromkeys(CONDS, 0)
+    group = None
+    for ln in text(os.path.join(d, "deck")).split("\n"):
+        if ln.startswith("*"):
+            group = ln
+        elif group == "*NODE" and not ln.startswith("$"):
+            f = ln.split(",")
+            c["fixed"] += ndofs(int(f[4])) + ndofs(int(f[5]))
+    return c
+
+
+def sap2000(d):
+    """The IGES file: the six flags of each constraint's property."""
+    c = dict.fromkeys(CONDS, 0)
+    for ln in text(os.path.join(d, "sapmesh.igs")).split("\n"):
+        if ln.startswith("406,9,12,6,"):
+            c["fixed"] += sum(int(v) for v in ln[:64].split(";")[0].split(",")[5:11])
+    return c
+
+
 def none(d):
     return dict.fromkeys(CONDS, 0)
 
@@ -427,23 +626,61 @@ CODES = [
     ("mpacta", none, ["deck.fe", "deck.geo"], KINDS, [], False, False),
     ("cosim", none, ["deck.fe", "deck.geo", "deck.int"], KINDS, [], False, False),
     ("icfep", none, ["deck"], KINDS, [], True, True),
-    # The decks of linear elements alone refuse the quadratic models.
-    ("lsdyna fixed", None, ["deck"], ["h8", "s4"], [], True, False),
-    ("dyna3d", None, ["deck"], ["h8", "s4"], [], True, False),
-    ("dynain", None, ["deck"], ["h8", "s4"], [], True, False),
-    ("lsnike3d", None, ["deck"], ["h8", "s4"], [], True, False),
-    ("enike3d", None, ["deck"], ["h8", "s4"], [], True, False),
-    ("topaz3d", None, ["deck"], ["h8", "s4"], [], True, False),
-    ("topaz3d2", None, ["deck"], ["h8", "s4"], [], True, False),
-    ("otopaz3d", None, ["deck"], ["h8", "s4"], [], True, False),
-    ("es3d", None, ["deck"], ["h8", "s4"], [], True, False),
-    ("sami", None, ["deck"], ["h8", "s4"], [], True, False),
-    ("ale3d", None, ["deck"], ["h8", "s4"], [], True, False),
-    ("gemini", None, ["deck"], ["h8", "s4"], [], True, False),
-    ("gila", None, ["deck"], ["h8", "s4"], [], True, False),
-    ("poly3d", None, ["deck"], ["h8", "s4"], [], True, False),
-    ("onike3d", None, ["deck"], ["h8", "h20", "h27", "s4"], [], True, True),
+    # The decks of linear elements alone; those of conditions of their own
+    # (the flow and grid codes, the surface files) or of none, which name
+    # every condition of the model as left out.
+    ("lsdyna fixed", dynacards, ["deck"], ["h8", "s4"], [], True, False),
+    ("dyna3d", dynacards, ["deck"], ["h8", "s4"], [], True, False),
+    ("dynain", dynain, ["deck"], ["h8", "s4"], [], True, False),
+    ("lsnike3d", nike, ["deck"], ["h8", "s4"], ["lsnkopts anal 1"], True, False),
+    ("enike3d", nike, ["deck"], ["h8", "s4"], ["nikeopts anal dyn"], True, False),
+    ("onike3d", onike, ["deck"], ["h8", "h20", "h27", "s4"], ["nikeopts anal dyn"], True, True),
+    ("topaz3d", topaz("CONTROL CARD #1", [(40, 45), (45, 50)]), ["deck"], ["h8", "s4"], [], True, False),
+    ("topaz3d2", topaz("CONTROL CARD #6", [(40, 50), (50, 60)]), ["deck"], ["h8", "s4"], [], True, False),
+    ("otopaz3d", topaz(1, [(45, 50), (50, 55)]), ["deck"], ["h8", "s4"], [], True, False),
+    ("es3d", topaz(1, [(45, 50), (50, 55)]), ["deck"], ["h8", "s4"], [], True, False),
+    ("sami", sami, ["deck"], ["h8", "s4"], [], True, False),
+    ("ale3d", ale3d, ["deck"], ["h8", "s4"], [], True, False),
+    ("gemini", gemini, ["deck"], ["h8", "s4"], [], True, False),
+    ("gila", gila, ["deck"], ["h8", "s4"], [], True, False),
+    ("sap2000", sap2000, ["sapmesh.igs"], ["h8", "s4"], [], True, False),
+    ("fluent", fluent, ["deck"], ["h8"], [], True, False),
+    ("poly3d", none, ["deck"], ["h8", "s4"], [], True, False),
+    ("autodyn", none, ["deck"], ["h8", "s4"], [], True, False),
+    ("tascflow", none, ["deck.grd", "deck.bcf"], ["h8"], [], True, False),
+    ("universa", none, ["deck"], ["h8"], [], True, False),
+    ("cfx4", none, ["deck"], ["h8", "s4"], [], True, False),
+    ("nekton3d", none, ["deck"], ["h8"], [], True, False),
+    ("nekton2d", none, ["deck"], ["s4"], [], True, False),
+    ("nek5000", none, ["deck"], ["h20", "h27"], [], True, False),
+    ("gridgen3", none, ["VOLGRID"], ["h8", "h20", "h27"], [], True, False),
+    ("plot3d", none, ["deck"], ["h8", "s4"], [], True, False),
+    ("refleqs", none, ["deck", "grid.000"], ["h8"], [], True, False),
+    ("cfd_ace", none, ["deck", "grid.000"], ["h8", "s4"], [], True, False),
+    ("starcd", none, ["deck.vrt", "deck.cel", "deck.bnd"], ["h8"], [], True, False),
+    ("fidap", none, ["deck"], ["h8"], [], True, False),
+    ("iri", none, ["deck"], ["h8"], [], True, False),
+    ("crc", none, ["deck"], ["h8", "s4"], [], True, False),
+    ("cf3d", none, ["deck"], ["h8"], [], True, False),
+    ("kiva", none, ["kiva4grid"], ["h8"], [], True, False),
+    ("kiva3v", none, ["deck"], ["h8"], [], True, False),
+    ("cfx5", none, ["deck"], ["h8"], [], True, False),
+    ("cfx5b", none, ["deck"], ["h8"], [], True, False),
+    ("viewpoin", none, ["deck", "deck.ele"], KINDS, [], True, False),
+    ("stl 1", none, ["deck.stl"], KINDS, [], True, False),
+    ("stl 2", none, ["deck.stl"], KINDS, [], True, False),
+    ("stl 3", none, ["deck.stl"], KINDS, [], True, False),
+    ("stl 4", none, ["deck.stl"], KINDS, [], True, False),
 ]
+# KIVA-3V takes the parts merged into one grid: its model has no sliding
+# interface.
+BARE = ("kiva3v",)
+# The warnings of a writer's own that name what it leaves out.
+OWN = {"lsnike3d": {"si": r"warning - slide surface +\d+ is of the wrong type"}}
+# The messages of a deck refused for its elements, or written of none.
+REFUSED = re.compile(r"is written: it takes|no file written|takes linear parts|takes blocks of bricks|"
+                     r"the mesh has no 8-node brick")
+EMPTY = re.compile(r"deck holds no element|deck holds none")
 
 
 def meshread(word, d, kind):
@@ -471,13 +708,38 @@ def meshread(word, d, kind):
     return [] if cells == want else ["meshio reads %d elements, not %d" % (cells, want)]
 
 
-def run(hx, word, kind, extra, workdir):
-    d = os.path.join(workdir, word.replace(" ", "_").replace("/", "_"), kind)
+def run(hx, word, kind, extra, workdir, row=0):
+    d = os.path.join(workdir, "%02d-%s" % (row, word.replace(" ", "_").replace("/", "_")), kind)
     os.makedirs(d)
     with open(os.path.join(d, "m.hx"), "w") as f:
-        f.write(model(word, kind, extra))
+        f.write(model(word, kind, extra, word not in BARE))
     r = subprocess.run([hx, "-nogui", "i=m.hx"], cwd=d, capture_output=True, text=True, timeout=300)
     return d, r.stdout + r.stderr
+
+
+def named(out, word, cond):
+    """Whether a warning of the run names the condition as left out."""
+    own = OWN.get(word, {}).get(cond)
+    for ln in out.split("\n"):
+        if "warning" not in ln:
+            continue
+        if NAMED[cond] in ln and ("left out" in ln or "not written" in ln):
+            return True
+        if own and re.search(own, ln):
+            return True
+    return False
+
+
+def leftcount(out, cond):
+    """The count that the warning of what the deck leaves out gives the
+    condition, None where it names none."""
+    for ln in out.split("\n"):
+        m = re.search(r"deck has no card for (.*): left out$", ln)
+        if m:
+            c = re.search(r"(\d+) %s" % NAMED[cond], m.group(1))
+            if c:
+                return int(c.group(1))
+    return None
 
 
 def main():
@@ -488,21 +750,25 @@ def main():
     only = sys.argv[2:]
     faults = []
     with tempfile.TemporaryDirectory() as work:
-        for word, counter, files, takes, extra, bynode, form20 in CODES:
+        for row, (word, counter, files, takes, extra, bynode, form20) in enumerate(CODES):
             if only and word not in only:
                 continue
             counts, outs = {}, {}
             for kind in KINDS:
-                d, out = run(hx, word, kind, extra, work)
+                d, out = run(hx, word, kind, extra, work, row)
                 outs[kind] = out
                 written = [f for f in files if os.path.exists(os.path.join(d, f))]
-                if "NORMAL TERMINATION" not in out:
-                    faults.append("%s %s: no normal termination" % (word, kind))
-                    continue
                 if kind not in takes:
-                    if written or "0 OUTPUT FILE(S) WRITTEN" not in out or "is written" not in out:
+                    # Refused with its cause (an error where the parts are
+                    # made for the code), or written of no element and said.
+                    refused = not written and "0 OUTPUT FILE(S) WRITTEN" in out and REFUSED.search(out)
+                    empty = "NORMAL TERMINATION" in out and EMPTY.search(out)
+                    if not refused and not empty:
                         faults.append("%s %s: a deck of elements it does not take is written, or not refused "
                                       "with its cause" % (word, kind))
+                    continue
+                if "NORMAL TERMINATION" not in out:
+                    faults.append("%s %s: no normal termination" % (word, kind))
                     continue
                 if len(written) != len(files):
                     faults.append("%s %s: the deck is not written" % (word, kind))
@@ -513,9 +779,9 @@ def main():
             if counter is None:
                 continue
             for kind in counts:
-                base = LINEAR[kind]
-                if base not in counts:
-                    continue
+                # Against the deck of linear elements, or for a code that
+                # takes none its own.
+                base = LINEAR[kind] if LINEAR[kind] in counts else kind
                 for cond in CONDS:
                     have, lin = counts[kind][cond], counts[base][cond]
                     want = lin
@@ -528,11 +794,19 @@ def main():
                         want = lin * counts[kind]["nodes"] // max(counts[base]["nodes"], 1)
                     if have != want:
                         faults.append("%s %s: %s %d, the linear deck's gives %d" % (word, kind, cond, have, want))
-                    if lin == 0 and cond not in COUNTED:
-                        said = [ln for ln in outs[kind].split("\n")
-                                if "warning" in ln and NAMED[cond] in ln and ("left out" in ln or "not written" in ln)]
-                        if not said:
-                            faults.append("%s %s: the deck holds no %s and says nothing of it" % (word, kind, cond))
+                    if cond in COUNTED:
+                        continue
+                    said = named(outs[kind], word, cond)
+                    if lin == 0 and not (cond == "si" and word in BARE) and not said:
+                        faults.append("%s %s: the deck holds no %s and says nothing of it" % (word, kind, cond))
+                    # What is named as left out is not in the deck, and
+                    # named with the model's count.
+                    if said and have != 0:
+                        faults.append("%s %s: %d %s in the deck, named as left out" % (word, kind, have, cond))
+                    n = leftcount(outs[kind], cond)
+                    if n is not None and cond in HELD and n != HELD[cond]:
+                        faults.append("%s %s: %d %s named as left out, of the model's %d" % (word, kind, n, cond,
+                                                                                           HELD[cond]))
     for f in faults:
         print("ordersconds: " + f)
     return 1 if faults else 0
