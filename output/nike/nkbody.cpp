@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "analysis/options/dynaopts.h"
+#include "core/codetable.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/condsleft.h"
 #include "output/lsdyna/initvel.h"
 #include "output/lsdyna/intrules.h"
 #include "output/nike/nkcards.h"
@@ -114,6 +116,19 @@ Cardgroup nktempprofile(const Nkdeck& d) {
                     }
                   });
   return g;
+}
+
+void nkstaticvelocities(const Nkdeck& d) {
+  const Mergedmesh& mesh = d.m();
+  if (!mesh.velocities) return;
+  const std::string held = condsheld(mesh, {Cond::velocities});
+  if (held.empty()) return;
+  const Codedesc* code = codedesc(d.kind == Nkkind::onike3d   ? Outcode::onike3d
+                                  : d.kind == Nkkind::enike3d ? Outcode::enike3d
+                                  : d.ls()                    ? Outcode::lsnike3d
+                                                              : Outcode::nike3d);
+  putmsgtext(" warning - the " + std::string(code != nullptr ? code->title : "NIKE3D") + " deck has no card for " + held +
+             " in a static analysis: left out");
 }
 
 Cardgroup nkvelocities(const Nkdeck& d) {

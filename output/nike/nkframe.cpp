@@ -108,6 +108,7 @@ Nkframe nkframe(const Nkdeck& d) {
   f.disps = nkdisps(d);
   f.body = nkbodyloads(d);
   if (dynaopt().anal >= 1) f.velocities = nkvelocities(d);
+  else nkstaticvelocities(d);
   if (d.ls()) f.buoy = lsnkbuoy(d);
   return f;
 }

@@ -102,6 +102,9 @@ Nkbody nkbodyloads(const Nkdeck& d);
 // initial velocity was given).
 Cardgroup nktempprofile(const Nkdeck& d);
 Cardgroup nkvelocities(const Nkdeck& d);
+// The initial velocities of an analysis that is not dynamic, which the deck
+// has no section for: named with their count in one warning.
+void nkstaticvelocities(const Nkdeck& d);
 
 // The LS-NIKE3D deck's own sections: the rigid body joints of types 1 to 6
 // (cards: the joints), the buoyancy loading (cards: the definitions), and

@@ -26,7 +26,8 @@ for a code that takes none with itself:
   of what the deck leaves out (or of the writer's own: LS-NIKE3D names an
   interface of a type it has no card for), in every element order, with
   the model's count of it (the symmetry plane's nodes aside); none that a
-  deck holds is named so;
+  deck holds is named so; a NIKE3D-family deck of a static analysis, which
+  has no initial velocities, names them;
 - a code that takes no element of a kind writes no deck of it and says so
   (a code whose parts are made for it refuses a quadratic one with an
   error), or writes one of no element and says that;
@@ -635,6 +636,11 @@ CODES = [
     ("lsnike3d", nike, ["deck"], ["h8", "s4"], ["lsnkopts anal 1"], True, False),
     ("enike3d", nike, ["deck"], ["h8", "s4"], ["nikeopts anal dyn"], True, False),
     ("onike3d", onike, ["deck"], ["h8", "h20", "h27", "s4"], ["nikeopts anal dyn"], True, True),
+    # A static NIKE3D-family analysis has no initial velocities.
+    ("nike3d", nike, ["deck"], ["h8", "h20", "h27", "s4"], [], True, True),
+    ("lsnike3d", nike, ["deck"], ["h8", "s4"], [], True, False),
+    ("enike3d", nike, ["deck"], ["h8", "s4"], [], True, False),
+    ("onike3d", onike, ["deck"], ["h8", "h20", "h27", "s4"], [], True, True),
     ("topaz3d", topaz("CONTROL CARD #1", [(40, 45), (45, 50)]), ["deck"], ["h8", "s4"], [], True, False),
     ("topaz3d2", topaz("CONTROL CARD #6", [(40, 50), (50, 60)]), ["deck"], ["h8", "s4"], [], True, False),
     ("otopaz3d", topaz(1, [(45, 50), (50, 55)]), ["deck"], ["h8", "s4"], [], True, False),
