@@ -19,18 +19,20 @@ namespace {
 
 using namespace nckind;
 
-// The kinds of nodal conditions that both decks write: the nodal loads,
-// the prescribed motions (a local motion with its companion record), the
-// stone-wall, joint and interface nodes, the initial velocities, the
-// temperatures and temperature profiles, the failure nodes (their copies
-// and ties), the ends of springs and dampers, the time-history requests,
-// the cross sections (39, 40), the momentum depositions and the master
-// nodes of the slidelines (which the fixed LS-DYNA deck warns of itself).
+// The kinds of nodal conditions that both decks write: the nodal forces
+// and moments, the prescribed motions (a local motion with its companion
+// record), the stone-wall, joint and interface nodes, the initial
+// velocities, the temperatures and temperature profiles, the failure nodes
+// (their copies and ties), the ends of springs and dampers, the
+// time-history requests, the cross sections (39, 40), the momentum
+// depositions and the master nodes of the slidelines (which the fixed
+// LS-DYNA deck warns of itself). The follower forces are the DYNA3D
+// deck's alone, and the follower moments neither deck's.
 bool bothwrite(hxint k) {
   return k == force || k == 1 || k == 2 || k == 5 || k == 6 || k == 20 || k == moment || k == 26 ||
          k == tempnode || k == sislave || k == simaster || k == tempprofile || (k >= 60 && k <= 65) ||
          (k >= nodehist && k <= solidhist) || k == 39 || k == 40 || k == momentum || k == failnode ||
-         k == followforce || k == followmoment || k == nodevelocity || k == spdfirst || k == spdsecond;
+         k == nodevelocity || k == spdfirst || k == spdsecond;
 }
 
 // The kinds that no group of a deck may hold, and the words that give
@@ -69,6 +71,8 @@ constexpr Leftkind leftkinds[] = {
     {sph, "SPH particles (sparticl)"},
     {sphere, "discrete spheres (demicle)"},
     {onshell, "cohesive shell marks (chz)"},
+    {followforce, "follower forces (ffc)"},
+    {followmoment, "follower moments (fmom)"},
     {tempnode, "nodal temperatures (te)"},
     {tempprofile, "nodal temperature profiles (tepro)"},
     {sislave, "sliding interface slave nodes (si s)"},

@@ -1,9 +1,10 @@
 c The nodes of a "periodd" side share their kind with the follower force
 c ("ffc"): a block whose low and high i faces are the two sides of a
 c periodic interface and one follower force given at the merge, written
-c as a fixed-format LS-DYNA deck, which passes follower forces over: the
-c deck holds no load and names the nodes of both sides as left out (the
-c test D3deck.ExpectedDecksOfTheCasesRead reads the deck).
+c as a fixed-format LS-DYNA deck, which has no card for follower forces:
+c the deck holds no load and names the follower force and the nodes of
+c both sides as left out, apart (the test D3deck.ExpectedDecksOfTheCasesRead
+c reads the deck).
 lsdyna fixed
 mof p.dyn
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
