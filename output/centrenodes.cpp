@@ -49,13 +49,16 @@ struct Marks {
 // the 8-node faces' and the 8-node bricks' (marked as they are read): the
 // 4-node faces', the beams' with their orientation nodes, the nodes of the
 // point masses, springs and spot welds, of the rigid elements and of the
-// constraint equations.
+// constraint equations. The topology patches of a triquadratic code's
+// build hold none: MPACT and COSIM write a patch only with its element,
+// the other decks none.
 void markheld(Marks& m) {
   const Mergedmesh& mesh = m.mesh;
   const Mergedcounts& c = mesh.counts;
   hxint rec[31];
   for (hxint r = 1; r <= c.face4recs; ++r) {
     mesh.face4(r, rec);
+    if (rec[Fc4w::mat] == fc4topopatch) continue;
     for (int k = 0; k < 4; ++k) m.mark(rec[Fc4w::nodes + k], held);
   }
   for (hxint r = 1; r <= c.nbeam2; ++r) {
