@@ -37,13 +37,16 @@ void Mergedmesh::brick20(hxint r, hxint out[29], bool& turned) const {
   if (out[Br20w::mat] <= 0) return;
   // Measured where the deck puts the corners: at the node that stands for
   // each merged number.
+  // A collapsed brick too (corners at one merged node): the decks that
+  // write it in its brick form (an edge drawn to a point, which no shape
+  // takes; a 27-node brick written whole) write it as it comes, and the
+  // reduction to a wedge, a pyramid or a tetrahedron finds the same shape
+  // either way round.
   double x[8], y[8], z[8];
   hxint m[8];
   for (int c = 0; c < 8; ++c) {
     m[c] = nodes.merged(out[Br20w::nodes + c]);
     if (m[c] <= 0) return;
-    for (int d = 0; d < c; ++d)
-      if (m[d] == m[c]) return;  // a collapsed brick: its shape's own order decides
     const hxint f = nodes.first(m[c]), i = f > 0 ? f : out[Br20w::nodes + c];
     x[c] = nodes.x(i);
     y[c] = nodes.y(i);

@@ -699,8 +699,8 @@ struct Mergedmesh {
   // Record r (from 1) of the 20-node brick, 4-node face and nodal-condition
   // files, their words as the files' layouts name them (Br20w, Fc4w, Ncw in
   // core/scratchrec.h); out is left as it was for r out of range.
-  // A 20- or 27-node brick of eight distinct corners that is inside out (the
-  // Jacobian at the centre of its corners negative) comes turned over, as
+  // A 20- or 27-node brick that is inside out (the Jacobian at the centre
+  // of its corners negative, collapsed corners and all) comes turned over, as
   // the decks write it and as its face conditions number its faces: its
   // layers exchanged with the centres of faces 1-2-3-4 and 5-6-7-8
   // (br20turn) and the flags of those two faces; turned tells whether it was.

@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "output/flowsvc.h"
 
 namespace hx {
 
@@ -497,6 +498,25 @@ bool pyramidnodes(const Nodexyz& xyz, hxint nd[8], bool& turned) {
   hxint out[8];
   for (int k = 0; k < 8; ++k) out[k] = nd[slots[k]];
   std::copy(out, out + 8, nd);
+  return true;
+}
+
+bool brickformturn(const Nodexyz& xyz, hxint nd[8]) {
+  // Six times the volume its faces enclose (each cut into two triangles
+  // from its first corner, its right-hand normal out of a right-handed
+  // brick), measured from corner 1: a face of repeated corners adds none.
+  double p[8][3];
+  for (int c = 0; c < 8; ++c) xyz.at(nd[c], p[c]);
+  for (int c = 7; c >= 0; --c)
+    for (int a = 0; a < 3; ++a) p[c][a] -= p[0][a];
+  double v = 0.0;
+  for (const auto& f : brickfacesout)
+    for (int t = 1; t <= 2; ++t) {
+      const double *a = p[f[0]], *b = p[f[t]], *c = p[f[t + 1]];
+      v += a[0] * (b[1] * c[2] - b[2] * c[1]) + a[1] * (b[2] * c[0] - b[0] * c[2]) + a[2] * (b[0] * c[1] - b[1] * c[0]);
+    }
+  if (!(v < 0.0)) return false;
+  for (int k = 0; k < 4; ++k) std::swap(nd[k], nd[k + 4]);
   return true;
 }
 

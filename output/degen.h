@@ -103,6 +103,14 @@ hxint facecodeonshape(hxint kind, hxint e, hxint facecode, const hxint corners[4
 // tetrahedron (10) so, any other count the stored nodes as they are.
 void collapsed20(hxint count, const hxint o[20], const hxint stored[20], hxint card[20]);
 
+// An 8-node brick of repeated corners that a deck writes in its brick form
+// (one that brickdegen takes for no shape: seven distinct corners, an edge
+// drawn to a point; any collapsed brick of the flow files), turned over in
+// place when it is inside out (the volume its faces enclose negative):
+// corners 1-4 and 5-8 exchanged, as a brick of eight distinct corners is.
+// True when it turned it.
+bool brickformturn(const Nodexyz& xyz, hxint nd[8]);
+
 // The 24 ways to place a hexahedron, each face as the bottom in four turns.
 inline constexpr int hexrows[24][8] = {
     {1, 2, 3, 4, 5, 6, 7, 8}, {2, 3, 4, 1, 6, 7, 8, 5}, {3, 4, 1, 2, 7, 8, 5, 6}, {4, 1, 2, 3, 8, 5, 6, 7},

@@ -187,6 +187,9 @@ void brickshapes(const Abqdeck& d, const Abqxyz& xyz, hxint m, hxint r0, Brickch
       for (int k = 0; k < 8; ++k) shape[k] = stored[jac < 0.0 ? (k + 4) % 8 : k];
     } else {
       count = brickdegen(xyz, stored, 1, shape, flipped);
+      // Of no shape (an edge drawn to a point): in its brick form, the
+      // right way out.
+      if (count == 0) (void)brickformturn(xyz, stored);
     }
     const std::size_t start = c.text.size();
     if (count == 8 || count == 6 || count == 4 || count == 0) {
@@ -307,10 +310,13 @@ void brick20pass(Solidpass& s) {
           abqcard(fields({}, pick(shape, {8, 9, 10}), false));
         }
       } else if (count == 0) {
+        // The record as it comes (the right way out), whose order is
+        // ABAQUS's: the mid-sides of the bottom, the top and the vertical
+        // edges.
         s.illcard(number, "C3D20");
         abqcard(fields({number}, pick(stored, {1, 2, 3, 4, 5, 6, 7}), true));
-        abqcard(fields({}, pick(stored, {8, 9, 10, 11, 12, 17, 18, 19, 20}), true));
-        abqcard(fields({}, pick(stored, {13, 14, 15, 16}), false));
+        abqcard(fields({}, pick(stored, {8, 9, 10, 11, 12, 13, 14, 15, 16}), true));
+        abqcard(fields({}, pick(stored, {17, 18, 19, 20}), false));
       } else {
         s.pyramid(number);
       }

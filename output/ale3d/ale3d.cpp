@@ -102,6 +102,7 @@ bool alesolid(const Mergedmesh& mesh, const Nodexyz& xyz, const Brick8& b, hxint
       std::copy(w, w + 8, n);
       return true;
     }
+    (void)brickformturn(xyz, n);
     return false;
   }
   if (count == 4) {
@@ -121,9 +122,10 @@ bool alesolid(const Mergedmesh& mesh, const Nodexyz& xyz, const Brick8& b, hxint
     return true;
   }
   // A pyramid has no written form (it is warned of), but it goes base first
-  // and apex last, turned where it came inside out.
+  // and apex last, turned where it came inside out; any other collapse (an
+  // edge drawn to a point) is written in its brick form, the right way out.
   bool turned = false;
-  if (count == 5) (void)pyramidnodes(xyz, n, turned);
+  if (count != 5 || !pyramidnodes(xyz, n, turned)) (void)brickformturn(xyz, n);
   return false;
 }
 

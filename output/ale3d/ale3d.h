@@ -34,8 +34,9 @@ std::vector<Alesolid> alesolids(const Mergedmesh& mesh);
 // Those bricks' records in that order, the warnings said once.
 std::vector<std::int32_t> alesolidorder(const Mergedmesh& mesh);
 // The eight nodes of accepted brick b in the order of its shape; false for
-// a collapse of no written form, its nodes left as they are but those of a
-// pyramid (base first, apex last, right-handed).
+// a collapse of no written form, its nodes as they are but turned the right
+// way out (brickformturn), and a pyramid's base first, apex last,
+// right-handed.
 bool alesolid(const Mergedmesh& mesh, const Nodexyz& xyz, const Brick8& b, hxint n[8]);
 
 void wrtale3d(const Mergedmesh& mesh, Deck& deck);

@@ -13,6 +13,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/degen.h"
 
 namespace hx {
 
@@ -216,7 +217,12 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
     if (corners == 6) p = cardat(p, "    EN", {number}, shape, {1, 2, 3, 3, 4, 5, 6, 6});
     else if (corners == 5) p = cardat(p, "    EN", {number}, shape, {1, 2, 3, 4, 5, 5, 5, 5});
     else if (corners == 4) p = cardat(p, "    EN", {number}, shape, {1, 2, 3, 3, 4, 4, 4, 4});
-    else p = cardat(p, "    EN", {number}, stored, {1, 2, 3, 4, 5, 6, 7, 8});
+    else {
+      // Of no shape (an edge drawn to a point): in its brick form, the
+      // right way out.
+      (void)brickformturn(xyz, stored);
+      p = cardat(p, "    EN", {number}, stored, {1, 2, 3, 4, 5, 6, 7, 8});
+    }
   }
   c.undefined = undefined;
   c.untyped = untyped;

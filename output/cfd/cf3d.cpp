@@ -11,6 +11,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "output/deckcheck.h"
+#include "output/degen.h"
 #include "output/deckints.h"
 #include "output/flowsvc.h"
 #include "input/warnlimit.h"
@@ -66,6 +67,9 @@ void wrtcf3d(const Mergedmesh& mesh, Deck& deck) {
         for (int q = 0; q < 8; ++q) c[q] = nd.merged(b.nodes[q]);
         hxint out[20], flipped = 0;
         const hxint shape = brickdegen(xyz, c, 1, out, flipped);
+        // Of no shape (an edge drawn to a point): its corners, the right
+        // way out.
+        if (shape == 0) (void)brickformturn(xyz, c);
         fn(number, shape, shape == 8 || shape == 0 ? (shape == 8 ? out : c) : out);
       });
     };

@@ -66,10 +66,14 @@ hxint cfxnodes(const Mergednodes& nd, const Firstxyz& xyz, const Brick8& b, hxin
   for (int q = 0; q < 8; ++q) c[q] = nd.merged(b.nodes[q]);
   hxint out[20], flipped = 0;
   const hxint shape = brickdegen(xyz, c, 1, out, flipped);
-  if (shape == 0)
+  if (shape == 0) {
+    // Of no shape (an edge drawn to a point): its corners, the right way
+    // out.
     std::copy(c, c + 8, nodes);
-  else
+    (void)brickformturn(xyz, nodes);
+  } else {
     std::copy(out, out + shape, nodes);
+  }
   return shape;
 }
 

@@ -13,6 +13,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/deckcheck.h"
+#include "output/degen.h"
 #include "output/deckints.h"
 #include "output/flowsvc.h"
 #include "output/fmtlist.h"
@@ -42,6 +43,8 @@ hxint fidapnodes(const Mergednodes& nd, const Firstxyz& xyz, const Brick8& b, hx
   for (int q = 0; q < 8; ++q) c[q] = nd.merged(b.nodes[q]);
   hxint out[20], flipped = 0;
   const hxint shape = brickdegen(xyz, c, 1, out, flipped);
+  // Of no shape (an edge drawn to a point): its corners, the right way out.
+  if (shape == 0) (void)brickformturn(xyz, c);
   static constexpr int hexorder[8] = {0, 1, 3, 2, 4, 5, 7, 6};
   n = 8;
   if (shape == 8 || shape == 0) {

@@ -79,11 +79,11 @@ Cosimelem Cosimmesh::brick8(hxint rec, const Brick8& b) const {
     return e;
   }
   hxint out[20], flipped = 0;
-  if (brickdegen(xyz, nd, 1, out, flipped) == 4) {
-    e.type = Cosimtype::tetra4;
-  } else {
-    e.warn = Cosimwarn::solid;
-  }
+  if (brickdegen(xyz, nd, 1, out, flipped) == 4) e.type = Cosimtype::tetra4;
+  else e.warn = Cosimwarn::solid;
+  // A deck that writes it as a brick all the same (MPACTA's) writes it the
+  // right way out.
+  e.turned = brickformturn(xyz, nd);
   return e;
 }
 

@@ -777,15 +777,14 @@ void solidcards(hxint mode) {
       kwheading("ELEMENT CARDS FOR SOLID ELEMENTS ");
       deckput(triquad ? "*ELEMENT_SOLID_27" : "*ELEMENT_SOLID_H20");
     }
-    // A wedge or a pyramid of 20 nodes that came inside out is written in
-    // its collapsed form turned (the others as stored, which is that form);
-    // the 27-node ones as stored.
+    // A wedge or a pyramid of 20 nodes is written in its collapsed form,
+    // from its shape's nodes (the record comes the right way out, its
+    // collapsed corners wherever it has them); the 27-node ones as they
+    // come.
     hxint nd[27];
     std::copy(stored, stored + 27, nd);
-    if (!triquad && (kind == 15 || kind == 13) && flipped) {
-      collapsed20(kind, out, stored, nd);
-      ++g.shapes.turned;
-    }
+    if (!triquad && (kind == 15 || kind == 13)) collapsed20(kind, out, stored, nd);
+    if (!triquad && (kind == 15 || kind == 13) && flipped) ++g.shapes.turned;
     classcheck(ordinal, mat);
     kwmatused(mat);
     const hxint id = deckid(Idkind::solid, mesh.counts.nbrick8 + ordinal);

@@ -77,6 +77,12 @@ char* solidcard(char* p, const char* name, hxint eid, hxint pid, const hxint* no
   return solidcardat(p, name, eid, pid, nodes, n);
 }
 
+void chexa20(const hxint record[20], hxint card[20]) {
+  std::copy(record, record + 12, card);
+  std::copy(record + 16, record + 20, card + 12);
+  std::copy(record + 12, record + 16, card + 16);
+}
+
 void solidcard(std::string& text, const char* name, hxint eid, hxint pid, const hxint* nodes, int n) {
   const std::size_t at = text.size();
   text.resize(at + solidcardroom(n));
@@ -157,7 +163,10 @@ void nassolids(Nasdeck& d) {
             if (count == 4 || count == 5 || count == 6 || count == 8) {
               p = solidcardat(p, linearname(count), eid, pid, out, static_cast<int>(count));
             } else {
+              // Of no shape (an edge drawn to a point): in its brick form,
+              // the right way out.
               s.ill.push_back(eid);
+              (void)brickformturn(xyz, nd);
               p = solidcardat(p, "CHEXA   ", eid, pid, nd, 8);
             }
           }
@@ -194,7 +203,9 @@ void nassolids(Nasdeck& d) {
         solidcard(text, quadname(count), eid, pid, out, static_cast<int>(count));
       } else {
         illwarn(warnings, eid);
-        solidcard(text, "CHEXA   ", eid, pid, nd, 20);
+        hxint card[20];
+        chexa20(nd, card);
+        solidcard(text, "CHEXA   ", eid, pid, card, 20);
       }
       decktextput(text);
     }

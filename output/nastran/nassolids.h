@@ -22,9 +22,14 @@ char* solidcard(char* p, const char* name, hxint eid, hxint pid, const hxint* no
 // The same card appended to text.
 void solidcard(std::string& text, const char* name, hxint eid, hxint pid, const hxint* nodes, int n);
 
+// The 20 nodes of a brick record in a CHEXA's order, into card: the
+// corners and the mid-sides of the bottom edges, then those of the
+// vertical edges (the record's 17-20), then the top's (its 13-16).
+void chexa20(const hxint record[20], hxint card[20]);
+
 // The elements counted on from d.elements; the 8-node and 20-node bricks that
-// cannot be classified are written as bricks of their stored nodes, each
-// of the first ten with a warning, then a count line.
+// cannot be classified are written as bricks of their stored nodes, the right
+// way out, each of the first ten with a warning, then a count line.
 void nassolids(Nasdeck& d);
 
 }  // namespace hx

@@ -131,10 +131,14 @@ void nensolids(Nendeck& d) {
             const hxint count = solidshape(mesh, xyz, from + j, &b, nd, 1, out);
             if (count == 5) continue;
             const hxint eid = idoffsets.bricks + ++number;
-            if (count == 0)
+            if (count == 0) {
+              // Of no shape (an edge drawn to a point): in its brick form,
+              // the right way out.
+              (void)brickformturn(xyz, nd);
               p = solidcard(p, "CHEXA   ", eid, b.mat, nd, 8);
-            else
+            } else {
               p = solidcard(p, solidname(count), eid, b.mat, out, static_cast<int>(count));
+            }
           }
           k.text.done(p);
         },
@@ -160,7 +164,9 @@ void nensolids(Nendeck& d) {
       text.clear();
       if (count == 0) {
         solidwarn(ill, eid);
-        solidcard(text, "CHEXA   ", eid, mat, nd, 20);
+        hxint card[20];
+        chexa20(nd, card);
+        solidcard(text, "CHEXA   ", eid, mat, card, 20);
       } else {
         solidcard(text, solidname(count), eid, mat, out, static_cast<int>(count));
       }
