@@ -486,6 +486,49 @@ TEST(Qualkernels, QuadraticHexahedronFolds) {
       }
   EXPECT_GT(folds, 50);
   EXPECT_GT(sound, 200);
+  // Bricks near the bound, on both sides of it, where the shaken ones
+  // never come. Corner 7 drawn along the diagonal towards the centre, to
+  // t (1, 1, 1): its brick the map of its corners (every other node where
+  // the corners' map puts it), its Jacobian at that corner a multiple of
+  // 3 t - 1, about 0.9 (3 t - 1) against its columns' lengths; or only the
+  // corner moved, its mid-side nodes in place, the multiple of 9 t - 7
+  // (the folds a shortcut past every point must not pass: they lie within
+  // the reach of the corners' affine map that the shape functions' sums
+  // allow, not within that distance itself).
+  struct Nearcase {
+    const char* what;
+    double t;
+    bool along, folded;
+  };
+  const Nearcase near[] = {
+      {"a corner a millionth of its columns short of its neighbours' plane", 1.0 / 3.0 + 3.6e-7, true, false},
+      {"a corner a millionth of its columns past its neighbours' plane", 1.0 / 3.0 - 3.6e-7, true, true},
+      {"a corner a hundred-millionth of its columns short of its neighbours' plane", 1.0 / 3.0 + 3.6e-9, true, true},
+      {"a corner drawn in past the fold of its mid-side nodes", 0.75, false, true},
+      {"a corner drawn in short of the fold of its mid-side nodes", 0.8, false, false},
+  };
+  for (const Nearcase& c : near)
+    for (const hxint kind : {20, 27}) {
+      Vec3 v[27];
+      for (int k = 0; k < 27; ++k) {
+        const double* n = hexnodes[k];
+        if (k == 6) {
+          v[k] = {c.t, c.t, c.t};
+        } else if (c.along) {
+          // The trilinear map of the corners at the node's place.
+          v[k] = {};
+          for (int q = 0; q < 8; ++q) {
+            const double w = (1 + n[0] * hexnodes[q][0]) * (1 + n[1] * hexnodes[q][1]) * (1 + n[2] * hexnodes[q][2]) / 8;
+            const double* at = q == 6 ? nullptr : hexnodes[q];
+            v[k] = v[k] + w * (at == nullptr ? Vec3{c.t, c.t, c.t} : Vec3{at[0], at[1], at[2]});
+          }
+        } else {
+          v[k] = {n[0], n[1], n[2]};
+        }
+      }
+      EXPECT_EQ(plain(kind, v), c.folded) << c.what << ", " << kind << " nodes: the plain measure";
+      EXPECT_EQ(qhexfolded(kind, v, 1.0), c.folded) << c.what << ", " << kind << " nodes";
+    }
 }
 
 TEST(Qualkernels, QuadraticTetrahedraInEveryNumbering) {
