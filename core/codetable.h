@@ -72,6 +72,12 @@ enum class Cap : int {
                    // beamlinesects gives them: beams made before it was chosen carry sections
   linearsolids,    // the deck takes 8-node bricks only: its 20- and 27-node bricks are left out
   linearshells,    // the deck takes 4-node shells only: its 8-node shells are left out
+  noshells8,       // the deck has no card for 8-node shells: they are left out (its writer says so)
+  nonodelist,      // the deck lists no nodes: each element gives its corners' coordinates, or
+                   // (the surface files) its faces number the nodes they use as they come
+  nobeams,         // the deck has no card for beams: they are left out
+  spotwelds,       // the deck writes the generated spot welds ("spwf"; the others leave them out)
+  beams3,          // the deck writes 3-node beams (the others leave them out)
   solidsonly,      // the deck holds 8-node bricks alone: no shell, beam or point element of
                    // the mesh, nor a 20- or 27-node brick, is in it
   shellsonly,      // the deck holds 4-node shells alone: no brick, beam or point element of

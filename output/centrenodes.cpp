@@ -21,11 +21,11 @@ namespace hx {
 namespace {
 
 // A merged number's marks: a centre of a triquadratic element that the
-// deck writes without it, a node of an element it leaves out (a pyramid),
-// a node of an element of the deck.
-constexpr std::uint8_t lost = 1, held = 2, gone = 4;
+// deck writes without it, a node of a pyramid it leaves out, a node of an
+// element of the deck, a node of another element it leaves out.
+constexpr std::uint8_t lost = 1, held = 2, gone = 4, other = 8;
 // A node the deck leaves out: no element of it holds the node.
-bool leftout(std::uint8_t a) { return (a & held) == 0 && (a & (lost | gone)) != 0; }
+bool leftout(std::uint8_t a) { return (a & held) == 0 && (a & (lost | gone | other)) != 0; }
 
 // The 27-node brick records the deck writes: a material and a first node.
 bool written20(const hxint* rec) { return rec[Br20w::mat] > 0 && rec[0] > 0; }
@@ -45,29 +45,203 @@ struct Marks {
   bool left(hxint node) const { return leftout(of(node)); }
 };
 
+// A 4-node face record that is a shell: a material and a first node.
+bool shell4face(const hxint* f) { return f[Fc4w::mat] > 0 && f[Fc4w::kind] >= 0 && f[Fc4w::nodes] > 0; }
+
+// The forms a triquadratic element is written in without its centres, as
+// the warning names them (whole: with them; pyramid: left out of the deck;
+// left: another element left out).
+enum Lowform : std::uint8_t { brick20, wedge15, pyramid13, tetra10, shell8, tri6, whole, pyramid, left, none };
+
+// The distinct corners of a face of four.
+int distinct4(const hxint c[4]) {
+  int n = 0;
+  for (int q = 0; q < 4; ++q) n += std::find(c, c + q, c[q]) == c + q ? 1 : 0;
+  return n;
+}
+
+// How the deck writes the elements of its kind: an element's form and the
+// nodes it holds, marked held (those of an element left out marked gone).
+struct Deckforms {
+  const Mergedmesh& mesh;
+  const Nodexyz* xyz = nullptr;  // set once an element may lose a node
+  bool tri = false;         // the bricks carry their centres (a triquadratic mesh)
+  bool lower = false;       // Cap::brick20form: every brick in its 20-node form
+  bool truesolid = false;   // Cap::hex27form: a collapsed brick as the solid of its shape
+  bool tet10 = false;       // Cap::tet10form: whole but a tetrahedron
+  bool pyramids = false;    // Cap::nopyramids: a pyramid left out
+  bool voltest = false;     // Cap::voltestshapes
+  bool shell9 = false, tri6 = false, shells = false;
+  // The kinds the deck takes at all (the others left out whole), and the
+  // rule of the shapes it has no element for.
+  bool bricks8 = true, bricks20 = true, shells4 = true, shells8 = true, beams = true, beams3 = true, welds = true;
+  Leftrule rule = nullptr;
+  bool flat = false;  // (Leftelem's)
+  std::vector<std::uint8_t> partial = {};  // by material: its bricks in the 20-node form where hex27form writes others whole
+
+  // Whether the deck leaves out an element of a kind it takes by its rule
+  // (asked of a brick or a shell of collapsed corners only).
+  bool ruleleft(Leftkind k, hxint record, const hxint* c) const {
+    if (rule == nullptr) return false;
+    const bool brick = k == Leftkind::brick8 || k == Leftkind::brick20;
+    const bool shell = k == Leftkind::shell4 || k == Leftkind::shell8;
+    if ((brick && eightdistinct(c)) || (shell && distinct4(c) == 4)) return false;
+    return rule(Leftelem{mesh, k, record, c, *xyz, flat});
+  }
+  // Whether the deck leaves out any element of the mesh's kinds whole.
+  bool kindsleft(const Mergedcounts& n) const {
+    return (!bricks8 && n.nbrick8 > 0) || (!bricks20 && n.nbrick20 > 0) || (!shells4 && n.nshell4 > 0) ||
+           (!shells8 && n.nshell8 > 0) || (!beams && n.nbeam2 + n.nbeam3 > 0) || (!beams3 && n.nbeam3 > 0) ||
+           (!welds && !mesh.spotwelds.empty());
+  }
+
+  // Whether the forms ask the true shape of a brick of collapsed corners.
+  bool classify() const { return truesolid || tet10 || pyramids; }
+  hxint shape(const hxint* nd, hxint order, hxint out[20]) const {
+    hxint flipped = 0;
+    return voltest ? brickdegenvol(*xyz, nd, order, out, flipped) : brickdegen(*xyz, nd, order, out, flipped);
+  }
+  bool partof(hxint mat) const {
+    return mat >= 1 && mat < static_cast<hxint>(partial.size()) && partial[static_cast<std::size_t>(mat)] != 0;
+  }
+  // Whether a brick record may lose a node in the deck: asked of its
+  // corners alone, as the fast pass over a mesh of sound bricks does.
+  bool mayleave(const hxint* rec) const {
+    if (!written20(rec)) return false;
+    if (tri && (lower || partof(rec[Br20w::mat]))) return true;
+    hxint nd[8];
+    for (int k = 0; k < 8; ++k) nd[k] = mesh.nodes.merged(rec[k]);
+    return !eightdistinct(nd) && ((tri && (truesolid || tet10)) || pyramids);
+  }
+  // A 20-node brick record (its centres in words 23-29 of a triquadratic
+  // mesh): the nodes it holds, or those it leaves, marked.
+  Lowform brick(Marks& m, hxint r, const hxint* rec, hxint (&shapes)[2]) const {
+    if (!written20(rec)) return none;
+    hxint nd[20], out[20];
+    for (int k = 0; k < 20; ++k) nd[k] = m.mesh.nodes.merged(rec[k]);
+    const int words = tri ? 29 : 20;
+    if (!bricks20 || ruleleft(Leftkind::brick20, r, nd)) {
+      if (bricks20) ++shapes[0];
+      for (int k = 0; k < words; ++k)
+        if (k < 20 || k >= 22) m.mark(rec[k], other);
+      return left;
+    }
+    const bool distinct = eightdistinct(nd);
+    const hxint count = distinct || !classify() ? 20 : shape(nd, 2, out);
+    if (count == 13 && pyramids) {
+      for (int k = 0; k < words; ++k)
+        if (k < 20 || k >= 22) m.mark(rec[k], gone);
+      return pyramid;
+    }
+    const bool reduced = (count == 10 || count == 13 || count == 15) && (truesolid || tet10 || lower);
+    Lowform form = brick20;
+    if (!tri || (tet10 && count != 10) || (truesolid && distinct && !partof(rec[Br20w::mat])) ||
+        (!lower && !truesolid && !tet10)) {
+      form = whole;
+    } else if (reduced && (count != 13 || truesolid)) {
+      form = count == 15 ? wedge15 : count == 13 ? pyramid13 : tetra10;
+    }
+    if (form == whole) {
+      for (int k = 0; k < words; ++k)
+        if (k < 20 || k >= 22) m.mark(rec[k], held);
+      return tri ? whole : none;
+    }
+    const bool shaped = form != brick20;
+    for (int k = 0; k < (shaped ? count : 20); ++k) m.markmerged(shaped ? out[k] : nd[k], held);
+    return form;
+  }
+  // An 8-node brick record: its nodes held, or those of a pyramid the deck
+  // leaves out (true then), or of another brick it leaves out.
+  bool brick8(Marks& m, hxint r, const Brick8& b, hxint (&shapes)[2]) const {
+    if (b.nodes[0] <= 0) return false;
+    hxint nd[8], out[20];
+    for (int k = 0; k < 8; ++k) nd[k] = m.mesh.nodes.merged(b.nodes[k]);
+    const bool element = b.mat >= 1;
+    const bool collapsed = element && !eightdistinct(nd);
+    const bool pyramid = pyramids && bricks8 && collapsed && shape(nd, 1, out) == 5;
+    const bool ruled = collapsed && bricks8 && !pyramid && ruleleft(Leftkind::brick8, r, nd);
+    if (ruled) ++shapes[0];
+    const std::uint8_t mark = pyramid ? gone : (element && !bricks8) || ruled ? other : held;
+    for (const hxint n : b.nodes) m.mark(n, mark);
+    return pyramid;
+  }
+  // A 4-node shell record: its nodes held, or left out with it (a
+  // triangle's corners its third again in the fourth place).
+  void shell4(Marks& m, hxint r, const hxint* f, hxint (&shapes)[2]) const {
+    hxint c[4];
+    for (int q = 0; q < 4; ++q) c[q] = m.mesh.nodes.merged(f[Fc4w::nodes + q]);
+    if (f[Fc4w::nodes + 3] == 0) c[3] = c[2];
+    const bool ruled = shells4 && ruleleft(Leftkind::shell4, r, c);
+    if (ruled) ++shapes[1];
+    for (int q = 0; q < 4; ++q) m.mark(f[Fc4w::nodes + q], shells4 && !ruled ? held : other);
+  }
+  // An 8-node face record: a SHELL9 of four distinct corners whole, one of
+  // three a TRI6, one of fewer no element; the 8-node form by its stored
+  // nodes, a triangle of three corners none across a diagonal a 6-node one
+  // where the deck writes such. A shell of no centre (none for the warning)
+  // holds its nodes too.
+  Lowform shell(Marks& m, hxint r, const hxint* f, hxint (&shapes)[2]) const {
+    const bool nine = shell9face(f);
+    hxint c[4];
+    for (int q = 0; q < 4; ++q) c[q] = m.mesh.nodes.merged(f[Fc8w::nodes + q]);
+    const int distinct = distinct4(c);
+    if (!shells8 || ruleleft(Leftkind::shell8, r, c)) {
+      if (shells8) ++shapes[1];
+      for (int k = 0; k < (nine ? 9 : 8); ++k) m.mark(f[Fc8w::nodes + k], other);
+      return left;
+    }
+    if (shell9 && nine && distinct < 3) return none;
+    for (int k = 0; k < 8; ++k) m.mark(f[Fc8w::nodes + k], held);
+    if (!nine) return none;
+    if (shell9 && distinct == 4) {
+      m.mark(f[8], held);
+      return whole;
+    }
+    const bool across = c[0] == c[2] || c[1] == c[3];
+    return shell9 || (tri6 && distinct == 3 && !across) ? Lowform::tri6 : shell8;
+  }
+};
+
 // Every node that an element of the deck holds beside the 20-node bricks',
-// the 8-node faces' and the 8-node bricks' (marked as they are read): the
-// 4-node faces', the beams' with their orientation nodes, the nodes of the
-// point masses, springs and spot welds, of the rigid elements and of the
-// constraint equations. The topology patches of a triquadratic code's
-// build hold none: MPACT and COSIM write a patch only with its element,
-// the other decks none.
-void markheld(Marks& m) {
+// the 8-node shells', the 8-node bricks' and the 4-node shells' (marked as
+// they are read): the 4-node and 8-node faces' of no shell (the faces of
+// the conditions, a sliding interface's segments on a shell the deck
+// leaves out among them), the beams' with their orientation nodes (where
+// the deck takes beams and its rule does not leave them out: else marked
+// left out), the nodes of the point masses, springs and spot welds, of the
+// rigid elements and of the constraint equations. The topology patches of
+// a triquadratic code's build hold none: MPACT and COSIM write a patch
+// only with its element, the other decks none.
+void markheld(Marks& m, const Deckforms& deck, hxint& beamsleft, hxint& beams3left) {
   const Mergedmesh& mesh = m.mesh;
   const Mergedcounts& c = mesh.counts;
   hxint rec[31];
   for (hxint r = 1; r <= c.face4recs; ++r) {
     mesh.face4(r, rec);
-    if (rec[Fc4w::mat] == fc4topopatch) continue;
+    if (shell4face(rec) || rec[Fc4w::mat] == fc4topopatch) continue;
     for (int k = 0; k < 4; ++k) m.mark(rec[Fc4w::nodes + k], held);
+  }
+  hxint f8[26];
+  for (hxint r = 1; r <= c.face8recs; ++r) {
+    mesh.face8(r, f8);
+    if ((f8[Fc8w::kind] == 0 && f8[Fc8w::mat] > 0) || f8[Fc8w::kind] == fc4topopatch) continue;
+    for (int k = 0; k < 8; ++k) m.mark(f8[Fc8w::nodes + k], held);
   }
   for (hxint r = 1; r <= c.nbeam2; ++r) {
     mesh.beam2(r, rec);
-    for (int k = 0; k < 3; ++k) m.mark(rec[Bm2w::nodes + k], held);
+    const hxint ends[2] = {mesh.nodes.merged(rec[Bm2w::nodes]), mesh.nodes.merged(rec[Bm2w::nodes + 1])};
+    const bool ruled = deck.beams && deck.ruleleft(Leftkind::beam2, r, ends);
+    beamsleft += ruled ? 1 : 0;
+    for (int k = 0; k < 3; ++k) m.mark(rec[Bm2w::nodes + k], !deck.beams || ruled ? other : held);
   }
   for (hxint r = 1; r <= c.nbeam3; ++r) {
     mesh.beam3(r, rec);
-    for (int k = 0; k < 4; ++k) m.mark(rec[Bm3w::nodes + k], held);
+    const hxint ends[2] = {mesh.nodes.merged(rec[Bm3w::nodes]), mesh.nodes.merged(rec[Bm3w::nodes + 1])};
+    const bool kind = deck.beams && !deck.beams3;
+    const bool ruled = deck.beams && !kind && deck.ruleleft(Leftkind::beam3, r, ends);
+    beamsleft += ruled ? 1 : 0;
+    beams3left += kind ? 1 : 0;
+    for (int k = 0; k < 4; ++k) m.mark(rec[Bm3w::nodes + k], !deck.beams || kind || ruled ? other : held);
   }
   for (const std::span<const std::int64_t> list : {mesh.masses, mesh.masspoints})
     for (hxint q = 1; q <= listrecords(list, Mergedmesh::masswords); ++q) m.mark(listword(list, Mergedmesh::masswords, q, 1), held);
@@ -79,7 +253,7 @@ void markheld(Marks& m) {
     for (const hxint w : {Spdelemw::first, Spdelemw::second})
       m.mark(listword(mesh.springelems, Mergedmesh::springelemwords, e, w), held);
   for (hxint s = 1; s <= listrecords(mesh.spotwelds, Mergedmesh::spotweldwords); ++s)
-    m.mark(std::lround(listreal(mesh.spotwelds, Mergedmesh::spotweldwords, s, 1)), held);
+    m.mark(std::lround(listreal(mesh.spotwelds, Mergedmesh::spotweldwords, s, 1)), deck.welds ? held : other);
   // The nodes of the rigid elements (the NASTRAN deck's RBE2 cards of
   // "spw" and the ends of "rbe", given by index or the node nearest a
   // point).
@@ -113,107 +287,6 @@ void markheld(Marks& m) {
   }
 }
 
-// The forms a triquadratic element is written in without its centres, as
-// the warning names them (whole: with them; pyramid: left out of the deck).
-enum Lowform : std::uint8_t { brick20, wedge15, pyramid13, tetra10, shell8, tri6, whole, pyramid, none };
-
-// How the deck writes the elements of its kind: an element's form and the
-// nodes it holds, marked held (those of an element left out marked gone).
-struct Deckforms {
-  const Mergedmesh& mesh;
-  const Nodexyz* xyz = nullptr;  // set once an element may lose a node
-  bool tri = false;         // the bricks carry their centres (a triquadratic mesh)
-  bool lower = false;       // Cap::brick20form: every brick in its 20-node form
-  bool truesolid = false;   // Cap::hex27form: a collapsed brick as the solid of its shape
-  bool tet10 = false;       // Cap::tet10form: whole but a tetrahedron
-  bool pyramids = false;    // Cap::nopyramids: a pyramid left out
-  bool voltest = false;     // Cap::voltestshapes
-  bool shell9 = false, tri6 = false, shells = false;
-  std::vector<std::uint8_t> partial;  // by material: its bricks in the 20-node form where hex27form writes others whole
-
-  // Whether the forms ask the true shape of a brick of collapsed corners.
-  bool classify() const { return truesolid || tet10 || pyramids; }
-  hxint shape(const hxint* nd, hxint order, hxint out[20]) const {
-    hxint flipped = 0;
-    return voltest ? brickdegenvol(*xyz, nd, order, out, flipped) : brickdegen(*xyz, nd, order, out, flipped);
-  }
-  bool partof(hxint mat) const {
-    return mat >= 1 && mat < static_cast<hxint>(partial.size()) && partial[static_cast<std::size_t>(mat)] != 0;
-  }
-  // Whether a brick record may lose a node in the deck: asked of its
-  // corners alone, as the fast pass over a mesh of sound bricks does.
-  bool mayleave(const hxint* rec) const {
-    if (!written20(rec)) return false;
-    if (tri && (lower || partof(rec[Br20w::mat]))) return true;
-    hxint nd[8];
-    for (int k = 0; k < 8; ++k) nd[k] = mesh.nodes.merged(rec[k]);
-    return !eightdistinct(nd) && ((tri && (truesolid || tet10)) || pyramids);
-  }
-  // A 20-node brick record (its centres in words 23-29 of a triquadratic
-  // mesh): the nodes it holds, or those it leaves, marked.
-  Lowform brick(Marks& m, const hxint* rec) const {
-    if (!written20(rec)) return none;
-    hxint nd[20], out[20];
-    for (int k = 0; k < 20; ++k) nd[k] = m.mesh.nodes.merged(rec[k]);
-    const bool distinct = eightdistinct(nd);
-    const hxint count = distinct || !classify() ? 20 : shape(nd, 2, out);
-    const int words = tri ? 29 : 20;
-    if (count == 13 && pyramids) {
-      for (int k = 0; k < words; ++k)
-        if (k < 20 || k >= 22) m.mark(rec[k], gone);
-      return pyramid;
-    }
-    const bool reduced = (count == 10 || count == 13 || count == 15) && (truesolid || tet10 || lower);
-    Lowform form = brick20;
-    if (!tri || (tet10 && count != 10) || (truesolid && distinct && !partof(rec[Br20w::mat])) ||
-        (!lower && !truesolid && !tet10)) {
-      form = whole;
-    } else if (reduced && (count != 13 || truesolid)) {
-      form = count == 15 ? wedge15 : count == 13 ? pyramid13 : tetra10;
-    }
-    if (form == whole) {
-      for (int k = 0; k < words; ++k)
-        if (k < 20 || k >= 22) m.mark(rec[k], held);
-      return tri ? whole : none;
-    }
-    const bool shaped = form != brick20;
-    for (int k = 0; k < (shaped ? count : 20); ++k) m.markmerged(shaped ? out[k] : nd[k], held);
-    return form;
-  }
-  // An 8-node brick record of a deck that leaves pyramids out.
-  bool pyramid8(Marks& m, const Brick8& b) const {
-    if (b.nodes[0] <= 0) return false;
-    hxint nd[8], out[20];
-    for (int k = 0; k < 8; ++k) nd[k] = m.mesh.nodes.merged(b.nodes[k]);
-    const bool left = pyramids && b.mat >= 1 && !eightdistinct(nd) && shape(nd, 1, out) == 5;
-    for (const hxint n : b.nodes) m.mark(n, left ? gone : held);
-    return left;
-  }
-  // An 8-node face record: a SHELL9 of four distinct corners whole, one of
-  // three a TRI6, one of fewer no element; the 8-node form by its stored
-  // nodes, a triangle of three corners none across a diagonal a 6-node one
-  // where the deck writes such. A shell of no centre (none for the warning)
-  // holds its nodes too.
-  Lowform shell(Marks& m, const hxint* f) const {
-    const bool nine = shell9face(f);
-    hxint c[4];
-    int distinct = 0;
-    for (int q = 0; q < 4; ++q) {
-      c[q] = m.mesh.nodes.merged(f[Fc8w::nodes + q]);
-      distinct += std::find(c, c + q, c[q]) == c + q ? 1 : 0;
-    }
-    if (shell9 && nine && distinct < 3) return none;
-    for (int k = 0; k < 8; ++k) m.mark(f[Fc8w::nodes + k], held);
-    if (!nine) return none;
-    if (shell9 && distinct == 4) {
-      m.mark(f[8], held);
-      return whole;
-    }
-    const bool across = c[0] == c[2] || c[1] == c[3];
-    return shell9 || (tri6 && distinct == 3 && !across) ? Lowform::tri6 : shell8;
-  }
-};
-
 // The records of the 20-node brick file (as stored) or of the 8-node face
 // file in batches: fn(record, words) until it returns false.
 constexpr hxint batch = 4096;
@@ -230,12 +303,58 @@ void eachrecord(const Mergedmesh& mesh, bool bricks, Fn&& fn) {
   }
 }
 
-// Whether an element of the mesh may lose a node in the deck: a brick that
-// mayleave says so of, a 9-node shell written without its centre (any, or
-// one of fewer than four corners where the deck writes SHELL9), an 8-node
-// brick of collapsed corners where the deck leaves pyramids out.
+// Whether an element of the mesh may lose a node in the deck: one of a kind
+// it leaves out, one its rule leaves out (a beam, or an element of collapsed
+// corners, asked of each), a brick that mayleave says so of, a 9-node shell
+// written without its centre (any, or one of fewer than four corners where
+// the deck writes SHELL9), an 8-node brick of collapsed corners where the
+// deck leaves pyramids out.
 bool leavesany(const Mergedmesh& mesh, const Deckforms& deck) {
+  if (deck.kindsleft(mesh.counts)) return true;
   bool any = false;
+  if (deck.rule != nullptr) {
+    const Mergedcounts& n = mesh.counts;
+    hxint rec[31];
+    for (hxint r = 1; !any && r <= n.nbeam2; ++r) {
+      mesh.beam2(r, rec);
+      const hxint ends[2] = {mesh.nodes.merged(rec[Bm2w::nodes]), mesh.nodes.merged(rec[Bm2w::nodes + 1])};
+      any = deck.ruleleft(Leftkind::beam2, r, ends);
+    }
+    for (hxint r = 1; !any && n.nbeam3 > 0 && deck.beams3 && r <= n.nbeam3; ++r) {
+      mesh.beam3(r, rec);
+      const hxint ends[2] = {mesh.nodes.merged(rec[Bm3w::nodes]), mesh.nodes.merged(rec[Bm3w::nodes + 1])};
+      any = deck.ruleleft(Leftkind::beam3, r, ends);
+    }
+    if (!any && n.nbrick8 > 0)
+      mesh.forbricks8([&](hxint r, const Brick8& b) {
+        if (any || b.mat < 1 || b.nodes[0] <= 0) return;
+        hxint nd[8];
+        for (int k = 0; k < 8; ++k) nd[k] = mesh.nodes.merged(b.nodes[k]);
+        any = deck.ruleleft(Leftkind::brick8, r, nd);
+      });
+    if (!any && n.nbrick20 > 0)
+      eachrecord(mesh, true, [&](hxint r, const hxint* w) {
+        hxint nd[8];
+        for (int k = 0; k < 8; ++k) nd[k] = mesh.nodes.merged(w[k]);
+        any = written20(w) && deck.ruleleft(Leftkind::brick20, r, nd);
+        return !any;
+      });
+    for (hxint r = 1; !any && n.nshell4 > 0 && r <= n.face4recs; ++r) {
+      mesh.face4(r, rec);
+      hxint c[4];
+      for (int q = 0; q < 4; ++q) c[q] = mesh.nodes.merged(rec[Fc4w::nodes + q]);
+      if (rec[Fc4w::nodes + 3] == 0) c[3] = c[2];
+      any = shell4face(rec) && deck.ruleleft(Leftkind::shell4, r, c);
+    }
+    if (!any && n.nshell8 > 0)
+      eachrecord(mesh, false, [&](hxint r, const hxint* g) {
+        hxint c[4];
+        for (int q = 0; q < 4; ++q) c[q] = mesh.nodes.merged(g[Fc8w::nodes + q]);
+        any = g[Fc8w::kind] == 0 && g[Fc8w::mat] > 0 && g[Fc8w::nodes] > 0 && deck.ruleleft(Leftkind::shell8, r, c);
+        return !any;
+      });
+    if (any) return true;
+  }
   if (deck.pyramids)
     mesh.forbricks8([&](hxint, const Brick8& b) {
       if (!any && b.mat >= 1 && b.nodes[0] > 0) {
@@ -262,8 +381,10 @@ bool leavesany(const Mergedmesh& mesh, const Deckforms& deck) {
 }
 
 // The attached rules of the codes whose bricks of one shape take either
-// form by their material.
+// form by their material, and of the codes that leave out elements of
+// shapes they have no element for.
 Partialfn partials[outcodemax + 1] = {};
+Leftrule shapelefts[outcodemax + 1] = {};
 
 }  // namespace
 
@@ -271,11 +392,15 @@ void attachpartial(Outcode c, Partialfn f) {
   if (codenum(c) >= 0 && codenum(c) <= outcodemax) partials[codenum(c)] = f;
 }
 
+void attachleftrule(Outcode c, Leftrule f) {
+  if (codenum(c) >= 0 && codenum(c) <= outcodemax) shapelefts[codenum(c)] = f;
+}
+
 Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
   Centreless c;
   const Capset& caps = desc.caps;
   const Mergedcounts& n = mesh.counts;
-  Deckforms deck{mesh, nullptr, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  Deckforms deck{.mesh = mesh};
   deck.tri = mesh.elemkind == 3;
   deck.lower = caps.has(Cap::brick20form);
   deck.truesolid = caps.has(Cap::hex27form);
@@ -289,33 +414,52 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
   // of a deck that writes no shell of its own form.
   deck.shells = deck.tri && n.nshell8 > 0 && !caps.has(Cap::linearshells) &&
                 (deck.lower || deck.truesolid || deck.shell9);
+  // The kinds it takes no form of: those the dispatcher says it leaves out
+  // (output/quadleft) and the 8-node shells of a deck that says so itself.
+  // (A deck of block grids, or of no node list, holds no node that none of
+  // its elements holds, whatever it leaves out.)
+  if (!caps.has(Cap::blockfiles) && !caps.has(Cap::nonodelist)) {
+    const bool alone = caps.has(Cap::solidsonly), shellsalone = caps.has(Cap::shellsonly);
+    deck.bricks8 = !shellsalone;
+    deck.bricks20 = !caps.has(Cap::linearsolids) && !alone && !shellsalone;
+    deck.shells4 = !alone;
+    deck.shells8 = !caps.has(Cap::linearshells) && !caps.has(Cap::noshells8) && !alone && !shellsalone;
+    deck.beams = !alone && !shellsalone && !caps.has(Cap::nobeams);
+    deck.beams3 = caps.has(Cap::beams3);
+    deck.welds = caps.has(Cap::spotwelds);
+    deck.rule = shapelefts[codenum(desc.code)];
+  }
   const bool bricks = (deck.tri && n.nbrick20 > 0 && (deck.lower || deck.truesolid || deck.tet10)) ||
                       (deck.pyramids && n.nbrick8 + n.nbrick20 > 0);
-  if (!bricks && !deck.shells) return c;
+  if (!bricks && !deck.shells && !deck.kindsleft(n) && deck.rule == nullptr) return c;
   if (const Partialfn f = partials[codenum(desc.code)]; f != nullptr && deck.tri && deck.truesolid) {
     deck.partial.assign(static_cast<std::size_t>(std::max<hxint>(mesh.mats.count, 0)) + 1, 0);
     for (hxint m = 1; m <= mesh.mats.count; ++m) deck.partial[static_cast<std::size_t>(m)] = f(mesh, m) ? 1 : 0;
   }
+  // The coordinates of the shape analysis (and of a rule's).
+  std::vector<hxint> table;
+  const std::span<const hxint> slots = outslots(mesh.nodes, table);
+  const Outslotxyz xyz(mesh.nodes, slots);
+  deck.xyz = &xyz;
+  deck.flat = deck.rule != nullptr && flatslots(mesh.nodes, slots);
   // A deck whose elements all keep their nodes leaves none out: asked of
   // their corners alone first, as nearly always (a deck of the 20-node form
   // of 27-node bricks finds its first brick that leaves its centres).
   if (!leavesany(mesh, deck)) return c;
-  // The coordinates of the shape analysis, made only now.
-  std::vector<hxint> table;
-  const Outslotxyz xyz(mesh.nodes, outslots(mesh.nodes, table));
-  deck.xyz = &xyz;
   Marks m{mesh, std::vector<std::uint8_t>(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)) + 1, 0)};
   // Each element's nodes as the deck writes it marked, and the centres of
   // those written without them; the form of each kept, and counted for the
   // warning, which counts an element that lost a centre no other element
   // holds: where some centre is held, those elements are read again.
+  // (The 4-node shells and the beams of a deck that leaves them out are
+  // marked with them, the others held as markheld marks them.)
   std::vector<Lowform> brickforms(static_cast<std::size_t>(std::max<hxint>(n.brick20recs, 0)), none);
-  std::vector<Lowform> shellforms(static_cast<std::size_t>(deck.shells ? std::max<hxint>(n.face8recs, 0) : 0), none);
-  mesh.forbricks8([&](hxint, const Brick8& b) {
-    if (deck.pyramid8(m, b)) ++c.pyramids;
+  std::vector<Lowform> shellforms(static_cast<std::size_t>(std::max<hxint>(n.face8recs, 0)), none);
+  mesh.forbricks8([&](hxint r, const Brick8& b) {
+    if (deck.brick8(m, r, b, c.shapeleft)) ++c.pyramids;
   });
   eachrecord(mesh, true, [&](hxint r, const hxint* rec) {
-    const Lowform form = deck.brick(m, rec);
+    const Lowform form = deck.brick(m, r, rec, c.shapeleft);
     brickforms[static_cast<std::size_t>(r - 1)] = form;
     if (form == pyramid) ++c.pyramids;
     if (form >= whole) return true;
@@ -323,24 +467,43 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
     ++c.lost[form];
     return true;
   });
-  if (deck.shells)
-    eachrecord(mesh, false, [&](hxint r, const hxint* f) {
-      const Lowform form = deck.shell(m, f);
-      shellforms[static_cast<std::size_t>(r - 1)] = form;
-      if (form >= whole) return true;
-      m.mark(f[8], lost);
-      ++c.lost[form];
-      return true;
-    });
+  eachrecord(mesh, false, [&](hxint r, const hxint* f) {
+    if (f[Fc8w::kind] != 0 || f[Fc8w::mat] <= 0 || f[Fc8w::nodes] <= 0) return true;
+    Lowform form = deck.shell(m, r, f, c.shapeleft);
+    // (A deck of no lower form of its own keeps a 9-node shell's centre.)
+    if (form < whole && !deck.shells) {
+      m.mark(f[8], held);
+      form = whole;
+    }
+    shellforms[static_cast<std::size_t>(r - 1)] = form;
+    if (form >= whole) return true;
+    m.mark(f[8], lost);
+    ++c.lost[form];
+    return true;
+  });
+  hxint f4[17];
+  for (hxint r = 1; n.nshell4 > 0 && r <= n.face4recs; ++r) {
+    mesh.face4(r, f4);
+    if (shell4face(f4)) deck.shell4(m, r, f4, c.shapeleft);
+  }
+  // (The beams and spot welds of a deck that may leave them out are
+  // marked at once.)
+  const bool heldfirst = (n.nbeam2 + n.nbeam3 > 0 && (!deck.beams || deck.rule != nullptr)) ||
+                         (!deck.beams3 && n.nbeam3 > 0) || (!deck.welds && !mesh.spotwelds.empty());
+  if (heldfirst) markheld(m, deck, c.beamsleft, c.beams3left);
   bool any = false;
   for (const std::uint8_t a : m.at) any = any || leftout(a);
   if (!any) {
-    // Nothing left out: a pyramid's nodes all held by other elements.
+    // Nothing left out: the nodes of the elements left out all held by
+    // others.
     Centreless none;
     none.pyramids = c.pyramids;
+    std::copy(std::begin(c.shapeleft), std::end(c.shapeleft), std::begin(none.shapeleft));
+    none.beamsleft = c.beamsleft;
+    none.beams3left = c.beams3left;
     return none;
   }
-  markheld(m);
+  if (!heldfirst) markheld(m, deck, c.beamsleft, c.beams3left);
   bool shared = false;
   for (const std::uint8_t a : m.at) shared = shared || ((a & lost) != 0 && (a & held) != 0);
   if (shared) {
@@ -365,15 +528,15 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
     mesh.nodecond(r, nc);
     if (!isnoderecord(nc[Ncw::kind], nc[Ncw::node])) continue;
     const std::uint8_t a = m.of(nc[Ncw::node]);
-    if (leftout(a)) ++((a & lost) != 0 ? c.conds : c.goneconds);
+    if (leftout(a)) ++((a & lost) != 0 ? c.conds : (a & gone) != 0 ? c.goneconds : c.leftconds);
   }
   // The merged numbers closed up over the nodes left out, in their order;
   // a centre lost counted as such, the other nodes of a pyramid left out
-  // apart.
+  // apart, and those of the other elements left out.
   std::vector<hxint> renum(m.at.size(), 0);
   for (std::size_t k = 1; k < m.at.size(); ++k) {
-    if (leftout(m.at[k])) {
-      ++((m.at[k] & lost) != 0 ? c.nodes : c.gonenodes);
+    if (const std::uint8_t a = m.at[k]; leftout(a)) {
+      ++((a & lost) != 0 ? c.nodes : (a & gone) != 0 ? c.gonenodes : c.leftnodes);
       continue;
     }
     renum[k] = ++c.nmerged;
@@ -396,7 +559,7 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
 }
 
 void centrelessview(Mergedmesh& view, const Centreless& c) {
-  if (c.nodes + c.gonenodes <= 0) return;
+  if (c.nodes + c.gonenodes + c.leftnodes <= 0) return;
   view.nodes.mergeds = c.mergeds;
   view.nodes.firsts = c.firsts;
   view.nodes.nmerged = c.nmerged;
@@ -438,6 +601,26 @@ void centrelesswarn(const Codedesc& desc, const Centreless& c) {
               " that no other element holds " + (c.gonenodes == 1 ? "is" : "are") + " left out" + conds(c.goneconds);
     putmsgtext(text);
   }
+  if (c.shapeleft[0] + c.shapeleft[1] > 0) {
+    std::string what;
+    if (c.shapeleft[0] > 0) what = count(c.shapeleft[0], "collapsed brick", "collapsed bricks");
+    if (c.shapeleft[1] > 0) what += (what.empty() ? "" : " and ") + count(c.shapeleft[1], "collapsed shell", "collapsed shells");
+    putmsgtext(" warning - " + what + (c.shapeleft[0] + c.shapeleft[1] == 1 ? " is" : " are") + " not in the " +
+               std::string(desc.title) + deck + ", which has no element of " +
+               (c.shapeleft[0] + c.shapeleft[1] == 1 ? "its shape" : "their shapes"));
+  }
+  if (c.beams3left > 0)
+    putmsgtext(" warning - " + count(c.beams3left, "3-node beam is", "3-node beams are") + " not in the " +
+               std::string(desc.title) + deck + ", which takes 2-node beams only");
+  if (c.beamsleft > 0)
+    putmsgtext(" warning - " + count(c.beamsleft, "beam is", "beams are") + " not in the " + std::string(desc.title) + deck +
+               ", which has no element for " + (c.beamsleft == 1 ? "it" : "them"));
+  // The nodes of the other elements left out (said where they are, by
+  // the dispatcher, their writer or the warning above) that no element of
+  // the deck holds.
+  if (c.leftnodes > 0)
+    putmsgtext(" warning - " + count(c.leftnodes, "node", "nodes") + " that only elements not in the " + std::string(desc.title) +
+               deck + " hold " + (c.leftnodes == 1 ? "is" : "are") + " left out of it" + conds(c.leftconds));
 }
 
 }  // namespace hx

@@ -5,20 +5,28 @@
 // shells) writes so where they collapsed (Cap::hex27form, Cap::tet10form,
 // Cap::shell9form: a wedge, pyramid or tetrahedron of 15, 13 or 10 nodes,
 // a 6-node triangle) or where their material's element type has no 27-node
-// form (attachpartial), and the nodes of the bricks collapsed to pyramids
-// that a deck leaves out (Cap::nopyramids). The dispatcher makes the
+// form (attachpartial), the nodes of the bricks collapsed to pyramids that
+// a deck leaves out (Cap::nopyramids), and those of every other element a
+// deck leaves out: of a kind it takes in no form (Cap::linearsolids,
+// linearshells, solidsonly, shellsonly, noshells8: the bricks, shells,
+// beams its writer or the dispatcher says it leaves out) or of a shape it
+// has no element for (a shell collapsed to a line, a collapsed brick, by the
+// rule its code attaches: attachshapeleft). The dispatcher makes the
 // writer's view without them: the merged numbers closed up over the nodes
 // that no element of the deck holds, so that the deck numbers no node that
 // none of its elements uses and none of its elements names a node it
 // lacks; a condition on such a node is left out with it (the writers pass
 // over a node outside the mesh) and counted, and one warning after the
 // writer says how many elements lost their centre nodes, another how many
-// pyramids are not in the deck and the nodes that went with them.
+// pyramids are not in the deck and the nodes that went with them, another
+// how many collapsed elements of no form of the deck, another how many
+// nodes went with the other elements left out.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "core/brickshape.h"
 #include "core/codetable.h"
 #include "core/mergedmesh.h"
 #include "core/outcode.h"
@@ -40,7 +48,32 @@ struct Centreless {
   hxint pyramids = 0;            // the bricks collapsed to pyramids that the deck leaves out
   hxint gonenodes = 0;           // their nodes left out (but the centres counted above)
   hxint goneconds = 0;           // the nodal conditions on those
+  hxint shapeleft[2] = {};       // the bricks and the shells of a shape the deck has no element for
+  hxint beamsleft = 0;           // the beams its rule leaves out
+  hxint beams3left = 0;          // the 3-node beams of a deck that takes 2-node ones only
+  hxint leftnodes = 0;           // the nodes of the other elements left out (but those above)
+  hxint leftconds = 0;           // the nodal conditions on those
 };
+
+// The elements a code's rule judges, and the rule: whether the deck leaves
+// out the element of that kind, its record (from 1, in its kind's file),
+// its corners (8 of a brick, 4 of a shell, 2 of a beam) as merged numbers
+// at the coordinates of xyz; asked of a brick or a shell of collapsed
+// corners only (a shape the deck may have no element for), of every beam
+// (its data, a section, may be one the deck has no card for). A code whose
+// writer leaves out elements so attaches the rule its writer follows
+// (output/hooks).
+enum class Leftkind { brick8, brick20, shell4, shell8, beam2, beam3 };
+struct Leftelem {
+  const Mergedmesh& mesh;
+  Leftkind kind;
+  hxint record;
+  const hxint* corners;
+  const Nodexyz& xyz;
+  bool flat;  // every node of the mesh in z = 0 (within the zero tolerance): a deck may be two-dimensional
+};
+using Leftrule = bool (*)(const Leftelem& e);
+void attachleftrule(Outcode c, Leftrule f);
 
 // Whether a deck of Cap::hex27form writes the 27-node bricks of material
 // mat of eight distinct corners in their 20-node form, where it writes
@@ -49,13 +82,14 @@ struct Centreless {
 using Partialfn = bool (*)(const Mergedmesh& mesh, hxint mat);
 void attachpartial(Outcode c, Partialfn f);
 
-// The nodes of the mesh's 27-node bricks and 9-node shells, and of its
-// pyramids, that no element of the deck holds, as the code writes them
-// (Cap::brick20form: in their lower forms; Cap::hex27form, with
-// Cap::shell9form: whole where they keep their shapes; Cap::tet10form:
-// whole but a tetrahedron; Cap::nopyramids: a pyramid not at all); nodes
-// and gonenodes 0 when there are none or the code is of no such kind
-// (nothing else is filled then, but the pyramids left out).
+// The nodes of the mesh's 27-node bricks and 9-node shells, of its
+// pyramids and of the other elements the deck leaves out, that no element
+// of the deck holds, as the code writes them (Cap::brick20form: in their
+// lower forms; Cap::hex27form, with Cap::shell9form: whole where they keep
+// their shapes; Cap::tet10form: whole but a tetrahedron; Cap::nopyramids: a
+// pyramid not at all; the kinds and shapes it takes no form of not at all);
+// nodes, gonenodes and leftnodes 0 when there are none or the code is of no
+// such kind (nothing else is filled then, but the elements left out).
 Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc);
 // The view without them: its numbers are c's (c lives while the view does).
 void centrelessview(Mergedmesh& view, const Centreless& c);

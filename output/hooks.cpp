@@ -13,6 +13,7 @@
 #include "output/cardtext.h"
 #include "output/centrenodes.h"
 #include "output/cfx4/cfxgrid.h"
+#include "output/cosim/cosimmesh.h"
 #include "output/cosim/cosimwrite.h"
 #include "output/degen.h"
 #include "output/cfd/cf3d.h"
@@ -37,13 +38,16 @@
 #include "output/lsdyna/dynaindeck.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/setcards.h"
+#include "output/marc/marcbeams.h"
 #include "output/marc/marcdeck.h"
+#include "output/nastran/nasbeams.h"
 #include "output/nastran/nasdeck.h"
 #include "output/mpact/mpact.h"
 #include "output/mpact/mpacta.h"
 #include "output/nekton/nek5000.h"
 #include "output/nekton/nekton.h"
 #include "output/nenastran/nendeck.h"
+#include "output/nenastran/nensections.h"
 #include "output/neutral/neutdeck.h"
 #include "output/nike/nkdeck.h"
 #include "output/outfiles.h"
@@ -52,6 +56,7 @@
 #include "output/smalldecks/autodyn.h"
 #include "output/smalldecks/gemini.h"
 #include "output/smalldecks/icfep.h"
+#include "output/sap2000/sapentities.h"
 #include "output/sap2000/sapwrite.h"
 #include "output/smalldecks/poly3d.h"
 #include "output/symmtab.h"
@@ -125,6 +130,16 @@ void outputhooks() {
   attachwriter(Outcode::cosim, cosimwrite);
   attachwriter(Outcode::mpacta, wrtmpacta);
   attachwriter(Outcode::mpact, wrtmpact);
+  // The elements of shapes a deck has no element for, which its writer
+  // leaves out: their nodes go with them.
+  attachleftrule(Outcode::mpact, mpactleft);
+  attachleftrule(Outcode::mpacta, mpactaleft);
+  attachleftrule(Outcode::exodus, exoshapeleft);
+  attachleftrule(Outcode::icfep, icfepshapeleft);
+  attachleftrule(Outcode::sap2000, sapshapeleft);
+  attachleftrule(Outcode::nastran, nasbeamleft);
+  attachleftrule(Outcode::nenastran, nenbeamleft);
+  attachleftrule(Outcode::marc, marcbeamleft);
   attachwriter(Outcode::sap2000, sapwrite);
 }
 

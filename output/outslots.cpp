@@ -2,8 +2,10 @@
 #include "output/outslots.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/textfmt.h"
+#include "input/coordsys.h"
 #include "input/message.h"
 #include "output/writersvc.h"
 
@@ -21,6 +23,12 @@ std::span<const hxint> outslots(const Mergednodes& nodes, std::vector<hxint>& ta
     table.push_back(k);
   }
   return table;
+}
+
+bool flatslots(const Mergednodes& nodes, std::span<const hxint> slots) {
+  bool flat = !slots.empty();
+  for (const hxint s : slots) flat = flat && std::fabs(nodes.z(s)) <= coordtol.zerotol;
+  return flat;
 }
 
 bool orientbrick8(const Mergedmesh& mesh, hxint record, const Brick8& b, const Nodexyz& xyz, hxint nd[8]) {

@@ -31,6 +31,10 @@ struct Outslotxyz final : Nodexyz {
   std::span<const hxint> slots;
 };
 
+// Whether every written node of slots lies in the plane z = 0, within the
+// zero tolerance ("ztol"): a deck that may be two-dimensional (no node: not).
+bool flatslots(const Mergednodes& nodes, std::span<const hxint> slots);
+
 // An 8-node brick record of eight distinct corners nd (written numbers) as
 // the brick file gives it back: its layers exchanged in nd where it is
 // turned over, by the gathering's measure where that holds for its nodes,

@@ -53,7 +53,7 @@ std::string allleft(const Mergedmesh& mesh, const Quadleft& q) {
 std::string takes(const Codedesc& desc, const Quadleft& q) {
   if (desc.caps.has(Cap::solidsonly)) return "8-node bricks only";
   if (desc.caps.has(Cap::shellsonly)) return "4-node shells only";
-  if (q.solids > 0 && q.shells > 0) return "8-node bricks and 4-node shells only";
+  if ((q.solids > 0 && q.shells > 0) || (desc.caps.has(Cap::nobeams) && q.beams > 0)) return "8-node bricks and 4-node shells only";
   return q.solids > 0 ? "8-node bricks only" : "4-node shells only";
 }
 
@@ -82,6 +82,7 @@ Quadleft quadleft(const Mergedmesh& mesh, const Codedesc& desc) {
     q.beams = c.nbeam2 + c.nbeam3;
     q.points = c.npoint;
   }
+  if (desc.caps.has(Cap::nobeams)) q.beams = c.nbeam2 + c.nbeam3;
   const hxint elements = c.nbrick8 + c.nbrick20 + c.nshell4 + c.nshell8 + c.nbeam2 + c.nbeam3 + c.npoint;
   const hxint left = q.solids + q.shells + q.shells8 + q.shells4 + q.beams + q.points;
   // A deck of bricks alone has nothing to hold without one: its file would

@@ -92,6 +92,11 @@ void uncarriedinterfaces(std::string_view deck, bool (*carried)(hxint type)) {
   }
 }
 
+std::string warnnode(hxint merged, hxint number, int width) {
+  if (merged > 0) return msgi(number, width);
+  return std::string(static_cast<std::size_t>(std::max(width - 4, 0)), ' ') + "none";
+}
+
 std::string unpackname8(const hxint* words, hxint n) {
   char name[9] = {};
   hxint chars = 8;

@@ -54,6 +54,11 @@ inline bool setlabel(const char* name8, bool (*desc)(const char*, char*)) {
   std::string text;
   return setlabel(name8, desc, text);
 }
+// A node that a warning of an element the deck leaves out names: its deck
+// number right-aligned in width columns (wider where it needs more), or
+// "none" there for a node that went with the element (merged number 0: no
+// element of the deck holds it).
+std::string warnnode(hxint merged, hxint number, int width);
 // The velocity of the point x under part p's initial velocity: the
 // translational velocity plus the rotation vector crossed with the point's
 // offset from the axis (a coordinate of 3.16e18 counting as 0); 0 when no

@@ -47,5 +47,5 @@ hx_feread_test(cosim-shapes --expect structures=3 --expect records:TETRA4=1 --ex
 hx_feread_test(cosim-quadratic --expect structures=3 --expect records:HEXA27=2 --expect records:SHELL9=1
                --expect records:SHELL6=1)
 hx_feread_test(cosim-alltets --expect elements=10 --expect records:TETRA4=10 --expect topo:FaceElFace=10)
-hx_feread_test(sap2000-shapes --expect nodes=31 --expect elements=8 --expect type:wedge=1 --expect type:tetra=1)
+hx_feread_test(sap2000-shapes --expect nodes=29 --expect elements=8 --expect type:wedge=1 --expect type:tetra=1)
 hx_feread_test(sap2000-two-blocks --expect nodes=45 --expect elements=16)

@@ -1,6 +1,7 @@
 // The CF3D file: see cf3d.h.
 #include "output/cfd/cf3d.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <string>
@@ -66,7 +67,9 @@ void wrtcf3d(const Mergedmesh& mesh, Deck& deck) {
         hxint c[8];
         for (int q = 0; q < 8; ++q) c[q] = nd.merged(b.nodes[q]);
         hxint out[20], flipped = 0;
-        const hxint shape = brickdegen(xyz, c, 1, out, flipped);
+        // A brick of a node the file does not hold is a pyramid, left out
+        // with its nodes (the dispatcher's view).
+        const hxint shape = std::find(c, c + 8, hxint{0}) != c + 8 ? 5 : brickdegen(xyz, c, 1, out, flipped);
         // Of no shape (an edge drawn to a point): its corners, the right
         // way out.
         if (shape == 0) (void)brickformturn(xyz, c);

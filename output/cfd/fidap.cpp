@@ -1,6 +1,7 @@
 // The FIDAP neutral file: see fidap.h.
 #include "output/cfd/fidap.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -42,6 +43,9 @@ hxint fidapnodes(const Mergednodes& nd, const Firstxyz& xyz, const Brick8& b, hx
   hxint c[8];
   for (int q = 0; q < 8; ++q) c[q] = nd.merged(b.nodes[q]);
   hxint out[20], flipped = 0;
+  // A brick of a node the file does not hold is a pyramid, left out with
+  // its nodes (the dispatcher's view).
+  if (std::find(c, c + 8, hxint{0}) != c + 8) return 5;
   const hxint shape = brickdegen(xyz, c, 1, out, flipped);
   // Of no shape (an edge drawn to a point): its corners, the right way out.
   if (shape == 0) (void)brickformturn(xyz, c);

@@ -31,6 +31,26 @@ constexpr int word27[27] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 
 
 }  // namespace
 
+Cosimtype cosimshell8(const hxint c[4]) {
+  hxint u[4];
+  const int k = distinct(c, 4, u);
+  if (k == 4) return Cosimtype::shell9;
+  if (k == 3 && (c[0] == c[1] || c[1] == c[2] || c[2] == c[3] || c[3] == c[0])) return Cosimtype::shell6;
+  return Cosimtype::none;
+}
+
+bool cosimtetra4(const Nodexyz& xyz, const hxint nd[8]) {
+  hxint out[20], flipped = 0;
+  return brickdegen(xyz, nd, 1, out, flipped) == 4;
+}
+
+bool mpactleft(const Leftelem& e) {
+  if (e.kind == Leftkind::brick8) return !cosimtetra4(e.xyz, e.corners);
+  return mpactaleft(e);
+}
+
+bool mpactaleft(const Leftelem& e) { return e.kind == Leftkind::shell8 && cosimshell8(e.corners) == Cosimtype::none; }
+
 void Cosimmesh::Newxyz::at(hxint m, double p[3]) const {
   const hxint i = cm.oldnum(m);
   for (int a = 0; a < 3; ++a) p[a] = i > 0 ? cm.mesh().nodes.coord(i, a) : 0.0;
@@ -78,8 +98,7 @@ Cosimelem Cosimmesh::brick8(hxint rec, const Brick8& b) const {
     e.type = Cosimtype::hexa8;
     return e;
   }
-  hxint out[20], flipped = 0;
-  if (brickdegen(xyz, nd, 1, out, flipped) == 4) e.type = Cosimtype::tetra4;
+  if (cosimtetra4(xyz, nd)) e.type = Cosimtype::tetra4;
   else e.warn = Cosimwarn::solid;
   // A deck that writes it as a brick all the same (MPACTA's) writes it the
   // right way out.
@@ -182,16 +201,10 @@ void Cosimmesh::classify() {
       e.rec = static_cast<std::int32_t>(r);
       e.pos = ++pos;
       e.kind = Cosimkind::shell8;
-      hxint cn[4], u[4];
+      hxint cn[4];
       for (int q = 0; q < 4; ++q) cn[q] = f[q] != 0 ? newnum(f[q]) : 0;
-      const int k = distinct(cn, 4, u);
-      if (k == 4) {
-        e.type = Cosimtype::shell9;
-      } else if (k == 3 && (cn[0] == cn[1] || cn[1] == cn[2] || cn[2] == cn[3] || cn[3] == cn[0])) {
-        e.type = Cosimtype::shell6;
-      } else {
-        e.warn = Cosimwarn::shell;
-      }
+      e.type = cosimshell8(cn);
+      if (e.type == Cosimtype::none) e.warn = Cosimwarn::shell;
       add(e, f[Fc8w::mat]);
     }
   }

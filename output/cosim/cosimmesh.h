@@ -16,6 +16,7 @@
 #include "core/brickshape.h"
 #include "core/mergedmesh.h"
 #include "core/types.h"
+#include "output/centrenodes.h"
 
 namespace hx {
 
@@ -26,6 +27,22 @@ enum class Cosimkind : std::uint8_t { brick8, brick20, shell4, shell8, beam2, be
 // Why an element is reported: no warning, a solid, a shell, a beam with a
 // node number of 0 or less, a beam whose nodes are not all different.
 enum class Cosimwarn : std::uint8_t { none, solid, shell, beaminvalid, beamdegen };
+
+// The record of an 8-node face of corners c (numbers; 0 for none): SHELL9
+// of four distinct corners, SHELL6 of three with two adjacent ones the
+// same, none of any other (two opposite ones the same, or two corners at
+// most: its warning).
+Cosimtype cosimshell8(const hxint c[4]);
+// Whether an 8-node brick of corners nd that are not eight distinct
+// numbers is a tetrahedron (a TETRA4; MPACT and COSIM write no record of
+// another, MPACTA a HEXA8 all the same).
+bool cosimtetra4(const Nodexyz& xyz, const hxint nd[8]);
+// The elements that the MPACT decks leave out, whose nodes the ".fe" file
+// would hold all the same (attachleftrule; the COSIM files hold the nodes
+// of their records alone): MPACT's, the 8-node bricks that are no
+// tetrahedron and the 8-node faces of no record; MPACTA's, those faces.
+bool mpactleft(const Leftelem& e);
+bool mpactaleft(const Leftelem& e);
 
 struct Cosimelem {
   std::int32_t rec = 0;  // its record in its file (from 1)

@@ -85,6 +85,15 @@ Exoelem exobrick8(const Exodeck& d, hxint r, const Brick8& b) {
   return e;
 }
 
+bool exoshapeleft(const Leftelem& e) { return exoshellleft(e.kind == Leftkind::shell8, e.kind == Leftkind::shell4, e.corners); }
+
+bool exoshellleft(bool eight, bool four, const hxint c[4]) {
+  if (!eight && !four) return false;
+  hxint u[4];
+  const int n = distinct4(c, u);
+  return n < 3 || (eight && n == 3 && (c[0] == c[2] || c[1] == c[3]));
+}
+
 Exoelem exoshell4(const Exodeck& d, const hxint* f) {
   Exoelem e;
   if (f[Fc4w::mat] <= 0 || f[Fc4w::nodes] <= 0) return e;
@@ -155,6 +164,7 @@ Exoelem exoshell8(const Exodeck& d, const hxint* f) {
   hxint nd[8], u[4];
   for (int v = 0; v < 8; ++v) nd[v] = d.mesh.nodes.merged(f[Fc8w::nodes + v]);
   const int n = distinct4(nd, u);
+  if (exoshellleft(true, false, nd)) return e;
   if (n == 4 && d.mesh.elemkind == 3 && f[8] != 0) {
     // A 9-node shell: its centre after the mid-sides.
     hxint nine[9];

@@ -16,6 +16,7 @@
 #include "core/deck.h"
 #include "core/mergedmesh.h"
 #include "core/types.h"
+#include "output/centrenodes.h"
 #include "output/outslots.h"
 
 namespace hx {
@@ -76,6 +77,13 @@ Exoelem exoshell4(const Exodeck& d, const hxint* f);
 Exoelem exobeam(const Exodeck& d, const hxint* b);
 Exoelem exobrick20(const Exodeck& d, const hxint* rec);
 Exoelem exoshell8(const Exodeck& d, const hxint* f);
+// The shells the file has no element for (attachleftrule): of fewer than
+// three distinct corners, and an 8-node one of three, two across a
+// diagonal (a triangle of no area).
+bool exoshapeleft(const Leftelem& e);
+// The same of the 4 corners c (merged numbers) of an 8-node (eight) or a
+// 4-node (four) shell.
+bool exoshellleft(bool eight, bool four, const hxint c[4]);
 
 // The EXODUS number of an element by its file's place (0: none written).
 hxint exonumber(const Exodeck& d, const Exoelem& e, const std::vector<std::int32_t>& at, hxint index);

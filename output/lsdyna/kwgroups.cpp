@@ -86,7 +86,6 @@ bool kwwritesface(const Mergedmesh& view, const Facecond& c) {
 
 void kwunwritten() {
   const Mergedmesh& view = deckmesh();
-  leftoutwarn(view.counts.nbeam3, "3-node beam elements", nocard);
   nodecondsleftout(view, kwwrites, kwwhy);
   std::map<hxint, hxint, std::greater<>> faces;
   forfaceconds(view, [&](const Facecond& c) {

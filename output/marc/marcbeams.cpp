@@ -14,6 +14,7 @@
 #include "output/marc/marcdeck.h"
 #include "output/realint.h"
 #include "output/writers.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -33,29 +34,29 @@ std::string r10(double v) {
 // What the beam writers make of a beam record.
 enum class Beamis { nonodes, nosection, illegal, written };
 
+// What 2-node beam record r is, its words into m.
+Beamis beamis(const Mergedmesh& mesh, hxint r, Marcbeam& m) {
+  const Beamrec b = beamrec(mesh, 2, r);
+  m.rec = r;
+  m.mat = b.i(4);
+  m.sect = b.i(22);
+  m.onode = b.i(3) > 0 ? b.i(3) : 0;
+  for (int k = 0; k < 3; ++k) m.orient[k] = b.r(18 + k);
+  if (b.i(1) == 0 || b.i(2) == 0 || m.mat <= 0) return Beamis::nonodes;
+  m.a = mesh.nodes.merged(b.i(1));
+  m.b = mesh.nodes.merged(b.i(2));
+  if (m.sect < 1 || m.sect > mesh.nbeamsections) return Beamis::nosection;
+  m.code = marcsectcode(mesh, m.sect);
+  return marcbeamtype(m.code) == 0 ? Beamis::illegal : Beamis::written;
+}
+
 // Calls f(what, beam) for each 2-node beam record in order.
 template <class F>
 void eachbeam(const Mergedmesh& mesh, F&& f) {
   for (hxint r = 1; r <= mesh.counts.nbeam2 && deckstate.failed == 0; ++r) {
-    const Beamrec b = beamrec(mesh, 2, r);
     Marcbeam m;
-    m.rec = r;
-    m.mat = b.i(4);
-    m.sect = b.i(22);
-    m.onode = b.i(3) > 0 ? b.i(3) : 0;
-    for (int k = 0; k < 3; ++k) m.orient[k] = b.r(18 + k);
-    if (b.i(1) == 0 || b.i(2) == 0 || m.mat <= 0) {
-      f(Beamis::nonodes, m);
-      continue;
-    }
-    m.a = mesh.nodes.merged(b.i(1));
-    m.b = mesh.nodes.merged(b.i(2));
-    if (m.sect < 1 || m.sect > mesh.nbeamsections) {
-      f(Beamis::nosection, m);
-      continue;
-    }
-    m.code = marcsectcode(mesh, m.sect);
-    f(marcbeamtype(m.code) == 0 ? Beamis::illegal : Beamis::written, m);
+    const Beamis what = beamis(mesh, r, m);
+    f(what, m);
   }
 }
 
@@ -130,6 +131,11 @@ std::vector<Marcbeam> marcbeamsof(const Mergedmesh& mesh) {
   return out;
 }
 
+bool marcbeamleft(const Leftelem& e) {
+  Marcbeam m;
+  return e.kind == Leftkind::beam3 || (e.kind == Leftkind::beam2 && beamis(e.mesh, e.record, m) != Beamis::written);
+}
+
 std::vector<hxint> marcbeamsect(const Mergedmesh& mesh) {
   std::vector<hxint> nums(static_cast<std::size_t>(std::max<hxint>(mesh.nbeamsections, 0)), 0);
   if (mesh.counts.nbeam2 <= 0) return nums;
@@ -188,13 +194,14 @@ void marcbeamconn(const Mergedmesh& mesh, const std::vector<Marcbeam>&, const st
   const hxint off = idoffsets.nodes;
   eachbeam(mesh, [&](Beamis what, const Marcbeam& b) {
     const hxint a = b.a + off, bb = b.b + off;
+    const std::string ends = warnnode(b.a, a, 8) + " to " + warnnode(b.b, bb, 8);
     switch (what) {
       case Beamis::nonodes: ++n; return;
       case Beamis::nosection:
-        w.warn(" warning - beam nodes " + msgi(a, 8) + " to " + msgi(bb, 8) + " - cross section not selected");
+        w.warn(" warning - beam nodes " + ends + " - cross section not selected");
         return;
       case Beamis::illegal:
-        w.warn(" warning - beam nodes " + msgi(a, 8) + " to " + msgi(bb, 8) + " - illegal cross section");
+        w.warn(" warning - beam nodes " + ends + " - illegal cross section");
         return;
       case Beamis::written: break;
     }

@@ -7,6 +7,7 @@
 
 #include "core/mergedmesh.h"
 #include "core/types.h"
+#include "output/centrenodes.h"
 
 namespace hx {
 
@@ -25,6 +26,10 @@ struct Marcbeam {
 hxint marcsectcode(const Mergedmesh& mesh, hxint s);
 // The element type of MARC section code c, 0 for a code that is none.
 hxint marcbeamtype(hxint c);
+// The beams the deck leaves out (attachleftrule): the 3-node ones, and a
+// 2-node one of no section, or of one of no MARC element type (each
+// warned of).
+bool marcbeamleft(const Leftelem& e);
 // The written beams in record order.
 std::vector<Marcbeam> marcbeamsof(const Mergedmesh& mesh);
 // The BEAM SECT block; the number of each section in it (0: not written),

@@ -783,8 +783,6 @@ void marcdeck(const Mergedmesh& given, Deck& deck) {
   fixeddisp(mesh);
   if (deckstate.failed == 0) marcsprings(mesh);
   deckput("END POSITION");
-  if (mesh.counts.nbeam3 > 0)
-    putmsgtext(" warning - the MARC deck has no 3-node beams: " + std::to_string(mesh.counts.nbeam3) + " left out");
 }
 
 std::string marcints5(const hxint* v, std::size_t n) {

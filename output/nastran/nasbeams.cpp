@@ -11,6 +11,7 @@
 #include "output/beamrecs.h"
 #include "output/cardtext.h"
 #include "output/writers.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -22,8 +23,11 @@ bool given(const Beamrec& b, int nodes) {
   return nodes == 2 ? b.i(1) != 0 && b.i(2) != 0 && b.i(4) > 0 : b.i(1) != 0 && b.middle != 0 && b.i(2) != 0 && b.i(4) > 0;
 }
 
-
-std::string nodes8(hxint a, hxint b) { return fmti(a, 8) + " & " + fmti(b, 8); }
+// The two nodes of a beam by their merged numbers (none for one that went
+// with the beams the deck leaves out).
+std::string nodes8(hxint a, hxint b) {
+  return warnnode(a, a + idoffsets.nodes, 8) + " & " + warnnode(b, b + idoffsets.nodes, 8);
+}
 
 struct Writer {
   Writer(Nasdeck& deck, const Nas1dlists& lists) : d(deck), l(lists) {}
@@ -175,12 +179,11 @@ struct Writer {
     const hxint ga = mesh.nodes.merged(b.i(1)), gb = mesh.nodes.merged(b.i(2));
     const hxint eid = idoffsets.bricks + ++d.elements;
     const hxint sect = b.i(22);
-    const hxint na = ga + idoffsets.nodes, nb = gb + idoffsets.nodes;
-    if (sect > mesh.nbeamsections) return warn.warn(" warning - no 1D property/material between nodes " + nodes8(na, nb));
-    if (sect <= 0) return warn.warn(" warning - wrong 1D property/material between nodes " + nodes8(na, nb));
+    if (sect > mesh.nbeamsections) return warn.warn(" warning - no 1D property/material between nodes " + nodes8(ga, gb));
+    if (sect <= 0) return warn.warn(" warning - wrong 1D property/material between nodes " + nodes8(ga, gb));
     const hxint t = nassecttype(mesh, sect);
     if (t < nastype::beam || t > nastype::tube)
-      return warn.warn(" warning - wrong 1D type between nodes " + nodes8(na, nb));
+      return warn.warn(" warning - wrong 1D type between nodes " + nodes8(ga, gb));
     card(b, t, sect, eid, pidof(b, eid), ga, gb, ga);
   }
 
@@ -194,17 +197,16 @@ struct Writer {
     const Beamrec b = beamrec(mesh, 3, r);
     if (!given(b, 3)) return;
     const hxint ga = mesh.nodes.merged(b.i(1)), gc = mesh.nodes.merged(b.middle), gb = mesh.nodes.merged(b.i(2));
-    const hxint na = ga + idoffsets.nodes, nb = gb + idoffsets.nodes;
     const hxint sect = b.i(22);
     if (sect > mesh.nbeamsections)
-      return warn.warn(" warning - no 1D property/material between nodes " + nodes8(na, gc + idoffsets.nodes) + " & " +
-                      msgi(nb, 8));
+      return warn.warn(" warning - no 1D property/material between nodes " + nodes8(ga, gc) + " & " +
+                       warnnode(gb, gb + idoffsets.nodes, 8));
     const hxint t = sect > 0 ? nassecttype(mesh, sect) : 0;
     const hxint halves = t == nastype::beam3 ? 1 : 2;
     for (hxint h = 0; h < halves; ++h) {
       const hxint eid = idoffsets.bricks + ++d.elements;
       if (sect <= 0) {
-        warn.warn(" warning - wrong 1D property/material between nodes " + nodes8(na, nb));
+        warn.warn(" warning - wrong 1D property/material between nodes " + nodes8(ga, gb));
         continue;
       }
       if (t == nastype::beam3) {
@@ -213,7 +215,7 @@ struct Writer {
         const hxint pid = pidof(b, eid);
         card(b, t, sect, eid, pid, h == 0 ? ga : gc, h == 0 ? gc : gb, ga);
       } else {
-        warn.warn(" warning - wrong 1D type between nodes " + nodes8(na, nb));
+        warn.warn(" warning - wrong 1D type between nodes " + nodes8(ga, gb));
       }
     }
   }
@@ -240,6 +242,11 @@ bool nasbeamwritten(const Mergedmesh& mesh, int nodes, hxint r) {
   if (!given(b, nodes) || sect < 1 || sect > mesh.nbeamsections) return false;
   const hxint t = nassecttype(mesh, sect);
   return (t >= nastype::beam && t <= nastype::tube) || (nodes == 3 && t == nastype::beam3);
+}
+
+bool nasbeamleft(const Leftelem& e) {
+  if (e.kind == Leftkind::beam2) return !nasbeamwritten(e.mesh, 2, e.record);
+  return e.kind == Leftkind::beam3 && (nasbeamfile(e.mesh) != 3 || !nasbeamwritten(e.mesh, 3, e.record));
 }
 
 void nastpinflags(std::array<char, 8>& field, hxint code) {

@@ -9,6 +9,7 @@
 
 #include "core/mergedmesh.h"
 #include "core/types.h"
+#include "output/centrenodes.h"
 #include "output/nastran/nasdeck.h"
 #include "output/nastran/nasprop1d.h"
 
@@ -24,6 +25,9 @@ bool nasbeamwritten(const Mergedmesh& mesh, int nodes, hxint r);
 // Which beam file the 1D cards come from: 2 when the mesh has 2-node beams,
 // 3 when it has only 3-node ones, 0 for none.
 int nasbeamfile(const Mergedmesh& mesh);
+// The beams the deck leaves out (attachleftrule): those that get no card,
+// and the 3-node ones beside 2-node ones.
+bool nasbeamleft(const Leftelem& e);
 
 // The released freedoms of a packed code (six octal digits, the first
 // lowest) right-aligned in the field, the highest first ("      51" for

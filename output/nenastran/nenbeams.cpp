@@ -16,6 +16,7 @@
 #include "output/nenastran/nensections.h"
 #include "output/deckints.h"
 #include "output/nike/nkcards.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -206,6 +207,14 @@ Nenbeamlists nenbeamprop(Nendeck& d) {
   return l;
 }
 
+bool nenbeamleft(const Leftelem& e) {
+  if (e.kind == Leftkind::beam3) return true;
+  if (e.kind != Leftkind::beam2) return false;
+  const Beamrec b = beamrec(e.mesh, 2, e.record);
+  const hxint s = b.i(22);
+  return !livebeam(b) || b.i(4) <= 0 || s < 1 || s > e.mesh.nbeamsections || !decktype(secttype(e.mesh, s));
+}
+
 void nenbeams(Nendeck& d, const Nenbeamlists& l) {
   const Mergedmesh& mesh = d.m();
   if (mesh.counts.nbeam2 <= 0) return;
@@ -222,14 +231,14 @@ void nenbeams(Nendeck& d, const Nenbeamlists& l) {
     const hxint eid = d.nextelement();
     const hxint s = b.i(22);
     if (s < 1 || s > mesh.nbeamsections) {
-      warn(" warning - wrong 1D property/material between nodes " + msgi(ga, 6) + " & " + msgi(gb, 6));
+      warn(" warning - wrong 1D property/material between nodes " + warnnode(mesh.nodes.merged(b.i(1)), ga, 6) + " & " + warnnode(mesh.nodes.merged(b.i(2)), gb, 6));
       continue;
     }
     if (!banner) nenbanner("BEAM ELEMENTS");
     banner = true;
     const hxint type = secttype(mesh, s);
     if (!decktype(type)) {
-      warn(" warning - wrong 1D type between nodes " + msgi(ga, 6) + " & " + msgi(gb, 6));
+      warn(" warning - wrong 1D type between nodes " + warnnode(mesh.nodes.merged(b.i(1)), ga, 6) + " & " + warnnode(mesh.nodes.merged(b.i(2)), gb, 6));
       continue;
     }
     hxint pid = -1;

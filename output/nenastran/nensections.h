@@ -8,6 +8,7 @@
 #include "core/types.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/centrenodes.h"
 #include "output/nastran/nasdeck.h"
 #include "output/nenastran/nendeck.h"
 
@@ -51,6 +52,9 @@ struct Nenbeamlists {
 };
 Nenbeamlists nenbeamprop(Nendeck& d);
 void nenbeams(Nendeck& d, const Nenbeamlists& lists);
+// The beams the deck leaves out (attachleftrule): the 3-node ones, and a
+// 2-node one of no section of a type of the deck (warned of).
+bool nenbeamleft(const Leftelem& e);
 // The solids and the shells.
 void nensolids(Nendeck& d);
 void nenshells(Nendeck& d);

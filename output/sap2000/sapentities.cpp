@@ -151,6 +151,30 @@ void sapconstr(const Mergedmesh& mesh, hxint written, Sapsections& s) {
   }
 }
 
+int sapshellcorners(const hxint c[4], hxint t[4]) {
+  const hxint a = c[0], bb = c[1], cc = c[2], d = c[3];
+  if (a <= 0 || bb <= 0 || cc <= 0 || d <= 0 || a == cc || bb == d) return 0;
+  if (a == bb) {
+    if (cc == d) return 0;
+    t[0] = d, t[1] = bb, t[2] = cc;
+    return 3;
+  }
+  if (bb == cc) {
+    if (d == a) return 0;
+    t[0] = a, t[1] = bb, t[2] = d;
+    return 3;
+  }
+  t[0] = a, t[1] = bb, t[2] = cc;
+  if (cc == d || d == a) return 3;
+  t[3] = d;
+  return 4;
+}
+
+bool sapshapeleft(const Leftelem& e) {
+  hxint t[4];
+  return e.kind == Leftkind::shell4 && sapshellcorners(e.corners, t) == 0;
+}
+
 int sapbrickshape(const hxint nd[8], const Nodexyz& xyz, int q[8]) {
   for (int k = 0; k < 8; ++k) q[k] = k + 1;
   hxint first[8];
@@ -235,23 +259,11 @@ void sapelems(const Mergedmesh& mesh, std::span<const hxint> slots, Sapsections&
     const hxint c = mesh.nodes.merged(f[Fc4w::nodes + 2]);
     // A triangle's record has no fourth node: its third stands there.
     const hxint d = f[Fc4w::nodes + 3] > 0 ? mesh.nodes.merged(f[Fc4w::nodes + 3]) : c;
-    if (a <= 0 || bb <= 0 || c <= 0 || d <= 0 || a == c || bb == d) continue;
+    const hxint corners[4] = {a, bb, c, d};
     hxint t[4];
-    int count = 3;
-    if (a == bb) {
-      if (c == d) continue;
-      t[0] = d, t[1] = bb, t[2] = c;
-    } else if (bb == c) {
-      if (d == a) continue;
-      t[0] = a, t[1] = bb, t[2] = d;
-    } else if (c == d || d == a) {
-      t[0] = a, t[1] = bb, t[2] = c;
-    } else {
-      t[0] = a, t[1] = bb, t[2] = c, t[3] = d;
-      count = 4;
-    }
+    const int count = sapshellcorners(corners, t);
     if (count == 3) element(s, e, 2, t, 3, "LTRIA");
-    else element(s, e, 5, t, 4, "LQUAD");
+    else if (count == 4) element(s, e, 5, t, 4, "LQUAD");
   }
   const Outslotxyz xyz(mesh.nodes, slots);
   mesh.forbricks8([&](hxint r, const Brick8& br) {

@@ -13,6 +13,7 @@
 #include "core/brickshape.h"
 #include "core/mergedmesh.h"
 #include "core/types.h"
+#include "output/centrenodes.h"
 
 namespace hx {
 
@@ -58,5 +59,13 @@ inline constexpr int none = 0, tetra = 4, wedge = 6, seven = 7, hexa = 8;
 // appearances in right-handed order. Of five, a pyramid, none, q its base
 // right-handed then its apex four times; q is 1..8 for any other none.
 int sapbrickshape(const hxint nd[8], const Nodexyz& xyz, int q[8]);
+// The element of a 4-node shell of corners c (merged numbers; the third
+// again for a triangle's): its corners in t, 4 (an LQUAD), 3 (an LTRIA: the
+// repeated corner dropped), or 0 for none (two corners across a diagonal
+// the same, or two corners at most).
+int sapshellcorners(const hxint c[4], hxint t[4]);
+// The shells the file has no element for (sapshellcorners), which the
+// deck leaves out (attachleftrule).
+bool sapshapeleft(const Leftelem& e);
 
 }  // namespace hx

@@ -15,6 +15,7 @@
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/deckints.h"
+#include "output/degen.h"
 #include "output/outslots.h"
 #include "output/quadleft.h"
 #include "output/writers.h"
@@ -101,6 +102,10 @@ void icfepsolids(Icfep& d) {
     if (icfeptype(mesh, m) != 0) t.say(" warning - 3D solid element " + msgi(e, 9) + " has invalid material");
     hxint nd[20], out[20], flipped = 0;
     for (int v = 0; v < 20; ++v) nd[v] = mesh.nodes.merged(rec[v]);
+    // A brick of a node the deck does not hold is one of a shape it has no
+    // element for, left out with its nodes (the dispatcher's view, which
+    // says so).
+    if (std::find(nd, nd + 20, hxint{0}) != nd + 20) continue;
     const hxint count = brickdegen(d.xyz, nd, 2, out, flipped);
     if (count == 20) elemline(d, {e, 0, 20, m}, out, 20, 0);
     else if (count == 0) t.say(" error - brick element " + msgi(e, 9) + " invalid - ignored");
@@ -108,11 +113,27 @@ void icfepsolids(Icfep& d) {
   t.total(" 3D solid element warning conditions");
 }
 
+
 hxint distinctcorners(const hxint nd[4]) {
   hxint n = 0;
   for (int q = 0; q < 4; ++q) n += std::find(nd, nd + q, nd[q]) == nd + q ? 1 : 0;
   return n;
 }
+
+}  // namespace
+
+bool icfepshapeleft(const Leftelem& e) {
+  // (The beams: 2-node ones in no form, 3-node ones as the line elements
+  // of a two-dimensional deck alone.)
+  if (e.kind == Leftkind::beam2) return true;
+  if (e.kind == Leftkind::beam3) return !e.flat;
+  // (A brick of no shape is refused, an error: its nodes stay.)
+  hxint out[20], flipped = 0;
+  return (e.kind == Leftkind::brick20 && brickdegen(e.xyz, e.corners, 1, out, flipped) != 0) ||
+         (e.kind == Leftkind::shell8 && distinctcorners(e.corners) < 4);
+}
+
+namespace {
 
 // The 8-node faces that are shells of the mesh: fn(record, its nodes as
 // written numbers).
@@ -204,12 +225,14 @@ void elements(Icfep& d, bool flat) {
 
 // The elements of kinds the deck has no record for: in the plane the 8-node
 // faces and the 3-node beams are its elements, else the 20-node bricks and
-// the 8-node faces; the others are named, and a deck that would hold none
-// of the mesh's elements is not written.
+// the 8-node faces; a deck that would hold none of the mesh's elements is
+// not written. The beams it leaves out are its shape rule's, said with
+// their nodes by the dispatcher; the others are named after the writer.
 struct Icfepleft {
-  std::string left;  // "1 solid (8-node brick) and 2 beams", "" for none
+  std::string left;    // "1 solid (8-node brick) and 2 beams", "" for none
+  std::string others;  // those of them the dispatcher does not name: no beam
   std::string takes;
-  bool one = false;   // one element is left out
+  bool one = false;   // one of the others is left out
   bool none = false;  // the mesh has elements, none of a kind the deck takes
 };
 Icfepleft icfepleft(const Mergedcounts& c, bool flat) {
@@ -218,14 +241,19 @@ Icfepleft icfepleft(const Mergedcounts& c, bool flat) {
   q.shells4 = c.nshell4;
   q.beams = flat ? c.nbeam2 : c.nbeam2 + c.nbeam3;
   q.points = c.npoint;
+  auto named = [&](const Quadleft& k) {
+    const std::string s = othersleft(k);
+    if (!flat || c.nbrick20 <= 0) return s;
+    return std::to_string(c.nbrick20) + " quadratic solid" + (c.nbrick20 == 1 ? " (20-node brick)" : "s (20-node bricks)") +
+           (s.empty() ? "" : " and " + s);
+  };
   Icfepleft l;
-  l.left = othersleft(q);
-  if (flat && c.nbrick20 > 0)
-    l.left = std::to_string(c.nbrick20) + " quadratic solid" + (c.nbrick20 == 1 ? " (20-node brick)" : "s (20-node bricks)") +
-             (l.left.empty() ? "" : " and " + l.left);
-  l.takes = flat ? "8-node shells and 3-node beams only" : "20-node bricks and 8-node shells only";
-  l.one = q.bricks8 + q.shells4 + q.beams + q.points + (flat ? c.nbrick20 : 0) == 1;
+  l.left = named(q);
   l.none = !l.left.empty() && (flat ? c.nshell8 + c.nbeam3 : c.nbrick20 + c.nshell8) <= 0;
+  q.beams = 0;
+  l.others = named(q);
+  l.takes = flat ? "8-node shells and 3-node beams only" : "20-node bricks and 8-node shells only";
+  l.one = q.bricks8 + q.shells4 + q.points + (flat ? c.nbrick20 : 0) == 1;
   return l;
 }
 
@@ -237,9 +265,8 @@ void icfepwrite(const Mergedmesh& mesh, Deck& deck) {
   const std::span<const hxint> slots = outslots(mesh.nodes, table);
   Icfep d(mesh, slots);
   const double tol = coordtol.zerotol;
-  // Flat when every written node lies in z = 0 (no node: not flat).
-  bool flat = !slots.empty();
-  for (const hxint s : slots) flat = flat && std::fabs(mesh.nodes.z(s)) <= tol;
+  // Two-dimensional where every written node lies in z = 0.
+  const bool flat = flatslots(mesh.nodes, slots);
   // The element lines counted first: the header holds the number written,
   // and every number is checked against its field before the first line.
   d.write = false;
@@ -289,8 +316,8 @@ void icfepwrite(const Mergedmesh& mesh, Deck& deck) {
   d.lines = 0;
   elements(d, flat);
   decktextput(d.text.text());
-  if (!left.left.empty())
-    putmsgtext(" warning - " + left.left + (left.one ? " is" : " are") + " not in the ICFEP deck, which takes " + left.takes);
+  if (!left.others.empty())
+    putmsgtext(" warning - " + left.others + (left.one ? " is" : " are") + " not in the ICFEP deck, which takes " + left.takes);
 }
 
 }  // namespace hx

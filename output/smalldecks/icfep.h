@@ -9,9 +9,16 @@
 
 #include "core/deck.h"
 #include "core/mergedmesh.h"
+#include "output/centrenodes.h"
 
 namespace hx {
 
 void icfepwrite(const Mergedmesh& mesh, Deck& deck);
+// The elements the deck has no element for (attachleftrule): a 20-node
+// brick collapsed to a wedge, a pyramid or a tetrahedron (one of no shape
+// is refused, an error), an 8-node shell of fewer than four distinct
+// corners (refused, an error), the 2-node beams, and the 3-node ones of a
+// three-dimensional deck.
+bool icfepshapeleft(const Leftelem& e);
 
 }  // namespace hx

@@ -645,7 +645,8 @@ CODES = [
     ("topaz3d2", topaz("CONTROL CARD #6", [(40, 50), (50, 60)]), ["deck"], ["h8", "s4"], [], True, False),
     ("otopaz3d", topaz(1, [(45, 50), (50, 55)]), ["deck"], ["h8", "s4"], [], True, False),
     ("es3d", topaz(1, [(45, 50), (50, 55)]), ["deck"], ["h8", "s4"], [], True, False),
-    ("sami", sami, ["deck"], ["h8", "s4"], [], True, False),
+    # SAMI's file holds 8-node bricks alone.
+    ("sami", sami, ["deck"], ["h8"], [], True, False),
     ("ale3d", ale3d, ["deck"], ["h8", "s4"], [], True, False),
     ("gemini", gemini, ["deck"], ["h8", "s4"], [], True, False),
     ("gila", gila, ["deck"], ["h8", "s4"], [], True, False),

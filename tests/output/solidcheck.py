@@ -64,7 +64,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "transition"))
 
-from quadcheck import CARD27, HEX20, HEX27, LATTICE, RECORDS, shape  # noqa: E402
+from quadcheck import CARD27, HEX20, HEX27, LATTICE, shape  # noqa: E402
 
 # The nodes of a solid in ABAQUS's order: corners, then the mid-sides of
 # the edges of each shape in turn (a wedge: 1-2, 2-3, 3-1, 4-5, 5-6, 6-4,
@@ -95,37 +95,15 @@ def fail(msg):
 # and the nodes that the deck's elements of every kind hold.
 
 def readabaqus(path):
-    nodes, solids, held, section, kind, cur, first = {}, [], set(), None, None, [], True
+    """The quadratic checker's reader of the deck's lines, taking the
+    solids of every shape."""
+    from quadcheck import read
     kinds = {"C3D8": "brick", "C3D20": "brick", "C3D27": "brick", "C3D6": "wedge", "C3D15": "wedge",
              "C3D5": "pyramid", "C3D13": "pyramid", "C3D4": "tetra", "C3D10": "tetra"}
-    need = {"C3D8": 8, "C3D20": 20, "C3D27": 27, "C3D6": 6, "C3D15": 15, "C3D5": 5, "C3D13": 13,
-            "C3D4": 4, "C3D10": 10}
-    for raw in open(path):
-        line = raw.strip()
-        if not line or line.startswith("**"):
-            continue
-        if line.startswith("*"):
-            key = line.upper().replace(" ", "")
-            section = key.split(",")[0]
-            kind = None
-            first = True
-            if section == "*ELEMENT":
-                t = next((p.split("=")[1] for p in key.split(",") if p.startswith("TYPE=")), "")
-                # The element's base type (C3D8R, C3D20H and the like).
-                kind = next((k for k in sorted(need, key=len, reverse=True) if re.match(k + r"[A-Z]*$", t)), None)
-            continue
-        w = [t.strip() for t in line.split(",") if t.strip()]
-        if section == "*NODE":
-            nodes[int(w[0])] = tuple(float(v) for v in w[1:4])
-        elif section == "*ELEMENT":
-            held.update(int(v) for v in (w[1:] if first else w))
-            first = not line.endswith(",")
-            if kind is not None:
-                cur += [int(v) for v in w]
-                if len(cur) >= need[kind] + 1:
-                    solids.append((kinds[kind], cur[1:need[kind] + 1]))
-                    cur = []
-    return nodes, solids, held
+    counts = {"C3D8": 8, "C3D20": 20, "C3D27": 27, "C3D6": 6, "C3D15": 15, "C3D5": 5, "C3D13": 13, "C3D4": 4,
+              "C3D10": 10}
+    nodes, elems, held = read(path, counts)
+    return nodes, [(kinds[k], v) for k, v in elems], held
 
 
 # The nodes of each NASTRAN element card on its first line (after the id
@@ -138,7 +116,7 @@ NASCARDS = {"CHEXA27": (6, 8), "CHEXA": (6, 8), "CPENTA": (6, 8), "CPYRAM": (6, 
 
 def readnastran(path):
     lines = open(path).read().split("\n")
-    nodes, elems, cur, more = {}, [], None, 0
+    nodes, elems, cur, more, orient = {}, [], None, 0, set()
     for k, line in enumerate(lines):
         name = line[:8].strip()
         if line.startswith("GRID*"):
@@ -150,11 +128,14 @@ def readnastran(path):
             at = 16 if name in ("CONM2",) else 24
             cur = [name] + [int(line[a:a + 8]) for a in range(at, at + 8 * first, 8) if line[a:a + 8].strip()]
             elems.append(cur)
+            # A beam's orientation node G0 (a vector has a point in it).
+            if name in ("CBAR", "CBEAM", "CBEND") and line[40:48].strip().isdigit():
+                orient.add(int(line[40:48]))
         elif line.startswith("+") and cur is not None and more:
             cur += [int(line[a:a + 8]) for a in range(8, 8 + 8 * more, 8) if line[a:a + 8].strip()]
         else:
             cur = None
-    solids, held = [], set()
+    solids, held = [], set(orient)
     for e in elems:
         name, v = e[0], e[1:]
         held.update(v)
@@ -195,44 +176,27 @@ def ints(line):
     return [int(v) for v in re.split(r"[,\s]+", line.strip()) if v]
 
 
+def someints(line):
+    """The integer fields of a card, its reals passed over."""
+    return [int(v) for v in re.split(r"[,\s]+", line.strip()) if re.fullmatch(r"[-+]?\d+", v)]
+
+
 def readlsdyna(path):
-    nodes, solids, held, section, cur = {}, [], set(), None, []
-    for raw in open(path):
-        line = raw.rstrip("\n")
-        if not line.strip() or line.startswith("$"):
-            continue
-        if line.startswith("*"):
-            section = line.strip().upper()
-            cur = []
-            continue
-        if section == "*NODE":
-            w = line.split(",") if "," in line else [line[0:8], line[8:24], line[24:40], line[40:56]]
-            nodes[int(w[0])] = tuple(float(v) for v in w[1:4])
-        elif section in ("*ELEMENT_SOLID_H20", "*ELEMENT_SOLID_27"):
-            cur += ints(line)
-            n = 20 if section.endswith("H20") else 27
-            if len(cur) == 2 + n:
-                v = cur[2:]
-                held.update(v)
-                solids.append(("brick", v if n == 20 else [v[p - 1] for p in CARD27]))
-                cur = []
-        elif section == "*ELEMENT_SOLID":
-            # One card of id, part and eight nodes, or a card of id and part
-            # and a card of the nodes (a 10-node tetrahedron's ten: its
-            # corners, then the mid-sides of 1-2, 2-3, 3-1, 1-4, 2-4, 3-4).
-            v = ints(line)
-            if not cur and len(v) == 10:
-                held.update(v[2:])
-                solids.append(("brick", v[2:]))
-            elif not cur:
-                cur = v
-            else:
-                held.update(v)
-                solids.append(("tetra-any" if len(v) == 10 else "brick", v))
-                cur = []
-        elif section.startswith("*ELEMENT"):
-            v = ints(line)
-            held.update(v[2:])
+    """The quadratic checker's reader of the deck's nodes and solids (a
+    card of 8, 20 or 27 nodes a brick, of 10 a tetrahedron), and the nodes
+    its other element cards hold."""
+    from quadcheck import kwlines, readlsdyna as solidcards
+    nodes, bricks = solidcards(path)
+    solids = [("tetra-any" if len(v) == 10 else "brick", v) for v in bricks]
+    held = {n for v in bricks for n in v}
+    for section, line in kwlines(path):
+        if line is not None and section and section.startswith("*ELEMENT") and not section.startswith("*ELEMENT_SOLID"):
+            # (Its id and part, then its nodes, the reals of a mass or a
+            # discrete element passed over; a mass or an inertia names its
+            # node first.)
+            v = someints(line)
+            point = section.startswith(("*ELEMENT_MASS", "*ELEMENT_INERTIA"))
+            held.update(v[1:2] if point else v[2:])
     return nodes, solids, held
 
 
@@ -265,12 +229,30 @@ def readfixed(path):
     return nodes, solids, held
 
 
+# The ANSYS element types of shells (of 4 and 8 nodes): their elements are
+# no solids.
+ANSYSSHELLS = {28, 41, 43, 57, 63, 91, 93, 99, 131, 132, 143, 150, 163, 181, 208, 209, 281}
+
+
 def readansys(path):
-    from ansdeckcheck import readdeck
+    from ansdeckcheck import fields, readdeck
     nodes, elements, _, _, problems = readdeck(path)
     if problems:
         fail(problems[0])
-    solids = [("brick", conn) for _, _, conn in elements if len(conn) in (8, 20)]
+    # Each element's type: the TYPE in force, its ET's type (a TYPE of no
+    # ET names the type itself).
+    ets, typ, kinds = {}, None, {}
+    for line in open(path):
+        v = fields(line) if line.strip() else [""]
+        cmd = v[0].upper()
+        if cmd == "ET" and len(v) > 2:
+            ets[int(v[1])] = int(v[2])
+        elif cmd == "TYPE" and len(v) > 1:
+            typ = int(v[1])
+        elif cmd == "EN" and len(v) > 1 and typ is not None:
+            kinds[int(v[1])] = ets.get(typ, typ)
+    solids = [("brick", conn) for num, _, conn in elements
+              if len(conn) in (8, 20) and kinds.get(num) not in ANSYSSHELLS]
     return nodes, solids, {n for _, _, conn in elements for n in conn}
 
 
@@ -310,57 +292,32 @@ MPTETRA10 = [1, 3, 6, 10, 2, 5, 4, 7, 8, 9]
 # A hexa8 record lists the corners of its lattice in the same way: 2, 3,
 # 1, 4 of the face 1-2-3-4, then 6, 7, 5, 8.
 MPHEXA8 = [3, 1, 2, 4, 7, 5, 6, 8]
-MPRECORDS = {"hexa27": 27, "tetra10": 10, "tetra4": 4, "hexa8": 8, "shell9": 9, "shell6": 6, "shell4": 4,
-             "shell3": 3, "beam2": 2}
 
 
 def readmpact(path):
-    nodes, solids, held, cur, key = {}, [], set(), None, None
-    for line in open(path):
-        w = line.split()
-        if not w:
-            continue
-        if w[0] == "node":
-            nodes[int(w[1])] = tuple(float(v) for v in w[2:5])
-            continue
-        if w[0].lower() in MPRECORDS:
-            key, cur = w[0].lower(), [int(v) for v in w[3:]]
-        elif cur is not None and all(t.isdigit() for t in w):
-            cur += [int(v) for v in w]
-        else:
-            cur = None
-            continue
-        if len(cur) == MPRECORDS[key]:
-            held.update(cur)
-            if key == "hexa27":
-                card = [0] * 27
-                for at, p in enumerate(RECORDS):
-                    card[p - 1] = cur[at]
-                solids.append(("brick", [card[p - 1] for p in CARD27]))
-            elif key == "hexa8":
-                solids.append(("brick", [cur[p - 1] for p in MPHEXA8]))
-            elif key == "tetra10":
-                solids.append(("tetra", [cur[p - 1] for p in MPTETRA10]))
-            elif key == "tetra4":
-                solids.append(("tetra", cur))
-            cur = None
-    return nodes, solids, held
+    """The records of an MPACT, MPACTA or COSIM ".fe" file by the quadratic
+    checker's reader, each by its key."""
+    from quadcheck import readmpact as records
+    nodes, elems = records(path, keyed=True)
+    solids = []
+    for key, v in elems:
+        if key == "hexa27":
+            solids.append(("brick", v))
+        elif key == "hexa8":
+            solids.append(("brick", [v[p - 1] for p in MPHEXA8]))
+        elif key == "tetra10":
+            solids.append(("tetra", [v[p - 1] for p in MPTETRA10]))
+        elif key == "tetra4":
+            solids.append(("tetra", v))
+    return nodes, solids, {n for _, v in elems for n in v}
 
 
 def readicfep(path):
-    lines = open(path).read().split("\n")
-    nn, ne = int(lines[2]), int(lines[3])
-    nodes, solids, held = {}, [], set()
-    for ln in lines[4:4 + nn]:
-        w = ln.split(",")
-        nodes[int(w[0])] = tuple(float(v) for v in w[1:4])
-    for ln in lines[4 + nn:4 + nn + ne]:
-        w = [int(v) for v in ln.split(",")]
-        conn = w[4:4 + w[2]]
-        held.update(conn)
-        if w[2] in (8, 20):
-            solids.append(("brick", [conn[p - 1] for p in HEX20] if w[2] == 20 else conn))
-    return nodes, solids, held
+    """The quadratic checker's reader of an ICFEP deck: its 20-node bricks
+    its solids (an element of 8 nodes is a shell or a plane solid)."""
+    from quadcheck import readicfep as lines
+    nodes, elems = lines(path)
+    return nodes, [("brick", v) for v in elems if len(v) == 20], {n for v in elems for n in v}
 
 
 def readnike(kind):

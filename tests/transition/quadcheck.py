@@ -62,6 +62,7 @@ Prints what it checked; exits 1 on a difference.
 import argparse
 import itertools
 import os
+import re
 import sys
 
 import numpy as np
@@ -85,10 +86,12 @@ def fail(msg):
     sys.exit(1)
 
 
-def read(path):
+def read(path, counts=None):
     """The nodes, the quadratic elements and the nodes that the deck's
     elements of every type hold (an element's line that ends in a comma goes
-    on in the next)."""
+    on in the next). counts: the elements to read instead, by their types'
+    node counts (a type is also each of its names with letters after it,
+    C3D8R of C3D8), each given with its type, (type, nodes)."""
     nodes, bricks, held, section, kind, cur, first = {}, [], set(), None, None, [], True
     with open(path) as f:
         for raw in f:
@@ -102,6 +105,9 @@ def read(path):
                 first = True
                 if section == "*ELEMENT":
                     kind = next((p.split("=")[1] for p in key.split(",") if p.startswith("TYPE=")), None)
+                    if counts is not None:
+                        kind = next((k for k in sorted(counts, key=len, reverse=True)
+                                     if kind is not None and re.match(k + r"[A-Z]*$", kind)), None)
                 continue
             w = [t.strip() for t in line.split(",") if t.strip()]
             if section == "*NODE":
@@ -109,11 +115,11 @@ def read(path):
             elif section == "*ELEMENT":
                 held.update(int(v) for v in (w[1:] if first else w))
                 first = not line.endswith(",")
-                if kind in ("C3D20", "C3D27", "S8R"):
+                need = counts or {"C3D20": 20, "C3D27": 27, "S8R": 8}
+                if kind in need:
                     cur += [int(v) for v in w]
-                    need = {"C3D20": 21, "C3D27": 28, "S8R": 9}[kind]
-                    if len(cur) >= need:
-                        bricks.append(cur[1:need])
+                    if len(cur) >= need[kind] + 1:
+                        bricks.append((kind, cur[1:need[kind] + 1]) if counts else cur[1:need[kind] + 1])
                         cur = []
     return nodes, bricks, held
 
@@ -141,14 +147,26 @@ def ints(line, width=8, skip=0):
     return [int(body[k:k + width]) for k in range(0, len(body), width) if body[k:k + width].strip()]
 
 
-def readlsdyna(path):
-    nodes, bricks, section, cur = {}, [], None, []
+def kwlines(path):
+    """The lines of an LS-DYNA keyword deck, blanks and comments passed
+    over: (keyword, None) for a keyword line (upper case), (keyword, line)
+    for a line of its cards."""
+    section = None
     for raw in open(path):
         line = raw.rstrip("\n")
         if not line.strip() or line.startswith("$"):
             continue
         if line.startswith("*"):
             section = line.strip().upper()
+            yield section, None
+        else:
+            yield section, line
+
+
+def readlsdyna(path):
+    nodes, bricks, cur = {}, [], []
+    for section, line in kwlines(path):
+        if line is None:
             cur = []
             continue
         if section == "*NODE":
@@ -162,11 +180,17 @@ def readlsdyna(path):
                 bricks.append(v if n == 20 else [v[p - 1] for p in CARD27])
                 cur = []
         elif section == "*ELEMENT_SOLID":
-            # An 8-node brick or a 10-node tetrahedron (a collapsed 27-node
-            # brick): its id and part, then its nodes; held, not checked.
-            cur.append(ints(line))
-            if len(cur) == 2:
-                bricks.append(cur[1])
+            # An 8-node brick on one card of its id, part and nodes, or on
+            # a card of its id and part and a card of its nodes, as a
+            # 10-node tetrahedron (a collapsed 27-node brick) is; held, not
+            # checked.
+            v = ints(line)
+            if not cur and len(v) == 10:
+                bricks.append(v[2:])
+            elif not cur:
+                cur = [v]
+            else:
+                bricks.append(v)
                 cur = []
     return nodes, bricks
 
@@ -276,13 +300,15 @@ def readicfep(path):
 
 # The nodes of an MPACT or COSIM record by its key; a SHELL9 lists its
 # nine nodes in the order of its lattice (ABAQUS's node SHELL9[k] first).
-MPRECORDS = {"hexa27": 27, "tetra10": 10, "tetra4": 4, "hexa8": 8, "shell9": 9, "shell6": 6}
+MPRECORDS = {"hexa27": 27, "tetra10": 10, "tetra4": 4, "hexa8": 8, "shell9": 9, "shell6": 6, "shell4": 4,
+             "shell3": 3, "beam": 2, "beam3": 3}
 SHELL9 = [1, 5, 2, 8, 9, 6, 4, 7, 3]
 
 
-def readmpact(path):
+def readmpact(path, keyed=False):
     """The HEXA27 records put in ABAQUS's order and the SHELL9 ones, the
-    others (a collapsed brick's or shell's) held as they stand."""
+    others (a collapsed brick's or shell's, a beam's) held as they stand;
+    keyed: each with its record's key, (key, nodes)."""
     nodes, elems, cur, key = {}, [], None, None
     for line in open(path):
         w = line.split()
@@ -303,11 +329,10 @@ def readmpact(path):
                 card = [0] * 27
                 for at, p in enumerate(RECORDS):
                     card[p - 1] = cur[at]
-                elems.append([card[p - 1] for p in CARD27])
+                cur = [card[p - 1] for p in CARD27]
             elif key == "shell9":
-                elems.append([cur[SHELL9.index(k)] for k in range(1, 10)])
-            else:
-                elems.append(cur)
+                cur = [cur[SHELL9.index(k)] for k in range(1, 10)]
+            elems.append((key, cur) if keyed else cur)
             cur = None
     return nodes, elems
 

@@ -6,7 +6,8 @@ c there, and each run says so in the words of its deck: the nodes that end
 c a side (half an edge) of a brick, a shell or a beam along x, 20 of the
 c block's 32 and 10 of the sheet's 13, and the shells' six corners, the
 c sheet rounded to a line. NIKE3D takes the bricks and not the shells, nor
-c does NEK5000; MARC and ICFEP leave the beams out (the beams' nodes are
+c does NEK5000; MARC, NE/NASTRAN, NEUTRAL, NIKE3D and ICFEP leave the
+c 3-node beams out, and NASTRAN those of no section (the beams' nodes are
 c the block's).
 quadrati
 block 1 3; 1 2; 1 2; 1e13 10000000000001; 0 1; 0 1

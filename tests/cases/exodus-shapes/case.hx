@@ -3,7 +3,8 @@ c wedge (WEDGE), the tetrahedron (TETRA), the plain brick and the pyramid
 c (written as a hexahedron whose top face is its apex: nothing counted goes
 c unwritten) in their blocks; a quadrilateral shell (SHELL, its mean
 c thickness its attribute), one collapsed to a triangle (TRIANGLE) and one
-c with only two distinct corners, written in no block; two beams of
+c with only two distinct corners, written in no block and said, its two
+c nodes, which no other element holds, with it; two beams of
 c material 3 (BEAM, seven attributes). A face set on the wedge: its
 c triangular and its quadrilateral faces as sides 4 or 5 and 1 to 3.
 exodusii

@@ -1,7 +1,8 @@
 c A flat mesh as a 2D ICFEP deck: every node in z = 0, so two coordinates a
 c node line (ndigits 9: 16 columns), the 8-node faces as plane solids, one
 c of them collapsed (corners 3 and 4 merged) warned of and left out, its
-c number used; the 3-node beams as line elements grouped by their type,
+c number used, with the nodes that no other element holds (said); the
+c 3-node beams as line elements grouped by their type,
 c 2 before 4, with the beam's nodes 1 and 3 first and its middle node in
 c the fifth slot. The header counts the element lines written. (The
 c beams' materials take their types after the beams made them.)

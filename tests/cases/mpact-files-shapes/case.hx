@@ -1,13 +1,15 @@
 c One brick of each true shape, shells and beams in the MPACT files: the
 c wedge and the pyramid get no record, a solid warning each and no place
-c in a group, their numbers used; the tetrahedron a "tetra4 " record, the
-c plain brick "hexa8 "; a quadrilateral shell "SHELL4 ", one collapsed to
-c a triangle "SHELL3 ", one with two distinct corners "SHELL4 " with a
-c shell warning; the two beams of material 3 "BEAM " records. In ".geo"
-c the body groups of the bricks by material and part, a face group for
-c each shell part and a line group for the beams; the shells' patches
-c give faces with no element-face pairs. The title gives "Data_Title";
-c the verbatim lines end the ".dat" file as they were typed.
+c in a group, their numbers used, and one warning counts them (their nodes,
+c which no other element holds, go with them, said); the tetrahedron a
+c "tetra4 " record, the plain brick "hexa8 "; a quadrilateral shell
+c "SHELL4 ", one collapsed to a triangle "SHELL3 ", one with two distinct
+c corners "SHELL4 " with a shell warning; the two beams of material 3
+c "BEAM " records. In ".geo" the body groups of the bricks by material and
+c part, a face group for each shell part and a line group for the beams;
+c the shells' patches give faces with no element-face pairs. The title
+c gives "Data_Title"; the verbatim lines end the ".dat" file as they were
+c typed.
 title shapes
 mpact
 mof shapes

@@ -3,10 +3,11 @@ c 8-node shell, written by every code whose deck leaves out its quadratic
 c solids or shells: each deck is written with its linear elements, and one
 c warning names how many quadratic elements of which kind it leaves out
 c (a deck of 8-node bricks alone its shells too, which it left out without
-c a word).
+c a word), and another how many nodes went with them: a deck holds no node
+c that none of its elements holds.
 c The ABAQUS deck of the same mesh, which holds all four, is the reference
 c the test reads the FLUENT file against; the SAMI file is read back whole
-c (sami.dump: the 8-node brick alone).
+c (sami.dump: the 8-node brick alone, with its nodes alone).
 readmesh nastran mixed.bdf endpart
 merge
 lsnike3d

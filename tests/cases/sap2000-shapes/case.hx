@@ -3,7 +3,8 @@ c directory whatever folder the output name gives (nothing under the output
 c name itself): a node entity per written node, a 406 and a 418 entity for each
 c of the four nodes fixed in z, then the elements numbered over beams,
 c shells and solids: two beams (BEAM), a quadrilateral shell (LQUAD), one
-c collapsed to a triangle (LTRIA) and one of two distinct corners (none),
+c collapsed to a triangle (LTRIA) and one of two distinct corners (none, and
+c its two nodes, which no other element holds, none either: said),
 c the wedge (LSOW: its two triangles' corners in turn), a pyramid (LSO on
 c eight pointers, the apex repeated), the tetrahedron (LSOT, right-handed)
 c and the plain brick (LSO). The same mesh as an EXODUS II file beside it,

@@ -5,89 +5,89 @@ FaceElement          0         5         6
 FaceElement          1         7
 LineElement          0         8         9
 FaceElFace       0         3 3
-FaceNode         0        12        13        14
+FaceNode         0         1         2         3
 FaceElFace       1         3 0
-FaceNode         1        12        13        15
+FaceNode         1         1         2         4
 FaceElFace       2         3 1
-FaceNode         2        13        14        15
+FaceNode         2         2         3         4
 FaceElFace       3         3 4
-FaceNode         3        12        14        15
+FaceNode         3         1         3         4
 FaceElFace       4         4 3
-FaceNode         4        16        17        18        19
+FaceNode         4         5         6         7         8
 FaceElFace       5         4 2
-FaceNode         5        20        21        22        23
+FaceNode         5         9        10        11        12
 FaceElFace       6         4 0
-FaceNode         6        16        17        20        21
+FaceNode         6         5         6         9        10
 FaceElFace       7         4 1
-FaceNode         7        18        19        22        23
+FaceNode         7         7         8        11        12
 FaceElFace       8         4 4
-FaceNode         8        16        18        20        22
+FaceNode         8         5         7         9        11
 FaceElFace       9         4 5
-FaceNode         9        17        19        21        23
-FaceNode        10        24        25        26        27
-FaceNode        11        26        27        28
-EdgeElSide       0        3       12       14  3
-EdgeNode         0        12        14
-EdgeElSide       1        3       12       13 12
-EdgeNode         1        12        13
-EdgeElSide       2        3       13       14  7
-EdgeNode         2        13        14
-EdgeElSide       3        3       12       15  4
-EdgeNode         3        12        15
-EdgeElSide       4        3       13       15  9
-EdgeNode         4        13        15
-EdgeElSide       5        3       14       15  2
-EdgeNode         5        14        15
-EdgeElSide       6        4       16       18  3
-EdgeNode         6        16        18
-EdgeElSide       7        4       16       17 12
-EdgeNode         7        16        17
-EdgeElSide       8        4       17       19  7
-EdgeNode         8        17        19
-EdgeElSide       9        4       18       19 11
-EdgeNode         9        18        19
-EdgeElSide      10        4       20       21  9
-EdgeNode        10        20        21
-EdgeElSide      11        4       20       22  1
-EdgeNode        11        20        22
-EdgeElSide      12        4       21       23  5
-EdgeNode        12        21        23
-EdgeElSide      13        4       22       23 10
-EdgeNode        13        22        23
-EdgeElSide      14        4       16       20  4
-EdgeNode        14        16        20
-EdgeElSide      15        4       17       21  8
-EdgeNode        15        17        21
-EdgeElSide      16        4       18       22  2
-EdgeNode        16        18        22
-EdgeElSide      17        4       19       23  6
-EdgeNode        17        19        23
-EdgeElSide      18        5       24       25  4
-EdgeNode        18        24        25
-EdgeElSide      19        5       24       26  3
-EdgeNode        19        24        26
-EdgeElSide      20        5       25       27  1
-EdgeNode        20        25        27
-EdgeElSide      21        5       26       27  2
-EdgeNode        21        26        27
-EdgeElSide      22        6       26       28  3
-EdgeNode        22        26        28
-EdgeElSide      23        6       27       28  2
-EdgeNode        23        27        28
-VertexNode          0        12
-VertexNode          1        13
-VertexNode          2        14
-VertexNode          3        15
-VertexNode          4        16
-VertexNode          5        17
-VertexNode          6        18
-VertexNode          7        19
-VertexNode          8        20
-VertexNode          9        21
-VertexNode         10        22
-VertexNode         11        23
-VertexNode         12        24
-VertexNode         13        25
-VertexNode         14        26
-VertexNode         15        27
-VertexNode         16        28
+FaceNode         9         6         8        10        12
+FaceNode        10        13        14        15        16
+FaceNode        11        15        16        17
+EdgeElSide       0        3        1        3  3
+EdgeNode         0         1         3
+EdgeElSide       1        3        1        2 12
+EdgeNode         1         1         2
+EdgeElSide       2        3        2        3  7
+EdgeNode         2         2         3
+EdgeElSide       3        3        1        4  4
+EdgeNode         3         1         4
+EdgeElSide       4        3        2        4  9
+EdgeNode         4         2         4
+EdgeElSide       5        3        3        4  2
+EdgeNode         5         3         4
+EdgeElSide       6        4        5        7  3
+EdgeNode         6         5         7
+EdgeElSide       7        4        5        6 12
+EdgeNode         7         5         6
+EdgeElSide       8        4        6        8  7
+EdgeNode         8         6         8
+EdgeElSide       9        4        7        8 11
+EdgeNode         9         7         8
+EdgeElSide      10        4        9       10  9
+EdgeNode        10         9        10
+EdgeElSide      11        4        9       11  1
+EdgeNode        11         9        11
+EdgeElSide      12        4       10       12  5
+EdgeNode        12        10        12
+EdgeElSide      13        4       11       12 10
+EdgeNode        13        11        12
+EdgeElSide      14        4        5        9  4
+EdgeNode        14         5         9
+EdgeElSide      15        4        6       10  8
+EdgeNode        15         6        10
+EdgeElSide      16        4        7       11  2
+EdgeNode        16         7        11
+EdgeElSide      17        4        8       12  6
+EdgeNode        17         8        12
+EdgeElSide      18        5       13       14  4
+EdgeNode        18        13        14
+EdgeElSide      19        5       13       15  3
+EdgeNode        19        13        15
+EdgeElSide      20        5       14       16  1
+EdgeNode        20        14        16
+EdgeElSide      21        5       15       16  2
+EdgeNode        21        15        16
+EdgeElSide      22        6       15       17  3
+EdgeNode        22        15        17
+EdgeElSide      23        6       16       17  2
+EdgeNode        23        16        17
+VertexNode          0         1
+VertexNode          1         2
+VertexNode          2         3
+VertexNode          3         4
+VertexNode          4         5
+VertexNode          5         6
+VertexNode          6         7
+VertexNode          7         8
+VertexNode          8         9
+VertexNode          9        10
+VertexNode         10        11
+VertexNode         11        12
+VertexNode         12        13
+VertexNode         13        14
+VertexNode         14        15
+VertexNode         15        16
+VertexNode         16        17
