@@ -76,13 +76,22 @@ struct Deckforms {
   // rule of the shapes it has no element for.
   bool bricks8 = true, bricks20 = true, shells4 = true, shells8 = true, beams = true, beams3 = true, welds = true;
   Leftrule rule = nullptr;
+  unsigned rulekinds = 0;  // the kinds it judges, a bit each
   bool flat = false;  // (Leftelem's)
+
+  // Whether the rule judges elements of the kind, and any the mesh has.
+  bool judges(Leftkind k) const { return rule != nullptr && (rulekinds >> static_cast<int>(k) & 1u) != 0; }
+  bool judgesany(const Mergedcounts& n) const {
+    return (judges(Leftkind::brick8) && n.nbrick8 > 0) || (judges(Leftkind::brick20) && n.nbrick20 > 0) ||
+           (judges(Leftkind::shell4) && n.nshell4 > 0) || (judges(Leftkind::shell8) && n.nshell8 > 0) ||
+           (judges(Leftkind::beam2) && n.nbeam2 > 0) || (judges(Leftkind::beam3) && n.nbeam3 > 0);
+  }
   std::vector<std::uint8_t> partial = {};  // by material: its bricks in the 20-node form where hex27form writes others whole
 
   // Whether the deck leaves out an element of a kind it takes by its rule
   // (asked of a brick or a shell of collapsed corners only).
   bool ruleleft(Leftkind k, hxint record, const hxint* c) const {
-    if (rule == nullptr) return false;
+    if (!judges(k)) return false;
     const bool brick = k == Leftkind::brick8 || k == Leftkind::brick20;
     const bool shell = k == Leftkind::shell4 || k == Leftkind::shell8;
     if ((brick && eightdistinct(c)) || (shell && distinct4(c) == 4)) return false;
@@ -312,41 +321,41 @@ void eachrecord(const Mergedmesh& mesh, bool bricks, Fn&& fn) {
 bool leavesany(const Mergedmesh& mesh, const Deckforms& deck) {
   if (deck.kindsleft(mesh.counts)) return true;
   bool any = false;
-  if (deck.rule != nullptr) {
+  if (deck.judgesany(mesh.counts)) {
     const Mergedcounts& n = mesh.counts;
     hxint rec[31];
-    for (hxint r = 1; !any && r <= n.nbeam2; ++r) {
+    for (hxint r = 1; !any && deck.judges(Leftkind::beam2) && r <= n.nbeam2; ++r) {
       mesh.beam2(r, rec);
       const hxint ends[2] = {mesh.nodes.merged(rec[Bm2w::nodes]), mesh.nodes.merged(rec[Bm2w::nodes + 1])};
       any = deck.ruleleft(Leftkind::beam2, r, ends);
     }
-    for (hxint r = 1; !any && n.nbeam3 > 0 && deck.beams3 && r <= n.nbeam3; ++r) {
+    for (hxint r = 1; !any && deck.judges(Leftkind::beam3) && deck.beams3 && r <= n.nbeam3; ++r) {
       mesh.beam3(r, rec);
       const hxint ends[2] = {mesh.nodes.merged(rec[Bm3w::nodes]), mesh.nodes.merged(rec[Bm3w::nodes + 1])};
       any = deck.ruleleft(Leftkind::beam3, r, ends);
     }
-    if (!any && n.nbrick8 > 0)
+    if (!any && n.nbrick8 > 0 && deck.judges(Leftkind::brick8))
       mesh.forbricks8([&](hxint r, const Brick8& b) {
         if (any || b.mat < 1 || b.nodes[0] <= 0) return;
         hxint nd[8];
         for (int k = 0; k < 8; ++k) nd[k] = mesh.nodes.merged(b.nodes[k]);
         any = deck.ruleleft(Leftkind::brick8, r, nd);
       });
-    if (!any && n.nbrick20 > 0)
+    if (!any && n.nbrick20 > 0 && deck.judges(Leftkind::brick20))
       eachrecord(mesh, true, [&](hxint r, const hxint* w) {
         hxint nd[8];
         for (int k = 0; k < 8; ++k) nd[k] = mesh.nodes.merged(w[k]);
         any = written20(w) && deck.ruleleft(Leftkind::brick20, r, nd);
         return !any;
       });
-    for (hxint r = 1; !any && n.nshell4 > 0 && r <= n.face4recs; ++r) {
+    for (hxint r = 1; !any && n.nshell4 > 0 && deck.judges(Leftkind::shell4) && r <= n.face4recs; ++r) {
       mesh.face4(r, rec);
       hxint c[4];
       for (int q = 0; q < 4; ++q) c[q] = mesh.nodes.merged(rec[Fc4w::nodes + q]);
       if (rec[Fc4w::nodes + 3] == 0) c[3] = c[2];
       any = shell4face(rec) && deck.ruleleft(Leftkind::shell4, r, c);
     }
-    if (!any && n.nshell8 > 0)
+    if (!any && n.nshell8 > 0 && deck.judges(Leftkind::shell8))
       eachrecord(mesh, false, [&](hxint r, const hxint* g) {
         hxint c[4];
         for (int q = 0; q < 4; ++q) c[q] = mesh.nodes.merged(g[Fc8w::nodes + q]);
@@ -385,6 +394,7 @@ bool leavesany(const Mergedmesh& mesh, const Deckforms& deck) {
 // shapes they have no element for.
 Partialfn partials[outcodemax + 1] = {};
 Leftrule shapelefts[outcodemax + 1] = {};
+unsigned shapeleftkinds[outcodemax + 1] = {};  // a bit for each Leftkind judged
 
 }  // namespace
 
@@ -392,8 +402,11 @@ void attachpartial(Outcode c, Partialfn f) {
   if (codenum(c) >= 0 && codenum(c) <= outcodemax) partials[codenum(c)] = f;
 }
 
-void attachleftrule(Outcode c, Leftrule f) {
-  if (codenum(c) >= 0 && codenum(c) <= outcodemax) shapelefts[codenum(c)] = f;
+void attachleftrule(Outcode c, Leftrule f, std::initializer_list<Leftkind> kinds) {
+  if (codenum(c) < 0 || codenum(c) > outcodemax) return;
+  shapelefts[codenum(c)] = f;
+  shapeleftkinds[codenum(c)] = 0;
+  for (const Leftkind k : kinds) shapeleftkinds[codenum(c)] |= 1u << static_cast<int>(k);
 }
 
 Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
@@ -428,10 +441,11 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
     deck.beams3 = caps.has(Cap::beams3);
     deck.welds = caps.has(Cap::spotwelds);
     deck.rule = shapelefts[codenum(desc.code)];
+    deck.rulekinds = shapeleftkinds[codenum(desc.code)];
   }
   const bool bricks = (deck.tri && n.nbrick20 > 0 && (deck.lower || deck.truesolid || deck.tet10)) ||
                       (deck.pyramids && n.nbrick8 + n.nbrick20 > 0);
-  if (!bricks && !deck.shells && !deck.kindsleft(n) && deck.rule == nullptr) return c;
+  if (!bricks && !deck.shells && !deck.kindsleft(n) && !deck.judgesany(n)) return c;
   if (const Partialfn f = partials[codenum(desc.code)]; f != nullptr && deck.tri && deck.truesolid) {
     deck.partial.assign(static_cast<std::size_t>(std::max<hxint>(mesh.mats.count, 0)) + 1, 0);
     for (hxint m = 1; m <= mesh.mats.count; ++m) deck.partial[static_cast<std::size_t>(m)] = f(mesh, m) ? 1 : 0;
@@ -441,7 +455,7 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
   const std::span<const hxint> slots = outslots(mesh.nodes, table);
   const Outslotxyz xyz(mesh.nodes, slots);
   deck.xyz = &xyz;
-  deck.flat = deck.rule != nullptr && flatslots(mesh.nodes, slots);
+  deck.flat = deck.judgesany(n) && flatslots(mesh.nodes, slots);
   // A deck whose elements all keep their nodes leaves none out: asked of
   // their corners alone first, as nearly always (a deck of the 20-node form
   // of 27-node bricks finds its first brick that leaves its centres).
@@ -488,7 +502,8 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
   }
   // (The beams and spot welds of a deck that may leave them out are
   // marked at once.)
-  const bool heldfirst = (n.nbeam2 + n.nbeam3 > 0 && (!deck.beams || deck.rule != nullptr)) ||
+  const bool heldfirst = (n.nbeam2 + n.nbeam3 > 0 &&
+                          (!deck.beams || deck.judges(Leftkind::beam2) || deck.judges(Leftkind::beam3))) ||
                          (!deck.beams3 && n.nbeam3 > 0) || (!deck.welds && !mesh.spotwelds.empty());
   if (heldfirst) markheld(m, deck, c.beamsleft, c.beams3left);
   bool any = false;

@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "core/brickshape.h"
@@ -62,7 +63,7 @@ struct Centreless {
 // corners only (a shape the deck may have no element for), of every beam
 // (its data, a section, may be one the deck has no card for). A code whose
 // writer leaves out elements so attaches the rule its writer follows
-// (output/hooks).
+// (output/hooks), with the kinds it judges (no other is asked).
 enum class Leftkind { brick8, brick20, shell4, shell8, beam2, beam3 };
 struct Leftelem {
   const Mergedmesh& mesh;
@@ -73,7 +74,7 @@ struct Leftelem {
   bool flat;  // every node of the mesh in z = 0 (within the zero tolerance): a deck may be two-dimensional
 };
 using Leftrule = bool (*)(const Leftelem& e);
-void attachleftrule(Outcode c, Leftrule f);
+void attachleftrule(Outcode c, Leftrule f, std::initializer_list<Leftkind> kinds);
 
 // Whether a deck of Cap::hex27form writes the 27-node bricks of material
 // mat of eight distinct corners in their 20-node form, where it writes

@@ -132,14 +132,15 @@ void outputhooks() {
   attachwriter(Outcode::mpact, wrtmpact);
   // The elements of shapes a deck has no element for, which its writer
   // leaves out: their nodes go with them.
-  attachleftrule(Outcode::mpact, mpactleft);
-  attachleftrule(Outcode::mpacta, mpactaleft);
-  attachleftrule(Outcode::exodus, exoshapeleft);
-  attachleftrule(Outcode::icfep, icfepshapeleft);
-  attachleftrule(Outcode::sap2000, sapshapeleft);
-  attachleftrule(Outcode::nastran, nasbeamleft);
-  attachleftrule(Outcode::nenastran, nenbeamleft);
-  attachleftrule(Outcode::marc, marcbeamleft);
+  using L = Leftkind;
+  attachleftrule(Outcode::mpact, mpactleft, {L::brick8, L::shell8});
+  attachleftrule(Outcode::mpacta, mpactaleft, {L::shell8});
+  attachleftrule(Outcode::exodus, exoshapeleft, {L::shell4, L::shell8});
+  attachleftrule(Outcode::icfep, icfepshapeleft, {L::brick20, L::shell8, L::beam2, L::beam3});
+  attachleftrule(Outcode::sap2000, sapshapeleft, {L::shell4});
+  attachleftrule(Outcode::nastran, nasbeamleft, {L::beam2, L::beam3});
+  attachleftrule(Outcode::nenastran, nenbeamleft, {L::beam2, L::beam3});
+  attachleftrule(Outcode::marc, marcbeamleft, {L::beam2, L::beam3});
   attachwriter(Outcode::sap2000, sapwrite);
 }
 
