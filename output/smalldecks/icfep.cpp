@@ -76,13 +76,18 @@ void elemline(Icfep& d, std::initializer_list<hxint> head, const hxint* nodes, i
   }
 }
 
-// The messages of one writer's call: the first ten, then the total.
+// The messages of one writer's call: the first ten, then the total. Each
+// counts for the end of the run as what it is, a warning or an error (an
+// element refused), printed or not.
 struct Calltally {
+  explicit Calltally(Icfep& icfep) : d(icfep) {}
   Icfep& d;
-  Warnlimit w;
-  void say(const std::string& line) {
+  Warnlimit w{Msgcount::none};
+  void say(const std::string& line, Msgcount kind = Msgcount::warning) {
     // The counting pass warns of nothing: the writing pass says it.
-    if (d.write && w.take()) w.say(line);
+    if (!d.write) return;
+    countmsg(kind);
+    if (w.take()) w.say(line);
   }
   void total(std::string_view tail) {
     if (d.write) w.close(" Total of " + msgi(w.count(), 6) + std::string(tail));
@@ -92,7 +97,7 @@ struct Calltally {
 void icfepsolids(Icfep& d) {
   const Mergedmesh& mesh = d.mesh;
   if (mesh.counts.nbrick20 <= 0) return;
-  Calltally t{d, {}};
+  Calltally t{d};
   hxint rec[29];
   for (hxint r = 1; r <= mesh.counts.brick20recs; ++r) {
     mesh.brick20(r, rec);
@@ -108,7 +113,7 @@ void icfepsolids(Icfep& d) {
     if (std::find(nd, nd + 20, hxint{0}) != nd + 20) continue;
     const hxint count = brickdegen(d.xyz, nd, 2, out, flipped);
     if (count == 20) elemline(d, {e, 0, 20, m}, out, 20, 0);
-    else if (count == 0) t.say(" error - brick element " + msgi(e, 9) + " invalid - ignored");
+    else if (count == 0) t.say(" error - brick element " + msgi(e, 9) + " invalid - ignored", Msgcount::error);
   }
   t.total(" 3D solid element warning conditions");
 }
@@ -152,7 +157,7 @@ void eachface8(const Mergedmesh& mesh, Fn&& fn) {
 void icfepshells(Icfep& d, hxint type) {
   const Mergedmesh& mesh = d.mesh;
   if (mesh.counts.nshell8 <= 0) return;
-  Calltally t{d, {}};
+  Calltally t{d};
   eachface8(mesh, [&](const hxint* f, const hxint* nd) {
     const hxint m = f[Fc8w::mat];
     hxint a = icfeptype(mesh, m);
@@ -163,7 +168,7 @@ void icfepshells(Icfep& d, hxint type) {
     if (a != type) return;
     const hxint e = ++d.counter;
     if (distinctcorners(nd) < 4) {
-      t.say(" error - shell element " + msgi(e, 9) + " invalid - ignored");
+      t.say(" error - shell element " + msgi(e, 9) + " invalid - ignored", Msgcount::error);
       return;
     }
     elemline(d, {e, type, 8, m}, nd, 8, 12);
@@ -174,7 +179,7 @@ void icfepshells(Icfep& d, hxint type) {
 void icfepplane(Icfep& d) {
   const Mergedmesh& mesh = d.mesh;
   if (mesh.counts.nshell8 <= 0) return;
-  Calltally t{d, {}};
+  Calltally t{d};
   eachface8(mesh, [&](const hxint* f, const hxint* nd) {
     const hxint m = f[Fc8w::mat];
     const hxint e = ++d.counter;
@@ -191,7 +196,7 @@ void icfepplane(Icfep& d) {
 void icfeplines(Icfep& d, hxint type) {
   const Mergedmesh& mesh = d.mesh;
   if (mesh.counts.nbeam3 <= 0) return;
-  Calltally t{d, {}};
+  Calltally t{d};
   hxint b[31];
   for (hxint r = 1; r <= mesh.counts.nbeam3; ++r) {
     mesh.beam3(r, b);
