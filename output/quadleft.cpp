@@ -114,6 +114,12 @@ void quadleftwarn(const Mergedmesh& mesh, const Codedesc& desc) {
     putmsgtext(" warning - the mesh has no node and no element: the " + std::string(desc.title) + " deck holds none");
     return;
   }
+  // The spot welds the merge phase generated are written by a deck that has
+  // their card; any other leaves them out, said with their count.
+  const auto welds = static_cast<hxint>(mesh.spotwelds.size() / Mergedmesh::spotweldwords);
+  if (welds > 0 && !desc.caps.has(Cap::spotwelds))
+    putmsgtext(" warning - the " + std::string(desc.title) + " deck has no card for generated spot welds (\"spwf\"): " +
+               std::to_string(welds) + (welds == 1 ? " spot weld" : " spot welds") + " left out");
   // A deck of 8-node bricks alone names the shells, beams and point
   // elements it leaves out too.
   const std::string left = allleft(mesh, q);

@@ -75,13 +75,11 @@ void nocard(std::string_view what, hxint count, std::string_view noun) {
              std::string(noun) + " left out");
 }
 
-// What the deck carries no card for, each named once when the mesh holds
-// it: the generated spot welds, and the nodal conditions beyond the
-// forces, moments, constraints, temperatures, initial velocities and beam
-// deformations, by their words.
+// What the deck carries no card for, named once when the mesh holds it:
+// the nodal conditions beyond the forces, moments, constraints,
+// temperatures, initial velocities and beam deformations, by their words
+// (the generated spot welds are named with the elements decks leave out).
 void unwritten(const Mergedmesh& mesh) {
-  const auto welds = static_cast<hxint>(mesh.spotwelds.size() / Mergedmesh::spotweldwords);
-  nocard("generated spot welds (\"spwf\")", welds, welds == 1 ? "spot weld" : "spot welds");
   hxint conds = 0;
   std::vector<hxint> kinds;
   hxint nc[10];
