@@ -24,8 +24,10 @@ constexpr Condset thermalconds = {D::pressures, D::nodalloads, D::velocities, D:
                                   D::fixed,     D::nodesets,   D::facesets,   D::elemsets};
 // The DYNA3D and fixed-format LS-DYNA decks: no named sets.
 constexpr Condset nosets = {D::nodesets, D::facesets, D::elemsets};
-// The NIKE3D decks: no named sets and no nodal temperatures.
-constexpr Condset nikeconds = {D::temperatures, D::nodesets, D::facesets, D::elemsets};
+// The NIKE3D decks: no named sets, no nodal temperatures and no follower
+// loads.
+constexpr Condset nikeconds = {D::temperatures, D::nodesets, D::facesets, D::elemsets, D::followforces,
+                               D::followmoments};
 
 // In the order of the code numbers. Titles as the messages of the writers
 // name the codes.
@@ -72,7 +74,7 @@ constexpr Codedesc table[] = {
      .matwords = "nastmats",
      .optwords = "nastopts",
      .densityword = 24,
-     .leaves = {D::temperatures, D::facesets}},
+     .leaves = {D::temperatures, D::facesets, D::followforces, D::followmoments}},
     {.code = Outcode::lsdyna_fixed,
      .title = "LS-DYNA fixed format",
      .names = "lsdyna lsdyna3d",
@@ -123,9 +125,9 @@ constexpr Codedesc table[] = {
      .caps = {C::brick20form, C::nopyramids, C::voltestshapes},
      .matwords = "nensmats",
      .optwords = "nenstopt",
-     .leaves = {D::facesets, D::interfaces}},
+     .leaves = {D::facesets, D::interfaces, D::followforces, D::followmoments}},
     {.code = Outcode::ale3d, .title = "ALE3D", .names = "ale3d", .caps = {C::totalmass, C::sectthick, C::linearsolids, C::linearshells}, .densityword = 4,
-     .leaves = {D::temperatures, D::unlabelled}},
+     .leaves = {D::temperatures, D::unlabelled, D::followforces, D::followmoments}},
     {.code = Outcode::poly3d, .title = "POLY3D", .names = "poly3d", .caps = {C::picboxonwrite, C::displaylists, C::linearsolids, C::linearshells},
      .leaves = noconds},
     {.code = Outcode::tascflow,
@@ -143,7 +145,7 @@ constexpr Codedesc table[] = {
      .matwords = "abaqmats",
      .optwords = "abaqstep",
      .densityword = 1,
-     .leaves = {D::temperatures}},
+     .leaves = {D::temperatures, D::followforces, D::followmoments}},
     {.code = Outcode::ansys,
      .title = "ANSYS",
      .names = "ansys",
@@ -151,7 +153,7 @@ constexpr Codedesc table[] = {
      .matwords = "ansymats",
      .optwords = "ansyopts",
      .densityword = 78,
-     .leaves = {D::velocities, D::facesets}},
+     .leaves = {D::velocities, D::facesets, D::followforces, D::followmoments}},
     {.code = Outcode::cfx4,
      .title = "CFX-4",
      .names = "cfx4 flow3d",
@@ -170,7 +172,8 @@ constexpr Codedesc table[] = {
      .caps = {C::totalmass, C::brick20form},
      .matwordsctl = "patmats",
      .densityword = 2,
-     .leaves = {D::velocities, D::nodesets, D::facesets, D::elemsets, D::interfaces}},
+     .leaves = {D::velocities, D::nodesets, D::facesets, D::elemsets, D::interfaces, D::followforces,
+                D::followmoments}},
     {.code = Outcode::marc,
      .title = "MARC",
      .names = "marc",
@@ -197,7 +200,8 @@ constexpr Codedesc table[] = {
      .leaves = {D::pressures, D::nodalloads, D::velocities, D::temperatures, D::fixed, D::facesets, D::elemsets,
                 D::interfaces}},
     {.code = Outcode::gemini, .title = "GEMINI", .names = "gemini", .caps = {C::brickrotfixed, C::linearsolids, C::linearshells},
-     .leaves = {D::pressures, D::velocities, D::temperatures, D::nodesets, D::facesets, D::elemsets, D::interfaces}},
+     .leaves = {D::pressures, D::velocities, D::temperatures, D::nodesets, D::facesets, D::elemsets, D::interfaces,
+                D::followforces, D::followmoments}},
     {.code = Outcode::plot3d,
      .title = "PLOT3D",
      .names = "plot3d",
@@ -275,7 +279,7 @@ constexpr Codedesc table[] = {
      .ownfiles = 3,
      .filesunnamed = true,
      .leaves = {D::shellpressures, D::velocities, D::temperatures, D::nodesets, D::facesets, D::elemsets,
-                D::interfaces}},
+                D::interfaces, D::moments, D::followforces, D::followmoments}},
     {.code = Outcode::cosim,
      .title = "COSIM",
      .names = "cosim",

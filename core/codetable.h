@@ -124,7 +124,7 @@ using Capset = Flagset<Cap>;
 enum class Cond : int {
   pressures,       // pressure faces ("pr"), of either element order
   shellpressures,  // those of them on shells
-  nodalloads,      // nodal forces and moments, follower ones too
+  nodalloads,      // nodal forces and moments ("fc", "mom"), follower ones too
   velocities,      // initial velocities of nodes and of parts ("ve", "velo")
   temperatures,    // nodal temperatures that "te" gave (of no set id), not the parts' own
   fixed,           // nodes with fixed freedoms ("b", the symmetry planes)
@@ -136,6 +136,11 @@ enum class Cond : int {
                    // brick faces alone
   unlabelled,      // the named sets of no label text, of a deck that names its sets by their
                    // labels (those of the kinds above that it leaves out are counted there)
+  // The nodal loads of a deck that writes the others: its nodal moments, its
+  // follower forces ("ffc") and its follower moments ("fmom").
+  moments,
+  followforces,
+  followmoments,
 };
 
 using Condset = Flagset<Cond>;

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <vector>
 
 #include "core/scratchrec.h"
+#include "core/types.h"
 #include "input/message.h"
 #include "output/faceconds.h"
 #include "output/writersvc.h"
@@ -17,6 +19,8 @@ namespace {
 
 using nckind::force, nckind::moment, nckind::followforce, nckind::followmoment, nckind::tempnode;
 constexpr hxint nodevelocity = 27;  // nodal condition: a node's initial velocity ("ve")
+// The kinds of the nodal loads, in the order the warning names them.
+constexpr hxint loadkind[4] = {force, moment, followforce, followmoment};
 
 // The named sets of one store that hold a member and that the deck leaves
 // out: every one of a kind left out (left), else those of no label of a
@@ -75,7 +79,12 @@ struct Parttemps {
 std::string condsheld(const Mergedmesh& mesh, Condset left) {
   using D = Cond;
   // One pass over each file of conditions for all the kinds asked of it.
-  hxint pressures = 0, shellpressures = 0, loads = 0, velocities = 0, temperatures = 0, fixed = 0, interfaces = 0;
+  hxint pressures = 0, shellpressures = 0, velocities = 0, temperatures = 0, fixed = 0, interfaces = 0;
+  // A deck with no card for a nodal load has none for any kind of them.
+  const bool allloads = left.has(D::nodalloads);
+  const bool loadkinds[4] = {allloads, allloads || left.has(D::moments), allloads || left.has(D::followforces),
+                             allloads || left.has(D::followmoments)};
+  hxint loads[4] = {};  // the forces, moments, follower forces and follower moments
   const bool sides = left.has(D::interfaces) && mesh.interfaces > 0;
   std::vector<char> held(sides ? static_cast<std::size_t>(mesh.interfaces) + 1 : 0, 0);
   auto hold = [&](hxint n) {
@@ -92,14 +101,15 @@ std::string condsheld(const Mergedmesh& mesh, Condset left) {
       }
     });
   const bool temps = left.has(D::temperatures);
-  if (left.has(D::nodalloads) || left.has(D::velocities) || temps || sides) {
+  const bool anyloads = std::find(std::begin(loadkinds), std::end(loadkinds), true) != std::end(loadkinds);
+  if (anyloads || left.has(D::velocities) || temps || sides) {
     const Parttemps parts(mesh);
     hxint rec[10];
     for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
       mesh.nodecond(r, rec);
       const hxint k = rec[Ncw::kind];
       if (isperiodicrec(rec)) continue;
-      loads += k == force || k == moment || k == followforce || k == followmoment ? 1 : 0;
+      for (std::size_t l = 0; l < std::size(loadkind); ++l) loads[l] += k == loadkind[l] ? 1 : 0;
       velocities += k == nodevelocity ? 1 : 0;
       temperatures += temps && k == tempnode && parts.tecondition(rec) ? 1 : 0;
       if (sides && (k == nckind::sislave || k == nckind::simaster)) hold(rec[Ncw::siface]);
@@ -140,7 +150,10 @@ std::string condsheld(const Mergedmesh& mesh, Condset left) {
   add(left.has(D::pressures), pressures, "pressure face", "pressure faces");
   add(!left.has(D::pressures) && left.has(D::shellpressures), shellpressures, "pressure face of a shell",
       "pressure faces of shells");
-  add(left.has(D::nodalloads), loads, "nodal load", "nodal loads");
+  add(loadkinds[0], loads[0], "nodal force", "nodal forces");
+  add(loadkinds[1], loads[1], "nodal moment", "nodal moments");
+  add(loadkinds[2], loads[2], "follower force", "follower forces");
+  add(loadkinds[3], loads[3], "follower moment", "follower moments");
   add(left.has(D::velocities), velocities, "initial velocity", "initial velocities");
   add(temps, temperatures, "nodal temperature", "nodal temperatures");
   add(true, fixed, "node of fixed freedoms", "nodes of fixed freedoms");
@@ -161,8 +174,19 @@ std::string condsheld(const Mergedmesh& mesh, Condset left) {
 void condsleftwarn(const Mergedmesh& mesh, const Codedesc& desc) {
   if (!desc.leaves.any()) return;
   const std::string held = condsheld(mesh, desc.leaves);
-  if (!held.empty())
-    putmsgtext(" warning - the " + std::string(desc.title) + " deck has no card for " + held + ": left out");
+  if (held.empty()) return;
+  std::string text = " warning - the " + std::string(desc.title) + " deck has no card for " + held + ": left out";
+  // A line of the terminal holds linelen characters: a longer list goes
+  // on after a comma, in lines that continue the warning (" warning   ",
+  // counted and kept quiet with it).
+  const auto width = static_cast<std::size_t>(linelen);
+  while (text.size() > width) {
+    const std::size_t cut = text.rfind(", ", width - 1);
+    if (cut == std::string::npos || cut < 11) break;
+    putmsgtext(std::string_view(text).substr(0, cut + 1));
+    text = " warning   " + text.substr(cut + 2);
+  }
+  putmsgtext(text);
 }
 
 }  // namespace hx

@@ -14,12 +14,13 @@
 namespace hx {
 
 // The conditions of the kinds in left that the model holds, by kind with
-// their counts ("4 pressure faces and 1 nodal load"); "" for none.
+// their counts ("4 pressure faces and 1 nodal force"); "" for none.
 std::string condsheld(const Mergedmesh& mesh, Condset left);
 
 // After the writer of a deck: " warning - the DECK deck has no card for
 // ...: left out", naming the conditions of the kinds its code leaves out
-// (Codedesc::leaves) that the model holds; nothing when it holds none.
+// (Codedesc::leaves) that the model holds; nothing when it holds none. A
+// list longer than a line goes on in lines that continue the warning.
 void condsleftwarn(const Mergedmesh& mesh, const Codedesc& desc);
 
 }  // namespace hx

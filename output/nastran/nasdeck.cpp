@@ -88,13 +88,17 @@ void unwritten(const Mergedmesh& mesh) {
     // The SPC, SPC1, FORCE, MOMENT, TEMP, TIC and DEFORM cards are built,
     // and the local constraints of the GRID cards; the ends of the part
     // springs go into their CELAS1 cards. The nodes of the sliding
-    // interfaces (43, 44) are named with their interfaces. A record
-    // switched off ("rml", a replaced condition) is written by no deck.
+    // interfaces (43, 44) are named with their interfaces, the follower
+    // loads (not the periodic nodes that share their kind) with the other
+    // conditions the code's descriptor leaves out. A
+    // record switched off ("rml", a replaced condition) is written by no
+    // deck.
     const hxint k = nc[Ncw::kind];
     if (nckind::isswitchedoff(k) || k == nckind::switchedoff) continue;
     if (k == 0 || k == 1 || k == 25 || k == 54 || k == nckind::spdfirst || k == nckind::spdsecond || k == 30 ||
         k == 73 || k == 27 || k == 56 || k == 57 || k == 58 || k == 26 || k == 46 || k == 47 ||
-        k == nckind::beamdeform || k == 43 || k == 44)
+        k == nckind::beamdeform || k == 43 || k == 44 ||
+        ((k == nckind::followforce || k == nckind::followmoment) && !isperiodicrec(nc)))
       continue;
     ++conds;
     if (std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);

@@ -5,8 +5,9 @@ the deck takes, or are named as left out.
   ordersconds.py HX [CODE ...]
 
 One two-part model (a pressure, a face set, an element set, a node set, a
-sliding interface between the parts, a nodal force, an initial velocity, a
-nodal temperature and a symmetry plane) is written with 8-node, 20-node
+sliding interface between the parts, a nodal force and a nodal moment, a
+follower force and a follower moment, an initial velocity, a nodal
+temperature and a symmetry plane) is written with 8-node, 20-node
 ("quadrati") and 27-node ("triquadr") bricks and with 4-node and 8-node
 shells, for every code of the code table that writes a deck (CODE limits
 it to those named; KIVA-3V, which takes the parts merged into one grid,
@@ -16,8 +17,9 @@ none) and compared with the deck of the same code and linear elements, or
 for a code that takes none with itself:
 - a face or element condition (the pressure faces, the face set's faces,
   the element set's elements, the sliding interface's segments, the node
-  set, the force, the velocity and the temperature, each on one node) as
-  many times as in the linear deck;
+  set, the loads, the velocity and the temperature, each on one node) as
+  many times as in the linear deck, and each nodal load of the linear deck
+  once, as the model has it (a follower load is not a plain one);
 - the fixed freedoms of the symmetry plane as many per node of the plane as
   in the linear deck (the plane holds 9, 21 or 25 nodes of each part's face
   of bricks, 3 or 5 of each part's edge of shells; 21 for 27-node bricks of
@@ -52,7 +54,10 @@ from nasread import meshiocopy  # noqa: E402
 
 KINDS = ["h8", "h20", "h27", "s4", "s8"]
 LINEAR = {"h8": "h8", "h20": "h8", "h27": "h8", "s4": "s4", "s8": "s4"}
-CONDS = ["pres", "fset", "eset", "nset", "si", "force", "vel", "temp", "fixed", "rotfree", "nodes"]
+CONDS = ["pres", "fset", "eset", "nset", "si", "force", "mom", "ffc", "fmom", "vel", "temp", "fixed", "rotfree",
+         "nodes"]
+# The nodal loads: the plain force and moment, the follower force and moment.
+LOADS = ("force", "mom", "ffc", "fmom")
 # The words of the warnings that name a condition left out.
 NAMED = {
     "pres": "pressure face",
@@ -60,14 +65,18 @@ NAMED = {
     "eset": "element set",
     "nset": "node set",
     "si": "sliding interface",
-    "force": "nodal load",
+    "force": "nodal force",
+    "mom": "nodal moment",
+    "ffc": "follower force",
+    "fmom": "follower moment",
     "vel": "initial velocit",
     "temp": "nodal temperature",
     "fixed": "fixed freedoms",
 }
 # The conditions of the model as a warning of what a deck leaves out counts
 # them (the fixed freedoms' nodes depend on the deck's nodes).
-HELD = {"pres": 4, "fset": 1, "eset": 1, "nset": 1, "si": 1, "force": 1, "vel": 1, "temp": 1}
+HELD = {"pres": 4, "fset": 1, "eset": 1, "nset": 1, "si": 1, "force": 1, "mom": 1, "ffc": 1, "fmom": 1, "vel": 1,
+        "temp": 1}
 # Counted, not conditions of the model: the nodes of a NIKE3D deck whose
 # rotations are free (those of shells: a brick's node has them fixed), as
 # many of its nodes as in the linear deck; the nodes.
@@ -77,7 +86,7 @@ COUNTED = ("rotfree", "nodes")
 PLANENODES = {"h8": 18, "h20": 42, "h27": 50, "s4": 6, "s8": 10}
 
 
-def model(word, kind, extra, interface=True):
+def model(word, kind, extra, interface=True, loads=True):
     mode = {"h20": "quadrati", "h27": "triquadr", "s8": "quadrati"}.get(kind)
     lines = [word, "lcd 1 0 0 1 1 ;"] + ([mode] if mode else []) + ["sid 1 sl ;"]
     if kind[0] == "h":
@@ -114,6 +123,12 @@ def model(word, kind, extra, interface=True):
             "si 1 1 1 2 2 1 1 m ;", "mate 2", "endpart",
             "merge", "stp 0.0001", "plane 1 0 0 0 1 0 0 0.001 symm ;",
         ]
+    # The moment and the follower loads on nodes of the first part's first
+    # layer by their merged numbers, which every kind has; a follower
+    # load's plane by three of its corners. A code that takes no element of
+    # the kind has no node for them.
+    if loads:
+        lines += ["mom n 6 1 4.0 x", "ffc n 8 1 2.0 1 3 7", "fmom n 9 1 3.0 1 3 7"]
     if not interface:
         lines = [ln for ln in lines if not ln.startswith(("si ", "sid "))]
     return "\n".join(lines + extra + ["mof deck", "write", "end"]) + "\n"
@@ -155,10 +170,15 @@ def keyword(d):
     lines = text(os.path.join(d, "deck")).split("\n")
     c = dict.fromkeys(CONDS, 0)
     c["pres"] = sum(1 for ln in lines if ln == "*LOAD_SEGMENT")
-    c["force"] = sum(1 for ln in lines if ln == "*LOAD_NODE_POINT")
     for i, ln, data in blocks(lines, "*"):
         h = heading(lines, i)
-        if ln == "*SET_SEGMENT":
+        if ln == "*LOAD_NODE_POINT":
+            # The card's freedom: 1-3 a force, 5-7 a moment, 4 and 8 the
+            # follower force and moment.
+            for x in data:
+                dof = int(x.split(",")[1])
+                c["ffc" if dof == 4 else "fmom" if dof == 8 else "force" if dof < 4 else "mom"] += 1
+        elif ln == "*SET_SEGMENT":
             n = len(data) - 1
             if "Face set fs1" in h:
                 c["fset"] += n
@@ -215,8 +235,8 @@ def nastran(d, large):
             sid = int(ln[8:16])
             if sid in ploadsets:
                 pres += 1 + (int(ln[64:72]) - int(ln[16:24]) if ln[56:64].strip() == "THRU" else 0)
-        elif name == "FORCE":
-            c["force"] += 1
+        elif name in ("FORCE", "MOMENT"):
+            c["force" if name == "FORCE" else "mom"] += 1
         elif name == "TIC":
             c["vel"] += 1
         elif name == "TEMP":
@@ -273,7 +293,8 @@ def abaqus(d):
                 sets[key] = 0
             elif ln.startswith(("*BOUNDARY", "*INITIAL CONDITIONS,TYPE=VELOCITY", "*INITIAL CONDITIONS,TYPE=TEMP",
                                 "*DLOAD", "*CLOAD")):
-                key = (ln.split(",")[0], ln)
+                # Each keyword its own, where two lines are alike.
+                key = (ln.split(",")[0], ln, len(sets))
                 sets[key] = []
             continue
         if key is None or not ln.strip():
@@ -294,7 +315,10 @@ def abaqus(d):
         elif key[0] == "*DLOAD":
             c["pres"] += sum(sets.get(("ELSET", x.split(",")[0]), 0) for x in v)
         elif key[0] == "*CLOAD":
-            c["force"] += sum(sets.get(("NSET", x.split(",")[0]), 0) for x in v)
+            # Freedoms 1-3 a force's, 4-6 a moment's.
+            for x in v:
+                f = x.split(",")
+                c["force" if int(f[1]) <= 3 else "mom"] += sets.get(("NSET", f[0]), 0)
     c["fset"] = sets.get(("SURFACE", "fs1"), 0)
     c["eset"] = sets.get(("ELSET", "es1"), 0)
     c["nset"] = sets.get(("NSET", "ns1"), 0)
@@ -310,7 +334,7 @@ def ansys(d):
         if f[0] == "SFE" and len(f) > 3 and f[3] == "PRES":
             c["pres"] += 1
         elif f[0] == "F":
-            c["force"] += 1
+            c["force" if f[2].startswith("F") else "mom"] += 1
         elif f[0] == "D" and len(f) > 2:
             c["temp" if f[2] == "TEMP" else "fixed"] += 1
         elif f[0] == "!CM":
@@ -339,7 +363,10 @@ def neutral(d):
         if t == 6:
             c["pres"] += 1
         elif t == 7:
-            c["force"] += 1
+            # The flags of the force's three components, then the moment's.
+            flags = data[0].rstrip()[-6:]
+            c["force"] += "1" in flags[:3]
+            c["mom"] += "1" in flags[3:]
         elif t == 10 and float(data[0]) != 0.0:
             c["temp"] += 1
         elif t == 1:
@@ -386,7 +413,8 @@ def nike(d):
         if section == "PRESSURE BOUNDARY CONDITION DECK":
             c["pres"] += 1
         elif section == "CONCENTRATED NODAL LOADS DECK":
-            c["force"] += 1
+            # Directions 1-3 a force's, 4-6 a moment's.
+            c["force" if int(ln.split()[1]) <= 3 else "mom"] += 1
         elif section == "SLIDING INTERFACE DECK" and len(ln.split()) <= 9 and "." not in ln:
             c["si"] += 1
         elif section == "INITIAL VELOCITY DECK":
@@ -450,7 +478,10 @@ def dynacards(d):
         if group == "NODE DEFINITIONS":
             c["fixed"] += ndofs(int(f[1])) + ndofs(int(f[-1]))
         elif group.startswith("CONCENTRATED NODAL LOADS"):
-            c["force"] += 1
+            # The direction (columns 9-13): 1-3 a force, 4 a follower
+            # force, 5-7 a moment.
+            dof = int(ln[8:13])
+            c["force" if dof <= 3 else "ffc" if dof == 4 else "mom"] += 1
         elif group == "PRESSURE LOADS":
             c["pres"] += 1
         elif group == "INITIAL CONDITIONS":
@@ -478,7 +509,7 @@ def onike(d):
             # A 4- or 8-node face: its curve, nodes and pressures.
             c["pres"] += 1
         elif len(f) == 5 and ints == [True, True, True, False, True]:
-            c["force"] += 1
+            c["force" if int(f[1]) <= 3 else "mom"] += 1
         elif len(f) in (5, 9) and all(ints):
             c["si"] += 1
         elif len(f) == 4 and ints == [True, False, False, False]:
@@ -536,7 +567,8 @@ def ale3d(d):
         elif len(f) == 9 and all(ints[:5]) and not any(ints[5:]):
             c["pres"] += 1
         elif len(f) == 4 and ints == [True, True, True, False]:
-            c["force"] += 1
+            # Directions 1-3 a force's, 5-7 a moment's.
+            c["force" if int(f[1]) <= 3 else "mom"] += 1
         elif len(f) == 5 and all(ints):
             c["si"] += 1
         elif len(f) == 4 and ints == [True, False, False, False]:
@@ -548,7 +580,8 @@ def ale3d(d):
 
 def gemini(d):
     """The GEMINI file: the fixed freedoms of its node lines (their six
-    digits in columns 7 to 35), the nodal loads after the last header."""
+    digits in columns 7 to 35), the nodal loads after the last header (a
+    node's force components, then its moment's)."""
     lines = text(os.path.join(d, "deck")).split("\n")
     c = dict.fromkeys(CONDS, 0)
     nodes = int(lines[1][:5])
@@ -556,7 +589,11 @@ def gemini(d):
         c["fixed"] += sum(int(ln[a:a + 5]) != 0 for a in range(5, 35, 5))
     heads = [i for i, ln in enumerate(lines) if re.fullmatch(r" *\d+ 0\.100E\+01 0\.100E\+01", ln)]
     if heads:
-        c["force"] = int(lines[heads[-1]][:5])
+        at = heads[-1]
+        for ln in lines[at + 1:at + 1 + int(lines[at][:5])]:
+            v = [float(ln[a:a + 10]) for a in range(10, 70, 10)]
+            c["force"] += nonzero(v[:3])
+            c["mom"] += nonzero(v[3:])
     return c
 
 
@@ -617,7 +654,7 @@ CODES = [
     ("ne/nastr", lambda d: nastran(d, False), ["deck"], KINDS, [], True, True),
     ("exodusii", exodus, ["deck"], KINDS, [], True, False),
     ("abaqus", abaqus, ["deck"], KINDS,
-     ["abstep 1 static 0.1 1 ;", "abdload blc 1 pr", "abcload blc 1 fc", ";"], True, False),
+     ["abstep 1 static 0.1 1 ;", "abdload blc 1 pr", "abcload blc 1 fc", "abcload blc 1 mom", ";"], True, False),
     ("ansys", ansys, ["deck"], KINDS, [], True, True),
     ("neutral", neutral, ["deck"], KINDS, [], True, True),
     ("marc", marc, ["deck"], KINDS, [], True, True),
@@ -715,19 +752,31 @@ def meshread(word, d, kind):
     return [] if cells == want else ["meshio reads %d elements, not %d" % (cells, want)]
 
 
-def run(hx, word, kind, extra, workdir, row=0):
+def run(hx, word, kind, extra, workdir, row=0, loads=True):
     d = os.path.join(workdir, "%02d-%s" % (row, word.replace(" ", "_").replace("/", "_")), kind)
     os.makedirs(d)
     with open(os.path.join(d, "m.hx"), "w") as f:
-        f.write(model(word, kind, extra, word not in BARE))
+        f.write(model(word, kind, extra, word not in BARE, loads))
     r = subprocess.run([hx, "-nogui", "i=m.hx"], cwd=d, capture_output=True, text=True, timeout=300)
     return d, r.stdout + r.stderr
+
+
+def warnings(out):
+    """The run's lines, each warning with the lines that continue it
+    (" warning   ...") joined to it."""
+    lines = []
+    for ln in out.split("\n"):
+        if ln.startswith(" warning   ") and lines:
+            lines[-1] += " " + ln[len(" warning   "):]
+        else:
+            lines.append(ln)
+    return lines
 
 
 def named(out, word, cond):
     """Whether a warning of the run names the condition as left out."""
     own = OWN.get(word, {}).get(cond)
-    for ln in out.split("\n"):
+    for ln in warnings(out):
         if "warning" not in ln:
             continue
         if NAMED[cond] in ln and ("left out" in ln or "not written" in ln):
@@ -740,7 +789,7 @@ def named(out, word, cond):
 def leftcount(out, cond):
     """The count that the warning of what the deck leaves out gives the
     condition, None where it names none."""
-    for ln in out.split("\n"):
+    for ln in warnings(out):
         m = re.search(r"deck has no card for (.*): left out$", ln)
         if m:
             c = re.search(r"(\d+) %s" % NAMED[cond], m.group(1))
@@ -762,7 +811,7 @@ def main():
                 continue
             counts, outs = {}, {}
             for kind in KINDS:
-                d, out = run(hx, word, kind, extra, work, row)
+                d, out = run(hx, word, kind, extra, work, row, kind in takes)
                 outs[kind] = out
                 written = [f for f in files if os.path.exists(os.path.join(d, f))]
                 if kind not in takes:
@@ -803,6 +852,8 @@ def main():
                         faults.append("%s %s: %s %d, the linear deck's gives %d" % (word, kind, cond, have, want))
                     if cond in COUNTED:
                         continue
+                    if kind == base and cond in LOADS and have not in (0, HELD[cond]):
+                        faults.append("%s %s: %d %s, of the model's %d" % (word, kind, have, cond, HELD[cond]))
                     said = named(outs[kind], word, cond)
                     if lin == 0 and not (cond == "si" and word in BARE) and not said:
                         faults.append("%s %s: the deck holds no %s and says nothing of it" % (word, kind, cond))
