@@ -6,6 +6,7 @@
 
 #include "core/scratchrec.h"
 #include "output/degen.h"
+#include "output/matslots.h"
 #include "output/outslots.h"
 
 namespace hx {
@@ -108,18 +109,19 @@ Cosimelem Cosimmesh::brick8(hxint rec, const Brick8& b) const {
 
 void Cosimmesh::classify() {
   const Mergedcounts& c = mesh_.counts;
-  std::vector<std::int32_t> mats;
+  // Each element's material by its slot among the materials present.
+  Matslots slots;
+  std::vector<std::int32_t> slot;
   // Room for every element at once: a table grown by doubling would hold
   // three times its size as it moves.
   const hxint all = c.nbrick8 + c.nbrick20 + c.nshell4 + c.nshell8 + c.nbeam2 + c.nbeam3 + 1;
   elems_.reserve(static_cast<std::size_t>(std::max<hxint>(all, 1)));
-  mats.reserve(elems_.capacity());
+  slot.reserve(elems_.capacity());
   elems_.assign(1, Cosimelem{});
-  mats.push_back(0);
+  slot.push_back(0);
   auto add = [&](const Cosimelem& e, hxint mat) {
     elems_.push_back(e);
-    mats.push_back(static_cast<std::int32_t>(mat));
-    maxmat_ = std::max(maxmat_, mat);
+    slot.push_back(static_cast<std::int32_t>(slots.add(mat)));
   };
   const Newxyz xyz(*this);
   base_[0] = 0;
@@ -246,39 +248,53 @@ void Cosimmesh::classify() {
     }
     base_[5 + kind] = nelems();
   }
-  // The elements by material, written or not, each list by global index.
+  // The elements by material, written or not, each list by global index:
+  // the materials present in increasing order, their ranks by slot.
+  const auto nm = static_cast<std::size_t>(slots.size());
+  mats_.resize(nm);
+  for (std::size_t s = 0; s < nm; ++s) mats_[s] = slots.material(static_cast<hxint>(s) + 1);
+  std::sort(mats_.begin(), mats_.end());
+  maxmat_ = nm > 0 ? mats_.back() : 0;
+  std::vector<std::int32_t> rank(nm + 1, 0);
+  for (std::size_t r = 0; r < nm; ++r) rank[static_cast<std::size_t>(slots.find(mats_[r]))] = static_cast<std::int32_t>(r);
   const auto g = static_cast<std::size_t>(nelems());
-  wfirst_.assign(static_cast<std::size_t>(maxmat_) + 2, 0);
-  ufirst_.assign(static_cast<std::size_t>(maxmat_) + 2, 0);
+  wfirst_.assign(nm + 1, 0);
+  ufirst_.assign(nm + 1, 0);
   for (std::size_t k = 1; k <= g; ++k) {
-    const auto m = static_cast<std::size_t>(mats[k]);
-    ++(elems_[k].type != Cosimtype::none ? wfirst_ : ufirst_)[m + 1];
+    auto& s = slot[k];
+    s = rank[static_cast<std::size_t>(s)];
+    ++(elems_[k].type != Cosimtype::none ? wfirst_ : ufirst_)[static_cast<std::size_t>(s) + 1];
   }
-  for (std::size_t m = 1; m < wfirst_.size(); ++m) {
-    wfirst_[m] += wfirst_[m - 1];
-    ufirst_[m] += ufirst_[m - 1];
+  for (std::size_t r = 1; r <= nm; ++r) {
+    wfirst_[r] += wfirst_[r - 1];
+    ufirst_[r] += ufirst_[r - 1];
   }
   written_.assign(static_cast<std::size_t>(wfirst_.back()), 0);
   unwritten_.assign(static_cast<std::size_t>(ufirst_.back()), 0);
   std::vector<std::int32_t> wat(wfirst_.begin(), wfirst_.end() - 1), uat(ufirst_.begin(), ufirst_.end() - 1);
   for (std::size_t k = 1; k <= g; ++k) {
-    const auto m = static_cast<std::size_t>(mats[k]);
-    if (elems_[k].type != Cosimtype::none) written_[static_cast<std::size_t>(wat[m]++)] = static_cast<std::int32_t>(k);
-    else unwritten_[static_cast<std::size_t>(uat[m]++)] = static_cast<std::int32_t>(k);
+    const auto r = static_cast<std::size_t>(slot[k]);
+    if (elems_[k].type != Cosimtype::none) written_[static_cast<std::size_t>(wat[r]++)] = static_cast<std::int32_t>(k);
+    else unwritten_[static_cast<std::size_t>(uat[r]++)] = static_cast<std::int32_t>(k);
   }
 }
 
+std::size_t Cosimmesh::rankof(hxint i) const {
+  const auto it = std::lower_bound(mats_.begin(), mats_.end(), i);
+  return it != mats_.end() && *it == i ? static_cast<std::size_t>(it - mats_.begin()) : mats_.size();
+}
+
 std::span<const std::int32_t> Cosimmesh::written(hxint i) const {
-  if (i < 1 || i > maxmat_) return {};
-  const auto a = static_cast<std::size_t>(wfirst_[static_cast<std::size_t>(i)]);
-  const auto b = static_cast<std::size_t>(wfirst_[static_cast<std::size_t>(i) + 1]);
+  const std::size_t r = rankof(i);
+  if (r == mats_.size()) return {};
+  const auto a = static_cast<std::size_t>(wfirst_[r]), b = static_cast<std::size_t>(wfirst_[r + 1]);
   return std::span<const std::int32_t>(written_).subspan(a, b - a);
 }
 
 std::span<const std::int32_t> Cosimmesh::unwritten(hxint i) const {
-  if (i < 1 || i > maxmat_) return {};
-  const auto a = static_cast<std::size_t>(ufirst_[static_cast<std::size_t>(i)]);
-  const auto b = static_cast<std::size_t>(ufirst_[static_cast<std::size_t>(i) + 1]);
+  const std::size_t r = rankof(i);
+  if (r == mats_.size()) return {};
+  const auto a = static_cast<std::size_t>(ufirst_[r]), b = static_cast<std::size_t>(ufirst_[r + 1]);
   return std::span<const std::int32_t>(unwritten_).subspan(a, b - a);
 }
 

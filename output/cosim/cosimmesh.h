@@ -66,7 +66,8 @@ class Cosimmesh {
     return m >= 1 && m < static_cast<hxint>(inverse_.size()) ? inverse_[static_cast<std::size_t>(m)] : 0;
   }
   hxint nnew() const { return nnew_; }
-  // The highest material number.
+  // The materials of the elements, in increasing order, and the highest.
+  std::span<const hxint> materials() const { return mats_; }
   hxint maxmat() const { return maxmat_; }
 
   hxint nelems() const { return static_cast<hxint>(elems_.size()) - 1; }
@@ -117,6 +118,8 @@ class Cosimmesh {
 
  private:
   void classify();
+  // The place of material i among the materials; their count for none.
+  std::size_t rankof(hxint i) const;
   Cosimelem brick8(hxint rec, const Brick8& b) const;
 
   const Mergedmesh& mesh_;
@@ -128,8 +131,9 @@ class Cosimmesh {
   std::vector<Cosimelem> elems_;       // by global index (entry 0 unused)
   hxint base_[7] = {};
   hxint maxmat_ = 0;
+  std::vector<hxint> mats_;                        // the materials present, increasing
   std::vector<std::int32_t> written_, unwritten_;  // global indices by material, then index
-  std::vector<std::int32_t> wfirst_, ufirst_;      // where material i starts (i = 0..maxmat + 1)
+  std::vector<std::int32_t> wfirst_, ufirst_;      // where the material of each place starts, and the end
   mutable std::vector<Brick8> batch_;              // brick records batchfirst_ on
   mutable hxint batchfirst_ = 0;
 };

@@ -62,13 +62,18 @@ class Cosimfiles {
     return m >= 1 && m < static_cast<hxint>(local_.size()) ? local_[static_cast<std::size_t>(m)] : 0;
   }
 
+  // A node of a part's beams' polygons: its new number, the part's
+  // structure and the node's local number in it.
+  struct Nodepair {
+    hxint node, structure, local;
+  };
+
   Cosimmesh cm_;
   Outfile fe_, geo_, int_;
-  hxint maxmat_ = 0;
   std::vector<std::int32_t> local_;     // the part's local number of each new number
   std::vector<std::int32_t> nodes_;     // the part's nodes, new numbers ascending
   std::span<const std::int32_t> elems_; // the part's written elements
-  std::vector<std::pair<hxint, hxint>> pairs_;  // (new number, L x M + structure)
+  std::vector<Nodepair> pairs_;
   bool tetwarned_ = false;
 };
 
@@ -215,7 +220,7 @@ void Cosimfiles::nodepairs(hxint i) {
     const hxint l = lnode(m);
     if (m == 0 || l == 0 || seen[static_cast<std::size_t>(l)] != 0) return;
     seen[static_cast<std::size_t>(l)] = 1;
-    pairs_.emplace_back(m, l * maxmat_ + i - 1);
+    pairs_.push_back({m, i - 1, l});
   };
   const Mergedpolys& pl = mesh.flow.polys;
   const hxint n1 = pl.beams, n2 = pl.qbeams;
@@ -232,14 +237,13 @@ void Cosimfiles::nodepairs(hxint i) {
 }
 
 void Cosimfiles::nodemap() {
-  std::stable_sort(pairs_.begin(), pairs_.end(),
-                   [](const std::pair<hxint, hxint>& a, const std::pair<hxint, hxint>& b) { return a.first < b.first; });
+  std::stable_sort(pairs_.begin(), pairs_.end(), [](const Nodepair& a, const Nodepair& b) { return a.node < b.node; });
   for (std::size_t q = 0; q < pairs_.size();) {
     std::size_t r = q;
-    while (r < pairs_.size() && pairs_[r].first == pairs_[q].first) ++r;
+    while (r < pairs_.size() && pairs_[r].node == pairs_[q].node) ++r;
     std::vector<std::pair<hxint, hxint>> list;
     for (std::size_t k = q; k < r; ++k) {
-      const hxint s = pairs_[k].second % maxmat_, l = pairs_[k].second / maxmat_;
+      const hxint s = pairs_[k].structure, l = pairs_[k].local;
       if (std::none_of(list.begin(), list.end(), [&](const auto& x) { return x.first == s; })) list.emplace_back(s, l);
     }
     q = r;
@@ -274,8 +278,10 @@ void Cosimfiles::part(hxint i) {
     parthead(i);
     fe_.line("  Total Nodes = " + fmti(static_cast<hxint>(nodes_.size()), 10) + " Total Elems = " +
              fmti(static_cast<hxint>(elems_.size()), 10) + " */");
-    fe_.line("Structure " + fmti(i - 1, 8));
-    geo_.line("Structure " + fmti(i - 1, 8));
+    // The structure is the material less one, held to its eight columns.
+    const std::string structure = "Structure " + deckfmti(i - 1, 8, "the structure field", "the Structure lines");
+    fe_.line(structure);
+    geo_.line(structure);
     noderecords();
   }
   // Every element of the material: the records of those written, the
@@ -292,10 +298,10 @@ void Cosimfiles::part(hxint i) {
 }
 
 void Cosimfiles::write() {
-  maxmat_ = std::max<hxint>(cm_.maxmat(), cm_.mesh().mats.count);
   open(fe_, sidename(".fe"), feheader, true);
   open(geo_, sidename(".geo"), geoheader, true);
-  for (hxint i = 1; i <= maxmat_; ++i) part(i);
+  // A part a material: a material no element names writes nothing.
+  for (const hxint i : cm_.materials()) part(i);
   // Both files written out before either takes its name: a write the
   // system refuses leaves neither.
   for (Outfile* f : {&fe_, &geo_}) {
@@ -305,7 +311,7 @@ void Cosimfiles::write() {
   fe_.close();
   geo_.close();
   open(int_, sidename(".int"), feheader, false);
-  if (maxmat_ > 0) nodemap();
+  nodemap();
   int_.close();
 }
 

@@ -55,7 +55,7 @@ void Mpact::groups() {
   for (int k = 0; k < 6; ++k) {
     const auto kind = static_cast<Cosimkind>(k);
     const std::size_t c = static_cast<std::size_t>(k / 2);  // bricks, shells, beams
-    for (hxint m = 1; m <= cm_.maxmat(); ++m) {
+    for (const hxint m : cm_.materials()) {
       list.clear();
       // Room for the material's elements at once: a list grown by doubling
       // would hold up to three times its size as it moves.

@@ -75,7 +75,7 @@ void Mpacta::groups(bool solids) {
   };
   hxint n[27];
   std::int32_t bodies = 0;
-  for (hxint m = 1; m <= cm_.maxmat(); ++m) {
+  for (const hxint m : cm_.materials()) {
     bool found = false;
     mpmaterialelems(cm_, m, Mpmode::mpacta, keep, [&](hxint g, const Cosimelem&) {
       found = true;
