@@ -188,7 +188,7 @@ Exoelem exoshell8(const Exodeck& d, const hxint* f) {
 hxint exonumber(const Exodeck& d, const Exoelem& e, const std::vector<std::int32_t>& at, hxint index) {
   if (e.kind == 0 || index < 1 || index >= static_cast<hxint>(at.size()) || at[static_cast<std::size_t>(index)] == 0)
     return 0;
-  const hxint mb = e.mat >= 1 && e.mat < static_cast<hxint>(d.mblock.size()) ? d.mblock[static_cast<std::size_t>(e.mat)] : 0;
+  const hxint mb = e.mat >= 1 ? d.mblocks.find(e.mat) : 0;
   if (mb == 0) return 0;
   const hxint id = d.blockid[static_cast<std::size_t>(mb - 1)][static_cast<std::size_t>(e.kind - 1)];
   return id == 0 ? 0 : d.blockstart[static_cast<std::size_t>(id)] + at[static_cast<std::size_t>(index)];
@@ -258,18 +258,13 @@ hxint places(const Mergedcounts& c, int file) {
 // kind-major.
 void countblocks(Exodeck& d) {
   const Mergedmesh& mesh = d.mesh;
-  d.mblock.assign(static_cast<std::size_t>(std::max<hxint>(mesh.mats.count, 0)) + 1, 0);
   for (const int file : {8, 4, 2, 20, 9}) {
     std::vector<std::int32_t>& at = placetable(d, file);
     at.assign(static_cast<std::size_t>(std::max<hxint>(places(mesh.counts, file), 0)) + 1, 0);
     eachelem(d, file, [&](hxint index, const Exoelem& e) {
       if (e.mat <= 0) return;
-      if (e.mat >= static_cast<hxint>(d.mblock.size())) d.mblock.resize(static_cast<std::size_t>(e.mat) + 1, 0);
-      hxint& mb = d.mblock[static_cast<std::size_t>(e.mat)];
-      if (mb == 0) {
-        d.counts.push_back({});
-        mb = static_cast<hxint>(d.counts.size());
-      }
+      const hxint mb = d.mblocks.add(e.mat);
+      if (mb > static_cast<hxint>(d.counts.size())) d.counts.push_back({});
       if (e.kind == 0 || index >= static_cast<hxint>(at.size())) return;
       at[static_cast<std::size_t>(index)] =
           static_cast<std::int32_t>(++d.counts[static_cast<std::size_t>(mb - 1)][static_cast<std::size_t>(e.kind - 1)]);
@@ -438,7 +433,7 @@ class Exowriter {
       std::vector<int> conn;
       conn.reserve(static_cast<std::size_t>(d_.counts[static_cast<std::size_t>(mb - 1)][static_cast<std::size_t>(k)] * kd.nodes));
       eachelem(d_, kd.file, [&](hxint, const Exoelem& e) {
-        if (e.kind != k + 1 || d_.mblock[static_cast<std::size_t>(e.mat)] != mb) return;
+        if (e.kind != k + 1 || e.mat != d_.mblocks.material(mb)) return;
         for (int v = 0; v < e.count; ++v) conn.push_back(static_cast<int>(e.nodes[v]));
       });
       return ok(f_.connect(id, conn), "writing the ExodusII element connectivity");
@@ -451,7 +446,7 @@ class Exowriter {
       if (kd.attributes == 0) return true;
       std::vector<double> values;
       eachrecord(d_, kd.file, [&](const hxint* rec, const Exoelem& e) {
-        if (e.kind == k + 1 && d_.mblock[static_cast<std::size_t>(e.mat)] == mb) attributes(d_, kd.file, rec, e, values);
+        if (e.kind == k + 1 && e.mat == d_.mblocks.material(mb)) attributes(d_, kd.file, rec, e, values);
       });
       return ok(f_.attributes(id, values), "writing the ExodusII element attributes");
     });

@@ -17,6 +17,7 @@
 #include "core/mergedmesh.h"
 #include "core/types.h"
 #include "output/centrenodes.h"
+#include "output/matslots.h"
 #include "output/outslots.h"
 
 namespace hx {
@@ -52,10 +53,10 @@ struct Exodeck {
   std::vector<hxint> slottable;
   std::span<const hxint> slots;
   Outslotxyz xyz;
-  // The material block of each material (0: none yet), the materials of the
-  // blocks in order of first appearance, and the count of each block's
-  // elements of each kind.
-  std::vector<hxint> mblock;
+  // The material blocks, the materials in order of first appearance (by
+  // the materials present: a material may be numbered up to the largest
+  // integer), and the count of each block's elements of each kind.
+  Matslots mblocks;
   std::vector<std::array<hxint, exokinds>> counts;
   // The element block id of each (kind, material block), 0 where it has no
   // element, and the element number before each block's first.

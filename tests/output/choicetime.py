@@ -22,7 +22,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from codewords import codewords, text  # noqa: E402
+from codewords import codeargs, text  # noqa: E402
 
 BRICK = "block 1 2;1 2;1 2;0 1;0 1;0 1\nendpart\n"
 SHELL = "block 1 2;1 2;1;0 1;0 1;0\nendpart\n"
@@ -95,12 +95,7 @@ def pair(hx, word, mesh):
 
 
 def main():
-    if len(sys.argv) != 3:
-        fail("usage: choicetime.py HX CODETABLE")
-    hx, table = os.path.abspath(sys.argv[1]), sys.argv[2]
-    words = codewords(table)
-    if len(words) < 40:
-        fail("only %d codes read from %s" % (len(words), table))
+    hx, words = codeargs("choicetime")
     jobs = [(w, m) for w in words for m in MESHES]
     bad, pairs, refused = [], 0, 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:

@@ -4,6 +4,9 @@ writes: the command of each code, and a file's text as the tests compare it.
   codewords(TABLE)  the command that chooses each code of the code table
                     (core/codetable.cpp): each descriptor's first command word
                     and the answer of its question ("lsdyna keyword", "stl 3")
+  codeargs(NAME)    the hx and the code words of a test run as NAME HX TABLE,
+                    the test ended with its usage, or where the table yields
+                    fewer than 40 codes
   text(PATH)        the file's text with the banners of the cases' mask blanked
                     (an EXODUS II file as ncdump prints it, without its name, a
                     SAMI file as samidump.py does, without the times the HDF5
@@ -27,6 +30,18 @@ def codewords(table):
         answer = re.search(r'\.answer = "([^"]*)"', entry)
         words.append(names.group(1).split()[0] + (" " + answer.group(1) if answer else ""))
     return words
+
+
+def codeargs(name):
+    def fail(msg):
+        print(name + ": " + msg)
+        sys.exit(1)
+    if len(sys.argv) != 3:
+        fail("usage: %s.py HX CODETABLE" % name)
+    words = codewords(sys.argv[2])
+    if len(words) < 40:
+        fail("only %d codes read from %s" % (len(words), sys.argv[2]))
+    return os.path.abspath(sys.argv[1]), words
 
 
 def text(path):
