@@ -1,6 +1,7 @@
 // The structured blocks of the grid writers: see blockgrid.h.
 #include "output/blockgrid.h"
 
+#include <algorithm>
 #include <string>
 
 #include "input/comments.h"
@@ -37,15 +38,53 @@ bool quadpart(const Mergedmesh& mesh, hxint p) {
   return r.taskstep > 1 || r.lastbrick20 >= r.firstbrick20 || r.lastshell8 >= r.firstshell8;
 }
 
+namespace {
+
+// The nodes of the mesh that no saved block holds: those of parts of other
+// kinds (aquad regions, lattices, beam parts, meshes read from a file) and
+// of the merge phase's elements. The boxes' counts stop at the mesh's.
+hxint gridlessnodes(const Mergedmesh& mesh) {
+  __int128 held = 0;
+  hxint box[6];
+  for (hxint k = 1; held < mesh.nodes.n && gridbox(k, box); ++k) {
+    const auto side = [&](int a) { return static_cast<__int128>(std::min<hxint>(box[a + 1] - box[a] + 1, mesh.nodes.n)); };
+    held += side(0) * side(2) * side(4);
+  }
+  return held < mesh.nodes.n ? mesh.nodes.n - static_cast<hxint>(held) : 0;
+}
+
+}  // namespace
+
 bool gridslinear(const Mergedmesh& mesh, const Codedesc& desc) {
   if (!codemakesblocks(desc.code)) return true;
   const bool gridded = desc.caps.has(Cap::supblktasks);
+  bool linear = true;
   for (hxint p = 1; p <= mesh.nparts(); ++p) {
-    if (gridded ? mesh.part(p).taskstep <= 1 : !quadpart(mesh, p)) continue;
+    if (!quadpart(mesh, p)) continue;
+    linear = false;
+    if (gridded && mesh.part(p).taskstep <= 1) continue;
     putmsgtext(" error - " + std::string(desc.title) + " takes linear parts: part " + std::to_string(p) + " is quadratic");
     setdeckfailed(1);
     return false;
   }
+  // A file of the parts' blocks holds nothing else. KIVA-3V's writer names
+  // what it holds beside them and refuses; TASCflow's and CFX-4's read a
+  // block for every part and refuse here; the others leave it out, said.
+  // (A quadratic part's box counts its nodes at the node step.)
+  if (!linear || desc.code == Outcode::kiva3v || mesh.nodes.n <= 0) return true;
+  const hxint left = gridlessnodes(mesh);
+  if (left <= 0) return true;
+  const std::string what = std::to_string(left) + (left == 1 ? " node" : " nodes") +
+                           " of no part's block (aquad regions, lattices, beam parts, meshes read from a file or "
+                           "elements of the merge phase)";
+  if (desc.code == Outcode::tascflow || desc.code == Outcode::cfx4) {
+    putmsgtext(" error - " + std::string(desc.title) + " takes blocks of bricks: the mesh holds " + what +
+               ", no file is written");
+    setdeckfailed(1);
+    return false;
+  }
+  putmsgtext(" warning - the " + std::string(desc.title) + " file holds the parts' blocks alone: " + what +
+             (left == 1 ? " is" : " are") + " left out");
   return true;
 }
 

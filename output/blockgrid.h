@@ -40,7 +40,10 @@ bool quadpart(const Mergedmesh& mesh, hxint p);
 // blocks: true while its parts are linear; else false after the error that
 // names the first quadratic part ("... takes linear parts: part 1 is
 // quadratic"), the deck marked failed. The GRIDGEN3 file takes the grid of
-// a quadratic part that is no task block at the part's node step.
+// a quadratic part that is no task block at the part's node step. The
+// nodes that no saved block holds (parts of other kinds, the merge phase's
+// elements) are said left out, or refused by TASCflow and CFX-4, whose
+// writers read a block for every part.
 [[nodiscard]] bool gridslinear(const Mergedmesh& mesh, const Codedesc& desc);
 // For a code whose grid takes blocks of bricks alone: true while part p's
 // block of ni x nj x nk nodes is one; else false after the error that names
