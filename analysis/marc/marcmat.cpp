@@ -7,7 +7,6 @@
 #include "analysis/materials/matcmds.h"
 #include "analysis/materials/mattable.h"
 #include "core/matrec.h"
-#include "core/runmode.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -229,9 +228,9 @@ void marcmats() {
 }
 
 void matmarc(const char* word, hxint& found, hxint) {
-  // A control-phase command: the merge phase (command phase 3) does not
-  // offer it.
-  found = wordis(word, "marcmats") && runmode.cmdphase != 3 ? 1 : 0;
+  // Taken at " merge>" as at " control>", as every code's material command
+  // is: passed over there, its operands were run as merge commands.
+  found = wordis(word, "marcmats") ? 1 : 0;
   if (found == 1) marcmats();
 }
 

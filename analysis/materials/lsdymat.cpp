@@ -94,7 +94,7 @@ bool matdefine() {
       unset = wareal(wa::matparams, matparamwords * (l - 1) + k) == unsetreal;
     if (unset) {
       for (hxint k = 1; k <= matparamwords; ++k) setw(k, 0.0);
-      for (hxint k = 1; k <= matheaderwords; ++k) wasetint(wa::matheader, matheaderwords * (l - 1) + k, 0);
+      matheaderclear(l, matheaderwords);
     }
   }
   raisemaxmatno(l);  // matreadnumber bounded it

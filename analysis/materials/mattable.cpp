@@ -43,9 +43,14 @@ void fillunset(std::int64_t* dst, hxint n) {
   for (hxint k = 0; k < n; ++k) dst[k] = u;
 }
 
+void matheaderclear(hxint m, hxint h) {
+  for (hxint k = 1; k <= std::min(h, matheaderwords); ++k)
+    if (k != static_cast<hxint>(Matint::display)) wasetint(wa::matheader, matheaderwords * (m - 1) + k, 0);
+}
+
 void matinit(hxint m) {
   if (m < 1) return;
-  for (hxint k = 1; k <= matheaderwords; ++k) wasetint(wa::matheader, matheaderwords * (m - 1) + k, 0);
+  matheaderclear(m, matheaderwords);
   const Wapin pin;
   fillunset(wordptr(wabase(wa::matparams) + matparamwords * (m - 1)), matparamwords - matkeptwords);
   pin.check();
@@ -53,7 +58,7 @@ void matinit(hxint m) {
 
 void matzero(hxint m, hxint h) {
   if (m < 1) return;
-  for (hxint k = 1; k <= std::min(h, matheaderwords); ++k) wasetint(wa::matheader, matheaderwords * (m - 1) + k, 0);
+  matheaderclear(m, h);
   const Wapin pin;
   zerowords(wordptr(wabase(wa::matparams) + matparamwords * (m - 1)), matparamwords - matkeptwords);
   pin.check();

@@ -72,12 +72,19 @@ void titleput(char* line, std::string_view text);
 // values for n = 0.
 hxint matlistappend(const double* buf, hxint n, bool empty = false);
 
+// Header words 1..h of material m (its header from the record of a
+// material command) := 0 but its display flag: whether the pictures show a
+// material is the pictures' choice, not the material's data, and a material
+// defined at " merge>" after the merge showed it would vanish from every
+// picture.
+void matheaderclear(hxint m, hxint h);
+
 // Header words 1..11 of material m := 0, record words 1..237 := the unset
-// value; the explode offset stays.
+// value; the explode offset and the display flag stay.
 void matinit(hxint m);
 
 // Header words 1..h of material m := 0 (the later ones kept) and record
-// words 1..237 := 0; the explode offset stays. For the commands whose
+// words 1..237 := 0; the explode offset and the display flag stay. For the commands whose
 // materials start from zero words rather than unset ones.
 void matzero(hxint m, hxint h);
 

@@ -826,7 +826,7 @@ Go apply(const Nastrow& r, Nastcmd& c) {
 void initslot(const Nasttype& t, const Nastcmd& c) {
   if (hw(c.slot, static_cast<hxint>(Matint::nastid)) == c.id && hw(c.slot, static_cast<hxint>(Matint::model)) == t.code) return;
   for (hxint k = t.clearfrom; k <= matparamwords; ++k) setrw(c, k, unsetreal);
-  for (hxint k = 1; k <= 10; ++k) sethw(c.slot, k, 0);
+  matheaderclear(c.slot, 10);
   sethw(c.slot, static_cast<hxint>(Matint::nastid), c.id);
   sethw(c.slot, static_cast<hxint>(Matint::model), t.code);
   if (t.kind != 0.0) setrw(c, nastw::propkind, t.kind);
@@ -862,7 +862,7 @@ hxint findslot(hxint id, bool property, Outcode owner) {
 hxint appendslot() {
   if (!raisemaxmatno(matnums.maxmatno + 1)) return 0;
   const hxint s = matnums.maxmatno;
-  for (hxint k = 1; k <= matheaderwords; ++k) sethw(s, k, 0);
+  matheaderclear(s, matheaderwords);
   for (hxint k = 1; k <= matparamwords; ++k) wasetreal(wa::matparams, matparamwords * (s - 1) + k, 0.0);
   return s;
 }

@@ -12,6 +12,7 @@
 
 #include "analysis/features/beamsects.h"
 #include "analysis/features/featdefs.h"
+#include "analysis/materials/mattable.h"
 #include "core/matrec.h"
 #include "core/scratchrec.h"
 #include "core/wordops.h"
@@ -131,7 +132,7 @@ hxint propmatfind(const Igesmatvals& m, hxint topo) {
   if (!raisemaxmatno(n)) return 0;
   if (walen(wa::matheader) < matheaderwords * n) waensure(wa::matheader, matheaderwords * n);
   if (walen(wa::matparams) < matparamwords * n) waensure(wa::matparams, matparamwords * n);
-  for (hxint w = 1; w <= matheaderwords; ++w) wasetint(wa::matheader, matheaderwords * (n - 1) + w, 0);
+  matheaderclear(n, matheaderwords);
   for (hxint w = 1; w <= matparamwords; ++w) wasetint(wa::matparams, matparamwords * (n - 1) + w, 0);
   setmatint(n, Matint::elclass, cls);
   setmatint(n, Matint::model, aniso);

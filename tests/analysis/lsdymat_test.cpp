@@ -204,8 +204,10 @@ TEST(Mattable, InitAndTheAnsysMaterials) {
   matsize();
   wasetreal(wa::matparams, 240 + 239, 4.5);  // material 2's explode offset
   wasetint(wa::matheader, 11 + 5, 1);
+  wasetint(wa::matheader, 11 + 7, 3);
   matinit(2);
-  EXPECT_EQ(h(2, 5), 0);
+  EXPECT_EQ(h(2, 7), 0);
+  EXPECT_EQ(h(2, 5), 1);  // the display flag is the pictures'
   EXPECT_EQ(w(2, 1), unsetreal);
   EXPECT_EQ(w(2, 237), unsetreal);
   EXPECT_EQ(w(2, 239), 4.5);

@@ -106,14 +106,14 @@ TEST(Marcmat, HandlerAndTypes) {
   hxtest::expectrefusals("marc", more);
 }
 
-// "marcmats" is a control-phase command: the merge phase does not offer it
-// (the word is passed over and its operands read as commands).
-TEST(Marcmat, NotInMergePhase) {
-  const Result r = session("block 1 2;1 2;1 2;0 1;0 1;0 1;\nendpart\nmerge\nmarcmats 1 stm isots e 2 ;", false);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.out.find(" error - keyword 1        is not a recognized command"), std::string::npos) << r.out;
-  EXPECT_EQ(walen(wa::abaqmat), 0);
-  EXPECT_TRUE(walen(wa::matheader) < 11 || h(1, 1) == 0);
+// "marcmats" at " merge>" defines its material as at " control>" (it was
+// passed over there, its operands run as merge commands).
+TEST(Marcmat, AtTheMergePhase) {
+  const Result r = session("block 1 2;1 2;1 2;0 1;0 1;0 1;\nendpart\nmerge\nmarcmats 1 stm isots e 2 ;");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(h(1, 1), 2);
+  EXPECT_EQ(h(1, 2), 1);
+  EXPECT_EQ(w(1, 5), 2.0);
 }
 
 TEST(Marcmat, ListsAndReferences) {

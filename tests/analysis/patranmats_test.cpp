@@ -238,14 +238,14 @@ TEST(Patmats, WarningsStoreTheValues) {
 }
 
 // A second definition of a number clears everything the first stored and
-// header words 1 to 10 of any material before; header word 11 (the colour
-// stamp of the pictures) stays.
+// header words 1 to 10 of any material before; header words 5 and 11 (the
+// display flag and the colour stamp of the pictures) stay.
 TEST(Patmats, RedefinitionClears) {
   const std::string before = hxtest::stampedmaterial(2);
   const auto header = hxtest::headerafter(before, 2);
   const auto s = session(before + "neutral\npatmats 2 1 e 5 g 3 ;\npatmats 2 4 k 1 ;");
   ASSERT_EQ(s.status, 0) << s.out;
-  for (hxint w = 1; w <= 10; ++w) EXPECT_EQ(math(2, w), w == 7 ? 4 : 0) << w;
+  for (hxint w = 1; w <= 10; ++w) EXPECT_EQ(math(2, w), w == 7 ? 4 : w == 5 ? header[5] : 0) << w;
   EXPECT_EQ(math(2, 11), header[11]);
   for (hxint w : {4, 27, 28, 29, 33, 34, 35}) EXPECT_DOUBLE_EQ(matw(2, w), 0.0) << w;
   for (hxint w : {15, 18, 20}) EXPECT_DOUBLE_EQ(matw(2, w), 1.0) << w;
