@@ -295,7 +295,7 @@ bool vpread(hxint first, hxint display, std::vector<Srfdef>& defs) {
     const Sysfd fd(name.c_str());
     const hxint limit = std::max<hxint>(1000000, fd.fd() >= 0 ? fdsize(fd.fd()) : 0);
     const Unitscope u(fileunit, name, {.status = Fstatus::old, .action = Faction::read});
-    if (u.status() != 0) return stop(" error - cannot open Viewpoint data file");
+    if (u.status() != 0) return stop(" error - cannot open Viewpoint data file " + name);
     Lines r(fileunit, "Viewpoint");
     if (!vpnodes(r, limit, raw)) return false;
   }
@@ -304,7 +304,7 @@ bool vpread(hxint first, hxint display, std::vector<Srfdef>& defs) {
     std::string name;
     if (!filename(" Viewpoint element file:", name)) return false;
     const Unitscope u(fileunit, name, {.status = Fstatus::old, .action = Faction::read});
-    if (u.status() != 0) return stop(" error - cannot open Viewpoint data file");
+    if (u.status() != 0) return stop(" error - cannot open Viewpoint data file " + name);
     Lines r(fileunit, "Viewpoint");
     if (!vppolygons(r, m, raw, merged)) return false;
   }
@@ -397,14 +397,14 @@ bool wfread(hxint first, hxint display, std::vector<Srfdef>& defs) {
   if (!filename(" WaveFront file:", name)) return false;
   {
     const Unitscope u(fileunit, name, {.status = Fstatus::old, .action = Faction::read});
-    if (u.status() != 0) return stop(" error - cannot open WaveFront data file");
+    if (u.status() != 0) return stop(" error - cannot open WaveFront data file " + name);
     Lines r(fileunit, "WaveFront");
     std::vector<Vec3> raw;
     while (r.next())
       if (!r.tok.empty() && r.tok[0] == "v" && !wfvertex(r, raw)) return false;
     if (!r.ended()) return false;
     mergevertices(raw, m, merged);
-    if (unitrewind(fileunit) != 0) return stop(" error - cannot open WaveFront data file");
+    if (unitrewind(fileunit) != 0) return stop(" error - cannot open WaveFront data file " + name);
     Lines r2(fileunit, "WaveFront");
     if (!wffaces(r2, m, merged)) return false;
   }

@@ -9,6 +9,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "core/wordops.h"
+#include "input/cmdwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
 
@@ -32,21 +33,45 @@ void rdopen(const Rdopentext& t, std::string& name, Cardfile* file, hxint& statu
   // next).
   const Tokenplace at = tokenplace();
   if (nameat != nullptr) *nameat = at;
+  // The file is looked for at once: a word that is no option after the
+  // name of a file that is not there (a command where "endpart" was
+  // forgotten) is told as the missing file, not as an unknown option.
+  const bool there = file != nullptr ? file->open(name) : !t.present || t.present(name);
+  const hxint nameline = cmdline.linecount;
+  const auto missing = [&] {
+    // The report shows the line read last: the name's own, when the
+    // options went on past it, is said with the name.
+    std::string text = std::string(t.openfail) + " " + name;
+    if (cmdline.lineserial != at.line && !primaryinput()) text += " (named on line " + std::to_string(nameline) + ")";
+    putmsgtext(text);
+    inputerrat(at);
+  };
   for (;;) {
     char w[8];
-    if (readword(t.partprompt, w) != Status::ok || wordis(w, "abort")) return;
+    if (readword(t.partprompt, w) != Status::ok || wordis(w, "abort")) {
+      if (file != nullptr) file->close();
+      return;
+    }
     if (wordis(w, "endpart")) break;
+    // "help WORD" names WORD's entry, as at every prompt, and runs nothing.
+    if (helpasked(w)) continue;
     if (option) {
       const Rdtook took = option(w);
-      if (took == Rdtook::failed) return;
+      if (took == Rdtook::failed) {
+        if (file != nullptr) file->close();
+        return;
+      }
       if (took == Rdtook::yes) continue;
+    }
+    if (!there) {
+      missing();
+      return;
     }
     putmsgtext(t.illegal);
     inputerr(1);
   }
-  if (file != nullptr && !file->open(name)) {
-    putmsgtext(std::string(t.openfail) + " " + name);
-    inputerrat(at);
+  if (!there) {
+    missing();
     return;
   }
   status = 0;

@@ -29,6 +29,9 @@ struct Rdopentext {
   std::string_view partprompt;  // " LS-DYNA part:" ...
   std::string_view illegal;     // the message of an unknown part option
   std::string_view openfail;    // the message of a file that does not open
+  // Whether a file of the name is there, for a reader that opens no file
+  // itself (none: it is taken to be).
+  std::function<bool(const std::string&)> present = {};
 };
 
 // A reader's own part options: whether it took the word, or failed the
@@ -36,12 +39,14 @@ struct Rdopentext {
 enum class Rdtook { no, yes, failed };
 using Rdoption = std::function<Rdtook(Wordview)>;
 
-// The OPEN of Part shape: the name into name, the options up to "endpart"
-// ("abort" and the end of the input give up), then the file opened on
-// file (not opened when file is null: the reader opens it itself). Status
-// 0 when the part is to be read, 1 otherwise; every error is reported with
-// its message and an input-error report, a file that does not open named
-// in the message and marked where its name was typed. nameat, when given,
+// The OPEN of Part shape: the name into name, the file opened on file
+// (not opened when file is null: the reader opens it itself), the options
+// up to "endpart" ("abort" and the end of the input give up; "help WORD"
+// names an entry). Status 0 when the part is to be read, 1 otherwise;
+// every error is reported with its message and an input-error report, a
+// file that does not open (or is not present) named in the message and
+// marked where its name was typed, at "endpart" or at the first word that
+// is no option. nameat, when given,
 // gets that place, for the reader's own reports of what the file holds.
 void rdopen(const Rdopentext& t, std::string& name, Cardfile* file, hxint& status,
             const Rdoption& option = {}, Tokenplace* nameat = nullptr);

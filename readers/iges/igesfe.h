@@ -112,6 +112,10 @@ void labelmatset(const Igesmatvals& m, hxint mat);
 // The links of the label materials, at the end of a READ.
 void igeslabellinks();
 
+// Whether "igesfile" has loaded entities of a file of the name, or else
+// of its base name, which the READ would take.
+bool igesfeloaded(const std::string& name);
+
 // The per-run reset of the options (registered at start-up by
 // readers/hooks).
 void igesfereset();

@@ -207,7 +207,9 @@ void rdigesopen(hxint& status) {
   for (hxint Igesopts::*k : {&Igesopts::beammat, &Igesopts::lshellmat, &Igesopts::qshellmat, &Igesopts::lbrickmat,
                              &Igesopts::qbrickmat, &Igesopts::springmat, &Igesopts::dampermat})
     o.*k = pm;
-  rdopen({" IGES file name:", " Part property specification:", " error - illegal IGES file part command", ""},
+  // The file is one "igesfile" has read: the reader opens none.
+  rdopen({" IGES file name:", " Part property specification:", " error - illegal IGES file part command",
+          " error - igesfile has read no IGES file named", igesfeloaded},
          o.name, nullptr, status, option);
 }
 

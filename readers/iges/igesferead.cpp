@@ -485,18 +485,40 @@ void Igesfe::conditions() {
   }
 }
 
+// The name without its trailing blanks, and its base name.
+std::string trimmedname(std::string name) {
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+std::string basename(const std::string& name) {
+  const std::size_t cut = name.find_last_of(" /\\");
+  return cut == std::string::npos ? name : name.substr(cut + 1);
+}
+
+// The loaded files of the name, else those of its base name (bybase then
+// true).
+std::vector<const Igesfilerec*> filesof(const std::string& name, bool& bybase) {
+  std::vector<const Igesfilerec*> out;
+  bybase = false;
+  for (const Igesfilerec& f : igesdirstate.files)
+    if (f.name == name && f.last >= f.first) out.push_back(&f);
+  if (!out.empty()) return out;
+  bybase = true;
+  const std::string base = basename(name);
+  for (const Igesfilerec& f : igesdirstate.files)
+    if (f.base == base && f.last >= f.first) out.push_back(&f);
+  return out;
+}
+
 // The entities of the file named at OPEN: every loaded file of that name,
 // else (with a warning) every file of its base name.
 std::vector<const Igesfilerec*> namedfiles() {
-  std::string name = igesopts.name;
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  std::vector<const Igesfilerec*> out;
-  for (const Igesfilerec& f : igesdirstate.files)
-    if (f.name == name && f.last >= f.first) out.push_back(&f);
-  const std::size_t cut = name.find_last_of(" /\\");
-  const std::string base = cut == std::string::npos ? name : name.substr(cut + 1);
-  if (!out.empty()) {
+  const std::string name = trimmedname(igesopts.name);
+  bool bybase = false;
+  std::vector<const Igesfilerec*> out = filesof(name, bybase);
+  if (!bybase) {
     // A file of another folder under the same base name is not this one.
+    const std::string base = basename(name);
     for (const Igesfilerec& f : igesdirstate.files)
       if (f.base == base && f.name != name && f.last >= f.first) {
         putmsgtext(" warning - IGES files with the same base name as " + name + " were read: only its own are taken");
@@ -504,14 +526,17 @@ std::vector<const Igesfilerec*> namedfiles() {
       }
     return out;
   }
-  for (const Igesfilerec& f : igesdirstate.files)
-    if (f.base == base && f.last >= f.first) out.push_back(&f);
   if (!out.empty())
     putmsgtext(" warning - no IGES file was read as " + name + ": the files of its base name are taken");
   return out;
 }
 
 }  // namespace
+
+bool igesfeloaded(const std::string& name) {
+  bool bybase = false;
+  return !filesof(trimmedname(name), bybase).empty();
+}
 
 void rdiges(hxint& status) {
   const std::vector<const Igesfilerec*> files = namedfiles();

@@ -107,13 +107,10 @@ bool readnodes(const std::string& name, hxint part, Vpnodes& t) {
 
 // The element file: every quadrilateral one shell, every other polygon its
 // triangles; labels become materials after m0 in order of appearance.
-void readelems(const std::string& name, const Vpnodes& t) {
+// False when it does not open.
+bool readelems(const std::string& name, const Vpnodes& t) {
   Poolfile file;
-  if (!file.open(name, {.status = Fstatus::old, .action = Faction::read})) {
-    putmsgtext(" error - cannot open Viewpoint data file");
-    inputerr(1);
-    return;
-  }
+  if (!file.open(name, {.status = Fstatus::old, .action = Faction::read})) return false;
   const hxint m0 = matnums.maxmatno;
   std::vector<std::array<char, 8>> labels;
   hxint first = 1, warned = 0, full = 0;
@@ -167,6 +164,7 @@ void readelems(const std::string& name, const Vpnodes& t) {
   }
   if (const hxint u = file.unit(), st = file.close(); st != 0) ioerrclose(u, st, false);
   raisemaxmatno(m0 + static_cast<hxint>(labels.size()));  // held to matnumbermax above
+  return true;
 }
 
 }  // namespace
@@ -268,14 +266,15 @@ hxint vpelemline(std::string_view line, std::array<char, 8>& label, std::vector<
 
 void vpmeshread(const std::string& nodefile, const std::string& elemfile, hxint part, hxint& status) {
   Vpnodes table;
-  if (!readnodes(nodefile, part, table)) {
-    putmsgtext(" error - cannot open Viewpoint data file");
+  const auto cannotopen = [](const std::string& name) {
+    putmsgtext(" error - cannot open Viewpoint data file " + name);
     inputerr(1);
-    status = 1;
-    return;
-  }
+  };
+  status = 1;
+  if (!readnodes(nodefile, part, table)) return cannotopen(nodefile);
+  // The nodes read stay with the part when the element file does not open.
   status = 0;
-  readelems(elemfile, table);
+  if (!readelems(elemfile, table)) cannotopen(elemfile);
 }
 
 }  // namespace hx

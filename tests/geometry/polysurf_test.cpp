@@ -389,7 +389,7 @@ TEST_F(Polyfiles, WaveFrontGroupsNegativeReferencesAndContinuedFaces) {
 }
 
 // An empty file, or one that is no file to read (a directory, refused where
-// it is opened), ends the command with its message and no "Found" line; a file that holds
+// it is opened, named), ends the command with its message and no "Found" line; a file that holds
 // lines and no polygon still reports the none it found.
 TEST_F(Polyfiles, EmptyAndUnreadableFilesAreSaidSo) {
   const std::string n = put("n.txt", gridnodes());
@@ -403,10 +403,10 @@ TEST_F(Polyfiles, EmptyAndUnreadableFilesAreSaidSo) {
   } cases[] = {
       {"vpsd 1 " + empty + " " + e, " error - empty Viewpoint data file"},
       {"vpsd 1 " + n + " " + empty, " error - empty Viewpoint data file"},
-      {"vpsd 1 " + sub + " " + e, " error - cannot open Viewpoint data file"},
-      {"vpsd 1 " + n + " " + sub, " error - cannot open Viewpoint data file"},
+      {"vpsd 1 " + sub + " " + e, " error - cannot open Viewpoint data file " + sub},
+      {"vpsd 1 " + n + " " + sub, " error - cannot open Viewpoint data file " + sub},
       {"wfsd 1 " + empty, " error - empty WaveFront data file"},
-      {"wfsd 1 " + sub, " error - cannot open WaveFront data file"},
+      {"wfsd 1 " + sub, " error - cannot open WaveFront data file " + sub},
       {"wfsd 1 " + blank, " Found surface      1 to surface      0 in WaveFront data"},
   };
   for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 #include "core/numfield.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
+#include "geometry/iges/igesdir.h"
 #include "readers/frame/meshreaders.h"
 #include "part/meshcounts.h"
 #include "readers/iges/igesfe.h"
@@ -23,9 +24,15 @@ namespace {
 
 using namespace hx;
 
+// The OPEN on text, a file "fe.igs" loaded as "igesfile" leaves it (the
+// OPEN refuses a name no loaded file has).
 hxint openwith(hxtest::Session& s, const std::string& text) {
   hxint status = -1;
-  s.run(text, [&] { rdigesopen(status); });
+  s.run(text, [&] {
+    auto& files = geometry::igesdirstate.files;
+    if (files.empty()) files.push_back({.base = "fe.igs", .first = 1, .last = 1, .name = "fe.igs"});
+    rdigesopen(status);
+  });
   return status;
 }
 
