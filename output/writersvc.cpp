@@ -186,20 +186,30 @@ bool facecorners(const Mergedmesh& mesh, const hxint* f, hxint c[4]) {
   return indeck;
 }
 
-void outwardface(const Mergedmesh& mesh, const hxint* f, hxint c[4]) {
+void outwardface(const Mergedmesh& mesh, const hxint* f, hxint c[4], bool quadratic) {
   constexpr int orientword = 10, element = 15;
   const hxint e = f[element];
-  if (f[orientword] != 0 || e < 1 || e > mesh.counts.brick8recs) return;
-  Brick8 b;
-  mesh.bricks8(e, 1, &b);
+  if (f[orientword] != 0 || e < 1 || e > (quadratic ? mesh.counts.brick20recs : mesh.counts.brick8recs)) return;
+  // The brick's corners: those of an 8-node record, or the first eight of
+  // a 20-node one.
+  hxint corners[8];
+  if (quadratic) {
+    hxint b[29];
+    mesh.brick20(e, b);
+    std::copy(b, b + 8, corners);
+  } else {
+    Brick8 b;
+    mesh.bricks8(e, 1, &b);
+    std::copy(b.nodes, b.nodes + 8, corners);
+  }
   for (int q = 0; q < 4; ++q)
-    if (std::find(b.nodes, b.nodes + 8, f[q]) == b.nodes + 8) return;
+    if (std::find(corners, corners + 8, f[q]) == corners + 8) return;
   auto at = [&](hxint i, int a) { return mesh.nodes.coord(i, a); };
   double n[3], d[3];
   for (int a = 0; a < 3; ++a) {
     double mid = 0.0, centre = 0.0;
     for (int q = 0; q < 4; ++q) mid += at(f[q], a) / 4.0;
-    for (int v = 0; v < 8; ++v) centre += at(b.nodes[v], a) / 8.0;
+    for (int v = 0; v < 8; ++v) centre += at(corners[v], a) / 8.0;
     d[a] = mid - centre;
   }
   // The normal: the cross product of the two diagonals.

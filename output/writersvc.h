@@ -102,9 +102,10 @@ bool facemerged(const Mergedmesh& mesh, const hxint* f, hxint c[4]);
 // word 11 zero): its corners c (merged numbers, those of record f) turned
 // (corners 2 and 4 exchanged) where they run so that the face's normal
 // points into the 8-node brick that owns it (record word 16, when it names
-// an 8-node brick holding the face's four nodes); any other face is left as
-// it is.
-void outwardface(const Mergedmesh& mesh, const hxint* f, hxint c[4]);
+// an 8-node brick holding the face's four nodes, or with quadratic a 20- or
+// 27-node brick of the 20-node brick file holding them among its corners);
+// any other face is left as it is.
+void outwardface(const Mergedmesh& mesh, const hxint* f, hxint c[4], bool quadratic = false);
 
 // A deck's own coordinates by node index (from 0): within the zero
 // tolerance a coordinate is 0 (and -0.0 is 0 too), for the deck and every

@@ -139,12 +139,17 @@ void nonreflcards() {
   const std::vector<hxint> names = fsetnumnames();
   if (!faceconds(mesh)) return;
   hxint s = 0, i = 0, lost = 0;
+  bool started = false;
   Warnlimit degenerate;
-  hxint f[17];
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, f);
-    if (f[Fc4w::mat] != nonrefl) continue;
-    if (i == 0) {
+  // The faces of the quadratic parts after the others, on their corners;
+  // those of 8-node shells are left out with the shells.
+  forfaceconds(mesh, [&](const Facecond& fc) {
+    const hxint* f = fc.w;
+    if (f[Fc4w::mat] != nonrefl || kwfaceleft(fc)) return;
+    // The group's heading and set once, before its first face, written or
+    // not.
+    if (!started) {
+      started = true;
       kwheading("NONREFLECTING BOUNDARY SEGMENTS ");
       kwcomment(33, -1);
       ++output::kwstate.segsets;
@@ -154,12 +159,12 @@ void nonreflcards() {
     hxint c[4];
     if (!facecorners(mesh, f, c)) {
       ++lost;
-      continue;
+      return;
     }
     // A collapsed face is turned before it is written, as every face writer does.
     degenfacewarn(c, degenerate, "degenerate non-relecting boundary face" + fmti(++i, 9) + " with nodes");
     segsetzero(0, c);
-  }
+  });
   if (lost > 0)
     putmsgtext(" warning - " + msgi(lost, 8) + " non-reflecting faces on nodes not in the deck are not written");
   if (i == 0) return;

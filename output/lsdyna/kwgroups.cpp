@@ -66,14 +66,14 @@ std::string kwwhy(hxint kind) {
 // planes with failure (-15), the interface save segments, the sliding
 // interface segments of an interface written with its contact and the
 // shell-to-solid fibres where the mesh ties them. Of a quadratic brick's
-// faces the pressures, the tractions and the sliding interface segments; of
-// an 8-node shell's, which the deck leaves out, none.
+// faces the same on the face's corners, but the fibres; of an 8-node
+// shell's, which the deck leaves out, none.
 bool kwwritesface(const Mergedmesh& view, const Facecond& c) {
   const hxint* f = c.w;
   const hxint k = f[Fc4w::mat];
   if (kwfaceleft(c)) return false;
   const bool segment = k == fc4slideseg && contactwritten(f[Fc4w::siface], true);
-  if (c.quadratic) return k == fc4pressure || k == -9 || segment;
+  if (c.quadratic && k == fc4shtoso) return false;
   // The condition codes run from -1 to -38; a deleted shell keeps its
   // material less 20000, a condition switched off with its element its
   // code less 20000: neither is a condition to write.

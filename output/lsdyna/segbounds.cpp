@@ -50,12 +50,17 @@ void syfcards() {
   const Mergedmesh& mesh = deckmesh();
   const std::vector<hxint> names = fsetnumnames();
   if (!faceconds(mesh)) return;
+  // The failure faces of every element order (those of the quadratic parts
+  // on their corners; an 8-node shell's left out with it).
+  auto eachface = [&](auto fn) {
+    forfaceconds(mesh, [&](const Facecond& fc) {
+      if (fc.w[Fc4w::mat] == failureface && !kwfaceleft(fc)) fn(fc.w);
+    });
+  };
   std::vector<hxint> count(static_cast<std::size_t>(planetable.count + 1), 0);
-  hxint f[17];
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, f);
-    if (f[Fc4w::mat] == failureface && syfplane(f[5])) ++count[static_cast<std::size_t>(f[5])];
-  }
+  eachface([&](const hxint* f) {
+    if (syfplane(f[5])) ++count[static_cast<std::size_t>(f[5])];
+  });
   Warnlimit warned;
   hxint lost = 0;
   bool first = true;
@@ -69,19 +74,18 @@ void syfcards() {
     setheader(ssid);
     double fs = 0.0;
     hxint k = 0;
-    for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-      mesh.face4(r, f);
-      if (f[Fc4w::mat] != failureface || f[5] != p) continue;
+    eachface([&](const hxint* f) {
+      if (f[5] != p) return;
       if (++k == 1) fs = std::bit_cast<double>(f[6]);
       hxint c[4];
       if (!facecorners(mesh, f, c)) {
         ++lost;
-        continue;
+        return;
       }
       degenfacewarn(c, warned,
                     "degenerate symmetry plane with failure" + fmti(p, 9) + " segment" + fmti(k, 9) + " with nodes");
       segcard(c);
-    }
+    });
     const double* w = planetable.plane[p].v;
     deckput("*BOUNDARY_SYMMETRY_FAILURE");
     Cardline().i(ssid, 5).r(fs).r(w[0]).r(w[1]).r(w[2]).r(w[0] + w[3]).r(w[1] + w[4]).r(w[2] + w[5]).put();
@@ -96,19 +100,20 @@ void savesegcards() {
   std::vector<hxint> names;
   hxint k = 0, written = 0, lost = 0, ssid = 0;
   Warnlimit warned;
-  hxint f[17];
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, f);
-    if (f[Fc4w::mat] != saveseg) continue;
+  // The segments of every element order, those of the quadratic parts on
+  // their corners; an 8-node shell's are left out with it.
+  forfaceconds(mesh, [&](const Facecond& fc) {
+    const hxint* f = fc.w;
+    if (f[Fc4w::mat] != saveseg || kwfaceleft(fc)) return;
     ++k;
     hxint c[4];
     if (!facecorners(mesh, f, c)) {
       ++lost;
-      continue;
+      return;
     }
     // A segment on a face of a cohesive zone (its brick word minus the
     // face's shell ordinal) takes the copies of the face's corners.
-    if (kwstate.chz.conditions > 0 && f[Fc4w::brick] < 0) chzsegcopy(kwstate.chz, -f[Fc4w::brick], c);
+    if (!fc.quadratic && kwstate.chz.conditions > 0 && f[Fc4w::brick] < 0) chzsegcopy(kwstate.chz, -f[Fc4w::brick], c);
     degenfacewarn(c, warned, "degenerate interface save segment" + fmti(k, 9) + " with nodes");
     if (written++ == 0) {
       names = fsetnumnames();
@@ -120,7 +125,7 @@ void savesegcards() {
       setheader(ssid);
     }
     segcard(c);
-  }
+  });
   // The card that names the set, once, after its last segment.
   if (written > 0) {
     deckput("*INTERFACE_COMPONENT_SEGMENT");

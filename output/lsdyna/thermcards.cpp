@@ -263,28 +263,30 @@ struct Facebc {
   const char* required;    // the warning of a curve not given (convection, radiation)
 };
 
-// The faces of one group in record order: corners as merged numbers,
-// collapsed faces turned or reported; card 2 holds the flux curve and the
-// four multipliers (flux), or the curves and multipliers of the coefficient
-// and of the temperature far off (convection, radiation). A face whose
-// orientation was not given runs round the outward normal of its brick.
+// The faces of one group in record order, those of the quadratic parts
+// after the others, each on its corners (the card has four nodes): corners
+// as merged numbers, collapsed faces turned or reported; card 2 holds the
+// flux curve and the four multipliers (flux), or the curves and multipliers
+// of the coefficient and of the temperature far off (convection,
+// radiation). A face whose orientation was not given runs round the
+// outward normal of its brick. The faces of 8-node shells are left out
+// with them.
 void facebccards(const Facebc& b) {
   const Mergedmesh& mesh = deckmesh();
   if (!faceconds(mesh)) return;
   const bool flux = b.kinds[0] == fluxface;
   hxint written = 0, curves = 0, lost = 0;
   Warnlimit degenerate;
-  hxint f[17];
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, f);
+  forfaceconds(mesh, [&](const Facecond& fc) {
+    const hxint* f = fc.w;
     const hxint kind = f[Fc4w::mat];
-    if (std::find(std::begin(b.kinds), std::end(b.kinds), kind) == std::end(b.kinds)) continue;
+    if (std::find(std::begin(b.kinds), std::end(b.kinds), kind) == std::end(b.kinds) || kwfaceleft(fc)) return;
     hxint c[4];
     if (!facecorners(mesh, f, c)) {
       ++lost;
-      continue;
+      return;
     }
-    outwardface(mesh, f, c);
+    outwardface(mesh, f, c, fc.quadratic);
     degenfacewarn(c, degenerate, b.degenerate);
     if (written++ == 0) {
       kwheading(b.heading);
@@ -298,7 +300,7 @@ void facebccards(const Facebc& b) {
       for (int q = 0; q < 4; ++q) mult[q] = real(f, kind == fluxnodal ? 6 + q : 6);
       Cardline().i(f[5]).r(mult[0]).r(mult[1]).r(mult[2]).r(mult[3]).put();
       lcdcheck(b.curve, f[5], curves);
-      continue;
+      return;
     }
     Cardline().i(f[5]).r(real(f, 6)).i(f[7]).r(real(f, 8)).put();
     for (const hxint lc : {f[5], f[7]}) {
@@ -308,7 +310,7 @@ void facebccards(const Facebc& b) {
         putmsgtext(b.required);
       }
     }
-  }
+  });
   degenerate.close(" There were " + msgi(degenerate.count(), 9) + b.total);
   if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " thermal boundary faces on nodes not in the deck are not written");
 }

@@ -32,6 +32,7 @@
 #include "partphase/endsteps/elemsets.h"
 #include "partphase/endsteps/exprfaces.h"
 #include "partphase/endsteps/exprnodeconds.h"
+#include "partphase/endsteps/linearonly.h"
 #include "partphase/endsteps/facesets.h"
 #include "partphase/commands/facesurfs.h"
 #include "partphase/endsteps/flowzones.h"
@@ -193,6 +194,7 @@ void finishsteps(const Nodegrid& g) {
   // The nodes of the seams between halves of a face that the merge must
   // join, now that they have their numbers.
   trbbgapnodes(g, tr89);
+  if (first) linearonlywarn(st.partno);
 }
 
 }  // namespace hx

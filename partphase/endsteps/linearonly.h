@@ -1,0 +1,17 @@
+// The part commands that the build of a part applies to linear elements
+// only (the edge and distributed loads, the joints, the momentum
+// depositions, the expression fluxes, the flow and region faces, the
+// cohesive zones, the print blocks, the local constraints): a quadratic
+// part's are named as left out, not dropped in silence.
+#pragma once
+
+#include "core/types.h"
+
+namespace hx {
+
+// After the build of a quadratic part (node step 2): one warning naming
+// the commands of those kinds the part holds, with their counts, left out
+// of its elements; nothing for a linear part or one that holds none.
+void linearonlywarn(hxint partno);
+
+}  // namespace hx
