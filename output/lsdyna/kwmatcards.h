@@ -3,11 +3,15 @@
 // turn (the data cards of the models, the section block).
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "core/types.h"
 
 namespace hx {
 
 struct Cardline;
+struct Mergedmesh;
 
 // Header word k and parameter word k of material l.
 hxint kwh(hxint l, hxint k);
@@ -48,7 +52,14 @@ void kwshellrulecheck(hxint l);
 void kwbeamrulecheck(hxint l);
 void kwbeamlsyscheck(hxint l, hxint model);
 
+// The element orders of the bricks of each material (by material, from
+// 1): bit 0 for an 8-node brick, bit 1 for a 20- or 27-node one; empty for
+// a mesh of no quadratic brick.
+std::vector<std::uint8_t> kwbrickorders(const Mergedmesh& mesh);
+
 // The section block of material l; the section id it wrote (l), or 0.
-hxint kwsection(hxint l, hxint model, bool imported);
+// A solid section given no formulation takes that of its bricks' order
+// (orders, of kwbrickorders).
+hxint kwsection(hxint l, hxint model, bool imported, const std::vector<std::uint8_t>& orders);
 
 }  // namespace hx

@@ -272,6 +272,7 @@ hxint constcount(const double* block) {
 
 void kwmatsect(hxint& curves) {
   const hxint maxmat = deckmesh().mats.count;
+  const std::vector<std::uint8_t> orders = kwbrickorders(deckmesh());
   bool banner = false;
   for (hxint l = 1; l <= maxmat; ++l) {
     const bool imported = kwh(l, static_cast<hxint>(Matint::origin)) == 100;
@@ -324,7 +325,7 @@ void kwmatsect(hxint& curves) {
     else kwmatdata(model, l, variant, cls);
     erosionhourglass(l, cls, imported);
     const hxint eos = kweosstep(l, model, curves);
-    const hxint section = kwsection(l, model, imported);
+    const hxint section = kwsection(l, model, imported, orders);
     thermalcards(l, t);
     partcards(l, model, cls, imported, section, eos, thermid(l, t));
   }

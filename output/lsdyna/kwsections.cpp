@@ -9,6 +9,7 @@
 #include "analysis/deckdata.h"
 #include "analysis/features/intrules.h"
 #include "core/mergedmesh.h"
+#include "core/scratchrec.h"
 #include "core/matrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -225,7 +226,27 @@ void kwshellrulecheck(hxint l) { rulecheck(l); }
 void kwbeamrulecheck(hxint l) { beamrulecheck(l); }
 void kwbeamlsyscheck(hxint l, hxint model) { beamlsyscheck(l, model); }
 
-hxint kwsection(hxint l, hxint model, bool imported) {
+std::vector<std::uint8_t> kwbrickorders(const Mergedmesh& mesh) {
+  std::vector<std::uint8_t> orders;
+  if (mesh.counts.nbrick20 <= 0) return orders;
+  auto mark = [&](hxint m, std::uint8_t bit) {
+    if (m < 1 || m > mesh.mats.count) return;
+    if (orders.size() < static_cast<std::size_t>(m)) orders.resize(static_cast<std::size_t>(mesh.mats.count), 0);
+    orders[static_cast<std::size_t>(m - 1)] |= bit;
+  };
+  if (mesh.counts.nbrick8 > 0) mesh.forbricks8([&](hxint, const Brick8& b) { mark(b.mat, 1); });
+  constexpr hxint batch = 1024;
+  const hxint total = mesh.counts.brick20recs;
+  std::vector<hxint> recs(static_cast<std::size_t>(29 * std::min(batch, std::max<hxint>(total, 1))));
+  for (hxint r0 = 1; r0 <= total; r0 += batch) {
+    const hxint k = std::min(batch, total - r0 + 1);
+    mesh.bricks20(r0, k, recs.data());
+    for (hxint q = 0; q < k; ++q) mark(recs[static_cast<std::size_t>(29 * q + Br20w::mat)], 2);
+  }
+  return orders;
+}
+
+hxint kwsection(hxint l, hxint model, bool imported, const std::vector<std::uint8_t>& orders) {
   const hxint h3 = kwh(l, 3);
   const double f = kww(l, 120);
   const bool inrange = f >= 0.0 && f <= 100.0;
@@ -236,8 +257,21 @@ hxint kwsection(hxint l, hxint model, bool imported) {
     case 3: shell(l, model, inrange ? kwhalfup(f) : 0, imported); return l;
     case 5: sph(l); return l;
     case 2: return beam(l, model, inrange ? kwhalfup(f) : 1, imported);
-    default: solid(l, inrange ? kwhalfup(f) : 1, aet); return l;
+    default: break;
   }
+  // A section given no formulation takes that of its bricks: the
+  // constant-stress solid (1) for 8-node ones, the 20-node solid (23) or
+  // the 27-node one (24) for a material of quadratic bricks alone. A
+  // material of both orders keeps 1, which its quadratic bricks do not take.
+  hxint e = inrange ? kwhalfup(f) : 1;
+  const std::uint8_t o = l >= 1 && static_cast<std::size_t>(l) <= orders.size() ? orders[static_cast<std::size_t>(l - 1)] : 0;
+  if (!inrange && o == 2) e = deckmesh().elemkind == 3 ? 24 : 23;
+  if (!inrange && o == 3)
+    putmsgtext(" warning - material " + msgi(l, 8) + " holds 8-node and " +
+               (deckmesh().elemkind == 3 ? "27" : "20") + "-node bricks: its *SECTION_SOLID takes formulation 1, "
+               "which its quadratic bricks do not");
+  solid(l, e, aet);
+  return l;
 }
 
 }  // namespace hx

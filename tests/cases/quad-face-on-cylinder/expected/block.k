@@ -10,7 +10,7 @@ $
 *HOURGLASS
 1,0,0.0,0,0.0,0.0
 *SECTION_SOLID
-1,1
+1,23
 *PART
 material type # 1  (Elastic)                                                    
 1,1,1,0,1,0,0,0
