@@ -161,6 +161,16 @@ std::string fmtiz(hxint v, int w) {
   return s;
 }
 
+std::string counted(hxint n, std::string_view one, std::string_view many) {
+  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
+std::string andlist(std::span<const std::string> parts) {
+  std::string s;
+  for (std::size_t k = 0; k < parts.size(); ++k) s += (k == 0 ? "" : k + 1 == parts.size() ? " and " : ", ") + parts[k];
+  return s;
+}
+
 std::string fmtf(double v, int w, int d) {
   // The deck fields' fixed form; a width of 0 or less takes what the number needs.
   if (w > 0) {

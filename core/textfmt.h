@@ -53,6 +53,11 @@ std::size_t trimlen(const char* field, std::size_t width);
 inline std::string_view trimmed(const char* field, std::size_t width) {
   return std::string_view(field, trimlen(field, width));
 }
+// A count of things in a message: "1 CQUAD9 entry", "12 CQUAD9 entries".
+std::string counted(hxint n, std::string_view one, std::string_view many);
+// The parts of a list in a message: "a", "a and b", "a, b and c".
+std::string andlist(std::span<const std::string> parts);
+
 // The name without blanks, each "_" as a blank; len the characters written.
 void unscorename(const char* name, hxint n, char* out, hxint& len);
 

@@ -149,6 +149,18 @@ void putmsgtext(std::string_view text) {
   putmsg(static_cast<hxint>(n));
 }
 
+void putwarnlong(std::string_view text) {
+  std::string rest(text);
+  const auto width = static_cast<std::size_t>(linelen);
+  while (rest.size() > width) {
+    const std::size_t cut = rest.rfind(", ", width - 1);
+    if (cut == std::string::npos || cut < 11) break;
+    putmsgtext(std::string_view(rest).substr(0, cut + 1));
+    rest = " warning   " + rest.substr(cut + 2);
+  }
+  putmsgtext(rest);
+}
+
 void putmsgnotcounted(std::string_view text) {
   notcounted = true;
   putmsgtext(text);

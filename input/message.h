@@ -85,6 +85,10 @@ void settermcounted(bool counted);
 void putmsg(hxint n);
 // Fills msgbuf with text (blank-padded) and prints it with its length.
 void putmsgtext(std::string_view text);
+// A warning longer than a line of the terminal (linelen characters): cut
+// after a comma before the line's end, the rest on lines that continue it
+// (" warning   ", counted and kept quiet with it).
+void putwarnlong(std::string_view text);
 // Prints text as putmsgtext does and counts it as an error as a " error"
 // line is counted (the quad mesher's "ERROR" lines).
 void putmsgcounted(std::string_view text);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/scratchrec.h"
+#include "core/textfmt.h"
 #include "core/types.h"
 #include "input/message.h"
 #include "output/faceconds.h"
@@ -165,28 +166,14 @@ std::string condsheld(const Mergedmesh& mesh, Condset left) {
   add(true, esets.left, "element set", "element sets");
   add(true, esets.bare, "element set without a label", "element sets without a label");
   add(true, interfaces, "sliding interface", "sliding interfaces");
-  std::string s;
-  for (std::size_t k = 0; k < parts.size(); ++k)
-    s += (k == 0 ? "" : k + 1 == parts.size() ? " and " : ", ") + parts[k];
-  return s;
+  return andlist(parts);
 }
 
 void condsleftwarn(const Mergedmesh& mesh, const Codedesc& desc) {
   if (!desc.leaves.any()) return;
   const std::string held = condsheld(mesh, desc.leaves);
   if (held.empty()) return;
-  std::string text = " warning - the " + std::string(desc.title) + " deck has no card for " + held + ": left out";
-  // A line of the terminal holds linelen characters: a longer list goes
-  // on after a comma, in lines that continue the warning (" warning   ",
-  // counted and kept quiet with it).
-  const auto width = static_cast<std::size_t>(linelen);
-  while (text.size() > width) {
-    const std::size_t cut = text.rfind(", ", width - 1);
-    if (cut == std::string::npos || cut < 11) break;
-    putmsgtext(std::string_view(text).substr(0, cut + 1));
-    text = " warning   " + text.substr(cut + 2);
-  }
-  putmsgtext(text);
+  putwarnlong(" warning - the " + std::string(desc.title) + " deck has no card for " + held + ": left out");
 }
 
 }  // namespace hx

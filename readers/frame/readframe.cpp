@@ -77,6 +77,16 @@ void rdopen(const Rdopentext& t, std::string& name, Cardfile* file, hxint& statu
   status = 0;
 }
 
+void rdleftwarn(std::string_view kind, std::string_view file, std::span<const std::string> notread,
+                std::span<const std::string> made) {
+  if (notread.empty() && made.empty()) return;
+  std::string text = " warning - " + std::string(kind) + " file " + std::string(file) + ": ";
+  if (!notread.empty()) text += andlist(notread) + " not read";
+  if (!notread.empty() && !made.empty()) text += "; ";
+  if (!made.empty()) text += andlist(made);
+  putwarnlong(text);
+}
+
 void rdrange(std::string_view text, hxint first, hxint last, int width) {
   std::string s(text);
   s += fmti(first, width);

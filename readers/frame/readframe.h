@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,15 @@ void rdrange(std::string_view text, hxint first, hxint last, int width = 9);
 // The summary line of count entities added after the before the mesh held
 // (nothing for none), the mesh's count c then advanced by count.
 void rdadded(std::string_view text, hxint before, hxint count, hxint Meshcounts::*c);
+
+// The one warning at the end of a read that names what the file holds and
+// the read passed over (notread: "12 CQUAD9 entries", "3 CHEXA_ entries")
+// and what it made for what the file leaves out (made, each a phrase of
+// its own): " warning - NASTRAN file x.bdf: 12 CQUAD9 entries and 3 CHEXA_
+// entries not read; ...". Nothing when both are empty. A list longer than
+// a line of the terminal goes on in lines that continue the warning.
+void rdleftwarn(std::string_view kind, std::string_view file, std::span<const std::string> notread,
+                std::span<const std::string> made);
 
 // An 8-node brick record of nodes n (a tetrahedron in its degenerate form
 // n1 n2 n3 n3 n4 n4 n4 n4 when tet) and material m, written and counted

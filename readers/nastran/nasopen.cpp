@@ -21,6 +21,7 @@
 #include "readers/frame/cardfile.h"
 #include "readers/frame/meshreaders.h"
 #include "readers/frame/readframe.h"
+#include "readers/nastran/nasforms.h"
 #include "readers/nastran/nasstate.h"
 
 namespace hx {
@@ -58,8 +59,10 @@ class Firstpass {
   bool beam(hxint kind, bool orient);
   bool shell4(bool quad);
   bool shear();
-  bool shell8(bool quad);
-  bool solid();
+  bool gridded(const Nasform& f, std::string_view name, std::size_t continuations, Nasgrids& g,
+               Nasentry (&more)[3], const Nasentry* (&lines)[4], std::size_t& nl);
+  bool shell8(const Nasform& f);
+  bool solid(const Nasform& f);
   bool celas(bool two);
   bool rbe2();
   bool pbeam();
@@ -72,6 +75,12 @@ class Firstpass {
   bool psolid();
   bool material();
   bool load();
+  // An entry of a name the reader does not take: counted by its name, for
+  // the warning at the end of the read, and passed over.
+  void notread() {
+    st().left.entry(s_.e.name);
+    s_.skiprest();
+  }
   Nassweep s_;
 };
 
@@ -204,74 +213,67 @@ bool Firstpass::shear() {
   return true;
 }
 
-bool Firstpass::shell8(bool quad) {
+// The grid fields of a solid or a quadratic shell (f its form) on the
+// entry's lines, counted as the element sweep makes the element: linear
+// when it gives no mid-side grid, else quadratic (with those it leaves
+// blank made at the middles of their edges), gmsh's longer forms as what
+// they are read as. The lines read into lines, the first the entry's.
+bool Firstpass::gridded(const Nasform& f, std::string_view n, std::size_t continuations, Nasgrids& g,
+                        Nasentry (&more)[3], const Nasentry* (&lines)[4], std::size_t& nl) {
   const Nasentry& e = s_.e;
-  const std::string n = name6();
-  const int g = quad ? 4 : 3;
-  if (!nasid(e, 2) || !(e.is(3, naskind::blank) || nasid(e, 3)) || !nasrule(e, 4, 3 + g, "I") ||
-      !nasrule(e, 4 + g, 9, "I-"))
-    return illegal(n, e.line);
-  ++st().counts.shells8;
-  Nasentry c;
-  if (!s_.more(c)) return true;
-  const bool ok = quad ? nasrule(c, 2, 3, "I-") && nasrule(c, 4, 7, "R-") && nasrule(c, 8, 8, "IR-") &&
-                             nasrule(c, 9, 9, "R-")
-                       : nasrule(c, 2, 2, "IR-") && nasrule(c, 3, 6, "R-");
-  return ok || illegal(n, c.line);
-}
-
-bool Firstpass::solid() {
-  const Nasentry& e = s_.e;
-  const bool hexa = s_.is(nasw("CHEXA")), hexa27 = s_.is(nasw("CHEXA27")), penta = s_.is(nasw("CPENTA")), tetra = s_.is(nasw("CTETRA"));
-  const char* n = hexa27 ? "CHEXA27 " : tetra ? "CTETRA" : penta ? "CPENTA" : hexa ? "CHEXA " : "CPYRAM";
-  if (!nasid(e, 2) || !(e.is(3, naskind::blank) || nasid(e, 3))) return illegal(n, e.line);
-  // The corner fields and the mid-side fields (with their bound), line by
-  // line: {line, first field, last field}.
-  struct Span {
-    int line, from, to;
-    hxint bound;  // the least a mid-side grid id may be
-  };
-  struct Spans {
-    Span corners[2], mids[3];
-    int nc, nm;
-  };
-  static constexpr Spans tetspans{{{0, 4, 7, 1}, {}}, {{0, 8, 9, 0}, {1, 2, 5, 0}, {}}, 1, 2};
-  static constexpr Spans pentaspans{{{0, 4, 9, 1}, {}}, {{1, 2, 9, 1}, {2, 2, 2, 0}, {}}, 1, 2};
-  static constexpr Spans hexaspans{{{0, 4, 9, 1}, {1, 2, 3, 1}}, {{1, 4, 9, 0}, {2, 2, 7, 0}, {}}, 2, 2};
-  static constexpr Spans hexa27spans{{{0, 4, 9, 1}, {}}, {{1, 2, 9, 0}, {2, 2, 9, 0}, {3, 2, 6, 0}}, 1, 3};
-  static constexpr Spans pyramspans{{{0, 4, 8, 1}, {}}, {{0, 9, 9, 1}, {1, 2, 8, 1}, {}}, 1, 2};
-  const Spans& spans = tetra ? tetspans : penta ? pentaspans : hexa ? hexaspans : hexa27 ? hexa27spans : pyramspans;
-  const std::span<const Span> corners(spans.corners, static_cast<std::size_t>(spans.nc));
-  const std::span<const Span> mids(spans.mids, static_cast<std::size_t>(spans.nm));
-  const int need = hexa27 ? 3 : hexa || penta ? 2 : 1;
-  Nasentry more[3];
-  const Nasentry* lines[4] = {&e};
-  int nl = 1;
-  while (nl <= need && s_.more(more[nl - 1])) {
+  lines[0] = &e;
+  nl = 1;
+  while (nl <= continuations && s_.more(more[nl - 1])) {
     lines[nl] = &more[nl - 1];
     ++nl;
   }
-  for (const Span& sp : corners) {
-    if (sp.line >= nl) return illegal(n, lines[nl - 1]->line);
-    for (int k = sp.from; k <= sp.to; ++k)
-      if (!nasid(*lines[sp.line], k)) return illegal(n, lines[sp.line]->line);
-  }
-  int given = 0;
-  for (const Span& sp : mids) {
-    if (sp.line >= nl) continue;
-    const Nasentry& l = *lines[sp.line];
-    for (int k = sp.from; k <= sp.to; ++k) {
-      if (l.is(k, naskind::blank)) continue;
-      if (!nasid(l, k, sp.bound)) return illegal(n, l.line);
-      ++given;
-    }
-  }
+  nasreadgrids(f, std::span<const Nasentry* const>(lines, nl), g);
+  if (g.badline >= 0) return illegal(n, lines[g.badline]->line);
+  if (g.partial()) ++st().counts.partial;
+  if (g.unread > 0) Nasleft::add(st().left.longer, e.name, g.unread);
+  return true;
+}
+
+bool Firstpass::shell8(const Nasform& f) {
+  const Nasentry& e = s_.e;
+  const std::string n = f.entry;
+  if (!nasid(e, 2) || !(e.is(3, naskind::blank) || nasid(e, 3))) return illegal(n, e.line);
+  Nasgrids g;
+  Nasentry more[3];
+  const Nasentry* lines[4];
+  std::size_t nl = 0;
+  if (!gridded(f, n, 1, g, more, lines, nl)) return false;
   Nascounts& t = st().counts;
-  if (tetra) ++(given == 6 ? t.tetra10 : t.tetra4);
-  else if (penta) ++(given == 9 ? t.penta15 : t.penta6);
-  else if (hexa) ++(given == 12 ? t.hexa20 : t.hexa8);
-  else if (hexa27) ++t.hexa27;
-  else ++(given == 8 ? t.pyram13 : t.pyram5);
+  ++(!g.quadratic() ? t.shells : g.centre ? t.shells9 : t.shells8);
+  if (nl < 2) return true;
+  // The first continuation's other fields: a CQUAD8's thicknesses, angle
+  // or material system and offset, a CTRIA6's angle or system, offset and
+  // thicknesses, a quadrilateral of nine grids' angle or system.
+  const Nasentry& c = *lines[1];
+  const bool ok = f.shape == Nasshape::tria  ? nasrule(c, 2, 2, "IR-") && nasrule(c, 3, 6, "R-")
+                  : f.grids == 8 ? nasrule(c, 4, 7, "R-") && nasrule(c, 8, 8, "IR-") && nasrule(c, 9, 9, "R-")
+                                  : nasrule(c, 5, 5, "IR-");
+  return ok || illegal(n, c.line);
+}
+
+bool Firstpass::solid(const Nasform& f) {
+  const Nasentry& e = s_.e;
+  const char* n = f.word == nasw("CHEXA") ? "CHEXA " : f.word == nasw("CHEXA27") ? "CHEXA27 " : f.entry;
+  if (!nasid(e, 2) || !(e.is(3, naskind::blank) || nasid(e, 3))) return illegal(n, e.line);
+  Nasgrids g;
+  Nasentry more[3];
+  const Nasentry* lines[4];
+  std::size_t nl = 0;
+  if (!gridded(f, n, nasgridlines(f), g, more, lines, nl)) return false;
+  Nascounts& t = st().counts;
+  const bool q = g.quadratic();
+  switch (g.shape) {
+    case Nasshape::tetra: ++(q ? t.tetra10 : t.tetra4); break;
+    case Nasshape::penta: ++(q ? t.penta15 : t.penta6); break;
+    case Nasshape::pyram: ++(q ? t.pyram13 : t.pyram5); break;
+    case Nasshape::hexa27: ++t.hexa27; break;
+    default: ++(q ? t.hexa20 : t.hexa8);
+  }
   return true;
 }
 
@@ -515,11 +517,8 @@ bool Firstpass::run() {
     else if (s_.is(nasw("CQUAD4")) || s_.is(nasw("CQUADR"))) shell4(true);
     else if (s_.is(nasw("CTRIA3")) || s_.is(nasw("CTRIAR"))) shell4(false);
     else if (s_.is(nasw("CSHEAR"))) shear();
-    else if (s_.is(nasw("CQUAD8"))) shell8(true);
-    else if (s_.is(nasw("CTRIA6"))) shell8(false);
-    else if (s_.is(nasw("CTETRA")) || s_.is(nasw("CPYRAM")) || s_.is(nasw("CPYRA")) || s_.is(nasw("CPENTA")) || s_.is(nasw("CHEXA")) ||
-             s_.is(nasw("CHEXA27")))
-      solid();
+    else if (const Nasform* f = nasform(s_.e.name); f != nullptr)
+      (void)(f->shape == Nasshape::quad || f->shape == Nasshape::tria ? shell8(*f) : solid(*f));
     else if (s_.is(nasw("CELAS1"))) celas(false);
     else if (s_.is(nasw("CELAS2"))) celas(true);
     else if (s_.is(nasw("RBE2"))) rbe2();
@@ -550,8 +549,10 @@ bool Firstpass::run() {
     else if (s_.is(nasw("FORCE")) || s_.is(nasw("FORCE1")) || s_.is(nasw("FORCE2")) || s_.is(nasw("MOMENT")) || s_.is(nasw("MOMENT1")) ||
              s_.is(nasw("MOMENT2")))
       load();
+    else if (s_.is(nasw("PLOAD4")))
+      s_.skiprest();  // read by the loads' sweep alone
     else
-      s_.skiprest();
+      notread();
     if (ended) return false;
   }
   return true;
@@ -614,7 +615,8 @@ void rdnastranscan(hxint& status) {
         "CTETRA", "CPYRAM", "CPYRA",  "CTRIA6", "CQUAD8", "CQUAD4", "CQUADR",  "CTRIA3", "CTRIAR",  "CSHEAR",
         "CELAS1", "CELAS2", "CBEAM",  "CBEND",  "CTUBE",  "CBAR",   "CROD",    "RBE2",   "PBEAM",   "PBCOMP",
         "PTUBE",  "PBAR",   "PBEND",  "PROD",   "PCOMP",  "PSHEAR", "PSHELL",  "PSOLID", "PELAS",   "MAT1",
-        "MAT2",   "MAT4",   "MAT5",   "MAT8",   "MAT9",   "MAT10"})
+        "MAT2",   "MAT4",   "MAT5",   "MAT8",   "MAT9",   "MAT10",  "CQUAD",   "CQUAD9", "CHEXA_",  "CPENTA_",
+        "CTETRA_", "CPYRA_"})
     own.push_back(nasname(e));
   // Of these, those whose continuation lines are a list read to its end.
   std::vector<std::int64_t> lists;

@@ -107,14 +107,30 @@ void writenodes(hxint part) {
   if (!page.empty()) scrndaddmany(page.data(), static_cast<hxint>(page.size()), partbox(part));
 }
 
-// The grids' coordinates as the nodes of the build have them.
+// The coordinates of the build's nodes: its grids', then those it made for
+// mid-side grids left blank.
 struct Gridxyz final : Nodexyz {
   void at(hxint node, double p[3]) const override {
     const Nasstate& n = st();
     const auto k = static_cast<std::size_t>(node - n.nnode0 - 1);
-    p[0] = n.x[k], p[1] = n.y[k], p[2] = n.z[k];
+    if (k < n.x.size()) {
+      p[0] = n.x[k], p[1] = n.y[k], p[2] = n.z[k];
+      return;
+    }
+    const std::size_t j = k - n.x.size();
+    p[0] = n.madex[j], p[1] = n.madey[j], p[2] = n.madez[j];
   }
 };
+
+// The nodes the element sweep made for mid-side grids left blank, written
+// after the grids.
+void madenodes(hxint part) {
+  const Nasstate& n = st();
+  std::vector<Nodeentry> page;
+  page.reserve(n.madex.size());
+  for (std::size_t j = 0; j < n.madex.size(); ++j) page.push_back({n.madex[j], n.madey[j], n.madez[j], 0});
+  if (!page.empty()) scrndaddmany(page.data(), static_cast<hxint>(page.size()), partbox(part));
+}
 
 // The 20-node solids of the build (after quad0) in a model of 27-node
 // bricks given their centre nodes, written after the grids.
@@ -124,7 +140,8 @@ void centrenodes(hxint quad0, hxint part) {
   n.centres = 0;
   if (!rdneedcentres(c.hexa20 + c.penta15 + c.tetra10 + c.pyram13, c.hexa27)) return;
   std::vector<Nodeentry> added;
-  rdcentres(quad0, mesh.nbrick20 - quad0, Gridxyz{}, n.nnode0 + static_cast<hxint>(n.x.size()) + 1, added);
+  rdcentres(quad0, mesh.nbrick20 - quad0, Gridxyz{},
+            n.nnode0 + static_cast<hxint>(n.x.size() + n.madex.size()) + 1, added);
   if (added.empty()) return;
   scrndaddmany(added.data(), static_cast<hxint>(added.size()), partbox(part));
   n.centres = static_cast<hxint>(added.size());
@@ -152,7 +169,11 @@ void rdnastran(hxint copy, hxint part, hxint& status) {
   n.disasm = 0;
   const Nascounts& q = n.counts;
   if (!rdquadkinds(mesh.nbrick20, q.hexa20 + q.penta15 + q.tetra10 + q.pyram13, q.hexa27)) return;
-  if (n.counts.hexa27 > 0) setelemkind(3);
+  // Shells of nine nodes make the model's quadratic elements those of the
+  // 27-node mode, as 27-node bricks do; beside the 20-node bricks of a
+  // model before they are read in their 8-node form.
+  n.nine = q.shells9 > 0 && (elemorder.kind == 3 || mesh.nbrick20 == 0);
+  if (q.hexa27 > 0 || n.nine) setelemkind(3);
   n.nnode0 = mesh.nnode;
   const bool first = !n.built;
   if (first) {
@@ -195,16 +216,25 @@ void rdnastran(hxint copy, hxint part, hxint& status) {
   const hxint quad0 = mesh.nbrick20;
   const Nascounts& c = n.counts;
   n.elems.reserve(static_cast<std::size_t>(c.hexa8 + c.hexa20 + c.hexa27 + c.penta6 + c.penta15 + c.tetra4 + c.tetra10 +
-                                           c.pyram5 + c.pyram13 + c.shells + c.shells8 + c.beams));
+                                           c.pyram5 + c.pyram13 + c.shells + c.shells8 + c.shells9 + c.beams));
   n.shellnodes.reserve(static_cast<std::size_t>(4 * c.shells));
   n.shell0 = mesh.nshell4;
-  if (!sweep({"CHEXA", "CHEXA27", "CPENTA", "CTETRA", "CPYRAM", "CPYRA", "CTRIA6", "CQUAD8", "CQUAD4", "CQUADR",
-              "CTRIA3", "CTRIAR", "CSHEAR", "CELAS1", "CELAS2", "CBEAM", "CBEND", "CTUBE", "CBAR", "CROD", "RBE2"},
+  n.left.made.clear();
+  n.left.centres.clear();
+  n.madex.clear();
+  n.madey.clear();
+  n.madez.clear();
+  n.edgemids.clear();
+  if (c.partial > 0) nasedgegrids();
+  if (!sweep({"CHEXA", "CHEXA27", "CPENTA", "CTETRA", "CPYRAM", "CPYRA", "CHEXA_", "CPENTA_", "CTETRA_", "CPYRA_",
+              "CTRIA6", "CQUAD8", "CQUAD", "CQUAD9", "CQUAD4", "CQUADR", "CTRIA3", "CTRIAR", "CSHEAR", "CELAS1",
+              "CELAS2", "CBEAM", "CBEND", "CTUBE", "CBAR", "CROD", "RBE2"},
              [](Nassweep& s) {
                const Nasgot g = nassolidshell(s);
                return g == Nasgot::notmine ? nasotherelem(s) : g;
              }))
     return void(status = 1);
+  madenodes(part);
   centrenodes(quad0, part);
   naselemsdone();
   if (!sweep({"PLOAD4", "FORCE1", "FORCE2", "FORCE", "MOMENT1", "MOMENT2", "MOMENT"},

@@ -1,11 +1,16 @@
 // The NASTRAN solid and shell elements of the element sweep: CHEXA,
-// CHEXA27, CPENTA, CTETRA and CPYRAM as 8-node bricks (wedges, tetrahedra
-// and pyramids degenerate ones) or 20-node bricks when their mid-edge nodes
-// are all given; CQUAD4, CQUADR, CTRIA3 and CTRIAR as 4-node faces, CQUAD8
-// and CTRIA6 as 8-node faces, with their thicknesses, angle or material
-// system and offset.
+// CHEXA27, CPENTA, CTETRA and CPYRAM (and meshio's CHEXA_, CPENTA_, CTETRA_
+// and CPYRA_) as 8-node bricks (wedges, tetrahedra and pyramids degenerate
+// ones) when they give no mid-side grid, else as 20-node bricks, the
+// mid-sides they leave blank made at the middles of their edges; gmsh's
+// 27-grid CHEXA as a 27-node brick; CQUAD4, CQUADR, CTRIA3 and CTRIAR as
+// 4-node faces, CQUAD8, CTRIA6, CQUAD and CQUAD9 as 8-node faces (9-node
+// ones of a centre given) or, of no mid-side grid, as 4-node faces; with
+// their thicknesses, angle or material system and offset.
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +19,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "part/meshcounts.h"
+#include "readers/nastran/nasforms.h"
 #include "readers/nastran/nassweeps.h"
 
 namespace hx {
@@ -22,16 +28,12 @@ namespace {
 
 Nasstate& st() { return readers::nasstate; }
 
-// Field k of line l of an element's lines (0 when the line is missing or
-// the field is no integer).
+// An element's lines: its first and the continuations read.
 struct Lines {
   const Nasentry* l[4];
   Nasentry more[3];
   std::size_t n = 0;
   std::size_t size() const { return n; }
-  hxint at(std::size_t line, int k) const {
-    return line < n && l[line]->is(k, naskind::integer) ? l[line]->ival[k - 1] : 0;
-  }
   hxint last() const { return l[n - 1]->line; }
 };
 
@@ -54,74 +56,94 @@ void warn(std::string_view name, hxint eid, hxint line, std::string_view record,
                   " has no properties");
 }
 
-struct Solid {
-  std::int64_t word;
-  const char* entry;
-  const char* name;   // in its 8 columns
-  std::size_t cont;   // continuation records read
-};
+// The node at the middle of the edge of the build's grids of node indices
+// a and b (from 1): the one an element gives there or the build made, else
+// a new one, numbered after the grids; a collapsed edge's is its corner.
+std::uint64_t edgekey(hxint a, hxint b) {
+  return static_cast<std::uint64_t>(std::min(a, b)) << 32 | static_cast<std::uint64_t>(std::max(a, b));
+}
 
-Nasgot solid(Nassweep& s, const Solid& k) {
+hxint midnode(hxint a, hxint b) {
+  Nasstate& n = st();
+  if (a == b) return n.nnode0 + a;
+  const auto [it, fresh] = n.edgemids.try_emplace(edgekey(a, b), 0);
+  if (!fresh) return it->second;
+  const auto i = static_cast<std::size_t>(a - 1), j = static_cast<std::size_t>(b - 1);
+  n.madex.push_back(0.5 * (n.x[i] + n.x[j]));
+  n.madey.push_back(0.5 * (n.y[i] + n.y[j]));
+  n.madez.push_back(0.5 * (n.z[i] + n.z[j]));
+  it->second = n.nnode0 + static_cast<hxint>(n.x.size() + n.madex.size());
+  return it->second;
+}
+
+// The nodes of an element's grids (n in the order of its shape, G1 first):
+// its corners, and when it is quadratic its mid-sides, those it leaves
+// blank made at the middles of their edges (counted in made), and a
+// quadrilateral's centre when given. False after the message of a grid the
+// deck does not define.
+bool gridnodes(const Nasgrids& g, hxint line, hxint (&n)[27], hxint& made) {
+  made = 0;
+  for (int q = 0; q < g.corners; ++q)
+    if ((n[q] = nasnode(g.g[q], line)) == 0) return false;
+  if (!g.quadratic()) return true;
+  const Nasshapedef& d = nasshapedef(g.shape);
+  const hxint n0 = st().nnode0;
+  for (int q = g.corners; q < g.corners + g.mids; ++q) {
+    if (g.g[q] > 0 || g.shape == Nasshape::hexa27) {
+      if ((n[q] = nasnode(g.g[q], line)) == 0) return false;
+      continue;
+    }
+    const auto& edge = d.edge[q - g.corners];
+    n[q] = midnode(n[edge[0] - 1] - n0, n[edge[1] - 1] - n0);
+    ++made;
+  }
+  if (g.centre && (n[8] = nasnode(g.g[8], line)) == 0) return false;
+  return true;
+}
+
+Nasgot solid(Nassweep& s, const Nasform& f) {
   const Nasentry& e = s.e;
   if (!nasid(e, 2)) return Nasgot::handled;
   const hxint eid = e.ival[1];
   const hxint pid = e.is(3, naskind::integer) ? e.ival[2] : eid;
   Lines ls;
-  readlines(s, k.cont, ls);
-  const std::int64_t entry = k.word;
-  // The grid ids: corners c[0..7] and the mid-edge words of a 20-node
-  // brick (words 9-20) and the further nodes of a 27-node one.
-  hxint g[27] = {};
-  auto fill = [&](int first, std::size_t line, int from, int to) {
-    for (int f = from; f <= to; ++f) g[first++ - 1] = ls.at(line, f);
-  };
-  int corners = 0, mids = 0;  // the counts of corner and mid-edge grids (G numbering)
-  if (entry == nasw("CHEXA")) {
-    fill(1, 0, 4, 9), fill(7, 1, 2, 3), fill(9, 1, 4, 9), fill(15, 2, 2, 7);
-    corners = 8, mids = 12;
-  } else if (entry == nasw("CHEXA27")) {
-    fill(1, 0, 4, 9), fill(7, 1, 2, 9), fill(15, 2, 2, 9), fill(23, 3, 2, 6);
-    corners = 8, mids = 19;
-  } else if (entry == nasw("CPENTA")) {
-    fill(1, 0, 4, 9), fill(7, 1, 2, 9), fill(15, 2, 2, 2);
-    corners = 6, mids = 9;
-  } else if (entry == nasw("CTETRA")) {
-    fill(1, 0, 4, 9), fill(7, 1, 2, 5);
-    corners = 4, mids = 6;
-  } else {
-    fill(1, 0, 4, 9), fill(7, 1, 2, 8);
-    corners = 5, mids = 8;
-  }
-  for (int q = 0; q < corners; ++q)
-    if (g[q] <= 0) {
+  readlines(s, nasgridlines(f), ls);
+  Nasgrids g;
+  nasreadgrids(f, std::span<const Nasentry* const>(ls.l, ls.n), g);
+  for (int q = 0; q < g.corners; ++q)
+    if (g.g[q] <= 0) {
       // A corner the deck does not give: the element has no shape.
-      putmsgtext(" error - missing grid of " + std::string(k.entry) + " at line " + std::to_string(ls.last()));
+      putmsgtext(" error - missing grid of " + std::string(f.entry) + " at line " + std::to_string(ls.last()));
       return Nasgot::handled;
     }
-  bool quad = entry == nasw("CHEXA27");
-  if (!quad) {
-    quad = true;
-    for (int q = corners; q < corners + mids; ++q) quad = quad && g[q] > 0;
-  }
-  const int used = quad ? corners + mids : corners;
-  hxint n[27] = {};
-  for (int q = 0; q < used; ++q)
-    if ((n[q] = nasnode(g[q], ls.last())) == 0) return Nasgot::failed;
+  // A mid-side grid of no id, or some of a longer form's grids alone: the
+  // first pass named the field.
+  if (g.badline >= 0) return Nasgot::handled;
+  const bool quad = g.quadratic();
+  hxint n[27], made = 0;  // (its corners' and mid-sides' set alone)
+  if (!gridnodes(g, ls.last(), n, made)) return Nasgot::failed;
+  if (made > 0) Nasleft::add(st().left.made, e.name, made);
   const hxint m = naselemmat(naspk::solid, pid, e.is(3, naskind::integer), eid);
   if (m == 0) return Nasgot::handled;
   auto G = [&](int i) { return n[i - 1]; };
   hxint c[8];
-  if (entry == nasw("CPENTA")) {
-    const hxint t[8] = {G(4), G(5), G(2), G(1), G(6), G(6), G(3), G(3)};
-    std::copy(t, t + 8, c);
-  } else if (entry == nasw("CTETRA")) {
-    const hxint t[8] = {G(1), G(2), G(2), G(3), G(1), G(4), G(4), G(3)};
-    std::copy(t, t + 8, c);
-  } else if (entry == nasw("CPYRAM")) {
-    const hxint t[8] = {G(1), G(2), G(3), G(4), G(5), G(5), G(5), G(5)};
-    std::copy(t, t + 8, c);
-  } else {
-    std::copy(n, n + 8, c);
+  switch (g.shape) {
+    case Nasshape::penta: {
+      const hxint t[8] = {G(4), G(5), G(2), G(1), G(6), G(6), G(3), G(3)};
+      std::copy(t, t + 8, c);
+      break;
+    }
+    case Nasshape::tetra: {
+      const hxint t[8] = {G(1), G(2), G(2), G(3), G(1), G(4), G(4), G(3)};
+      std::copy(t, t + 8, c);
+      break;
+    }
+    case Nasshape::pyram: {
+      const hxint t[8] = {G(1), G(2), G(3), G(4), G(5), G(5), G(5), G(5)};
+      std::copy(t, t + 8, c);
+      break;
+    }
+    default: std::copy(n, n + 8, c);
   }
   Nasstate& ns = st();
   hxint number = 0;
@@ -136,21 +158,30 @@ Nasgot solid(Nassweep& s, const Solid& k) {
     hxint rec[29] = {};
     std::copy(c, c + 8, rec);
     hxint mid[12];
-    if (entry == nasw("CHEXA")) {
-      const hxint t[12] = {G(9), G(10), G(11), G(12), G(17), G(18), G(19), G(20), G(13), G(14), G(15), G(16)};
-      std::copy(t, t + 12, mid);
-    } else if (entry == nasw("CHEXA27")) {
-      for (int q = 0; q < 12; ++q) mid[q] = G(9 + q);
-      for (int q = 0; q < 7; ++q) rec[22 + q] = G(21 + q);
-    } else if (entry == nasw("CPENTA")) {
-      const hxint t[12] = {G(13), G(11), G(7), G(10), G(6), G(12), G(3), G(12), G(15), G(14), G(8), G(9)};
-      std::copy(t, t + 12, mid);
-    } else if (entry == nasw("CTETRA")) {
-      const hxint t[12] = {G(5), G(2), G(6), G(7), G(8), G(4), G(10), G(7), G(1), G(9), G(9), G(3)};
-      std::copy(t, t + 12, mid);
-    } else {
-      const hxint t[12] = {G(6), G(7), G(8), G(9), G(5), G(5), G(5), G(5), G(10), G(11), G(12), G(13)};
-      std::copy(t, t + 12, mid);
+    switch (g.shape) {
+      case Nasshape::hexa: {
+        const hxint t[12] = {G(9), G(10), G(11), G(12), G(17), G(18), G(19), G(20), G(13), G(14), G(15), G(16)};
+        std::copy(t, t + 12, mid);
+        break;
+      }
+      case Nasshape::hexa27:
+        for (int q = 0; q < 12; ++q) mid[q] = G(9 + q);
+        for (int q = 0; q < 7; ++q) rec[22 + q] = G(21 + q);
+        break;
+      case Nasshape::penta: {
+        const hxint t[12] = {G(13), G(11), G(7), G(10), G(6), G(12), G(3), G(12), G(15), G(14), G(8), G(9)};
+        std::copy(t, t + 12, mid);
+        break;
+      }
+      case Nasshape::tetra: {
+        const hxint t[12] = {G(5), G(2), G(6), G(7), G(8), G(4), G(10), G(7), G(1), G(9), G(9), G(3)};
+        std::copy(t, t + 12, mid);
+        break;
+      }
+      default: {
+        const hxint t[12] = {G(6), G(7), G(8), G(9), G(5), G(5), G(5), G(5), G(10), G(11), G(12), G(13)};
+        std::copy(t, t + 12, mid);
+      }
     }
     std::copy(mid, mid + 12, rec + 8);
     rec[Br20w::mat] = m;
@@ -160,7 +191,7 @@ Nasgot solid(Nassweep& s, const Solid& k) {
     meshadd(&Meshcounts::nquadface, 6);
     ns.elems.push_back({eid, 8 * number + 5});
   }
-  if (classof(m) != 1.0) warn(k.name, eid, ls.last(), quad ? "qbrick " : " brick ", number);
+  if (classof(m) != 1.0) warn(f.name, eid, ls.last(), quad ? "qbrick " : " brick ", number);
   return Nasgot::handled;
 }
 
@@ -184,62 +215,10 @@ struct Shellfields {
   }
 };
 
-Nasgot shell(Nassweep& s, std::int64_t entry, const char* name) {
-  const Nasentry& e = s.e;
-  if (!nasid(e, 2)) return Nasgot::handled;
-  const hxint eid = e.ival[1];
-  hxint pid = eid;
-  if (!e.is(3, naskind::blank)) {
-    if (!nasid(e, 3)) return Nasgot::handled;
-    pid = e.ival[2];
-  }
-  const bool quad = entry == nasw("CQUAD4") || entry == nasw("CQUADR");
-  const bool tria = entry == nasw("CTRIA3") || entry == nasw("CTRIAR");
-  if (quad && !(nasid(e, 4) && nasid(e, 5) && nasid(e, 6) && nasid(e, 7))) return Nasgot::handled;
-  if (tria && !(nasid(e, 4) && nasid(e, 5) && nasid(e, 6))) return Nasgot::handled;
-  Lines ls;
-  readlines(s, 1, ls);
-  const bool cont = ls.size() > 1;
-  const Nasentry& c = cont ? *ls.l[1] : e;
-  Shellfields f;
-  hxint g[8] = {};
-  if (quad || tria) {
-    const int nc = quad ? 4 : 3;
-    for (int q = 0; q < nc; ++q) g[q] = e.ival[3 + q];
-    if (tria) g[3] = g[2];
-    f.angle(e, quad ? 8 : 7);
-    if (entry == nasw("CQUAD4") || entry == nasw("CTRIA3")) f.offset(e, quad ? 9 : 8);
-    if (cont) f.thick(c, 4, nc);
-    if (tria) f.t[3] = f.t[2];
-  } else if (entry == nasw("CQUAD8")) {
-    for (int q = 0; q < 6; ++q) g[q] = ls.at(0, 4 + q);
-    g[6] = ls.at(1, 2);
-    g[7] = ls.at(1, 3);
-    for (int q = 4; q < 8; ++q)
-      if (g[q] <= 0) g[q] = g[q - 4];
-    if (cont) {
-      f.thick(c, 4, 4);
-      f.angle(c, 8);
-      f.offset(c, 9);
-    }
-  } else {
-    const hxint t[6] = {ls.at(0, 4), ls.at(0, 5), ls.at(0, 6), ls.at(0, 7), ls.at(0, 8), ls.at(0, 9)};
-    const hxint r[8] = {t[0], t[1], t[2], t[2], t[3] > 0 ? t[3] : t[0], t[4] > 0 ? t[4] : t[1],
-                        t[5] > 0 ? t[5] : t[2], t[5] > 0 ? t[5] : t[2]};
-    std::copy(r, r + 8, g);
-    if (cont) {
-      f.angle(c, 2);
-      f.offset(c, 3);
-      f.thick(c, 4, 3);
-      if (c.is(7, naskind::real)) f.t[3] = c.rval[6];
-    }
-  }
-  const int count = quad || tria ? 4 : 8;
-  hxint n[8];
-  for (int q = 0; q < count; ++q)
-    if ((n[q] = nasnode(g[q], e.line)) == 0) return Nasgot::failed;
-  const hxint m = naselemmat(naspk::shell, pid, !e.is(3, naskind::blank), eid);
-  if (m == 0) return Nasgot::handled;
+// A shell's record written and counted: a 4-node face of corners n[0..3],
+// or an 8-node face of corners and mid-sides n[0..7] (nine: its centre
+// n[8] too).
+void putshell(const hxint* n, int count, const Shellfields& f, hxint m, hxint eid, const char* name, hxint line) {
   Nasstate& ns = st();
   hxint number = 0;
   if (count == 4) {
@@ -260,7 +239,7 @@ Nasgot shell(Nassweep& s, std::int64_t entry, const char* name) {
     ns.elems.push_back({eid, 8 * number + 1});
   } else {
     hxint rec[26] = {};
-    for (int q = 0; q < 8; ++q) rec[Fc8w::nodes + q] = n[q];
+    for (int q = 0; q < count; ++q) rec[Fc8w::nodes + q] = n[q];
     rec[Fc8w::mat] = m;
     for (int q = 0; q < 4; ++q) rec[Fc8w::thick + q] = std::bit_cast<hxint>(f.t[q]);
     rec[15] = std::bit_cast<hxint>(f.zoffs);
@@ -273,29 +252,141 @@ Nasgot shell(Nassweep& s, std::int64_t entry, const char* name) {
     ns.elems.push_back({eid, 8 * number + 4});
   }
   const double cls = classof(m);
-  if (cls != 2.0 && cls != 5.0) warn(name, eid, ls.last(), count == 4 ? " shell " : "q-shell", number);
+  if (cls != 2.0 && cls != 5.0) warn(name, eid, line, count == 4 ? " shell " : "q-shell", number);
+}
+
+// The property id of a shell entry (its element id when field 3 is
+// blank); false when the entry is dropped.
+bool shellpid(const Nasentry& e, hxint& eid, hxint& pid) {
+  if (!nasid(e, 2)) return false;
+  eid = pid = e.ival[1];
+  if (e.is(3, naskind::blank)) return true;
+  if (!nasid(e, 3)) return false;
+  pid = e.ival[2];
+  return true;
+}
+
+// CQUAD4, CQUADR, CTRIA3 and CTRIAR.
+Nasgot shell4(Nassweep& s, std::int64_t entry, const char* name) {
+  const Nasentry& e = s.e;
+  hxint eid = 0, pid = 0;
+  if (!shellpid(e, eid, pid)) return Nasgot::handled;
+  const bool quad = entry == nasw("CQUAD4") || entry == nasw("CQUADR");
+  if (quad && !(nasid(e, 4) && nasid(e, 5) && nasid(e, 6) && nasid(e, 7))) return Nasgot::handled;
+  if (!quad && !(nasid(e, 4) && nasid(e, 5) && nasid(e, 6))) return Nasgot::handled;
+  Lines ls;
+  readlines(s, 1, ls);
+  Shellfields f;
+  hxint g[4] = {};
+  const int nc = quad ? 4 : 3;
+  for (int q = 0; q < nc; ++q) g[q] = e.ival[3 + q];
+  if (!quad) g[3] = g[2];
+  f.angle(e, quad ? 8 : 7);
+  if (entry == nasw("CQUAD4") || entry == nasw("CTRIA3")) f.offset(e, quad ? 9 : 8);
+  if (ls.size() > 1) f.thick(*ls.l[1], 4, nc);
+  if (!quad) f.t[3] = f.t[2];
+  hxint n[4];
+  for (int q = 0; q < 4; ++q)
+    if ((n[q] = nasnode(g[q], e.line)) == 0) return Nasgot::failed;
+  const hxint m = naselemmat(naspk::shell, pid, !e.is(3, naskind::blank), eid);
+  if (m == 0) return Nasgot::handled;
+  putshell(n, 4, f, m, eid, name, ls.last());
+  return Nasgot::handled;
+}
+
+// CQUAD8, CTRIA6, CQUAD and CQUAD9: the 4-node face of their corners when
+// they give no mid-side grid, else the 8-node face of their corners and
+// mid-sides (those they leave blank made at the middles of their edges),
+// with a CQUAD's or a CQUAD9's centre when given.
+Nasgot shell8(Nassweep& s, const Nasform& f) {
+  const Nasentry& e = s.e;
+  hxint eid = 0, pid = 0;
+  if (!shellpid(e, eid, pid)) return Nasgot::handled;
+  Lines ls;
+  readlines(s, 1, ls);
+  Nasgrids g;
+  nasreadgrids(f, std::span<const Nasentry* const>(ls.l, ls.n), g);
+  if (g.badline >= 0) {
+    // A corner of no id is the deck's undefined grid, as it always was; a
+    // mid-side's the first pass named.
+    for (int q = 0; q < g.corners; ++q)
+      if (g.g[q] <= 0) return nasnode(g.g[q], e.line) == 0 ? Nasgot::failed : Nasgot::handled;
+    return Nasgot::handled;
+  }
+  const bool tria = f.shape == Nasshape::tria;
+  Shellfields sf;
+  if (ls.size() > 1) {
+    const Nasentry& c = *ls.l[1];
+    if (tria) {
+      sf.angle(c, 2);
+      sf.offset(c, 3);
+      sf.thick(c, 4, 3);
+      sf.t[3] = g.quadratic() && c.is(7, naskind::real) ? c.rval[6] : sf.t[2];
+    } else if (f.grids == 8) {
+      sf.thick(c, 4, 4);
+      sf.angle(c, 8);
+      sf.offset(c, 9);
+    } else {
+      sf.angle(c, 5);
+    }
+  }
+  if (g.centre && !st().nine) {
+    g.centre = false;
+    Nasleft::add(st().left.centres, e.name, 1);
+  }
+  hxint n[27] = {}, made = 0;
+  if (!gridnodes(g, e.line, n, made)) return Nasgot::failed;
+  if (made > 0) Nasleft::add(st().left.made, e.name, made);
+  const hxint m = naselemmat(naspk::shell, pid, !e.is(3, naskind::blank), eid);
+  if (m == 0) return Nasgot::handled;
+  // A triangle is the quadrilateral of its third corner (and mid-side)
+  // repeated.
+  hxint r[9] = {n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8]};
+  if (tria) {
+    const hxint t[8] = {n[0], n[1], n[2], n[2], n[3], n[4], n[5], n[5]};
+    std::copy(t, t + 8, r);
+  }
+  putshell(r, !g.quadratic() ? 4 : g.centre ? 9 : 8, sf, m, eid, f.name, ls.last());
   return Nasgot::handled;
 }
 
 }  // namespace
 
-Nasgot nassolidshell(Nassweep& s) {
-  static constexpr Solid solids[] = {{nasw("CHEXA"), "CHEXA", "  CHEXA ", 2},  {nasw("CHEXA27"), "CHEXA27", "CHEXA27 ", 3}, {nasw("CPENTA"), "CPENTA", " CPENTA ", 2},
-                                     {nasw("CTETRA"), "CTETRA", " CTETRA ", 1}, {nasw("CPYRAM"), "CPYRAM", " CPYRAM ", 1},  {nasw("CPYRA"), "CPYRA", " CPYRAM ", 1}};
-  for (const Solid& k : solids) {
-    if (!s.is(k.word)) continue;
-    Solid kk = k;
-    if (k.word == nasw("CPYRA")) kk = {nasw("CPYRAM"), "CPYRAM", k.name, k.cont};
-    return solid(s, kk);
+void nasedgegrids() {
+  Nasstate& n = st();
+  Nassweep s;
+  while (s.next()) {
+    const Nasform* f = nasform(s.e.name);
+    if (f == nullptr) {
+      s.skiprest();
+      continue;
+    }
+    Lines ls;
+    readlines(s, nasgridlines(*f), ls);
+    s.skiprest();
+    Nasgrids g;
+    nasreadgrids(*f, std::span<const Nasentry* const>(ls.l, ls.n), g);
+    if (g.badline >= 0 || !g.quadratic() || g.shape == Nasshape::hexa27) continue;
+    const Nasshapedef& d = nasshapedef(g.shape);
+    for (int q = g.corners; q < g.corners + g.mids; ++q) {
+      if (g.g[q] <= 0) continue;
+      const hxint a = nasgrid(g.g[d.edge[q - g.corners][0] - 1]), b = nasgrid(g.g[d.edge[q - g.corners][1] - 1]);
+      const hxint m = nasgrid(g.g[q]);
+      if (a > 0 && b > 0 && m > 0 && a != b) n.edgemids.try_emplace(edgekey(a, b), n.nnode0 + m);
+    }
   }
+}
+
+Nasgot nassolidshell(Nassweep& s) {
+  if (const Nasform* f = nasform(s.e.name); f != nullptr)
+    return f->shape == Nasshape::quad || f->shape == Nasshape::tria ? shell8(s, *f) : solid(s, *f);
   static constexpr struct {
     std::int64_t word;
-    const char* entry;
     const char* name;
-  } shells[] = {{nasw("CTRIA6"), "CTRIA6", " CTRIA6 "}, {nasw("CQUAD8"), "CQUAD8", " CQUAD8 "}, {nasw("CQUAD4"), "CQUAD4", " CQUAD4 "},
-                {nasw("CQUADR"), "CQUADR", " CQUADR "}, {nasw("CTRIA3"), "CTRIA3", " CTRIA3 "}, {nasw("CTRIAR"), "CTRIAR", " CTRIAR "}};
+  } shells[] = {{nasw("CQUAD4"), " CQUAD4 "}, {nasw("CQUADR"), " CQUADR "}, {nasw("CTRIA3"), " CTRIA3 "},
+                {nasw("CTRIAR"), " CTRIAR "}};
   for (const auto& k : shells)
-    if (s.is(k.word)) return shell(s, k.word, k.name);
+    if (s.is(k.word)) return shell4(s, k.word, k.name);
   return Nasgot::notmine;
 }
 

@@ -55,6 +55,13 @@ void nasdisasmcount() {
                notprinted(n.disasm, naswarnshown));
 }
 
+void Nasleft::add(std::vector<Nascount>& v, std::int64_t name, hxint items) {
+  auto it = std::find_if(v.rbegin(), v.rend(), [&](const Nascount& c) { return c.name == name; });
+  Nascount& c = it != v.rend() ? *it : v.emplace_back(Nascount{name, 0, 0});
+  ++c.entries;
+  c.items += items;
+}
+
 bool nasrule(const Nasentry& e, int from, int to, std::string_view rule) {
   const bool blank = !rule.empty() && rule.back() == '-';
   const std::string_view kinds = blank ? rule.substr(0, rule.size() - 1) : rule;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ struct Nascounts {
   hxint hexa8 = 0, shells = 0, beams = 0, beamprops = 0, shells8 = 0, layers = 0;
   hxint hexa20 = 0, springprops = 0, springs = 0, celas2 = 0, rbe2 = 0, rbe2nodes = 0;
   hxint hexa27 = 0, penta6 = 0, tetra4 = 0, pyram5 = 0, penta15 = 0, tetra10 = 0, pyram13 = 0;
+  hxint shells9 = 0;  // quadrilaterals of nine grids (CQUAD9, CQUAD), beside shells8
+  hxint partial = 0;  // quadratic elements of some mid-side grids blank
 };
 
 // A coordinate system of the deck, by its number: kind 0 none, 1-3 CORD1R,
@@ -79,6 +82,22 @@ inline constexpr hxint naswarnmax = 10;
 // the warnings counted after the test.
 inline constexpr hxint naserrshown = naswarnmax, naswarnshown = naswarnmax + 1;
 
+// A count by entry name: the entries, and a count of something of theirs.
+struct Nascount {
+  std::int64_t name = 0;
+  hxint entries = 0, items = 0;
+};
+// What a read passes over of what the deck holds, and what it makes of
+// what the deck leaves out, named in one warning at the end of the read.
+struct Nasleft {
+  std::vector<Nascount> entries;  // the entries of names the reader does not take
+  std::vector<Nascount> longer;   // gmsh's longer forms read as ours: the entries, and their grids not read
+  std::vector<Nascount> made;     // a build's elements of mid-sides left blank: the entries, and the mid-sides made
+  std::vector<Nascount> centres;  // a build's 9-node shells read in their 8-node form
+  void entry(std::int64_t name) { add(entries, name, 0); }
+  static void add(std::vector<Nascount>& v, std::int64_t name, hxint items);
+};
+
 struct Nasstate {
   Nasbulk bulk;
   std::string name;
@@ -114,6 +133,14 @@ struct Nasstate {
   hxint nnode0 = 0;                 // the mesh's nodes before the build
   hxint centres = 0;                // the centre nodes the build made (rdcentres), after the grids
   hxint lsys0 = 0;                  // the local systems before the build's nodes
+  Nasleft left;
+  bool nine = false;                // the 9-node shells read as such (not in their 8-node form)
+  // The nodes the build made for mid-side grids its elements leave blank,
+  // numbered after its grids: their coordinates; and the node at the middle
+  // of each edge (by its corners' node indices) that an element gives or
+  // the build made.
+  Wavector<double> madex, madey, madez;
+  std::unordered_map<std::uint64_t, hxint> edgemids;
 };
 namespace readers {
 inline Nasstate nasstate;  // the mutable instance: readers/ only

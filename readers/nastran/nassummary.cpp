@@ -16,6 +16,8 @@
 #include "input/warnlimit.h"
 #include "part/exclparts.h"
 #include "part/meshcounts.h"
+#include "readers/frame/readframe.h"
+#include "readers/nastran/nasforms.h"
 #include "readers/nastran/nassweeps.h"
 
 namespace hx {
@@ -97,7 +99,8 @@ void nassummary(bool firstbuild) {
   } lines[] = {{static_cast<hxint>(n.pairs.pairs.size()), " node points"},
                {c.beams, " beam elements"},
                {c.shells, " linear shell elements"},
-               {c.shells8, " quadratic shell elements"},
+               {c.shells8 + (n.nine ? 0 : c.shells9), " quadratic shell elements"},
+               {n.nine ? c.shells9 : 0, " quadratic 9 node shell elements"},
                {c.hexa8, " linear HEXA 8 node brick elements"},
                {c.penta6, " linear PENTA 6 node brick elements"},
                {c.pyram5, " linear PYRAMID 5 node brick elements"},
@@ -107,6 +110,7 @@ void nassummary(bool firstbuild) {
                {c.pyram13, " quadratic PYRAMID 13 node brick elements"},
                {c.tetra10, " quadratic TETRA 10 node brick elements"},
                {c.hexa27, " triquadratic CHEXA27 27 node brick elements"},
+               {static_cast<hxint>(n.madex.size()), " mid-side nodes made for the grids elements leave blank"},
                {n.centres, " centre nodes made for the quadratic solids beside 27-node bricks"},
                {static_cast<hxint>(n.sectpairs.size()), " beam element cross section definitions"},
                {static_cast<hxint>(n.triples.size()), " material models"}};
@@ -140,7 +144,37 @@ void nassummary(bool firstbuild) {
   (void)firstbuild;
   // The materials only grow: the part's are above those before it.
   (void)raisemaxmatno(n.matbase + static_cast<hxint>(n.triples.size()));
-  meshadd(&Meshcounts::nnode, static_cast<hxint>(n.pairs.pairs.size()) + n.centres);
+  meshadd(&Meshcounts::nnode, static_cast<hxint>(n.pairs.pairs.size() + n.madex.size()) + n.centres);
+  nasleftwarn();
+}
+
+void nasleftwarn() {
+  const Nasstate& n = st();
+  auto name = [](std::int64_t w) {
+    char t[8];
+    auto u = static_cast<std::uint64_t>(w);
+    for (char& c : t) c = static_cast<char>(u & 0xff), u >>= 8;
+    return std::string(trimmed(t, 8));
+  };
+  std::vector<std::string> notread, made;
+  for (const Nascount& c : n.left.entries) notread.push_back(counted(c.entries, name(c.name) + " entry", name(c.name) + " entries"));
+  for (const Nascount& c : n.left.longer) {
+    // gmsh's longer forms read as ours: a wedge's three quadrilateral
+    // faces' centres, a pyramid's base's.
+    const Nasform* f = nasform(c.name);
+    const bool wedge = f != nullptr && f->shape == Nasshape::penta;
+    notread.push_back((wedge ? "the face centres (grids 16 to 18) of " : "the base centre (grid 14) of ") +
+                      counted(c.entries, name(c.name) + " entry", name(c.name) + " entries") +
+                      (wedge ? " of 18 grids" : " of 14 grids"));
+  }
+  for (const Nascount& c : n.left.centres)
+    notread.push_back("the centre grids of " + counted(c.entries, name(c.name) + " entry", name(c.name) + " entries") +
+                      " (the model's quadratic bricks before have 20 nodes)");
+  for (const Nascount& c : n.left.made)
+    made.push_back(counted(c.items, "mid-side grid", "mid-side grids") + " of " +
+                   counted(c.entries, name(c.name) + " entry", name(c.name) + " entries"));
+  if (!made.empty()) made = {andlist(made) + " left blank beside others given: made at the middles of their edges"};
+  rdleftwarn("NASTRAN", n.name, notread, made);
 }
 
 }  // namespace hx

@@ -50,6 +50,11 @@ void nasorient();
 // their own numbers).
 Nasgot nasmatentry(Nassweep& s);
 void nasmatend();
+// Before sweep 3 of a deck whose quadratic elements leave some mid-side
+// grids blank: the mid-side grid each edge of them is given by any element
+// (by its corners' node indices), which the elements that leave that edge's
+// blank take.
+void nasedgegrids();
 // Sweep 3: an element entry (Nasgot::failed: an undefined grid, reported).
 Nasgot nassolidshell(Nassweep& s);
 Nasgot nasotherelem(Nassweep& s);
@@ -68,8 +73,11 @@ void naspropwarn(std::string_view line1, std::string_view line2);
 // Whether the next such warning is printed (when not, its count is raised
 // here): its lines need not be made otherwise.
 bool naswarnwanted();
-// The summary, the conversion tables and the totals of a build.
+// The summary, the conversion tables and the totals of a build, then the
+// warning of what the read passed over of the deck and made of what it
+// leaves out (nasleftwarn).
 void nassummary(bool firstbuild);
+void nasleftwarn();
 // The element id list sorted, the excluded part's element lists filled.
 void naselemsdone();
 
