@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/textfmt.h"
@@ -17,12 +18,18 @@
 
 namespace hx {
 
+void idxrangeerror(const Tokenplace& bad, int d, hxint v, std::string_view range) {
+  const char dir = "ijk"[d];
+  putmsgtext(" error - function index " + std::to_string(v) + " of " + dir + " is out of range " + std::string(range) +
+             ": region indices count the numbers of the part's " + dir + " list, not its nodes");
+  inputerrat(bad, 1);
+}
+
 namespace {
 
 // The indices are checked once all are read; the report points at the bad one.
-void rangeerror(const Tokenplace& bad, hxint& status) {
-  putmsgtext(" error - function index is out of range");
-  inputerrat(bad, 1);
+void rangeerror(const Tokenplace& bad, int d, hxint v, hxint lo, hxint& status) {
+  idxrangeerror(bad, d, v, std::to_string(lo) + " to " + std::to_string(part::idxtab.nred[d]));
   status = 1;
 }
 
@@ -62,7 +69,7 @@ void readregion(hxint mode, hxint& status) {
     if (rg[d + 3] == 0) rg[d + 3] = part::idxtab.nred[d];
   }
   for (int w = 0; w < 6; ++w)
-    if (!inpart(w % 3, rg[w], 1)) return rangeerror(at[w], status);
+    if (!inpart(w % 3, rg[w], 1)) return rangeerror(at[w], w % 3, rg[w], 1, status);
   if (mode != 1) {
     for (int d = 0; d < 3; ++d)
       if (rg[d + 3] < rg[d]) std::swap(rg[d], rg[d + 3]);
@@ -107,7 +114,7 @@ void regionoffset(hxint& status) {
   hxint moved[6];
   for (int v = 0; v < 6; ++v) {
     moved[v] = rg[v] + off[v % 3];
-    if (!inpart(v % 3, moved[v], 1)) return rangeerror(at[v % 3], status);
+    if (!inpart(v % 3, moved[v], 1)) return rangeerror(at[v % 3], v % 3, moved[v], 1, status);
   }
   std::memcpy(rg, moved, sizeof moved);
   status = 0;
@@ -119,7 +126,7 @@ void readijk(hxint& status) {
   Tokenplace at[3];
   if (!readints(prompts, 3, rg, at, status)) return;
   for (int d = 0; d < 3; ++d)
-    if (!inpart(d, rg[d], 0)) return rangeerror(at[d], status);
+    if (!inpart(d, rg[d], 0)) return rangeerror(at[d], d, rg[d], 0, status);
   for (int d = 0; d < 3; ++d) {
     if (rg[d] == 0) {
       rg[d] = 1;
@@ -140,8 +147,13 @@ void readcell(hxint& status) {
     const hxint v = rg[d];
     const hxint m = v < 0 ? -v : v;
     // No layer lies beyond the last partition.
-    if (v == 0 || m > part::idxtab.nred[d] || v == part::idxtab.nred[d])
-      return rangeerror(at[d], status);
+    const hxint n = part::idxtab.nred[d];
+    if (v == 0 || m > n || v == n) {
+      const std::string planes = "a plane -1 to " + std::to_string(-n);
+      idxrangeerror(at[d], d, v, n > 1 ? "a layer 1 to " + std::to_string(n - 1) + " or " + planes : planes);
+      status = 1;
+      return;
+    }
   }
   for (int d = 0; d < 3; ++d) {
     const hxint v = rg[d];

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/types.h"
 
 namespace hx {
+
+struct Tokenplace;
 
 // The entered copy (as last read) and the last-used copy (as last read or
 // repeated) for "+" and "+o".
@@ -18,6 +21,11 @@ namespace part {
 inline Regsave regsave;  // the mutable instance: part/ only
 }
 inline const Regsave& regsave = part::regsave;
+
+// The report of reduced index v of direction d (0 i, 1 j, 2 k) outside
+// range ("1 to 3"), the caret at bad: region indices count the numbers of
+// the part's index lists, which a user may take for node indices.
+void idxrangeerror(const Tokenplace& bad, int d, hxint v, std::string_view range);
 
 // Reads or repeats a region into regin. Unless mode is 1 each direction's
 // two indices are put in increasing order. status 0, 1 on end of input or

@@ -265,11 +265,7 @@ void pcnodecopy(Pcall& c) {
   }
   for (int q = 0; q < 6; ++q) {
     const hxint n = idxtab.nred[q % 3];
-    if (w[q] < 0 || w[q] > n) {
-      putmsgtext(" error - function index is out of range");
-      inputerrat(at[q]);
-      return;
-    }
+    if (w[q] < 0 || w[q] > n) return idxrangeerror(at[q], q % 3, w[q], "0 to " + std::to_string(n));
     if (w[q] == 0) w[q] = q < 3 ? 1 : n;
   }
   pbsetregion(w);

@@ -202,12 +202,14 @@ TEST(Regions, ReadRegionOrderAndLimits) {
     hxint mode;
     hxint status;
     Box box;
+    const char* said = "";  // the refusal: the index, its direction, the part's range
   } cases[] = {
       {"0 0 0 0 0 0", 0, 0, {1, 1, 1, 3, 4, 5}},
       {"3 1 1 1 4 5", 0, 0, {1, 1, 1, 3, 4, 5}},
       {"3 1 1 1 4 5", 1, 0, {3, 1, 1, 1, 4, 5}},
-      {"1 1 1 4 4 5", 0, 1, {}},
-      {"-1 1 1 2 2 2", 0, 1, {}},
+      {"1 1 1 4 4 5", 0, 1, {}, " error - function index 4 of i is out of range 1 to 3: region indices count"},
+      {"-1 1 1 2 2 2", 0, 1, {}, " error - function index -1 of i is out of range 1 to 3"},
+      {"1 1 1 3 5 5", 0, 1, {}, " error - function index 5 of j is out of range 1 to 4"},
   };
   for (const Case& c : cases) {
     Session s;
@@ -220,7 +222,7 @@ TEST(Regions, ReadRegionOrderAndLimits) {
     if (c.status == 0) {
       EXPECT_EQ(Box(idxtab.regin, idxtab.regin + 6), c.box) << c.text;
     } else {
-      EXPECT_NE(s.out.find(" error - function index is out of range"), std::string::npos);
+      EXPECT_NE(s.out.find(c.said), std::string::npos) << s.out;
     }
   }
 }
@@ -254,11 +256,15 @@ TEST(Regions, RepeatsIjkAndCells) {
   EXPECT_EQ(got[3], (Box{2, 3, 1, 3, 3, 2}));
 
   Session t;
+  setpartlists({1, 5, 9}, {1, 3, 5, 7}, {1, 2, 3, 4, 5});
   t.input("in.hx", "3 1 1\n");
   input::msgstate.errmode = 2;
   hxint cst = -1;
   t.run("", [&] { readcell(cst); });
   EXPECT_EQ(cst, 1);  // no layer beyond the last partition
+  EXPECT_NE(t.out.find(" error - function index 3 of i is out of range a layer 1 to 2 or a plane -1 to -3"),
+            std::string::npos)
+      << t.out;
 }
 
 TEST(Regions, Regiontype) {
