@@ -195,6 +195,7 @@ void wrtkiva3v(const Mergedmesh& mesh, Deck& deck) {
   code[0] = 1;
   hxint taken = 0;
   bool clash = false;
+  hxint clashed = 0;
   for (;;) {
     hxint p = 0;
     while (p < np && code[static_cast<std::size_t>(p)] <= 0) ++p;
@@ -254,13 +255,30 @@ void wrtkiva3v(const Mergedmesh& mesh, Deck& deck) {
       const hxint c = kvcode(og);
       hxint& cg = code[static_cast<std::size_t>(other->part)];
       if (cg == 0) cg = c;
-      else if (cg > 0 && cg != c) clash = true;
+      else if (cg > 0 && cg != c) {
+        clash = true;
+        clashed = other->part;
+      }
     });
     if (clash) break;
     code[static_cast<std::size_t>(p)] = -code[static_cast<std::size_t>(p)];
   }
-  if (clash || std::find(code.begin(), code.end(), 0) != code.end()) {
-    refuse();
+  // KIVA-3V's file is one grid: every block is joined to the first across
+  // faces of merged nodes, each in one orientation.
+  const auto apart = std::find(code.begin(), code.end(), 0);
+  if (clash || apart != code.end()) {
+    const hxint b = clash ? clashed : apart - code.begin();
+    const Kvpart& pt = parts[static_cast<std::size_t>(b)];
+    const std::string block = "block " + std::to_string(b + 1) + " of " + std::to_string(np) + " (" +
+                              std::to_string(pt.n[0]) + " x " + std::to_string(pt.n[1]) + " x " +
+                              std::to_string(pt.n[2]) + " nodes)";
+    putmsgtext(clash ? " error - parts are incompatible: " + block +
+                           " meets the blocks joined to block 1 turned two ways, which KIVA-3V's one grid cannot"
+                           " hold: no file is written"
+                     : " error - KIVA-3V takes one grid of blocks joined face to face: " + block +
+                           " shares no face of merged nodes with block 1 and those joined to it (the merge"
+                           " tolerance, t, joins them): no file is written");
+    setdeckfailed(1);
     return;
   }
 
