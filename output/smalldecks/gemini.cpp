@@ -162,8 +162,12 @@ void gemloads(const Mergedmesh& mesh, hxint nn) {
     if (kind != nckind::force && kind != nckind::moment) continue;
     const hxint m = mesh.nodes.merged(rec[Ncw::node]);
     if (m < 1 || m > nn) continue;
+    // The direction's components times the amplitude, as every deck writes
+    // a load.
     const std::size_t at = static_cast<std::size_t>(6 * (m - 1) + (kind == nckind::moment ? 3 : 0));
-    for (int a = 0; a < 3; ++a) sums[at + static_cast<std::size_t>(a)] += std::bit_cast<double>(rec[2 + a]);
+    const double scale = std::bit_cast<double>(rec[Ncloadw::scale]);
+    for (int a = 0; a < 3; ++a)
+      sums[at + static_cast<std::size_t>(a)] += std::bit_cast<double>(rec[Ncloadw::comp + a]) * scale;
   }
   auto loaded = [&](hxint m) {
     for (int a = 0; a < 6; ++a)

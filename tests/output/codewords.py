@@ -7,11 +7,16 @@ writes: the command of each code, and a file's text as the tests compare it.
   codeargs(NAME)    the hx and the code words of a test run as NAME HX TABLE,
                     the test ended with its usage, or where the table yields
                     fewer than 40 codes
+  runtable(NAME, JOBS, CHECK, SUMMARY)
+                    CHECK(*JOB) of every job, HX_TEST_JOBS (4) at a time, each
+                    giving its faults as lines; the faults printed, then NAME
+                    and SUMMARY with their count; the exit status (1: any)
   text(PATH)        the file's text with the banners of the cases' mask blanked
                     (an EXODUS II file as ncdump prints it, without its name, a
                     SAMI file as samidump.py does, without the times the HDF5
                     library keeps); None for no file
 """
+import concurrent.futures
 import os
 import re
 import subprocess
@@ -42,6 +47,15 @@ def codeargs(name):
     if len(words) < 40:
         fail("only %d codes read from %s" % (len(words), sys.argv[2]))
     return os.path.abspath(sys.argv[1]), words
+
+
+def runtable(name, jobs, check, summary):
+    with concurrent.futures.ThreadPoolExecutor(max_workers=int(os.environ.get("HX_TEST_JOBS", "4"))) as pool:
+        faults = [f for r in pool.map(lambda j: check(*j), jobs) for f in r]
+    for f in faults:
+        print(f)
+    print("%s: %s, %d faults" % (name, summary, len(faults)))
+    return 1 if faults else 0
 
 
 def text(path):

@@ -26,7 +26,6 @@ read by the reader below, apart from the writer:
   checker for linear bricks, the quadratic one's Jacobians, faces and
   volume for the others).
 """
-import concurrent.futures
 import importlib.machinery
 import importlib.util
 import os
@@ -36,6 +35,9 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from codewords import runtable  # noqa: E402
+
 READBACK = os.path.join(HERE, "..", "fuzz", "readback")
 ORDERS = {"8-node": [], "20-node": ["quadrati"], "27-node": ["triquadr"]}
 # The keyword cards that write the mesh and the deck's frame, not a
@@ -238,16 +240,9 @@ def main():
         return 2
     hx, src = os.path.abspath(sys.argv[1]), sys.argv[2]
     part, table = rows(src)
-    faults = []
     with tempfile.TemporaryDirectory(prefix="kwfaceorders.") as work:
-        with concurrent.futures.ThreadPoolExecutor(int(os.environ.get("HX_TEST_JOBS", "4"))) as pool:
-            for f in pool.map(lambda r: check(hx, part, r[0], r[1], r[2], work), table):
-                faults += f
-    for f in faults:
-        print(f)
-    print("kwfaceorders: %d face conditions in 3 element orders, %d faults" % (len(table), len(faults)))
-    return 1 if faults else 0
-
+        return runtable("kwfaceorders", [(hx, part, r[0], r[1], r[2], work) for r in table], check,
+                        "%d face conditions in 3 element orders" % len(table))
 
 if __name__ == "__main__":
     sys.exit(main())

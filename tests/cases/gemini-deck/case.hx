@@ -2,7 +2,8 @@ c A GEMINI file: the title cut to 64 columns, the count line, the 22 written
 c nodes with their fixed freedoms (the brick nodes that touch no beam with
 c their rotations fixed) and coordinates, the beam group with its two beams
 c of material 2, the four shells of thickness 0.5, the two bricks, and one
-c load line: the two forces on one node summed, their scale not applied.
+c load line: the two forces on one node summed, each its direction times
+c its amplitude (1.0 and 2.0: 3.0).
 gemini
 mof g.gem
 title GEMINI block
