@@ -11,6 +11,7 @@
 #include "core/scratchrec.h"
 #include "core/wordops.h"
 #include "output/abaqus/abqdeck.h"
+#include "output/abaqus/abqsteps.h"
 #include "output/cardtext.h"
 #include "output/writersvc.h"
 
@@ -147,7 +148,11 @@ void abqinitvel(const Abqdeck& d) {
         abqcard(abqint(k + idoffsets.nodes, 9) + ',' + abqint(a + 1, 5) + ',' + abqreal10(c));
 }
 
-void abqinittemp(const Abqdeck& d) {
+namespace {
+
+// The initial temperatures of the model's parts and conditions; false when
+// no node has one.
+bool inittempcards(const Abqdeck& d) {
   const Mergedmesh& mesh = d.mesh;
   const bool parts = mesh.temperatures;
   // Without the model's temperatures and with no temperature condition
@@ -159,7 +164,7 @@ void abqinittemp(const Abqdeck& d) {
       mesh.nodecond(r, rec);
       any = rec[Ncw::kind] == nckind::nodetemp && d.index(rec[Ncw::node]) != 0;
     }
-    if (!any) return;
+    if (!any) return false;
   }
   // By deck index: the temperature and whether the node has one.
   std::vector<double> temp(static_cast<std::size_t>(d.ndeck) + 1, 0.0);
@@ -190,7 +195,7 @@ void abqinittemp(const Abqdeck& d) {
     has[static_cast<std::size_t>(k)] = 1;
     conditions = true;
   }
-  if (!parts && !conditions) return;
+  if (!parts && !conditions) return false;
   bool carded = false;
   for (hxint k = 1; k <= d.ndeck; ++k) {
     const double t = temp[static_cast<std::size_t>(k)];
@@ -200,6 +205,22 @@ void abqinittemp(const Abqdeck& d) {
     carded = true;
     abqcard(abqint(k + idoffsets.nodes, 9) + ',' + abqreal10(t));
   }
+  return carded;
+}
+
+}  // namespace
+
+void abqinittemp(const Abqdeck& d) {
+  if (inittempcards(d) || d.ndeck < 1 || !abqstresstemps(d)) return;
+  // A stress step's temperatures change the model's from its initial
+  // ones, 0 where none is given: said for every node (a reader may take
+  // no *TEMPERATURE card without them), through a set of all the deck's
+  // nodes, which are numbered in one run.
+  const std::string set = d.names.own(Abqspace::nodes, "TEMP0");
+  abqcard("*NSET,NSET=" + set + ",GENERATE");
+  abqcard(abqint(1 + idoffsets.nodes, 10) + ',' + abqint(d.ndeck + idoffsets.nodes, 10) + ",1");
+  deckput("*INITIAL CONDITIONS,TYPE=TEMPERATURE");
+  abqcard(set + ",0.0");
 }
 
 }  // namespace hx

@@ -26,7 +26,8 @@ void abqinitvel(const Abqdeck& d);
 // model, each deck node at its part's temperature or at the value of its
 // last temperature condition, the nodes at exactly 0 left out; without
 // them, only the nodes of temperature conditions (at whatever value).
-// Nothing when no node has one.
+// When no node has one and a stress step writes temperatures, every node
+// at 0 (a set of them all, TEMP0); else nothing.
 void abqinittemp(const Abqdeck& d);
 
 }  // namespace hx

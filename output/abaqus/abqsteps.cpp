@@ -285,8 +285,16 @@ hxint surfaceloads(const Abqdeck& d, hxint lc, hxint type) {
   return written;
 }
 
-// The nodal cards of load case lc and type kind, one set at a time.
-hxint nodalloads(const Abqdeck& d, const Loadtables& t, hxint lc, hxint kind) {
+// Whether a step of procedure code p solves for temperatures: heat
+// transfer, coupled temperature-displacement and fluid dynamics, whose
+// prescribed temperatures are boundary conditions on freedom 11. Every
+// other step is a stress analysis, which has no freedom 11: its nodal
+// temperatures are the field its *TEMPERATURE cards give.
+bool heatstep(hxint p) { return p == 2 || p == 6 || p == 14; }
+
+// The nodal cards of load case lc and type kind, one set at a time, in a
+// step of procedure code p.
+hxint nodalloads(const Abqdeck& d, const Loadtables& t, hxint lc, hxint kind, hxint p) {
   hxint written = 0;
   for (std::size_t k = 0; k < t.nodals.size(); ++k) {
     const Abqnodal& n = t.nodals[k];
@@ -296,8 +304,8 @@ hxint nodalloads(const Abqdeck& d, const Loadtables& t, hxint lc, hxint kind) {
     switch (kind) {
       case 0:
       case 25: key = "*CLOAD"; break;
-      case 1:
-      case 3: key = "*BOUNDARY,TYPE=DISPLACEMENT"; break;
+      case 1: key = "*BOUNDARY,TYPE=DISPLACEMENT"; break;
+      case 3: key = heatstep(p) ? "*BOUNDARY,TYPE=DISPLACEMENT" : "*TEMPERATURE"; break;
       case 2: key = "*BOUNDARY,TYPE=VELOCITY"; break;
       case 20: key = "*BOUNDARY,TYPE=ACCELERATION"; break;
       default: key = "*BOUNDARY"; break;
@@ -314,11 +322,10 @@ hxint nodalloads(const Abqdeck& d, const Loadtables& t, hxint lc, hxint kind) {
           ++written;
         }
     } else if (kind == 3) {
-      if (n.v[0] != 0.0) {
-        abqcard(key);
-        abqcard(set + ",11,," + r10(n.v[0]));
-        ++written;
-      }
+      // A temperature of 0 is a temperature: it is written too.
+      abqcard(key);
+      abqcard(set + (heatstep(p) ? ",11,," : ",") + r10(n.v[0]));
+      ++written;
     } else {
       for (int j = 0; j < 3; ++j) {
         if (n.v[j] == 0.0) continue;
@@ -343,7 +350,7 @@ void loads(const Abqdeck& d, const Steprec& s, hxint step, Loadtables& t) {
       if (type == -1) written = pressureloads(d, t, lc);
       else if (t.otherfaces > 0) written = surfaceloads(d, lc, type);
     } else if (abqnodalkind(type)) {
-      written = nodalloads(d, t, lc, type);
+      written = nodalloads(d, t, lc, type, s.word(1));
     }
     if (written == 0 && t.warnings.take()) {
       std::string w = " warning - step " + abqint(step, 6) + " load case " + abqint(lc, 6) + ' ' + kindword(type) +
@@ -642,6 +649,28 @@ void requests(const Abqdeck& d, hxint step) {
 }
 
 }  // namespace
+
+bool abqstresstemps(const Abqdeck& d) {
+  std::vector<hxint> cases;
+  for (hxint r = 1; r <= d.mesh.counts.nodecondrecs; ++r) {
+    hxint rec[10] = {};
+    d.mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] == nckind::bndtemp && std::find(cases.begin(), cases.end(), rec[1]) == cases.end())
+      cases.push_back(rec[1]);
+  }
+  if (cases.empty()) return false;
+  for (const std::int64_t p : d.mesh.abqstepptr) {
+    if (p < 0) continue;
+    const Steprec s{d.mesh.abqstepdata, p};
+    if (heatstep(s.word(1))) continue;
+    const hxint first = 61 + s.i(9);
+    for (hxint e = 0; e < s.i(10); ++e)
+      if (s.word(first + 10 * e + 1) == nckind::bndtemp &&
+          std::find(cases.begin(), cases.end(), s.word(first + 10 * e)) != cases.end())
+        return true;
+  }
+  return false;
+}
 
 void abqsteps(const Abqdeck& d) {
   const Mergedmesh& mesh = d.mesh;

@@ -9,4 +9,9 @@ namespace hx {
 
 void abqsteps(const Abqdeck& d);
 
+// Whether a step of a stress analysis lists a load case of nodal
+// temperatures that the model holds: its "*TEMPERATURE" cards then need
+// the model's initial temperatures (those of "*INITIAL CONDITIONS").
+bool abqstresstemps(const Abqdeck& d);
+
 }  // namespace hx

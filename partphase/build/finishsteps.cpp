@@ -162,7 +162,7 @@ void finishsteps(const Nodegrid& g) {
   if (s == 1) nodeprintblk(tr89);                                        // 18
   linenodecons();                                                        // 19
   nodecondfa(g, st.coordkind);                                           // 20
-  if (s == 1) exprnodetemps(g);                                          // 21
+  exprnodetemps(g);                                                      // 21
   if (tr89 >= 1) trexprnodetemps(g, tr89);
   sidbcconds(g);                                                         // 22
   if (s == 1) {                                                          // 23
