@@ -76,6 +76,8 @@ enum class Cap : int {
   nonodelist,      // the deck lists no nodes: each element gives its corners' coordinates, or
                    // (the surface files) its faces number the nodes they use as they come
   nobeams,         // the deck has no card for beams: they are left out
+  shellsbutsolids, // the deck holds its 8-node bricks, or its 4-node shells where the mesh has
+                   // no 8-node brick: the shells of a mesh of both are left out
   spotwelds,       // the deck writes the generated spot welds ("spwf"; the others leave them out)
   beams3,          // the deck writes 3-node beams (the others leave them out)
   solidsonly,      // the deck holds 8-node bricks alone: no shell, beam or point element of

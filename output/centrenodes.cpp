@@ -8,6 +8,7 @@
 
 #include "core/scratchrec.h"
 #include "input/message.h"
+#include "merge/conditions/facecondcmd.h"
 #include "output/deckints.h"
 #include "output/degen.h"
 #include "output/mpcgather.h"
@@ -96,6 +97,14 @@ struct Deckforms {
     const bool shell = k == Leftkind::shell4 || k == Leftkind::shell8;
     if ((brick && eightdistinct(c)) || (shell && distinct4(c) == 4)) return false;
     return rule(Leftelem{mesh, k, record, c, *xyz, flat});
+  }
+  // Whether a face condition of kind k (its element word e, of the 8-node
+  // face file when quadratic) lies on an element of a kind the deck leaves
+  // out whole, and goes with it: all but a sliding interface's segment,
+  // which a deck may write as a side of its contact without its element.
+  bool faceleft(hxint k, hxint e, bool quadratic) const {
+    if (k == fc4slideseg || e == 0) return false;
+    return quadratic ? (e > 0 ? !bricks20 : !shells8) : (e > 0 ? !bricks8 : !shells4);
   }
   // Whether the deck leaves out any element of the mesh's kinds whole.
   bool kindsleft(const Mergedcounts& n) const {
@@ -214,8 +223,9 @@ struct Deckforms {
 // Every node that an element of the deck holds beside the 20-node bricks',
 // the 8-node shells', the 8-node bricks' and the 4-node shells' (marked as
 // they are read): the 4-node and 8-node faces' of no shell (the faces of
-// the conditions, a sliding interface's segments on a shell the deck
-// leaves out among them), the beams' with their orientation nodes (where
+// the conditions, but those on an element of a kind the deck leaves out,
+// which go with it: a sliding interface's segments on a shell the deck
+// leaves out hold theirs), the beams' with their orientation nodes (where
 // the deck takes beams and its rule does not leave them out: else marked
 // left out), the nodes of the point masses, springs and spot welds, of the
 // rigid elements and of the constraint equations. The topology patches of
@@ -228,12 +238,14 @@ void markheld(Marks& m, const Deckforms& deck, hxint& beamsleft, hxint& beams3le
   for (hxint r = 1; r <= c.face4recs; ++r) {
     mesh.face4(r, rec);
     if (shell4face(rec) || rec[Fc4w::mat] == fc4topopatch) continue;
+    if (deck.faceleft(rec[Fc4w::mat], rec[Fc4w::brick], false)) continue;
     for (int k = 0; k < 4; ++k) m.mark(rec[Fc4w::nodes + k], held);
   }
   hxint f8[26];
   for (hxint r = 1; r <= c.face8recs; ++r) {
     mesh.face8(r, f8);
     if ((f8[Fc8w::kind] == 0 && f8[Fc8w::mat] > 0) || f8[Fc8w::kind] == fc4topopatch) continue;
+    if (deck.faceleft(f8[Fc8w::kind], f8[Fc8w::brick], true)) continue;
     for (int k = 0; k < 8; ++k) m.mark(f8[Fc8w::nodes + k], held);
   }
   for (hxint r = 1; r <= c.nbeam2; ++r) {
@@ -294,6 +306,32 @@ void markheld(Marks& m, const Deckforms& deck, hxint& beamsleft, hxint& beams3le
       for (nsetnext(t.set, node, st); st == 0; nsetnext(t.set, node, st)) m.mark(node, held);
     }
   }
+}
+
+// The face conditions on the elements of the kinds the deck leaves out
+// whole, which go with them, by kind: those of shells apart.
+void countfacesleft(const Mergedmesh& mesh, const Deckforms& deck, std::vector<Faceleft>& out) {
+  auto add = [&](hxint k, Leftkind on) {
+    auto it = std::find_if(out.begin(), out.end(), [&](const Faceleft& f) { return f.kind == k && f.on == on; });
+    if (it == out.end()) it = out.insert(out.end(), Faceleft{k, on, 0});
+    ++it->count;
+  };
+  hxint rec[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, rec);
+    if (!shell4face(rec) && rec[Fc4w::mat] != fc4topopatch && deck.faceleft(rec[Fc4w::mat], rec[Fc4w::brick], false))
+      add(rec[Fc4w::mat], rec[Fc4w::brick] < 0 ? Leftkind::shell4 : Leftkind::brick8);
+  }
+  hxint f8[26];
+  for (hxint r = 1; r <= mesh.counts.face8recs; ++r) {
+    mesh.face8(r, f8);
+    if (!(f8[Fc8w::kind] == 0 && f8[Fc8w::mat] > 0) && f8[Fc8w::kind] != fc4topopatch &&
+        deck.faceleft(f8[Fc8w::kind], f8[Fc8w::brick], true))
+      add(f8[Fc8w::kind], f8[Fc8w::brick] < 0 ? Leftkind::shell8 : Leftkind::brick20);
+  }
+  // By the elements, then the conditions' codes.
+  std::sort(out.begin(), out.end(),
+            [](const Faceleft& a, const Faceleft& b) { return a.on != b.on ? a.on < b.on : a.kind > b.kind; });
 }
 
 // The records of the 20-node brick file (as stored) or of the 8-node face
@@ -435,7 +473,7 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
     const bool alone = caps.has(Cap::solidsonly), shellsalone = caps.has(Cap::shellsonly);
     deck.bricks8 = !shellsalone;
     deck.bricks20 = !caps.has(Cap::linearsolids) && !alone && !shellsalone;
-    deck.shells4 = !alone;
+    deck.shells4 = !alone && !(caps.has(Cap::shellsbutsolids) && n.nbrick8 > 0);
     deck.shells8 = !caps.has(Cap::linearshells) && !caps.has(Cap::noshells8) && !alone && !shellsalone;
     deck.beams = !alone && !shellsalone && !caps.has(Cap::nobeams);
     deck.beams3 = caps.has(Cap::beams3);
@@ -460,6 +498,7 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
   // their corners alone first, as nearly always (a deck of the 20-node form
   // of 27-node bricks finds its first brick that leaves its centres).
   if (!leavesany(mesh, deck)) return c;
+  if (deck.kindsleft(n)) countfacesleft(mesh, deck, c.facesleft);
   Marks m{mesh, std::vector<std::uint8_t>(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)) + 1, 0)};
   // Each element's nodes as the deck writes it marked, and the centres of
   // those written without them; the form of each kept, and counted for the
@@ -516,6 +555,7 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
     std::copy(std::begin(c.shapeleft), std::end(c.shapeleft), std::begin(none.shapeleft));
     none.beamsleft = c.beamsleft;
     none.beams3left = c.beams3left;
+    none.facesleft = std::move(c.facesleft);
     return none;
   }
   if (!heldfirst) markheld(m, deck, c.beamsleft, c.beams3left);
@@ -630,6 +670,30 @@ void centrelesswarn(const Codedesc& desc, const Centreless& c) {
   if (c.beamsleft > 0)
     putmsgtext(" warning - " + count(c.beamsleft, "beam is", "beams are") + " not in the " + std::string(desc.title) + deck +
                ", which has no element for " + (c.beamsleft == 1 ? "it" : "them"));
+  // The face conditions that went with the elements of the kinds left out
+  // (but those of a kind the deck has no card for, said after it), by the
+  // elements they lay on.
+  std::string faces, group;
+  hxint nfaces = 0;
+  for (std::size_t q = 0; q < c.facesleft.size(); ++q) {
+    const Faceleft& f = c.facesleft[q];
+    const bool shell = f.on == Leftkind::shell4 || f.on == Leftkind::shell8;
+    if (f.kind != fc4pressure || !(desc.leaves.has(Cond::pressures) || (shell && desc.leaves.has(Cond::shellpressures)))) {
+      const std::string w(facecondword(f.kind));
+      group += (group.empty() ? "" : " and ") +
+               (f.kind == fc4pressure ? count(f.count, "pressure face", "pressure faces")
+                : w.empty() ? count(f.count, "face condition", "face conditions") + " of code " + std::to_string(f.kind)
+                            : count(f.count, "face condition", "face conditions") + " \"" + w + "\"");
+      nfaces += f.count;
+    }
+    if ((q + 1 < c.facesleft.size() && c.facesleft[q + 1].on == f.on) || group.empty()) continue;
+    static constexpr const char* on[] = {"8-node bricks", "20-node bricks", "4-node shells", "8-node shells"};
+    faces += (faces.empty() ? "" : ", ") + group + " on the " + on[static_cast<int>(f.on)];
+    group.clear();
+  }
+  if (nfaces > 0)
+    putmsgtext(" warning - " + faces + " not in the " + std::string(desc.title) + deck + " " + (nfaces == 1 ? "is" : "are") +
+               " left out with them");
   // The nodes of the other elements left out (said where they are, by
   // the dispatcher, their writer or the warning above) that no element of
   // the deck holds.

@@ -8,7 +8,8 @@
 // form (attachpartial), the nodes of the bricks collapsed to pyramids that
 // a deck leaves out (Cap::nopyramids), and those of every other element a
 // deck leaves out: of a kind it takes in no form (Cap::linearsolids,
-// linearshells, solidsonly, shellsonly, noshells8: the bricks, shells,
+// linearshells, solidsonly, shellsonly, shellsbutsolids, noshells8,
+// nobeams: the bricks, shells,
 // beams its writer or the dispatcher says it leaves out) or of a shape it
 // has no element for (a shell collapsed to a line, a collapsed brick, by the
 // rule its code attaches: attachshapeleft). The dispatcher makes the
@@ -16,7 +17,9 @@
 // that no element of the deck holds, so that the deck numbers no node that
 // none of its elements uses and none of its elements names a node it
 // lacks; a condition on such a node is left out with it (the writers pass
-// over a node outside the mesh) and counted, and one warning after the
+// over a node outside the mesh) and counted, a face condition on an element
+// of a kind the deck leaves out whole (but a sliding interface's segment)
+// goes with the element and is counted, and one warning after the
 // writer says how many elements lost their centre nodes, another how many
 // pyramids are not in the deck and the nodes that went with them, another
 // how many collapsed elements of no form of the deck, another how many
@@ -34,6 +37,17 @@
 #include "core/types.h"
 
 namespace hx {
+
+// The kinds of element.
+enum class Leftkind { brick8, brick20, shell4, shell8, beam2, beam3 };
+
+// The face conditions of one kind (Fc4w::mat's code) that lie on the
+// elements of one kind the deck leaves out whole.
+struct Faceleft {
+  hxint kind = 0;
+  Leftkind on = Leftkind::brick8;
+  hxint count = 0;
+};
 
 struct Centreless {
   std::vector<hxint> mergeds;  // by node index: the deck's merged number, 0 for a node left out
@@ -54,6 +68,7 @@ struct Centreless {
   hxint beams3left = 0;          // the 3-node beams of a deck that takes 2-node ones only
   hxint leftnodes = 0;           // the nodes of the other elements left out (but those above)
   hxint leftconds = 0;           // the nodal conditions on those
+  std::vector<Faceleft> facesleft = {};  // the face conditions that went with the elements left out
 };
 
 // The elements a code's rule judges, and the rule: whether the deck leaves
@@ -64,7 +79,6 @@ struct Centreless {
 // (its data, a section, may be one the deck has no card for). A code whose
 // writer leaves out elements so attaches the rule its writer follows
 // (output/hooks), with the kinds it judges (no other is asked).
-enum class Leftkind { brick8, brick20, shell4, shell8, beam2, beam3 };
 struct Leftelem {
   const Mergedmesh& mesh;
   Leftkind kind;

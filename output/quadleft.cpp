@@ -53,6 +53,7 @@ std::string allleft(const Mergedmesh& mesh, const Quadleft& q) {
 std::string takes(const Codedesc& desc, const Quadleft& q) {
   if (desc.caps.has(Cap::solidsonly)) return "8-node bricks only";
   if (desc.caps.has(Cap::shellsonly)) return "4-node shells only";
+  if (desc.caps.has(Cap::shellsbutsolids)) return "8-node bricks, or 4-node shells where the mesh has no 8-node brick";
   if ((q.solids > 0 && q.shells > 0) || (desc.caps.has(Cap::nobeams) && q.beams > 0)) return "8-node bricks and 4-node shells only";
   return q.solids > 0 ? "8-node bricks only" : "4-node shells only";
 }
@@ -72,6 +73,7 @@ Quadleft quadleft(const Mergedmesh& mesh, const Codedesc& desc) {
     if (!desc.caps.has(Cap::linearshells)) q.shells8 = c.nshell8;
     q.shells4 = c.nshell4;
   }
+  if (desc.caps.has(Cap::shellsbutsolids) && c.nbrick8 > 0) q.shells4 = c.nshell4;
   const bool shellsalone = desc.caps.has(Cap::shellsonly);
   if (shellsalone) {
     q.bricks8 = c.nbrick8;

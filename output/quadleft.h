@@ -3,8 +3,9 @@
 // 4-node shells only (Cap::linearshells) the 8-node shells, and one whose
 // deck holds 8-node bricks alone (Cap::solidsonly) every other element too,
 // and one whose deck holds 4-node shells alone (Cap::shellsonly) every
-// other element but those, and one of no card for beams (Cap::nobeams) its
-// beams. (The nodes that only they hold go with them: output/centrenodes.)
+// other element but those, one that holds its 4-node shells only where the
+// mesh has no 8-node brick (Cap::shellsbutsolids) the shells of a mesh of
+// both, and one of no card for beams (Cap::nobeams) its beams. (The nodes that only they hold go with them: output/centrenodes.)
 // The dispatcher asks here around every writer, so that no deck loses them
 // without a word, no deck left with none of the mesh's elements is written,
 // and a deck written of an empty mesh says so.

@@ -67,7 +67,66 @@ struct Indexxyz final : Nodexyz {
   }
 };
 
-void nodegroup(const Nodeids& id) {
+// The solids the deck writes, fn(running number s, brick) of each: those of
+// a material, not of an excluded part.
+template <class Fn>
+void eachsolid(const Mergedmesh& mesh, Fn fn) {
+  hxint s = 0, p = 1;
+  const hxint parts = mesh.nparts();
+  for (hxint r = 1; r <= mesh.counts.brick8recs; ++r) {
+    Brick8 b;
+    mesh.bricks8(r, 1, &b);
+    if (b.mat <= 0) continue;
+    ++s;
+    while (p < parts && r > mesh.part(p).lastbrick8) ++p;
+    if (p <= parts && mesh.part(p).excluded) continue;
+    fn(s, b);
+  }
+}
+
+// The shells the deck writes, fn(running number f, record) of each.
+template <class Fn>
+void eachshell(const Mergedmesh& mesh, Fn fn) {
+  hxint f = 0, p = 1;
+  const hxint parts = mesh.nparts();
+  hxint rec[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, rec);
+    if (rec[Fc4w::mat] <= 0 || rec[Fc4w::kind] == -1) continue;
+    ++f;
+    while (p < parts && f > mesh.part(p).lastshell4) ++p;
+    if (p <= parts && mesh.part(p).excluded) continue;
+    fn(f, rec);
+  }
+}
+
+// The node indices the deck writes: each of a merged number in the deck,
+// but one that no element of the deck holds where another of its merged
+// number is held (a node of an element the deck leaves out, which would
+// stand in it tied to that node and held by nothing). By node index, from 1.
+std::vector<char> writtennodes(const Mergedmesh& mesh) {
+  const Mergednodes& nd = mesh.nodes;
+  std::vector<char> held(static_cast<std::size_t>(std::max<hxint>(nd.n, 0)) + 1, 0);
+  eachsolid(mesh, [&](hxint, const Brick8& b) {
+    for (const hxint n : b.nodes)
+      if (n >= 1 && n <= nd.n) held[static_cast<std::size_t>(n)] = 1;
+  });
+  eachshell(mesh, [&](hxint, const hxint* rec) {
+    for (int c = 0; c < 4; ++c)
+      if (const hxint n = rec[Fc4w::nodes + c]; n >= 1 && n <= nd.n) held[static_cast<std::size_t>(n)] = 1;
+  });
+  std::vector<char> mergedheld(static_cast<std::size_t>(std::max<hxint>(nd.nmerged, 0)) + 1, 0);
+  for (hxint j = 1; j <= nd.n; ++j)
+    if (const hxint m = nd.merged(j); m > 0 && held[static_cast<std::size_t>(j)] != 0) mergedheld[static_cast<std::size_t>(m)] = 1;
+  std::vector<char> out(held.size(), 0);
+  for (hxint j = 1; j <= nd.n; ++j) {
+    const hxint m = nd.merged(j);
+    out[static_cast<std::size_t>(j)] = m > 0 && (held[static_cast<std::size_t>(j)] != 0 || mergedheld[static_cast<std::size_t>(m)] == 0);
+  }
+  return out;
+}
+
+void nodegroup(const Nodeids& id, const std::vector<char>& written) {
   const Mergedmesh& mesh = deckmesh();
   kwheading("NODES");
   deckput("*NODE");
@@ -77,7 +136,7 @@ void nodegroup(const Nodeids& id) {
     if (part.excluded) continue;
     for (hxint j = part.firstnode; j <= part.lastnode; ++j) {
       const hxint m = mesh.nodes.merged(j);
-      if (m <= 0) continue;
+      if (m <= 0 || written[static_cast<std::size_t>(j)] == 0) continue;
       hxint f[6];
       octunpack6(f, mesh.nodes.code(m));
       std::string line;
@@ -148,16 +207,9 @@ bool solidform(hxint c[8]) {
 void solidgroup(const Nodeids& id) {
   const Mergedmesh& mesh = deckmesh();
   Fileids ids(mesh.dynain.solids);
-  hxint s = 0, written = 0, p = 1;
+  hxint written = 0;
   Warnlimit bad;
-  const hxint parts = mesh.nparts();
-  for (hxint r = 1; r <= mesh.counts.brick8recs; ++r) {
-    Brick8 b;
-    mesh.bricks8(r, 1, &b);
-    if (b.mat <= 0) continue;
-    ++s;
-    while (p < parts && r > mesh.part(p).lastbrick8) ++p;
-    if (p <= parts && mesh.part(p).excluded) continue;
+  eachsolid(mesh, [&](hxint s, const Brick8& b) {
     hxint c[8];
     std::copy(b.nodes, b.nodes + 8, c);
     if (!solidform(c)) {
@@ -181,7 +233,7 @@ void solidgroup(const Nodeids& id) {
       intcol(line, id(n), 8);
     }
     deckpacked(std::move(line));
-  }
+  });
   bad.close(" There are " + msgi(bad.count(), 8) + " bad solid element conditions");
 }
 
@@ -189,20 +241,12 @@ void shellgroup(const Nodeids& id) {
   const Mergedmesh& mesh = deckmesh();
   if (mesh.counts.nshell4 <= 0) return;
   Fileids ids(mesh.dynain.shells);
-  hxint f = 0, p = 1;
   // A triangle of a repeated diagonal is warned of apart: the conditions
   // counted are those of fewer corners.
   Warnlimit bad, diagonal;
   int open = 0;  // the form of the last shell: 1 thickness, 2 beta
-  const hxint parts = mesh.nparts();
-  hxint rec[17];
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    mesh.face4(r, rec);
+  eachshell(mesh, [&](hxint f, const hxint* rec) {
     const hxint mat = rec[Fc4w::mat];
-    if (mat <= 0 || rec[Fc4w::kind] == -1) continue;
-    ++f;
-    while (p < parts && f > mesh.part(p).lastshell4) ++p;
-    if (p <= parts && mesh.part(p).excluded) continue;
     hxint nd[4];
     double t[4];
     for (int c = 0; c < 4; ++c) {
@@ -240,18 +284,18 @@ void shellgroup(const Nodeids& id) {
     }
     if (form == 2) line += ' ' + fmtg(beta, 13, 6);
     deckpacked(std::move(line));
-  }
+  });
   diagonal.close(" there are " + msgi(diagonal.count(), 8) + " shell elements degenerate across a diagonal");
   bad.close(" there are " + msgi(bad.count(), 8) + " bad shell element conditions");
 }
 
 // The nodes that share a merged number, tied with failure: one node set and
 // one tie a group, in ascending merged number.
-void tiedsets(const Nodeids& id) {
+void tiedsets(const Nodeids& id, const std::vector<char>& written) {
   const Mergednodes& nd = deckmesh().nodes;
   std::vector<std::pair<hxint, hxint>> pairs;
   for (hxint j = 1; j <= nd.n; ++j)
-    if (nd.merged(j) > 0) pairs.emplace_back(nd.merged(j), id(j));
+    if (nd.merged(j) > 0 && written[static_cast<std::size_t>(j)] != 0) pairs.emplace_back(nd.merged(j), id(j));
   std::stable_sort(pairs.begin(), pairs.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   hxint g = 0;
@@ -284,10 +328,11 @@ void dynaindeck(const Mergedmesh& mesh, Deck& deck) {
   putmsgtext(" creating LS-DYNA dynain input deck");
   deckfigures(9, nullptr, "the 9 significant figures of the *NODE cards change by more than a tenth: the model lies too far from the origin for its size");
   const Nodeids id(mesh.dynain.nodes, mesh.nodes.n);
-  nodegroup(id);
+  const std::vector<char> written = writtennodes(mesh);
+  nodegroup(id, written);
   solidgroup(id);
   shellgroup(id);
-  tiedsets(id);
+  tiedsets(id, written);
   mesh.check();
 }
 

@@ -90,8 +90,11 @@ void kwunwritten() {
   std::map<hxint, hxint, std::greater<>> faces;
   forfaceconds(view, [&](const Facecond& c) {
     // The topology patches of parts built for another code's files are no
-    // condition of the user's.
-    if (c.kind() != fc4topopatch && !kwwritesface(view, c)) ++faces[c.kind()];
+    // condition of the user's; a face condition on an 8-node shell, which
+    // the deck leaves out, goes with it and the dispatcher counts it (but a
+    // sliding interface's segment).
+    if (c.kind() != fc4topopatch && !kwwritesface(view, c) && !(kwfaceleft(c) && c.kind() != fc4slideseg))
+      ++faces[c.kind()];
   });
   for (const auto& [k, count] : faces) {
     const std::string w(facecondword(k));

@@ -191,10 +191,12 @@ Cardgroup nkpressures(const Nkdeck& d) {
     faces4 += f[Fc4w::mat] == fc4pressure ? 1 : 0;
   }
   hxint e[26];
+  // (A pressure on an 8-node shell, which the deck leaves out, goes with
+  // it: the dispatcher counts it.)
   if (d.nike())
     for (hxint r = 1; r <= mesh.counts.face8recs; ++r) {
       mesh.face8(r, e);
-      faces8 += e[Fc8w::kind] == fc4pressure ? 1 : 0;
+      faces8 += e[Fc8w::kind] == fc4pressure && e[Fc8w::brick] >= 0 ? 1 : 0;
     }
   if (faces4 + faces8 == 0) return g;
   if (d.comment) {
@@ -244,7 +246,7 @@ Cardgroup nkpressures(const Nkdeck& d) {
   warned.close(" There were " + msgi(warned.count(), 9) + " pressure warning conditions");
   for (hxint r = 1; r <= mesh.counts.face8recs && faces8 > 0; ++r) {
     mesh.face8(r, e);
-    if (e[Fc8w::kind] != fc4pressure) continue;
+    if (e[Fc8w::kind] != fc4pressure || e[Fc8w::brick] < 0) continue;
     const hxint curve = e[Fc8w::mat];
     const bool given = real(e, 12) != unsetreal;
     double pc[4], pm[4];

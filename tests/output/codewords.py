@@ -4,6 +4,9 @@ writes: the command of each code, and a file's text as the tests compare it.
   codewords(TABLE)  the command that chooses each code of the code table
                     (core/codetable.cpp): each descriptor's first command word
                     and the answer of its question ("lsdyna keyword", "stl 3")
+  codecaps(TABLE)   (word, capabilities) of each code of the code table, the
+                    word as codewords gives it, the capabilities the names of
+                    its descriptor's caps ("linearsolids" ...)
   codeargs(NAME)    the hx and the code words of a test run as NAME HX TABLE,
                     the test ended with its usage, or where the table yields
                     fewer than 40 codes
@@ -11,6 +14,9 @@ writes: the command of each code, and a file's text as the tests compare it.
                     CHECK(*JOB) of every job, HX_TEST_JOBS (4) at a time, each
                     giving its faults as lines; the faults printed, then NAME
                     and SUMMARY with their count; the exit status (1: any)
+  finish(NAME, PROBLEMS, DECKS)
+                    a table test's end: each problem printed, then its verdict
+                    and the count of decks read; its exit status
   text(PATH)        the file's text with the banners of the cases' mask blanked
                     (an EXODUS II file as ncdump prints it, without its name, a
                     SAMI file as samidump.py does, without the times the HDF5
@@ -26,15 +32,21 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 BANNERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases", "banners.sed")
 
 
-def codewords(table):
-    words = []
+def codecaps(table):
+    codes = []
     for entry in re.findall(r"\{\.code = Outcode::\w+.*?\}(?=,\s*(?:\{\.code|\}))", open(table).read(), re.S):
         names = re.search(r'\.names = "([^"]*)"', entry)
         if not names:
             continue
         answer = re.search(r'\.answer = "([^"]*)"', entry)
-        words.append(names.group(1).split()[0] + (" " + answer.group(1) if answer else ""))
-    return words
+        caps = re.search(r"\.caps = \{([^}]*)\}", entry)
+        codes.append((names.group(1).split()[0] + (" " + answer.group(1) if answer else ""),
+                      set(re.findall(r"C::(\w+)", caps.group(1))) if caps else set()))
+    return codes
+
+
+def codewords(table):
+    return [word for word, _ in codecaps(table)]
 
 
 def codeargs(name):
@@ -56,6 +68,13 @@ def runtable(name, jobs, check, summary):
         print(f)
     print("%s: %s, %d faults" % (name, summary, len(faults)))
     return 1 if faults else 0
+
+
+def finish(name, problems, decks):
+    for p in problems:
+        print("%s: %s" % (name, p))
+    print("%s: %s, %d decks read" % (name, "FAILED" if problems else "ok", decks))
+    return 1 if problems else 0
 
 
 def text(path):

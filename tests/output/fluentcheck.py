@@ -5,9 +5,10 @@ which meshio reads too.
 
   fluentcheck.py FILE.msh REFERENCE.inp --cells N
 
-Checked: meshio reads the file without an error; its points are the
-reference's (the same coordinates, each once) but those that only the
-reference's quadratic solids hold, which the file leaves out with them;
+Checked: meshio reads the file without an error; its points are those of
+the reference's linear solids (the same coordinates, each once): the file
+leaves out its quadratic solids, shells and beams and the nodes only they
+hold;
 the faces it reads are as
 many as the face declaration gives; and, read by the check itself, every
 face line names at most two cells, every cell 1..N lies on at least four
@@ -53,8 +54,8 @@ def main():
     m = meshio.read(a.file, file_format="ansys")
     ref = readreference(a.reference)
     pts = sorted(tuple(round(c, 6) for c in p) for p in m.points)
-    quadratic = ("hexahedron20", "hexahedron27", "wedge15", "pyramid13", "tetra10")
-    kept = {int(n) for c in ref.cells if c.type not in quadratic for n in c.data.flat}
+    solids = ("hexahedron", "wedge", "pyramid", "tetra")
+    kept = {int(n) for c in ref.cells if c.type in solids for n in c.data.flat}
     want = sorted(tuple(round(c, 6) for c in p) for k, p in enumerate(ref.points) if k in kept)
     if pts != want:
         problems.append(f"meshio reads {len(pts)} points, the reference has {len(want)}; they differ")

@@ -355,9 +355,121 @@ def readfidap(path):
     return nodes, solids, {n for e in elems for n in e}
 
 
+def readfluent(path):
+    """A FLUENT mesh file: its points by meshio's reader, the nodes its cells
+    hold by the faces of its face sections (the FLUENT check's reader of
+    them: each cell is its faces); it gives no solid of its own."""
+    import logging
+    import meshio
+    from fluentcheck import faces
+    import contextlib
+    import io
+    logging.disable(logging.WARNING)
+    with contextlib.redirect_stdout(io.StringIO()):
+        m = meshio.read(path, file_format="ansys")
+    nodes = {k + 1: tuple(float(c) for c in p) for k, p in enumerate(m.points)}
+    return nodes, [], {n for corners, _, _ in faces(path)[1] for n in corners}
+
+
+def readcfx5(path):
+    """A CFX-5 file, text or binary: the counts of the nodes and of the
+    tetrahedra, wedges, hexahedra and pyramids, the nodes' coordinates and
+    each element's nodes (a hexahedron's corners in its lattice's order: 1,
+    2, 4, 3, 5, 6, 8, 7 of ABAQUS's), its regions after them not read."""
+    import struct
+    data = open(path, "rb").read()
+    order = {4: list(range(4)), 6: list(range(6)), 8: [0, 1, 3, 2, 4, 5, 7, 6], 5: [0, 1, 3, 2, 4]}
+    shapes = (4, 6, 8, 5)
+    if data[:8] == struct.pack("<q", 1128683573):
+        at = data.index(b"\0", 8) + 1
+        head = struct.unpack_from("<7i", data, at)
+        at += 28
+        nn = head[0]
+        xyz = struct.unpack_from("<%df" % (3 * nn), data, at)
+        at += 12 * nn
+        nodes = {k + 1: tuple(float(v) for v in xyz[3 * k:3 * k + 3]) for k in range(nn)}
+        elems = []
+        for s, n in zip(shapes, head[1:5]):
+            for _ in range(n):
+                v = struct.unpack_from("<%di" % s, data, at)
+                at += 4 * s
+                elems.append((s, list(v)))
+    else:
+        lines = data.decode("latin-1").split("\n")
+        head = [int(v) for v in lines[2].split()]
+        nn = head[0]
+        nodes = {k + 1: tuple(float(v.replace("D", "E")) for v in lines[3 + k].split()) for k in range(nn)}
+        elems, at = [], 3 + nn
+        for s, n in zip(shapes, head[1:5]):
+            for _ in range(n):
+                elems.append((s, [int(v) for v in lines[at].split()]))
+                at += 1
+    kinds = {4: "tetra", 6: "wedge", 8: "brick", 5: "pyramid"}
+    solids = []
+    for s, v in elems:
+        w = [0] * s
+        for q, p in enumerate(order[s]):
+            w[p] = v[q]
+        solids.append((kinds[s], w))
+    return nodes, solids, {n for _, v in elems for n in v}
+
+
+def readcf3d(path):
+    """A CF3D file: "N nodes" and the node lines, "M elements" and each
+    element's number and eight corners (in its lattice's order)."""
+    lines = open(path).read().split("\n")
+    nn = int(lines[0].split()[0])
+    nodes = {int(l.split()[0]): tuple(float(v) for v in l.split()[1:4]) for l in lines[1:1 + nn]}
+    ne = int(lines[1 + nn].split()[0])
+    elems = [ints(l)[1:9] for l in lines[2 + nn:2 + nn + ne]]
+    lattice = (1, 2, 4, 3, 5, 6, 8, 7)
+    return nodes, [("brick", [v[p - 1] for p in lattice]) for v in elems], {n for v in elems for n in v}
+
+
+def readgemini(path):
+    """A GEMINI deck by its fixed columns of five: the node count, the node
+    cards, then the groups of beams (2), shells (7) and bricks (5), each
+    after its type and count."""
+    lines = open(path).read().split("\n")
+    cols = lambda l, n: [int(l[5 * k:5 * k + 5]) for k in range(n)]  # noqa: E731
+    nn = cols(lines[1], 1)[0]
+    nodes = {}
+    for l in lines[2:2 + nn]:
+        nodes[int(l[0:5])] = tuple(float(l[35 + 10 * a:45 + 10 * a]) for a in range(3))
+    at, held, solids = 2 + nn, set(), []
+    for typ, width in ((2, 2), (7, 4), (5, 8)):
+        kind, count = cols(lines[at], 2)
+        if kind != typ:
+            fail("GEMINI group %d where %d is due, line %d" % (kind, typ, at + 1))
+        at += 3 if typ == 5 else 1
+        while at < len(lines) and len(lines[at]) >= 5 * (width + 1) and all(
+                lines[at][5 * k:5 * k + 5].strip().lstrip("-").isdigit() for k in range(width + 1)) and (
+                typ != 5 or len(lines[at].split()) >= 11):
+            v = cols(lines[at], width + 1)[1:]
+            held.update(n for n in v if n > 0)
+            if typ == 5:
+                solids.append(("brick", v))
+            at += 1
+    return nodes, solids, held
+
+
+def readsap2000(path):
+    """The SAP2000 IGES file by the tests' reader of it: its node and element
+    entities, an element of eight nodes a brick."""
+    sys.path.insert(0, os.path.join(HERE, "..", "cases"))
+    import contextlib
+    import io
+    from feread import readigs
+    with contextlib.redirect_stdout(io.StringIO()):
+        nodes, elems = readigs(path)
+    solids = [("brick", list(v)) for _, v in elems if len(v) == 8]
+    return nodes, solids, {n for _, v in elems for n in v}
+
+
 READERS = {"abaqus": readabaqus, "nastran": readnastran, "exodus": readexodus, "lsdyna": readlsdyna,
            "fixed": readfixed, "ansys": readansys, "marc": readmarc, "neutral": readneutral,
-           "mpact": readmpact, "icfep": readicfep, "fidap": readfidap,
+           "mpact": readmpact, "icfep": readicfep, "fidap": readfidap, "fluent": readfluent, "cfx5": readcfx5,
+           "cf3d": readcf3d, "gemini": readgemini, "sap2000": readsap2000,
            **{k: readnike(k) for k in ("nike3d", "onike3d", "enike3d", "lsnike3d", "topaz3d", "es3d", "otopaz3d",
                                        "topaz3d2")},
            **{k: readflow(k) for k in ("universal", "kiva4", "ale3d", "starcd", "sami", "gila")}}
