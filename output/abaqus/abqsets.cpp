@@ -10,6 +10,7 @@
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
+#include "output/pressdir.h"
 
 namespace hx {
 
@@ -117,6 +118,9 @@ bool abqpressureof(const Abqdeck& d, const Abqpressface& f, Abqpressure& p, hxin
   for (int k = 0; k < 4; ++k) corners[k] = d.index(f.corners[k]);
   const int placed = abqfacelabel(count, shape, corners, f.face, p.label, edge);
   if (placed < 0) p.label = f.face;  // an ill-conditioned brick's own face number
+  // A positive Pn pushes into the brick: the model's direction by the
+  // face's corners.
+  p.magnitude = signedpressure(p.magnitude, pressuresign(d.mesh, f.corners, f.ref, f.quadratic));
   return placed != 0;
 }
 

@@ -15,6 +15,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/pressdir.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -151,11 +152,13 @@ struct Presblock {
       }
     }
     // Each distinct corner takes the pressure of the record's corner on
-    // its node, the later corner winning.
+    // its node, the later corner winning; a solid's positive SFE pushes
+    // into it: the model's direction by the face's corners.
+    const int sign = ref > 0 ? pressuresign(d.mesh, corners, ref, eightnode) : 1;
     double v[4] = {};
     for (int j = 0; j < n; ++j)
       for (int i = 0; i < 4; ++i)
-        if (d.index(corners[i]) == f[j]) v[j] = p[i];
+        if (d.index(corners[i]) == f[j]) v[j] = signedpressure(p[i], sign);
     if (n == 3) v[3] = v[2];
     std::string card = "   SFE," + ansfield(number, 8, "the ELEM field", "the SFE commands") + "," + ansfield(facenum, 1, "the LKEY field", "the SFE commands") + ",PRES,1";
     for (const double x : v) card += "," + ansreal(x, 13, 6);

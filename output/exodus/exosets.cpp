@@ -12,6 +12,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/faceconds.h"
+#include "output/pressdir.h"
 #include "partphase/sets/namedsets.h"
 
 namespace hx {
@@ -287,7 +288,9 @@ Exosets exosetsof(const Exodeck& d) {
             sum += p[q];
             ++kept;
           }
-        factor = sum / kept;
+        // A positive factor pushes into the element: the model's direction
+        // by the face's corners.
+        factor = signedpressure(sum / kept, pressuresign(mesh, f + Fc4w::nodes, ref, c.quadratic));
       }
       if (side == 0 || number == 0) return;
       s.items.push_back(static_cast<int>(number));

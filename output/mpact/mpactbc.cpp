@@ -15,6 +15,7 @@
 #include "input/message.h"
 #include "output/deckints.h"
 #include "output/mpact/mpfe.h"
+#include "output/pressdir.h"
 
 namespace hx {
 
@@ -291,6 +292,10 @@ void mppressures(Mpdat& d, bool quadratic) {
     if (mesh.alltets) local = face >= 1 && face <= 4 ? tetface[face - 1] : -1;
     else local = face >= 1 && face <= 6 ? brickface[face - 1] : -1;
     if (local < 0) continue;
+    // The pressure pushes into the brick where positive: the model's
+    // direction by the face's corners.
+    if (pressuresign(mesh, f, brick, quadratic) < 0)
+      value = std::bit_cast<hxint>(signedpressure(std::bit_cast<double>(value), -1));
     auto it = std::find_if(defs.begin(), defs.end(), [&](const Press& p) { return p.curve == curve && p.value == value; });
     if (it == defs.end()) it = defs.insert(defs.end(), Press{curve, value, {}});
     it->codes.push_back(6 * (g - 1) + local);

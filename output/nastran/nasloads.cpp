@@ -14,6 +14,7 @@
 #include "output/cardtext.h"
 #include "output/faceconds.h"
 #include "output/nastran/nasdeck.h"
+#include "output/pressdir.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 #include "partphase/sets/namedsets.h"
@@ -201,8 +202,11 @@ void naspload4(const Nasdeck& d) {
     std::memcpy(line, "PLOAD4  ", 8);
     char* q = nasint(line + 8, sid, 8, "the SID field", "the PLOAD4 cards");
     q = nasint(q, eid, 8);
+    // A solid's positive PLOAD4 pushes into it: the model's direction by
+    // the face's corners.
+    const int sign = pressuresign(mesh, corners, ref, eightnode);
     double pp[4];
-    std::copy(p, p + 4, pp);
+    for (int k = 0; k < 4; ++k) pp[k] = signedpressure(p[k], sign);
     if (g34 == 0) pp[3] = unsetreal;
     q = pfields(q, pp);
     q = nasint(q, f[0] + idoffsets.nodes, 8);

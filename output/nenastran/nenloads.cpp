@@ -14,6 +14,7 @@
 #include "output/faceconds.h"
 #include "output/nastran/nasloads.h"
 #include "output/nenastran/nensections.h"
+#include "output/pressdir.h"
 #include "output/deckints.h"
 #include "output/writersvc.h"
 
@@ -144,6 +145,10 @@ void nenpload(Nendeck& d) {
       }
       double p[4];
       pload4pressures(f + Fc4w::kind + 1, p);
+      // A solid's positive PLOAD4 pushes into it: the model's direction by
+      // the face's corners.
+      if (ref > 0)
+        for (double& v : p) v = signedpressure(v, pressuresign(mesh, f + Fc4w::nodes, ref, true));
       // The corner pressures where they vary; a solid's face after them
       // by its corners G1 and G34.
       Nenline l("PLOAD4");
@@ -178,9 +183,13 @@ void nenpload(Nendeck& d) {
     }
     if (drop || marks >= 2) return;
     bannerfirst();
+    // A positive PLOAD acts along the normal of its grids' order, the
+    // model's pressure against its corners': the grids run the other way
+    // round from the first.
     Nenline l("PLOAD");
     l.i(f[Fc4w::kind]).r(std::bit_cast<double>(f[Fc4w::thick]));
-    for (int k = 0; k < 4; ++k)
+    l.i(d.gridof(c[0]));
+    for (int k = 3; k >= 1; --k)
       if (!marked[k]) l.i(d.gridof(c[k]));
     l.put();
   });

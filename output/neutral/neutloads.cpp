@@ -18,6 +18,7 @@
 #include "output/faceconds.h"
 #include "output/mpcgather.h"
 #include "output/nastran/nasmpc.h"
+#include "output/pressdir.h"
 #include "partphase/sets/namedsets.h"
 #include "output/writersvc.h"
 
@@ -201,6 +202,10 @@ void neupress(const Neutdeck& d) {
       std::copy(value, value + 4, written);
     } else {
       if (!pressonbrick(d, ref, fc.quadratic, corners, f[Fc4w::face], list, count, flags, face)) return;
+      // A solid's positive pressure pushes into it: the model's direction
+      // by the face's corners.
+      const int sign = pressuresign(mesh, f + Fc4w::nodes, ref, fc.quadratic);
+      for (double& v : value) v = signedpressure(v, sign);
       nvalues = 0;
       for (hxint p = 0; p < 8; ++p) {
         if (flags[p] == 0) continue;

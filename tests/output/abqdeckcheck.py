@@ -458,4 +458,5 @@ def main():
     print("abqdeckcheck: %s read" % os.path.basename(a.deck))
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -6,10 +6,12 @@ c across the part's face at z = 0 by 3 by 3 the part finer, 3 by 2 the
 c master finer, 2 by 3 the part finer and 2 by 2 the master finer, first
 c trfg1a-trfg1d, then trfg2a-trfg2d. Each column is held at its top (z =
 c 2) along z and on its low x and y faces, with a pressure of 2.5 on its
-c bottom. The bricks are stored the right way round and the meshes are
+c bottom, whose corners in the order of their indices run round the normal
+c into the reflected column, so that it pulls (as the keyword deck writes
+c it). The bricks are stored the right way round and the meshes are
 c conforming, so CalculiX finds the uniform strain p / E = 2.5 / 1000
-c everywhere: the bottom moves p L / E = 2.5 x 5 / 1000 up, the far sides
-c nu p / E x 6 = 0.0045 out (the test trbb.facek-mirrored-columns).
+c everywhere: the bottom moves p L / E = 2.5 x 5 / 1000 down, the far sides
+c nu p / E x 6 = 0.0045 in (the test trbb.facek-mirrored-columns).
 abaqus
 mof trans.inp
 title Hexmaker linear face transitions reflected on rollers

@@ -1,0 +1,409 @@
+#!/usr/bin/python3
+"""Checks that a pressure pushes the same way in every deck that writes it.
+
+  pressuredirs.py HX CODETABLE
+
+One brick, 1 x 1 x 1, with a pressure of a magnitude of its own on each of
+its six faces (1 on the face of low x, 2 of high x, 3 and 4 of y, 5 and 6
+of z), the faces' orientation "orpt" off (the order of their indices),
+"+" and "-" towards the brick's centre, in 8-, 20- ("quadrati") and
+27-node ("triquadr") bricks, is written by every code of the code table;
+a deck that writes pressures (its run names none left out and it writes
+no deck of none) is read by a reader of its cards, and the way each
+pressure pushes its face, by the format's own rule, must be the keyword
+deck's of the same model for every face:
+- the keyword, DYNA3D, fixed-format LS-DYNA, NIKE3D-family and ALE3D decks
+  name a face by its corners, a positive pressure acting against their
+  normal (the right-hand rule);
+- NE/NASTRAN's PLOAD names the corners too, a positive pressure acting
+  along their normal;
+- the NASTRAN and NE/NASTRAN PLOAD4, the ABAQUS *DLOAD (of its element
+  sets), the ANSYS SFE, the EXODUS II side sets' factors and the PATRAN
+  neutral file's element face pressures name a face of an element, a
+  positive pressure pushing into it;
+- MPACT's BC_Pressure names a face of an element or a model face, a
+  positive value pulling it along its outward normal.
+A code that writes pressures and has no reader here fails. CalculiX runs
+the ABAQUS deck of the brick with a pressure on its face of low x alone,
+held at its faces of high x, low y and low z, for each orientation and
+the 8- and 20-node bricks (it reads no C3D27): the face must move the way
+the keyword deck's pressure pushes it.
+"""
+import contextlib
+import io
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import numpy as np
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from abqdeckcheck import dat_tables  # noqa: E402
+from codewords import codeargs, finish  # noqa: E402
+import solidcheck  # noqa: E402
+
+ORDERS = {"8": None, "20": "quadrati", "27": "triquadr"}
+ORIENTS = {"off": None, "+": "orpt + 0.5 0.5 0.5", "-": "orpt - 0.5 0.5 0.5"}
+# The six faces' regions of a brick of one element, and their magnitudes.
+FACES = ["1 1 1 1 2 2", "2 1 1 2 2 2", "1 1 1 2 1 2", "1 2 1 2 2 2", "1 1 1 2 2 1", "1 1 2 2 2 2"]
+# The ABAQUS deck's loads are those of its steps.
+ABAQUS = ["abaqmats 1 aqeltyp c3d aqdens 7.8e-9 aqelas aqelis 1000 0.3 ; ; ;"]
+ABAQUSSTEP = ["abstep 1 static 0.1 1 ;", "  abdload blc 1 pr", "  ndataf freq 1 namens PART1 u rf ;", ";"]
+
+
+def fail(msg):
+    print("pressuredirs: " + msg)
+    sys.exit(1)
+
+
+def model(word, order, orient, faces=range(6), held=False):
+    lines = [word, "lcd 1 0 0 1 1 ;"] + ([ORDERS[order]] if ORDERS[order] else [])
+    if word == "abaqus":
+        lines += ABAQUS
+    lines += ["block 1 2;1 2;1 2;0 1;0 1;0 1;"]
+    if ORIENTS[orient]:
+        lines += [ORIENTS[orient]]
+    lines += ["pr %s 1 %d" % (FACES[k], k + 1) for k in faces]
+    if held:
+        lines += ["b 2 1 1 2 2 2 dx 1 ;", "b 1 1 1 2 1 2 dy 1 ;", "b 1 1 1 2 2 1 dz 1 ;"]
+    lines += ["mate 1", "endpart", "merge"]
+    if word == "abaqus":
+        lines += ABAQUSSTEP
+    return "\n".join(lines + ["mof deck", "write", "end"]) + "\n"
+
+
+def run(hx, word, text):
+    d = tempfile.mkdtemp(prefix="pressdir.")
+    with open(os.path.join(d, "case.hx"), "w") as f:
+        f.write(text)
+    r = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, capture_output=True, text=True, timeout=120)
+    return d, r.stdout + r.stderr
+
+
+def unit(v):
+    v = np.asarray(v, dtype=float)
+    n = np.linalg.norm(v)
+    return v / n if n > 0 else v
+
+
+def cornernormal(xyz, corners):
+    """The normal of corners in their order: the diagonals' cross product."""
+    p = [np.array(xyz[c]) for c in corners]
+    return unit(np.cross(p[2] - p[0], p[3] - p[1]))
+
+
+def inward(xyz, elem, face):
+    """The unit normal into the element from its face (the nodes of each,
+    the face's in any order): the normal of the plane of its corners."""
+    c = np.mean([xyz[n] for n in elem], axis=0)
+    p = np.array([xyz[n] for n in face], dtype=float)
+    f = p.mean(axis=0)
+    n = np.linalg.svd(p - f)[2][-1]
+    return n if np.dot(n, c - f) > 0 else -n
+
+
+def push(value, direction):
+    """(the magnitude, the way the face is pushed) of a value acting along
+    direction where positive."""
+    return abs(value), tuple(np.round(np.sign(value) * direction, 6) + 0.0)
+
+
+def ints(fields):
+    return [int(v) for v in fields]
+
+
+def isint(v):
+    return re.fullmatch(r"[-+]?\d+", v) is not None
+
+
+# The solids of one deck, their corners first (ABAQUS's order), by the
+# tests' reader of its format.
+def corners8(fmt, path):
+    nodes, solids, _ = solidcheck.READERS[fmt](path)
+    return nodes, [v[:8] for _, v in solids]
+
+
+def keyword(d):
+    nodes, _ = corners8("lsdyna", os.path.join(d, "deck"))
+    lines = open(os.path.join(d, "deck")).read().split("\n")
+    out = []
+    for k, ln in enumerate(lines):
+        if ln == "*LOAD_SEGMENT":
+            f = lines[k + 1].split(",")
+            out.append(push(-float(f[1]), cornernormal(nodes, ints(f[3:7]))))
+    return out
+
+
+def cornercards(nodes, rows, rule):
+    """Cards of a curve, the corners (4, or 8 with the mid-sides) and their
+    values: the face pushed by the first value against (rule -1) or along
+    (+1) the corners' normal."""
+    out = []
+    for f in rows:
+        k = next(i for i, v in enumerate(f) if not isint(v))
+        ids = ints(f[:k])
+        corners = ids[-8:-4] if len(ids) >= 9 else ids[-4:]
+        out.append(push(rule * float(f[k]), cornernormal(nodes, corners)))
+    return out
+
+
+def headed(path, heading):
+    """The data lines of the group under a heading of a fixed-column deck."""
+    rows, on = [], False
+    for ln in open(path).read().split("\n"):
+        if re.match(r"^[*$]-+ *.*? *-+[*$]$", ln):
+            on = heading in ln
+            continue
+        if on and ln.strip() and not ln.startswith(("*", "$")):
+            rows.append(ln.split())
+    return rows
+
+
+def fixed(d):
+    nodes, _ = corners8("fixed", os.path.join(d, "deck"))
+    return cornercards(nodes, headed(os.path.join(d, "deck"), "PRESSURE LOADS"), -1)
+
+
+def nike(kind):
+    def read(d):
+        nodes, _ = corners8(kind, os.path.join(d, "deck"))
+        return cornercards(nodes, headed(os.path.join(d, "deck"), "PRESSURE BOUNDARY CONDITION DECK"), -1)
+    return read
+
+
+def unheaded(path, sizes):
+    """The cards of a deck of no headings that are a pressure face: a curve
+    and 4 or 8 corners, then as many values (sizes: the counts of integer
+    fields taken)."""
+    rows = []
+    for ln in open(path).read().split("\n")[1:]:
+        f = ln.split()
+        k = next((i for i, v in enumerate(f) if not isint(v)), len(f))
+        if k in sizes and len(f) - k == (8 if k >= 9 else 4) and all(not isint(v) for v in f[k:]):
+            rows.append(f)
+    return rows
+
+
+def onike(d):
+    nodes, _ = corners8("onike3d", os.path.join(d, "deck"))
+    return cornercards(nodes, unheaded(os.path.join(d, "deck"), (5, 9)), -1)
+
+
+def ale3d(d):
+    nodes, _ = corners8("ale3d", os.path.join(d, "deck"))
+    return cornercards(nodes, unheaded(os.path.join(d, "deck"), (5,)), -1)
+
+
+def facewith(elem, nodes, g1, g34):
+    """The face of a hexahedron's corners (ABAQUS's order) holding g1 and
+    g34 across its diagonal."""
+    for face in ABQFACES:
+        f = [elem[k - 1] for k in face]
+        if g1 in f and g34 in f and (f.index(g1) - f.index(g34)) % 4 == 2:
+            return f
+    fail("no face holds the nodes %d and %d" % (g1, g34))
+
+
+# ABAQUS's faces of a hexahedron (its labels 1 to 6), ANSYS's (SFE's face
+# numbers 1 to 6), EXODUS II's sides 1 to 6, all of ABAQUS's node order.
+ABQFACES = [(1, 2, 3, 4), (5, 8, 7, 6), (1, 5, 6, 2), (2, 6, 7, 3), (3, 7, 8, 4), (4, 8, 5, 1)]
+ANSFACES = [(2, 1, 4, 3), (1, 2, 6, 5), (2, 3, 7, 6), (3, 4, 8, 7), (4, 1, 5, 8), (5, 6, 7, 8)]
+EXOSIDES = [(1, 2, 6, 5), (2, 3, 7, 6), (3, 4, 8, 7), (1, 5, 8, 4), (1, 4, 3, 2), (5, 6, 7, 8)]
+
+
+def nastranpload4(lines, nodes, elem):
+    out = []
+    for ln in lines:
+        if ln.startswith("PLOAD4  "):
+            face = facewith(elem, nodes, int(ln[56:64]), int(ln[64:72]))
+            out.append(push(float(ln[24:32]), inward(nodes, elem, face)))
+    return out
+
+
+def nastran(d):
+    nodes, solids = corners8("nastran", os.path.join(d, "deck"))
+    return nastranpload4(open(os.path.join(d, "deck")).read().split("\n"), nodes, solids[0])
+
+
+def nenastran(d):
+    nodes, solids = corners8("nastran", os.path.join(d, "deck"))
+    lines = open(os.path.join(d, "deck")).read().split("\n")
+    out = nastranpload4(lines, nodes, solids[0])
+    for ln in lines:
+        if ln.startswith("PLOAD   "):
+            grids = [int(ln[a:a + 8]) for a in range(24, 56, 8) if ln[a:a + 8].strip()]
+            out.append(push(float(ln[16:24]), cornernormal(nodes, grids if len(grids) == 4 else grids + grids[-1:])))
+    return out
+
+
+def abaqus(d):
+    nodes, solids = corners8("abaqus", os.path.join(d, "deck"))
+    elem = solids[0]
+    lines = open(os.path.join(d, "deck")).read().split("\n")
+    sets, out, key = set(), [], None
+    for ln in lines:
+        if ln.startswith("*"):
+            key = ln
+            m = re.match(r"\*ELSET,ELSET=(P\d+)", ln)
+            if m:
+                sets.add(m.group(1))
+            continue
+        if key and key.startswith("*DLOAD") and ln.strip():
+            name, label, value = [v.strip() for v in ln.split(",")[:3]]
+            if name in sets:
+                face = [elem[k - 1] for k in ABQFACES[int(label[1:]) - 1]]
+                out.append(push(float(value), inward(nodes, elem, face)))
+    return out
+
+
+def ansys(d):
+    nodes, solids = corners8("ansys", os.path.join(d, "deck"))
+    elem = solids[0]
+    out = []
+    for ln in open(os.path.join(d, "deck")).read().split("\n"):
+        f = [v.strip() for v in ln.split(",")]
+        if f[0] == "SFE" and len(f) > 5 and f[3] == "PRES":
+            face = [elem[k - 1] for k in ANSFACES[int(f[2]) - 1]]
+            out.append(push(float(f[5]), inward(nodes, elem, face)))
+    return out
+
+
+def exodus(d):
+    nodes, solids = corners8("exodus", os.path.join(d, "deck"))
+    elem = solids[0]
+    dump = subprocess.run(["ncdump", os.path.join(d, "deck")], capture_output=True, text=True, check=True).stdout
+
+    def values(name):
+        m = re.search(r"\b%s = ([^;]*);" % name, dump)
+        return [float(v) for v in m.group(1).replace("\n", " ").split(",") if v.strip()] if m else []
+
+    out = []
+    for k in range(1, 1 + len(re.findall(r"\bint side_ss\d+\(", dump))):
+        sides, factors = values("side_ss%d" % k), values("dist_fact_ss%d" % k)
+        if not re.search(r"ss_prop\d+:name = \"Pressure Set", dump) or len(factors) != len(sides):
+            continue
+        for s, v in zip(sides, factors):
+            face = [elem[q - 1] for q in EXOSIDES[int(s) - 1]]
+            out.append(push(v, inward(nodes, elem, face)))
+    return out
+
+
+def neutral(d):
+    sys.path.insert(0, os.path.join(HERE, "..", "cases"))
+    from feread import readneu
+    with contextlib.redirect_stdout(io.StringIO()):
+        nodes, elems = readneu(os.path.join(d, "deck"))
+    written = list(elems[0][1][:8])
+    lines = open(os.path.join(d, "deck")).read().split("\n")
+    out = []
+    for k, ln in enumerate(lines):
+        if ln.startswith("06"):
+            flags = lines[k + 1][9:17]
+            face = [written[p] for p in range(8) if flags[p] == "1"]
+            out.append(push(float(lines[k + 2][0:16]), inward(nodes, written, face)))
+    return out
+
+
+def mpact(d):
+    nodes, solids = corners8("mpact", os.path.join(d, "deck.fe"))
+    elem = solids[0]
+    geo = {}
+    for ln in open(os.path.join(d, "deck.geo")):
+        f = ln.split()
+        if f and f[0] == "FaceNode":
+            geo[int(f[1])] = ints(f[2:])
+    items, out = {}, []
+    for ln in open(os.path.join(d, "deck.dat")):
+        f = ln.split()
+        if not f:
+            continue
+        if f[0] == "BC_Geometry":
+            items[f[1]] = f[2:]
+        elif f[0] == "BC_Type_Values" and f[1] in items:
+            g = items[f[1]]
+            if g[0] != "7":
+                fail("MPACT pressure geometry %s not read" % " ".join(g))
+            for face in (geo[int(v)] for v in g[1:]):
+                # (A model face's nodes in the order of its lattice.)
+                out.append(push(-float(f[2]), inward(nodes, elem, [face[0], face[1], face[3], face[2]])))
+    return out
+
+
+READERS = {"lsdyna keyword": keyword, "dyna3d": fixed, "lsdyna fixed": fixed, "nike3d": nike("nike3d"),
+           "lsnike3d": nike("lsnike3d"), "enike3d": nike("enike3d"), "onike3d": onike, "ale3d": ale3d,
+           "nastran": nastran, "ne/nastr": nenastran, "abaqus": abaqus, "ansys": ansys, "exodusii": exodus,
+           "neutral": neutral, "mpact": mpact}
+
+
+def leaves(said):
+    """Whether a run left its pressures out, or wrote no deck (a code that
+    takes no element of the order refuses its parts or the deck)."""
+    return re.search(r"pressure faces?[^\n]*left out|no [^\n]* deck is written|deck holds no element|"
+                     r"^ +0 OUTPUT FILE\(S\) WRITTEN", said, re.M) is not None
+
+
+def ccx(d):
+    """CalculiX's displacement in x of the deck's node at the origin."""
+    nodes, _ = corners8("abaqus", os.path.join(d, "deck"))
+    origin = next(n for n, p in nodes.items() if max(abs(c) for c in p) < 1e-9)
+    work = tempfile.mkdtemp(prefix="pressccx.")
+    try:
+        shutil.copy(os.path.join(d, "deck"), os.path.join(work, "deck.inp"))
+        r = subprocess.run(["ccx", "-i", "deck"], cwd=work, capture_output=True, text=True, timeout=240)
+        if r.returncode != 0 or "*ERROR" in r.stdout + r.stderr:
+            fail("ccx ends with status %d on %s:\n%s" % (r.returncode, d, (r.stdout + r.stderr)[-2000:]))
+        moves = [t for kind, t in dat_tables(os.path.join(work, "deck.dat")) if kind == "displacements"]
+        return moves[-1][origin][0]
+    finally:
+        shutil.rmtree(work)
+
+
+def main():
+    hx, words = codeargs("pressuredirs")
+    problems, rows = [], 0
+    for order in ORDERS:
+        for orient in ORIENTS:
+            d, said = run(hx, "lsdyna keyword", model("lsdyna keyword", order, orient))
+            want = sorted(keyword(d))
+            shutil.rmtree(d)
+            if len(want) != 6:
+                fail("the %s-node keyword deck (orpt %s) holds %d pressure faces, not 6" % (order, orient, len(want)))
+            for word in words:
+                d, said = run(hx, word, model(word, order, orient))
+                try:
+                    if leaves(said):
+                        continue
+                    if word not in READERS:
+                        problems.append("%s writes pressures, and the test has no reader of them" % word)
+                        continue
+                    got = sorted(READERS[word](d))
+                    rows += 1
+                    if got != want:
+                        problems.append("%s, %s-node bricks, orpt %s: %s, the keyword deck %s" %
+                                        (word, order, orient, got, want))
+                finally:
+                    shutil.rmtree(d)
+        # CalculiX moves the face of low x the way the keyword deck pushes it
+        # (it reads no C3D27).
+        for orient in ORIENTS if order != "27" else ():
+            d, _ = run(hx, "lsdyna keyword", model("lsdyna keyword", order, orient, faces=[0]))
+            (_, way), = keyword(d)
+            shutil.rmtree(d)
+            d, _ = run(hx, "abaqus", model("abaqus", order, orient, faces=[0], held=True))
+            try:
+                dx = ccx(d)
+                rows += 1
+                if dx == 0.0 or np.sign(dx) != np.sign(way[0]):
+                    problems.append("CalculiX moves the face of low x of the %s-node brick (orpt %s) by %g in x, "
+                                    "the keyword deck pushes it along %s" % (order, orient, dx, way))
+            finally:
+                shutil.rmtree(d)
+    return finish("pressuredirs", problems, rows)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
