@@ -7,6 +7,7 @@
 // std::to_chars with a precision, which rounds the same way.
 #include "core/numfield.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <bit>
@@ -580,6 +581,27 @@ void realfmt16(char* f, double v) {
   }
   putconst(f, "  ", 2);
   fielde(f + 2, 14, v, 7);
+}
+
+void realfmt16full(char* f, double v) {
+  if (v == 0.0 || !std::isfinite(v)) return realfmt16(f, v);
+  char t[40];
+  int n = 0;
+  for (int digits = 15; digits >= 1; --digits) {
+    char* e = std::to_chars(t, t + 32, v, std::chars_format::general, digits).ptr;
+    char* const mark = std::find(t, e, 'e');
+    if (mark != e) *mark = 'E';
+    // A NASTRAN real needs its point: before the exponent, or at the end.
+    if (std::find(t, mark, '.') == mark) {
+      std::memmove(mark + 1, mark, static_cast<std::size_t>(e - mark));
+      *mark = '.';
+      ++e;
+    }
+    n = static_cast<int>(e - t);
+    if (n <= 16) break;
+  }
+  std::memset(f, ' ', static_cast<std::size_t>(16 - n));
+  std::memcpy(f + 16 - n, t, static_cast<std::size_t>(n));
 }
 
 void realfmt20(char* f, double v) {

@@ -27,6 +27,10 @@ void realfmt9(char* field, double v);
 void realfmt10(char* field, double v);  // the unset real as "   NULL   "
 void realfmt12(char* field, double v);
 void realfmt16(char* field, double v);
+// A real in 16 columns with every significant figure they hold, up to 15
+// (at least nine): the general form right-aligned, its exponent after an
+// "E", a point always written; 0 as realfmt16 writes it.
+void realfmt16full(char* field, double v);
 void realfmt20(char* field, double v);  // the unset real as "        NULL        "
 // General form of width w (8 to 99; other widths are taken as the nearest of
 // those) with trailing zeros removed. Always writes 20 characters and, when w

@@ -37,6 +37,7 @@
 #include "output/lsdyna/boundcards.h"
 #include "output/lsdyna/cohesive.h"
 #include "output/cardtext.h"
+#include "output/deckcheck.h"
 #include "output/deckints.h"
 #include "output/lsdyna/constrcards.h"
 #include "output/lsdyna/contactcards.h"
@@ -208,6 +209,7 @@ struct Nodetexts {
     return c;
   }
   double zt;
+  int least = 16;  // the fewest significant digits a line's long texts kept
   Axismemo<Realtext, entries> axes;
   Intrun id;
   Linehead head;
@@ -216,12 +218,14 @@ struct Nodetexts {
 
 // The node line from start in its wide forms, to the end of its third
 // coordinate: the long texts (up to 16 significant digits, fewer where the
-// line would pass the 80 columns), or the exponent form.
-char* widenodeline(char* start, hxint id, const double given[3], double zt, bool longtexts) {
+// line would pass the 80 columns: least takes the fewest), or the exponent
+// form.
+char* widenodeline(char* start, hxint id, const double given[3], double zt, bool longtexts, int& least) {
   const double p[3] = {tolcoord(given[0], zt), tolcoord(given[1], zt), tolcoord(given[2], zt)};
   char* q = start;
   if (longtexts) {
-    for (int digits = 16; digits >= 7; --digits) {
+    int digits = 16;
+    for (; digits >= 7; --digits) {
       q = putint(start, id);
       for (int a = 0; a < 3; ++a) {
         *q++ = ',';
@@ -229,6 +233,7 @@ char* widenodeline(char* start, hxint id, const double given[3], double zt, bool
       }
       if (static_cast<std::size_t>(q - start) + 20 <= deckcols) break;
     }
+    least = std::min(least, std::max(digits, 7));
     return q;
   }
   q = putint(start, id);
@@ -256,7 +261,7 @@ template <class Texts>
     q = texts.put(q, 2, p[2]);
     if (static_cast<std::size_t>(q - start) + 20 <= deckcols) return text.done(texts.putcodes(q, tc, rc));
   }
-  text.done(texts.putcodes(widenodeline(start, id, p, texts.zt, longtexts), tc, rc));
+  text.done(texts.putcodes(widenodeline(start, id, p, texts.zt, longtexts, texts.least), tc, rc));
 }
 
 // The two codes of a node line for the constraint flags f (six of them).
@@ -407,6 +412,7 @@ void nodegroup() {
   const bool parallel = !planes && deckmesh().excl.count == 0;
   const double zt = coordtol.zerotol;
   const hxint chunks = (c + nodechunk - 1) / nodechunk;
+  int least = 16;
   orderedchunks<Nodechunk>(
       chunks, parallel ? slotthreads(chunks, workthreads()) : 1,
       [&](hxint q, Nodechunk& s) {
@@ -444,7 +450,18 @@ void nodegroup() {
       [&](hxint, Nodechunk& s) {
         for (const hxint ord : s.planes) foundplane(ord, false);
         decktextput(s.text.text());
+        least = std::min(least, s.texts.least);
       });
+  // The long texts keep every edge the doubles resolve; the check after
+  // the writer says where even they do not keep one (an edge shorter than
+  // their last digit).
+  if (longtexts) {
+    static std::string said;
+    said = "the " + std::to_string(least) +
+           " significant figures of the node lines change by more than a tenth: the model lies too far from the"
+           " origin for its size";
+    deckfigures(least, nullptr, said.c_str());
+  }
   k.orderisfirst = isfirst && c == nfirsts;
   if (excluded)
     for (hxint i = 1; i <= c; ++i) k.order[i] = std::abs(k.order[i]);

@@ -1,13 +1,14 @@
 // The precision check of the node lines: see nodetexts.h.
 //
-// A node's text moves it by the rounding of putreal, at most half a unit of
-// its seventh digit. An edge that matters is longer than 1e-11 of its ends'
-// coordinates (shorter, no text of a double resolves it) and longer than
-// 1e-6 of its element's longest edge (shorter, the side has collapsed: no
-// analysis takes such an element, and its texts stay short). So one pass
-// over the nodes settles the meshes whose coordinates have few digits
-// without reading an element: where no node is rounded by more than 1e-14
-// of its largest coordinate, no edge can be short enough. Otherwise the
+// A node's short text moves it by its rounding, at most half a unit of its
+// seventh digit. An edge that matters is longer than 1e-6 of its element's
+// longest edge (shorter, the side has collapsed: no analysis takes such an
+// element, and its texts stay short). One pass over the nodes settles the
+// meshes whose coordinates have few digits without reading an element: a
+// node whose short text lies within 1e-14 of its largest coordinate is
+// taken as written as it is (its text is a number of seven digits that
+// differs from it in the last bits alone, and two such texts either are one
+// number or lie at least a unit of the seventh digit apart). Otherwise the
 // element files are read in chunks on several threads, and each edge is
 // held first against the bound of any node's relative rounding
 // (roundingbound), on a copy of the written positions in
@@ -36,12 +37,11 @@ namespace hx {
 namespace {
 
 constexpr double movelimit = 1e-3;    // of the shortest edge at a node
-constexpr double degenerate = 1e-11;  // of an edge's largest coordinate
 constexpr double collapsed = 1e-6;    // of its element's longest edge
 // The relative rounding past which the elements are read, and the largest
-// any text makes: half a unit of the seventh digit, against a value of at
-// least one unit of the first.
-constexpr double settled = degenerate * movelimit;
+// any short text makes: half a unit of the seventh digit, against a value
+// of at least one unit of the first.
+constexpr double settled = 1e-14;
 constexpr double roundingbound = 5.0001e-7;
 // What a position in single precision may lie off, relative to its largest
 // coordinate, and what an edge measured on two of them may come out long.
@@ -52,6 +52,7 @@ struct Written {
   const Mergedmesh& mesh;
   std::span<const hxint> order;
   double zt;
+  double (*error)(double);  // how far a coordinate's short text lies from it
   // By node index j (from 1): the position written for its merged number,
   // NaN where none is.
   std::unique_ptr<float[]> near;
@@ -75,8 +76,8 @@ struct Rounding {
 };
 
 double largest(const double p[3]) { return std::max({std::fabs(p[0]), std::fabs(p[1]), std::fabs(p[2])}); }
-double moved(const double p[3]) {
-  return std::max({putrealerror(p[0]), putrealerror(p[1]), putrealerror(p[2])});
+double moved(const Written& w, const double p[3]) {
+  return std::max({w.error(p[0]), w.error(p[1]), w.error(p[2])});
 }
 
 // The elements tried so far, against rel, a bound of the relative rounding
@@ -146,9 +147,7 @@ struct Edgetest {
     for (int e = 0; e < edges && !hit; ++e) {
       const int a = ends[e][0], b = ends[e][1];
       if (!ok[a] || !ok[b] || m[a] == m[b] || d2[e] <= side) continue;
-      const double cut = degenerate * std::max(largest(p[a]), largest(p[b]));
-      if (d2[e] <= cut * cut) continue;
-      const double most = std::max(moved(p[a]), moved(p[b])) / movelimit;
+      const double most = std::max(moved(w, p[a]), moved(w, p[b])) / movelimit;
       hit = d2[e] < most * most;
     }
   }
@@ -186,8 +185,8 @@ bool scanfile(hxint records, double rel, const Written& w, Read read, Test test)
 
 }  // namespace
 
-bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double zt) {
-  Written w{mesh, order, zt, nullptr};
+bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double zt, double (*shorterror)(double)) {
+  Written w{mesh, order, zt, shorterror, nullptr};
   const hxint count = static_cast<hxint>(order.size()) - 1;
   if (count < 1) return false;
   // Whether some written node is rounded by more than settled of its
@@ -206,9 +205,9 @@ bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double 
     // values written.
     Axismemo<Rounding> rounding;
     auto at = [&](int a, double x) -> const Rounding& {
-      return rounding.at(a, x, [zt](double v, Rounding& r) {
+      return rounding.at(a, x, [zt, shorterror](double v, Rounding& r) {
         const double c = tolcoord(v, zt);
-        r.error = putrealerror(c);
+        r.error = shorterror(c);
         r.rough = r.error / std::fabs(c) > settled;
       });
     };

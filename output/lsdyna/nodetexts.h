@@ -9,18 +9,24 @@
 
 #include "core/mergedmesh.h"
 #include "core/types.h"
+#include "output/cardtext.h"
 
 namespace hx {
 
 // order[m] (m = 1 .. count - 1) is the node index whose coordinates the
 // node line of merged number m takes, negative for a node that is not
-// written; coordinates within zt of 0 are written as 0. True when the text
-// of some written node lies farther from it than 1e-3 of the shortest edge
-// of an 8-node brick, a 20-node brick (its corners) or a 4-node shell at
-// it. Degenerate edges are left out: ends of one merged number, ends closer
-// than 1e-11 of their largest coordinate (which no text of a double
-// resolves), and sides shorter than 1e-6 of their element's longest edge.
-bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double zt);
+// written; coordinates within zt of 0 are written as 0; shorterror(x) is
+// how far the short text of coordinate x lies from it (putrealerror for the
+// keyword deck's). True when the text of some written node lies farther
+// from it than 1e-3 of the shortest edge of an 8-node brick, a 20-node brick
+// (its corners) or a 4-node shell at it. Left out are the edges between
+// ends of one merged number and sides shorter than 1e-6 of their element's
+// longest edge (collapsed: no analysis takes such an element); an edge
+// shorter than any short text resolves takes the long texts too, and the
+// deck names its figures for the check after the writer, which says where
+// even those do not keep it.
+bool longnodetexts(const Mergedmesh& mesh, std::span<const hxint> order, double zt,
+                   double (*shorterror)(double) = putrealerror);
 
 // What was made of the coordinates met lately on each axis, made again
 // only for a value not among them. The nodes of a block row share their

@@ -9,7 +9,9 @@
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/wordops.h"
+#include "input/message.h"
 #include "output/cardtext.h"
+#include "output/nastran/nasdiscrete.h"
 #include "output/symmnodes.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
@@ -124,6 +126,21 @@ void nastnodecord(Nasdeck& d) {
     cord2rcard(kind == onevector ? 1 : 0, b, c, p, ++d.systems);
     d.cd[static_cast<std::size_t>(n)] = d.systems;
     d.codes[static_cast<std::size_t>(n)] = nc[5];
+  }
+}
+
+void symmlostwarn(const hxint flags[6], hxint node, Warnlimit& count) {
+  if (std::none_of(flags, flags + 6, [](hxint f) { return f != 0; })) return;
+  const double* dir = symmtables.curdir;
+  const hxint j = symmdirfind(dir[0], dir[1], dir[2]);
+  if (j < 1) return;
+  double r[9];
+  symmdirsys(j, r);
+  for (int i = 0; i < 3; ++i) {
+    if ((flags[i] != 0 || flags[i + 3] != 0) && axisof(r[3 * i], r[3 * i + 1], r[3 * i + 2]) == 0) {
+      count.warn(" warning - constrainst for node " + msgi(node, 6) + " lost to symmetry plane");
+      return;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "input/warnlimit.h"
 #include "output/nastran/nasdeck.h"
 
 namespace hx {
@@ -33,5 +34,11 @@ hxint nastlocalbctop(const Mergedmesh& mesh);
 // from d.systems, the node's system and code that of its record; the last
 // record of a node decides.
 void nastnodecord(Nasdeck& d);
+
+// Whether a grid point of these constraint flags on an oblique symmetry
+// direction (symmcombine's last) loses them: its GRID card takes the
+// direction's system and the constraint the plane leaves it (counted in
+// count, the first ten said).
+void symmlostwarn(const hxint flags[6], hxint node, Warnlimit& count);
 
 }  // namespace hx

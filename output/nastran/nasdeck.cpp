@@ -11,14 +11,17 @@
 #include <vector>
 
 #include "analysis/nastran/nastopts.h"
+#include "core/gensettings.h"
 #include "core/numfield.h"
 #include "core/ossvc.h"
 #include "core/parchunks.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
+#include "core/wordops.h"
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/faceconds.h"
 #include "output/deckcheck.h"
@@ -379,8 +382,15 @@ void nasgrid(const Mergedmesh& mesh, const Nasdeck& d) {
   constexpr std::size_t cardbytes = 81 + 57;  // the two lines of a card and their ends
   const hxint chunks = (d.nout + chunknodes - 1) / chunknodes;
   const bool local = !d.cd.empty();
+  // A grid point on an oblique symmetry plane or line takes that
+  // direction's system (after the systems of "lsys", as nastcord numbers
+  // them) and the constraint the plane leaves it; the symmetry service
+  // keeps its answer for one point at a time, so such a deck is made on
+  // one thread.
+  const bool planes = symmplane(1) != 0;
+  Warnlimit lost;
   orderedchunks<Gridchunk>(
-      chunks, slotthreads(chunks, workthreads()),
+      chunks, planes ? 1 : slotthreads(chunks, workthreads()),
       [&](hxint q, Gridchunk& s) {
         const hxint from = q * chunknodes + 1, to = std::min(d.nout, from + chunknodes - 1);
         s.text.clear();
@@ -390,7 +400,10 @@ void nasgrid(const Mergedmesh& mesh, const Nasdeck& d) {
         // deck writes it.
         auto field = [&](char* at, int a, double v) {
           v = tolcoord(v, coordtol.zerotol);
-          const Coordfield& f = s.fields->at(a, v, [](double x, Coordfield& c) { realfmt16(c.text, x); });
+          const Coordfield& f = s.fields->at(a, v, [&d](double x, Coordfield& c) {
+            if (d.longgrid) realfmt16full(c.text, x);
+            else realfmt16(c.text, x);
+          });
           std::memcpy(at, f.text, 16);
         };
         for (hxint c = from; c <= to; ++c) {
@@ -406,10 +419,28 @@ void nasgrid(const Mergedmesh& mesh, const Nasdeck& d) {
           line += 81;
           std::memcpy(line, "*       ", 8);
           field(line + 8, 2, nodes.z(k));
-          const hxint cd = local ? d.cd[static_cast<std::size_t>(c)] : 0;
+          hxint cd = local ? d.cd[static_cast<std::size_t>(c)] : 0;
+          hxint code = local ? d.codes[static_cast<std::size_t>(c)] : nodes.code(c);
+          bool oblique = false;
+          if (planes) {
+            hxint f[6], list[symmlistmax], n = 0;
+            octunpack6(f, code);
+            const double x = nodes.x(k), y = nodes.y(k), z = nodes.z(k);
+            symmonplanes(x, y, z, list, n);
+            const hxint kind = n > 0 ? symmcombine(x, y, z, list, n, f) : 0;
+            const hxint sk = symmtables.curkind;
+            oblique = n > 0 && kind != 0 && (sk == 3 || sk == 4 || sk == 6);
+            if (oblique) {
+              symmlostwarn(f, offset + c, lost);
+              const double* dir = symmtables.curdir;
+              cd = mesh.nsystems + symmdirfind(dir[0], dir[1], dir[2]);
+            } else {
+              octpack6(f, code);
+            }
+          }
           if (cd != 0) nasint(line + 24, cd, 16);
           else std::memset(line + 24, ' ', 16);  // CD: the global system
-          const hxint ps = nasps(local ? d.codes[static_cast<std::size_t>(c)] : nodes.code(c));
+          const hxint ps = oblique ? (symmtables.curkind == 6 ? 65421 : 543) : nasps(code);
           if (ps != 0) nasint(line + 40, ps, 16);
           else std::memset(line + 40, ' ', 16);
           line[56] = '\n';
@@ -420,9 +451,13 @@ void nasgrid(const Mergedmesh& mesh, const Nasdeck& d) {
       [&](hxint, Gridchunk& s) {
         if (deckstate.failed == 0) decktextput(s.text.text());
       });
+  lost.close(" warning - there were " + msgi(lost.count(), 6) + " warnings when writing grid points");
 }
 
 namespace {
+
+// How far realfmt16's text of a coordinate lies from it.
+double nasshorterror(double x) { return std::fabs(fieldreadback<realfmt16, 16>(x) - x); }
 
 // A NASTRAN real holds a power of ten up to 38, as its readers take it
 // (hx's own among them): the first grid coordinate whose field would
@@ -470,10 +505,22 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
     return;
   }
   // A grid coordinate's GRID* field keeps figures that vary with the
-  // value, at least seven.
-  deckfigures(7, fieldreadback<realfmt16, 16>,
-              "the 16 columns of the GRID cards change by more than a tenth: the model lies too far from the origin for its size");
+  // value, at least seven; where those would move a node by more than a
+  // thousandth of an edge at it, or "ndigits" asks for more, every figure
+  // its 16 columns hold (at least nine, in the exponent form of a negative
+  // number of three-digit exponent).
+  std::vector<hxint> order(static_cast<std::size_t>(d.nout) + 1, 0);
+  for (hxint c = 1; c <= d.nout; ++c) order[static_cast<std::size_t>(c)] = d.slots[static_cast<std::size_t>(c - 1)];
+  const bool rough = longnodetexts(mesh, order, coordtol.zerotol, nasshorterror);
+  d.longgrid = rough || (gensettings().digitsflag != 0 && gensettings().ndigits > 7);
+  static constexpr const char* gridsaid =
+      "the 16 columns of the GRID cards change by more than a tenth: the model lies too far from the origin for its size";
+  if (d.longgrid) deckfigures(9, fieldreadback<realfmt16full, 16>, gridsaid);
+  else deckfigures(7, fieldreadback<realfmt16, 16>, gridsaid);
   putmsgtext("creating NASTRAN input deck");
+  if (rough)
+    putmsgtext(" warning - node coordinates are written with up to 15 significant digits: seven would move"
+               " a node by more than 1e-3 of an element edge");
   deckput(bannerline());
   caseline("SOL ", nastcards.sol, 5, "the solution number", "the SOL line");
   deckput("CEND");

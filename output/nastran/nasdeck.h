@@ -46,6 +46,7 @@ struct Elemnums {
 struct Nasdeck {
   hxint elements = 0;         // the element counter: an element's number is the brick offset plus it
   hxint nout = 0;             // output nodes: the distinct merged numbers
+  bool longgrid = false;      // the GRID* coordinates take every figure their 16 columns hold
   // By output node from 0 (node m at m - 1): the first node index of each
   // output node; the view's own firsts where they are just that, else
   // slottable.

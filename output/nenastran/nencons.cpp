@@ -161,19 +161,4 @@ void nennodecons(Nendeck& d) {
   d.codes = std::move(t.codes);
 }
 
-void nensymmwarn(const hxint flags[6], hxint node, Warnlimit& count) {
-  if (std::none_of(flags, flags + 6, [](hxint f) { return f != 0; })) return;
-  const double* dir = symmtables.curdir;
-  const hxint j = symmdirfind(dir[0], dir[1], dir[2]);
-  if (j < 1) return;
-  double r[9];
-  symmdirsys(j, r);
-  for (int i = 0; i < 3; ++i) {
-    if ((flags[i] != 0 || flags[i + 3] != 0) && axisof(r[3 * i], r[3 * i + 1], r[3 * i + 2]) == 0) {
-      count.warn(" warning - constrainst for node " + msgi(node, 6) + " lost to symmetry plane");
-      return;
-    }
-  }
-}
-
 }  // namespace hx

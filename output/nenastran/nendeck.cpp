@@ -157,7 +157,7 @@ void nengrid(Nendeck& d) {
             const hxint k = symmtables.curkind;
             if (n > 0 && kind != 0 && (k == 3 || k == 4 || k == 6)) {
               oblique = true;
-              nensymmwarn(f, i, lost);
+              symmlostwarn(f, i, lost);
               const double* dir = symmtables.curdir;
               cd = d.user + symmdirfind(dir[0], dir[1], dir[2]);
               ps = k == 6 ? 65421 : 543;

@@ -78,9 +78,6 @@ void nenmoment(Nendeck& d);
 // The nodal constraint records: the displacement system and the code of
 // the grid points they name.
 void nennodecons(Nendeck& d);
-// Whether a grid point of these constraint flags on an oblique symmetry
-// direction loses them (counted in count, the first ten said).
-void nensymmwarn(const hxint flags[6], hxint node, Warnlimit& count);
 // After the GRID cards: the temperatures, the pressure loads, the enforced
 // displacements, the tabular functions and the analysis parameter cards.
 void nentemps(Nendeck& d);
