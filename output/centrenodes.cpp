@@ -447,6 +447,23 @@ void attachleftrule(Outcode c, Leftrule f, std::initializer_list<Leftkind> kinds
   for (const Leftkind k : kinds) shapeleftkinds[codenum(c)] |= 1u << static_cast<int>(k);
 }
 
+Shellrule::Shellrule(const Mergedmesh& mesh, const Codedesc& desc) : mesh_(mesh) {
+  if (codenum(desc.code) < 0 || codenum(desc.code) > outcodemax) return;
+  rule_ = shapelefts[codenum(desc.code)];
+  kinds_ = shapeleftkinds[codenum(desc.code)];
+}
+
+bool Shellrule::leaves(Leftkind kind, hxint record, const hxint corners[4]) {
+  if (rule_ == nullptr || (kinds_ >> static_cast<int>(kind) & 1u) == 0) return false;
+  if (!made_) {
+    slots_ = outslots(mesh_.nodes, table_);
+    flat_ = flatslots(mesh_.nodes, slots_);
+    made_ = true;
+  }
+  const Outslotxyz xyz(mesh_.nodes, slots_);
+  return rule_(Leftelem{mesh_, kind, record, corners, xyz, flat_});
+}
+
 Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
   Centreless c;
   const Capset& caps = desc.caps;

@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "core/brickshape.h"
@@ -89,6 +90,25 @@ struct Leftelem {
 };
 using Leftrule = bool (*)(const Leftelem& e);
 void attachleftrule(Outcode c, Leftrule f, std::initializer_list<Leftkind> kinds);
+
+// The rule a code attaches, asked of single shells of collapsed corners
+// after the writer (the deck check): whether the deck left the shell of
+// that kind out, its record and corners as merged numbers; false for a code
+// of no rule for the kind. The coordinates its rule reads are made at the
+// first question.
+class Shellrule {
+ public:
+  Shellrule(const Mergedmesh& mesh, const Codedesc& desc);
+  bool leaves(Leftkind kind, hxint record, const hxint corners[4]);
+
+ private:
+  const Mergedmesh& mesh_;
+  Leftrule rule_ = nullptr;
+  unsigned kinds_ = 0;
+  std::vector<hxint> table_;
+  std::span<const hxint> slots_;
+  bool made_ = false, flat_ = false;
+};
 
 // Whether a deck of Cap::hex27form writes the 27-node bricks of material
 // mat of eight distinct corners in their 20-node form, where it writes

@@ -28,6 +28,7 @@
 #include "input/message.h"
 #include "merge/quality/qualkernels.h"
 #include "output/cardtext.h"
+#include "output/centrenodes.h"
 #include "output/deckints.h"
 #include "output/flowsvc.h"
 #include "output/quadleft.h"
@@ -101,6 +102,8 @@ std::vector<std::uint8_t> orienttable;
 // Whether the writer said its own count of the bricks of no volume
 // (deckflatsaid).
 bool flatsaid = false;
+// Whether the writer judged its own shells (deckshellsjudged).
+bool shellsjudged = false;
 
 // The significant figures the deck being written named (deckfigures), how
 // its values read back and the warning's words for them.
@@ -1143,8 +1146,47 @@ void deckorient(hxint r, std::uint8_t orient) {
 
 void deckflatsaid() { flatsaid = true; }
 
+void deckshellsjudged() { shellsjudged = true; }
+
+namespace {
+
+// The shells of the deck collapsed across a diagonal: its 4-node shells
+// where it holds them, its 8- and 9-node ones where it holds those, but
+// those its code's rule leaves out (a shell of a shape it has no element
+// for, said by the dispatcher).
+hxint diagshells(const Mergedmesh& mesh, const Codedesc& desc, bool shells4, bool shells8) {
+  const Mergedcounts& n = mesh.counts;
+  // Three distinct corners, two of them across a diagonal (a shell of fewer
+  // is a line or a point, which other warnings name).
+  auto across = [](const hxint c[4]) {
+    return (c[0] == c[2]) != (c[1] == c[3]) && c[0] != c[1] && c[1] != c[2] && c[2] != c[3] && c[3] != c[0];
+  };
+  Shellrule rule(mesh, desc);
+  hxint count = 0;
+  hxint f4[17];
+  for (hxint r = 1; shells4 && n.nshell4 > 0 && r <= n.face4recs; ++r) {
+    mesh.face4(r, f4);
+    if (f4[Fc4w::mat] <= 0 || f4[Fc4w::kind] < 0 || f4[Fc4w::nodes] <= 0 || f4[Fc4w::nodes + 3] == 0) continue;
+    hxint c[4];
+    for (int q = 0; q < 4; ++q) c[q] = mesh.nodes.merged(f4[Fc4w::nodes + q]);
+    if (across(c) && !rule.leaves(Leftkind::shell4, r, c)) ++count;
+  }
+  hxint f8[26];
+  for (hxint r = 1; shells8 && n.nshell8 > 0 && r <= n.face8recs; ++r) {
+    mesh.face8(r, f8);
+    if (f8[Fc8w::kind] != 0 || f8[Fc8w::mat] <= 0 || f8[Fc8w::nodes] <= 0) continue;
+    hxint c[4];
+    for (int q = 0; q < 4; ++q) c[q] = mesh.nodes.merged(f8[Fc8w::nodes + q]);
+    if (across(c) && !rule.leaves(Leftkind::shell8, r, c)) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
 void deckcheckreset() {
   flatsaid = false;
+  shellsjudged = false;
   orients.store(nullptr);
   orienttable = {};
   deckfigures(0);
@@ -1157,9 +1199,10 @@ void deckcheck(const Mergedmesh& mesh) {
   const char* const said = namedsaid;
   const Fixedrows rows = namedrows;
   const double floor = namedfloor;
-  const bool flatsgiven = flatsaid;
+  const bool flatsgiven = flatsaid, shellsgiven = shellsjudged;
   deckfigures(0);
   flatsaid = false;
+  shellsjudged = false;
   // A number too wide for its field refused the deck: nothing more to say.
   // The writer's measures are this deck's only.
   struct Forget {
@@ -1176,6 +1219,13 @@ void deckcheck(const Mergedmesh& mesh) {
   const Quadheld held{desc == nullptr || !desc->caps.has(Cap::linearsolids), left.shells == 0 && left.shells8 == 0,
                       left.beams == 0};
   const Solidfaults s = solidfaults(mesh, held, figures, readback, rows, floor);
+  // A shell of two opposite corners at one node has no area, and no
+  // triangle of its corners is that shell.
+  if (desc != nullptr && !shellsgiven && !left.all)
+    if (const hxint diag = diagshells(mesh, *desc, left.shells4 == 0, held.shells); diag > 0)
+      putmsgtext(" warning - " + msgi(diag, 8) + (diag == 1 ? " shell is" : " shells are") +
+                 " collapsed across a diagonal (two opposite corners at one node): the " + std::string(desc->title) +
+                 " deck holds " + (diag == 1 ? "it" : "them") + " of no area");
   // A brick right-handed at its centre but not at some corner, or flat
   // (where its writer did not say so itself): no turning mends it.
   if (const hxint folded = s.folded + (flatsgiven ? 0 : s.flat); folded > 0)

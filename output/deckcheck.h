@@ -86,10 +86,15 @@ void deckorient(hxint r, std::uint8_t orient);
 // LS-DYNA keyword deck's) says so while it writes: the check after it
 // leaves them to it.
 void deckflatsaid();
+// A writer that judges its own shells, saying those of no area (the
+// ABAQUS, LS-DYNA keyword, NEUTRAL, NASTRAN and NE/NASTRAN decks), says so
+// while it writes: the check after it leaves its shells to it.
+void deckshellsjudged();
 
-// After the writer: the warnings of solidfaults (none for a deck that
-// failed); the figures named and a count said are cleared for the next
-// deck.
+// After the writer: the warnings of solidfaults and of the shells the deck
+// holds collapsed across a diagonal (two opposite corners at one node: no
+// area; none for a deck that failed); the figures named and a count said
+// are cleared for the next deck.
 void deckcheck(const Mergedmesh& mesh);
 
 // The per-run reset: no figures named (a run that ended inside a writer

@@ -288,6 +288,7 @@ void abqnodelines(const std::vector<hxint>& members) {
 }
 
 void abqdeck(const Mergedmesh& given, Deck& deck) {
+  deckshellsjudged();  // its shells of no area are said by its own warnings
   // The records of "abaqmats" only: another code's material is a number not
   // defined, which the material cards say.
   static constexpr Outcode owncode[] = {Outcode::abaqus};

@@ -91,7 +91,7 @@ bool exoshellleft(bool eight, bool four, const hxint c[4]) {
   if (!eight && !four) return false;
   hxint u[4];
   const int n = distinct4(c, u);
-  return n < 3 || (eight && n == 3 && (c[0] == c[2] || c[1] == c[3]));
+  return n < 3 || (n == 3 && (c[0] == c[2] || c[1] == c[3]));
 }
 
 Exoelem exoshell4(const Exodeck& d, const hxint* f) {
@@ -100,6 +100,7 @@ Exoelem exoshell4(const Exodeck& d, const hxint* f) {
   e.mat = f[Fc4w::mat];
   hxint c[4], u[4];
   for (int q = 0; q < 4; ++q) c[q] = d.mesh.nodes.merged(f[Fc4w::nodes + q]);
+  if (exoshellleft(false, true, c)) return e;
   const int n = distinct4(c, u);
   if (n == 4) setnodes(e, 4, c);
   else if (n == 3) setnodes(e, 5, u);

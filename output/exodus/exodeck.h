@@ -79,8 +79,8 @@ Exoelem exobeam(const Exodeck& d, const hxint* b);
 Exoelem exobrick20(const Exodeck& d, const hxint* rec);
 Exoelem exoshell8(const Exodeck& d, const hxint* f);
 // The shells the file has no element for (attachleftrule): of fewer than
-// three distinct corners, and an 8-node one of three, two across a
-// diagonal (a triangle of no area).
+// three distinct corners, and of three, two across a diagonal (a shell of
+// no area, which no triangle of its corners is).
 bool exoshapeleft(const Leftelem& e);
 // The same of the 4 corners c (merged numbers) of an 8-node (eight) or a
 // 4-node (four) shell.

@@ -479,6 +479,7 @@ std::string nasgridbeyond(const Mergedmesh& mesh, const Nasdeck& d) {
 }  // namespace
 
 void nasdeck(const Mergedmesh& mesh, Deck& deck) {
+  deckshellsjudged();  // its shells of no area are said by its own warnings
   const Deckscope scope(deck, mesh);
   mesh.check();
   Nasdeck d;

@@ -139,7 +139,10 @@ void nasshells(Nasdeck& d) {
       } else {
         shellcard("CQUAD4  ", eid, pid, c, 4, {thetaf, zoffsf}, false, {});
       }
-    } else if (k == 3) {
+    } else if (k == 3 && c[0] != c[2] && c[1] != c[3]) {
+      // Two neighbours at one node: the triangle of the other three. Two
+      // corners across a diagonal make a shell of no area, which no
+      // triangle of its corners is: it is bad, as a shell of two corners.
       int pick[3] = {0, 1, 2};
       if (c[0] == c[1]) pick[0] = 1, pick[1] = 2, pick[2] = 3;
       else if (c[2] == c[1]) pick[0] = 0, pick[1] = 2, pick[2] = 3;

@@ -211,6 +211,7 @@ std::string nengridbeyond(const Nendeck& d) {
 }  // namespace
 
 void nendeck(const Mergedmesh& mesh, Deck& deck) {
+  deckshellsjudged();  // its shells of no area are said by its own warnings
   const Deckscope scope(deck, mesh);
   mesh.check();
   Nendeck d;

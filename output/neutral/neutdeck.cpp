@@ -372,6 +372,7 @@ char* neuheader(char* p, const char* type, hxint id, hxint iv, hxint kc, hxint n
 char* neureal(char* p, double v) { return putpe(p, v, 16, 9); }
 
 void neutralwrite(const Mergedmesh& mesh, Deck& deck) {
+  deckshellsjudged();  // its shells of no area are said by its own warnings
   const Deckscope scope(deck, mesh);
   Neutdeck d(mesh);
   const Elemcounts counts = countelems(mesh);
