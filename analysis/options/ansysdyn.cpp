@@ -174,9 +174,25 @@ void mdampword() {
   if (readintval(" starting location:", a.mdamp_stloc)) (void)ansreadlist({"mdamp", {}, Ansform::cont, {}}, mdampvalue);
 }
 
+// Whether the next token, looked at and left, is ";" or a rigid-body
+// freedom label: "rigid" is then ANSYS's RIGID option. Any other word names
+// the node set of a rigid body, the command of every phase that shares the
+// word, which is left to it.
+bool rigidoption() {
+  char next[8];
+  hxint kind = 0;
+  if (peekword(" freedom label (ux, uy, uz, rotx, roty, rotz) or ;:", next, kind) != Status::ok) return true;
+  if (kind != 3) return false;
+  if (wordis(next, ";")) return true;
+  for (const std::string_view dof : rigiddofs)
+    if (wordis(next, dof)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool ansdynamic(const char* word) {
+  if (wordis(word, "rigid") && !rigidoption()) return false;
   if (const Ansrow* r = ansrowof(singles, word)) {
     (void)ansreadrow(*r);
     return true;
