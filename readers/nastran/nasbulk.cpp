@@ -226,11 +226,24 @@ bool Nasbulk::readline(const Source& source, std::string& line, hxint& st) {
   st = source(line);
   if (st != 0) return false;
   ++lines_;
-  if (line.size() > 80) line.resize(80);
+  // A "$" after the first column begins a comment wherever it stands.
+  if (line.size() > 1)
+    if (const void* c = std::memchr(line.data() + 1, '$', line.size() - 1); c != nullptr)
+      line.resize(static_cast<std::size_t>(static_cast<const char*>(c) - line.data()));
   for (char* cr = static_cast<char*>(std::memchr(line.data(), '\r', line.size())); cr != nullptr;
        cr = static_cast<char*>(std::memchr(cr, '\r', static_cast<std::size_t>(line.data() + line.size() - cr))))
     *cr = ' ';
-  line.resize(80, ' ');
+  // A free-field line is read whole; a fixed-field one ends at column 80,
+  // where text past it is counted.
+  if (line.size() > 80) {
+    const std::string_view head(line.data(), 10);
+    const bool free = head.find(',') != std::string_view::npos || head.find('=') != std::string_view::npos;
+    if (!free) {
+      if (line.find_first_not_of(' ', 80) != std::string::npos && cut_++ == 0) firstcut_ = lines_;
+      line.resize(80);
+    }
+  }
+  if (line.size() < 80) line.resize(80, ' ');
   return true;
 }
 
@@ -241,21 +254,28 @@ bool Nasbulk::split(const std::string& text, Line& l) {
     l.form = Line::freefield;
     l.cont = text[0] == '+' || text[0] == ',' || text[0] == '*';
     l.count = 10;
-    std::size_t end = text.find('$', 1);
-    if (end == std::string::npos) {
-      end = text.find_last_not_of(' ');
-      end = end == std::string::npos ? 0 : end + 1;
-    }
+    // (A comment was cut off as the line was read.)
+    std::size_t end = text.find_last_not_of(' ');
+    end = end == std::string::npos ? 0 : end + 1;
+    // A comma ends a field; so does a run of blanks between two other
+    // characters, while blanks beside a comma, and at the ends of the
+    // line, are not significant ('GRID, 1, , 0.' is 'GRID,1,,0.').
     int k = 0;
     std::size_t len = 0;
-    for (std::size_t i = 0; i < end; ++i) {
+    std::size_t i = text.find_first_not_of(' ');
+    for (; i < end; ++i) {
       const char c = text[i];
-      if (c == ',' || (c == ' ' && (i == 0 || text[i - 1] != ' '))) {
+      if (c == ' ') {
+        const std::size_t j = text.find_first_not_of(' ', i);
+        const bool apart = j < end && text[j] != ',' && text[i - 1] != ',';
+        i = j - 1;
+        if (!apart) continue;
+      }
+      if (c == ',' || c == ' ') {
         if (++k == 10) return fail(naserr::toomany);
         len = 0;
         continue;
       }
-      if (c == ' ') continue;
       // A field holds 16 characters, as a large field does: writers put
       // reals of full precision into free fields.
       if (len == fieldw) return fail(naserr::toolong, k + 1);
@@ -800,6 +820,7 @@ void Nasbulk::clear() {
   prevline_.clear();
   anystored_ = false;
   lines_ = error_ = field_ = iostat_ = 0;
+  cut_ = firstcut_ = 0;
   lastread_.clear();
   rewind();
 }

@@ -172,6 +172,10 @@ class Nasbulk {
   hxint field() const { return field_; }
   hxint lines() const { return lines_; }
   hxint iostatus() const { return iostat_; }
+  // The fixed-field lines of text past column 80, which is not read, and
+  // the first of them.
+  hxint cutlines() const { return cut_; }
+  hxint firstcut() const { return firstcut_; }
 
   // Delivery: rewind, then next until it returns -1: 1 the first record of
   // the next entry, 0 the next continuation of the current entry.
@@ -253,6 +257,7 @@ class Nasbulk {
   std::string idtext_;  // the message of a repeated id
   bool isrepl_ = false;  // the line just handled was an "=n"
   hxint lines_ = 0, error_ = 0, field_ = 0, iostat_ = 0;
+  hxint cut_ = 0, firstcut_ = 0;
   std::string lastread_;  // the line last read
   std::size_t nextent_ = 0;  // the entry next delivers when nothing is pending
   hxint pending_ = 0;

@@ -588,7 +588,9 @@ void rdnastranscan(hxint& status) {
   status = 1;
   readers::nasstate = Nasstate{};
   Nasstate& n = st();
-  Cardfile file;
+  // A free-field line is read whole, however long (the parser ends a
+  // fixed-field one at column 80).
+  Cardfile file(recordmax);
   Tokenplace nameat;
   rdopen({" NASTRAN file name:", " NASTRAN part:", " error - illegal NASTRAN part command at line " + fmti(0, 8),
           " error - cannot open NASTRAN file"},

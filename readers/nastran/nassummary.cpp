@@ -167,6 +167,9 @@ void nasleftwarn() {
                       counted(c.entries, name(c.name) + " entry", name(c.name) + " entries") +
                       (wedge ? " of 18 grids" : " of 14 grids"));
   }
+  if (const hxint cut = n.bulk.cutlines(); cut > 0)
+    notread.push_back("the text past column 80 of " + counted(cut, "fixed-field line", "fixed-field lines") +
+                      " (the first line " + std::to_string(n.bulk.firstcut()) + ")");
   for (const Nascount& c : n.left.centres)
     notread.push_back("the centre grids of " + counted(c.entries, name(c.name) + " entry", name(c.name) + " entries") +
                       " (the model's quadratic bricks before have 20 nodes)");

@@ -87,12 +87,37 @@ TEST(Nasbulk, FieldFormsGiveOneRecord) {
     for (int k = 7; k <= 9; ++k) EXPECT_TRUE(g.is(k, naskind::blank)) << grid << " " << k;
     EXPECT_EQ(g.line, 2);
   }
-  // 'GRID, 1' has a blank field between the name and the 1.
-  Nasbulk b;
-  ASSERT_TRUE(b.parse(lines({"GRID, 1"})));
-  const auto e = entries(b);
-  EXPECT_TRUE(e[0].second.is(2, naskind::blank));
-  EXPECT_TRUE(e[0].second.is(3, naskind::integer));
+}
+
+// Blanks beside a comma are not significant, a blank between two other
+// characters separates fields; a "$" begins a comment wherever it stands;
+// a free-field line is read whole, a fixed-field one to column 80, the
+// lines of text past it counted.
+TEST(Nasbulk, FieldsAsTheFormatAllowsThem) {
+  const std::string grid = small({"GRID", "1", "", "0.", "1.", "2."});
+  const struct {
+    std::vector<std::string> in;
+    std::vector<std::int8_t> kinds;  // fields 2-9
+    hxint cut;
+  } rows[] = {
+      {{"GRID, 1, , 0., 1., 2."}, {1, 0, 2, 2, 2, 0, 0, 0}, 0},
+      {{" GRID ,1 ,  ,0. ,1.,2.  "}, {1, 0, 2, 2, 2, 0, 0, 0}, 0},
+      {{"GRID,1 2,3"}, {1, 1, 1, 0, 0, 0, 0, 0}, 0},
+      {{"GRID,1,,0.,1.,2.,$,,7"}, {1, 0, 2, 2, 2, 0, 0, 0}, 0},
+      {{grid.substr(0, 48) + "       $ 123456"}, {1, 0, 2, 2, 2, 0, 0, 0}, 0},
+      {{"GRID,1,,0.000000000000,1.000000000000,2.000000000000,12,,,+C", "+C"}, {1, 0, 2, 2, 2, 1, 0, 0}, 0},
+      {{grid + "  past 80"}, {1, 0, 2, 2, 2, 0, 0, 0}, 1},
+      {{grid + "      "}, {1, 0, 2, 2, 2, 0, 0, 0}, 0},
+  };
+  for (const auto& r : rows) {
+    Nasbulk b;
+    ASSERT_TRUE(b.parse(lines(r.in))) << r.in[0] << ": " << b.error();
+    const auto e = entries(b);
+    ASSERT_FALSE(e.empty()) << r.in[0];
+    for (int k = 2; k <= 9; ++k) EXPECT_EQ(e[0].second.kind[static_cast<std::size_t>(k - 1)], r.kinds[k - 2]) << r.in[0] << " " << k;
+    EXPECT_EQ(b.cutlines(), r.cut) << r.in[0];
+    EXPECT_EQ(b.firstcut(), r.cut > 0 ? 2 : 0) << r.in[0];
+  }
 }
 
 TEST(Nasbulk, ContinuationsByLabelAndAutomatic) {

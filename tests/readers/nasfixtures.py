@@ -121,6 +121,11 @@ ROWS = [
     ("gmsh-cpenta18.bdf", "abaqus", ["the face centres (grids 16 to 18) of 1 CPENTA entry of 18 grids not read"], None),
     ("gmsh-cpyram14.bdf", "nastran", ["the base centre (grid 14) of 1 CPYRAM entry of 14 grids not read"], None),
     ("gmsh-chexa27.bdf", "exodus", ["1 triquadratic CHEXA27 27 node brick elements"], None),
+    # fields as the format allows them
+    ("free-blanks.bdf", "abaqus", [], None),
+    ("ctria3-blanks.bdf", "abaqus", [], None),
+    ("fixed-comment.bdf", "abaqus", [], None),
+    ("free-past80.bdf", "abaqus", [], None),
 ]
 
 
