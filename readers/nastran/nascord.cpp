@@ -51,8 +51,10 @@ void nascordxf(double& x, double& y, double& z, const Nassys& s, bool vector) {
     const double a = p.y * std::numbers::pi / 180.0;
     p = {p.x * std::cos(a), p.x * std::sin(a), p.z};
   } else if (!vector && (s.kind == -2 || s.kind == -5)) {
-    const double a = p.y * std::numbers::pi / 180.0, b = p.z * std::numbers::pi / 180.0;
-    p = {p.x * std::sin(b) * std::cos(a), p.x * std::sin(b) * std::sin(a), p.x * std::cos(b)};
+    // (R, theta, phi): theta the angle from the z axis, phi the azimuth
+    // about it from the xz plane.
+    const double t = p.y * std::numbers::pi / 180.0, f = p.z * std::numbers::pi / 180.0;
+    p = {p.x * std::sin(t) * std::cos(f), p.x * std::sin(t) * std::sin(f), p.x * std::cos(t)};
   }
   Vec3 r = along(s, p);
   if (!vector) r = r + Vec3{s.w[9], s.w[10], s.w[11]};

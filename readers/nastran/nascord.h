@@ -19,8 +19,10 @@ namespace hx {
 
 // A point (vector false) or a vector given in system sys carried into the
 // basic system, in place; a point of a cylindrical or spherical system is
-// taken in its curvilinear coordinates (degrees), a vector always along
-// the system's axes. sys must be resolved.
+// taken in its curvilinear coordinates, angles in degrees: (R, theta, z),
+// theta about z from the xz plane, and (R, theta, phi), theta from the z
+// axis and phi about it from the xz plane; a vector always along the
+// system's axes. sys must be resolved.
 void nascordxf(double& x, double& y, double& z, const Nassys& sys, bool vector);
 
 }  // namespace hx

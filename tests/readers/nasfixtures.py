@@ -126,6 +126,8 @@ ROWS = [
     ("ctria3-blanks.bdf", "abaqus", [], None),
     ("fixed-comment.bdf", "abaqus", [], None),
     ("free-past80.bdf", "abaqus", [], None),
+    # a spherical system: (R, theta from z, phi about z)
+    ("cord2s.bdf", "abaqus", [], None),
 ]
 
 
