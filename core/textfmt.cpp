@@ -154,6 +154,18 @@ std::string msgi(hxint v, int w) {
   return std::string(static_cast<std::size_t>(std::max<int>(w - static_cast<int>(digits.size()), 0)), ' ') + digits;
 }
 
+std::vector<std::string> cutlist(std::string text, std::size_t width, std::string_view lead) {
+  std::vector<std::string> lines;
+  while (text.size() > width) {
+    const std::size_t cut = text.rfind(", ", width - 1);
+    if (cut == std::string::npos || cut <= lead.size()) break;
+    lines.push_back(text.substr(0, cut + 1));
+    text = std::string(lead) + text.substr(cut + 2);
+  }
+  lines.push_back(std::move(text));
+  return lines;
+}
+
 std::string fmtiz(hxint v, int w) {
   std::string s = fmti(v, w);
   for (char& c : s)

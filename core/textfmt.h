@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/types.h"
 
@@ -22,6 +23,11 @@ std::string msgi(hxint v, int w);
 // fmti with its leading blanks as zeros ("0007"), for counts and numbers in
 // file names.
 std::string fmtiz(hxint v, int w);
+
+// A message longer than width characters cut after the last ", " that
+// leaves a line within it, each line after the first begun with lead (" warning   "):
+// the lines of a list that goes on past the terminal's line.
+std::vector<std::string> cutlist(std::string text, std::size_t width, std::string_view lead);
 // v with d decimals right-justified in w columns (fixed notation, the point always
 // shown: 123 with d = 0 is "123."); asterisks when too wide.
 std::string fmtf(double v, int w, int d);

@@ -150,15 +150,7 @@ void putmsgtext(std::string_view text) {
 }
 
 void putwarnlong(std::string_view text) {
-  std::string rest(text);
-  const auto width = static_cast<std::size_t>(linelen);
-  while (rest.size() > width) {
-    const std::size_t cut = rest.rfind(", ", width - 1);
-    if (cut == std::string::npos || cut < 11) break;
-    putmsgtext(std::string_view(rest).substr(0, cut + 1));
-    rest = " warning   " + rest.substr(cut + 2);
-  }
-  putmsgtext(rest);
+  for (const std::string& line : cutlist(std::string(text), static_cast<std::size_t>(linelen), " warning   ")) putmsgtext(line);
 }
 
 void putmsgnotcounted(std::string_view text) {

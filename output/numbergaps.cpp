@@ -17,7 +17,7 @@ void Numbergaps::add(hxint n) {
 
 void Numbergaps::flush() {
   if (first_ == 0) return;
-  if (said_.take()) said_.say(first_ == last_ ? texts_.one(first_) : texts_.run(first_, last_));
+  if (said_.takerun(first_, last_, texts_.numbers)) said_.say(first_ == last_ ? texts_.one(first_) : texts_.run(first_, last_));
   first_ = last_ = 0;
 }
 
@@ -31,7 +31,8 @@ Gaptexts slidesurfacegaps() {
           [](hxint a, hxint b) {
             return " warning - slide surfaces " + std::to_string(a) + " to " + std::to_string(b) + " not defined";
           },
-          [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for slide surfaces not defined"; }};
+          [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for slide surfaces not defined"; },
+          "slide surfaces"};
 }
 
 void curvegaps(const Mergedcurves& lc, const Gaptexts& texts) {

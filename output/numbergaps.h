@@ -2,8 +2,8 @@
 // nothing defines them (load curves without points, materials of no type,
 // interfaces not defined), which the decks that number every one write as a
 // default: a run of them is one warning, so that a single curve numbered
-// 100000 says one line, not 99,999; ten warnings printed, the others
-// counted in a closing line.
+// 100000 says one line, not 99,999; ten warnings printed, the runs of the
+// others named in one line before the closing line (Warnlimit).
 #pragma once
 
 #include <string>
@@ -15,11 +15,14 @@
 namespace hx {
 
 // The texts of a deck's warnings: of one number n, of the numbers first to
-// last, and the closing line of count warnings in all.
+// last, and the closing line of count warnings in all; and the numbers in
+// the plural, as the closing lines name those past the tenth run
+// ("materials").
 struct Gaptexts {
   std::string (*one)(hxint n);
   std::string (*run)(hxint first, hxint last);
   std::string (*total)(hxint count);
+  const char* numbers;
 };
 
 // The numbers warned of, given in increasing order as a deck's loop meets

@@ -54,13 +54,12 @@ void contactnodes(hxint n, std::vector<std::int64_t>& marks) {
     if (m <= 0) continue;
     const hxint iface = rec[1];
     if (check && n == 1 && iface > mesh.interfaces) {
-      checks.invalid.warn(" warning - sliding interface " + msgi(iface, 10) + " not defined");
+      checks.invalid.warn(iface, "sliding interfaces", " warning - sliding interface " + msgi(iface, 10) + " not defined");
     }
     if (iface == n && m - 1 < 64 * static_cast<hxint>(marks.size())) bfput1(marks.data(), m - 1, 1);
   }
   if (check && n == mesh.interfaces && checks.invalid.count() != 0)
-    checks.invalid.say(" warning - there were " + msgi(checks.invalid.count(), 6) + " nodes with invalid sliding interfaces" +
-                       checks.invalid.notprinted());
+    checks.invalid.closeline(" warning - there were " + msgi(checks.invalid.count(), 6) + " nodes with invalid sliding interfaces");
 }
 
 void uncarriedinterfaces(std::string_view deck, bool (*carried)(hxint type)) {

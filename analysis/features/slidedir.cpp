@@ -54,7 +54,7 @@ struct Totals {
 
 // A record naming interface n or side s that the table does not hold: a
 // warning (the first ten printed), and the record skipped.
-void warn(Totals& t, hxint n) { t.warnings.warn(" warning - sliding interface" + fmti(n, 10) + " not defined for nodes"); }
+void warn(Totals& t, hxint n) { t.warnings.warn(n, "sliding interfaces", " warning - sliding interface" + fmti(n, 10) + " not defined for nodes"); }
 
 bool inside(hxint n, hxint s) { return n >= 1 && n <= featcounts.sid && (s == 0 || s == 1); }
 

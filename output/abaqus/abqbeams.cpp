@@ -264,9 +264,6 @@ void abqbeamsecs(const Abqdeck &d, std::vector<Abqbeamsig> &sigs) {
   sigs.clear();
   if (mesh.counts.nbeam2 + mesh.counts.nbeam3 < 1) return;
   Warnlimit warnings;
-  auto warn = [&](const std::string &text) {
-    if (warnings.take()) warnings.say(text);
-  };
   Sigindex index(sigs);
   for (const Beamfile &f : beamfiles(mesh))
     for (hxint r = 1; r <= f.records; ++r) {
@@ -279,13 +276,13 @@ void abqbeamsecs(const Abqdeck &d, std::vector<Abqbeamsig> &sigs) {
       const hxint k = static_cast<hxint>(sigs.size());
       if (sectiontype(mesh, b.i(22)) == 0) {
         deckput("*WARNING: BEAM SECTION FOR ELSET=" + beamset(d, k) + " UNSPECIFIED");
-        warn(" warning - beam cross section " + abqint(k, 6) + " unspecified");
+        warnings.warn(k, "beam cross sections", " warning - beam cross section " + abqint(k, 6) + " unspecified");
         continue;
       }
-      if (!sectioncard(d, s, k, b)) warn(" warning - beam cross section " + abqint(k, 6) + " incomplete");
+      if (!sectioncard(d, s, k, b))
+        warnings.warn(k, "beam cross sections", " warning - beam cross section " + abqint(k, 6) + " incomplete");
     }
-  if (warnings.count() > 0)
-    putmsgtext("  There were " + abqint(warnings.count(), 6) + " beam cross sections with warnings" + warnings.notprinted());
+  if (warnings.count() > 0) warnings.closeline("  There were " + abqint(warnings.count(), 6) + " beam cross sections with warnings");
 }
 
 void abqbeams(Abqdeck &d, hxint m, const std::vector<Abqbeamsig> &sigs) {

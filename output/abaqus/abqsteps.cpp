@@ -2,6 +2,7 @@
 #include "output/abaqus/abqsteps.h"
 
 #include <algorithm>
+#include <cctype>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -221,6 +222,15 @@ const char* kindword(hxint type) {
   }
 }
 
+// The load cases of one kind as the closing line of their warnings names
+// them ("facial pressure load cases").
+std::string casesof(hxint type) {
+  std::string kind = kindword(type);
+  kind.erase(kind.find_last_not_of(' ') + 1);
+  for (char& ch : kind) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return kind.empty() ? "load cases" : kind + " load cases";
+}
+
 // What the loads of every step share: the set tables, built once from the
 // same records as the sets.
 struct Loadtables {
@@ -352,7 +362,7 @@ void loads(const Abqdeck& d, const Steprec& s, hxint step, Loadtables& t) {
     } else if (abqnodalkind(type)) {
       written = nodalloads(d, t, lc, type, s.word(1));
     }
-    if (written == 0 && t.warnings.take()) {
+    if (written == 0 && t.warnings.take(lc, casesof(type))) {
       std::string w = " warning - step " + abqint(step, 6) + " load case " + abqint(lc, 6) + ' ' + kindword(type) +
                       " not defined";
       t.warnings.say(w.substr(0, 72));
@@ -399,7 +409,7 @@ void unreached(const Abqdeck& d, const Loadtables& t) {
   Warnlimit warned;
   for (const Loadcase& c : modelcases(d, t)) {
     if (std::find(listed.begin(), listed.end(), c) != listed.end()) continue;
-    if (!warned.take()) continue;
+    if (!warned.take(c.lc, casesof(c.type))) continue;
     std::string kind = kindword(c.type);
     kind.erase(kind.find_last_not_of(' ') + 1);
     warned.say(" warning - load case " + abqint(c.lc, 6) + ' ' + kind + " is in no step: its loads are not written");

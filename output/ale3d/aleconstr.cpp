@@ -109,7 +109,7 @@ void interfaces(const Mergedmesh& mesh, Alesection& s) {
       distinct += std::find(c.begin(), c.begin() + q, c[static_cast<std::size_t>(q)]) == c.begin() + q ? 1 : 0;
     }
     if (!indeck || distinct < 3) {
-      if (degenerate.take()) {
+      if (degenerate.take(n, "sliding interfaces")) {
         degenerate.say(" warning - degenerate sliding interface " + msgi(n, 3) + " with nodes");
         for (const std::string& l : fmtlines("(2x,4(i9))", {c[0], c[1], c[2], c[3]})) degenerate.say(l);
       }

@@ -349,7 +349,7 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
     if (type == 188 && mesh.mats.headerword(m, hdrnomap) != 0) m = mesh.mats.headerword(m, hdrnomap);
     tnum = d.igestype(m);
   } else if (mesh.mats.paramword(m, wtype) == 0.0 || d.typeof(m) <= 0) {
-    warn(" warning - material number " + msgi(m, 6) + " not defined for beam " + msgi(e, 8));
+    warnings.warn(m, "materials", " warning - material number " + msgi(m, 6) + " not defined for beam " + msgi(e, 8));
     type = 1;
   } else {
     type = static_cast<hxint>(std::lround(mesh.mats.paramword(m, wtype)));

@@ -126,7 +126,7 @@ void ansprings(Ansdeck& d) {
       if (count <= 0) continue;
       double stiffness = 0.0, damping = 0.0;
       if (!surfacevalues(mesh, k, stiffness, damping)) {
-        if (pass == 1) p.report(" warning - spring surface " + msgi(k, 6) + " incorrect for ANSYS");
+        if (pass == 1) p.warnings.warn(k, "spring surfaces", " warning - spring surface " + msgi(k, 6) + " incorrect for ANSYS");
         continue;
       }
       bool first = true;

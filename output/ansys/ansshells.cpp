@@ -49,11 +49,11 @@ struct Shellpass {
     if (mesh.mats.headerword(f, hdrorigin) == igesorigin && mesh.mats.headerword(f, hdrfamily) == shellfamily) {
       type = d.igestype(f);
     } else if (v == 0) {
-      untyped.warn(" warning - a shell element of material " + msgi(f, 6) + " has no element type: not written");
+      untyped.warn(f, "materials", " warning - a shell element of material " + msgi(f, 6) + " has no element type: not written");
       return;
     } else if (v < 0) {
       type = count == 8 ? 281 : 181;
-      if (warnings.take()) {
+      if (warnings.take(f, "materials")) {
         warnings.say(" warning - material number " + msgi(f, 6) + " not defined");
         warnings.say(" warning   used first defined element type");
       }
@@ -142,8 +142,7 @@ void ansshells(Ansdeck& d) {
     if (ansunset(further)) further = 0.0;
     p.element(Anskind::shell8, r, c, 8, t, further, f);
   }
-  if (p.warnings.count() >= 1)
-    putmsgtext(" There are " + msgi(p.warnings.count(), 8) + " 2D element warning conditions" + p.warnings.notprinted());
+  if (p.warnings.count() >= 1) p.warnings.closeline(" There are " + msgi(p.warnings.count(), 8) + " 2D element warning conditions");
   p.untyped.close(" There were " + msgi(p.untyped.count(), 8) + " shell elements without an element type");
 }
 

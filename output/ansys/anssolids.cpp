@@ -21,16 +21,16 @@ namespace {
 
 struct Solidpass {
   Ansdeck& d;
-  Warnlimit undefined{};   // 8-node bricks of a material without an ANSYS element type
+  Warnlimit undefined{};   // bricks of a material without an ANSYS element type
   Warnlimit untyped{};     // bricks skipped: their material found no element-type number
   Warnlimit degenerate{};  // 20-node bricks of no shape
   Warnlimit holes{};       // 20-node bricks with a node missing
 
   void skipped(hxint g) {
-    untyped.warn(" warning - a solid element of material " + msgi(g, 6) + " has no element type: not written");
+    untyped.warn(g, "materials", " warning - a solid element of material " + msgi(g, 6) + " has no element type: not written");
   }
   void noteundefined(hxint g) {
-    if (!undefined.take()) return;
+    if (!undefined.take(g, "materials")) return;
     undefined.say(" warning - material number " + msgi(g, 6) + " not defined");
     undefined.say(" warning   used first defined element type");
   }
@@ -171,8 +171,10 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
   // The element type of the material met last, found again only when the
   // material changes (a part's bricks share one).
   hxint lastmat = 0, lasttype = 0;
-  // The counts and the table in words of their own while the loop runs.
-  hxint undefined = 0, untyped = 0;
+  // The counts and the table in words of their own while the loop runs;
+  // a warning is kept where its material is not the one of the last kept
+  // of its kind (the others repeat it).
+  hxint undefined = 0, untyped = 0, keptundefined = 0, keptuntyped = 0;
   const std::size_t records = c.recs.size();
   for (std::size_t j = 0; j < records; ++j) {
     const Brick8& b = c.recs[j];
@@ -184,8 +186,11 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
     hxint t = lasttype;
     if (t <= 0) {
       const bool skipped = t == 0;
-      const hxint n = skipped ? ++untyped : ++undefined;
-      if (n <= 10) c.warnings.push_back({skipped, b.mat});
+      ++(skipped ? untyped : undefined);
+      if (hxint& kept = skipped ? keptuntyped : keptundefined; kept != b.mat) {
+        kept = b.mat;
+        c.warnings.push_back({skipped, b.mat});
+      }
       if (skipped) continue;
       t = 1;
     }
@@ -266,7 +271,7 @@ void brick8s(Solidpass& s) {
         brickshapes(d, xyz, q, total, before[static_cast<std::size_t>(q)], run, numbers + q * brickbatch, c);
       },
       [&](hxint, Brickchunk& c) {
-        // The chunk kept the first ten of each kind of its own.
+        // The chunk kept each change of material of each kind of its own.
         hxint undefined = 0, untyped = 0;
         for (const Brickchunk::Warning& w : c.warnings) {
           if (w.skipped) {
@@ -282,8 +287,6 @@ void brick8s(Solidpass& s) {
         putruns(s, c.text.text(), c.runs);
         flipbits(d, c.flips);
       });
-  if (s.undefined.count() > 0)
-    s.undefined.say(" There were " + msgi(s.undefined.count(), 8) + " warnings for 3D elements" + s.undefined.notprinted());
 }
 
 // The 20-node brick records read ahead by the caller (the work threads
@@ -306,8 +309,8 @@ bool brick20nodes(const Ansdeck& d, const hxint* rec, hxint stored[20]) {
 // deck number of each record; and its warnings in record order.
 struct Brick20chunk {
   struct Event {
-    enum Kind : char { skipped, hole, degenerate } kind;
-    hxint value;  // the material skipped, or the count of the element found degenerate
+    enum Kind : char { skipped, undefined, hole, degenerate } kind;
+    hxint value;  // the material skipped or not defined, or the count of the element found degenerate
   };
   std::string text;
   std::vector<Typerun> runs;
@@ -333,7 +336,10 @@ void brick20shapes(const Ansdeck& d, const Ansxyz& xyz, const hxint* recs, hxint
       c.events.push_back({Brick20chunk::Event::skipped, h});
       continue;
     }
-    if (t < 0) t = 1;
+    if (t < 0) {
+      c.events.push_back({Brick20chunk::Event::undefined, h});
+      t = 1;
+    }
     hxint stored[20], shape[20] = {}, flipped = 0;
     if (brick20nodes(d, rec, stored)) {
       c.events.push_back({Brick20chunk::Event::hole, 0});
@@ -406,6 +412,7 @@ void brick20s(Solidpass& s) {
         [&](hxint q, Brick20chunk& c) {
           for (const Brick20chunk::Event& e : c.events) {
             if (e.kind == Brick20chunk::Event::skipped) s.skipped(e.value);
+            else if (e.kind == Brick20chunk::Event::undefined) s.noteundefined(e.value);
             else if (e.kind == Brick20chunk::Event::degenerate)
               s.degenerate.warn(" warning - 3D element " + msgi(e.value, 8) + " is degenerate");
             else
@@ -424,6 +431,7 @@ void anssolids(Ansdeck& d) {
   Solidpass s{d};
   brick8s(s);
   brick20s(s);
+  if (s.undefined.count() > 0) s.undefined.closeline(" There were " + msgi(s.undefined.count(), 8) + " warnings for 3D elements");
   s.untyped.close(" There were " + msgi(s.untyped.count(), 8) + " solid elements without an element type");
   s.degenerate.close(" There were " + msgi(s.degenerate.count(), 8) + " degenerate 3D elements");
   s.holes.close(" There were " + msgi(s.holes.count(), 8) + " 20-node solid elements with a node missing not written");

@@ -226,7 +226,7 @@ void Gila::gathersets() {
       const hxint m = setkey(key), b = m / 8, s = m % 8;
       const hxint elem = b >= 1 && b < static_cast<hxint>(brickelem_.size()) ? brickelem_[static_cast<std::size_t>(b)] : 0;
       if (elem == 0 || s < 1 || s > 6) {
-        if (missing.take())
+        if (missing.take(g.name, "side sets"))
           missing.say(" warning - a face of side set " + g.name + " lies on no element of the file and is left out");
         continue;
       }

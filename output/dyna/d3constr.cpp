@@ -62,18 +62,21 @@ Cardgroup d3constraints(const Mergedmesh& mesh, Deckkind kind) {
     const std::string n = fmti(j, 3);
     const hxint translation = meshjointword(mesh, j, 19);
     if (translation == 0) {
-      warnings.warn(d3 ? " warning - joint constraint set " + n + " without constraints - ignored"
+      warnings.warn(j, "joint sets",
+                    d3 ? " warning - joint constraint set " + n + " without constraints - ignored"
                        : " warning - illegal unconstrained joint set " + n + " ignored");
       continue;
     }
     const std::vector<hxint> nodes = jointmergednodes(mesh, j);
     if (nodes.size() < 2) {
-      warnings.warn(d3 ? " warning - joint constraint set " + n + " without nodes - ignored"
+      warnings.warn(j, "joint sets",
+                    d3 ? " warning - joint constraint set " + n + " without nodes - ignored"
                        : " warning - too few nodes in joint constraint set " + n + " ignored");
       continue;
     }
     if (meshjointword(mesh, j, 18) != 0)
-      warnings.warn(d3 ? " warning - rotational joint constraints in set " + n + " not allowed"
+      warnings.warn(j, "joint sets",
+                    d3 ? " warning - rotational joint constraints in set " + n + " not allowed"
                        : " warning - rotational constraints in joint set " + n + " ignored");
     // A joint of exactly ten nodes ends with its first node card: the
     // stop before the second "/" keeps an empty card out of the deck.

@@ -43,7 +43,7 @@ Intrulegroup d3intrules(const Mergedmesh& mesh) {
     // A number not given: no points, equally spaced, in the layout of a
     // shell rule so that a reader takes it as one.
     if (r == nullptr) {
-      if (undefined.take())
+      if (undefined.take(k, "shell integration rules"))
         undefined.say(" warning - shell integration rule " + msgi(k, 5) +
                    " is not defined: it is written with no points");
       g.add("(2i5)", {hxint{0}, hxint{1}});

@@ -34,7 +34,8 @@ Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind) {
                    return " warning - load curves " + std::to_string(a) + " to " + std::to_string(b) +
                           " are not defined: they are written as ramps from 0 to 1";
                  },
-                 [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for load curves not defined"; }});
+                 [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for load curves not defined"; },
+                 "load curves"});
   auto text = [](double v) {
     std::array<char, 11> f{};
     realfmt10(f.data(), v);
@@ -81,7 +82,7 @@ Cardgroup d3nodeloads(const Mergedmesh& mesh, Deckkind kind) {
     const bool follower = k == nckind::followforce && !isperiodicrec(rec);
     if (!load && !(follower && d3)) continue;
     const hxint c = rec[1];
-    if (d3 && (c < 0 || c > lc.count || (c >= 1 && !lc.defined(c))) && badcurves.take())
+    if (d3 && (c < 0 || c > lc.count || (c >= 1 && !lc.defined(c))) && badcurves.take(c, "load curves"))
       badcurves.say(" warning - nodal force load curve " + msgi(c, 10) + " not defined");
     const hxint node = mesh.nodes.merged(rec[Ncw::node]);
     if (load) {
@@ -127,7 +128,6 @@ Cardgroup d3nodeloads(const Mergedmesh& mesh, Deckkind kind) {
 Cardgroup d3pressure(const Mergedmesh& mesh, Deckkind kind) {
   Cardgroup g;
   const bool d3 = kind == Deckkind::dyna3d;
-  const Mergedcurves& lc = mesh.curves;
   Warnlimit w;
   hxint lost = 0;
   hxint f[17];
@@ -158,10 +158,7 @@ Cardgroup d3pressure(const Mergedmesh& mesh, Deckkind kind) {
     const hxint curve = f[5];
     if (d3) {
       g.add("(1p,i5,4i8,4e10.3)", {curve, c[0], c[1], c[2], c[3], p[0], p[1], p[2], p[3]});
-      if (w.count() < Warnlimit::printed)
-        lcdcheck("DYNA PRSLD", curve, w);
-      else if (curve < 0 || curve > lc.count || (curve >= 1 && !lc.defined(curve)))
-        (void)w.take();
+      lcdcheck("DYNA PRSLD", curve, w);
     } else {
       char t[4][11] = {};
       for (int q = 0; q < 4; ++q) realfmt10(t[q], p[q]);

@@ -9,6 +9,7 @@
 #include "analysis/materials/mattable.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/loadcards.h"
@@ -17,13 +18,9 @@ namespace hx {
 
 namespace {
 
-// The warnings of the section: each kind printed while its raised count is
-// below ten.
+// The warnings of the section, each kind named by its materials or curves.
 struct Matwarn {
-  hxint hourglass = 0, eos = 0, curves = 0;
-  static void capped(hxint& count, const std::string& text) {
-    if (++count < 10) putmsgtext(text);
-  }
+  Warnlimit hourglass, eos, curves;
 };
 
 // The parameters from word a to word b of material m as reals of a card.
@@ -49,7 +46,7 @@ void titlecard(Cardgroup& g, const char (*text)[80], hxint count, hxint m) {
 }
 
 void curvecheck(Matwarn& w, const std::string& label, double v) {
-  if (w.curves < 10) lcdcheck(label, kwhalfup(v), w.curves);
+  lcdcheck(label, kwhalfup(v), w.curves, "material load curves");
 }
 
 void curvechecks(Matwarn& w, const Mergedmats& mats, hxint m, hxint t) {
@@ -229,8 +226,7 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
       // 13 off the shells, and every type DYNA3D does not know, take the
       // default stabilisation.
       h = 0;
-      Matwarn::capped(w.hourglass,
-                      " warning - material " + msgi(m, 5) + " incompatible hourglass stabilization method");
+      w.hourglass.warn(m, "materials", " warning - material " + msgi(m, 5) + " incompatible hourglass stabilization method");
     }
     // The equation of state of the models that take one, on solids; the
     // material record keeps its word for the other decks.
@@ -259,15 +255,15 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
     const std::string needs16 = " warning - material " + msgi(m, 5) + " type 16 needs EOS type 8, 9, or 11";
     const std::string needs64 = " warning - material " + msgi(m, 5) + " type 64 needs EOS type 1";
     if (e > 0) {
-      if (t == 16 && e != 8 && e != 9 && e != 11) Matwarn::capped(w.eos, needs16);
-      if (t == 64 && e != 1) Matwarn::capped(w.eos, needs64);
+      if (t == 16 && e != 8 && e != 9 && e != 11) w.eos.warn(m, "materials", needs16);
+      if (t == 64 && e != 1) w.eos.warn(m, "materials", needs64);
       titlecard(g, eostitles.text, eostitlemax, m);
       eoscards(g, w, mats, m, e);
     } else if (c == 0 && (t == 8 || t == 9 || t == 10 || t == 11 || t == 15 || t == 16 || t == 17 || t == 64)) {
-      Matwarn::capped(w.eos, t == 16   ? needs16
-                             : t == 64 ? needs64
-                                       : " warning - material " + msgi(m, 5) + " type " + msgi(t, 5) +
-                                             " needs an equation of state");
+      w.eos.warn(m, "materials",
+                 t == 16   ? needs16
+                 : t == 64 ? needs64
+                           : " warning - material " + msgi(m, 5) + " type " + msgi(t, 5) + " needs an equation of state");
     }
     sectioncards(g, mats, m, c, t);
     if (t == 23 && mats.paramword(m, 21) > 0.0) {
@@ -286,6 +282,10 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
     }
     ++g.cards;
   }
+  w.hourglass.close(" warning - there were " + msgi(w.hourglass.count(), 6) +
+                    " materials of an incompatible hourglass stabilization method");
+  w.eos.close(" warning - there were " + msgi(w.eos.count(), 6) + " warnings for equations of state");
+  lcdclose(w.curves);
   return g;
 }
 

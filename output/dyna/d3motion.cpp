@@ -206,7 +206,7 @@ Cardgroup d3motions(const Mergedmesh& mesh) {
   Warnlimit curves;
   for (const Pmotion& m : ms)
     if (m.curve > mesh.curves.count)
-      curves.warn(" warning - prescribed vel. and accel. load curve " + msgi(m.curve, 10) + " not defined");
+      curves.warn(m.curve, "load curves", " warning - prescribed vel. and accel. load curve " + msgi(m.curve, 10) + " not defined");
   Warnlimit trans, rot;
   hxint localdisp = 0;
   std::vector<hxint> nodes;
@@ -233,8 +233,7 @@ Cardgroup d3motions(const Mergedmesh& mesh) {
     }
   }
   if (curves.count() > 0)
-    curves.say(" warning - there were " + msgi(curves.count(), 6) + " prescribed vel. points with invalid systems" +
-               curves.notprinted());
+    curves.closeline(" warning - there were " + msgi(curves.count(), 6) + " prescribed vel. points with invalid systems");
   if (localdisp > 0)
     putmsgtext(" warning - " + msgi(localdisp, 8) +
                " prescribed displacements along a local axis are left out: the DYNA3D deck has no card for them");
@@ -270,7 +269,7 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
     }
     seen[at] = 1;
     marked.push_back(static_cast<hxint>(at));
-    if ((m.curve > mesh.curves.count || mesh.curves.word(m.curve, Lcw::points) < 2) && curves.take()) {
+    if ((m.curve > mesh.curves.count || mesh.curves.word(m.curve, Lcw::points) < 2) && curves.take(m.curve, "load curves")) {
       curves.say(" warning - prescribed velocity/acceleration/displacement");
       curves.say(" warning   load curve " + msgi(m.curve, 10) + " not defined");
     }
@@ -294,7 +293,7 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
     const hxint curve = lc >= 0.0 && lc <= static_cast<double>(mesh.curves.count + 1)
                             ? static_cast<hxint>(std::trunc(lc + 0.5))
                             : 0;
-    if ((curve <= 0 || curve > mesh.curves.count || mesh.curves.word(curve, Lcw::points) < 2) && curves.take()) {
+    if ((curve <= 0 || curve > mesh.curves.count || mesh.curves.word(curve, Lcw::points) < 2) && curves.take(curve, "load curves")) {
       curves.say(" warning - prescribed velocity/acceleration/displacement");
       curves.say(" warning   load curve " + msgi(curve, 10) + " not defined");
     }
@@ -310,7 +309,7 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
     putmsgtext(" warning - the prescribed motions of " + msgi(dyna3d, 8) +
                " DYNA3D rigid materials are left out: the fixed-format LS-DYNA deck reads those of lsdymats");
   auto total = [](const Warnlimit& w) {
-    w.say(" " + msgi(w.count(), 10) + " prescribed velocity/acceleration/displacement warnings" + w.notprinted());
+    w.closeline(" " + msgi(w.count(), 10) + " prescribed velocity/acceleration/displacement warnings");
   };
   if (curves.over()) total(curves);
   if (twice.count() > 0) total(twice);

@@ -50,7 +50,7 @@ Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint opt
         resets.warn(" warning - node " + msgi(e.node, 6) + " temp. load curve reset from " + msgi(e.from, 6) + " to " +
                     msgi(e.to, 6));
       else
-        invalid.warn(" warning - temperature load curve " + msgi(e.to, 8) + " does not exist");
+        invalid.warn(e.to, "temperature load curves", " warning - temperature load curve " + msgi(e.to, 8) + " does not exist");
     }
     bool toldone = false;
     for (hxint n = 1; n <= written; ++n) {
@@ -68,10 +68,8 @@ Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint opt
     }
     for (hxint k = 1; k <= num.orient; ++k) two(orientbase + k, 0.0, 0.0, 0);
     if (invalid.count() > 0)
-      invalid.say(" warning - there were " + msgi(invalid.count(), 6) + " nodes with invalid load curve IDs" +
-                  invalid.notprinted());
-    if (resets.count() > 0)
-      resets.say(" warning - " + msgi(resets.count(), 6) + " nodes with reset load curves" + resets.notprinted());
+      invalid.closeline(" warning - there were " + msgi(invalid.count(), 6) + " nodes with invalid load curve IDs");
+    if (resets.count() > 0) resets.closeline(" warning - " + msgi(resets.count(), 6) + " nodes with reset load curves");
     return g;
   }
   g.add(headingfor(kind, "('*',/,'*-------------------',' TEMPERATURE DATA OPTION II ','--------------------*',/,'*')"), {});

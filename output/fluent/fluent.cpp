@@ -65,7 +65,7 @@ std::string dateline() {
 hxint celltype(const Mergedmesh& mesh, hxint m, Warnlimit& warns) {
   const hxint t = mesh.mats.has(m) ? mesh.mats.header(m, Matint::fluentcell) : -1;
   if (t == 2) return 17;
-  if ((t < 0 || t > 2) && warns.take())
+  if ((t < 0 || t > 2) && warns.take(m, "materials"))
     warns.say(" warning - material " + std::to_string(m) +
                (t < 0 ? " is not defined" : " has the cell type " + std::to_string(t)) + ": its cells are fluid");
   return 1;
@@ -335,6 +335,7 @@ void wrtfluent(const Mergedmesh& mesh, Deck& deck) {
       deck.line("))");
     }
   }
+  typewarns.close(" There were " + msgi(typewarns.count(), 8) + " warnings on cell types");
   deck.line("(0 \"Face Zones\")");
   deck.line("(13 (0 1 " + hex(static_cast<hxint>(faces.faces.size())) + " 0))");
   {

@@ -146,7 +146,7 @@ bool fluzones(const Mergedmesh& mesh, Fluzones& z) {
     const bool given = name.find_first_not_of(' ') != std::string::npos;
     if (blank && given) {
       f->name = name;
-    } else if (!blank && given && f->name != name && names.take()) {
+    } else if (!blank && given && f->name != name && names.take(id, "zones")) {
       names.say(" warning - inconsistant name " + name + " for zone " + msgi(id, 6) + " named " + f->name);
     }
   }

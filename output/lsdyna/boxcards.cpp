@@ -8,6 +8,7 @@
 #include "core/mergedmesh.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/kwdeck.h"
 
@@ -19,7 +20,7 @@ void boxcards() {
   const hxint count = std::min<hxint>(static_cast<hxint>(mesh.volumekinds.size()),
                                       static_cast<hxint>(mesh.volumes.size()) / Mergedmesh::volumewords);
   bool headed = false;
-  hxint curvewarnings = 0;
+  Warnlimit curvewarnings;
   for (hxint n = 1; n <= count; ++n) {
     const hxint kind = mesh.volumekinds[static_cast<std::size_t>(n - 1)];
     auto w = [&](hxint q) {
@@ -49,12 +50,13 @@ void boxcards() {
     if (kind == 11) {
       hxint curve = iw(10);
       if (curve <= 0 || !mesh.curves.defined(curve) || mesh.curves.word(curve, Lcw::points) < 2) {
-        if (++curvewarnings < 10) putmsgtext(" warning   SPH BOX load curve " + msgi(curve, 10) + " not defined");
+        curvewarnings.warn(curve, "SPH box load curves", " warning   SPH BOX load curve " + msgi(curve, 10) + " not defined");
       }
       if (curve < 0) curve = 0;
       Cardline().i(curve).i(iw(11)).put();
     }
   }
+  curvewarnings.close(" warning - there were " + msgi(curvewarnings.count(), 6) + " SPH boxes of a load curve not defined");
 }
 
 }  // namespace hx

@@ -192,7 +192,7 @@ void writeside(hxint n, hxint t, Side kind, const std::vector<hxint>& parts, int
         for (int q = 1; q < 4; ++q)
           if (std::find(c, c + q, c[q]) == c + q) ++distinct;
         if (distinct < 3) {
-          if (d.degenerate.take()) {
+          if (d.degenerate.take(n, "slide surfaces")) {
             d.degenerate.say(" warning - degenerate slide surface " + msgi(n, 3) + " with nodes");
             d.degenerate.say("  " + msgi(c[0], 9) + msgi(c[1], 9) + msgi(c[2], 9) + msgi(c[3], 9));
           }
@@ -442,8 +442,7 @@ void contactcards() {
     contactkeyword(n, t, ssid, msid, sstyp, mstyp);
   }
   if (d.degenerate.count() > 0)
-    d.degenerate.say(" warning - " + msgi(d.degenerate.count(), 3) + " degenerate slide surfaces found" +
-                     d.degenerate.notprinted());
+    d.degenerate.closeline(" warning - " + msgi(d.degenerate.count(), 3) + " degenerate slide surfaces found");
   if (d.lost > 0)
     putmsgtext(" warning - " + msgi(d.lost, 8) + " sliding interface segments and nodes on nodes not in the deck are not written");
 }

@@ -79,16 +79,13 @@ void elementcard(hxint e, hxint part, hxint a, hxint b, hxint vid, double scale,
 }
 
 // The material card of definition d of kind k with identifier id; its load
-// curves checked into counter lc.
-void materialcards(const Mergedmesh& mesh, hxint d, hxint kind, hxint id, hxint& lc) {
+// curves checked among the warnings lc.
+void materialcards(const Mergedmesh& mesh, hxint d, hxint kind, hxint id, Warnlimit& lc) {
   auto r = [&](hxint k) { return real(mesh.springdefs, dw, d, k); };
   auto i = [&](hxint k) { return static_cast<hxint>(word(mesh.springdefs, dw, d, k)); };
   auto curve = [&](hxint n) {
-    if (n < 1) {
-      if (lc++ < 10) putmsgtext(" warning - Spring/Damper load curve definition required");
-    } else {
-      lcdcheck("  Damper  ", n, lc);
-    }
+    if (n < 1) lc.warn(" warning - Spring/Damper load curve definition required");
+    else lcdcheck("  Damper  ", n, lc);
   };
   switch (kind) {
     case 1: deckput("*MAT_SPRING_ELASTIC"); Cardline().i(id).r(r(2)).put(); break;
@@ -247,7 +244,7 @@ void discretecards() {
   std::vector<hxint> partof(static_cast<std::size_t>(defs + 1), 0);
   if (counts.materials > 0) {
     kwheading("DISCRETE SPRINGS AND DAMPERS MATERIALS");
-    hxint lc = 0;
+    Warnlimit lc;
     for (hxint d = 1; d <= defs; ++d) {
       const hxint kind = defkind(mesh, d);
       if (!haspart(kind)) continue;
@@ -258,6 +255,7 @@ void discretecards() {
       sectionpart(mesh, d, id, id);
       if (kind == 7) sectionpart(mesh, d, id + 1, id);
     }
+    lcdclose(lc);
   }
   // Group 2: the orientation vectors the elements name.
   if (!orients.empty()) {

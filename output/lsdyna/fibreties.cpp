@@ -18,6 +18,7 @@
 #include "core/textfmt.h"
 #include "geometry/curves/polyproj.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/setcards.h"
@@ -113,7 +114,8 @@ void fibreties() {
       groups.push_back(f[5]);
   }
   std::vector<hxint> names;
-  hxint warned = 0, lost = 0;
+  Warnlimit warned;
+  hxint lost = 0;
   hxint rec[10];
   for (const hxint g : groups) {
     // 1. The fibres of the group and their two ends.
@@ -202,16 +204,17 @@ void fibreties() {
       if (names.empty()) names = nsetnumnames();
       ++output::kwstate.nodesets;
       const hxint s = nsetid(0, names);
-      if (deviation > tol && ++warned <= 10)
-        putmsgtext(" warning - fiber formed in node set " + msgi(s, 4) + " not linear");
-      if (bestdist > tol && ++warned <= 10)
-        putmsgtext(" warning - constrained shell node not on fiber for node set " + msgi(s, 4));
+      if (deviation > tol) warned.warn(s, "node sets of fibers", " warning - fiber formed in node set " + msgi(s, 4) + " not linear");
+      if (bestdist > tol)
+        warned.warn(s, "node sets of constrained shell nodes",
+                    " warning - constrained shell node not on fiber for node set " + msgi(s, 4));
       setlistcard(0, s, "NODE", nullptr, 0);
       setlistcard(0, -1, "NODE", nd.data(), static_cast<hxint>(nd.size()));
       deckput("*CONSTRAINED_SHELL_TO_SOLID");
       Cardline().i(deckid(Idkind::node, k)).i(s).put();
     }
   }
+  warned.close(" warning - there were " + msgi(warned.count(), 6) + " warnings for fibers");
   if (lost > 0)
     putmsgtext(" warning - " + msgi(lost, 8) + " fibres and shell nodes on nodes not in the deck are not tied");
   hxint alone = 0;

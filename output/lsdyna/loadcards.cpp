@@ -40,18 +40,6 @@ struct Lostnodes {
   }
 };
 
-// lcdcheck for the loads of many records: an undefined curve is named
-// once, at its first record, and counted at every one.
-void curvecheck(std::string_view text10, hxint n, hxint& counter, std::vector<hxint>& named) {
-  if (std::find(named.begin(), named.end(), n) != named.end()) {
-    ++counter;
-    return;
-  }
-  const hxint before = counter;
-  lcdcheck(text10, n, counter);
-  if (counter != before) named.push_back(n);
-}
-
 }  // namespace
 
 namespace {
@@ -67,8 +55,21 @@ void lcdcheck(std::string_view text10, hxint n, hxint& counter) {
   putmsgtext(curvemissingtext(text10, n));
 }
 
-void lcdcheck(std::string_view text10, hxint n, Warnlimit& warnings) {
-  if (curvemissing(n) && warnings.take()) warnings.say(curvemissingtext(text10, n));
+void lcdcheck(std::string_view text10, hxint n, Warnlimit& warnings, std::string_view numbers) {
+  if (!curvemissing(n)) return;
+  // The curves of one text are named once each: the text, its blanks
+  // trimmed, names them in the closing line ("Nodal Load load curves").
+  std::string what(numbers);
+  if (what.empty()) {
+    const std::size_t a = text10.find_first_not_of(' ');
+    if (a != std::string_view::npos) what = std::string(text10.substr(a, text10.find_last_not_of(' ') + 1 - a)) + " ";
+    what += "load curves";
+  }
+  if (warnings.take(n, what)) warnings.say(curvemissingtext(text10, n));
+}
+
+void lcdclose(const Warnlimit& warnings) {
+  warnings.close(" warning - there were " + msgi(warnings.count(), 6) + " load curve warnings");
 }
 
 void loadcurvecards() {
@@ -91,8 +92,7 @@ void loadcurvecards() {
 
 void nodeloadcards() {
   const Mergedmesh& mesh = deckmesh();
-  hxint warned = 0;
-  std::vector<hxint> named;
+  Warnlimit warned;
   bool first = true;
   Lostnodes lost;
   auto begin = [&] {
@@ -142,13 +142,10 @@ void nodeloadcards() {
       wrote = true;
     }
     if (!wrote) continue;
-    if (curve <= 0) {
-      if (warned < 10) putmsgtext(" warning - nodal load curve definition required");
-      ++warned;
-    } else {
-      curvecheck("Nodal Load", curve, warned, named);
-    }
+    if (curve <= 0) warned.warn(" warning - nodal load curve definition required");
+    else lcdcheck("Nodal Load", curve, warned);
   }
+  lcdclose(warned);
   lost.report("nodal loads on nodes");
 }
 
@@ -157,9 +154,7 @@ bool faceconds(const Mergedmesh& mesh) { return anyfaceconds(mesh); }
 void pressurecards() {
   const Mergedmesh& mesh = deckmesh();
   if (!faceconds(mesh)) return;
-  Warnlimit degenerate;
-  hxint warned = 0;
-  std::vector<hxint> named;
+  Warnlimit degenerate, warned;
   bool first = true;
   Lostnodes lost;
   forfaceconds(mesh, [&](const Facecond& fc) {
@@ -195,14 +190,11 @@ void pressurecards() {
     if (fc.quadratic) card.i(deckid(Idkind::node, m[0]));
     card.put();
     if (fc.quadratic) Cardline().i(deckid(Idkind::node, m[1])).i(deckid(Idkind::node, m[2])).i(deckid(Idkind::node, m[3])).put();
-    if (curve <= 0) {
-      if (warned < 10) putmsgtext(" warning - pressure load curve definition required");
-      ++warned;
-    } else {
-      curvecheck(" Pressure ", curve, warned, named);
-    }
+    if (curve <= 0) warned.warn(" warning - pressure load curve definition required");
+    else lcdcheck(" Pressure ", curve, warned);
   });
   degenerate.close(" There were " + msgi(degenerate.count(), 9) + " pressure warning conditions");
+  lcdclose(warned);
   lost.report("pressure faces on nodes");
 }
 

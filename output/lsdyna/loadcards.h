@@ -21,8 +21,14 @@ namespace hx {
 // curve ", n and " not defined" are printed. The writers of several codes
 // share it.
 void lcdcheck(std::string_view text10, hxint n, hxint& counter);
-// The same among warnings of one kind that say ten and count the rest.
-void lcdcheck(std::string_view text10, hxint n, Warnlimit& warnings);
+// The same among the warnings of a pass that may name many curves: each
+// curve of a text named once, for ten curves, every warning counted
+// (Warnlimit); lcdclose says the pass's closing line (" warning - there
+// were N load curve warnings", the curves past the tenth named before it).
+// The curves are named as numbers in the closing line (by default the
+// text's, "Nodal Load load curves").
+void lcdcheck(std::string_view text10, hxint n, Warnlimit& warnings, std::string_view numbers = {});
+void lcdclose(const Warnlimit& warnings);
 
 // Whether the face files of the view hold a face condition (a record that
 // is not a shell).

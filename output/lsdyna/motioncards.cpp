@@ -307,7 +307,7 @@ void motioncards() {
     // Every motion's curve is tested once.
     for (const Motion& m : all) {
       if (m.curve >= 1 && m.curve <= mesh.curves.count && mesh.curves.word(m.curve, Lcw::points) >= 2) continue;
-      if (curvewarn.take()) {
+      if (curvewarn.take(m.curve, "load curves")) {
         curvewarn.say(" warning - prescribed velocity/acceleration/displacement");
         curvewarn.say(" warning   load curve " + msgi(m.curve, 10) + " not defined");
       }

@@ -98,7 +98,7 @@ std::vector<Bndtemp> bndtemps(const Mergedmesh& mesh) {
   Warnlimit invalid, twice;
   for (const Bndtemp& b : recs)
     if (b.curve > mesh.curves.count)
-      invalid.warn(" warning - boundary temperature curve " + msgi(b.curve, 10) + " not defined");
+      invalid.warn(b.curve, "boundary temperature curves", " warning - boundary temperature curve " + msgi(b.curve, 10) + " not defined");
   std::vector<hxint> curves;
   for (const Bndtemp& b : recs)
     if (b.curve >= 1) curves.push_back(b.curve);
@@ -125,8 +125,7 @@ std::vector<Bndtemp> bndtemps(const Mergedmesh& mesh) {
       out.push_back(b);
     }
   }
-  if (invalid.count() > 0)
-    invalid.say(" warning - " + msgi(invalid.count(), 6) + " invalid boundary temperature curves" + invalid.notprinted());
+  if (invalid.count() > 0) invalid.closeline(" warning - " + msgi(invalid.count(), 6) + " invalid boundary temperature curves");
   if (twice.count() > 0)
     twice.say(" warning - " + msgi(twice.count(), 6) + " duplicate nodes in boundary temperatures" + twice.notprinted());
   if (lost > 0)
@@ -150,7 +149,8 @@ void bndtempcards() {
 void heatgencards() {
   const Mergedmesh& mesh = deckmesh();
   bool first = true;
-  hxint warned = 0, shells = 0;
+  Warnlimit warned;
+  hxint shells = 0;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
@@ -166,13 +166,10 @@ void heatgencards() {
       first = false;
     }
     Cardline().i(deckid(Idkind::solid, rec[Ncw::node])).i(rec[1]).r(real(rec, 2)).put();
-    if (rec[1] > 0) {
-      lcdcheck("Heat Gen. ", rec[1], warned);
-    } else {
-      if (warned < 10) putmsgtext(" warning - heat generation load curve definition required");
-      ++warned;
-    }
+    if (rec[1] > 0) lcdcheck("Heat Gen. ", rec[1], warned);
+    else warned.warn(" warning - heat generation load curve definition required");
   }
+  lcdclose(warned);
   if (shells > 0) putmsgtext(" warning - " + msgi(shells, 8) + " heat generations on shells are not written");
 }
 
@@ -224,7 +221,9 @@ void thermvarcards() {
   const std::size_t n = p.ts.size();
   Warnlimit warned;
   auto warn = [&](const std::string& text) { warned.warn(text); };
-  auto missing = [&](hxint c) { warn(" warning - temperature load curve " + msgi(c, 8) + " does not exist"); };
+  auto missing = [&](hxint c) {
+    warned.warn(c, "temperature load curves", " warning - temperature load curve " + msgi(c, 8) + " does not exist");
+  };
   for (const Tempprofiles::Event& e : p.events) {
     if (e.reset) warn(" warning - node " + msgi(e.node, 6) + " temp. load curve reset from " + msgi(e.from, 6) + " to " +
                       msgi(e.to, 6));
@@ -243,8 +242,7 @@ void thermvarcards() {
     Cardline().i(deckid(Idkind::node, static_cast<hxint>(q) + 1)).r(p.ts[q]).r(p.tb[q]).i(p.curve[q]).put();
   }
   if (warned.count() > 0)
-    warned.say(" warning - there were " + msgi(warned.count(), 6) + " warnings for *LOAD_THERMAL_VARIABLE_NODE" +
-               warned.notprinted());
+    warned.closeline(" warning - there were " + msgi(warned.count(), 6) + " warnings for *LOAD_THERMAL_VARIABLE_NODE");
 }
 
 namespace {
@@ -275,8 +273,8 @@ void facebccards(const Facebc& b) {
   const Mergedmesh& mesh = deckmesh();
   if (!faceconds(mesh)) return;
   const bool flux = b.kinds[0] == fluxface;
-  hxint written = 0, curves = 0, lost = 0;
-  Warnlimit degenerate;
+  hxint written = 0, lost = 0;
+  Warnlimit degenerate, curves;
   forfaceconds(mesh, [&](const Facecond& fc) {
     const hxint* f = fc.w;
     const hxint kind = f[Fc4w::mat];
@@ -304,14 +302,12 @@ void facebccards(const Facebc& b) {
     }
     Cardline().i(f[5]).r(real(f, 6)).i(f[7]).r(real(f, 8)).put();
     for (const hxint lc : {f[5], f[7]}) {
-      if (lc > 0) {
-        lcdcheck(b.curve, lc, curves);
-      } else if (curves++ < 10) {
-        putmsgtext(b.required);
-      }
+      if (lc > 0) lcdcheck(b.curve, lc, curves);
+      else curves.warn(b.required);
     }
   });
   degenerate.close(" There were " + msgi(degenerate.count(), 9) + b.total);
+  lcdclose(curves);
   if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " thermal boundary faces on nodes not in the deck are not written");
 }
 

@@ -56,7 +56,7 @@ hxint xsectionwalk(const Mergedmesh& mesh, const Xsectionfn& fn) {
       } else if (d > c) {
         if (d > sections) {
           // Each such record is reported once: in the pass of the first section written.
-          if (written == 1) warned.warn(" warning - cross section " + msgi(d, 10) + " not defined");
+          if (written == 1) warned.warn(d, "cross sections", " warning - cross section " + msgi(d, 10) + " not defined");
         } else if (defined(d)) {
           next = std::min(next, d);
         }
@@ -65,9 +65,7 @@ hxint xsectionwalk(const Mergedmesh& mesh, const Xsectionfn& fn) {
     fn(c, nodes, elems);
     c = next;
   }
-  if (warned.count() > 0)
-    warned.say(" warning - there were " + msgi(warned.count(), 6) + " warnings for undefined cross sections" +
-               warned.notprinted());
+  if (warned.count() > 0) warned.closeline(" warning - there were " + msgi(warned.count(), 6) + " warnings for undefined cross sections");
   return written;
 }
 

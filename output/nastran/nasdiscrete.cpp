@@ -212,7 +212,7 @@ void nastsprings(Nasdeck& d) {
         s = defreal(j, 4);
         break;
       default:
-        w.warn(" warning - spring surface " + msgi(propbase + j, 6) + " incorrect for " + code);
+        w.warn(propbase + j, "spring surfaces", " warning - spring surface " + msgi(propbase + j, 6) + " incorrect for " + code);
         break;
     }
     Line8 l("PELAS");
@@ -247,9 +247,9 @@ void nastsprings(Nasdeck& d) {
     auto propcheck = [&] {
       if (def >= 1 && def <= ndefs) {
         if (!goodkind(static_cast<hxint>(defword(def, Spdw::kind))))
-          w.warn(" warning - spring " + msgi(def, 6) + " has incorrect properties for " + code);
+          w.warn(def, "springs", " warning - spring " + msgi(def, 6) + " has incorrect properties for " + code);
       } else {
-        w.warn(" warning - spring " + msgi(def, 6) + " has no properties");
+        w.warn(def, "springs", " warning - spring " + msgi(def, 6) + " has no properties");
       }
     };
     element(propbase + def, ends[0], sw(3), ends[1], sw(6), Who{0, 0, s}, propcheck);

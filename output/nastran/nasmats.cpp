@@ -101,7 +101,7 @@ void mattcard(hxint m, hxint kind, hxint mid, Warnlimit& warnings) {
     const char* fault = nullptr;
     if (!mesh.curves.defined(t)) fault = ") not defined";
     else if (const std::int64_t dk = mesh.curves.word(t, Lcw::dattyp); dk < 7 || dk > 10) fault = ") wrong type";
-    if (fault != nullptr && warnings.take())
+    if (fault != nullptr && warnings.take(t, "tables"))
       warnings.say(" warning - table " + msgi(t, 6) + " for parameter " + msgi(static_cast<hxint>(k) + 1, 2) +
                  " material " + msgi(mid, 6) + " (type " + msgi(kind, 2) + fault);
   }

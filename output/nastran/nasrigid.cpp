@@ -77,7 +77,7 @@ void nastrigid(Nasdeck& d) {
     std::string cm = "  123456";
     const std::size_t at = static_cast<std::size_t>(Mergedmesh::weldpropwords) * static_cast<std::size_t>(prop - 1);
     if (prop < 1 || at + 4 > mesh.weldprops.size()) {
-      badprops.warn(" warning - RBE2 " + msgi(b, 8) + " uses SWD " + msgi(prop, 8) + " which is not defined");
+      badprops.warn(prop, "SWD", " warning - RBE2 " + msgi(b, 8) + " uses SWD " + msgi(prop, 8) + " which is not defined");
     } else {
       const double w = std::bit_cast<double>(mesh.weldprops[at + 3]);
       const hxint code = w == unsetreal || !(std::fabs(w) < 1e9) ? 0 : static_cast<hxint>(std::lround(w));

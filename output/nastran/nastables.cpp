@@ -58,13 +58,9 @@ void nasttables() {
   const Mergedcurves& lc = deckmesh().curves;
   if (lc.count <= 0) return;
   commentcard(14, 0);
-  // A warning that counts not is printed while the others are, and not
-  // counted among them.
-  Warnlimit counted;
-  auto say = [&](const std::string& text, bool counts) {
-    if (counts) counted.warn(text);
-    else if (counted.count() < Warnlimit::printed) putmsgtext(text);
-  };
+  // Each warning names its table; the clamps' are not counted among the
+  // others in their closing line.
+  Warnlimit counted, clamps;
   for (hxint i = 1; i <= lc.count && deckstate.failed == 0; ++i) {
     const hxint n = lc.word(i, Lcw::points);
     const hxint t = lc.word(i, Lcw::dattyp);
@@ -77,7 +73,7 @@ void nasttables() {
     if (t == 2) {
       const hxint k = lc.word(i, Lcw::damping);
       if (k < 0 || k > 3) {
-        say(" warning - Modal damping table " + msgi(i, 6) + " type not recognized", true);
+        counted.warn(i, "modal damping tables", " warning - Modal damping table " + msgi(i, 6) + " type not recognized");
         continue;
       }
       first += k <= 1 ? "G" : k == 2 ? "CRIT" : "Q";
@@ -88,9 +84,9 @@ void nasttables() {
     deckput(first);
     if (polynomial(t)) deckput("*       " + r16(x4));
     if ((t == 5 || t == 6 || t == 9 || t == 10) && x2 == 0.0)
-      say(" warning - abscissa rescale factor for table " + msgi(i, 6) + " is zero", true);
+      counted.warn(i, "tables", " warning - abscissa rescale factor for table " + msgi(i, 6) + " is zero");
     if (polynomial(t) && !(x3 < x4))
-      say(" warning - Upper clamp for table " + msgi(i, 6) + " is not greater than lower clamp", false);
+      clamps.warn(i, "tables", " warning - Upper clamp for table " + msgi(i, 6) + " is not greater than lower clamp");
     commentcard(14, i);
     Datalines data;
     if (polynomial(t)) {
@@ -100,7 +96,7 @@ void nasttables() {
       if (lc.word(i, Lcw::form) == 2 && at >= 0)
         for (hxint k = 1; k <= n && deckstate.failed == 0; ++k) data.add(r16(lc.coefficient(at + k)));
       else
-        say(" warning - polynomial table " + msgi(i, 6) + " has no coefficients", true);
+        counted.warn(i, "polynomial tables", " warning - polynomial table " + msgi(i, 6) + " has no coefficients");
     } else {
       const hxint start = lc.word(i, Lcw::start);
       for (hxint q = 0; q < n && deckstate.failed == 0; ++q) {
@@ -111,6 +107,7 @@ void nasttables() {
     data.end();
   }
   counted.close(" There were " + msgi(counted.count(), 8) + " warnings writing tables  ");
+  clamps.close(" There were " + msgi(clamps.count(), 8) + " tables whose upper clamp is not greater than the lower");
 }
 
 void nastdeform(const Nasdeck& d) {

@@ -112,7 +112,7 @@ void mattcard(const Mergedmesh& mesh, hxint slot, hxint id, hxint model, Warnlim
     const hxint lowest = model == 5 && p == 9 ? 8 : 7;
     const char* fault = !mesh.curves.defined(t) ? ") not defined" : kind < lowest || kind > 10 ? ") wrong type" : nullptr;
     if (fault == nullptr) continue;
-    if (warnings.take())
+    if (warnings.take(t, "tables"))
       warnings.say(" warning - table " + msgi(t, 6) + " for parameter " + msgi(p, 2) + " material " + msgi(id, 6) +
                  " (type " + msgi(model, 2) + fault);
   }

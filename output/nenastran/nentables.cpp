@@ -51,13 +51,9 @@ void nentables(Nendeck& d) {
   const Mergedcurves& lc = d.m().curves;
   if (lc.count <= 0) return;
   commentcard(14, 0);
-  // A warning that counts not is printed while the others are, and not
-  // counted among them.
-  Warnlimit counted;
-  auto say = [&](const std::string& text, bool counts) {
-    if (counts) counted.warn(text);
-    else if (counted.count() < Warnlimit::printed) putmsgtext(text);
-  };
+  // Each warning names its table; the clamps' are not counted among the
+  // others in their closing line.
+  Warnlimit counted, clamps;
   bool banner = false;
   for (hxint c = 1; c <= lc.count; ++c) {
     const hxint n = static_cast<hxint>(lc.word(c, Lcw::points));
@@ -65,7 +61,7 @@ void nentables(Nendeck& d) {
     if (n < 1 || t < 2 || t > 13) continue;
     const hxint damping = static_cast<hxint>(lc.word(c, Lcw::damping));
     if (t == 2 && (damping < 0 || damping > 3)) {
-      say(" warning - Modal damping table " + msgi(c, 6) + " type not recognized", true);
+      counted.warn(c, "modal damping tables", " warning - Modal damping table " + msgi(c, 6) + " type not recognized");
       continue;
     }
     if (!banner) nenbanner("TABULAR FUNCTIONS");
@@ -84,9 +80,9 @@ void nentables(Nendeck& d) {
     if (polynomial(t)) head.r(x3).r(x4);
     head.put();
     if ((t == 5 || t == 6 || t == 9 || t == 10) && x2 == 0.0)
-      say(" warning - abscissa rescale factor for table " + msgi(c, 6) + " is zero", true);
+      counted.warn(c, "tables", " warning - abscissa rescale factor for table " + msgi(c, 6) + " is zero");
     if (polynomial(t) && !(x3 < x4))
-      say(" warning - Upper clamp for table " + msgi(c, 6) + " is not greater than lower clamp", false);
+      clamps.warn(c, "tables", " warning - Upper clamp for table " + msgi(c, 6) + " is not greater than lower clamp");
     commentcard(14, c);
     Datalines data;
     if (polynomial(t)) {
@@ -96,7 +92,7 @@ void nentables(Nendeck& d) {
       if (lc.word(c, Lcw::form) == 2 && at >= 0)
         for (hxint k = 1; k <= n; ++k) data.add(lc.coefficient(at + k));
       else
-        say(" warning - polynomial table " + msgi(c, 6) + " has no coefficients", true);
+        counted.warn(c, "polynomial tables", " warning - polynomial table " + msgi(c, 6) + " has no coefficients");
     } else {
       const hxint start = static_cast<hxint>(lc.word(c, Lcw::start));
       for (hxint q = 0; q < n; ++q) {
@@ -107,6 +103,7 @@ void nentables(Nendeck& d) {
     data.end();
   }
   counted.close(" There were " + msgi(counted.count(), 8) + " warnings writing warnings");
+  clamps.close(" There were " + msgi(clamps.count(), 8) + " tables whose upper clamp is not greater than the lower");
 }
 
 namespace {

@@ -148,7 +148,7 @@ Cardgroup nkdiscrete(const Nkdeck& d, const Nkdiscrete& c) {
   hxint written = 0;
   const std::vector<hxint> mats = matnumbers(mesh);
   Cardgroup matcards;
-  hxint curvewarned = 0;
+  Warnlimit curvewarned;
   for (hxint def = 1; def <= definitions(mesh); ++def) {
     const hxint k = defkind(mesh, def), m = mats[static_cast<std::size_t>(def)];
     if (m <= 0 || (d.ls() && k > 5)) continue;
@@ -180,7 +180,7 @@ Cardgroup nkdiscrete(const Nkdeck& d, const Nkdiscrete& c) {
     }
     if (!nike) continue;
     auto check = [&](hxint w) {
-      if (curvewarned < 10) lcdcheck(" Discrete ", listword(mesh.springdefs, dw, def, w), curvewarned);
+      lcdcheck(" Discrete ", listword(mesh.springdefs, dw, def, w), curvewarned);
     };
     if (k == 4 || k == 5) check(2);
     if (k == 6) {
@@ -188,6 +188,7 @@ Cardgroup nkdiscrete(const Nkdeck& d, const Nkdiscrete& c) {
       check(3);
     }
   }
+  lcdclose(curvewarned);
   Warnlimit warned;
   auto warn = [&warned](const std::string& text) { warned.warn(text); };
   const std::vector<Discrete> elements = discretes(d, mats, warn);

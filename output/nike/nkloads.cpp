@@ -44,7 +44,8 @@ Nkcurves nkcurves(const Nkdeck& d) {
                    return " warning - load curve numbers " + std::to_string(a) + " to " + std::to_string(b) +
                           " not defined";
                  },
-                 [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for load curves not defined"; }});
+                 [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for load curves not defined"; },
+                 "load curves"});
   for (hxint n = 1; n <= lc.count; ++n) {
     ++g.cards;
     const hxint p = lc.word(n, Lcw::points);
@@ -74,7 +75,7 @@ Cardgroup nkloads(const Nkdeck& d) {
   Cardgroup g;
   const Mergedmesh& mesh = d.m();
   bool banner = false;
-  hxint warned = 0;
+  Warnlimit warned;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
@@ -102,8 +103,9 @@ Cardgroup nkloads(const Nkdeck& d) {
       else
         nkadd(g, "(i8,2i5,a10,i5)", {node, dir, rec[1], r10(v[a]), hxint{0}});
     }
-    if (!d.ls() && warned < 10) lcdcheck("Nodal Load", rec[1], warned);
+    if (!d.ls()) lcdcheck("Nodal Load", rec[1], warned);
   }
+  lcdclose(warned);
   return g;
 }
 
@@ -113,7 +115,7 @@ Cardgroup nkdisps(const Nkdeck& d) {
   // The NIKE3D decks write a node's first displacement record only.
   std::vector<std::uint64_t> done(static_cast<std::size_t>(d.nodes / 64 + 1), 0);
   bool banner = false;
-  hxint warned = 0;
+  Warnlimit warned;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
@@ -138,9 +140,10 @@ Cardgroup nkdisps(const Nkdeck& d) {
         nkadd(g, d.ls() && d.wide ? "(1p,i8,2i5,e10.3,i5)" : "(1p,3i5,e10.3,i5)",
               {node, hxint{a + 1}, rec[1], v[a], hxint{0}});
     }
-    if (d.nike() && warned < 10) lcdcheck(" Displaced", rec[1], warned);
+    if (d.nike()) lcdcheck(" Displaced", rec[1], warned);
     if (node >= 1 && node <= d.nodes) done[bit / 64] |= std::uint64_t{1} << (bit % 64);
   }
+  lcdclose(warned);
   return g;
 }
 
@@ -203,8 +206,8 @@ Cardgroup nkpressures(const Nkdeck& d) {
     nkbanner(g, "*------------------ PRESSURE BOUNDARY CONDITION DECK ------------------*");
     nkcomment(g, 16, -1);
   }
-  Warnlimit warned;
-  hxint curvewarned = 0, number = 0;
+  Warnlimit warned, curvewarned;
+  hxint number = 0;
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
     if (f[Fc4w::mat] != fc4pressure) continue;
@@ -232,7 +235,7 @@ Cardgroup nkpressures(const Nkdeck& d) {
     ++number;
     if (d.nike()) {
       nkadd(g, "(i5,4i8,4a10)", {curve, c[0], c[1], c[2], c[3], r10(p[0]), r10(p[1]), r10(p[2]), r10(p[3])});
-      if (curvewarned < 10) lcdcheck(" Pressure ", curve, curvewarned);
+      lcdcheck(" Pressure ", curve, curvewarned);
       continue;
     }
     char t6[6];
@@ -243,7 +246,6 @@ Cardgroup nkpressures(const Nkdeck& d) {
       nkadd(g, "(1p,2i5,4i5,4e10.3,a5)",
             {number, curve, c[0], c[1], c[2], c[3], p[0], p[1], p[2], p[3], std::string_view(t6 + 1, 5)});
   }
-  warned.close(" There were " + msgi(warned.count(), 9) + " pressure warning conditions");
   for (hxint r = 1; r <= mesh.counts.face8recs && faces8 > 0; ++r) {
     mesh.face8(r, e);
     if (e[Fc8w::kind] != fc4pressure || e[Fc8w::brick] < 0) continue;
@@ -269,8 +271,11 @@ Cardgroup nkpressures(const Nkdeck& d) {
     ++g.cards;
     nkadd(g, "(i5,8i8,8a10)", {curve, c[0], c[1], c[2], c[3], m[0], m[1], m[2], m[3], r10(pc[0]), r10(pc[1]),
                                r10(pc[2]), r10(pc[3]), r10(pm[0]), r10(pm[1]), r10(pm[2]), r10(pm[3])});
-    if (curvewarned < 10) lcdcheck(" Pressure ", curve, curvewarned);
+    lcdcheck(" Pressure ", curve, curvewarned);
   }
+  // The closing lines after both kinds of faces, whose warnings they count.
+  warned.close(" There were " + msgi(warned.count(), 9) + " pressure warning conditions");
+  lcdclose(curvewarned);
   return g;
 }
 

@@ -102,9 +102,8 @@ void laminate(Valuecards& out, const Mergedmesh& mesh, hxint m, bool groups) {
   out.put(v);
 }
 
-// The load curves that the models name, checked while fewer than ten
-// warnings have been given.
-void curvechecks(const Mergedmats& mats, hxint m, hxint& warned) {
+// The load curves that the models name, checked.
+void curvechecks(const Mergedmats& mats, hxint m, Warnlimit& warned) {
   static constexpr hxint melt[] = {21, 22, 23, 30, 31, 32, 33, 34, 37, 38, 39, 40, 41, 45};
   std::vector<hxint> w;
   switch (mats.header(m, Matint::model)) {
@@ -123,7 +122,7 @@ void curvechecks(const Mergedmats& mats, hxint m, hxint& warned) {
     default: break;
   }
   for (const hxint k : w)
-    if (warned < 10) lcdcheck(" Material ", nearest(mats.paramword(m, k)), warned);
+    lcdcheck(" Material ", nearest(mats.paramword(m, k)), warned);
 }
 
 }  // namespace
@@ -138,7 +137,7 @@ Cardgroup nkmats(const Nkdeck& d) {
     nkcomment(g, 1, 0);
   }
   Valuecards out{g, texts};
-  hxint warned = 0;
+  Warnlimit warned;
   for (hxint m = 1; m <= mats.count; ++m) {
     if (d.comment) nkcomment(g, 1, m);
     const hxint model = mats.header(m, Matint::model), cls = cardclass(mats, m);
@@ -173,6 +172,7 @@ Cardgroup nkmats(const Nkdeck& d) {
     }
     if (model == 23 || (d.ls() && model == 33)) laminate(out, mesh, m, model == 23);
   }
+  lcdclose(warned);
   return g;
 }
 

@@ -186,7 +186,7 @@ Cardgroup nkslides(const Nkdeck& d) {
         if (d.enike()) {
           degenfacewarn(c, warned, "sliding interface on degenerate face with nodes");
         } else if (distinct4(c) < 3) {
-          if (dropped.take()) {
+          if (dropped.take(n, "slide surfaces")) {
             dropped.say((d.ls() ? " warning - degenerate slide surface " : " warning - degenerate sliding interface ") +
                        msgi(n, 3) + " with nodes");
             dropped.say("  " + msgi(c[0], 9) + msgi(c[1], 9) + msgi(c[2], 9) + msgi(c[3], 9));
@@ -206,7 +206,7 @@ Cardgroup nkslides(const Nkdeck& d) {
           m[k] = d.deck(e[Fc8w::nodes + 4 + k]);
         }
         if (distinct4(c) < 3) {
-          (void)dropped.take();
+          (void)dropped.take(n, "slide surfaces");
           continue;
         }
         const int t = turn8(c);

@@ -55,7 +55,7 @@ void facenodes(const Tzdeck& d, const hxint* f, int orient, hxint c[4]) {
 Cardgroup tzheatgen(const Tzdeck& d) {
   Cardgroup g;
   const Mergedmesh& mesh = d.m();
-  hxint warned = 0;
+  Warnlimit warned;
   hxint rec[10];
   // TOPAZ3D2: the element conditions (word 9 above 0), then the others,
   // under a count card of both (a record of word 9 zero is in neither).
@@ -66,27 +66,30 @@ Cardgroup tzheatgen(const Tzdeck& d) {
     if (!d.two()) {
       ++g.cards;
       nkadd(g, "(1p,2i5,e10.3,'    0    0')", {rec[Ncw::node], rec[1], real(rec, 2)});
-      if (warned < 10) lcdcheck(" Heat Gen.", rec[1], warned);
+      lcdcheck(" Heat Gen.", rec[1], warned);
     } else if (rec[8] != 0) {
       groups[rec[8] > 0 ? 0 : 1].push_back({rec[Ncw::node], rec[1], rec[2]});
     }
   }
-  if (!d.two()) return g;
-  if (groups[0].empty() && groups[1].empty()) return g;
+  if (!d.two() || (groups[0].empty() && groups[1].empty())) {
+    lcdclose(warned);
+    return g;
+  }
   nkadd(g, "(3i10)", {static_cast<hxint>(groups[0].size()), static_cast<hxint>(groups[1].size()), hxint{0}});
   for (int k = 0; k < 2; ++k)
     for (const auto& e : groups[k]) {
       ++g.cards;
       nkadd(g, "(1p,i8,i5,e10.3)", {k == 0 ? e[0] : -e[0], e[1], std::bit_cast<double>(e[2])});
-      if (warned < 10) lcdcheck(" Heat Gen.", e[1], warned);
+      lcdcheck(" Heat Gen.", e[1], warned);
     }
+  lcdclose(warned);
   return g;
 }
 
 Cardgroup tztempbc(const Tzdeck& d, hxint kind) {
   Cardgroup g;
   const Mergedmesh& mesh = d.m();
-  hxint warned = 0;
+  Warnlimit warned;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
@@ -94,8 +97,9 @@ Cardgroup tztempbc(const Tzdeck& d, hxint kind) {
     if (g.cards++ == 0 && d.banners())
       nkbanner(g, "*---------------  Temperature Boundary Condition Data  ---------------*");
     nkadd(g, d.two() ? "(1p,i8,i5,e10.3)" : "(1p,2i5,e10.3)", {d.deck(rec[Ncw::node]), rec[1], real(rec, 5)});
-    if (d.kind != Tzkind::otopaz3d && warned < 10) lcdcheck(" Boundary ", rec[1], warned);
+    if (d.kind != Tzkind::otopaz3d) lcdcheck(" Boundary ", rec[1], warned);
   }
+  lcdclose(warned);
   return g;
 }
 
@@ -124,8 +128,7 @@ Cardgroup facesection(const Tzdeck& d, const Facesection& s) {
   Cardgroup g;
   const Mergedmesh& mesh = d.m();
   const bool older = d.kind == Tzkind::otopaz3d, two = d.two();
-  Warnlimit degenerate;
-  hxint warned = 0;
+  Warnlimit degenerate, warned;
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
@@ -166,10 +169,11 @@ Cardgroup facesection(const Tzdeck& d, const Facesection& s) {
       nkadd(g, two ? "(1p,4i8,i5,e10.3,i5,e10.3)" : "(1p,6i5,e10.3,i5,e10.3)", items);
     }
     if (older) continue;
-    if (warned < 10) lcdcheck(s.curvetext, f[Fc4w::kind], warned);
-    if (&s != &fluxfaces && warned < 10) lcdcheck(s.curvetext, f[7], warned);
+    lcdcheck(s.curvetext, f[Fc4w::kind], warned);
+    if (&s != &fluxfaces) lcdcheck(s.curvetext, f[7], warned);
   }
   degenerate.close(" There were " + msgi(degenerate.count(), 9) + s.total);
+  lcdclose(warned);
   return g;
 }
 
@@ -268,7 +272,7 @@ Tzslides tzslides(const Tzdeck& d) {
         hxint distinct = 1;
         for (int q = 1; q < 4; ++q) distinct += std::find(k, k + q, k[q]) == k + q ? 1 : 0;
         if (!older && distinct < 3) {
-          if (dropped.take()) {
+          if (dropped.take(n, "slide surfaces")) {
             dropped.say(" warning - degenerate slide surface " + msgi(n, 3) + " with nodes");
             dropped.say("  " + msgi(k[0], 9) + msgi(k[1], 9) + msgi(k[2], 9) + msgi(k[3], 9));
           }
@@ -318,7 +322,7 @@ Cardgroup tzbulknodes(const Tzdeck& d) {
     mesh.face4(r, f);
     if (f[Fc4w::mat] == fc4bulkseg && f[Fc4w::kind] >= 1 && f[Fc4w::kind] <= n) ++segs[static_cast<std::size_t>(f[Fc4w::kind])];
   }
-  hxint warned = 0;
+  Warnlimit warned;
   for (hxint i = 1; i <= n; ++i) {
     const hxint mat = mesh.bulknodes[static_cast<std::size_t>(Mergedmesh::bulkwords * (i - 1))];
     const double volume = std::bit_cast<double>(mesh.bulknodes[static_cast<std::size_t>(Mergedmesh::bulkwords * (i - 1) + 2)]);
@@ -337,9 +341,10 @@ Cardgroup tzbulknodes(const Tzdeck& d) {
       for (int k = 0; k < 4; ++k) c[k] = d.deck(f[Fc4w::nodes + k]);
       nkadd(g, d.two() ? "(1p,4i8,i5,3e10.3)" : "(1p,5i5,3e10.3)",
             {c[0], c[1], c[2], c[3], f[6], real(f, 7), real(f, 8), real(f, 9)});
-      if (warned < 10) lcdcheck("Bulk Nodes", f[6], warned);
+      lcdcheck("Bulk Nodes", f[6], warned);
     }
   }
+  lcdclose(warned);
   return g;
 }
 

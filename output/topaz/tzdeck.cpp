@@ -54,7 +54,8 @@ void tzslidewarnings(const Tzdeck& d) {
                       [](hxint a, hxint b) {
                         return " warning - sliding interfaces " + std::to_string(a) + " to " + std::to_string(b) + " ignored";
                       },
-                      [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for sliding interfaces ignored"; }});
+                      [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for sliding interfaces ignored"; },
+                      "sliding interfaces"});
   Numbergaps undefined(slidesurfacegaps());
   for (hxint i = 1; i <= static_cast<hxint>(segs.size()); ++i) {
     const Sisegs& s = segs[static_cast<std::size_t>(i - 1)];

@@ -59,7 +59,7 @@ Cardgroup tzmaterials(const Tzdeck& d) {
   auto blanks = [&g](hxint n) {
     for (hxint k = 0; k < n; ++k) nkline(g, "  ");
   };
-  hxint warned = 0;
+  Warnlimit warned;
   // The deck numbers its materials 1 to the largest: a run of numbers no
   // material of the deck's types holds is one warning.
   Numbergaps undefined({[](hxint n) { return " warning - material number " + msgi(n, 4) + " undefined"; },
@@ -67,7 +67,8 @@ Cardgroup tzmaterials(const Tzdeck& d) {
                           return " warning - material numbers " + std::to_string(a) + " to " + std::to_string(b) +
                                  " undefined";
                         },
-                        [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for materials undefined"; }});
+                        [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for materials undefined"; },
+                        "materials"});
   for (hxint m = 1; m <= mats.count; ++m) {
     const hxint type = mats.header(m, Matint::model);
     if (type < 1 || type > 4) {
@@ -83,7 +84,7 @@ Cardgroup tzmaterials(const Tzdeck& d) {
           {m, type, mats.paramword(m, tzw::density), mats.paramword(m, tzw::latenttemp),
            mats.paramword(m, tzw::latentheat), curve, mats.paramword(m, tzw::genmult),
            nearest(mats.paramword(m, tzw::axisopt))});
-    if (warned < 10) lcdcheck(" Material ", curve, warned);
+    lcdcheck(" Material ", curve, warned);
     nkline(g, m <= mattitlemax ? std::string(mattitles.text[m - 1], 80) : std::string(typenames[type - 1]));
     hxint lines = 0;
     switch (type) {
@@ -109,6 +110,7 @@ Cardgroup tzmaterials(const Tzdeck& d) {
     if (older) blanks(7 - lines);
   }
   undefined.close();
+  lcdclose(warned);
   return g;
 }
 
@@ -123,7 +125,8 @@ Tzcurves tzcurves(const Tzdeck& d) {
                  [](hxint a, hxint b) {
                    return " warning - generating trivial load curves " + std::to_string(a) + " to " + std::to_string(b);
                  },
-                 [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for trivial load curves"; }});
+                 [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for trivial load curves"; },
+                 "load curves"});
   for (hxint n = 1; n <= lc.count; ++n) {
     if (n == 1 && d.banners()) nkbanner(g, "*-------------------       Function Curves        --------------------*");
     ++g.cards;

@@ -270,9 +270,9 @@ TEST(Slidedir, ListsFromSegmentsAndNodes) {
   EXPECT_FALSE(sioppside(40, 100)) << "an interface with one list only";
 }
 
-// Nodes of undefined interfaces are listed with a warning, ten at most,
-// and a record naming an interface or a side the table does not hold is
-// skipped with the same count.
+// Nodes of undefined interfaces are listed with a warning, once an
+// interface, and a record naming an interface or a side the table does not
+// hold is skipped with the same count.
 TEST(Slidedir, UndefinedAndOutOfRangeRecords) {
   Session s;
   hxtest::Meshfixture m;
@@ -290,13 +290,15 @@ TEST(Slidedir, UndefinedAndOutOfRangeRecords) {
   const std::string w = " warning - sliding interface         2 not defined for nodes\n";
   std::size_t count = 0;
   for (std::size_t at = s.out.find(w); at != std::string::npos; at = s.out.find(w, at + 1)) ++count;
-  // The three bad segments come first (the face file is read first).
-  EXPECT_EQ(count, 7u) << s.out;
+  // Named once; the three bad segments come first (the face file is read
+  // first).
+  EXPECT_EQ(count, 1u) << s.out;
+  EXPECT_LT(s.out.find(" warning - sliding interface        -1 not defined for nodes\n"), s.out.find(w)) << s.out;
   EXPECT_EQ(list(2, 0).size(), 11u);
   EXPECT_EQ(list(1, 0).size(), 0u);
   EXPECT_EQ(list(1, 1), (std::vector<hxint>{5, 6, 7, 8}));
   EXPECT_EQ(dir(1, Sirw::mseg4), 1);
-  EXPECT_NE(s.out.find("         15 warning conditions encountered in creating this summary, 5 not printed\n"), std::string::npos)
+  EXPECT_NE(s.out.find("         15 warning conditions encountered in creating this summary, 10 not printed\n"), std::string::npos)
       << s.out;
   EXPECT_EQ(dir(4, Sirw::sstart), 1 + 11) << "the end starts of the table";
 }

@@ -739,9 +739,10 @@ std::string d3run(const std::string& before, const std::string& after, hxtest::H
 }
 
 // The hourglass warnings: each material whose type DYNA3D does not know is
-// written with type 0, and nine warnings are printed at most.
-TEST(D3deck, HourglassWarningsStopAtNine) {
-  for (const int count : {9, 10, 11}) {
+// written with type 0, named in a line of its own for ten materials, the
+// others in the line before the closing count.
+TEST(D3deck, HourglassWarningsNameEveryMaterial) {
+  for (const int count : {9, 10, 11, 12}) {
     std::string mats;
     for (int m = 1; m <= count; ++m) mats += "dynamats " + std::to_string(m) + " 1 e 1 pr 0.3 rho 1 hgqt 7 ;\n";
     hxtest::Hxrun r;
@@ -749,8 +750,14 @@ TEST(D3deck, HourglassWarningsStopAtNine) {
     EXPECT_TRUE(d.errors.empty()) << d.errors.front();
     ASSERT_EQ(d.mats.size(), static_cast<std::size_t>(count));
     for (const auto& [m, mat] : d.mats) EXPECT_EQ(mat.hourglass, 0) << m;
-    EXPECT_EQ(occurrences(r.out, "incompatible hourglass stabilization method"), std::min<std::size_t>(count, 9))
-        << count;
+    EXPECT_EQ(occurrences(r.out, " warning - material "), std::min<std::size_t>(count, 10)) << count;
+    const std::string rest = count == 11 ? "11" : "11 and 12";
+    EXPECT_EQ(occurrences(r.out, " warning   the same for materials " + rest + "\n"), count > 10 ? 1u : 0u) << r.out;
+    EXPECT_EQ(occurrences(r.out, " warning - there were " + hx::fmti(count, 6) +
+                                     " materials of an incompatible hourglass stabilization method, " +
+                                     std::to_string(count - 10) + " not printed\n"),
+              count > 10 ? 1u : 0u)
+        << r.out;
   }
 }
 
@@ -811,8 +818,8 @@ namespace d3decktest {
 
 // The nodal forces of "fc" on the nine nodes of the top face: a card each
 // in both decks, counted on the control card, on the nodes of the face;
-// a load curve not defined warned of once a load (not once a pass), ten
-// at most and then the total.
+// a load curve not defined counted once a load (not once a pass), named
+// once and then the total.
 TEST(D3deck, NodalLoadsAreCountedAsWritten) {
   const std::string block = "block 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2\n";
   for (const char* code : {"dyna3d", "lsdyna fixed"}) {
@@ -830,10 +837,9 @@ TEST(D3deck, NodalLoadsAreCountedAsWritten) {
   }
   struct Row {
     std::string faces;
-    std::size_t loads, warnings, summaries;
+    std::size_t loads;
   };
-  for (const Row& r : {Row{"fc 1 1 3 3 3 3 1 5.0 0 0 1\n", 9, 9, 0},
-                       Row{"fc 1 1 3 3 3 3 1 5.0 0 0 1\nfc 1 1 1 3 3 1 1 5.0 0 0 1\n", 18, 10, 1}}) {
+  for (const Row& r : {Row{"fc 1 1 3 3 3 3 1 5.0 0 0 1\n", 9}, Row{"fc 1 1 3 3 3 3 1 5.0 0 0 1\nfc 1 1 1 3 3 1 1 5.0 0 0 1\n", 18}}) {
     hxtest::Hxrun h;
     h.put("case.hx", "dyna3d\nmof model.d3\n" + block + r.faces + "endpart\nmerge\nwrite\nend\n");
     h.run({"-nogui", "i=case.hx"});
@@ -841,8 +847,10 @@ TEST(D3deck, NodalLoadsAreCountedAsWritten) {
     const fixdeck::Deck e = fixdeck::read(h.file("model.d3"));
     for (const std::string& x : e.errors) ADD_FAILURE() << x;
     EXPECT_EQ(e.loads.size(), r.loads);
-    EXPECT_EQ(occurrences(h.out, " warning - nodal force load curve          1 not defined"), r.warnings) << h.out;
-    EXPECT_EQ(occurrences(h.out, " warning - there were     18 load curve warnings in nodal loads"), r.summaries)
+    EXPECT_EQ(occurrences(h.out, " warning - nodal force load curve          1 not defined"), 1u) << h.out;
+    EXPECT_EQ(occurrences(h.out, " warning - there were " + hx::fmti(static_cast<hxint>(r.loads), 6) +
+                                     " load curve warnings in nodal loads, " + std::to_string(r.loads - 1) + " not printed\n"),
+              1u)
         << h.out;
   }
 }
@@ -869,7 +877,9 @@ TEST(D3deck, PressureFacesAreCountedAsWritten) {
       }
     }
     const bool d3 = std::string(code) == "dyna3d";
-    EXPECT_EQ(occurrences(p.out, " warning - DYNA PRSLD load curve        3 not defined"), d3 ? 4u : 0u) << p.out;
+    EXPECT_EQ(occurrences(p.out, " warning - DYNA PRSLD load curve        3 not defined"), d3 ? 1u : 0u) << p.out;
+    EXPECT_EQ(occurrences(p.out, " There were         4 pressure warning conditions, 3 not printed\n"), d3 ? 1u : 0u)
+        << p.out;
   }
 }
 
@@ -1329,8 +1339,8 @@ TEST(D3deck, PrescribedMotionsHeldInTheSlotsOfTheirNode) {
 }
 
 // The over-prescribed warnings stop at ten; the fixed LS-DYNA deck's
-// warnings of a load curve not defined at ten, then their total; each
-// printed once a deck.
+// warnings of a load curve not defined name the curve once, then their
+// total; each printed once a deck.
 TEST(D3deck, PrescribedMotionWarningsStopAtTen) {
   for (const int nodes : {10, 11}) {
     const std::string block = "block 1 " + std::to_string(nodes) + "; 1 2; 1 2; 0 1; 0 1; 0 1\n";
@@ -1362,8 +1372,10 @@ TEST(D3deck, PrescribedMotionWarningsStopAtTen) {
     const fixdeck::Deck f = fixdeck::read(r.file("model.dyn"), '$');
     for (const std::string& e : f.errors) ADD_FAILURE() << e;
     EXPECT_EQ(f.motions.size(), static_cast<std::size_t>(nodes));
-    EXPECT_EQ(occurrences(r.out, " warning   load curve          3 not defined"), 10u) << r.out;
-    EXPECT_EQ(occurrences(r.out, "prescribed velocity/acceleration/displacement warnings"), nodes == 11 ? 1u : 0u)
+    EXPECT_EQ(occurrences(r.out, " warning   load curve          3 not defined"), 1u) << r.out;
+    EXPECT_EQ(occurrences(r.out, " " + hx::fmti(nodes, 10) + " prescribed velocity/acceleration/displacement warnings, " +
+                                     std::to_string(nodes - 1) + " not printed\n"),
+              1u)
         << r.out;
   }
 }

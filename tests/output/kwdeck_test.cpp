@@ -955,8 +955,9 @@ struct Loadsetup {
 
 // Load curves keep their numbers (an undefined one writes nothing), each
 // nonzero component of a force or moment is a card of its own, followers
-// name their three nodes; loads without a curve are warned of while the
-// writer's count of curve warnings is below ten.
+// name their three nodes; loads without a curve are warned of ten times
+// and counted, an undefined curve named once, and the closing line counts
+// them all.
 TEST_F(KwdeckTest, LoadCurvesAndNodalLoads) {
   elastic(1, 1.0, 1.0, 0.0);
   mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
@@ -983,9 +984,9 @@ TEST_F(KwdeckTest, LoadCurvesAndNodalLoads) {
                                              "*LOAD_NODE_POINT", "6,4,2,0.5,0,1,2,3", "*LOAD_NODE_POINT",
                                              "7,1,0,1.0", "*LOAD_NODE_POINT", "7,1,0,1.0"}));
   const auto count = [&](const std::string& m) { return std::count(printed.begin(), printed.end(), m); };
-  // The undefined curve's warning counts in the same counter: nine more.
-  EXPECT_EQ(count(" warning - nodal load curve definition required"), 9);
+  EXPECT_EQ(count(" warning - nodal load curve definition required"), 10);
   EXPECT_EQ(count(" warning - Nodal Load load curve        2 not defined"), 1);
+  EXPECT_EQ(count(" warning - there were     12 load curve warnings, 1 not printed"), 1);
   // Every load is written: none is left out.
   EXPECT_EQ(std::count_if(printed.begin(), printed.end(),
                           [](const std::string& m) { return m.find("left out") != std::string::npos; }),
@@ -1434,10 +1435,11 @@ TEST_F(KwdeckTest, VariableThermalLoads) {
   got.resize(6);
   EXPECT_EQ(got, (std::vector<std::string>{"$ VARIABLE-TEMPERATURE LOADING", "$", "*LOAD_THERMAL_VARIABLE_NODE",
                                            "1,2.0,310.0,3", "*LOAD_THERMAL_VARIABLE_NODE", "2,1.0,0.0,1"}));
-  EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning - temperature load curve        3 does not exist"), 2);
+  // The curve is named once, its other warning counted.
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning - temperature load curve        3 does not exist"), 1);
   for (const std::string w : {" warning - node      1 temp. load curve reset from      1 to      3",
                               " warning - temperature load curve set to 1",
-                              " warning - there were      3 warnings for *LOAD_THERMAL_VARIABLE_NODE"})
+                              " warning - there were      3 warnings for *LOAD_THERMAL_VARIABLE_NODE, 1 not printed"})
     EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 1) << w;
 }
 
@@ -2097,7 +2099,10 @@ TEST_F(KwdeckTest, BoxCards) {
                                              "*DEFINE_VECTOR", "1,0.,0.,0.,1.0,0.0,0.0",
                                              "*DEFINE_BOX_SPH", "5,0.0,1.0,0.0,1.0,0.0,1.0,1", "0,2",
                                              "*DEFINE_BOX_SPH", "6,0.0,2.0,0.0,2.0,0.0,2.0,0", "0,0"}));
-  EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning   SPH BOX load curve          0 not defined"), 2);
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning   SPH BOX load curve          0 not defined"), 1);
+  EXPECT_EQ(std::count(printed.begin(), printed.end(),
+                       " warning - there were      2 SPH boxes of a load curve not defined, 1 not printed"),
+            1);
 }
 
 // The springback output and the tie-breaks: the part set of the springback
