@@ -97,4 +97,15 @@ bool gridbricks(std::string_view title, hxint p, hxint ni, hxint nj, hxint nk) {
   return false;
 }
 
+void blockgridmisfit(std::string_view title, std::string_view what, hxint held, hxint has) {
+  const std::string head = " error - the " + std::string(title) + " file is written of the parts' blocks";
+  if (held <= 0)
+    putmsgtext(head + ", and the mesh holds none (its parts are meshes read from a file, aquad regions, lattices or "
+                      "beam parts): no file is written");
+  else
+    putmsgtext(head + ", whose " + std::to_string(held) + " " + std::string(what) + " the mesh's " + std::to_string(has) +
+               " do not hold: no file is written");
+  setdeckfailed(1);
+}
+
 }  // namespace hx

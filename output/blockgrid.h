@@ -50,5 +50,12 @@ bool quadpart(const Mergedmesh& mesh, hxint p);
 // it ("... takes blocks of bricks: part 2 is a sheet, one node thick along
 // k"), the deck marked failed.
 [[nodiscard]] bool gridbricks(std::string_view title, hxint p, hxint ni, hxint nj, hxint nk);
+// The refusal of a file written of the parts' blocks whose blocks do not
+// hold the mesh: none at all (held 0: "... is written of the parts' blocks,
+// and the mesh holds none (its parts are meshes read from a file, aquad
+// regions, lattices or beam parts): no file is written"), or more of what
+// ("nodes", "cells") than the mesh's has ("..., whose 54 nodes the mesh's
+// 27 do not hold"); the deck marked failed.
+void blockgridmisfit(std::string_view title, std::string_view what, hxint held, hxint has);
 
 }  // namespace hx

@@ -10,6 +10,7 @@
 #include "input/comments.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "output/blockgrid.h"
 #include "output/cfd/plot3d.h"
 #include "output/deckcheck.h"
 #include "output/flowsvc.h"
@@ -41,9 +42,13 @@ void wrtcrc(const Mergedmesh& mesh, Deck& deck) {
   if (blocks.empty()) return;
   const auto& b = blocks[0];
   const hxint n = (b[1] - b[0] + 1) * (b[3] - b[2] + 1) * (b[5] - b[4] + 1);
-  if (n < 1 || n > mesh.nodes.n) {
-    putmsgtext(" error - incorrect Hexmaker internal data base for this output");
+  if (n < 1) {
+    putmsgtext(badgridcount);
     setdeckfailed(1);
+    return;
+  }
+  if (n > mesh.nodes.n) {
+    blockgridmisfit("CRC", "nodes", n, mesh.nodes.n);
     return;
   }
   deck.line("# size of computational mesh (Imin, Imax, Jmin, Jmax, Kmin, Kmax)");

@@ -4,7 +4,9 @@
 #include "core/textfmt.h"
 #include "input/coordsys.h"
 #include "input/message.h"
+#include "output/blockgrid.h"
 #include "output/cfd/plot3d.h"
+#include "output/writers.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -50,14 +52,26 @@ void wrtgrdgrp(const Mergedmesh& mesh) {
   putmsgtext(" creating TASCFLOW file");
   const auto blocks = blocklines();
   const double tol = coordtol.zerotol;
+  // The blocks are held to the mesh's nodes before the first file is
+  // begun.
+  hxint held = 0;
+  for (const auto& b : blocks) {
+    const hxint ni = b[1] - b[0] + 1, nj = b[3] - b[2] + 1, nk = b[5] - b[4] + 1;
+    if (ni < 1 || nj < 1 || nk < 1) {
+      putmsgtext(badgridcount);
+      setdeckfailed(1);
+      return;
+    }
+    held += ni * nj * nk;
+  }
+  if (held > mesh.nodes.n) {
+    blockgridmisfit("TASCflow group", "nodes", held, mesh.nodes.n);
+    return;
+  }
   hxint at = 0;
   bool first = true;
   for (const auto& b : blocks) {
     const hxint ni = b[1] - b[0] + 1, nj = b[3] - b[2] + 1, nk = b[5] - b[4] + 1;
-    if (ni < 1 || nj < 1 || nk < 1 || at + ni * nj * nk > mesh.nodes.n) {
-      putmsgtext(" error - incorrect Hexmaker internal data base for this output");
-      return;
-    }
     Outfile f;
     if (!grdgrpopen(f, first)) return;
     first = false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "core/textfmt.h"
@@ -22,19 +23,29 @@ namespace hx {
 namespace {
 
 // The blocks' nodes and cells within the mesh's nodes and bricks; false
-// after the message.
-bool fits(const Mergedmesh& mesh, const std::vector<std::array<hxint, 6>>& blocks, bool cells) {
+// after the message that says which they pass (a box of no node is no
+// block the part build saves).
+bool fits(const Mergedmesh& mesh, std::string_view title, const std::vector<std::array<hxint, 6>>& blocks, bool cells) {
   hxint points = 0, bricks = 0;
   for (const auto& b : blocks) {
     const hxint ni = b[1] - b[0] + 1, nj = b[3] - b[2] + 1, nk = b[5] - b[4] + 1;
-    if (ni < 1 || nj < 1 || nk < 1) return false;
+    if (ni < 1 || nj < 1 || nk < 1) {
+      putmsgtext(badgridcount);
+      setdeckfailed(1);
+      return false;
+    }
     points += ni * nj * nk;
     bricks += std::max<hxint>(ni - 1, 0) * std::max<hxint>(nj - 1, 0) * std::max<hxint>(nk - 1, 0);
   }
-  if (points <= mesh.nodes.n && (!cells || bricks <= mesh.counts.brick8recs)) return true;
-  putmsgtext(" error - incorrect Hexmaker internal data base for this output");
-  setdeckfailed(1);
-  return false;
+  if (points > mesh.nodes.n) {
+    blockgridmisfit(title, "nodes", points, mesh.nodes.n);
+    return false;
+  }
+  if (cells && bricks > mesh.counts.brick8recs) {
+    blockgridmisfit(title, "cells", bricks, mesh.counts.brick8recs);
+    return false;
+  }
+  return true;
 }
 
 void putword(std::vector<unsigned char>& r, std::uint64_t u) {
@@ -59,7 +70,7 @@ hxint gridstep(const Mergedmesh& mesh, hxint node, hxint ni, hxint nj, hxint nk)
 void wrtvolgrid(const Mergedmesh& mesh, Deck&) {
   putmsgtext(" creating GRIDGEN3D binary VOLGRID file");
   const auto blocks = blocklines();
-  if (!fits(mesh, blocks, false)) return;
+  if (!fits(mesh, "GRIDGEN3", blocks, false)) return;
   // "VOLGRID" in the current directory whatever the output name says: the
   // name is the format's, and no output folder (a device's) takes it.
   Outfile f;
@@ -93,7 +104,7 @@ void wrtiri(const Mergedmesh& mesh, Deck& deck) {
   putmsgtext(" creating Innovative Research Inc. grid file");
   deckfigures(9, nullptr, "the 9 significant figures of the grid file change by more than a tenth: the model lies too far from the origin for its size");
   const auto blocks = blocklines();
-  if (!fits(mesh, blocks, true)) return;
+  if (!fits(mesh, "IRI", blocks, true)) return;
   // The file's blocks are blocks of cells: a sheet's block (a flat one, of
   // shells) holds none, and is left out, its nodes passed over; its shells
   // are said to be left out after the writer.

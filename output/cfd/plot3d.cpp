@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/numfield.h"
@@ -11,6 +12,7 @@
 #include "input/comments.h"
 #include "input/coordsys.h"
 #include "input/message.h"
+#include "output/blockgrid.h"
 #include "output/deckcheck.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -81,8 +83,13 @@ bool wrtplot3dgrid(const Mergedmesh& mesh, Deck& deck, bool blanking) {
                    : (nk == 1 ? (ni - 1) * (nj - 1) : nj == 1 ? (ni - 1) * (nk - 1) : (nj - 1) * (nk - 1));
   }
   const hxint records = three ? mesh.counts.brick8recs : mesh.counts.face4recs;
-  if (points > mesh.nodes.n || (blanking && cells > records)) {
-    putmsgtext(" error - incorrect Hexmaker internal data base for this output");
+  const std::string_view title = blanking ? "CFD-ACE" : "PLOT3D";
+  if (points > mesh.nodes.n) {
+    blockgridmisfit(title, "nodes", points, mesh.nodes.n);
+    return false;
+  }
+  if (blanking && cells > records) {
+    blockgridmisfit(title, "cells", cells, records);
     return false;
   }
   if (three) putmsgtext(blanking ? " creating CFD-ACE file" : " creating PLOT3D file");

@@ -13,6 +13,7 @@
 #include "input/message.h"
 #include "input/params.h"
 #include "input/picstate.h"
+#include "output/blockgrid.h"
 #include "output/cfd/plot3d.h"
 #include "output/deckints.h"
 #include "output/flowsvc.h"
@@ -96,12 +97,15 @@ void wrtrefleqs(const Mergedmesh& mesh, Deck& deck) {
   hxint points = 0;
   for (const auto& b : blocks) {
     const hxint ni = b[1] - b[0] + 1, nj = b[3] - b[2] + 1, nk = b[5] - b[4] + 1;
-    points += ni >= 1 && nj >= 1 && nk >= 1 ? ni * nj * nk : mesh.nodes.n + 1;
-    if (points > mesh.nodes.n) break;
+    if (ni < 1 || nj < 1 || nk < 1) {
+      putmsgtext(badgridcount);
+      setdeckfailed(1);
+      return;
+    }
+    points += ni * nj * nk;
   }
   if (blocks.empty() || points > mesh.nodes.n) {
-    putmsgtext(" error - incorrect Hexmaker internal data base for this output");
-    setdeckfailed(1);
+    blockgridmisfit("REFLEQS", "nodes", points, mesh.nodes.n);
     return;
   }
   // A user integer takes 8 columns of its IUSER line: one that does not fit

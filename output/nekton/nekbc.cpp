@@ -126,11 +126,11 @@ bool neklayout(const Mergedmesh& mesh, bool three, Neklayout& layout) {
     }
     records = layout.elements;
   }
+  layout.records = records;
   if (records == 0) return true;
-  hxint cells = 0;
   Cellwalk w(mesh.flow.blocks, three);
-  while (w.next()) ++cells;
-  return cells == records;
+  while (w.next()) ++layout.cells;
+  return layout.cells == records;
 }
 
 void Nekbcdata::brick(hxint e, const Brick8& b, const hxint nd[8], bool turned) {

@@ -28,9 +28,12 @@ struct Neklayout {
   bool three = true;
   hxint elements = 0;
   std::vector<std::int32_t> recelem;
+  hxint records = 0;  // the element records: bricks (three) or shells
+  hxint cells = 0;    // the cells of the element blocks
 };
 // False when the element blocks do not hold the mesh's elements cell for
-// cell (then the layout cannot give the neighbours).
+// cell (then the layout cannot give the neighbours): records and cells
+// tell how many of each.
 [[nodiscard]] bool neklayout(const Mergedmesh& mesh, bool three, Neklayout& layout);
 
 class Nekbcdata {

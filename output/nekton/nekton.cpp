@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/codetable.h"
 #include "core/matrec.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
@@ -126,7 +127,20 @@ void wrtnek(const Mergedmesh& mesh, Deck& deck, bool three) {
   const Nekpar& par = nekpar();
   Neklayout layout;
   if (!neklayout(mesh, three, layout)) {
-    putmsgtext(" error - incorrect Hexmaker internal data base for this output");
+    // Each element is a cell of a part's block, where the deck finds its
+    // neighbours: say which the mesh holds beside them, or lacks.
+    const std::string title(codedesc(three ? Outcode::nekton3d : Outcode::nekton2d)->title);
+    const std::string kind = three ? "bricks" : "shells";
+    const hxint d = layout.records - layout.cells;
+    if (d > 0)
+      putmsgtext(" error - the " + title + " deck takes the " + kind + " of the parts' blocks alone: the mesh holds " +
+                 std::to_string(d) + " " + (d == 1 ? kind.substr(0, kind.size() - 1) : kind) + " of no block's cells (" +
+                 (three ? "transition elements, meshes read from a file" : "embedded shells, transition faces, meshes read from a file") +
+                 "), no deck is written");
+    else
+      putmsgtext(" error - the " + title + " deck takes the " + kind + " of the parts' blocks alone: their " +
+                 std::to_string(layout.cells) + " cells are not the mesh's " + std::to_string(layout.records) + " " +
+                 kind + ", no deck is written");
     setdeckfailed(1);
     return;
   }

@@ -275,8 +275,18 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   if (st.holerecs != 0) holereport();
   // A part can come out empty (a default material below 1, a numbering rule
   // or code that numbered nothing): the user hears of it.
-  if (elementsmade() == before)
-    putmsgtext(" warning - part" + fmti(st.partno, 6) + " has no elements");
+  // A code whose grid is made of its parts' blocks of bricks (GRIDGEN3)
+  // makes nothing of a sheet, nor numbers its nodes: the part is left out.
+  if (elementsmade() == before) {
+    const char* flat = ni <= 1 ? "i" : nj <= 1 ? "j" : nk <= 1 ? "k" : nullptr;
+    const Codedesc* code = codedesc(st.code);
+    if (flat != nullptr && code != nullptr && code->caps.has(Cap::supblktasks))
+      putmsgtext(" warning - part" + fmti(st.partno, 6) + " has no elements: " + std::string(code->title) +
+                 " takes blocks of bricks, and the part is a sheet, one node thick along " + flat +
+                 ": it holds no node either");
+    else
+      putmsgtext(" warning - part" + fmti(st.partno, 6) + " has no elements");
+  }
   // A part built while no triquadratic code was chosen has no topology
   // patches, and its quadratic elements no centre nodes: a code that reads
   // them, chosen later, is refused at its write.
