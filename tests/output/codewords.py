@@ -10,6 +10,10 @@ writes: the command of each code, and a file's text as the tests compare it.
   codeargs(NAME)    the hx and the code words of a test run as NAME HX TABLE,
                     the test ended with its usage, or where the table yields
                     fewer than 40 codes
+  hxbound           the keyword arguments of subprocess.run that bound a run of
+                    hx: HXCPU (60) processor seconds (four times as many in the
+                    sanitizer build, HX_SANITIZED=1), the wall clock at ten
+                    times that only, so that a busy machine fails no sound run
   runtable(NAME, JOBS, CHECK, SUMMARY)
                     CHECK(*JOB) of every job, HX_TEST_JOBS (4) at a time, each
                     giving its faults as lines; the faults printed, then NAME
@@ -25,6 +29,7 @@ writes: the command of each code, and a file's text as the tests compare it.
 import concurrent.futures
 import os
 import re
+import resource
 import subprocess
 import sys
 
@@ -59,6 +64,16 @@ def codeargs(name):
     if len(words) < 40:
         fail("only %d codes read from %s" % (len(words), sys.argv[2]))
     return os.path.abspath(sys.argv[1]), words
+
+
+HXCPU = 60 * (4 if os.environ.get("HX_SANITIZED") == "1" else 1)
+
+
+def cpulimit():
+    resource.setrlimit(resource.RLIMIT_CPU, (HXCPU, HXCPU))
+
+
+hxbound = {"preexec_fn": cpulimit, "timeout": 10 * HXCPU}
 
 
 def runtable(name, jobs, check, summary):

@@ -36,7 +36,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from codewords import runtable  # noqa: E402
+from codewords import hxbound, runtable  # noqa: E402
 
 READBACK = os.path.join(HERE, "..", "fuzz", "readback")
 ORDERS = {"8-node": [], "20-node": ["quadrati"], "27-node": ["triquadr"]}
@@ -189,7 +189,7 @@ def run(hx, part, name, lines, order, work):
         f.write("\n".join(["lsdyna keyword"] + ORDERS[order] + [part] + lines +
                           ["endpart", "merge", "mof kw.k", "write", "end"]) + "\n")
     p = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True, text=True,
-                       errors="replace", timeout=120)
+                       errors="replace", **hxbound)
     deck = os.path.join(d, "kw.k")
     text = open(deck, errors="replace").read() if os.path.exists(deck) else None
     return p.returncode, p.stdout, text, d

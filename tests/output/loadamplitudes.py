@@ -26,7 +26,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from codewords import codeargs, runtable, text  # noqa: E402
+from codewords import codeargs, hxbound, runtable, text  # noqa: E402
 
 READBACK = os.path.join(HERE, "..", "fuzz", "readback")
 LOADS = {
@@ -46,7 +46,7 @@ def run(hx, word, part, merge):
         with open(os.path.join(d, "case.hx"), "w") as f:
             f.write("\n".join(lines) + "\n")
         p = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
-                           text=True, errors="replace", timeout=120)
+                           text=True, errors="replace", **hxbound)
         names = sorted(n for n in os.listdir(d) if n not in NOTDECK and not n.startswith("hsave"))
         files = {}
         for n in names:

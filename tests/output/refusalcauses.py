@@ -31,7 +31,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from codewords import codeargs, runtable  # noqa: E402
+from codewords import codeargs, hxbound, runtable  # noqa: E402
 
 READBACK = os.path.join(HERE, "..", "fuzz", "readback")
 BLOCK = "block 1 3;1 3;1 3;0 1;0 1;0 1;"
@@ -60,7 +60,7 @@ def hxrun(hx, d, lines):
     with open(os.path.join(d, "case.hx"), "w") as f:
         f.write("\n".join(lines) + "\n")
     return subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True, text=True,
-                          errors="replace", timeout=120)
+                          errors="replace", **hxbound)
 
 
 def check(hx, word, model):
