@@ -148,13 +148,19 @@ bool rdtcrc(hxint tc, hxint rc, hxint& code) {
   return true;
 }
 
-void rdundefnode(hxint id, hxint line) {
-  putmsgtext(" error - undefined node " + std::to_string(id) + " at line " + std::to_string(line));
+void rdundefnode(hxint id, hxint line) { rdundefnode(id, std::to_string(line)); }
+
+void rdundefnode(hxint id, std::string_view line) {
+  putmsgtext(" error - undefined node " + std::to_string(id) + " at line " + std::string(line));
 }
 
 void rdtwice(std::string_view what, hxint id, hxint first, hxint second) {
+  rdtwice(what, id, std::to_string(first), std::to_string(second));
+}
+
+void rdtwice(std::string_view what, hxint id, std::string_view first, std::string_view second) {
   putmsgtext(" error - " + std::string(what) + " " + std::to_string(id) + " given twice, at lines " +
-             std::to_string(first) + " and " + std::to_string(second));
+             std::string(first) + " and " + std::string(second));
   inputerr(1);
 }
 

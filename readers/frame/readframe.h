@@ -94,10 +94,13 @@ hxint rdmatbase(bool display = false);
 // constraint values (0 to 7 each); false for a value outside.
 [[nodiscard]] bool rdtcrc(hxint tc, hxint rc, hxint& code);
 
-// " error - undefined node <id> at line <n>".
+// " error - undefined node <id> at line <n>" (the line's place given as the
+// text of a reader whose files include others).
 void rdundefnode(hxint id, hxint line);
+void rdundefnode(hxint id, std::string_view line);
 // " error - <what> <id> given twice, at lines <first> and <second>", and the
 // input-error report: the file's ids are ambiguous, and the read fails.
 void rdtwice(std::string_view what, hxint id, hxint first, hxint second);
+void rdtwice(std::string_view what, hxint id, std::string_view first, std::string_view second);
 
 }  // namespace hx

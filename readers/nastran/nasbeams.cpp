@@ -47,7 +47,7 @@ Nasgot cshear(const Nasentry& e) {
   const hxint s = meshadd(&Meshcounts::nshell4);
   ns.elems.push_back({e.ival[1], 8 * s + 1});
   if (matreal(m, static_cast<Matreal>(100)) != 3.0 && naswarnwanted())
-    naspropwarn(" warning - NASTRAN  CSHEAR  element " + fmti(e.ival[1], 10) + ", line " + fmti(e.line, 10), "");
+    naspropwarn(" warning - NASTRAN  CSHEAR  element " + fmti(e.ival[1], 10) + ", line " + nasline(e.line, 10), "");
   return Nasgot::handled;
 }
 
@@ -173,7 +173,7 @@ Nasgot beam(Nassweep& s, const Beamkind& k) {
   const hxint number = meshadd(&Meshcounts::nbeam2);
   ns.elems.push_back({eid, 8 * number});
   if (sect == 0 && naswarnwanted())
-    naspropwarn(" warning - NASTRAN " + std::string(k.name) + " " + fmti(eid, 10) + ", line " + fmti(e.line, 10),
+    naspropwarn(" warning - NASTRAN " + std::string(k.name) + " " + fmti(eid, 10) + ", line " + nasline(e.line, 10),
                 std::string(11, ' ') + "Hexmaker beam element number " + fmti(number, 10) + " has no properties");
   return Nasgot::handled;
 }

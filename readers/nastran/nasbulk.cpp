@@ -222,17 +222,22 @@ struct Nasbulk::Line {
   int shift = 0;           // 4 when it stands for fields 6-10 of a large-field entry
 };
 
-bool Nasbulk::readline(const Source& source, std::string& line, hxint& st) {
-  st = source(line);
+bool Nasbulk::rawline(Nasinput& input, std::string& line, hxint& st) {
+  st = input.next(line);
   if (st != 0) return false;
   ++lines_;
+  ++reading_.back().line;
+  for (char* cr = static_cast<char*>(std::memchr(line.data(), '\r', line.size())); cr != nullptr;
+       cr = static_cast<char*>(std::memchr(cr, '\r', static_cast<std::size_t>(line.data() + line.size() - cr))))
+    *cr = ' ';
+  return true;
+}
+
+void Nasbulk::card(std::string& line) {
   // A "$" after the first column begins a comment wherever it stands.
   if (line.size() > 1)
     if (const void* c = std::memchr(line.data() + 1, '$', line.size() - 1); c != nullptr)
       line.resize(static_cast<std::size_t>(static_cast<const char*>(c) - line.data()));
-  for (char* cr = static_cast<char*>(std::memchr(line.data(), '\r', line.size())); cr != nullptr;
-       cr = static_cast<char*>(std::memchr(cr, '\r', static_cast<std::size_t>(line.data() + line.size() - cr))))
-    *cr = ' ';
   // A free-field line is read whole; a fixed-field one ends at column 80,
   // where text past it is counted.
   if (line.size() > 80) {
@@ -244,7 +249,6 @@ bool Nasbulk::readline(const Source& source, std::string& line, hxint& st) {
     }
   }
   if (line.size() < 80) line.resize(80, ' ');
-  return true;
 }
 
 bool Nasbulk::split(const std::string& text, Line& l) {
@@ -718,7 +722,7 @@ bool Nasbulk::repeatsid(const Line& l) {
     const Nasrec& first = recs_[static_cast<std::size_t>(o.age - 1)];
     if (!own(first.value[0]) || std::find(lists_.begin(), lists_.end(), first.value[0]) != lists_.end())
       return false;
-    idtext_ = entry(first) + " given twice, at lines " + std::to_string(first.line) + " and " + std::to_string(lines_) +
+    idtext_ = entry(first) + " given twice, at lines " + placetext(first.line) + " and " + placetext(lines_) +
               ": a copy of a continuation line continues its entry";
     return true;
   }
@@ -727,7 +731,7 @@ bool Nasbulk::repeatsid(const Line& l) {
   if (before.parent != 0 || before.value[0] != name || !own(name)) return false;
   if (l.kind[1] != before.kind[1] || l.value[1] != before.value[1]) return false;
   // The id is the same in the next copy and in every one after it.
-  idtext_ = entry(before) + " given twice, at lines " + std::to_string(before.line) + " and " + std::to_string(lines_);
+  idtext_ = entry(before) + " given twice, at lines " + placetext(before.line) + " and " + placetext(lines_);
   return true;
 }
 
@@ -781,25 +785,141 @@ bool Nasbulk::storeline(const std::string& text, bool replicate) {
   return keep(l, replicate);
 }
 
+namespace {
+
+// A deck of one source, which includes no file.
+class Oneinput final : public Nasinput {
+ public:
+  explicit Oneinput(const Nasbulk::Source& s) : source_(s) {}
+  int next(std::string& line) override { return source_(line); }
+  std::string enter(std::string_view, std::string&) override { return "no file is included here"; }
+  void leave() override {}
+
+ private:
+  const Nasbulk::Source& source_;
+};
+
+bool isline(const std::string& line, std::string_view word) {
+  return line.compare(0, word.size(), word) == 0 && line.find_first_not_of(' ', word.size()) == std::string::npos;
+}
+
+// An INCLUDE statement: "INCLUDE" in columns 1-7, in either case, then a
+// blank or a quote.
+bool isinclude(const std::string& line) {
+  if (line.size() < 7) return false;
+  for (std::size_t k = 0; k < 7; ++k)
+    if ((line[k] & ~0x20) != "INCLUDE"[k]) return false;
+  return line.size() == 7 || line[7] == ' ' || line[7] == '\'' || line[7] == '"';
+}
+
+}  // namespace
+
+bool Nasbulk::include(Nasinput& input, std::string& line) {
+  // The name: quoted, and then continued on the lines after it until its
+  // closing quote (each line's text trimmed), or the word after INCLUDE.
+  constexpr std::size_t namemax = 4096;
+  const std::size_t at = line.find_first_not_of(' ', 7);
+  const hxint from = reading_.back().line;
+  std::string name;
+  const auto refuse = [&](std::string why) {
+    incltext_ = std::move(why);
+    return fail(naserr::include);
+  };
+  if (at != std::string::npos && (line[at] == '\'' || line[at] == '"')) {
+    const char quote = line[at];
+    std::string rest = line.substr(at + 1);
+    for (;;) {
+      const std::size_t close = rest.find(quote);
+      if (close != std::string::npos) {
+        name += rest.substr(0, close);
+        break;
+      }
+      name += rest.substr(0, rest.find_last_not_of(' ') + 1);
+      if (name.size() > namemax) return refuse("INCLUDE of a name longer than 4096 characters");
+      hxint st = 0;
+      if (!rawline(input, line, st)) return refuse("INCLUDE of a name whose quote does not close");
+      const std::size_t a = line.find_first_not_of(' '), b = line.find_last_not_of(' ');
+      rest = a == std::string::npos ? std::string() : line.substr(a, b - a + 1);
+    }
+  } else if (at != std::string::npos) {
+    name = line.substr(at, line.find_first_of(" $", at) - at);
+  }
+  if (name.empty()) return refuse("INCLUDE names no file");
+  if (name.size() > namemax) return refuse("INCLUDE of a name longer than 4096 characters");
+  if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+    return refuse("INCLUDE of a name of a control character");
+  if (reading_.size() > static_cast<std::size_t>(includedepth))
+    return refuse("INCLUDE nested deeper than " + std::to_string(includedepth) + " files");
+  std::string shown;
+  if (std::string why = input.enter(name, shown); !why.empty()) return refuse(std::move(why));
+  files_.push_back({std::move(shown), reading_.back().file, from});
+  reading_.push_back({files_.size() - 1, 0});
+  runs_.push_back({lines_ + 1, files_.size() - 1, 1});
+  return true;
+}
+
+void Nasbulk::leave(Nasinput& input) {
+  input.leave();
+  reading_.pop_back();
+  // The file that included it goes on after the last line of its INCLUDE.
+  runs_.push_back({lines_ + 1, reading_.back().file, reading_.back().line + 1});
+}
+
+Nasplace Nasbulk::place(hxint l) const {
+  auto r = std::upper_bound(runs_.begin(), runs_.end(), l, [](hxint v, const Linerun& x) { return v < x.from; });
+  if (r == runs_.begin()) return {0, files_.empty() ? std::string_view() : files_[0].name, l};
+  --r;
+  return {r->file, files_[r->file].name, r->local + l - r->from};
+}
+
+std::string Nasbulk::placetext(hxint l) const {
+  const Nasplace p = place(l);
+  return std::to_string(p.line) + (p.file == 0 ? std::string() : " of " + std::string(p.name));
+}
+
 bool Nasbulk::parse(const Source& source) {
+  Oneinput one(source);
+  return parse(one);
+}
+
+bool Nasbulk::parse(Nasinput& input) {
   clear();
   // The line is read into the last-read buffer (the messages show it); a
   // line stored changes places with the previous stored one, which "=n"
-  // repeats.
+  // repeats. An INCLUDE is followed wherever it stands; an included file
+  // ends at its end or at its ENDDATA, and a "BEGIN BULK" in it is passed
+  // over.
   std::string& line = lastread_;
   hxint st = 0;
-  // A read that fails before the section ends the search as its end does.
+  bool bulk = false;
   for (;;) {
-    if (!readline(source, line, st)) return fail(naserr::nobulk);
-    if (line.compare(0, 10, "BEGIN BULK") == 0 && line.find_first_not_of(' ', 10) == std::string::npos) break;
-  }
-  for (;;) {
-    if (!readline(source, line, st)) {
+    if (!rawline(input, line, st)) {
+      if (reading_.size() > 1 && (st == -1 || !bulk)) {
+        leave(input);
+        continue;
+      }
+      // A read that fails before the section ends the search as its end
+      // does.
+      if (!bulk) return fail(naserr::nobulk);
       if (st == -1) return true;
       iostat_ = st;
       return fail(naserr::readfail);
     }
-    if (line.compare(0, 7, "ENDDATA") == 0 && line.find_first_not_of(' ', 7) == std::string::npos) return true;
+    if (isinclude(line)) {
+      if (!include(input, line)) return false;
+      continue;
+    }
+    card(line);
+    if (isline(line, "BEGIN BULK")) {
+      bulk = true;
+      continue;
+    }
+    if (!bulk) continue;
+    if (isline(line, "ENDDATA")) {
+      if (reading_.size() == 1) return true;
+      leave(input);
+      continue;
+    }
     if (line[0] == '$') continue;
     if (!storeline(line, false)) return false;
     // An "=n" line is not the previous stored line (and the messages of
@@ -821,6 +941,9 @@ void Nasbulk::clear() {
   anystored_ = false;
   lines_ = error_ = field_ = iostat_ = 0;
   cut_ = firstcut_ = 0;
+  files_.assign(1, Nasfile{});
+  reading_.assign(1, Reading{0, 0});
+  runs_.assign(1, Linerun{1, 0, 1});
   lastread_.clear();
   rewind();
 }
@@ -912,13 +1035,15 @@ std::vector<std::string> Nasbulk::errorlines(std::string_view file) const {
       {naserr::replcount, "Invalid NASTRAN replication - more copies than ids of 8 digits or the memory allow", true,
        true},
       {naserr::replid, nullptr, true, false},
+      {naserr::include, nullptr, true, false},
       {naserr::scratch, "Internal I/O error for NASTRAN temporary file", false, false},
       {naserr::readfail, "Error while reading NASTRAN input file", false, false},
   };
   std::vector<std::string> out;
   for (const Msg& m : msgs) {
     if (m.code != error_) continue;
-    out.push_back(std::string(" error - ") + (m.text != nullptr ? std::string(m.text) : idtext_));
+    out.push_back(std::string(" error - ") +
+                  (m.text != nullptr ? std::string(m.text) : m.code == naserr::include ? incltext_ : idtext_));
     if (m.code == naserr::nobulk) {
       // The line looked for, exactly as it must stand; Gmsh and others
       // write bulk data without it.
@@ -927,7 +1052,15 @@ std::vector<std::string> Nasbulk::errorlines(std::string_view file) const {
       out.back() += "no line \"BEGIN BULK\" (in capitals, from column 1)";
     }
     if (m.position) {
-      out.push_back("    This error occurred on line " + std::to_string(lines_) + " of the NASTRAN input file:");
+      // In an included file: the file, and where it is included.
+      const Nasplace p = place(lines_);
+      std::string where = " of the NASTRAN input file:";
+      if (p.file != 0) {
+        const Nasfile& f = files_[p.file];
+        where = " of " + f.name + ", included at line " + std::to_string(f.line) +
+                (f.parent == 0 ? std::string() : " of " + files_[f.parent].name) + ":";
+      }
+      out.push_back("    This error occurred on line " + std::to_string(p.line) + where);
       out.push_back(lastread_);
     }
     if (m.field) out.push_back("    Offending field number: " + std::to_string(field_));

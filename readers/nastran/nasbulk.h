@@ -130,18 +130,50 @@ namespace naserr {
 inline constexpr hxint noparent = 1, toomany = 2, toolong = 3, emptyparen = 4, badrepl = 5, labelrepl = 6,
                        noprevious = 7, replfield = 8, inctext = 9, badinc = 10, badfield = 11, noauto = 12,
                        largesmall = 14, largeinc = 15, nobulk = 16, noparen = 17, badlabel = 18, replcount = 19,
-                       replid = 20, scratch = -1, readfail = -2;
+                       replid = 20, include = 21, scratch = -1, readfail = -2;
 }  // namespace naserr
+
+// The files of a deck: the one named, and those its INCLUDE statements
+// name, each read from where it is named to its end.
+class Nasinput {
+ public:
+  virtual ~Nasinput() = default;
+  // The next line of the file read now: 0, -1 at its end, any other value
+  // a failed read (kept as the I/O status).
+  virtual int next(std::string& line) = 0;
+  // The file an INCLUDE of the one read now names (name as the statement
+  // gives it), read from now on: empty when it is, else why not. shown is
+  // its name as the messages give it.
+  virtual std::string enter(std::string_view name, std::string& shown) = 0;
+  // The file read now closed, the one that included it read on.
+  virtual void leave() = 0;
+};
+
+// Where a line of a deck stands: its file (0 the one named, else the k-th
+// file included, by its name) and its line there.
+struct Nasplace {
+  std::size_t file = 0;
+  std::string_view name;
+  hxint line = 0;
+};
 
 class Nasbulk {
  public:
   // The next line of the input: 0, -1 at its end, any other value a failed
   // read (kept as the I/O status).
   using Source = std::function<int(std::string& line)>;
-  // Parses the file from its start: true when the section was read to
+  // Parses the deck from its start: true when the section was read to
   // "ENDDATA" or to the end of the file, false at the first error (the
-  // records before it stay).
+  // records before it stay). An INCLUDE is followed where the input
+  // follows it (a file of one source includes none). The lines are counted
+  // through every file in the order read: a record's line is that count,
+  // which place() turns into its file's own.
+  [[nodiscard]] bool parse(Nasinput& input);
   [[nodiscard]] bool parse(const Source& source);
+  // The file and line of line l as the records and lines() count them.
+  Nasplace place(hxint l) const;
+  // The most INCLUDE statements one within another.
+  static constexpr int includedepth = 16;
   // The records the memory can hold (none: no bound but the ids'), which
   // bounds an "=n" replication before any copy is made.
   void recordlimit(std::size_t n) { maxrecs_ = n; }
@@ -176,6 +208,8 @@ class Nasbulk {
   // the first of them.
   hxint cutlines() const { return cut_; }
   hxint firstcut() const { return firstcut_; }
+  // The files included (0: none).
+  std::size_t includes() const { return files_.size() - 1; }
 
   // Delivery: rewind, then next until it returns -1: 1 the first record of
   // the next entry, 0 the next continuation of the current entry.
@@ -207,7 +241,18 @@ class Nasbulk {
     std::uint64_t age;
     std::uint32_t rec;
   };
-  bool readline(const Source& source, std::string& line, hxint& st);
+  // The next line of the input as it stands, counted; then its card: its
+  // comment cut off, a fixed-field line ended at column 80, every line
+  // filled to 80.
+  bool rawline(Nasinput& input, std::string& line, hxint& st);
+  void card(std::string& line);
+  // An INCLUDE statement (its first line read): the file it names entered,
+  // or false after the error.
+  bool include(Nasinput& input, std::string& line);
+  // The file read now ends (its end, or its ENDDATA): the one that
+  // included it read on.
+  void leave(Nasinput& input);
+  std::string placetext(hxint l) const;
   bool split(const std::string& text, Line& l);
   // A plain fixed-field line split and resolved at once; false when the
   // general rules must do it (nothing recorded then).
@@ -258,6 +303,28 @@ class Nasbulk {
   bool isrepl_ = false;  // the line just handled was an "=n"
   hxint lines_ = 0, error_ = 0, field_ = 0, iostat_ = 0;
   hxint cut_ = 0, firstcut_ = 0;
+  // The files of the deck (0 the one named): the name of each, the file
+  // and line of its INCLUDE; the files read now, each within the one
+  // before; and the runs of lines read, each from one file: from its count
+  // on, of its file from its line on.
+  struct Nasfile {
+    std::string name;
+    std::size_t parent = 0;
+    hxint line = 0;
+  };
+  struct Linerun {
+    hxint from;
+    std::size_t file;
+    hxint local;
+  };
+  struct Reading {
+    std::size_t file;
+    hxint line;  // its lines read so far
+  };
+  std::vector<Nasfile> files_;
+  std::vector<Reading> reading_;
+  std::vector<Linerun> runs_;
+  std::string incltext_;  // the message of an INCLUDE refused
   std::string lastread_;  // the line last read
   std::size_t nextent_ = 0;  // the entry next delivers when nothing is pending
   hxint pending_ = 0;

@@ -123,14 +123,14 @@ Nasgot Forceload::run(bool moment, char form) {
       const hxint cid = e.ival[3];
       const Nassys* at = ns.systems.at(cid);
       if (at == nullptr) {
-        putmsgtext(" error - undefined coordinate system " + std::to_string(cid) + " at line " + std::to_string(e.line));
+        putmsgtext(" error - undefined coordinate system " + std::to_string(cid) + " at line " + nasline(e.line));
         return Nasgot::failed;
       }
       // A system the deck does not define is the basic one, as for a
       // grid's CP; one that never resolved has no axes.
       const Nassys& sys = *at;
       if (sys.kind != 0 && !sys.resolved()) {
-        putmsgtext(" error - undefined coordinate system " + std::to_string(cid) + " at line " + std::to_string(e.line));
+        putmsgtext(" error - undefined coordinate system " + std::to_string(cid) + " at line " + nasline(e.line));
         return Nasgot::failed;
       }
       if (sys.curvilinear() && !ns.cidwarned) {

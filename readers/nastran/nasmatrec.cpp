@@ -72,7 +72,7 @@ bool nasmatfill(hxint mid, hxint type, const std::vector<Naswordval>& values) {
 hxint nasnode(hxint id, hxint line) {
   const hxint k = nasgrid(id);
   if (k == 0) {
-    rdundefnode(id, line);
+    rdundefnode(id, nasline(line));
     return 0;
   }
   return st().nnode0 + k;

@@ -4,7 +4,10 @@
 // material ids gathered into the triples of the part's materials (the
 // elements' own property ids are met by the second pass, which makes the
 // materials in its order).
+#include <filesystem>
+#include <memory>
 #include <span>
+#include <system_error>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +44,7 @@ class Firstpass {
   // A failed rule: the count raised, the message printed while it is at
   // most naserrshown, the rest of the entry passed over.
   bool fail(const std::string& msg, hxint line) {
-    if (++errors <= naserrshown) putmsgtext(msg + fmti(line, 8));
+    if (++errors <= naserrshown) putmsgtext(msg + nasline(line, 8));
     else countmsg(Msgcount::error);
     s_.skiprest();
     return false;
@@ -148,7 +151,7 @@ bool Firstpass::cord2(char form) {
   if (!e.is(3, naskind::blank) && !nasid(e, 3, 0)) return fail(" error - illegal " + n + " RID at line ", e.line);
   Nasentry c;
   if (!s_.more(c)) {
-    if (++errors <= naserrshown) putmsgtext(" error - missing second card of " + n + " at line " + fmti(e.line, 8));
+    if (++errors <= naserrshown) putmsgtext(" error - missing second card of " + n + " at line " + nasline(e.line, 8));
     else countmsg(Msgcount::error);
     return false;
   }
@@ -179,7 +182,7 @@ bool Firstpass::beam(hxint kind, bool orient) {
     // A CBEAM whose first continuation does not read ends the pass.
     ++errors;
     ended = true;
-    putmsgtext(" error - illegal field in " + n + " card at line " + fmti(c.line, 8));
+    putmsgtext(" error - illegal field in " + n + " card at line " + nasline(c.line, 8));
     inputerr(1);
     return false;
   }
@@ -582,6 +585,46 @@ void exclroom(hxint part) {
   st().exclrecord = r;
 }
 
+// The deck's files: the one named, then those its INCLUDE statements name,
+// each by its path from the folder of the file that names it (a path from
+// the root as it stands), opened read-only as a regular file (no shell, no
+// search path) and refused when it is one being read already.
+class Nasfiles final : public Nasinput {
+ public:
+  Nasfiles(Cardfile& first, std::string_view name) { open_.push_back({&first, nullptr, std::string(name)}); }
+  int next(std::string& line) override {
+    const hxint s = open_.back().file->next(line);
+    return s == iostat_eof ? -1 : static_cast<int>(s == 0 ? 0 : (s > 0 ? s : 1));
+  }
+  std::string enter(std::string_view name, std::string& shown) override {
+    namespace fs = std::filesystem;
+    fs::path p{std::string(name)};
+    if (p.is_relative()) p = fs::path(open_.back().name).parent_path() / p;
+    shown = p.string();
+    for (const Open& o : open_) {
+      std::error_code ec;
+      if (fs::equivalent(p, fs::path(o.name), ec))
+        return "INCLUDE of " + shown + ", which is being read: a file cannot include itself";
+    }
+    auto f = std::make_unique<Cardfile>(recordmax);
+    if (!f->open(shown)) return "INCLUDE of " + shown + ", which does not open as a file to read";
+    Cardfile* at = f.get();
+    open_.push_back({at, std::move(f), shown});
+    return {};
+  }
+  void leave() override {
+    if (open_.size() > 1) open_.pop_back();
+  }
+
+ private:
+  struct Open {
+    Cardfile* file;
+    std::unique_ptr<Cardfile> own;
+    std::string name;
+  };
+  std::vector<Open> open_;
+};
+
 }  // namespace
 
 void rdnastranscan(hxint& status) {
@@ -624,10 +667,8 @@ void rdnastranscan(hxint& status) {
   std::vector<std::int64_t> lists;
   for (const std::string_view e : {"RBE2", "PBEAM", "PBCOMP", "PCOMP"}) lists.push_back(nasname(e));
   n.bulk.uniqueids(std::move(own), std::move(lists));
-  const bool parsed = n.bulk.parse([&](std::string& line) {
-    const hxint s = file.next(line);
-    return s == iostat_eof ? -1 : static_cast<int>(s == 0 ? 0 : (s > 0 ? s : 1));
-  });
+  Nasfiles files(file, n.name);
+  const bool parsed = n.bulk.parse(files);
   file.close();
   if (!parsed) {
     for (const std::string& l : n.bulk.errorlines(n.name)) putmsgtext(l);

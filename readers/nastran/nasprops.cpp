@@ -105,7 +105,7 @@ Nasgot pbeam(Nassweep& s) {
     }
     if (c.is(2, naskind::text)) {
       if (stations >= bsd::maxstations) {
-        putmsgtext(" warning - PBEAM card at line " + fmti(e.line, 8) + " has more than " +
+        putmsgtext(" warning - PBEAM card at line " + nasline(e.line, 8) + " has more than " +
                    std::to_string(bsd::maxstations) + " stations: the rest dropped");
         s.skiprest();
         break;
@@ -151,7 +151,7 @@ Nasgot pbcomp(Nassweep& s) {
     sec.set(100, c.is(8, naskind::integer) ? static_cast<double>(c.ival[7] + 1) : 1.0);
     while (s.more(c)) {
       if (areas == bsd::listrows) {
-        putmsgtext(" warning - PBCOMP card at line " + fmti(e.line, 8) + " has more than " +
+        putmsgtext(" warning - PBCOMP card at line " + nasline(e.line, 8) + " has more than " +
                    std::to_string(bsd::listrows) + " lumped areas: the rest dropped");
         s.skiprest();
         break;

@@ -177,7 +177,16 @@ void rdnastran(hxint copy, hxint part, hxint& status) {
   n.nnode0 = mesh.nnode;
   const bool first = !n.built;
   if (first) {
-    if (n.counts.grids < 1) return;
+    // A deck of elements and no GRID reads on to the element sweep, whose
+    // first element names a grid the deck does not define; one of neither
+    // is no part, said with what the file holds.
+    const hxint elements = q.hexa8 + q.hexa20 + q.hexa27 + q.penta6 + q.penta15 + q.tetra4 + q.tetra10 + q.pyram5 +
+                           q.pyram13 + q.shells + q.shells8 + q.shells9 + q.beams + q.springs + q.rbe2;
+    if (q.grids < 1 && elements == 0) {
+      putmsgtext(" warning - NASTRAN file " + n.name + " holds no GRID and no element: no part is read");
+      nasleftwarn();
+      return;
+    }
     n.lastmat = n.matbase;
     n.sectbase = featcounts.bsd;
     n.springbase = featcounts.spd;
@@ -190,9 +199,8 @@ void rdnastran(hxint copy, hxint part, hxint& status) {
     n.pairs.reserve(N);
     gridsweep();
     n.built = true;
-    if (n.pairs.pairs.empty()) return;
     exclnodes(false);
-    if (Pairtable::Twice t; !n.pairs.sort(t)) return rdtwice("GRID", t.id, t.first, t.second);
+    if (Pairtable::Twice t; !n.pairs.sort(t)) return rdtwice("GRID", t.id, nasline(t.first), nasline(t.second));
     exclnodes(true);
   }
   if (!nascordres()) {

@@ -51,7 +51,7 @@ double classof(hxint m) { return matreal(m, static_cast<Matreal>(100)); }
 
 void warn(std::string_view name, hxint eid, hxint line, std::string_view record, hxint number) {
   if (!naswarnwanted()) return;
-  naspropwarn(" warning - NASTRAN " + std::string(name) + " element " + fmti(eid, 10) + ", line " + fmti(line, 10),
+  naspropwarn(" warning - NASTRAN " + std::string(name) + " element " + fmti(eid, 10) + ", line " + nasline(line, 10),
               std::string(11, ' ') + "Hexmaker " + std::string(record) + " element number " + fmti(number, 10) +
                   " has no properties");
 }
@@ -113,7 +113,7 @@ Nasgot solid(Nassweep& s, const Nasform& f) {
   for (int q = 0; q < g.corners; ++q)
     if (g.g[q] <= 0) {
       // A corner the deck does not give: the element has no shape.
-      putmsgtext(" error - missing grid of " + std::string(f.entry) + " at line " + std::to_string(ls.last()));
+      putmsgtext(" error - missing grid of " + std::string(f.entry) + " at line " + nasline(ls.last()));
       return Nasgot::handled;
     }
   // A mid-side grid of no id, or some of a longer form's grids alone: the

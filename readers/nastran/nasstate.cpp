@@ -44,7 +44,7 @@ void nasdisasmwarn(const Nasentry& e, hxint line) {
   const std::string_view name = e.str(1);
   std::string card(name.substr(0, name.find_last_not_of(' ') + 1));
   if (e.is(2, naskind::integer)) card += " " + std::to_string(e.ival[1]);
-  putmsgtext(" warning - during disassembly of NASTRAN file " + n.name + ", line" + fmti(line, 10) +
+  putmsgtext(" warning - during disassembly of NASTRAN file " + n.name + ", line" + nasline(line, 10) +
              ": a continuation of " + card + " that is not read");
 }
 
@@ -53,6 +53,13 @@ void nasdisasmcount() {
   if (n.disasm > naswarnshown)
     putmsgtext(" There were " + fmti(n.disasm, 8) + " warnings during disassembly of NASTRAN file " + n.name +
                notprinted(n.disasm, naswarnshown));
+}
+
+std::string nasline(hxint l, int width) {
+  const Nasplace p = readers::nasstate.bulk.place(l);
+  std::string s = width > 0 ? fmti(p.line, width) : std::to_string(p.line);
+  if (p.file != 0) s += " of " + std::string(p.name);
+  return s;
 }
 
 void Nasleft::add(std::vector<Nascount>& v, std::int64_t name, hxint items) {

@@ -149,6 +149,11 @@ inline Nasstate nasstate;  // the mutable instance: readers/ only
 // The per-run reset (registered at start-up by readers/hooks).
 void nasstatereset();
 
+// Line l of the deck (as its records count the lines of all its files) in
+// a message: its line in its own file, right-aligned in width columns (0:
+// as it stands), and the file's name when the deck includes it.
+std::string nasline(hxint l, int width = 0);
+
 // The node index (from 1) of a GRID id, 0 when the deck has no such GRID.
 inline hxint nasgrid(hxint id) { return readers::nasstate.pairs.find(id); }
 

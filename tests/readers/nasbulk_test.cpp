@@ -3,7 +3,10 @@
 // every error with its line and field.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "readers/nastran/nasbulk.h"
@@ -381,6 +384,94 @@ TEST(Nasbulk, LongIntegersAreNotCut) {
   Nasbulk f;
   ASSERT_TRUE(f.parse(lines({"GRID,11,,0.E+0,3.33333333333E-1,0.E+0"})));
   EXPECT_EQ(entries(f)[0].second.rval[4], 3.33333333333E-1);
+}
+
+// The files of a deck kept in memory: each INCLUDE enters the file of its
+// name (a name of no file is refused), "deeper" a file that includes it
+// once more.
+class Memfiles final : public Nasinput {
+ public:
+  explicit Memfiles(std::map<std::string, std::vector<std::string>> files) : files_(std::move(files)) {
+    open_.push_back({"main", 0});
+  }
+  int next(std::string& line) override {
+    auto& [name, at] = open_.back();
+    const std::vector<std::string> lines = name == "deeper" ? std::vector<std::string>{"INCLUDE 'deeper'"}
+                                                            : files_.at(name);
+    if (at >= lines.size()) return -1;
+    line = lines[at++];
+    return 0;
+  }
+  std::string enter(std::string_view name, std::string& shown) override {
+    if (name != "deeper" && files_.count(std::string(name)) == 0) return "no file " + std::string(name);
+    shown = std::string(name);
+    open_.push_back({shown, 0});
+    ++entered;
+    return {};
+  }
+  void leave() override { open_.pop_back(); }
+  int entered = 0;
+
+ private:
+  std::map<std::string, std::vector<std::string>> files_;
+  std::vector<std::pair<std::string, std::size_t>> open_;
+};
+
+// An INCLUDE is followed wherever it stands (before the bulk data too, in
+// either case, its name quoted on one line or on several, or a word); an
+// included file's BEGIN BULK is passed over and its ENDDATA ends it alone;
+// each record's line is its own file's, and a nesting deeper than the
+// bound is refused.
+TEST(Nasbulk, IncludedFilesAndTheirLines) {
+  Memfiles files({{"main", {"SOL 101", "include 'exec.dat'", "BEGIN BULK", "GRID,1", "INCLUDE 'a.bdf'",
+                            "GRID,2", "INCLUDE 'long", "     name.bdf'", "GRID,3", "INCLUDE b.bdf $ a word",
+                            "GRID,4", "ENDDATA", "GRID,99"}},
+                  {"exec.dat", {"CEND"}},
+                  {"a.bdf", {"BEGIN BULK", "GRID,11", "ENDDATA", "GRID,98"}},
+                  {"longname.bdf", {"GRID,21", "GRID,22"}},
+                  {"b.bdf", {"GRID,31"}}});
+  Nasbulk b;
+  ASSERT_TRUE(b.parse(files)) << b.error();
+  EXPECT_EQ(files.entered, 4);
+  EXPECT_EQ(b.includes(), 4u);
+  const struct {
+    hxint id;
+    const char* file;
+    hxint line;
+  } want[] = {{1, "", 4}, {11, "a.bdf", 2}, {2, "", 6}, {21, "longname.bdf", 1}, {22, "longname.bdf", 2},
+              {3, "", 9}, {31, "b.bdf", 1}, {4, "", 11}};
+  const auto e = entries(b);
+  ASSERT_EQ(e.size(), std::size(want));
+  for (std::size_t k = 0; k < e.size(); ++k) {
+    EXPECT_EQ(e[k].second.ival[1], want[k].id) << k;
+    const Nasplace p = b.place(e[k].second.line);
+    EXPECT_EQ(p.name, want[k].file) << want[k].id;
+    EXPECT_EQ(p.line, want[k].line) << want[k].id;
+  }
+  // A name of no file, a quote that does not close, no name, and one
+  // INCLUDE too deep: refused at the line of the INCLUDE.
+  const struct {
+    std::vector<std::string> main;
+    const char* says;
+    hxint line;
+  } refused[] = {{{"BEGIN BULK", "GRID,1", "INCLUDE 'none.bdf'"}, "no file none.bdf", 3},
+                 {{"BEGIN BULK", "INCLUDE 'a.bdf"}, "INCLUDE of a name whose quote does not close", 2},
+                 {{"BEGIN BULK", "INCLUDE"}, "INCLUDE names no file", 2},
+                 {{"BEGIN BULK", "INCLUDE 'deeper'"}, "INCLUDE nested deeper than 16 files", 1}};
+  for (const auto& r : refused) {
+    Memfiles f({{"main", r.main}, {"a.bdf", {"GRID,1"}}});
+    Nasbulk c;
+    EXPECT_FALSE(c.parse(f)) << r.main.back();
+    EXPECT_EQ(c.error(), naserr::include) << r.main.back();
+    const auto m = c.errorlines();
+    ASSERT_GE(m.size(), 2u);
+    EXPECT_EQ(m[0], std::string(" error - ") + r.says);
+    EXPECT_EQ(c.place(c.lines()).line, r.line) << r.main.back();
+    if (std::string(r.says).find("deeper") != std::string::npos) {
+      EXPECT_EQ(f.entered, Nasbulk::includedepth);
+      EXPECT_EQ(m[1], "    This error occurred on line 1 of deeper, included at line 1 of deeper:");
+    }
+  }
 }
 
 }  // namespace

@@ -128,6 +128,8 @@ ROWS = [
     ("free-past80.bdf", "abaqus", [], None),
     # a spherical system: (R, theta from z, phi about z)
     ("cord2s.bdf", "abaqus", [], None),
+    # the grids of an included file
+    ("include.bdf", "abaqus", [], None),
 ]
 
 
