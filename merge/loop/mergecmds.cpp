@@ -69,7 +69,7 @@ void entry(hxint& goonflag, hxint& toctlflag) {
       std::memset(w, ' ', 8);
       w[0] = merge::tolstate.mode >= 3 ? 's' : 't';
       if (merge::tolstate.mode >= 3) w[1] = 't';
-      tolapply(w, merge::tolstate.val, merge::tolstate.mode >= 3);
+      tolapply(w, merge::tolstate.val, merge::tolstate.mode >= 3, true);
       merge::tolstate.autorun = 0;
     }
     return;

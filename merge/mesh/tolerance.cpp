@@ -1052,7 +1052,10 @@ void mergewith(const char* word, double tol, bool surface) {
   mrgfirstfill();
   const hxint kmax = next - 1;
   parmset(parm::lastnode, kmax);
-  putmsgtext(fmti(n - kmax - inactive, 10) + " nodes were deleted by tolerancing");
+  if (const hxint deleted = n - kmax - inactive; !t.again || deleted != t.said) {
+    putmsgtext(fmti(deleted, 10) + " nodes were deleted by tolerancing");
+    t.said = deleted;
+  }
 }
 
 // The pass's tables of 64-bit words whatever the mesh (tolwidetables).
@@ -1070,10 +1073,12 @@ void mergenodes(const char* word, double tol, bool surface) {
   else mergewith<hxint>(word, tol, surface);
 }
 
-void tolapply(const char* word, double tol, bool surface) {
+void tolapply(const char* word, double tol, bool surface, bool again) {
   Tolstate& t = merge::tolstate;
   if (!t.moved.empty()) unmovenodes();
+  t.again = again;
   mergenodes(word, tol, surface);
+  t.again = false;
   tolsetting(word, tol);
 }
 

@@ -21,6 +21,8 @@ struct Tolstate {
   hxint mode = 0;      // 0 no tolerance command yet; 1 "t", 2 "tp", 3 "st", 4 "stp"
   double val = 0.0;    // the global tolerance of the last tolerance command
   hxint autorun = 0;   // 1 while the merge phase runs a tolerance word by itself
+  hxint said = -1;     // the count of deleted nodes the last merge told (-1 none)
+  bool again = false;  // the merge repeats the last one after a deck: told only when it differs
   // The moved-node store: the rows moved by the last merge and their old
   // coordinates, in the order they were moved.
   std::vector<hxint> moved;
@@ -42,8 +44,10 @@ void renumber();
 
 // The tolerance word of a family (surface: "st" family) with the tolerance
 // in hand: the moved nodes are put back, the pass merges, and the mode is
-// recorded. word is the calling word (8 characters).
-void tolapply(const char* word, double tol, bool surface);
+// recorded. word is the calling word (8 characters). again: the pass
+// repeats the last after a deck was written, and its count of deleted
+// nodes is told only when it differs from the count told last.
+void tolapply(const char* word, double tol, bool surface, bool again = false);
 
 // The tolerance word as a setting of every phase: the mode of its family
 // ("t", "tole", "toleranc" 1; "tp" 2; "st", "stol", "stoleran" 3; "stp" 4)
