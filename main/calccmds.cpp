@@ -185,6 +185,14 @@ bool curvenumber(std::string_view prompt, hxint& c) {
   return true;
 }
 
+// The point a command found, printed and kept in xprj, yprj and zprj.
+void pointfound(const Vec3& q) {
+  putmsgtext(" The Coordinates are:");
+  putmsgtext("  " + s136(q.x) + "  " + s136(q.y) + "  " + s136(q.z));
+  const double c[3] = {q.x, q.y, q.z};
+  setxyz(parm::xprj, parm::yprj, parm::zprj, c);
+}
+
 void bulc() {
   hxint c1 = 0, c2 = 0;
   if (!curvenumber(" 1st 3D curve number:", c1) || !curvenumber(" 2nd 3D curve number:", c2)) return;
@@ -194,10 +202,7 @@ void bulc() {
   Vec3 q;
   if (bulgepoint(c1, c2, {v[0], v[1], v[2]}, v[3], q) != 0)
     return inputerrtext(" error - 3D curves are not seperate");
-  putmsgtext(" The Coordinates are:");
-  putmsgtext("  " + s136(q.x) + "  " + s136(q.y) + "  " + s136(q.z));
-  const double c[3] = {q.x, q.y, q.z};
-  setxyz(parm::xprj, parm::yprj, parm::zprj, c);
+  pointfound(q);
 }
 
 void pptcd() {
@@ -209,9 +214,9 @@ void pptcd() {
   hxint i = 0;
   if (readreal(" parametric coordinate between 0 and 1:", t, i) != Status::ok) return;
   if (t < 0.0 || t > 1.0) return inputerrtext(" error - interpolation parameter must be between 0 and 1");
-  const Vec3 q = crv3dpointat(n, t);
-  const double c[3] = {q.x, q.y, q.z};
-  setxyz(parm::xprj, parm::yprj, parm::zprj, c);
+  // Said as bulc says its point: the entry of a command that "prints the
+  // points of a 3D curve" printed nothing.
+  pointfound(crv3dpointat(n, t));
 }
 
 void project() {
