@@ -15,6 +15,7 @@
 #include "geometry/surfaces/geomset.h"
 #include "input/cmdwords.h"
 #include "input/message.h"
+#include "part/partidx.h"
 #include "input/tokens.h"
 #include "main/initconst.h"
 #include "main/partdispatch.h"
@@ -55,6 +56,13 @@ void beamend() { waensure(wa::beamnodes, 0); }
 void aquadpart(hxint& st) {
   Aquadops& a = aquadops;
   a = Aquadops{};
+  // The quad mesher makes 4-node shells whatever the order: a user who
+  // asked for quadratic elements hears so once.
+  if (elemorder.order == 2 && !aquadsaid.order) {
+    aquadsaid.order = true;
+    putmsgtext(" warning - aquad meshes its region with 4-node shells: the quadratic element order"
+               " (quadrati, triquadr) is not taken there");
+  }
   hxint nc = 0;
   // A shell record of a negative material reads as an interface face to
   // every deck, which would drop the region without a word.
@@ -209,6 +217,7 @@ void latticeend() {
 void beampartsreset() {
   beamcounts = Beamcounts{};
   aquadops = Aquadops{};
+  aquadsaid = Aquadsaid{};
   latticeops = Latticeops{};
 }
 

@@ -24,6 +24,12 @@ struct Aquadops {
   std::vector<double> x, y, z;  // the points of all curves, one curve after another
 };
 inline Aquadops aquadops;
+// What the run has told of its aquad parts: that they leave the quadratic
+// element order aside, said once.
+struct Aquadsaid {
+  bool order = false;
+};
+inline Aquadsaid aquadsaid;
 
 // The operands of a lattice part.
 struct Latticeops {
