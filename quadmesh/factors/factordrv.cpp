@@ -690,7 +690,15 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
   // dual does not trace or check is no sound fill, whatever its quads.
   std::vector<char> polytried(factors.size(), 0);
   const auto checked = [&] {
-    if (mendpolys(polys, factors, inputs, s, sides, polytried, tracepolys(polys, factors, sides)) == 0) return true;
+    // The first trace is checked as the trials are, quietly: a fault that
+    // a trial mends is none of the mesh kept, and one that none mends is
+    // told below.
+    Polycheck first;
+    {
+      const Quietcheck quiet;
+      first = tracepolys(polys, factors, sides);
+    }
+    if (mendpolys(polys, factors, inputs, s, sides, polytried, std::move(first)) == 0) return true;
     putmsgtext("qmfactordrv: the polygons of the joined factors do not check");
     return false;
   };

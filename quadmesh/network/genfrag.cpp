@@ -6,7 +6,6 @@
 #include <numeric>
 #include <vector>
 
-#include "input/message.h"
 #include "quadmesh/network/cleanfrag.h"
 #include "quadmesh/network/connring.h"
 #include "quadmesh/network/edgesub.h"
@@ -96,8 +95,9 @@ void fromscopepath(Qmnet& net, const Qmpsurf& s, std::vector<Netpoint> P, hxint 
     std::copy(P.begin(), P.end(), F.begin());
     net.fragcount = m;
   } else if (m < n) {
+    // More points than gaps go in several to a gap: nothing is given up,
+    // and nothing is said.
     hxint extra = n - m;
-    if (m - 1 < extra) putmsgtext("Error: too many points required by genfrag");
     hxint o = 0;
     F[at(o++)] = P[0];
     for (hxint i = 1; i < m; ++i) {

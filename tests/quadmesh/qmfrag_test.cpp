@@ -346,11 +346,11 @@ TEST(Qmfrag, GenerationFromAStoredPath) {
     return sp.path;
   };
   // Three points re-spaced to eight: five put in, three before the second
-  // point and two before the third, with the message.
+  // point and two before the third, nothing said (nothing is given up).
   const auto three = path({{2, 0}, {3, 0.7}, {4, 2}});
   t.net.set.fragspacing = fraglen(three, 3) / 7.5;
   std::string out = hxtest::printed([&] { genfrag(t.net, t.s, a, b, p, q); });
-  EXPECT_EQ(out, "Error: too many points required by genfrag\n");
+  EXPECT_EQ(out, "");
   ASSERT_EQ(t.net.netncoorsv, 8);
   t.expectends(t.saved(), a, b, "densified");
   // As many points as wanted: copied as they are.
