@@ -16,11 +16,13 @@
 namespace hx {
 
 // tag: -1 as made, the refinement's sweep marks, -3 while queued, the new
-// number after qmfromgraph.
+// number after qmfromgraph. from: the two nodes of the edge whose midpoint
+// the refinement made the node (none for a node of the surface).
 struct Grnode {
   hxint tag = -1;
   Vec3 p{};
   double u = 0.0, v = 0.0;
+  std::array<Grnode*, 2> from{};
 };
 
 // nside 3 or 4 (0 once released); edge k runs from corner k to corner

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "quadmesh/psurf/qmeval.h"
 #include "quadmesh/psurf/qmsrfproj.h"
 
 namespace hx {
@@ -22,11 +23,72 @@ double edgelen(const Grelem* e, hxint k) {
   return uvlen(e->corner[at(k % e->nside)], e->corner[at((k + 1) % e->nside)]);
 }
 
-Grnode* midpoint(const Qmpsurf& s, Elemgraph& g, const Grnode* a, const Grnode* b) {
+Grnode* midpoint(const Qmpsurf& s, Elemgraph& g, Grnode* a, Grnode* b) {
   Grnode* m = g.newnode();
   m->u = 0.5 * (a->u + b->u), m->v = 0.5 * (a->v + b->v);
   m->p = qmsrfproj2(s, m->u, m->v);
+  m->from = {a, b};
   return m;
+}
+
+// Twice the area of the polygon of corners c along n.
+template <class Corner>
+double turnedarea(hxint n, Corner c, Vec3 normal) {
+  Vec3 sum{};
+  for (hxint k = 0; k < n; ++k) sum = sum + cross(c(k), c((k + 1) % n));
+  return dot(sum, normal);
+}
+
+// Whether element e turns every corner in space the way the surface's
+// element under its centre turns about the surface's normal there. A
+// midpoint lies where the disk map puts the middle of its edge in the disk,
+// which, where the map is stretched unevenly, can lie far from the middle
+// of the edge in space: a corner of an element made of such points can
+// turn past straight (a concave corner of the outline, bent in the network
+// by the normal of the element at its foot, taken for a convex one), or
+// the element over.
+bool soundinspace(const Qmpsurf& s, const Grelem& e) {
+  const hxint n = e.nside;
+  const auto corner = [&](hxint k) { return e.corner[at(k)]->p; };
+  Vec3 c{};
+  for (hxint k = 0; k < n; ++k) c = c + corner(k);
+  c = (1.0 / double(n)) * c;
+  Vec3 foot{}, normal{};
+  qmprojsrf(s, c, foot, normal);
+  const Qmfoot f = qmevalsrf(s, c, 0.0);
+  if (f.elem < 0) return true;
+  const auto own = s.corners(f.elem);
+  const double sense = turnedarea(s.sides(f.elem), [&](hxint k) { return s.pos(own[at(k)]); }, normal);
+  if (!(sense != 0.0)) return true;
+  for (hxint k = 0; k < n; ++k) {
+    const Vec3 a = corner((k + n - 1) % n), b = corner(k), d = corner((k + 1) % n);
+    if (!(dot(cross(b - a, d - b), normal) * sense > 0.0)) return false;
+  }
+  return true;
+}
+
+// The midpoints at the corners of elements not sound in space put at the
+// middle of their edges on the surface, the midpoints their edges end at
+// first, each once, until every element is sound or no corner of one that
+// is not is left to move: where the disk map is even, the surface keeps the
+// points of its disk's midpoints.
+void soundsplits(const Qmpsurf& s, Elemgraph& g) {
+  std::vector<const Grnode*> moved;
+  bool again = false;
+  const auto place = [&](auto&& self, Grnode* m) -> void {
+    if (m->from[0] == nullptr || std::find(moved.begin(), moved.end(), m) != moved.end()) return;
+    moved.push_back(m);
+    for (Grnode* f : m->from) self(self, f);
+    Vec3 normal{};
+    qmprojsrf(s, 0.5 * (m->from[0]->p + m->from[1]->p), m->p, normal);
+    again = true;
+  };
+  do {
+    again = false;
+    for (Grelem& e : g.elems)
+      if (e.nside != 0 && !soundinspace(s, e))
+        for (hxint k = 0; k < e.nside; ++k) place(place, e.corner[at(k)]);
+  } while (again);
 }
 
 // Element x's link to from now leads to to; with no such link a
@@ -188,6 +250,7 @@ Qmpsurf qmrefinesurf(const Qmpsurf& s) {
   Elemgraph g = qmtograph(s);
   hxint n = s.nnode, t = s.ntri, q = s.nquad;
   qmrefineuv(s, g, n, t, q);
+  soundsplits(s, g);
   std::optional<Qmpsurf> r = qmfromgraph(g, s.id, n, t, q);
   return r ? *std::move(r) : s;
 }

@@ -46,7 +46,8 @@ the last: the cards are joined into one first.
 
 It prints the counts, the smallest scaled Jacobian and the share of elements
 whose smallest is below 0.2, and ends with status 1 after the first check
-that fails.
+that fails. check(argv) runs it from another script: it returns that line
+or raises Failed with the check that failed.
 """
 import argparse
 import os
@@ -62,13 +63,16 @@ import numpy as np
 STRAIGHT = np.sin(np.radians(0.5))
 
 
+class Failed(Exception):
+    """The first check that failed."""
+
+
 def report(elems, p, area, minjac, low):
-    print(f"elements {len(elems)} nodes {len(p)} area {area:.6f} minjac {minjac:.3g} below 0.2 {low / len(elems):.2%}")
+    return f"elements {len(elems)} nodes {len(p)} area {area:.6f} minjac {minjac:.3g} below 0.2 {low / len(elems):.2%}"
 
 
 def fail(text):
-    print("FAILED:", text)
-    sys.exit(1)
+    raise Failed(text)
 
 
 def normal(args, p):
@@ -152,7 +156,7 @@ def readdeck(path):
         os.unlink(t.name)
 
 
-def main():
+def check(argv):
     ap = argparse.ArgumentParser()
     ap.add_argument("deck")
     ap.add_argument("--area", type=float, required=True)
@@ -169,7 +173,7 @@ def main():
     ap.add_argument("--offsurface", type=int, nargs="*", default=[])
     ap.add_argument("--surftol", type=float, default=1e-6)
     ap.add_argument("--minjac", type=float)
-    args = ap.parse_args()
+    args = ap.parse_args(argv)
     if args.plane is not None and len(args.plane) not in (0, 3, 6):
         ap.error("--plane takes no normal, its three components, or those and a point of the plane")
     n = np.array(args.plane[0:3] if args.plane else [0.0, 0.0, 1.0])
@@ -275,8 +279,7 @@ def main():
     if args.outline == 0:
         if args.border is not None:
             border(boundary, args.border)
-        report(elems, p, area, minjac, low)
-        return
+        return report(elems, p, area, minjac, low)
     if any(len(v) != 2 for v in boundary.values()):
         fail("a boundary node on other than two boundary edges")
     outline = set()
@@ -288,8 +291,12 @@ def main():
     loops = looplengths(boundary, set(outline))
     if sorted(loops) != sorted(args.holes):
         fail(f"boundary loops {sorted(loops)} besides the outline, the holes' {sorted(args.holes)}")
-    report(elems, p, area, minjac, low)
+    return report(elems, p, area, minjac, low)
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        print(check(sys.argv[1:]))
+    except Failed as e:
+        print("FAILED:", e)
+        sys.exit(1)
