@@ -44,6 +44,31 @@ bool visible(const Qmnet& net, hxint a, hxint x) {
   return nextcrossing(net, p, q, -1) == -1;
 }
 
+// Whether the direction from a to x on s lies inside the corner a faces
+// between its first edges, toward pe (before it) and ne (after it), in
+// the tangent plane at a: the sector turning counter-clockwise about the
+// normal from ne to pe, as the circuits are walked with their inside on the
+// left, its sides kept a hundredth of its angle away. The wedge is laid in
+// the disk, whose map bends the sides of the outline: the far end of a
+// side straight on the surface, or a node beyond it on its line (the next
+// corner of a comb's slot bottoms), comes to lie inside the wedge, where on
+// the surface it lies on the corner's side, and a fragment to it would run
+// along that side past its end, beside the boundary point there.
+bool insidecorner(const Qmnet& net, const Qmpsurf& s, hxint a, hxint pe, hxint ne, hxint x) {
+  const Vec3 A = pos(net.node(a)), nrm = qmnetproj(s, A);
+  const auto flat = [&](hxint m) {
+    const Vec3 d = pos(net.node(m)) - A;
+    return d - dot(d, nrm) * nrm;
+  };
+  const Vec3 en = flat(ne);
+  const auto turn = [&](Vec3 v) {
+    const double t = std::atan2(dot(nrm, cross(en, v)), dot(en, v));
+    return t < 0.0 ? t + 6.283185307179586 : t;
+  };
+  const double sector = turn(flat(pe)), tx = turn(flat(x));
+  return tx > 0.01 * sector && tx < 0.99 * sector;
+}
+
 // The nodes of every circuit of fragment f, in walk order.
 std::vector<hxint> fragmentnodes(Qmnet& net, hxint start) {
   std::vector<hxint> out;
@@ -119,7 +144,8 @@ std::vector<hxint> frontstage1(Qmnet& net, const Qmpsurf& s, hxint a, hxint p, h
 
 }  // namespace
 
-std::vector<hxint> scopewedge(Qmnet& net, const std::vector<Circnode>& circ, hxint a, hxint p, hxint n) {
+std::vector<hxint> scopewedge(Qmnet& net, const Qmpsurf& s, const std::vector<Circnode>& circ, hxint a, hxint p,
+                              hxint n) {
   std::vector<hxint> list;
   // The corner a faces is bounded by its first edges, toward the node just
   // before a on the branch from p and on the branch from n: the chords to p
@@ -190,7 +216,8 @@ std::vector<hxint> scopewedge(Qmnet& net, const std::vector<Circnode>& circ, hxi
         for (const hxint x : {g.segs[at(e)].a, g.segs[at(e)].b}) {
           if (x == a || cand[at(x)] != 1 || net.node(x).type == 1) continue;
           const double ax = uvangle(au, av, A.u, A.v, net.node(x).u, net.node(x).v);
-          if (ax >= -H && ax <= H && visible(net, a, x)) {
+          if (ax >= -H && ax <= H && visible(net, a, x) &&
+              insidecorner(net, s, a, pe >= 0 ? pe : p, ne >= 0 ? ne : n, x)) {
             cand[at(x)] = 2;
             list.push_back(x);
           }
@@ -228,7 +255,7 @@ std::vector<hxint> nnodescope(Qmnet& net, const Qmpsurf& s, const std::vector<Ci
   if (p >= 0 && n >= 0) {
     std::vector<hxint> out = frontstage1(net, s, a, p, n);
     if (!out.empty()) return out;
-    out = scopewedge(net, circ, a, p, n);
+    out = scopewedge(net, s, circ, a, p, n);
     if (!out.empty()) return out;
     // The circuit's nodes, the last first, each once: a circuit that runs
     // out along a spur and back lists the spur's nodes twice, and a second

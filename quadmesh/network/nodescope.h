@@ -21,8 +21,10 @@ std::vector<hxint> nnodescope(Qmnet& net, const Qmpsurf& s, const std::vector<Ci
 // The second front stage: the nodes of circ (but a) in the wedge about the
 // bisector of the corner a faces between its first edges (toward the node
 // before a on the branches from p and from n) that a straight parameter line
-// from a reaches, the last found first.
-std::vector<hxint> scopewedge(Qmnet& net, const std::vector<Circnode>& circ, hxint a, hxint p, hxint n);
+// from a reaches, the last found first; of them only those whose direction
+// from a on s lies inside that corner too.
+std::vector<hxint> scopewedge(Qmnet& net, const Qmpsurf& s, const std::vector<Circnode>& circ, hxint a, hxint p,
+                              hxint n);
 // The signed angle at v from the direction toward x to that toward y in
 // (u, v), counter-clockwise positive (0 for a direction of no length).
 double uvangle(double xu, double xv, double vu, double vv, double yu, double yv);

@@ -2,12 +2,28 @@
 """Meshes families of aquad regions and reads every deck with the quad
 checker (quadmeshcheck.py):
 
-  aquadfamilies.py HX stars
+  aquadfamilies.py HX stars|combs
 
 stars: the plane stars of 8 to 16 points, their inner points at 0.40 to
 0.70 of the tips' radius in steps of 0.01 (279 regions). Every one must
 mesh: quads sound, turning with the normal, the boundary the outline, the
 star's area within 1e-6.
+
+combs: a comb of four teeth, 1.2 wide and its body 0.3 high, its teeth
+0.15, 0.3 and 0.6 long, laid out on a plane (the twin of the others), round
+cylinders of radius 2, 200 and 2000 about the z axis and about an axis
+along none of the axes, on a cylinder of radius 0.001 (the comb a
+thousandth the size), on spheres of radius 5 and 20 (its slots' bottoms on
+a great circle, the teeth along the meridians), and on a cone of 30
+degrees 3 and 10 from its apex (wound on without stretching, its unrolled
+shape the twin's). The corners of the slots' bottoms all lie on one line
+of the surface, where a fragment of the quad mesher's network may run
+from a corner past the next. Each region must mesh sound as the checker
+reads it, no quad below a thousandth of the median quad's area (a sliver
+of a node kept beside another), the area that of the outline unrolled on
+the plane, cylinders and cone, within 2 percent of the region's on the
+sphere (the flat quads under its arcs); or be refused with the cause its
+twin on the plane is refused with.
 
 Each run is bounded in processor time, with room for the sanitizer build
 (HX_SANITIZED=1) on a busy machine. Prints every member that fails and
@@ -16,10 +32,13 @@ ends with status 1 if one does.
 import concurrent.futures
 import math
 import os
+import re
 import resource
 import subprocess
 import sys
 import tempfile
+
+import numpy as np
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -76,22 +95,116 @@ def star(n, r):
 
 
 def stars():
-    return {"star of %d points, inner ratio %.2f" % (n, i / 100): star(n, i / 100)
+    return {"star of %d points, inner ratio %.2f" % (n, i / 100): (star(n, i / 100), None)
             for n in range(8, 17) for i in range(40, 71)}
+
+
+# The comb unrolled: u round the axis (0 to -1.2), w along it; the teeth's
+# tops at 0.19 above the plane's origin.
+WIDTH, TOP = 1.2 / 7, 0.19217497450875
+
+
+def comb(teeth):
+    base = TOP - teeth
+    pts = [(0.0, base - 0.3), (0.0, TOP), (-WIDTH, TOP), (-WIDTH, base)]
+    for k in (1, 2):
+        pts += [(-2 * k * WIDTH, base), (-2 * k * WIDTH, TOP), (-(2 * k + 1) * WIDTH, TOP), (-(2 * k + 1) * WIDTH, base)]
+    pts += [(-6 * WIDTH, base), (-6 * WIDTH, TOP), (-1.2, TOP), (-1.2, base - 0.3)]
+    return pts, (-0.6, base - 0.15), 0.3 * 1.2 + 4 * WIDTH * teeth
+
+
+def oncylinder(o, a, radius, uw):
+    a = np.array(a) / np.linalg.norm(a)
+    t = np.cross(a, [1.0, 0.0, 0.0])
+    if np.linalg.norm(t) < 0.5:
+        t = np.cross(a, [0.0, 1.0, 0.0])
+    e1 = t / np.linalg.norm(t)
+    e2 = np.cross(a, e1)
+    return [np.array(o) + radius * (math.cos(0.7 + u / radius) * e1 + math.sin(0.7 + u / radius) * e2) + (w + 0.3) * a
+            for u, w in uw]
+
+
+def onsphere(radius, base, uw):
+    return [radius * np.array([math.cos(u / radius) * math.cos((w - base) / radius),
+                               math.sin(u / radius) * math.cos((w - base) / radius), math.sin((w - base) / radius)])
+            for u, w in uw]
+
+
+def oncone(dist, uw):
+    half = math.radians(30.0)
+    out = []
+    for u, w in uw:
+        x, y = u + 0.6, w + dist
+        rho, psi = math.hypot(x, y), math.atan2(x, y) / math.sin(half)
+        out.append(np.array([rho * math.sin(half) * math.cos(psi), rho * math.sin(half) * math.sin(psi),
+                             rho * math.cos(half)]))
+    return out
+
+
+def sphericalarea(radius, pts):
+    """The area of the sphere's polygon of great-circle sides through pts."""
+    p = [q / np.linalg.norm(q) for q in pts]
+    total = 0.0
+    for k in range(len(p)):
+        a, b, c = p[0], p[k], p[(k + 1) % len(p)]
+        total += 2.0 * math.atan2(np.dot(a, np.cross(b, c)), 1.0 + np.dot(a, b) + np.dot(b, c) + np.dot(c, a))
+    return abs(total) * radius * radius
+
+
+TILTED = (-0.917263648881407, 0.380275503235499, -0.118397382064621)
+
+
+def combs():
+    rows = {}
+    for teeth in (0.15, 0.3, 0.6):
+        uw, orient, area = comb(teeth)
+        common = ["--areatol", "1e-6", "--outline", "16", "--withnormal", "--minarea", "1e-3"]
+        twin = "comb of teeth %g on the plane" % teeth
+        rows[twin] = ((deck("sd 1 plan 0 0 0 0 0 1", [(u, w, 0.0) for u, w in uw], orient + (0.0,)),
+                       ["--area", repr(area), "--plane"] + common), None)
+        cylinders = [(r, "z", (0.0, 0.0, 0.0), (0.0, 0.0, 1.0), 1.0) for r in (2.0, 200.0, 2000.0)]
+        cylinders += [(r, "tilted", (0.0, 0.6, 0.0), TILTED, 1.0) for r in (2.0, 200.0, 2000.0)]
+        cylinders += [(0.001, "tilted", (0.0, 0.1, 0.0), TILTED, 0.001)]
+        for r, name, o, a, scale in cylinders:
+            suw = [(scale * u, scale * w) for u, w in uw]
+            pts = oncylinder(o, a, r, suw)
+            point = oncylinder(o, a, r, [(scale * orient[0], scale * orient[1])])[0]
+            rows["comb of teeth %g round a cylinder of radius %g about the %s axis" % (teeth, r, name)] = (
+                (deck("sd 1 cy %r %r %r %r %r %r %r" % (tuple(o) + tuple(a) + (r,)), pts, point),
+                 ["--area", repr(scale * scale * area), "--cylinder", repr(r)] + [repr(x) for x in o + a] +
+                 ["--unrolled"] + common), twin)
+        for r in (5.0, 20.0):
+            pts = onsphere(r, TOP - teeth, uw)
+            sphere = ["--area", repr(sphericalarea(r, pts)), "--sphere", repr(r)] + common
+            sphere[sphere.index("1e-6")] = "0.02"
+            rows["comb of teeth %g on a sphere of radius %g" % (teeth, r)] = (
+                (deck("sd 1 sphe 0 0 0 %r" % r, pts, onsphere(r, TOP - teeth, [orient])[0]), sphere), twin)
+        for dist in (3.0, 10.0):
+            cone = ["0", "0", "1", "0", "0", "1", repr(math.tan(math.radians(30.0))), "30"]
+            rows["comb of teeth %g on a cone %g from its apex" % (teeth, dist)] = (
+                (deck("sd 1 cone " + " ".join(cone), oncone(dist, uw), oncone(dist, [orient])[0]),
+                 ["--area", repr(area), "--cone"] + cone + ["--unrolled"] + common), twin)
+    return rows
 
 
 def main():
     hx, family = os.path.abspath(sys.argv[1]), sys.argv[2]
-    rows = stars()
+    rows = stars() if family == "stars" else combs()
     with concurrent.futures.ThreadPoolExecutor(4) as pool:
-        done = dict(zip(rows, pool.map(lambda r: run(hx, *r), rows.values())))
+        done = dict(zip(rows, pool.map(lambda r: run(hx, *r[0]), rows.values())))
     faults = []
-    for name in rows:
+    digits = re.compile(r"\d+")
+    for name, (_, twin) in rows.items():
         refused, found = done[name]
         if found:
             faults.append("%s: %s" % (name, found))
-        elif refused:
+        elif refused and twin is None:
             faults.append("%s: refused (%s)" % (name, refused))
+        elif refused and not done[twin][0]:
+            faults.append("%s: refused (%s), its twin on the plane meshes" % (name, refused))
+        elif refused and digits.sub("#", refused) != digits.sub("#", done[twin][0]):
+            faults.append("%s: refused (%s), its twin on the plane for another cause (%s)" % (name, refused,
+                                                                                           done[twin][0]))
     for f in faults:
         print(f)
     print("%s: %d of %d regions as they should be" % (family, len(rows) - len(faults), len(rows)))

@@ -930,15 +930,47 @@ TEST(Qmnetwork, ScopeWedgeIsTheCornerBetweenTheFirstEdges) {
   // Up faces the narrow corner between its first edges (37 degrees about
   // north): T alone. The chords would have opened the whole upper half and
   // let X in, off this circuit.
+  Qmpsurf flat = hxtest::gridsurf(4, 4);
+  ASSERT_TRUE(psurfsetup(flat));
   const std::vector<Circnode> up = records({P, A, N, T});
-  EXPECT_EQ(scopewedge(h.net, up, A, P, N), (std::vector<hxint>{T}));
+  EXPECT_EQ(scopewedge(h.net, flat, up, A, P, N), (std::vector<hxint>{T}));
   // Down faces the rest (323 degrees): X too, and P level with A, which the
   // chords' half plane left out (N lies behind X - B).
   const std::vector<Circnode> down = records({N, X, B, P, A});
-  EXPECT_EQ(sorted(scopewedge(h.net, down, A, N, P)), sorted({P, X, B}));
+  EXPECT_EQ(sorted(scopewedge(h.net, flat, down, A, N, P)), sorted({P, X, B}));
   // Only the circuit's own nodes: with X left out of the records, X is
   // not a candidate whatever the wedge.
-  EXPECT_EQ(sorted(scopewedge(h.net, records({N, B, P, A}), A, N, P)), sorted({P, B}));
+  EXPECT_EQ(sorted(scopewedge(h.net, flat, records({N, B, P, A}), A, N, P)), sorted({P, B}));
+}
+
+TEST(Qmnetwork, ScopeWedgeLeavesOutNodesAlongTheCornersSides) {
+  // A comb's slot corner A (P up its tooth, N along the slot's bottom) and
+  // the next slot's corner X on the bottom's line beyond N, as on the
+  // surface; in the disk its map has bent the line, X a little below it,
+  // where the wedge and a straight parameter line reach it. A fragment
+  // from A to X would run along A - N past N: X is no target, unless it
+  // lies below the line on the surface too.
+  for (const double below : {0.0, 0.1}) {
+    Hand h;
+    h.net.grid.gridwidth = 8;
+    h.net.grid.gridstep = 2.002 / 8.0;
+    h.net.grid.cells.assign(64, -1);
+    const auto add = [&](double u, double v, double x, double y) { return netnewnode(h.net, {u, v, x, y, 0.0}, 1, 0); };
+    const hxint P = h.add(0, 0.5), A = h.add(0, 0), N = h.add(-0.5, 0), Q = h.add(-0.5, 0.5), R = h.add(-0.9, 0.5);
+    const hxint X = add(-0.9, -0.1, -0.9, -below), B = h.add(-0.9, -0.8), C = h.add(0.5, -0.8), D = h.add(0.5, 0.5);
+    const std::vector<hxint> loop{P, A, N, Q, R, X, B, C, D};
+    std::vector<Circnode> circ(loop.size());
+    for (std::size_t k = 0; k < loop.size(); ++k) {
+      circ[k].node = loop[k];
+      h.link(loop[k], loop[(k + 1) % loop.size()], 0);
+      gridaddseg(h.net, loop[k], loop[(k + 1) % loop.size()]);
+    }
+    Qmpsurf flat = hxtest::gridsurf(4, 4);
+    ASSERT_TRUE(psurfsetup(flat));
+    const std::vector<hxint> found = scopewedge(h.net, flat, circ, A, P, N);
+    EXPECT_EQ(std::count(found.begin(), found.end(), X), below > 0.0 ? 1 : 0) << below;
+    EXPECT_EQ(std::count(found.begin(), found.end(), B), 1);
+  }
 }
 
 TEST(Qmnetwork, NodeAnglesAndPicking) {

@@ -2,10 +2,10 @@
 mesh as a region of a surface:
 
     quadmeshcheck.py DECK --area A [--areatol T] --outline N [--holes n1 n2 ...]
-                     [--plane [NX NY NZ [X Y Z]] | --cylinder R [X Y Z AX AY AZ] | --sphere R |
-                      --cone X Y Z AX AY AZ R DEG]
+                     [--plane [NX NY NZ [X Y Z]] | --cylinder R [X Y Z AX AY AZ] | --sphere R [X Y Z] |
+                      --cone X Y Z AX AY AZ R DEG] [--unrolled]
                      [--withnormal] [--lines] [--border [L]]
-                     [--offsurface k1 k2 ...] [--surftol S] [--minjac J]
+                     [--offsurface k1 k2 ...] [--surftol S] [--minjac J] [--minarea F]
 
 - every quadrilateral's scaled Jacobian (at each corner, about the surface
   normal there) is positive, all elements turning one way (with
@@ -22,11 +22,17 @@ mesh as a region of a surface:
   default, one a region), every node of them on two: an inner edge held by
   one element, a crack between elements that do not share their nodes
   there, breaks them);
-- the elements' area is within T (default 1e-3) of A, relative;
+- the elements' area is within T (default 1e-3) of A, relative; with
+  --unrolled on a cylinder or a cone, the area of the elements laid out
+  on the surface's development (their corners at their places there),
+  which on a surface that unrolls is the outline's own area unrolled
+  however coarse the quads, where the flat quads under its arcs lose or
+  gain with their size;
 - every node lies on the surface (the plane z = 0, or the plane of the normal
   NX NY NZ given after --plane through the origin or through X Y Z given
   after it, the cylinder of radius R
-  about the z axis or about the axis AX AY AZ through X Y Z, the sphere of radius R about the origin, the cone of
+  about the z axis or about the axis AX AY AZ through X Y Z, the sphere of radius R about the origin or
+  about X Y Z, the cone of
   "sd n cone X Y Z AX AY AZ R DEG": radius R across its axis AX AY AZ at
   X Y Z, half-angle DEG degrees, both its nappes) within 1e-6 of
   the mesh's size (S with --surftol: a region far from the cylinder's axis
@@ -37,7 +43,9 @@ mesh as a region of a surface:
   element (a beam's with --lines);
 - with --minjac, no element's smallest scaled Jacobian is below J (a
   mesh that holds no sliver by its making: a lattice's crossings beside
-  its nodes within a share of an edge are those nodes);
+  its nodes within a share of an edge are those nodes); with --minarea, no
+  element's area is below F of the median element's (no sliver of a node
+  kept beside another, whatever its corners);
 - with --lines, the deck's two-node elements (a lattice's beams) are left
   out; else any element but a shell fails.
 
@@ -80,7 +88,7 @@ def normal(args, p):
         n = across(args, p)
         return n / np.linalg.norm(n)
     if args.sphere is not None:
-        return p / np.linalg.norm(p)
+        return (p - args.spherecentre) / np.linalg.norm(p - args.spherecentre)
     if args.cone is not None:
         # The program's: the part of the axis across the surface, towards
         # the axis on the nappe the axis points into, away from it on the
@@ -98,6 +106,30 @@ def across(args, p):
     o, a = args.cylframe
     w = p - o
     return w - np.dot(w, a) * a
+
+
+def unrolled(args, c):
+    """The corners c laid out on the development of the cylinder (its arc
+    length round the axis from the first corner's side, the height along
+    it) or of the cone (the distance from the apex and the angle turned
+    round the axis times the sine of the half-angle, in polar form)."""
+    if args.cylinder is not None:
+        o, a = args.cylframe
+        ref = across(args, c[0])
+        e1 = ref / np.linalg.norm(ref)
+        e2 = np.cross(a, e1)
+        return [np.array([args.cylinder * np.arctan2(np.dot(w, e2), np.dot(w, e1)), np.dot(q - o, a)])
+                for q in c for w in [across(args, q)]]
+    _, a, phi, apex = args.coneframe
+    ref = c[0] - apex - np.dot(c[0] - apex, a) * a
+    e1 = ref / np.linalg.norm(ref)
+    e2 = np.cross(a, e1)
+    out = []
+    for q in c:
+        w = q - apex - np.dot(q - apex, a) * a
+        psi = np.arctan2(np.dot(w, e2), np.dot(w, e1)) * np.sin(phi)
+        out.append(np.linalg.norm(q - apex) * np.array([np.cos(psi), np.sin(psi)]))
+    return out
 
 
 def looplengths(boundary, seen):
@@ -165,7 +197,8 @@ def check(argv):
     ap.add_argument("--holes", type=int, nargs="*", default=[])
     ap.add_argument("--plane", type=float, nargs="*")
     ap.add_argument("--cylinder", type=float, nargs="+")
-    ap.add_argument("--sphere", type=float)
+    ap.add_argument("--sphere", type=float, nargs="+")
+    ap.add_argument("--unrolled", action="store_true")
     ap.add_argument("--cone", type=float, nargs=8)
     ap.add_argument("--withnormal", action="store_true")
     ap.add_argument("--lines", action="store_true")
@@ -173,6 +206,7 @@ def check(argv):
     ap.add_argument("--offsurface", type=int, nargs="*", default=[])
     ap.add_argument("--surftol", type=float, default=1e-6)
     ap.add_argument("--minjac", type=float)
+    ap.add_argument("--minarea", type=float)
     args = ap.parse_args(argv)
     if args.plane is not None and len(args.plane) not in (0, 3, 6):
         ap.error("--plane takes no normal, its three components, or those and a point of the plane")
@@ -186,6 +220,13 @@ def check(argv):
             (np.zeros(3), np.array([0.0, 0.0, 1.0]))
         args.cylframe = (o, a / np.linalg.norm(a))
         args.cylinder = args.cylinder[0]
+    if args.sphere is not None:
+        if len(args.sphere) not in (1, 4):
+            ap.error("--sphere takes its radius, or its radius and its centre")
+        args.spherecentre = np.array(args.sphere[1:4] if len(args.sphere) == 4 else [0.0, 0.0, 0.0])
+        args.sphere = args.sphere[0]
+    if args.unrolled and args.cylinder is None and args.cone is None:
+        ap.error("--unrolled takes a cylinder or a cone")
     if args.cone is not None:
         o, a = np.array(args.cone[0:3]), np.array(args.cone[3:6])
         a = a / np.linalg.norm(a)
@@ -217,7 +258,7 @@ def check(argv):
         if args.cylinder is not None:
             d = abs(np.linalg.norm(across(args, q)) - args.cylinder)
         elif args.sphere is not None:
-            d = abs(np.linalg.norm(q) - args.sphere)
+            d = abs(np.linalg.norm(q - args.spherecentre) - args.sphere)
         elif args.cone is not None:
             _, a, phi, apex = args.coneframe
             h = np.dot(q - apex, a)
@@ -231,7 +272,7 @@ def check(argv):
     if max(keys.values()) > 1:
         fail("two nodes at one place")
     # Scaled Jacobians and area.
-    minjac, low, signs, area = 2.0, 0, Counter(), 0.0
+    minjac, low, signs, area, areas = 2.0, 0, Counter(), 0.0, []
     for e in elems:
         c = [p[v] for v in e]
         n = len(c)
@@ -249,16 +290,24 @@ def check(argv):
         signs[np.sign(worst)] += 1
         minjac = min(minjac, abs(worst))
         low += abs(worst) < 0.2
-        if n == 4:
-            area += 0.5 * np.linalg.norm(np.cross(c[2] - c[0], c[3] - c[1]))
+        if args.unrolled:
+            u = unrolled(args, c)
+            areas.append(0.5 * abs(sum(u[k][0] * u[(k + 1) % n][1] - u[(k + 1) % n][0] * u[k][1] for k in range(n))))
+        elif n == 4:
+            areas.append(0.5 * np.linalg.norm(np.cross(c[2] - c[0], c[3] - c[1])))
         else:
-            area += 0.5 * np.linalg.norm(np.cross(c[1] - c[0], c[2] - c[0]))
+            areas.append(0.5 * np.linalg.norm(np.cross(c[1] - c[0], c[2] - c[0])))
+        area += areas[-1]
     if len(signs) != 1 or 0.0 in signs:
         fail(f"scaled Jacobians of both signs or zero: {dict(signs)}")
     if args.withnormal and -1.0 in signs:
         fail(f"all {signs[-1.0]} elements turned against the surface normal")
     if args.minjac is not None and minjac < args.minjac:
         fail(f"smallest scaled Jacobian {minjac:.3g}, below {args.minjac:g}")
+    if args.minarea is not None:
+        k = int(np.argmin(areas))
+        if areas[k] < args.minarea * np.median(areas):
+            fail(f"element {[v + 1 for v in elems[k]]} has {areas[k] / np.median(areas):.3g} of the median element's area")
     if abs(area - args.area) > args.areatol * args.area:
         fail(f"area {area:.9g}, the region's {args.area:.9g}")
     # Edges.

@@ -1,7 +1,12 @@
 c A comb of 88 points on a sphere of radius 10, 45 degrees off its pole: a
 c quad with a corner of 179.51 degrees about the surface normal was written
 c with NORMAL TERMINATION. Measured about the normal, as the quad checker
-c does, the corner is straight: refused with that cause, no deck.
+c does, the corner is straight, and the region was refused with that
+c cause. With its network's targets judged inside their corners on the
+c sphere, where the map of the disk bends the long sides of its teeth, no
+c quad is left with a straight corner: every quad sound, the area of the
+c outline's polygon on the sphere within a percent
+c (aquad.sphere-comb-offpole-deck).
 abaqus
 mof region.inp
 abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;
