@@ -44,13 +44,25 @@ void ccpbasis(const double* t, hxint m, hxint k, double u, double* basis) {
 
 void ccpfit(hxint i, double x, double y, double z) {
   const Splinedata& s = splinedata;
-  if (s.type < 2 || s.type > 3) return;
+  if (s.type < 2 || s.type > 3) {
+    putmsgtext(" warning - ccp takes the knot points of the last B-spline or NURBS curve (bsp3, nrb3): there is none");
+    return;
+  }
   const hxint m = static_cast<hxint>(s.knots.size());
   const hxint k = s.order;
   const hxint n = m - k;
-  if (k < 1 || n < 1 || i < 1 || i > n) return;
+  if (k < 1 || n < 1) return;
+  if (i < 1 || i > n) {
+    putmsgtext(" warning - the last spline has knot points 1 to " + std::to_string(n) + ": knot point " + std::to_string(i) +
+               " is none of them");
+    return;
+  }
   const double* t = s.knots.data();
   const double lo = t[0], hi = t[m - 1];
+  if (!(hi > lo)) {
+    putmsgtext(" warning - the knots of the last spline span no range: no control point is found");
+    return;
+  }
   bool rational = false;
   for (hxint c = 0; c < n && c < static_cast<hxint>(s.weights.size()); ++c)
     if (s.weights[static_cast<std::size_t>(c)] != 1.0) rational = true;
@@ -60,8 +72,10 @@ void ccpfit(hxint i, double x, double y, double z) {
   // Column j: the basis at knot point j, row c its control point c.
   std::vector<double> a(static_cast<std::size_t>(n * n));
   std::vector<double> row(static_cast<std::size_t>(n));
+  // Knot point j lies at knot k + j - 1 of the knots as given (the knots
+  // taken over their own range, not as if they ran from 0 to 1).
   for (hxint j = 0; j < n; ++j) {
-    const double u = std::clamp(lo + (hi - lo) * t[k + j - 1], lo, hi);
+    const double u = std::clamp(t[k + j - 1], lo, hi);
     ccpbasis(t, m, k, u, row.data());
     double sum = 0.0;
     for (hxint c = 0; c < n; ++c) {
@@ -77,9 +91,13 @@ void ccpfit(hxint i, double x, double y, double z) {
   std::vector<hxint> indx(static_cast<std::size_t>(n));
   std::vector<double> vv(static_cast<std::size_t>(n));
   double parity = 1.0;
-  // A singular system is solved all the same: its answer is not meaningful
-  // and nothing says so.
-  (void)ludecomp(a.data(), n, indx.data(), vv.data(), parity);
+  // A singular system has no answer (knot points that coincide, as those
+  // of knots repeated at an end): said, and nothing solved.
+  if (ludecomp(a.data(), n, indx.data(), vv.data(), parity) != 0) {
+    putmsgtext(" warning - the knot points of the last spline give a singular system (knots repeated at them): no control "
+               "point is found");
+    return;
+  }
   std::vector<double> b[3];
   const double rhs[3] = {x, y, z};
   for (int d = 0; d < 3; ++d) {
