@@ -286,6 +286,52 @@ bool flatfolded(const Firstxyz& xyz, const hxint m[8]) {
   return flatfolded(x, y, z);
 }
 
+// Whether the corners m of a brick that collapsed (some merged into one)
+// lie in one plane, to the rounding of the size of its coordinates: a solid
+// of no volume, whatever shape its distinct corners make.
+bool collapsedflat(const Firstxyz& xyz, const hxint m[8]) {
+  double p[8][3], size = 0.0, extent = 0.0;
+  for (int k = 0; k < 8; ++k) {
+    xyz.at(m[k], p[k]);
+    for (int a = 0; a < 3; ++a) {
+      size = std::max(size, std::fabs(p[k][a]));
+      extent = std::max(extent, std::fabs(p[k][a] - p[0][a]));
+    }
+  }
+  const double tol = 1e-9 * std::max(extent, 1e-6 * size) + 16.0 * std::numeric_limits<double>::epsilon() * size;
+  // The plane of corner 0, the corner farthest from it and the one farthest
+  // from their line; a brick of corners in one line or at one point has
+  // none.
+  auto sub = [&](int i, int j, double d[3]) {
+    for (int a = 0; a < 3; ++a) d[a] = p[i][a] - p[j][a];
+  };
+  auto len = [](const double d[3]) { return std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]); };
+  int far = 0;
+  double best = 0.0, d[3];
+  for (int k = 1; k < 8; ++k) {
+    sub(k, 0, d);
+    if (len(d) > best) best = len(d), far = k;
+  }
+  if (best <= tol) return true;
+  double u[3], n[3] = {};
+  sub(far, 0, u);
+  best = 0.0;
+  for (int k = 1; k < 8; ++k) {
+    sub(k, 0, d);
+    const double c[3] = {u[1] * d[2] - u[2] * d[1], u[2] * d[0] - u[0] * d[2], u[0] * d[1] - u[1] * d[0]};
+    if (len(c) > best) {
+      best = len(c);
+      std::copy(c, c + 3, n);
+    }
+  }
+  if (best <= tol * len(u)) return true;
+  for (int k = 1; k < 8; ++k) {
+    sub(k, 0, d);
+    if (std::fabs(n[0] * d[0] + n[1] * d[1] + n[2] * d[2]) > tol * best) return false;
+  }
+  return true;
+}
+
 // The bricks whose fold the view does not keep (a corner merged into
 // another part's node, one moved by the merge), measured as the gathering
 // measures them, a group at a time in the vector lanes (hexorients).
@@ -825,7 +871,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
   const hxint share = (spans + threads - 1) / threads;
   const auto shares = static_cast<std::size_t>((spans + share - 1) / share);
   std::vector<std::vector<Key>> keyed(shares);
-  std::vector<hxint> folded(shares, 0), flats(shares, 0);
+  std::vector<hxint> folded(shares, 0), flats(shares, 0), collapsed(shares, 0);
   // The least corners of each share's cells: a second cell of one least
   // corner is the same cell made again, no cell.
   std::vector<Nodebits> leasts;
@@ -987,6 +1033,8 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
             } else {
               group.add(xyz, m);
             }
+          } else if (collapsedflat(xyz, m)) {
+            ++collapsed[me];
           }
           if (fig.figures > 0) fig.element(m, 8, Figurecheck::brickedges, 12);
         } else {
@@ -995,6 +1043,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
                    (allone || Mergedmesh::bit(lonebits, v - 1));
           };
           if (eightapart(out) && quadfolded(mesh, xyz, recs.record(i), lone)) ++folded[me];
+          else if (!eightapart(out) && collapsedflat(xyz, m)) ++collapsed[me];
           if (fig.figures > 0) quadfigures(mesh, fig, recs.record(i), lone);
         }
         if (cell) {
@@ -1014,6 +1063,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
   });
   for (const hxint f : folded) (K::linear ? s.folded : s.qfolded) += f;
   for (const hxint f : flats) s.flat += f;
+  for (const hxint f : collapsed) s.collapsedflat += f;
   // The least corners met in more than one share: the cells of those are
   // made again, no cells; their corners are marked loose and the faces the
   // first pass left them are counted.
@@ -1230,6 +1280,11 @@ void deckcheck(const Mergedmesh& mesh) {
   // (where its writer did not say so itself): no turning mends it.
   if (const hxint folded = s.folded + (flatsgiven ? 0 : s.flat); folded > 0)
     putmsgtext(" warning - " + msgi(folded, 8) + " solid elements are folded: a corner's Jacobian is not positive");
+  // Nor one whose corners collapsed into one plane, whatever shape its
+  // writer gives it (the keyword deck counts them with its flat ones).
+  if (s.collapsedflat > 0 && !flatsgiven)
+    putmsgtext(" warning - " + msgi(s.collapsedflat, 8) +
+               " solid elements have zero volume: their corners collapse into one plane");
   // Nor one folded or flat between its nodes, where the analysis measures
   // it.
   if (s.qfolded > 0)

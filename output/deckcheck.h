@@ -18,7 +18,9 @@ namespace hx {
 // 27-node bricks where quadratic): 8-node bricks of eight distinct corners
 // folded at a corner (hexorient) and of no volume (hexflat) whose corners'
 // Jacobians are none of them positive against their edges (their corners
-// in one plane), quadratic bricks of eight distinct corners folded or flat
+// in one plane), bricks of any order whose corners collapsed (some merged
+// into one) into one plane, a solid of no volume whatever shape a writer
+// makes of them, quadratic bricks of eight distinct corners folded or flat
 // at a node or a Gauss point (qhexfolded), and
 // faces of at least three distinct corners held by more than two bricks of
 // one order; with figures (above 0), the nodes at the ends of the edges of
@@ -36,6 +38,7 @@ struct Solidfaults {
   hxint turned = 0;
   hxint qfolded = 0;
   hxint flat = 0;
+  hxint collapsedflat = 0;  // bricks of collapsed corners (of any order) that lie in one plane
 };
 // How a value reads back from the deck that printed it.
 using Deckreadback = double (*)(double);
