@@ -433,6 +433,7 @@ bool leavesany(const Mergedmesh& mesh, const Deckforms& deck) {
 Partialfn partials[outcodemax + 1] = {};
 Leftrule shapelefts[outcodemax + 1] = {};
 unsigned shapeleftkinds[outcodemax + 1] = {};  // a bit for each Leftkind judged
+std::string_view shapeleftwhys[outcodemax + 1] = {};  // why the beams it leaves out have no element
 
 }  // namespace
 
@@ -440,9 +441,10 @@ void attachpartial(Outcode c, Partialfn f) {
   if (codenum(c) >= 0 && codenum(c) <= outcodemax) partials[codenum(c)] = f;
 }
 
-void attachleftrule(Outcode c, Leftrule f, std::initializer_list<Leftkind> kinds) {
+void attachleftrule(Outcode c, Leftrule f, std::initializer_list<Leftkind> kinds, std::string_view why) {
   if (codenum(c) < 0 || codenum(c) > outcodemax) return;
   shapelefts[codenum(c)] = f;
+  shapeleftwhys[codenum(c)] = why;
   shapeleftkinds[codenum(c)] = 0;
   for (const Leftkind k : kinds) shapeleftkinds[codenum(c)] |= 1u << static_cast<int>(k);
 }
@@ -514,6 +516,7 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
   // A deck whose elements all keep their nodes leaves none out: asked of
   // their corners alone first, as nearly always (a deck of the 20-node form
   // of 27-node bricks finds its first brick that leaves its centres).
+  c.beamswhy = shapeleftwhys[codenum(desc.code)];
   if (!leavesany(mesh, deck)) return c;
   if (deck.kindsleft(n)) countfacesleft(mesh, deck, c.facesleft);
   Marks m{mesh, std::vector<std::uint8_t>(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)) + 1, 0)};
@@ -571,6 +574,7 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
     none.pyramids = c.pyramids;
     std::copy(std::begin(c.shapeleft), std::end(c.shapeleft), std::begin(none.shapeleft));
     none.beamsleft = c.beamsleft;
+    none.beamswhy = c.beamswhy;
     none.beams3left = c.beams3left;
     none.facesleft = std::move(c.facesleft);
     return none;
@@ -686,7 +690,8 @@ void centrelesswarn(const Codedesc& desc, const Centreless& c) {
                std::string(desc.title) + deck + ", which takes 2-node beams only");
   if (c.beamsleft > 0)
     putmsgtext(" warning - " + count(c.beamsleft, "beam is", "beams are") + " not in the " + std::string(desc.title) + deck +
-               ", which has no element for " + (c.beamsleft == 1 ? "it" : "them"));
+               ", which has no element for " + (c.beamsleft == 1 ? "it" : "them") +
+               (c.beamswhy.empty() ? std::string() : ": " + std::string(c.beamswhy)));
   // The face conditions that went with the elements of the kinds left out
   // (but those of a kind the deck has no card for, said after it), by the
   // elements they lay on.

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/brickshape.h"
@@ -66,6 +67,7 @@ struct Centreless {
   hxint goneconds = 0;           // the nodal conditions on those
   hxint shapeleft[2] = {};       // the bricks and the shells of a shape the deck has no element for
   hxint beamsleft = 0;           // the beams its rule leaves out
+  std::string_view beamswhy = {};  // and why, as the rule's code says it
   hxint beams3left = 0;          // the 3-node beams of a deck that takes 2-node ones only
   hxint leftnodes = 0;           // the nodes of the other elements left out (but those above)
   hxint leftconds = 0;           // the nodal conditions on those
@@ -89,7 +91,10 @@ struct Leftelem {
   bool flat;  // every node of the mesh in z = 0 (within the zero tolerance): a deck may be two-dimensional
 };
 using Leftrule = bool (*)(const Leftelem& e);
-void attachleftrule(Outcode c, Leftrule f, std::initializer_list<Leftkind> kinds);
+// why: the words that say why the deck has no element for the beams its
+// rule leaves out (the beams it writes), said after the warning that counts
+// them.
+void attachleftrule(Outcode c, Leftrule f, std::initializer_list<Leftkind> kinds, std::string_view why = {});
 
 // The rule a code attaches, asked of single shells of collapsed corners
 // after the writer (the deck check): whether the deck left the shell of

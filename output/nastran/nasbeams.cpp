@@ -39,6 +39,7 @@ struct Writer {
   Nasfields f{};
   Warnlimit warn;
   Badvalues bad;
+  hxint split = 0;  // the 3-node beams written as two 2-node elements
 
   // The orientation from field k on (a node, the vector from end GA's
   // coordinates to the point, or a vector normal to the card's axis from ga
@@ -203,6 +204,7 @@ struct Writer {
                        warnnode(gb, gb + idoffsets.nodes, 8));
     const hxint t = sect > 0 ? nassecttype(mesh, sect) : 0;
     const hxint halves = t == nastype::beam3 ? 1 : 2;
+    if (sect > 0 && t >= nastype::beam && t <= nastype::tube) ++split;
     for (hxint h = 0; h < halves; ++h) {
       const hxint eid = idoffsets.bricks + ++d.elements;
       if (sect <= 0) {
@@ -292,6 +294,13 @@ void nastelem1d(Nasdeck& d, const Nas1dlists& l) {
   if (file == 3)
     for (hxint r = 1; r <= w.mesh.counts.nbeam3 && deckstate.failed == 0; ++r) w.beam3(r);
   w.warn.close(" There were " + msgi(w.warn.count(), 8) + " warnings writing 1D elements");
+  // A 3-node beam of any other section's type than 32 has no 3-node card:
+  // its halves are written apart, meeting at its middle node.
+  if (w.split > 0)
+    putmsgtext(" warning - " + std::to_string(w.split) + (w.split == 1 ? " beam of 3 nodes is" : " beams of 3 nodes are") +
+               " written as " + std::to_string(2 * w.split) +
+               " elements of 2 nodes, each beam's halves from its ends to its middle node: the NASTRAN deck's one"
+               " beam card of 3 nodes is the CBEAM3 of a section of type 32");
   // The 3-node beams beside 2-node ones have no cards of their own.
   if (file == 2 && w.mesh.counts.nbeam3 > 0)
     putmsgtext(" warning - " + std::to_string(w.mesh.counts.nbeam3) +
