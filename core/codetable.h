@@ -79,6 +79,8 @@ enum class Cap : int {
   shellsbutsolids, // the deck holds its 8-node bricks, or its 4-node shells where the mesh has
                    // no 8-node brick: the shells of a mesh of both are left out
   spotwelds,       // the deck writes the generated spot welds ("spwf"; the others leave them out)
+  spwcards,        // the deck writes the spot welds of "spw" (the others leave them out: the nodes
+                   // only they hold are not in their decks)
   beams3,          // the deck writes 3-node beams (the others leave them out)
   solidsonly,      // the deck holds 8-node bricks alone: no shell, beam or point element of
                    // the mesh, nor a 20- or 27-node brick, is in it

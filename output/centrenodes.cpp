@@ -76,6 +76,7 @@ struct Deckforms {
   // The kinds the deck takes at all (the others left out whole), and the
   // rule of the shapes it has no element for.
   bool bricks8 = true, bricks20 = true, shells4 = true, shells8 = true, beams = true, beams3 = true, welds = true;
+  bool spws = true;  // the spot welds of "spw"
   Leftrule rule = nullptr;
   unsigned rulekinds = 0;  // the kinds it judges, a bit each
   bool flat = false;  // (Leftelem's)
@@ -110,7 +111,7 @@ struct Deckforms {
   bool kindsleft(const Mergedcounts& n) const {
     return (!bricks8 && n.nbrick8 > 0) || (!bricks20 && n.nbrick20 > 0) || (!shells4 && n.nshell4 > 0) ||
            (!shells8 && n.nshell8 > 0) || (!beams && n.nbeam2 + n.nbeam3 > 0) || (!beams3 && n.nbeam3 > 0) ||
-           (!welds && !mesh.spotwelds.empty());
+           (!welds && !mesh.spotwelds.empty()) || (!spws && mesh.nwelds() > 0);
   }
 
   // Whether the forms ask the true shape of a brick of collapsed corners.
@@ -275,13 +276,14 @@ void markheld(Marks& m, const Deckforms& deck, hxint& beamsleft, hxint& beams3le
       m.mark(listword(mesh.springelems, Mergedmesh::springelemwords, e, w), held);
   for (hxint s = 1; s <= listrecords(mesh.spotwelds, Mergedmesh::spotweldwords); ++s)
     m.mark(std::lround(listreal(mesh.spotwelds, Mergedmesh::spotweldwords, s, 1)), deck.welds ? held : other);
-  // The nodes of the rigid elements (the NASTRAN deck's RBE2 cards of
-  // "spw" and the ends of "rbe", given by index or the node nearest a
-  // point).
+  // The nodes of the rigid elements: of the spot welds of "spw" where the
+  // deck writes them (the NASTRAN deck's RBE2 cards, the keyword deck's
+  // *CONSTRAINED_SPOTWELD; elsewhere they go with the welds), and the ends
+  // of "rbe", given by index or the node nearest a point.
   std::vector<hxint> refs;
   for (hxint w = 1; w <= mesh.nwelds(); ++w) {
     (void)mesh.weldnodes(w, refs);
-    for (const hxint r : refs) m.mark(r, held);
+    for (const hxint r : refs) m.mark(r, deck.spws ? held : other);
   }
   for (hxint e = 1; 2 * e <= static_cast<hxint>(mesh.rigidelems.size()); ++e) {
     mesh.rigidends(e, refs);
@@ -497,6 +499,7 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
     deck.beams = !alone && !shellsalone && !caps.has(Cap::nobeams);
     deck.beams3 = caps.has(Cap::beams3);
     deck.welds = caps.has(Cap::spotwelds);
+    deck.spws = caps.has(Cap::spwcards);
     deck.rule = shapelefts[codenum(desc.code)];
     deck.rulekinds = shapeleftkinds[codenum(desc.code)];
   }
@@ -563,7 +566,8 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
   // marked at once.)
   const bool heldfirst = (n.nbeam2 + n.nbeam3 > 0 &&
                           (!deck.beams || deck.judges(Leftkind::beam2) || deck.judges(Leftkind::beam3))) ||
-                         (!deck.beams3 && n.nbeam3 > 0) || (!deck.welds && !mesh.spotwelds.empty());
+                         (!deck.beams3 && n.nbeam3 > 0) || (!deck.welds && !mesh.spotwelds.empty()) ||
+                         (!deck.spws && mesh.nwelds() > 0);
   if (heldfirst) markheld(m, deck, c.beamsleft, c.beams3left);
   bool any = false;
   for (const std::uint8_t a : m.at) any = any || leftout(a);

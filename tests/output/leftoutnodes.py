@@ -6,23 +6,29 @@ lie on them, and says how many.
   leftoutnodes.py HX CODETABLE
 
 Every code of the code table whose deck lists its nodes (none of the caps
-blockfiles, nonodelist, nodeck) and takes some kind of element in no form
-is written two models:
-- one of a code that takes 8-node bricks only (linearsolids): a part read
-  from a NASTRAN deck of 20-node bricks (four, from hx's own NASTRAN deck
-  of the block) on an 8-node block of eight, the two sharing the corners
-  of a face, and a pressure on the faces of a merge-phase face set across
-  both (their faces of x = 0);
-- one of a code that leaves out shells or beams whole (solidsonly,
+of block grids, of the parts' blocks, of no node list or of no deck) is
+written the models that its caps ask:
+- a code that takes 8-node bricks only (linearsolids): a part read from a
+  NASTRAN deck of 20-node bricks (four, from hx's own NASTRAN deck of the
+  block) on an 8-node block of eight, the two sharing the corners of a
+  face, and a pressure on the faces of a merge-phase face set across both
+  (their faces of x = 0);
+- a code that leaves out shells or beams whole (solidsonly,
   shellsbutsolids, nobeams): a brick, a plate of four 4-node shells and
-  four beams, each with nodes of its own.
+  four beams, each with nodes of its own;
+- every code: two 27-node bricks apart and a spot weld ("spw") between the
+  centres of their facing faces (a deck that takes 27-node bricks in their
+  20-node form, or has no card for the weld, holds neither node); a code
+  that takes no 27-node brick refuses the model and writes nothing.
 The deck is read by the tests' reader of its format (solidcheck.py): no
 node of it may be held by none of its elements, and its nodes with those
 its warnings say are left out must be the model's (the keyword deck's,
-which holds every element of both); of the first model, the pressure faces
+which holds every element of them); of the first model, the pressure faces
 the deck writes (by the reader of its conditions, ordersconds.py) with
 those its warnings name must be the model's. A code of no reader fails.
 """
+import contextlib
+import io
 import os
 import re
 import shutil
@@ -36,16 +42,9 @@ from codewords import codeargs, codecaps, finish  # noqa: E402
 import ordersconds  # noqa: E402
 import solidcheck  # noqa: E402
 
-# The reader of each code's deck and the file it reads.
-FORMATS = {"lsnike3d": ("lsnike3d", "deck"), "dyna3d": ("fixed", "deck"), "lsdyna fixed": ("fixed", "deck"),
-           "enike3d": ("enike3d", "deck"), "topaz3d": ("topaz3d", "deck"), "es3d": ("es3d", "deck"),
-           "otopaz3d": ("otopaz3d", "deck"), "topaz3d2": ("topaz3d2", "deck"), "sami": ("sami", "deck"),
-           "ale3d": ("ale3d", "deck"), "universa": ("universal", "deck"), "fluent": ("fluent", "deck"),
-           "gemini": ("gemini", "deck"), "starcd": ("starcd", "deck.vrt"), "fidap": ("fidap", "deck"),
-           "gila": ("gila", "deck"), "cf3d": ("cf3d", "deck"), "dynain": ("lsdyna", "deck"),
-           "kiva": ("kiva4", "kiva4grid"), "cfx5": ("cfx5", "deck"), "cfx5b": ("cfx5", "deck"),
-           "sap2000": ("sap2000", "sapmesh.igs")}
-NOLIST = {"blockfiles", "nonodelist", "nodeck"}
+# The codes of no node list: of block grids, of the parts' blocks, of the
+# elements' corners, of no deck.
+NOLIST = {"blockfiles", "nonodelist", "nodeck", "taskblocks", "supblktasks", "wholepartnodes"}
 
 MIXED = ["lcd 1 0 0 1 1 ;", "readmesh nastran q20.bdf endpart",
          "block 1 3;1 3;1 3;0 1;0 1;0.5 1.5;", "mate 2", "endpart",
@@ -53,6 +52,16 @@ MIXED = ["lcd 1 0 0 1 1 ;", "readmesh nastran q20.bdf endpart",
 OTHERS = ["block 1 2;1 2;1 2;0 1;0 1;0 1;", "mate 1", "endpart",
           "block 1 3;1 3;1;3 5;0 2;0;", "mate 2", "endpart",
           "merge", "stp 0.0001", "bm n1 1 n2 5 nbms 4 mate 3 ;"]
+# Two 27-node bricks apart, a spot weld ("spw") between the centres of
+# their facing faces (nodes 23 and 32).
+WELDS = ["triquadr", "spwd 1 sn 111.25 ep 0.2 ;",
+         "block 1 2;1 2;1 2;0 1;0 1;0 1;", "mate 1", "endpart",
+         "block 1 2;1 2;1 2;2 3;0 1;0 1;", "mate 1", "endpart",
+         "merge", "spw 1 node 23 node 32 spwd 1 ;"]
+# The models, and the codes each is written by: those of these caps (None:
+# every code).
+MODELS = {"mixed": (MIXED, {"linearsolids"}), "others": (OTHERS, {"solidsonly", "shellsbutsolids", "nobeams"}),
+          "welds": (WELDS, None)}
 
 
 def run(hx, d, lines):
@@ -66,9 +75,9 @@ def named(said, what):
     """The counts of what the warnings name: the nodes left out, the
     pressure faces."""
     pattern = {"nodes": r"warning - (\d+) nodes? that[^\n]* (?:is|are) left out|"
-                        r"their (\d+) nodes? that no other element holds",
+                        r"their (\d+) nodes? that no other element holds|(\d+) centre nodes? (?:is|are) left out",
                "pres": r"(\d+) pressure faces?"}[what]
-    return sum(int(a or b) for a, b in re.findall(pattern, said)) if what == "nodes" else \
+    return sum(int(next(v for v in m if v)) for m in re.findall(pattern, said)) if what == "nodes" else \
         sum(int(v) for line in said.split("\n") if "warning" in line for v in re.findall(pattern, line))
 
 
@@ -82,7 +91,7 @@ def main():
             "nastran\nquadrati\nblock 1 3;1 3;1 2;0 1;0 1;0 0.5;\nmate 1\nendpart\nmerge\nmof q20.bdf\nwrite\nend\n")
         subprocess.run([hx, "-nogui", "i=q20.hx"], cwd=work, capture_output=True, timeout=120)
         models = {}
-        for name, lines in (("mixed", MIXED), ("others", OTHERS)):
+        for name, (lines, _) in MODELS.items():
             d = os.path.join(work, "ref-" + name)
             os.makedirs(d)
             shutil.copy(os.path.join(work, "q20.bdf"), d)
@@ -95,24 +104,28 @@ def main():
         for word, caps in codecaps(sys.argv[2]):
             if caps & NOLIST:
                 continue
-            for name, lines in (("mixed", MIXED), ("others", OTHERS)):
-                if not caps & ({"linearsolids"} if name == "mixed" else {"solidsonly", "shellsbutsolids", "nobeams"}):
+            for name, (lines, among) in MODELS.items():
+                if among is not None and not caps & among:
                     continue
-                if word not in FORMATS:
-                    problems.append("%s leaves elements out, and the test has no reader of its deck" % word)
+                if word not in solidcheck.DECKS:
+                    problems.append("%s writes a node list, and the test has no reader of its deck" % word)
                     continue
                 d = os.path.join(work, "%s-%s" % (word.replace(" ", "_").replace("/", "_"), name))
                 os.makedirs(d)
                 shutil.copy(os.path.join(work, "q20.bdf"), d)
                 said = run(hx, d, [word] + lines)
-                fmt, file = FORMATS[word]
+                # (A code that takes no element of the model writes nothing.)
+                if re.search(r"^ +0 OUTPUT FILE\(S\) WRITTEN", said, re.M):
+                    continue
+                fmt, file = solidcheck.DECKS[word]
                 r = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "solidcheck.py"), fmt, os.path.join(d, file)],
                                    capture_output=True, text=True)
                 rows += 1
                 if r.returncode != 0:
                     problems.append("%s, the %s model: %s" % (word, name, r.stdout.strip().replace("\n", "; ")))
                     continue
-                nodes, _, _ = solidcheck.READERS[fmt](os.path.join(d, file))
+                with contextlib.redirect_stdout(io.StringIO()):
+                    nodes, _, _ = solidcheck.READERS[fmt](os.path.join(d, file))
                 want, pressures = models[name]
                 if len(nodes) + named(said, "nodes") != want:
                     problems.append("%s, the %s model: %d nodes written and %d named as left out, of %d" %

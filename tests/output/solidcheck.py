@@ -474,6 +474,21 @@ READERS = {"abaqus": readabaqus, "nastran": readnastran, "exodus": readexodus, "
                                        "topaz3d2")},
            **{k: readflow(k) for k in ("universal", "kiva4", "ale3d", "starcd", "sami", "gila")}}
 
+# The reader of the deck of each code of the code table that lists its
+# nodes, by its word, and the file it reads of a run that wrote "deck".
+DECKS = {"lsnike3d": ("lsnike3d", "deck"), "nike3d": ("nike3d", "deck"), "onike3d": ("onike3d", "deck"),
+         "enike3d": ("enike3d", "deck"), "dyna3d": ("fixed", "deck"), "lsdyna fixed": ("fixed", "deck"),
+         "lsdyna keyword": ("lsdyna", "deck"), "dynain": ("lsdyna", "deck"), "nastran": ("nastran", "deck"),
+         "ne/nastr": ("nastran", "deck"), "topaz3d": ("topaz3d", "deck"), "es3d": ("es3d", "deck"),
+         "otopaz3d": ("otopaz3d", "deck"), "topaz3d2": ("topaz3d2", "deck"), "exodusii": ("exodus", "deck"),
+         "sami": ("sami", "deck"), "ale3d": ("ale3d", "deck"), "universa": ("universal", "deck"),
+         "abaqus": ("abaqus", "deck"), "ansys": ("ansys", "deck"), "neutral": ("neutral", "deck"),
+         "marc": ("marc", "deck"), "fluent": ("fluent", "deck"), "gemini": ("gemini", "deck"),
+         "starcd": ("starcd", "deck.vrt"), "fidap": ("fidap", "deck"), "gila": ("gila", "deck"),
+         "cf3d": ("cf3d", "deck"), "kiva": ("kiva4", "kiva4grid"), "cfx5": ("cfx5", "deck"),
+         "cfx5b": ("cfx5", "deck"), "icfep": ("icfep", "deck"), "sap2000": ("sap2000", "sapmesh.igs"),
+         "mpacta": ("mpact", "deck.fe"), "mpact": ("mpact", "deck.fe"), "cosim": ("mpact", "deck.fe")}
+
 GAUSS = [(-0.7745966692414834, 5 / 9), (0.0, 8 / 9), (0.7745966692414834, 5 / 9)]
 
 
