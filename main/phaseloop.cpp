@@ -150,7 +150,8 @@ void opendeck(Outcode code) {
 namespace {
 
 // The halves of a face whose shared nodes their placing put a little
-// apart (masters that do not quite abut) and whose seam the merge in force
+// apart (masters that do not quite abut), or a move of the merge phase
+// (a master moved away from its half), and whose seam the merge in force
 // leaves torn: each said, true when there is one. Without a tolerance
 // nothing is joined, there or anywhere.
 bool tornfaces() {
@@ -167,8 +168,8 @@ bool tornfaces() {
 void writedeck() {
   // A deck of a torn face is not written: its layers meet at no node.
   if (tornfaces()) {
-    putmsgtext("   no deck is written: the masters of a face's halves must abut, or a tolerance above their gap"
-               " must join the halves and both masters");
+    putmsgtext("   no deck is written: the masters of a face's halves must abut where the merge joins them, or a"
+               " tolerance above their gap must join the halves and both masters");
     return;
   }
   jointpack();

@@ -10,6 +10,7 @@
 
 #include "core/elemgeom.h"
 #include "merge/mesh/flowview.h"
+#include "merge/mesh/seams.h"
 #include "core/matrec.h"
 #include "core/parchunks.h"
 #include "core/nodescratch.h"
@@ -196,6 +197,9 @@ void mrgload() {
     setpartint(p, Partint::display, 1);
 
   mrgloadnodes();
+  // The seams' nodes as the build left them, before a move of this merge
+  // phase.
+  seamsbuilt();
   mrgmoved();
   partboxes(n);
   for (hxint m = 1; m <= matnums.maxmatno && matintpos(m, Matint::display) <= walen(wa::matheader); ++m)

@@ -25,10 +25,12 @@ namespace {
 
 constexpr std::size_t unmoved = std::numeric_limits<std::size_t>::max();
 
-// A node of a seam or of a master face, where the merge found it.
+// A node of a seam or of a master face: where the build left it (as the
+// merge first met it), its merged number, and where the merge found it.
 struct Seamnode {
   double x[3] = {};
   hxint merged = 0;
+  double at[3] = {};
 };
 
 // The moved-node store by row: the place of a moved node in it. The merge
@@ -53,27 +55,35 @@ struct Movedrows {
   }
 };
 
-// The active nodes of rows, at the places the merge started from: a node
-// that it moved at its old place.
-std::vector<Seamnode> placed(const std::vector<hxint>& rows, const Movedrows& moved) {
+// The active nodes of rows, at the places the merge started from (a node
+// that it moved at its old place) and where the build left them (built,
+// three words a row from word from; the merge's places where there are
+// none).
+std::vector<Seamnode> placed(const std::vector<hxint>& rows, const Movedrows& moved, const std::vector<double>& built,
+                             std::size_t from) {
   const hxint n = mesh.nnode;
   const Tolstate& st = tolstate;
+  const bool given = built.size() >= from + 3 * rows.size();
   std::vector<Seamnode> out;
   out.reserve(rows.size());
-  for (const hxint row : rows) {
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const hxint row = rows[k];
     if (row < 1 || row > n) continue;
     Seamnode s;
     s.merged = waint(wa::work7, nodecolpos(n, Nodecol::merged, row));
     if (s.merged <= 0) continue;
     const std::size_t at = moved.find(row);
     if (at != unmoved) {
-      s.x[0] = st.oldx[at];
-      s.x[1] = st.oldy[at];
-      s.x[2] = st.oldz[at];
+      s.at[0] = st.oldx[at];
+      s.at[1] = st.oldy[at];
+      s.at[2] = st.oldz[at];
     } else {
-      for (int a = 0; a < 3; ++a) s.x[a] = wareal(wa::work7, nodecolpos(n, coordcol(a), row));
+      for (int a = 0; a < 3; ++a) s.at[a] = wareal(wa::work7, nodecolpos(n, coordcol(a), row));
     }
-    if (std::isfinite(s.x[0]) && std::isfinite(s.x[1]) && std::isfinite(s.x[2])) out.push_back(s);
+    for (int a = 0; a < 3; ++a) s.x[a] = given ? built[from + 3 * k + static_cast<std::size_t>(a)] : s.at[a];
+    bool finite = true;
+    for (int a = 0; a < 3; ++a) finite = finite && std::isfinite(s.x[a]) && std::isfinite(s.at[a]);
+    if (finite) out.push_back(s);
   }
   return out;
 }
@@ -113,15 +123,21 @@ struct Cells {
 double distance(const Seamnode& a, const Seamnode& b) {
   return std::hypot(a.x[0] - b.x[0], a.x[1] - b.x[1], a.x[2] - b.x[2]);
 }
+// Their distance where the merge found them.
+double distanceat(const Seamnode& a, const Seamnode& b) {
+  return std::hypot(a.at[0] - b.at[0], a.at[1] - b.at[1], a.at[2] - b.at[2]);
+}
 
 // The pairs of merged nodes of gap t that hold nodes lying within the gap
-// of each other (at one place too: a slave node on its master's that a
-// tolerance kept apart): two of the seam's, or one of the seam's and one of
-// a master face within the gap of the seam. The masters' other nodes are
-// theirs alone.
-hxint tornpairs(const Trbbgap& t, const Movedrows& moved) {
-  std::vector<Seamnode> v = placed(t.seam, moved);
-  const std::vector<Seamnode> masters = placed(t.masters, moved);
+// of each other as the build left them (at one place too: a slave node on
+// its master's that a tolerance kept apart, or that a move of the merge
+// phase put apart): two of the seam's, or one of the seam's and one of a
+// master face within the gap of the seam. The masters' other nodes are
+// theirs alone. far: the largest distance between two nodes of a pair left
+// apart, where the merge found them.
+hxint tornpairs(const Trbbgap& t, const Movedrows& moved, double& far) {
+  std::vector<Seamnode> v = placed(t.seam, moved, t.built, 0);
+  const std::vector<Seamnode> masters = placed(t.masters, moved, t.built, 3 * t.seam.size());
   double size = 0.0, lo[3], hi[3];
   for (int a = 0; a < 3; ++a) {
     lo[a] = std::numeric_limits<double>::infinity();
@@ -148,10 +164,13 @@ hxint tornpairs(const Trbbgap& t, const Movedrows& moved) {
   }
   for (std::size_t i = seam; i < v.size(); ++i) cells.at.emplace(cells.of(v[i].x), i);
   std::set<std::pair<hxint, hxint>> apart;
+  far = 0.0;
   for (std::size_t i = 0; i < v.size(); ++i)
     cells.near(v[i].x, [&](std::size_t j) {
-      if (j > i && v[i].merged != v[j].merged && distance(v[i], v[j]) <= reach)
+      if (j > i && v[i].merged != v[j].merged && distance(v[i], v[j]) <= reach) {
         apart.emplace(std::min(v[i].merged, v[j].merged), std::max(v[i].merged, v[j].merged));
+        far = std::max(far, distanceat(v[i], v[j]));
+      }
       return false;
     });
   return static_cast<hxint>(apart.size());
@@ -165,10 +184,29 @@ std::vector<Seamtear> seamtears() {
   if (tolstate.mode == 0 || gaps.empty()) return out;
   const Movedrows moved(tolstate);
   for (const Trbbgap& t : gaps) {
-    const hxint pairs = tornpairs(t, moved);
-    if (pairs > 0) out.push_back({t.part, t.a, t.b, t.gap, pairs});
+    double far = 0.0;
+    const hxint pairs = tornpairs(t, moved, far);
+    if (pairs > 0) out.push_back({t.part, t.a, t.b, std::max(t.gap, far), pairs});
   }
   return out;
+}
+
+void seamsbuilt() {
+  const std::vector<Trbbgap>& gaps = trbbgaps();
+  const hxint n = mesh.nnode;
+  if (gaps.empty() || n <= 0 || walen(wa::work7) < nodecols * n) return;
+  for (std::size_t k = 0; k < gaps.size(); ++k) {
+    const Trbbgap& t = gaps[k];
+    if (!t.built.empty()) continue;
+    std::vector<double> places;
+    places.reserve(3 * (t.seam.size() + t.masters.size()));
+    for (const std::vector<hxint>* rows : {&t.seam, &t.masters})
+      for (const hxint row : *rows)
+        for (int a = 0; a < 3; ++a)
+          places.push_back(row >= 1 && row <= n ? wareal(wa::work7, nodecolpos(n, coordcol(a), row))
+                                                : std::numeric_limits<double>::quiet_NaN());
+    trbbgapbuilt(k, std::move(places));
+  }
 }
 
 }  // namespace hx

@@ -126,7 +126,7 @@ double sharedgap(const Side& a, const Side& b, const hxint lo[3], const hxint hi
 
 // Whether the two sides would put a node they share in different places
 // further apart than a tenth of the shorter spacing of their nodes: torn
-// whatever the merge. A smaller gap, beyond the rounding of the placing,
+// whatever the merge. A smaller gap (0 within the rounding of the placing)
 // is kept for the merge to judge.
 bool torn(const Side& a, const Side& b, std::vector<Trbbgap>& small) {
   Trbbgap t;
@@ -135,13 +135,13 @@ bool torn(const Side& a, const Side& b, std::vector<Trbbgap>& small) {
   if (h == 0.0) return false;
   const double e = sharedgap(a, b, t.lo, t.hi);
   if (e > 0.1 * h) return true;
-  if (e > 1e-9 * h) {
-    t.a = a.id.n;
-    t.b = b.id.n;
-    t.gap = e;
-    t.h = h;
-    small.push_back(std::move(t));
-  }
+  // (Halves at one place too: the merge judges them where it joins them,
+  // after any move of its own.)
+  t.a = a.id.n;
+  t.b = b.id.n;
+  t.gap = e > 1e-9 * h ? e : 0.0;
+  t.h = h;
+  small.push_back(std::move(t));
   return false;
 }
 
@@ -250,6 +250,10 @@ std::vector<hxint> trbbclashes(const Nodegrid& g, const std::function<bool(hxint
 
 const std::vector<Trbbgap>& trbbgaps() { return gaps; }
 
+void trbbgapbuilt(std::size_t k, std::vector<double> places) {
+  if (k < gaps.size()) gaps[k].built = std::move(places);
+}
+
 void trbbgapnodes(const Nodegrid& g, hxint ntrans) {
   const hxint part = parmget(parm::nparts);
   const hxint n[3] = {g.ni, g.nj, g.nk};
@@ -264,6 +268,7 @@ void trbbgapnodes(const Nodegrid& g, hxint ntrans) {
       box[d + 3] = std::min(t.hi[d] + step, n[d]);
     }
     t.seam.clear();
+    t.built.clear();
     for (hxint k = box[2]; k <= box[5]; ++k)
       for (hxint j = box[1]; j <= box[4]; ++j)
         for (hxint i = box[0]; i <= box[3]; ++i) {

@@ -26,9 +26,10 @@ namespace hx {
 std::vector<hxint> trbbclashes(const Nodegrid& g, const std::function<bool(hxint record)>& placed);
 
 // Two sides of a part, both placed, that put the nodes they share a little
-// apart (the halves of a face tied to masters that do not quite abut): the
-// part, their interfaces, the largest distance between a shared node's two
-// places and the shorter spacing of the sides' nodes. Only the merge joins
+// apart (the halves of a face tied to masters that do not quite abut), or
+// at one place (masters that abut, which a move of the merge phase may put
+// apart): the part, their interfaces, the largest distance between a shared
+// node's two places and the shorter spacing of the sides' nodes. Only the merge joins
 // their layers: the nodes of the seam between the halves (the part's nodes
 // within a cell of the region the two share, the grid's and the
 // transitions') and those of both masters' faces must come out of it as one
@@ -42,8 +43,15 @@ struct Trbbgap {
   hxint lo[3] = {}, hi[3] = {};  // the region the two share (full indices)
   std::vector<hxint> seam;       // the part's nodes of the seam
   std::vector<hxint> masters;    // the nodes of the two master faces
+  // Where the merge first met them, as the build left them (x, y, z of each
+  // node of seam, then of masters), before a transformation of the merge
+  // phase moved any; empty until the merge has met them.
+  std::vector<double> built;
 };
 const std::vector<Trbbgap>& trbbgaps();
+// Gives gap k (from 0, of trbbgaps) the places of its nodes as the merge
+// first met them (Trbbgap::built).
+void trbbgapbuilt(std::size_t k, std::vector<double> places);
 // The nodes of the current part's gaps, from its grid g as the build left
 // it and its ntrans transition node records.
 void trbbgapnodes(const Nodegrid& g, hxint ntrans);
