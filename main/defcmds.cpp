@@ -45,8 +45,10 @@ void mns() {
   if (!word(" second node set name:", b)) return;
   if (wordis(b, ";")) return clear();
   hxint set = 0, st = 0;
-  nsetfind(std::string_view(a, 8), set, st);
-  nsetfind(std::string_view(b, 8), set, st);
+  for (const char* name : {a, b}) {
+    (void)nsetnamed(std::string_view(name, 8));
+    nsetfind(std::string_view(name, 8), set, st);
+  }
   std::memcpy(mnspairs.names[n - 1][0], a, 8);
   std::memcpy(mnspairs.names[n - 1][1], b, 8);
   mnspairs.highest = std::max(mnspairs.highest, n);

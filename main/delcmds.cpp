@@ -107,7 +107,7 @@ void dellds() {
 void delnset() {
   char name[8];
   if (readcaseword(" set name:", name) != Status::ok) return;
-  nsetdelete(std::string_view(name, 8));
+  if (nsetnamed(std::string_view(name, 8))) nsetdelete(std::string_view(name, 8));
 }
 
 constexpr Gcmd commands[] = {

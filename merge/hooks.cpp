@@ -36,8 +36,10 @@ namespace {
 
 // The pictures' views of the named sets: a name that no set has gives
 // nothing, and no set is made for it.
-void picfsetnodes(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes) {
-  if (fsetlookup(name8) != 0) fsetnodelist(name8, nodes, sizes);
+bool picfsetnodes(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes) {
+  if (fsetlookup(name8) == 0) return false;
+  fsetnodelist(name8, nodes, sizes);
+  return true;
 }
 
 }  // namespace

@@ -108,6 +108,8 @@ std::vector<Mpce> mpcerecords(const Mergedmesh& mesh) {
         const hxint packed[2] = {word(at + 6 + 3 * t), word(at + 7 + 3 * t)};
         term.setname = unpackname8(packed, 2);
         term.set = nsetlookup(term.setname);
+        // The set is the one of the name when the deck is written.
+        if (term.set == 0) (void)nsetnamed(term.setname);
         term.dof = word(at + 8 + 3 * t);
         e.terms.push_back(std::move(term));
       }

@@ -33,8 +33,8 @@ struct Face {
 void setfsetnodeshook(Fsetnodeshook hook) { fsetnodeshook = hook; }
 void fsetnodeshookmissing(Hooknames& m) { hookneed(m, "fsetnodeshook", fsetnodeshook); }
 
-void fsetfaces(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes) {
-  if (fsetnodeshook != nullptr) fsetnodeshook(name8, nodes, sizes);
+bool fsetfaces(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes) {
+  return fsetnodeshook != nullptr && fsetnodeshook(name8, nodes, sizes);
 }
 
 hxint fsetfacets(hxint& offset, Srfentry& e) {
@@ -42,7 +42,8 @@ hxint fsetfacets(hxint& offset, Srfentry& e) {
   char w[8];
   if (readword(" name of the face set:", w) != Status::ok) return 2;
   std::vector<hxint> words, sizes;
-  fsetfaces(std::string_view(w, 8), words, sizes);  // a name not known has no faces
+  if (!fsetfaces(std::string_view(w, 8), words, sizes))
+    return sdfail(1, " error - face set " + std::string(trimmed(w, 8)) + " does not exist");
   if (sizes.empty()) return sdfail(1, " error - face set " + std::string(w, 8) + " is empty");
   const hxint N = mesh.nnode;
   auto merged = [&](hxint n) { return waint(wa::work7, nodecolpos(N, Nodecol::merged, n)); };

@@ -23,13 +23,14 @@ namespace hx {
 // The call up to the merge phase: the nodes of every member face of the
 // face set of that name (none, and no set made, for a name no set has), kind by kind, and the
 // number of each face's nodes (4; 8; 9 when a quadratic face has its
-// centre node).
-using Fsetnodeshook = void (*)(std::string_view name8, std::vector<hxint>& nodes,
+// centre node); whether a set has the name.
+using Fsetnodeshook = bool (*)(std::string_view name8, std::vector<hxint>& nodes,
                                std::vector<hxint>& sizes);
 void setfsetnodeshook(Fsetnodeshook hook);
 void fsetnodeshookmissing(Hooknames& missing);
-// The faces of a named face set through the hook (none without one).
-void fsetfaces(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes);
+// The faces of a named face set through the hook (none without one);
+// whether a set has the name.
+bool fsetfaces(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes);
 
 // "faceset": the set named at " name of the face set:". Status 0; 1 an
 // empty set (" error - face set " name " is empty" and the input-error

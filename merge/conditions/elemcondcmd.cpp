@@ -114,18 +114,20 @@ void deformcmd() {
     return put(beam);
   }
   hxint set = 0;
+  const bool named = esetnamed(std::string_view(name, 8));
   esetfind(std::string_view(name, 8), set);
   const std::vector<hxint> beams = esetkindmembers(set, beamkind);
   for (const hxint e : beams) put(e);
-  if (beams.empty()) putmsgtext(" warning - no beams elements found in the set");
+  if (beams.empty() && named) putmsgtext(" warning - no beams elements found in the set");
 }
 
 void epbcmd() {
   char name[8];
   if (!readsetspec(name)) return;
   hxint set = 0;
+  const bool named = esetnamed(std::string_view(name, 8));
   esetfind(std::string_view(name, 8), set);
-  if (esetnonein(set, {beamkind, shellkind, brickkind}, "beam, shell or brick")) return;
+  if (!named || esetnonein(set, {beamkind, shellkind, brickkind}, "beam, shell or brick")) return;
   auto put = [](hxint e, hxint mat, hxint kind) {
     const hxint rec[10] = {e, mat, 0, 0, 0, 0, kind, 0, 0, 0};
     putrecord(rec);
@@ -154,8 +156,9 @@ void vhgcmd() {
   exprcheck(names, 3, code, st);
   if (st != 0) return;
   hxint set = 0;
+  const bool named = esetnamed(std::string_view(name, 8));
   esetfind(std::string_view(name, 8), set);
-  if (esetnonein(set, {shellkind, brickkind}, "shell or brick")) return;
+  if (!named || esetnonein(set, {shellkind, brickkind}, "shell or brick")) return;
   const Coords c;
   if (!c.ok()) return;
   const Realarr x = c.col(0), y = c.col(1), z = c.col(2);

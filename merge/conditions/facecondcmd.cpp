@@ -289,6 +289,8 @@ void facecondcmd(Wordview word) {
   char name[8];
   if (readcaseword(" face set name:", name) != Status::ok) return;
   hxint set = 0;
+  // A set of no faces is said once: as no set when the name is none's.
+  const bool named = fsetnamed(std::string_view(name, 8));
   fsetfind(std::string_view(name, 8), set);
   Facecond c;
   for (const Word& w : codes)
@@ -312,7 +314,7 @@ void facecondcmd(Wordview word) {
     meshadd(&Meshcounts::nsetloads);
     hxint total = 0;
     fsetcount(set, total);
-    if (total == 0) putmsgtext(nofaces);
+    if (total == 0 && named) putmsgtext(nofaces);
     return;
   }
   // The quadratic faces take records of "pr" and "si" only.
@@ -351,7 +353,7 @@ void facecondcmd(Wordview word) {
       ++regionfaces;
     }
   }
-  if (regionfaces == 0) putmsgtext(nofaces);
+  if (regionfaces == 0 && named) putmsgtext(nofaces);
   if (c.code == -38) {
     const hxint w = 12 * (c.at(6) - 1) + 12;
     wasetint(wa::flowlabels, w, waint(wa::flowlabels, w) + regionfaces);

@@ -142,6 +142,7 @@ void setsel(const Flowcond& c) {
   char name[8];
   if (readcaseword(" name of the face set:", name) != Status::ok) return;
   hxint set = 0;
+  (void)fsetnamed(std::string_view(name, 8));
   fsetfind(std::string_view(name, 8), set);
   const hxint first = fsetentrysize(brickkind) - 3;
   for (const hxint e : fsetentries(set, brickkind)) {

@@ -329,6 +329,7 @@ bool readnodesel(Wordview sel, Nodesel& s) {
     char name[8];
     if (readcaseword(" node set name:", name) != Status::ok) return false;
     hxint st = 0;
+    (void)nsetnamed(std::string_view(name, 8));
     nsetfind(std::string_view(name, 8), s.set, st);
     return true;
   }

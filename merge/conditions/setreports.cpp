@@ -28,11 +28,13 @@ void comment(bool (*desc)(const char*, char*), const char* name8) {
 }
 
 // " set name:" and the rest of the line into the comment table arr.
-void setcomment(hxint arr) {
+void setcomment(hxint arr, bool (*named)(std::string_view)) {
   char name[8];
   if (readcaseword(" set name:", name) != Status::ok) return;
   char text[80];
   restofline(text, 1, 80);
+  // Kept for a set of the name made later, and said.
+  (void)named(std::string_view(name, 8));
   setcommentput(arr, name, text);
 }
 
@@ -106,9 +108,9 @@ void esetreport() {
   if (!any) putmsgtext(" There Are No Element Sets");
 }
 
-void nsetcomment() { setcomment(wa::nodesets); }
-void fsetcomment() { setcomment(wa::facesetcmt); }
-void esetcomment() { setcomment(wa::elemsetcmt); }
+void nsetcomment() { setcomment(wa::nodesets, nsetnamed); }
+void fsetcomment() { setcomment(wa::facesetcmt, fsetnamed); }
+void esetcomment() { setcomment(wa::elemsetcmt, esetnamed); }
 
 void setdelete() {
   char type[8], name[8];
@@ -118,7 +120,10 @@ void setdelete() {
   if (readcaseword(" set name:", name) != Status::ok) return;
   const std::string_view n(name, 8);
   const hxint found = node ? nsetlookup(n) : face ? fsetlookup(n) : esetlookup(n);
-  if (found == 0) return inputerrtext(" error: set does not exist", 1);
+  if (found == 0)
+    return inputerrtext(" error: " + std::string(node ? "node" : face ? "face" : "element") + " set " +
+                            std::string(trimmed(name, 8)) + " does not exist",
+                        1);
   if (node) nsetremove(n);
   else if (face) fsetdelete(n);
   else esetdelete(n);

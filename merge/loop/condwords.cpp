@@ -32,8 +32,10 @@ void material() {
   if (m <= 0) return putmsgtext(" warning - illegal material number - no action taken");
   if (m > matnumbermax) return putmsgtext(matnumbertoolarge);
   hxint set = 0;
+  const bool named = esetnamed(std::string_view(name, 8));
   esetfind(std::string_view(name, 8), set);
-  if (esetnonein(set, {ekind::shell4, ekind::brick8, ekind::shell8, ekind::brick20, ekind::beam2, ekind::beam3}, "")) return;
+  if (!named || esetnonein(set, {ekind::shell4, ekind::brick8, ekind::shell8, ekind::brick20, ekind::beam2, ekind::beam3}, ""))
+    return;
   if (const hxint was = matnums.maxmatno; m > was) {
     // The new materials are zero, and shown.
     raisemaxmatno(m);
@@ -63,8 +65,12 @@ void faceword(Wordview word) {
   if (kind == 3 && wordis(w, "fset")) {
     if (readword(" type of selection:", w) != Status::ok) return;
   } else if (kind == 3 && fsetlookup(std::string_view(w, 8)) == 0) {
-    if (readword(" type of selection:", w) != Status::ok) return;
-    return inputerrtext(" error - illegal type of selection", 1);
+    char name[8];
+    if (readcaseword(" type of selection:", name) != Status::ok) return;
+    // Neither "fset" nor a set's name: said as both.
+    return inputerrtext(" error - illegal type of selection: face set " + std::string(trimmed(name, 8)) +
+                            " does not exist",
+                        1);
   }
   facecondcmd(word);
 }

@@ -679,6 +679,7 @@ void delemcmd() {
   if (eset) {
     char name[8];
     if (readcaseword(" element set name:", Wordspan(name)) != Status::ok) return;
+    (void)esetnamed(std::string_view(name, 8));
     esetfind(std::string_view(name, 8), set);
   } else if (std::none_of(std::begin(kinds), std::end(kinds), [&](const Kindinfo& k) { return wordis(w, k.word); })) {
     inputerrtext(" error - illegal deletion option", 1);

@@ -342,9 +342,14 @@ Spreadarray<char> lonenodes(const Pass<I>& s, const std::vector<double>& tm, con
 }
 
 // The members of a node set, looked up (and made, empty, when unknown) by name.
+// A name no set has is said, at the first merge that looks for it (the set
+// made then is found by the next): the tolerance joins nothing of it.
 std::vector<std::uint64_t> setmembers(const char* name8, hxint n) {
   std::vector<std::uint64_t> m(static_cast<std::size_t>((n + 63) / 64), 0);
   hxint set = 0, st = 0;
+  if (nsetlookup(std::string_view(name8, 8)) == 0)
+    putmsgtext(" warning - node set " + std::string(trimmed(name8, 8)) +
+               " does not exist: the bnstol tolerance of it joins no node");
   nsetfind(std::string_view(name8, 8), set, st);
   nsetrewind(set);
   hxint node = 0;

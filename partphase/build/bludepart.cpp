@@ -299,6 +299,7 @@ hxint wireframe(const Bludestate& s, hxint n0) {
 hxint fsetquads(std::string_view name, hxint n) {
   Bludestate& s = partphase::bludestate;
   s = Bludestate{};
+  const bool named = fsetlookup(name) != 0;  // before the look-up that makes it
   std::vector<std::array<hxint, 4>> quads;
   for (hxint kind = 1; kind <= 2; ++kind) {
     const hxint first = kind == 2 ? 5 : 4;  // the nodes follow the second key of kind 2
@@ -326,7 +327,8 @@ hxint fsetquads(std::string_view name, hxint n) {
     s = Bludestate{};
     char field[8];
     putfield(field, 8, name);
-    inputerrtext(" error - face set " + std::string(field, 8) + " cannot be extruded - 0 contents");
+    inputerrtext(!named ? " error - face set " + std::string(trimmed(name.data(), std::min<std::size_t>(name.size(), 8))) + " does not exist"
+                                       : " error - face set " + std::string(field, 8) + " cannot be extruded - 0 contents");
     return 1;
   }
   s.m = static_cast<hxint>(s.global.size());

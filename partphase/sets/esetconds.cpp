@@ -77,6 +77,7 @@ bool esetnonein(hxint set, std::initializer_list<hxint> kinds, std::string_view 
 
 void subdomcmd(std::string_view name8, hxint mode) {
   hxint set = 0;
+  (void)esetnamed(name8);
   esetfind(name8, set);
   if (mode == 1) cfxsd(set);
   else chz(set);

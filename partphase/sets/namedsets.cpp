@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <tuple>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "core/workspace.h"
 #include "geometry/facets/bitrevtab.h"
 #include "input/lexutil.h"
+#include "input/message.h"
 #include "part/bitfield.h"
 
 namespace hx {
@@ -2080,6 +2082,22 @@ hxint fsetlookup(std::string_view name) {
 hxint nsetlookup(std::string_view name) {
   return findorcreate(wa::nodeset118, nhdr, partphase::setcounts.nnsets, name, false);
 }
+
+namespace {
+
+bool named(hxint found, std::string_view kind, std::string_view name) {
+  if (found != 0) return true;
+  std::string n(name.substr(0, std::min<std::size_t>(name.size(), 8)));
+  while (!n.empty() && n.back() == ' ') n.pop_back();
+  putmsgtext(" warning - " + std::string(kind) + " set " + n + " does not exist");
+  return false;
+}
+
+}  // namespace
+
+bool nsetnamed(std::string_view name) { return named(nsetlookup(name), "node", name); }
+bool fsetnamed(std::string_view name) { return named(fsetlookup(name), "face", name); }
+bool esetnamed(std::string_view name) { return named(esetlookup(name), "element", name); }
 
 namespace {
 

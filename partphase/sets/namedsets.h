@@ -272,6 +272,12 @@ void nsetdelete(std::string_view name);
 hxint esetlookup(std::string_view name);
 hxint fsetlookup(std::string_view name);
 hxint nsetlookup(std::string_view name);
+// Whether a set of the kind has that name; when none has, the commands that
+// take it say so (" warning - face set top does not exist") and go on as
+// they did, the set made empty where their look-up makes one.
+bool esetnamed(std::string_view name);
+bool fsetnamed(std::string_view name);
+bool nsetnamed(std::string_view name);
 // The set of that name emptied and left with no name (both name words 0),
 // so that no look-up or listing finds it again; a name not found is passed
 // over.

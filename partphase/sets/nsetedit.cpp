@@ -34,6 +34,7 @@ std::size_t nearest(const std::vector<hxint>& run, const double p[3], const Rowc
 
 hxint setnumber(std::string_view name8) {
   hxint n = 0, status = 0;
+  (void)nsetnamed(name8);
   nsetfind(name8, n, status);
   return n;
 }

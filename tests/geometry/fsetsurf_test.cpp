@@ -1,6 +1,6 @@
 // Facet surfaces from face sets: two four-node faces sharing an edge, a
 // face with a collapsed edge turned into a triangle, an eight-node face cut
-// into four quadrilaterals round its centre, and an empty set refused. The
+// into four quadrilaterals round its centre, a missing and an empty set refused. The
 // tests fill the merged node table, and give the faces of their sets
 // through the hook that the merge phase's face sets register in a run.
 #include <gtest/gtest.h>
@@ -25,13 +25,17 @@ using namespace hx;
 // The test's face sets by name: the nodes of each face.
 std::map<std::string, std::vector<std::vector<hxint>>> testsets;
 
-void testfaces(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes) {
+// A name the test gave no set of has none.
+bool testfaces(std::string_view name8, std::vector<hxint>& nodes, std::vector<hxint>& sizes) {
   std::string name(name8);
   while (!name.empty() && name.back() == ' ') name.pop_back();
-  for (const auto& f : testsets[name]) {
+  const auto s = testsets.find(name);
+  if (s == testsets.end()) return false;
+  for (const auto& f : s->second) {
     nodes.insert(nodes.end(), f.begin(), f.end());
     sizes.push_back(static_cast<hxint>(f.size()));
   }
+  return true;
 }
 
 struct Fsetsurf : hxtest::Srfsession {
@@ -97,6 +101,10 @@ TEST_F(Fsetsurf, ACollapsedEdgeIsTurnedLastAndAnEightNodeFaceMakesFourQuads) {
   ASSERT_EQ(p.size(), 9u);
   EXPECT_NEAR(p[8].x, 0.5, 1e-15);  // 0.5 (sum of mid-sides) - 0.25 (sum of corners)
   EXPECT_NEAR(p[8].y, 0.5, 1e-15);
+  // A name no set has, and a set of no faces, each refused as what it is.
+  EXPECT_TRUE(has(file("sd 4 faceset none\n"), " error - face set none does not exist"));
+  EXPECT_EQ(srftype(4), 0);
+  testsets["none"] = {};
   EXPECT_TRUE(has(file("sd 4 faceset none\n"), " error - face set none     is empty"));
   EXPECT_EQ(srftype(4), 0);
 }

@@ -430,7 +430,7 @@ TEST(Setcmds, CommentsReportsAndDeletion) {
   one(s, "delset pile");
   EXPECT_TRUE(said(s, " error: illegal set deletion option"));
   one(s, "delset node bottom");
-  EXPECT_TRUE(said(s, " error: set does not exist"));
+  EXPECT_TRUE(said(s, " error: node set bottom does not exist"));
   one(s, "delset node top");
   EXPECT_EQ(nsetlookup("top     "), 0);
   hxint fs = 0;
@@ -438,6 +438,7 @@ TEST(Setcmds, CommentsReportsAndDeletion) {
   one(s, "delset face skin");
   EXPECT_EQ(fsetlookup("skin    "), 0);
   one(s, "delnset ghost");
+  EXPECT_TRUE(said(s, " warning - node set ghost does not exist"));
 }
 
 TEST(Delcmds, NumbersAndTheirChecks) {

@@ -58,8 +58,8 @@ TEST(Conderrors, FaceConditions) {
       {"fbc fset f nowall", " error - illegal FBC option"},
       {"dsload f 1 cr zz", " error - illegal DSLOAD option"},
       // A word that is neither "fset" nor a face set's name.
-      {"pr zz 1 1.0", " error - illegal type of selection"},
-      {"dsload zz 4 p 1.0", " error - illegal type of selection"},
+      {"pr zz 1 1.0", " error - illegal type of selection: face set zz does not exist"},
+      {"dsload zz 4 p 1.0", " error - illegal type of selection: face set zz does not exist"},
       {"si bogus", " error - illegal sliding interface type"},
   };
   refused(cases, std::size(cases));

@@ -73,7 +73,7 @@ TEST(Elemcondcmd, Deform) {
       // The numbers of a set's beams are not judged.
       {"eset mixed 7 0.25\n", {4, 9}, 7, ""},
       {"eset solid 7 0.25\n", {}, 7, " warning - no beams elements found in the set"},
-      {"eset nosuch 7 0.25\n", {}, 7, " warning - no beams elements found in the set"},
+      {"eset nosuch 7 0.25\n", {}, 7, " warning - element set nosuch does not exist"},
       {"eset mixed -2 0.25\n", {}, -2, " error - load curve/set id number must be non-negative"},
       {"bogus 3 7 0.25\n", {}, 7, " error - illegal option"},
       // The end of input before the deformation.

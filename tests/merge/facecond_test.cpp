@@ -128,8 +128,8 @@ TEST(Facecond, TablesAndSetRecords) {
 }
 
 // A set without a face of the kinds the condition takes is warned of: one
-// that does not exist (made empty), one of a quadratic face alone for a
-// condition of linear faces; "tract" still writes its record. The counts
+// that does not exist (made empty) as that, one of a quadratic face alone
+// for a condition of linear faces; "tract" still writes its record. The counts
 // of a face with near convection stay as they were.
 TEST(Facecond, SetWithoutItsFacesWarned) {
   struct Case {
@@ -150,8 +150,14 @@ TEST(Facecond, SetWithoutItsFacesWarned) {
     s.run(c.input, [&] { fcond(c.word); });
     EXPECT_EQ(scrstate.fc4.count, c.records) << c.word;
     EXPECT_EQ(scrstate.fc8.count, 0) << c.word;
-    const bool warned = s.out.find(" warning - no faces found in the set") != std::string::npos;
+    // The set "g" is none's: said as that alone.
+    const bool missing = c.input[0] == 'g';
+    const bool warned = s.out.find(missing ? " warning - face set g does not exist"
+                                           : " warning - no faces found in the set") != std::string::npos;
     EXPECT_EQ(warned, c.input[0] != 'f') << c.word << s.out;
+    if (missing) {
+      EXPECT_EQ(s.out.find("no faces found"), std::string::npos) << c.word << s.out;
+    }
     EXPECT_EQ(mesh.ncvtface, 0) << c.word;
   }
 }
