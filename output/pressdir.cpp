@@ -18,6 +18,10 @@ int pressuresign(const Mergedmesh& mesh, const hxint corners[4], hxint brick, bo
     mesh.bricks8(brick, 1, &b);
     for (int k = 0; k < 8; ++k) nodes[k] = b.nodes[k];
   }
+  return pressuresign(mesh, corners, nodes);
+}
+
+int pressuresign(const Mergedmesh& mesh, const hxint corners[4], const hxint nodes[8]) {
   const Mergednodes& nd = mesh.nodes;
   auto at = [&](hxint i, int a) { return nd.coord(i, a); };
   // The normal of the corners' order: the cross product of the diagonals
@@ -29,7 +33,7 @@ int pressuresign(const Mergedmesh& mesh, const hxint corners[4], hxint brick, bo
     v[a] = at(corners[3], a) - at(corners[1], a);
     double mid = 0.0, centre = 0.0;
     for (int q = 0; q < 4; ++q) mid += at(corners[q], a) / 4.0;
-    for (const hxint n : nodes) centre += at(n, a) / 8.0;
+    for (int k = 0; k < 8; ++k) centre += at(nodes[k], a) / 8.0;
     d[a] = mid - centre;
   }
   const double n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};

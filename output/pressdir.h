@@ -20,6 +20,8 @@ namespace hx {
 // into it; -1 where they run round the normal into it; 1 for a face of no
 // brick (a shell's, or one of no area).
 int pressuresign(const Mergedmesh& mesh, const hxint corners[4], hxint brick, bool quadratic);
+// The same of a brick whose eight corners (node indices) the writer read.
+int pressuresign(const Mergedmesh& mesh, const hxint corners[4], const hxint bricknodes[8]);
 // A pressure p times sign: a zero and the unset value as they are.
 inline double signedpressure(double p, int sign) { return sign < 0 && p != 0.0 && p != unsetreal ? -p : p; }
 

@@ -66,18 +66,20 @@ std::vector<Abqnodal> abqnodaltable(const Abqdeck& d) {
   return table;
 }
 
-bool abqsolidshape(const Abqdeck& d, bool quadratic, hxint b, hxint shape[20], hxint& count) {
+bool abqsolidshape(const Abqdeck& d, bool quadratic, hxint b, hxint shape[20], hxint& count, hxint* corners) {
   hxint stored[20] = {}, flipped = 0;
   if (quadratic) {
     if (b < 1 || b > d.mesh.counts.brick20recs) return false;
     hxint rec[29] = {};
     d.mesh.brick20(b, rec);
     for (int k = 0; k < 20; ++k) stored[k] = d.index(rec[Br20w::nodes + k]);
+    if (corners != nullptr) std::copy(rec + Br20w::nodes, rec + Br20w::nodes + 8, corners);
   } else {
     if (b < 1 || b > d.mesh.counts.brick8recs) return false;
     Brick8 r{};
     d.mesh.bricks8(b, 1, &r);
     for (int k = 0; k < 8; ++k) stored[k] = d.index(r.nodes[k]);
+    if (corners != nullptr) std::copy(r.nodes, r.nodes + 8, corners);
   }
   const int n = quadratic ? 20 : 8;
   count = abqnodeleft(stored, n) ? n == 20 ? 13 : 5 : brickdegen(Abqxyz(d), stored, quadratic ? 2 : 1, shape, flipped);
@@ -110,8 +112,8 @@ bool abqpressureof(const Abqdeck& d, const Abqpressface& f, Abqpressure& p, hxin
     element = d.elemnum(f.quadratic ? Abqkind::shell8 : Abqkind::shell4, -f.ref);
     return f.ref < 0;
   }
-  hxint shape[20] = {}, count = 0;
-  if (!abqsolidshape(d, f.quadratic, f.ref, shape, count)) return false;
+  hxint shape[20] = {}, count = 0, brick[8] = {};
+  if (!abqsolidshape(d, f.quadratic, f.ref, shape, count, brick)) return false;
   if (count == (f.quadratic ? 13 : 5)) return false;  // a pyramid is not written
   element = d.elemnum(f.quadratic ? Abqkind::brick20 : Abqkind::brick8, f.ref);
   hxint corners[4];
@@ -120,7 +122,7 @@ bool abqpressureof(const Abqdeck& d, const Abqpressface& f, Abqpressure& p, hxin
   if (placed < 0) p.label = f.face;  // an ill-conditioned brick's own face number
   // A positive Pn pushes into the brick: the model's direction by the
   // face's corners.
-  p.magnitude = signedpressure(p.magnitude, pressuresign(d.mesh, f.corners, f.ref, f.quadratic));
+  p.magnitude = signedpressure(p.magnitude, pressuresign(d.mesh, f.corners, brick));
   return placed != 0;
 }
 

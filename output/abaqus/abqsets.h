@@ -62,8 +62,9 @@ Abqpressface abqpressface(const hxint* rec, bool quadratic);
 bool abqpressureof(const Abqdeck& d, const Abqpressface& f, Abqpressure& p, hxint& element, bool& edge);
 // The true shape of brick record b, of the 20-node file when quadratic,
 // else of the 8-node one: brickdegen's count and distinct nodes (deck
-// indices); false for a record out of its file's range.
-bool abqsolidshape(const Abqdeck& d, bool quadratic, hxint b, hxint shape[20], hxint& count);
+// indices), and where corners is given its eight corners (node indices);
+// false for a record out of its file's range.
+bool abqsolidshape(const Abqdeck& d, bool quadratic, hxint b, hxint shape[20], hxint& count, hxint* corners = nullptr);
 // Whether brick record b (of the 20-node file when quadratic) is a
 // pyramid, which the deck leaves out: no set, surface or load names it.
 bool abqpyramid(const Abqdeck& d, bool quadratic, hxint b);

@@ -107,6 +107,9 @@ struct Presblock {
     if (std::find(f, f + 4, 0) != f + 4) return leftout("on a node the deck does not write");
     degenfacewarn(warn, degenerate, "pressure load on degenerate face with nodes");
     hxint number = 0, facenum = 1, n = 0;
+    // A solid's positive SFE pushes into it: the model's direction by the
+    // face's corners.
+    int sign = 1;
     if (ref > 0) {
       hxint brick[8];
       if (!eightnode) {
@@ -122,6 +125,7 @@ struct Presblock {
       }
       number = d.writtennum(eightnode ? Anskind::brick20 : Anskind::brick8, ref);
       if (number == 0) return leftout("on an element the deck does not write");
+      sign = pressuresign(d.mesh, corners, brick);
       for (hxint& c : brick) c = d.index(c);
       hxint shape = 0;
       const hxint found = ansfacenum(d, brick, f, n, shape);
@@ -152,9 +156,7 @@ struct Presblock {
       }
     }
     // Each distinct corner takes the pressure of the record's corner on
-    // its node, the later corner winning; a solid's positive SFE pushes
-    // into it: the model's direction by the face's corners.
-    const int sign = ref > 0 ? pressuresign(d.mesh, corners, ref, eightnode) : 1;
+    // its node, the later corner winning.
     double v[4] = {};
     for (int j = 0; j < n; ++j)
       for (int i = 0; i < 4; ++i)

@@ -118,16 +118,19 @@ struct Setmaker {
     d.mesh.face4(recs[static_cast<std::size_t>(s)], f);
     return exoshell4(d, f);
   }
-  Exoelem brick(hxint r, bool twenty) {
+  // (corners: the brick's eight corners as node indices, where given.)
+  Exoelem brick(hxint r, bool twenty, hxint* corners = nullptr) {
     if (twenty) {
       if (r < 1 || r > d.mesh.counts.brick20recs) return {};
       hxint rec[29];
       d.mesh.brick20(r, rec);
+      if (corners != nullptr) std::copy(rec + Br20w::nodes, rec + Br20w::nodes + 8, corners);
       return exobrick20(d, rec);
     }
     if (r < 1 || r > d.mesh.counts.brick8recs) return {};
     Brick8 b{};
     d.mesh.bricks8(r, 1, &b);
+    if (corners != nullptr) std::copy(b.nodes, b.nodes + 8, corners);
     return exobrick8(d, r, b);
   }
 };
@@ -277,7 +280,8 @@ Exosets exosetsof(const Exodeck& d) {
         side = static_cast<int>(f[Fc4w::face]);
         number = exonumber(d, el, c.quadratic ? d.at8s : d.at4, -ref);
       } else {
-        const Exoelem el = m.brick(ref, c.quadratic);
+        hxint brick[8] = {};
+        const Exoelem el = m.brick(ref, c.quadratic, brick);
         side = exoside(el, corners, sidenodes);
         number = exonumber(d, el, c.quadratic ? d.at20 : d.at8, ref);
         // The mean of the pressures at the corners the face keeps.
@@ -290,7 +294,7 @@ Exosets exosetsof(const Exodeck& d) {
           }
         // A positive factor pushes into the element: the model's direction
         // by the face's corners.
-        factor = signedpressure(sum / kept, pressuresign(mesh, f + Fc4w::nodes, ref, c.quadratic));
+        factor = signedpressure(sum / kept, pressuresign(mesh, f + Fc4w::nodes, brick));
       }
       if (side == 0 || number == 0) return;
       s.items.push_back(static_cast<int>(number));

@@ -94,16 +94,19 @@ struct Pgroup {
 
 // The output numbers of brick r's nodes and its true shape (brickdegen's
 // count) with its reduced nodes.
-hxint brickshape(const Mergedmesh& mesh, const Slotxyz& xyz, hxint r, bool twenty, hxint out[20]) {
+hxint brickshape(const Mergedmesh& mesh, const Slotxyz& xyz, hxint r, bool twenty, hxint out[20],
+                 hxint* corners = nullptr) {
   hxint nd[20] = {};
   if (!twenty) {
     Brick8 b{};
     mesh.bricks8(r, 1, &b);
     for (int k = 0; k < 8; ++k) nd[k] = mesh.nodes.merged(b.nodes[k]);
+    if (corners != nullptr) std::copy(b.nodes, b.nodes + 8, corners);
   } else {
     hxint rec[29] = {};
     mesh.brick20(r, rec);
     for (int k = 0; k < 20; ++k) nd[k] = mesh.nodes.merged(rec[Br20w::nodes + k]);
+    if (corners != nullptr) std::copy(rec + Br20w::nodes, rec + Br20w::nodes + 8, corners);
   }
   hxint flipped = 0;
   return brickdegen(xyz, nd, twenty ? 2 : 1, out, flipped);
@@ -193,8 +196,8 @@ void naspload4(const Nasdeck& d) {
       ++lost;
       return;
     }
-    hxint out[20] = {};
-    const hxint count = brickshape(mesh, xyz, ref, eightnode, out);
+    hxint out[20] = {}, brick[8] = {};
+    const hxint count = brickshape(mesh, xyz, ref, eightnode, out, brick);
     hxint f[4];
     for (int k = 0; k < 4; ++k) f[k] = mesh.nodes.merged(corners[k]);
     const hxint g34 = pload4g34(count, out, f);
@@ -204,7 +207,7 @@ void naspload4(const Nasdeck& d) {
     q = nasint(q, eid, 8);
     // A solid's positive PLOAD4 pushes into it: the model's direction by
     // the face's corners.
-    const int sign = pressuresign(mesh, corners, ref, eightnode);
+    const int sign = pressuresign(mesh, corners, brick);
     double pp[4];
     for (int k = 0; k < 4; ++k) pp[k] = signedpressure(p[k], sign);
     if (g34 == 0) pp[3] = unsetreal;

@@ -101,10 +101,10 @@ hxint patface(const hxint flags[8]) {
 
 // One pressure face on brick record e of the 8-node or the 20-node brick
 // file: its face number and node flags on the element's true shape (list,
-// count nodes), the flags those of the corners as the packet takes them;
-// false when it matches no face.
+// count nodes), the flags those of the corners as the packet takes them,
+// and the brick's corners (node indices); false when it matches no face.
 bool pressonbrick(const Neutdeck& d, hxint e, bool twenty, const hxint corners[4], const hxint storedface, hxint list[20],
-                  hxint& count, hxint flags[8], hxint& face) {
+                  hxint& count, hxint flags[8], hxint& face, hxint brick[8]) {
   const Mergedmesh& mesh = d.mesh;
   if (e > (twenty ? mesh.counts.brick20recs : mesh.counts.brick8recs)) return false;
   hxint nd[20] = {};
@@ -112,10 +112,12 @@ bool pressonbrick(const Neutdeck& d, hxint e, bool twenty, const hxint corners[4
     hxint rec[29];
     mesh.brick20(e, rec);
     for (int v = 0; v < 20; ++v) nd[v] = mesh.nodes.merged(rec[Br20w::nodes + v]);
+    std::copy(rec + Br20w::nodes, rec + Br20w::nodes + 8, brick);
   } else {
     Brick8 b{};
     mesh.bricks8(e, 1, &b);
     for (int v = 0; v < 8; ++v) nd[v] = mesh.nodes.merged(b.nodes[v]);
+    std::copy(b.nodes, b.nodes + 8, brick);
   }
   hxint flipped = 0, shape = 0, result = 0;
   elemshape(eshape::hexa, nd, twenty ? 20 : 8, d.xyz, flipped, shape, list, count, result);
@@ -201,10 +203,11 @@ void neupress(const Neutdeck& d) {
     if (ref <= 0) {
       std::copy(value, value + 4, written);
     } else {
-      if (!pressonbrick(d, ref, fc.quadratic, corners, f[Fc4w::face], list, count, flags, face)) return;
+      hxint brick[8] = {};
+      if (!pressonbrick(d, ref, fc.quadratic, corners, f[Fc4w::face], list, count, flags, face, brick)) return;
       // A solid's positive pressure pushes into it: the model's direction
       // by the face's corners.
-      const int sign = pressuresign(mesh, f + Fc4w::nodes, ref, fc.quadratic);
+      const int sign = pressuresign(mesh, f + Fc4w::nodes, brick);
       for (double& v : value) v = signedpressure(v, sign);
       nvalues = 0;
       for (hxint p = 0; p < 8; ++p) {
