@@ -17,6 +17,7 @@
 #include "geometry/iges/igesdir.h"
 #include "geometry/iges/igespage.h"
 #include "geometry/iges/igesparrec.h"
+#include "geometry/iges/igesplanes.h"
 #include "geometry/iges/igespostproc.h"
 #include "geometry/iges/igestokens.h"
 #include "input/cmdline.h"
@@ -599,6 +600,7 @@ Status igesfilecmd(std::string_view name, hxint first[igeskinds], hxint last[ige
   }
   hxint related[igeskinds];
   igesfilecommit(first, last, related);
+  igesplanesload(first[igesplane - 1], last[igesplane - 1]);
   summary(first, last, related, groups0, fe0);
   return Status::ok;
 }

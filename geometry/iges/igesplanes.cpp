@@ -1,7 +1,9 @@
 // IGES planes as plane surfaces: see igesplanes.h.
 #include "geometry/iges/igesplanes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/iges/igesdir.h"
+#include "geometry/iges/igessrffind.h"
 #include "geometry/iges/igestables.h"
 #include "geometry/iges/trimsurf.h"
 #include "geometry/surfaces/geomset.h"
@@ -72,6 +75,30 @@ bool blockread(Igesblock& blk) {
 }  // namespace
 
 void igesplanesreset() { geometry::igesplanes.clear(); }
+
+void igesplanesload(hxint first, hxint last) {
+  for (hxint e = std::max<hxint>(first, 1); e <= last && e <= igescount(igesplane); ++e) {
+    const hxint dir = igesentry(igesplane, e).dirptr;
+    const hxint off = dir >= 1 && dir <= igesdircount() ? igesrecof(dir) : -1;
+    if (off < 0 || igesparint(off, igespw::type) != 108) continue;
+    Igesplane p;
+    p.a = igesparreal(off, 14), p.b = igesparreal(off, 15), p.c = igesparreal(off, 16);
+    p.d = igesparreal(off, 17);
+    igesxfget(off, std::span<double, 3>(p.t, 3), std::span<double, 9>(p.m, 9), geomset().igesfx != 0);
+    p.dirword = igesdirget(dir, igesdw::level);
+    p.owned = igesdirget(dir, igesdw::referenced);
+    // A bounded plane (form 1) by its curve's entry in the curve table; one
+    // whose curve is not there is taken whole, as a failed trimming is.
+    const hxint bound = igesparint(off, 18);
+    p.bounded = igesdirget(dir, igesdw::form) == 1 && bound >= 1;
+    for (hxint c = 1; p.bounded && c <= igescount(igescurve); ++c)
+      if (igesentry(igescurve, c).dirptr == bound) {
+        p.loops.push_back(c);
+        break;
+      }
+    geometry::igesplanes[dir] = p;
+  }
+}
 
 hxint plnsurfdef(hxint e, hxint variant, const Igesblock& block, hxint copy, Srfdef& d, Srfentry& rec) {
   Igesblock blk = block;

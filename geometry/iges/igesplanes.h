@@ -7,8 +7,8 @@
 //
 // A bounded or trimmed plane becomes a trimmed plane surface (type 15,
 // geometry/iges/trimsurf), the whole plane when its trimming fails. The planes'
-// entity data are kept in their own table, which the IGES reader (igesfile)
-// does not fill: in a run it is empty; the tests put planes into it.
+// entity data are kept in their own table, which each IGES file read
+// (igesfile) fills with the planes it brings (igesplanesload).
 #pragma once
 
 #include <map>
@@ -37,6 +37,10 @@ namespace geometry {
 inline std::map<hxint, Igesplane> igesplanes;  // the mutable instance: geometry/ only
 }
 void igesplanesreset();
+// The entity data of plane entries first..last of the pointer table, from
+// their parameter records (the equation, the placement, the bounding curve
+// of a bounded plane), as "igesfile" brought them.
+void igesplanesload(hxint first, hxint last);
 
 // The placement block of the creators: words 1-3 an origin, 4-12 a matrix
 // by columns (the rest unused).
