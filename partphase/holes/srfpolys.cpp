@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -352,12 +353,16 @@ bool axialnet(Qmpsurflist& list, hxint m, hxint orient, hxint ni, hxint nj, doub
 // projected onto a cone folds where the region nears the apex or turns far
 // round the axis: its points beyond the apex, or round the back, land on
 // one another. The cells lie between two generators and so are flat. An
-// outline that winds round the axis holds the apex: the net then runs a
-// whole turn (its seam merged) from the apex, its pole, outwards. An
 // outline whose points fall on both nappes passes the apex, where the
 // nappes meet in a point, and bounds no region of one: refused, its point
-// named. Tangent, with nothing made, for an outline that turns once round
-// or more without holding the apex, or a cone that gives no frame.
+// named. One that winds round the axis, each side turning the short way
+// round as the cut lays its chord, holds the apex, where the cone has no
+// normal and no quad laid on it covers the tip: refused too (the quads cut
+// across the tip, well above it, and a side that was meant to run more
+// than half way round, the long way, its chord passing the far side of
+// the axis, stood across the cone). Tangent, with nothing made, for an
+// outline that turns once round or more without holding the apex, or a
+// cone that gives no frame.
 enum class Conenet { made, tangent, refused };
 
 Conenet coneof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>& outline, double target) {
@@ -398,21 +403,19 @@ Conenet coneof(Qmpsurflist& list, hxint m, hxint orient, const std::vector<Vec3>
   const double turn = 2.0 * std::numbers::pi;
   const Turns tr = turnsof(th);
   const double slo = *std::min_element(sl.begin(), sl.end()), shi = *std::max_element(sl.begin(), sl.end());
-  // ds: the margin along the generators.
-  double t0 = 0.0, t1 = 0.0, s0 = 0.0, s1 = 0.0, ds = 0.0;
   if (std::fabs(tr.total) > 0.5 * turn) {
-    t0 = th[0] - 0.5 * turn, t1 = t0 + turn;
-    ds = 0.25 * shi;
-    s0 = 0.0, s1 = shi + ds;
-  } else {
-    // An outline that turns farther than once round without holding the
-    // apex (a strip wound about the cone) lies on no one sheet of it.
-    if (tr.hi - tr.lo >= turn) return Conenet::tangent;
-    const double dt = turnmargin(tr.hi - tr.lo);
-    t0 = tr.lo - dt, t1 = tr.hi + dt;
-    ds = 0.25 * std::max(shi - slo, 1e-9 * shi);
-    s0 = std::max(slo - ds, 0.0), s1 = shi + ds;
+    putmsgtext(" error - boundary curve 1 of the quad mesher's region winds round the axis of cone surface " +
+               std::to_string(m) + ": the region holds its apex, where the cone has no normal");
+    return Conenet::refused;
   }
+  // An outline that turns farther than once round without holding the
+  // apex (a strip wound about the cone) lies on no one sheet of it.
+  if (tr.hi - tr.lo >= turn) return Conenet::tangent;
+  const double dt = turnmargin(tr.hi - tr.lo);
+  const double t0 = tr.lo - dt, t1 = tr.hi + dt;
+  // ds: the margin along the generators.
+  const double ds = 0.25 * std::max(shi - slo, 1e-9 * shi);
+  double s0 = std::max(slo - ds, 0.0), s1 = shi + ds;
   // The cut lays the outline's chords on the cone. A chord sags inside it,
   // and its foot, which keeps the chord's angle round the axis, slides
   // down the generators towards the apex, off the points' extent: a strip

@@ -30,7 +30,8 @@ namespace hx {
 // point cannot be put on the surface (zero: the outline is left as it is
 // there). Status 0; 1 when a member of a composite is not joined to the
 // others (each such member said), and nothing built. An outline on both
-// nappes of a cone member is said, and status 0 with nothing built.
+// nappes of a cone member, or one that winds round its axis (holding its
+// apex), is said, and status 0 with nothing built.
 [[nodiscard]] hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>& outline,
                                hxint& reversed, Qmpsurflist& psurfs, Vec3 fallback = {});
 

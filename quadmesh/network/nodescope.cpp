@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "quadmesh/network/gridtests.h"
 #include "quadmesh/network/netplane.h"
@@ -44,30 +45,68 @@ bool visible(const Qmnet& net, hxint a, hxint x) {
   return nextcrossing(net, p, q, -1) == -1;
 }
 
-// Whether the direction from a to x on s lies inside the corner a faces
-// between its first edges, toward pe (before it) and ne (after it), in
-// the tangent plane at a: the sector turning counter-clockwise about the
-// normal from ne to pe, as the circuits are walked with their inside on the
-// left, its sides kept a hundredth of its angle away. The wedge is laid in
+// The direction in which the path on s from A (a point of s) toward X
+// leaves A, in the tangent plane there (normal nrm): the path as the cut
+// lays the outline's chords, each split at the foot of its midpoint, the
+// piece from A halved until its midpoint lies within a ten-thousandth of
+// its length of the surface, so that the piece's direction is the path's
+// to some 0.02 degrees. The chord itself turns from the path's start by
+// half the angle the surface bends through under it: a target a quarter
+// turn round a cone near its apex, on the line of the corner's side, lies
+// more than three degrees inside the corner by its chord.
+Vec3 leaving(const Qmpsurf& s, Vec3 A, Vec3 nrm, Vec3 X) {
+  Vec3 x = X;
+  for (int k = 0; k < 40; ++k) {
+    const Vec3 m = 0.5 * (A + x);
+    Vec3 foot, n;
+    qmprojsrf(s, m, foot, n);
+    if (!(norm2(foot - m) > 1e-8 * norm2(x - A))) break;
+    x = foot;
+  }
+  const Vec3 d = x - A;
+  return d - dot(d, nrm) * nrm;
+}
+
+// The foot on s of p.
+Vec3 footof(const Qmpsurf& s, Vec3 p) {
+  Vec3 foot, n;
+  qmprojsrf(s, p, foot, n);
+  return foot;
+}
+
+// The corner a node faces between its first edges, toward pe (before it)
+// and ne (after it), on s: the sector turning counter-clockwise about the
+// normal from ne to pe in the tangent plane at the node, as the circuits
+// are walked with their inside on the left, each direction the one the
+// path on the surface leaves the node's foot by (leaving). The wedge is laid in
 // the disk, whose map bends the sides of the outline: the far end of a
 // side straight on the surface, or a node beyond it on its line (the next
 // corner of a comb's slot bottoms), comes to lie inside the wedge, where on
 // the surface it lies on the corner's side, and a fragment to it would run
 // along that side past its end, beside the boundary point there.
-bool insidecorner(const Qmnet& net, const Qmpsurf& s, hxint a, hxint pe, hxint ne, hxint x) {
-  const Vec3 A = pos(net.node(a)), nrm = qmnetproj(s, A);
-  const auto flat = [&](hxint m) {
-    const Vec3 d = pos(net.node(m)) - A;
-    return d - dot(d, nrm) * nrm;
-  };
-  const Vec3 en = flat(ne);
-  const auto turn = [&](Vec3 v) {
-    const double t = std::atan2(dot(nrm, cross(en, v)), dot(en, v));
+class Surfacecorner {
+ public:
+  Surfacecorner(const Qmnet& net, const Qmpsurf& s, hxint a, hxint pe, hxint ne)
+      : net_(net), s_(s), A_(footof(s, pos(net.node(a)))), nrm_(qmnetproj(s, A_)), en_(dir(ne)),
+        sector_(turn(dir(pe))) {}
+  // Whether the direction toward x lies inside the corner, a hundredth of
+  // its angle from its sides.
+  bool inside(hxint x) const {
+    const double t = turn(dir(x));
+    return t > 0.01 * sector_ && t < 0.99 * sector_;
+  }
+
+ private:
+  Vec3 dir(hxint m) const { return leaving(s_, A_, nrm_, pos(net_.node(m))); }
+  double turn(Vec3 v) const {
+    const double t = std::atan2(dot(nrm_, cross(en_, v)), dot(en_, v));
     return t < 0.0 ? t + 6.283185307179586 : t;
-  };
-  const double sector = turn(flat(pe)), tx = turn(flat(x));
-  return tx > 0.01 * sector && tx < 0.99 * sector;
-}
+  }
+  const Qmnet& net_;
+  const Qmpsurf& s_;
+  Vec3 A_, nrm_, en_;
+  double sector_;
+};
 
 // The nodes of every circuit of fragment f, in walk order.
 std::vector<hxint> fragmentnodes(Qmnet& net, hxint start) {
@@ -192,6 +231,11 @@ std::vector<hxint> scopewedge(Qmnet& net, const Qmpsurf& s, const std::vector<Ci
   // 1 a node of the circuit, 2 one taken: a node off the circuit is never a
   // target, wherever the straight line from a reaches it.
   std::vector<char> cand(net.nodes.size(), 0);
+  std::optional<Surfacecorner> corner;
+  const auto insidecorner = [&](hxint x) {
+    if (!corner) corner.emplace(net, s, a, pe >= 0 ? pe : p, ne >= 0 ? ne : n);
+    return corner->inside(x);
+  };
   for (const Circnode& c : circ)
     if (c.node >= 0) cand[at(c.node)] = 1;
   for (hxint i = 0; i < w; ++i)
@@ -216,8 +260,7 @@ std::vector<hxint> scopewedge(Qmnet& net, const Qmpsurf& s, const std::vector<Ci
         for (const hxint x : {g.segs[at(e)].a, g.segs[at(e)].b}) {
           if (x == a || cand[at(x)] != 1 || net.node(x).type == 1) continue;
           const double ax = uvangle(au, av, A.u, A.v, net.node(x).u, net.node(x).v);
-          if (ax >= -H && ax <= H && visible(net, a, x) &&
-              insidecorner(net, s, a, pe >= 0 ? pe : p, ne >= 0 ? ne : n, x)) {
+          if (ax >= -H && ax <= H && visible(net, a, x) && insidecorner(x)) {
             cand[at(x)] = 2;
             list.push_back(x);
           }

@@ -13,17 +13,23 @@ combs: a comb of four teeth, 1.2 wide and its body 0.3 high, its teeth
 0.15, 0.3 and 0.6 long, laid out on a plane (the twin of the others), round
 cylinders of radius 2, 200 and 2000 about the z axis and about an axis
 along none of the axes, on a cylinder of radius 0.001 (the comb a
-thousandth the size), on spheres of radius 5 and 20 (its slots' bottoms on
-a great circle, the teeth along the meridians), and on a cone of 30
-degrees 3 and 10 from its apex (wound on without stretching, its unrolled
-shape the twin's). The corners of the slots' bottoms all lie on one line
-of the surface, where a fragment of the quad mesher's network may run
+thousandth the size), on spheres of radius 1, 5 and 20 (its slots' bottoms
+on a great circle, the teeth along the meridians; on the sphere of radius
+1 the comb reaches 1.2 radians round it), and on a cone of 30 degrees 1,
+1.5, 3 and 10 from its apex (wound on without stretching, its unrolled
+shape the twin's; 1 from the apex its body's bottom reaches 156 to 257
+degrees round the axis). The corners of the slots' bottoms all lie on one
+line of the surface, where a fragment of the quad mesher's network may run
 from a corner past the next. Each region must mesh sound as the checker
 reads it, no quad below a thousandth of the median quad's area (a sliver
-of a node kept beside another), the area that of the outline unrolled on
-the plane, cylinders and cone, within 2 percent of the region's on the
-sphere (the flat quads under its arcs); or be refused with the cause its
-twin on the plane is refused with.
+of a node kept beside another), the area the region's on the surface
+(the outline unrolled on the plane, cylinders and cone, its polygon of
+great circles on the sphere) within 1e-6; or be refused with the cause
+its twin on the plane is refused with. A comb wound round a cone with a
+side that turns more than half way round the axis is no twin of the plane's:
+the side's chord turns the short way round, the other way, and the
+outline so laid winds round the axis and holds the apex, where the cone
+has no normal. It must be refused for that.
 
 Each run is bounded in processor time, with room for the sanitizer build
 (HX_SANITIZED=1) on a busy machine. Prints every member that fails and
@@ -95,7 +101,7 @@ def star(n, r):
 
 
 def stars():
-    return {"star of %d points, inner ratio %.2f" % (n, i / 100): (star(n, i / 100), None)
+    return {"star of %d points, inner ratio %.2f" % (n, i / 100): (star(n, i / 100), None, None)
             for n in range(8, 17) for i in range(40, 71)}
 
 
@@ -130,6 +136,12 @@ def onsphere(radius, base, uw):
             for u, w in uw]
 
 
+def conturn(dist, a, b):
+    """How far the side from a to b of the comb wound round the cone (as
+    oncone winds it) turns round the axis."""
+    return (math.atan2(b[0] + 0.6, b[1] + dist) - math.atan2(a[0] + 0.6, a[1] + dist)) / math.sin(math.radians(30.0))
+
+
 def oncone(dist, uw):
     half = math.radians(30.0)
     out = []
@@ -141,27 +153,21 @@ def oncone(dist, uw):
     return out
 
 
-def sphericalarea(radius, pts):
-    """The area of the sphere's polygon of great-circle sides through pts."""
-    p = [q / np.linalg.norm(q) for q in pts]
-    total = 0.0
-    for k in range(len(p)):
-        a, b, c = p[0], p[k], p[(k + 1) % len(p)]
-        total += 2.0 * math.atan2(np.dot(a, np.cross(b, c)), 1.0 + np.dot(a, b) + np.dot(b, c) + np.dot(c, a))
-    return abs(total) * radius * radius
-
-
 TILTED = (-0.917263648881407, 0.380275503235499, -0.118397382064621)
+
+
+# The refusal of a region that holds a cone's apex.
+APEX = "the region holds its apex, where the cone has no normal"
 
 
 def combs():
     rows = {}
     for teeth in (0.15, 0.3, 0.6):
         uw, orient, area = comb(teeth)
-        common = ["--areatol", "1e-6", "--outline", "16", "--withnormal", "--minarea", "1e-3"]
+        common = ["--areatol", "1e-6", "--outline", "16", "--withnormal", "--minarea", "1e-3", "--unrolled"]
         twin = "comb of teeth %g on the plane" % teeth
         rows[twin] = ((deck("sd 1 plan 0 0 0 0 0 1", [(u, w, 0.0) for u, w in uw], orient + (0.0,)),
-                       ["--area", repr(area), "--plane"] + common), None)
+                       ["--area", repr(area), "--plane"] + common[:-1]), None, None)
         cylinders = [(r, "z", (0.0, 0.0, 0.0), (0.0, 0.0, 1.0), 1.0) for r in (2.0, 200.0, 2000.0)]
         cylinders += [(r, "tilted", (0.0, 0.6, 0.0), TILTED, 1.0) for r in (2.0, 200.0, 2000.0)]
         cylinders += [(0.001, "tilted", (0.0, 0.1, 0.0), TILTED, 0.001)]
@@ -171,19 +177,19 @@ def combs():
             point = oncylinder(o, a, r, [(scale * orient[0], scale * orient[1])])[0]
             rows["comb of teeth %g round a cylinder of radius %g about the %s axis" % (teeth, r, name)] = (
                 (deck("sd 1 cy %r %r %r %r %r %r %r" % (tuple(o) + tuple(a) + (r,)), pts, point),
-                 ["--area", repr(scale * scale * area), "--cylinder", repr(r)] + [repr(x) for x in o + a] +
-                 ["--unrolled"] + common), twin)
-        for r in (5.0, 20.0):
+                 ["--area", repr(scale * scale * area), "--cylinder", repr(r)] + [repr(x) for x in o + a] + common),
+                twin, None)
+        for r in (1.0, 5.0, 20.0):
             pts = onsphere(r, TOP - teeth, uw)
-            sphere = ["--area", repr(sphericalarea(r, pts)), "--sphere", repr(r)] + common
-            sphere[sphere.index("1e-6")] = "0.02"
             rows["comb of teeth %g on a sphere of radius %g" % (teeth, r)] = (
-                (deck("sd 1 sphe 0 0 0 %r" % r, pts, onsphere(r, TOP - teeth, [orient])[0]), sphere), twin)
-        for dist in (3.0, 10.0):
+                (deck("sd 1 sphe 0 0 0 %r" % r, pts, onsphere(r, TOP - teeth, [orient])[0]),
+                 ["--area", repr(quadmeshcheck.sphericalarea(pts, radius=r)), "--sphere", repr(r)] + common), twin, None)
+        for dist in (1.0, 1.5, 3.0, 10.0):
             cone = ["0", "0", "1", "0", "0", "1", repr(math.tan(math.radians(30.0))), "30"]
             rows["comb of teeth %g on a cone %g from its apex" % (teeth, dist)] = (
                 (deck("sd 1 cone " + " ".join(cone), oncone(dist, uw), oncone(dist, [orient])[0]),
-                 ["--area", repr(area), "--cone"] + cone + ["--unrolled"] + common), twin)
+                 ["--area", repr(area), "--cone"] + cone + common), twin,
+                APEX if max(abs(conturn(dist, uw[k - 1], uw[k])) for k in range(len(uw))) > math.pi else None)
     return rows
 
 
@@ -194,10 +200,15 @@ def main():
         done = dict(zip(rows, pool.map(lambda r: run(hx, *r[0]), rows.values())))
     faults = []
     digits = re.compile(r"\d+")
-    for name, (_, twin) in rows.items():
+    for name, (_, twin, cause) in rows.items():
         refused, found = done[name]
         if found:
             faults.append("%s: %s" % (name, found))
+        elif cause and not (refused and cause in refused):
+            faults.append("%s: %s, not refused for its cause (%s)" % (name, "refused (%s)" % refused if refused
+                                                                        else "meshed", cause))
+        elif cause:
+            continue
         elif refused and twin is None:
             faults.append("%s: refused (%s)" % (name, refused))
         elif refused and not done[twin][0]:

@@ -930,7 +930,7 @@ TEST(Qmnetwork, ScopeWedgeIsTheCornerBetweenTheFirstEdges) {
   // Up faces the narrow corner between its first edges (37 degrees about
   // north): T alone. The chords would have opened the whole upper half and
   // let X in, off this circuit.
-  Qmpsurf flat = hxtest::gridsurf(4, 4);
+  Qmpsurf flat = hxtest::gridsurf(4, 4, false, 1.0, {-2.0, -2.0, 0.0});
   ASSERT_TRUE(psurfsetup(flat));
   const std::vector<Circnode> up = records({P, A, N, T});
   EXPECT_EQ(scopewedge(h.net, flat, up, A, P, N), (std::vector<hxint>{T}));
@@ -965,7 +965,7 @@ TEST(Qmnetwork, ScopeWedgeLeavesOutNodesAlongTheCornersSides) {
       h.link(loop[k], loop[(k + 1) % loop.size()], 0);
       gridaddseg(h.net, loop[k], loop[(k + 1) % loop.size()]);
     }
-    Qmpsurf flat = hxtest::gridsurf(4, 4);
+    Qmpsurf flat = hxtest::gridsurf(4, 4, false, 1.0, {-2.0, -2.0, 0.0});
     ASSERT_TRUE(psurfsetup(flat));
     const std::vector<hxint> found = scopewedge(h.net, flat, circ, A, P, N);
     EXPECT_EQ(std::count(found.begin(), found.end(), X), below > 0.0 ? 1 : 0) << below;

@@ -10,8 +10,10 @@ mesh as a region of a surface:
 - every quadrilateral's scaled Jacobian (at each corner, about the surface
   normal there) is positive, all elements turning one way (with
   --withnormal: the way of the normal, counterclockwise about it), and no
-  corner lies within half a degree of 180 (a quad that is a triangle with
-  a node on a side fails as a folded one does);
+  corner lies within half a degree of 180, about the normal or in the
+  element's own plane (a quad's the cross product of its diagonals, the
+  plane a shell is given: a quad that is a triangle with a node on a side
+  fails as a folded one does, as the quad mesher refuses it);
 - no edge is shared by more than two elements, and every edge shared by two
   runs opposite ways in them;
 - the boundary edges are exactly the loops of the region: nodes 1..N in
@@ -23,11 +25,14 @@ mesh as a region of a surface:
   one element, a crack between elements that do not share their nodes
   there, breaks them);
 - the elements' area is within T (default 1e-3) of A, relative; with
-  --unrolled on a cylinder or a cone, the area of the elements laid out
-  on the surface's development (their corners at their places there),
-  which on a surface that unrolls is the outline's own area unrolled
-  however coarse the quads, where the flat quads under its arcs lose or
-  gain with their size;
+  --unrolled, the area each element covers on the surface: on a cylinder
+  or a cone laid out on its development (its corners at their places
+  there, each side turning the short way round the axis as its chord
+  does: an element that winds round the axis, a side of it a chord
+  across more than half the turn, fails), on a sphere its polygon of
+  great-circle sides; the outline's own area (unrolled, or its polygon of
+  great circles on the sphere) however coarse the quads, where the flat
+  quads under its arcs lose or gain with their size;
 - every node lies on the surface (the plane z = 0, or the plane of the normal
   NX NY NZ given after --plane through the origin or through X Y Z given
   after it, the cylinder of radius R
@@ -112,24 +117,38 @@ def unrolled(args, c):
     """The corners c laid out on the development of the cylinder (its arc
     length round the axis from the first corner's side, the height along
     it) or of the cone (the distance from the apex and the angle turned
-    round the axis times the sine of the half-angle, in polar form)."""
+    round the axis times the sine of the half-angle, in polar form), each
+    side turning the short way round as its chord does; None when they
+    wind round the axis."""
     if args.cylinder is not None:
         o, a = args.cylframe
-        ref = across(args, c[0])
-        e1 = ref / np.linalg.norm(ref)
-        e2 = np.cross(a, e1)
-        return [np.array([args.cylinder * np.arctan2(np.dot(w, e2), np.dot(w, e1)), np.dot(q - o, a)])
-                for q in c for w in [across(args, q)]]
-    _, a, phi, apex = args.coneframe
-    ref = c[0] - apex - np.dot(c[0] - apex, a) * a
-    e1 = ref / np.linalg.norm(ref)
+        base = [across(args, q) for q in c]
+    else:
+        _, a, phi, apex = args.coneframe
+        base = [q - apex - np.dot(q - apex, a) * a for q in c]
+    e1 = base[0] / np.linalg.norm(base[0])
     e2 = np.cross(a, e1)
-    out = []
-    for q in c:
-        w = q - apex - np.dot(q - apex, a) * a
-        psi = np.arctan2(np.dot(w, e2), np.dot(w, e1)) * np.sin(phi)
-        out.append(np.linalg.norm(q - apex) * np.array([np.cos(psi), np.sin(psi)]))
-    return out
+    turned = [0.0]
+    for k in range(1, len(c) + 1):
+        w, v = base[k % len(c)], base[k - 1]
+        turned.append(turned[-1] + np.arctan2(np.dot(np.cross(v, w), a), np.dot(v, w)))
+    if abs(turned[-1]) > np.pi:
+        return None
+    if args.cylinder is not None:
+        return [np.array([args.cylinder * t, np.dot(q - o, a)]) for q, t in zip(c, turned)]
+    return [np.linalg.norm(q - apex) * np.array([np.cos(t * np.sin(phi)), np.sin(t * np.sin(phi))])
+            for q, t in zip(c, turned)]
+
+
+def sphericalarea(pts, centre=np.zeros(3), radius=1.0):
+    """The area of the sphere's polygon of great-circle sides through pts
+    (as seen from the centre), however far round it reaches."""
+    p = [(q - centre) / np.linalg.norm(q - centre) for q in pts]
+    total = 0.0
+    for k in range(1, len(p) - 1):
+        a, b, c = p[0], p[k], p[k + 1]
+        total += 2.0 * np.arctan2(np.dot(a, np.cross(b, c)), 1.0 + np.dot(a, b) + np.dot(b, c) + np.dot(c, a))
+    return abs(total) * radius * radius
 
 
 def looplengths(boundary, seen):
@@ -225,8 +244,8 @@ def check(argv):
             ap.error("--sphere takes its radius, or its radius and its centre")
         args.spherecentre = np.array(args.sphere[1:4] if len(args.sphere) == 4 else [0.0, 0.0, 0.0])
         args.sphere = args.sphere[0]
-    if args.unrolled and args.cylinder is None and args.cone is None:
-        ap.error("--unrolled takes a cylinder or a cone")
+    if args.unrolled and args.cylinder is None and args.cone is None and args.sphere is None:
+        ap.error("--unrolled takes a cylinder, a cone or a sphere")
     if args.cone is not None:
         o, a = np.array(args.cone[0:3]), np.array(args.cone[3:6])
         a = a / np.linalg.norm(a)
@@ -277,21 +296,29 @@ def check(argv):
         c = [p[v] for v in e]
         n = len(c)
         worst = 2.0
+        own = np.cross(c[2] - c[0], c[3] - c[1]) if n == 4 else np.cross(c[1] - c[0], c[2] - c[0])
+        own = own / np.linalg.norm(own) if np.linalg.norm(own) > 0.0 else own
         for k in range(n):
             a, b = c[(k + 1) % n] - c[k], c[k - 1] - c[k]
             la, lb = np.linalg.norm(a), np.linalg.norm(b)
             if la == 0.0 or lb == 0.0:
                 fail(f"element {e} has a repeated node")
             sine = np.dot(np.cross(a, b), normal(args, c[k])) / (la * lb)
-            if np.dot(a, b) < 0.0 and abs(sine) <= STRAIGHT:
+            inplane = np.dot(np.cross(a, b), own) / (la * lb)
+            if np.dot(a, b) < 0.0 and min(abs(sine), abs(inplane)) <= STRAIGHT:
+                sine = min(sine, inplane, key=abs)
                 angle = np.degrees(np.arctan2(abs(sine), np.dot(a, b) / (la * lb)))
                 fail(f"element {[v + 1 for v in e]} has a corner of {angle:.3f} degrees at node {e[k] + 1}")
             worst = min(worst, sine)
         signs[np.sign(worst)] += 1
         minjac = min(minjac, abs(worst))
         low += abs(worst) < 0.2
-        if args.unrolled:
+        if args.unrolled and args.sphere is not None:
+            areas.append(sphericalarea(c, args.spherecentre, args.sphere))
+        elif args.unrolled:
             u = unrolled(args, c)
+            if u is None:
+                fail(f"element {[v + 1 for v in e]} winds round the axis: a side of it is a chord across more than half the turn")
             areas.append(0.5 * abs(sum(u[k][0] * u[(k + 1) % n][1] - u[(k + 1) % n][0] * u[k][1] for k in range(n))))
         elif n == 4:
             areas.append(0.5 * np.linalg.norm(np.cross(c[2] - c[0], c[3] - c[1])))
