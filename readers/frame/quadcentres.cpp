@@ -52,6 +52,11 @@ bool rdquadkinds(hxint before, hxint n20, hxint n27) {
   return false;
 }
 
+void rdtriquadratic() {
+  setelemkind(3);
+  setpendingkind(3);
+}
+
 bool rdneedcentres(hxint n20, hxint n27) { return n20 > 0 && (n27 > 0 || elemorder.kind == 3); }
 
 void rdcentres(hxint first, hxint count, const Nodexyz& xyz, hxint next, std::vector<Nodeentry>& added) {

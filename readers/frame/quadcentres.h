@@ -22,6 +22,12 @@ namespace hx {
 // already and have no centre nodes to be given).
 [[nodiscard]] bool rdquadkinds(hxint before, hxint n20, hxint n27);
 
+// The model's quadratic bricks made those of 27 nodes, the 27-node mode,
+// for the part read and the parts after it (as "triquadr" makes them): a
+// file's 27-node bricks or 9-node shells, which the decks write as such in
+// that mode alone.
+void rdtriquadratic();
+
 // Whether the read's 20-node bricks (n20 of them, beside n27 of 27 nodes)
 // are to be given their centre nodes: the read's own 27-node bricks or the
 // 27-node mode make every quadratic brick of the model one of 27.

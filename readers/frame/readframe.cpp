@@ -130,6 +130,16 @@ void rdshellput(const hxint n[4], const double t[4], hxint m, double offset, dou
   meshadd(&Meshcounts::nface4rec);
 }
 
+void rdshell8put(const hxint* n, int count, const double t[4], hxint m) {
+  hxint rec[26] = {};
+  for (int j = 0; j < count; ++j) rec[Fc8w::nodes + j] = n[j];
+  rec[Fc8w::mat] = m;
+  for (int j = 0; j < 4; ++j) rec[Fc8w::thick + j] = std::bit_cast<hxint>(t[j]);
+  scrfc8put(rec);
+  meshadd(&Meshcounts::nface8rec);
+  meshadd(&Meshcounts::nquadface);
+}
+
 hxint rdmatbase(bool display) {
   if (matnums.maxmatno >= 2) return matnums.maxmatno;
   if (walen(wa::matheader) < 10) return 0;

@@ -9,10 +9,12 @@
 // back whatever the reader had added to the model.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/textfmt.h"
 #include "core/types.h"
@@ -59,6 +61,25 @@ void rdrange(std::string_view text, hxint first, hxint last, int width = 9);
 // (nothing for none), the mesh's count c then advanced by count.
 void rdadded(std::string_view text, hxint before, hxint count, hxint Meshcounts::*c);
 
+// A count by name of what a read passes over or makes (an entry name, a
+// keyword): the entries of the name, and a count of something of theirs.
+template <class Name>
+struct Rdcount {
+  Name name{};
+  hxint entries = 0, items = 0;
+};
+// One more entry of name, with items of its own: a name counts once, in
+// the order first met (the last met found first: entries of one name come
+// together); its count (until the next name is counted).
+template <class Name, class Key>
+Rdcount<Name>& rdcount(std::vector<Rdcount<Name>>& v, const Key& name, hxint items) {
+  auto it = std::find_if(v.rbegin(), v.rend(), [&](const Rdcount<Name>& c) { return c.name == name; });
+  Rdcount<Name>& c = it != v.rend() ? *it : v.emplace_back(Rdcount<Name>{Name(name), 0, 0});
+  ++c.entries;
+  c.items += items;
+  return c;
+}
+
 // The one warning at the end of a read that names what the file holds and
 // the read passed over (notread: "12 CQUAD9 entries", "3 CHEXA_ entries")
 // and what it made for what the file leaves out (made, each a phrase of
@@ -83,6 +104,12 @@ void rdsolidput(const hxint n[8], hxint m);
 // A shell record of nodes n, thicknesses t at its corners, material m,
 // offset and material angle (0: none), written and counted.
 void rdshellput(const hxint n[4], const double t[4], hxint m, double offset = 0.0, double beta = 0.0);
+
+// An 8-node face record of a shell: corners and mid-sides n[0..7] (with
+// count 9, its centre n[8] too), thicknesses t at its corners and material
+// m, written and counted with its face (the mesh's 8-node shells are
+// counted by the caller).
+void rdshell8put(const hxint* n, int count, const double t[4], hxint m);
 
 // The materials that stand before a reader's new ones: the highest
 // material number when it is 2 or more; otherwise 1 when material 1 is

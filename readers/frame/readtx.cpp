@@ -63,6 +63,7 @@ Readcheckpoint::Readcheckpoint()
       nodes_(nodemarknow()),
       maxmat_(matnums.maxmatno),
       elemkind_(elemorder.kind),
+      pendkind_(elemorder.pendkind),
       exclcount_(exclparts.count),
       feats_(featcounts),
       run_(rdrunstate),
@@ -110,6 +111,7 @@ void Readcheckpoint::rollback() {
   setmaxmatno(maxmat_);
   for (std::size_t t = 0; t < std::size(readtables); ++t) waputwords(readtables[t], tables_[t]);
   setelemkind(elemkind_);
+  setpendingkind(pendkind_);
   const auto now = static_cast<hxint>(matownerlist().size());
   for (hxint m = 1; m <= now; ++m)
     setmatowner(m, m <= static_cast<hxint>(owners_.size()) ? owners_[static_cast<std::size_t>(m - 1)] : Outcode::none);

@@ -54,7 +54,7 @@ class Readcheckpoint {
   Meshcounts mesh_;
   Scrmark records_;
   Nodemark nodes_;
-  hxint maxmat_ = 0, elemkind_ = 0, exclcount_ = 0;
+  hxint maxmat_ = 0, elemkind_ = 0, pendkind_ = 0, exclcount_ = 0;
   Featcounts feats_;
   std::vector<Outcode> owners_;  // the material slots' owners
   std::vector<std::vector<hxint>> tables_;  // the words of each of readtables

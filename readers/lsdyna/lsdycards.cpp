@@ -10,51 +10,136 @@
 
 namespace hx {
 
+Lsdypass::Lsdypass(Cardfile& f, std::string_view name, Rdlines& lines)
+    : files_(f, name, linelen, cardwidth), lines_(lines) {
+  lines_.clear();
+}
+
 Lsdypass::Next Lsdypass::next() {
   if (held_) {
     held_ = false;
     return keyword;
   }
   for (;;) {
-    const hxint st = file_.next(card_);
-    if (st == iostat_eof) return end;
-    if (st != 0) {
-      status_ = st;
-      putmsgtext(" error - cannot read card " + fmti(file_.line() + 1, 10) + " in LS-DYNA file");
-      inputerr(1);
-      return failed;
-    }
-    if (card_[0] == '$') continue;
-    if (card_[0] == '*') {
-      kw_.assign(card_, 1, lsdykwlen);
+    const hxint st = files_.next(card_);
+    if (st == iostat_eof && files_.reading() > 1) {
+      // The file that named the one read ends goes on with its next name.
+      files_.leave();
+      lines_.leave();
+      kw_.assign("INCLUDE");
       kw_.resize(lsdykwlen, ' ');
       return keyword;
     }
+    if (st == iostat_eof) return end;
+    if (st != 0) {
+      status_ = st;
+      // The card that does not read is the next of the file read now.
+      const Rdlines::File& f = lines_.file(lines_.now());
+      putmsgtext(" error - cannot read card " + fmti(lines_.local() + 1, 10) + " in LS-DYNA file" +
+                 (lines_.now() == 0 ? std::string() : " " + f.name));
+      inputerr(1);
+      return failed;
+    }
+    lines_.add();
+    length_ = files_.length();
+    if (card_[0] == '$') continue;
+    if (card_[0] == '*') {
+      // Keywords are read in capitals, whatever their case.
+      kw_.assign(card_, 1, lsdykwlen);
+      kw_.resize(lsdykwlen, ' ');
+      for (char& c : kw_)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      return keyword;
+    }
+    if (kwexact("INCLUDE")) {
+      // A blank card names nothing.
+      if (!cardblank(text()) && !include()) return failed;
+      continue;
+    }
     return data;
   }
+}
+
+bool Lsdypass::include() {
+  // The name: the card's text, trimmed; a name that ends in " +" goes on
+  // with the next card's.
+  const hxint at = lines_.lines();
+  std::string name;
+  std::string_view t = text();
+  for (;;) {
+    const std::size_t a = t.find_first_not_of(' ');
+    t = a == std::string_view::npos ? std::string_view() : t.substr(a);
+    const bool more = t.size() >= 2 && t.substr(t.size() - 2) == " +";
+    name.append(more ? t.substr(0, t.find_last_not_of(" +") + 1) : t);
+    if (!more || name.size() > rdincnamemax) break;
+    hxint st = files_.next(card_);
+    if (st != 0) break;
+    lines_.add();
+    length_ = files_.length();
+    t = text();
+  }
+  std::string why = rdincrefusal("*INCLUDE", name, files_.reading()), shown;
+  if (why.empty()) why = files_.enter("*INCLUDE", name, shown);
+  if (!why.empty()) {
+    status_ = 1;
+    putmsgtext(" error - " + why + ", at line " + lines_.text(at));
+    inputerr(1);
+    return false;
+  }
+  lines_.enter(std::move(shown));
+  // The included file's cards before its first keyword are those of none.
+  kw_.assign(lsdykwlen, ' ');
+  return true;
 }
 
 bool Lsdypass::kwexact(std::string_view text) const {
   return kwis(text) && cardblank(std::string_view(kw_).substr(text.size()));
 }
 
-int lsdysolidnodes(const Lsdypass& p) {
-  if (!p.kwis("ELEMENT_SOLID")) return -1;
-  if (p.kwexact("ELEMENT_SOLID") || p.kwis("ELEMENT_SOLID_ORTHO")) return 8;
-  if (p.kwexact("ELEMENT_SOLID_H20")) return 20;
-  if (p.kwexact("ELEMENT_SOLID_27")) return 27;
-  return 0;
+std::string lsdycardno(const Rdlines& lines, hxint l, int width) { return fmti(lines.place(l).line, width); }
+
+std::string lsdyfilewords(const Rdlines& lines, hxint l) {
+  const Rdplace p = lines.place(l);
+  return p.file == 0 ? std::string(" LS-DYNA file") : " LS-DYNA file " + std::string(p.name);
 }
 
-void lsdyillegal(hxint line) {
-  putmsgtext(" error - illegal format in card " + fmti(line, 10) + " LS-DYNA file");
+Lsdysolid lsdysolidform(const Lsdypass& p) {
+  if (!p.kwis("ELEMENT_SOLID")) return Lsdysolid::none;
+  if (p.kwexact("ELEMENT_SOLID") || p.kwis("ELEMENT_SOLID_ORTHO")) return Lsdysolid::plain;
+  if (p.kwexact("ELEMENT_SOLID_H20")) return Lsdysolid::h20;
+  if (p.kwexact("ELEMENT_SOLID_27")) return Lsdysolid::hx27;
+  if (p.kwexact("ELEMENT_SOLID_H27")) return Lsdysolid::h27;
+  if (p.kwexact("ELEMENT_SOLID_P15")) return Lsdysolid::p15;
+  if (p.kwexact("ELEMENT_SOLID_TET4TOTET10")) return Lsdysolid::tet10;
+  return Lsdysolid::unread;
+}
+
+int lsdysolidnodes(Lsdysolid form) {
+  switch (form) {
+    case Lsdysolid::h20: return 20;
+    case Lsdysolid::hx27:
+    case Lsdysolid::h27: return 27;
+    case Lsdysolid::p15: return 15;
+    case Lsdysolid::tet10: return 10;
+    default: return 8;
+  }
+}
+
+void lsdyillegal(const Rdlines& lines, hxint l) {
+  putmsgtext(" error - illegal format in card " + lsdycardno(lines, l, 10) + lsdyfilewords(lines, l));
   inputerr(1);
 }
 
 Lsdyvalues::Lsdyvalues(const Lsdypass& p, bool fixedonly)
-    : card_(p.card()), line_(p.line()), free_(!fixedonly && p.text().substr(0, cardwidth).find(',') != std::string_view::npos) {
+    : lines_(p.lines()), card_(p.card()), line_(p.line()),
+      free_(!fixedonly && p.text().substr(0, cardwidth).find(',') != std::string_view::npos) {
   // The tokens of a free card run to its last column, not the padding's.
-  if (free_) count_ = linetokens(p.text(), ",", tok_, 41);
+  if (free_) count_ = linetokens(p.text(), ",", tok_, 2 * most + 1);
+}
+
+Lsdyvalues::Lsdyvalues(const Lsdypass& p, std::string_view text, hxint line)
+    : lines_(p.lines()), card_(text), line_(line), free_(true) {
+  count_ = linetokens(text, ",", tok_, 2 * most + 1);
 }
 
 std::string_view Lsdyvalues::token(int j) const {
@@ -66,12 +151,11 @@ std::string_view Lsdyvalues::token(int j) const {
 
 bool Lsdyvalues::bad(bool integer) const {
   if (!free_) {
-    lsdyillegal(line_);
+    lsdyillegal(lines_, line_);
     return false;
   }
-  putmsgtext(std::string(integer ? " error - expecting integer in LS-DYNA file, line"
-                                 : " error - expecting real number in LS-DYNA file, line") +
-             fmti(line_, 8));
+  putmsgtext(std::string(integer ? " error - expecting integer in" : " error - expecting real number in") +
+             lsdyfilewords(lines_, line_) + ", line" + lsdycardno(lines_, line_, 8));
   inputerr(1);
   return false;
 }

@@ -1,7 +1,9 @@
 // The cards of an LS-DYNA keyword deck as the LS-DYNA reader takes them:
-// 80 columns, "$" a comment, "*" a keyword (columns 2-41, case kept), any
-// other a data card of the current keyword, read by fixed column fields or,
-// when it holds a comma, as free-format values separated by single commas.
+// 80 columns, "$" a comment, "*" a keyword (columns 2-41, in capitals
+// whatever the case it is written in), any other a data card of the
+// current keyword, read by fixed column fields or, when it holds a comma,
+// as free-format values separated by single commas. The files that
+// "*INCLUDE" names are read where they are named.
 #pragma once
 
 #include <string>
@@ -12,41 +14,66 @@
 #include "input/lexutil.h"
 #include "readers/frame/cardfile.h"
 #include "readers/frame/idmaps.h"
+#include "readers/frame/rdinclude.h"
 #include "readers/frame/rdties.h"
+#include "readers/frame/readframe.h"
 
 namespace hx {
 
 inline constexpr std::size_t lsdykwlen = 40;
 
-// A pass over the deck: the cards in order, comments passed over.
+// A pass over the deck: the cards in order, comments passed over, the
+// files "*INCLUDE" names read in its place (each data card of the keyword
+// a file's name, continued on the next card when it ends in " +"; when a
+// file ends the one that named it reads on, under the keyword again).
 class Lsdypass {
  public:
   enum Next { data, keyword, end, failed };
-  explicit Lsdypass(Cardfile& f) : file_(f) {}
+  // A pass over the deck named name, open on f from its first line, its
+  // lines counted in lines from none.
+  Lsdypass(Cardfile& f, std::string_view name, Rdlines& lines);
   // The next card that is not a comment: a data card, a keyword card (the
-  // current keyword becomes its columns 2-41), the end of the file, or a
-  // failed read (reported: " error - cannot read card ", its status kept).
+  // current keyword becomes its columns 2-41), the end of the deck, or a
+  // failed read (reported: " error - cannot read card ", its status kept;
+  // an include refused, status 1).
   Next next();
   // The keyword card just read is handed out again by the next next().
   void hold() { held_ = true; }
   const std::string& card() const { return card_; }
   // The card without the blanks that pad it.
-  std::string_view text() const { return std::string_view(card_).substr(0, file_.length()); }
+  std::string_view text() const { return std::string_view(card_).substr(0, length_); }
   std::string_view kw() const { return kw_; }
-  hxint line() const { return file_.line(); }
+  // The number of the card last read, counted through the deck's files in
+  // the order read.
+  hxint line() const { return lines_.lines(); }
   hxint status() const { return status_; }
   // True when the current keyword begins with text.
   bool kwis(std::string_view text) const { return kw_.substr(0, text.size()) == text; }
   // True when the current keyword is text and blanks after it.
   bool kwexact(std::string_view text) const;
+  const Rdlines& lines() const { return lines_; }
 
  private:
-  Cardfile& file_;
+  // The name on the data card of "*INCLUDE" just read: its file entered,
+  // or false after the message.
+  bool include();
+  Rdincludes files_;
+  Rdlines& lines_;
   std::string card_;
+  std::size_t length_ = 0;
   std::string kw_ = std::string(lsdykwlen, ' ');
   bool held_ = false;
   hxint status_ = 0;
 };
+
+// Line l of a deck's cards as a message names it: its number in its own
+// file ("5", "5 of kinc-nodes.k").
+inline std::string lsdyat(const Rdlines& lines, hxint l) { return lines.text(l); }
+// The words of the card messages: line l's number in its own file,
+// right-aligned in width, and then what names the file, " LS-DYNA file",
+// with the name of an included file after it.
+std::string lsdycardno(const Rdlines& lines, hxint l, int width);
+std::string lsdyfilewords(const Rdlines& lines, hxint l);
 
 // The values of the data card a pass just read: value j (from 1) is columns col..col+w-1
 // of a fixed-format card or the j-th value of a free-format one (0 when the
@@ -56,6 +83,9 @@ class Lsdypass {
 class Lsdyvalues {
  public:
   explicit Lsdyvalues(const Lsdypass& p, bool fixedonly = false);
+  // The free-format values of text (cards run on into one), of the card
+  // at line of pass p; text must outlive the values.
+  Lsdyvalues(const Lsdypass& p, std::string_view text, hxint line);
   bool free() const { return free_; }
   // The values of a free-format card (0 for a fixed one).
   hxint values() const { return free_ ? (count_ + 1) / 2 : 0; }
@@ -64,15 +94,19 @@ class Lsdyvalues {
   // A constraint value: a real rounded to the nearest integer (halves away
   // from zero) on a fixed card, an integer on a free one.
   [[nodiscard]] bool rounded(int j, std::size_t col, std::size_t w, hxint& v);
+  // The most values a card holds for the reader (a 27-node solid's id,
+  // part and nodes run on from one card to the next).
+  static constexpr int most = 32;
 
  private:
   std::string_view token(int j) const;
   bool bad(bool integer) const;
+  const Rdlines& lines_;
   std::string_view card_;
   hxint line_;
   bool free_;
   hxint count_ = 0;
-  Linetoken tok_[41];
+  Linetoken tok_[2 * most + 1];
 };
 
 // What one READ has made so far, in the counts of the mesh before it: the
@@ -83,36 +117,48 @@ class Lsdyvalues {
 struct Lsdymesh {
   hxint n0 = 0, b0 = 0, s0 = 0, e0 = 0, f0 = 0, r0 = 0;
   hxint q0 = 0;  // the 20- and 27-node bricks before
-  hxint nsolid = 0, ntshell = 0, nshell = 0, nbeam = 0, nquad = 0;
+  hxint t0 = 0;  // the 8-node shells before
+  hxint nsolid = 0, ntshell = 0, nshell = 0, nbeam = 0, nquad = 0, nshell8 = 0;
   Pairtable nodes;  // (file node id, position), sorted by id
   Rdties ties;      // the tied node sets, each one node
+  Rdlines lines;    // the lines of the deck's files, counted through them
   // The mesh node of the file's node at position pos.
   hxint node(hxint pos) const { return n0 + ties.kept(pos); }
   // (file element id, position among its kind: solids and thick shells
-  // one kind, the 20- and 27-node solids another), kept only for a deck
-  // with element sets.
+  // one kind, the 20- and 27-node solids another, the 4-node shells one
+  // and the 8-node ones another), kept only for a deck with element sets.
   bool elemids = false;
-  Pairtable bricks, shells, beams, quads;
+  Pairtable bricks, shells, beams, quads, shells8;
   Pairtable solidids;  // of both solid tables, for an id given twice among them
+  Pairtable shellids;  // of both shell tables
+  // What the read passes over (the keywords of none it takes, by name,
+  // with their cards) and what it reads in part, named in the warning at
+  // its end.
+  std::vector<Rdcount<std::string>> left, part;
 };
 
-// The nodes of an element of a solid keyword as the reader takes it: 8
-// for "*ELEMENT_SOLID" (its one- and two-card forms) and its ORTHO option,
-// 20 and 27 for "*ELEMENT_SOLID_H20" and "*ELEMENT_SOLID_27", the quadratic
-// bricks of hx's own decks; 0 for any other solid option, whose cards are
-// laid out in a way of their own (other node counts and orders), refused
-// by its name rather than read as another form; -1 for a keyword that is
-// no solid's.
-int lsdysolidnodes(const Lsdypass& p);
+// The solid keywords of the forms the reader takes: "*ELEMENT_SOLID" (its
+// one- and two-card forms, the ten-node tetrahedron of the two-card form,
+// gmsh's longer solids run on over cards) and its ORTHO option; hx's own
+// 20- and 27-node bricks ("*ELEMENT_SOLID_H20", which gmsh writes too,
+// "*ELEMENT_SOLID_27"); LS-DYNA's 27-node brick ("_H27"), 15-node wedge
+// ("_P15") and ten-node tetrahedron ("_TET4TOTET10"). Any other solid
+// option, whose cards are laid out in a way of their own, is refused by
+// its name rather than read as another form; none: no solid keyword.
+enum class Lsdysolid { none, unread, plain, h20, hx27, h27, p15, tet10 };
+Lsdysolid lsdysolidform(const Lsdypass& p);
+// The nodes of the element cards of a form (8 for the plain solid's).
+int lsdysolidnodes(Lsdysolid form);
 
 // The sets pass: the deck's node, element and segment sets made named
-// sets of the model. 0 when it read the deck to its end, 1 after the
+// sets of the model (a set keyword of an option it does not take counted
+// among what the read passes over, m.left). 0 when it read the deck to its end, 1 after the
 // message of a card that does not read or names no node or element, 2 after
 // a failed read (its status in the pass).
-int lsdysets(Lsdypass& p, const Lsdymesh& m);
+int lsdysets(Lsdypass& p, Lsdymesh& m);
 
-// " error - illegal format in card " with the line, " LS-DYNA file", and
-// the input-error report.
-void lsdyillegal(hxint line);
+// " error - illegal format in card " with line l's number, " LS-DYNA file",
+// and the input-error report.
+void lsdyillegal(const Rdlines& lines, hxint l);
 
 }  // namespace hx

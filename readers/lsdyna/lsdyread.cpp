@@ -1,10 +1,13 @@
 // The LS-DYNA keyword deck reader: see lsdyread.h.
 //
-// READ reads the deck in passes, each from its first line: the nodes (their
-// pairs of file id and position sorted afterwards), the elements when the
-// deck has element keywords, the sets when it has set keywords. A node is
-// numbered after the mesh's nodes in file order, an element reference goes
-// through the pairs; a reference that names no node fails the read.
+// READ reads the deck in passes, each from its first line (the files it
+// includes read where they are named): the nodes (their pairs of file id
+// and position sorted afterwards), the elements when the deck has element
+// keywords, the sets when it has set keywords. A node is numbered after
+// the mesh's nodes in file order, an element reference goes through the
+// pairs; a reference that names no node fails the read. What the read
+// passes over (the keywords of none it takes, the nodes of an element it
+// does not hold) is counted and named in one warning at its end.
 #include "readers/lsdyna/lsdyread.h"
 
 #include <algorithm>
@@ -12,6 +15,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -52,26 +56,64 @@ constexpr hxint kindsolid = 0, kindtshell = 1, kindbeam = 2, kindshell = 3;
 // How a pass ended.
 enum class Pass { done, illegal, failed, cut };
 
+// The deck's nodes in file order (those its tied sets keep), and after
+// them the nodes the read makes, by their mesh numbers.
+struct Deckxyz final : Nodexyz {
+  hxint n0 = 0;
+  std::vector<double> xyz;
+  void at(hxint node, double p[3]) const override {
+    const auto k = 3 * static_cast<std::size_t>(node - n0 - 1);
+    p[0] = xyz[k], p[1] = xyz[k + 1], p[2] = xyz[k + 2];
+  }
+  bool loaded = false;
+};
+
 struct Lsdyread {
   hxint part = 0;
   Lsdymesh m;  // what the sets pass needs
   hxint base = 0, added = 0;
   hxint matlo = 0, mathi = 0;
   bool anyelem = false, anyset = false;
+  // The deck holds solids whose nodes' places the element pass needs (the
+  // centres of LS-DYNA's 27-node bricks checked, a ten-node tetrahedron's
+  // mid-sides made).
+  bool needxyz = false;
   hxint n27 = 0;  // of the quadratic bricks, the 27-node ones
   hxint centres = 0;  // the centre nodes made for the others (rdcentres), after the deck's
   hxint kept = 0;     // the deck's nodes that stay nodes (its tied sets joined)
   hxint status = 0;  // of a failed read
+  int nine = -1;      // 9-node shells as such (1) or in their 8-node form (0); -1 none yet
   std::vector<Nodeentry> pending;  // nodes on their way to the node page
+  Deckxyz xyz;
+  // The mid-side nodes made at the middles of edges (after the deck's
+  // nodes, before the centres), by the edge's corner nodes.
+  std::vector<Nodeentry> made;
+  std::unordered_map<std::uint64_t, hxint> edgemids;
+  hxint madeof = 0;  // the elements they were made for
 };
 
 // A solid keyword whose cards are laid out in a way the reader does not
 // take, refused by its name: read as another form, its elements would get
 // the wrong nodes.
 void solidunread(const Lsdypass& p) {
-  putmsgtext(" error - *" + std::string(trimmed(p.kw().data(), lsdykwlen)) + " at line " + std::to_string(p.line()) +
-             " is not read: the LS-DYNA reader takes *ELEMENT_SOLID (and _ORTHO), _H20 and _27");
+  putmsgtext(" error - *" + std::string(trimmed(p.kw().data(), lsdykwlen)) + " at line " + p.lines().text(p.line()) +
+             " is not read: the LS-DYNA reader takes *ELEMENT_SOLID (and _ORTHO), _H20, _27, _H27, _P15 and"
+             " _TET4TOTET10");
   inputerr(1);
+}
+
+// Whether the reader takes the cards of the current keyword (a pass after
+// the node pass reads them); the others are counted among what the read
+// passes over. The sets pass counts the set keywords of options it does
+// not take; LS-DYNA's elbow beams, of three nodes, are no beams hx holds.
+bool takes(const Lsdypass& p) {
+  if (p.kwexact("NODE") || p.kwexact("INCLUDE") || p.kwis("KEYWORD") || p.kwexact("END")) return true;
+  if (p.kwis("ELEMENT_BEAM_ELBOW")) return false;
+  for (const std::string_view w : {"ELEMENT_SOLID", "ELEMENT_SHELL", "ELEMENT_BEAM", "ELEMENT_TSHELL", "SET_NODE",
+                                   "SET_SEGMENT", "SET_BEAM", "SET_SHELL", "SET_SOLID", "SET_TSHELL",
+                                   "CONSTRAINED_TIED_NODES_FAILURE"})
+    if (p.kwis(w)) return true;
+  return false;
 }
 
 void flushpending(Lsdyread& r) {
@@ -90,7 +132,7 @@ bool nodecard(const Lsdypass& p, hxint& id, Nodeentry& node) {
       !v.rounded(5, 57, 8, tc) || !v.rounded(6, 65, 8, rc))
     return false;
   if (!rdtcrc(tc, rc, code)) {
-    lsdyillegal(p.line());
+    lsdyillegal(p.lines(), p.line());
     return false;
   }
   node = {x, y, z, code};
@@ -120,7 +162,9 @@ bool tiecard(const Lsdypass& p, Rdties& ties, hxint card, bool title, bool tied)
 }
 
 Pass nodepass(Lsdyread& r) {
-  Lsdypass p(lsdyfile.file);
+  Lsdypass p(lsdyfile.file, lsdyfile.name, r.m.lines);
+  // The cards before the first keyword are those of none.
+  Rdcount<std::string>* left = &rdcount(r.m.left, std::string(), 0);
   bool innode = false;  // the current keyword is *NODE (found once a keyword)
   int tie = 0;          // 1 "*SET_NODE_LIST", 2 "*CONSTRAINED_TIED_NODES_FAILURE"
   bool title = false;
@@ -143,10 +187,17 @@ Pass nodepass(Lsdyread& r) {
       tie = p.kwis("SET_NODE_LIST") ? 1 : p.kwis("CONSTRAINED_TIED_NODES_FAILURE") ? 2 : 0;
       title = p.kw().find("_TITLE") != std::string_view::npos;
       cards = 0;
-      if (lsdysolidnodes(p) == 0) {
+      const Lsdysolid form = lsdysolidform(p);
+      if (form == Lsdysolid::unread) {
         solidunread(p);
         return Pass::illegal;
       }
+      r.needxyz = r.needxyz || form == Lsdysolid::h27 || form == Lsdysolid::tet10;
+      left = takes(p) ? nullptr : &rdcount(r.m.left, std::string(trimmed(p.kw().data(), lsdykwlen)), 0);
+      continue;
+    }
+    if (left != nullptr) {
+      ++left->items;
       continue;
     }
     if (tie != 0 && !tiecard(p, r.m.ties, ++cards, title, tie == 2)) return Pass::illegal;
@@ -166,7 +217,7 @@ Pass nodepass(Lsdyread& r) {
 // does not read.
 template <class F>
 bool eachnode(Lsdyread& r, F&& f) {
-  Lsdypass p(lsdyfile.file);
+  Lsdypass p(lsdyfile.file, lsdyfile.name, r.m.lines);
   bool innode = false;
   hxint k = 0;
   for (;;) {
@@ -215,29 +266,27 @@ bool jointies(Lsdyread& r, const Nodemark& mark) {
   return true;
 }
 
-// The deck's nodes in file order, as the node pass read them.
-struct Deckxyz final : Nodexyz {
-  hxint n0 = 0;
-  std::vector<double> xyz;
-  void at(hxint node, double p[3]) const override {
-    const auto k = 3 * static_cast<std::size_t>(node - n0 - 1);
-    p[0] = xyz[k], p[1] = xyz[k + 1], p[2] = xyz[k + 2];
-  }
-};
-
-// The read's 20-node solids in a model of 27-node bricks given their
-// centre nodes (their coordinates from the deck's nodes, read again: the
-// node pass keeps none), written after the deck's nodes.
-bool centrenodes(Lsdyread& r) {
-  Deckxyz d;
-  d.n0 = r.m.n0;
-  d.xyz.reserve(3 * static_cast<std::size_t>(r.kept));
+// The places of the deck's nodes that stay nodes, read again (the node
+// pass keeps none), once.
+bool loadxyz(Lsdyread& r) {
+  if (r.xyz.loaded) return true;
+  r.xyz.n0 = r.m.n0;
+  r.xyz.xyz.reserve(3 * static_cast<std::size_t>(r.kept));
   if (!eachnode(r, [&](hxint k, const Nodeentry& e) {
-        if (!r.m.ties.joins(k)) d.xyz.insert(d.xyz.end(), {e.x, e.y, e.z});
+        if (!r.m.ties.joins(k)) r.xyz.xyz.insert(r.xyz.xyz.end(), {e.x, e.y, e.z});
       }))
     return false;
+  r.xyz.loaded = true;
+  return true;
+}
+
+// The read's 20-node solids in a model of 27-node bricks given their
+// centre nodes, written after the deck's nodes and those the read made.
+bool centrenodes(Lsdyread& r) {
+  if (!loadxyz(r)) return false;
+  for (const Nodeentry& e : r.made) r.xyz.xyz.insert(r.xyz.xyz.end(), {e.x, e.y, e.z});
   std::vector<Nodeentry> added;
-  rdcentres(r.m.q0, r.m.nquad, d, r.m.n0 + r.kept + 1, added);
+  rdcentres(r.m.q0, r.m.nquad, r.xyz, r.m.n0 + r.kept + static_cast<hxint>(r.made.size()) + 1, added);
   r.pending = std::move(added);
   r.centres = static_cast<hxint>(r.pending.size());
   flushpending(r);
@@ -257,9 +306,43 @@ int follow(Lsdypass& p) {
   return -2;
 }
 
+// Whether a free-format card's text ends in a comma: gmsh runs the values
+// of its longer elements on from one card to the next so.
+bool runson(std::string_view text) {
+  const std::size_t k = text.find_last_not_of(' ');
+  return k != std::string_view::npos && text[k] == ',';
+}
+
+std::uint64_t edgekey(hxint a, hxint b) {
+  if (a > b) std::swap(a, b);
+  return (static_cast<std::uint64_t>(a) << 32) ^ static_cast<std::uint64_t>(b);
+}
+
+// The record of a 15-node wedge (corners 1-6, the mid-sides of the edges
+// 1-2, 2-3, 3-1, 1-4, 2-5, 3-6, 4-5, 5-6, 6-4) as a 20-node brick of its
+// triangles' third corners repeated, and of a ten-node tetrahedron
+// (corners 1-4, the mid-sides of the edges 1-2, 2-3, 3-1, 1-4, 2-4, 3-4)
+// as one of its base 1-2-3 and its apex 4.
+constexpr int wedge20[20] = {1, 2, 3, 3, 4, 5, 6, 6, 7, 8, 3, 9, 13, 14, 6, 15, 10, 11, 12, 12};
+constexpr int tet20[20] = {1, 2, 3, 3, 4, 4, 4, 4, 5, 6, 3, 7, 4, 4, 4, 4, 8, 9, 10, 10};
+// The positions in gmsh's 18-node wedge (its mid-sides edge by edge from
+// each corner in turn: 1-2, 1-3, 1-4, 2-3, 2-5, 3-6, 4-5, 4-6, 5-6, then
+// its three quadrilateral faces' centres) of the nodes of the 15-node one.
+constexpr int gmshwedge18[15] = {1, 2, 3, 4, 5, 6, 7, 10, 8, 9, 11, 12, 13, 15, 14};
+// The nodes 21-27 of LS-DYNA's 27-node brick, as gmsh writes it, are the
+// centres of its body and of its faces 1-2-3-4, 5-6-7-8, 1-2-6-5, 2-3-7-6,
+// 3-4-8-7 and 4-1-5-8; the record holds those of the faces 1-4-8-5,
+// 2-3-7-6, 1-2-6-5, 3-4-8-7, 1-2-3-4, 5-6-7-8 and of the body: the node of
+// each, by its position (from 21).
+constexpr int h27centres[7] = {27, 25, 24, 26, 22, 23, 21};
+// The corners (from 1) of each of LS-DYNA's 27 centres 21-27 (the body's:
+// all eight).
+constexpr int h27faces[7][8] = {{1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4}, {5, 6, 7, 8}, {1, 2, 6, 5},
+                                {2, 3, 7, 6},             {3, 4, 8, 7}, {4, 1, 5, 8}};
+
 class Elempass {
  public:
-  explicit Elempass(Lsdyread& r) : r_(r), p_(lsdyfile.file) {}
+  explicit Elempass(Lsdyread& r) : r_(r), p_(lsdyfile.file, lsdyfile.name, r.m.lines) {}
   Pass run();
 
  private:
@@ -270,8 +353,27 @@ class Elempass {
   // A card that follows the element's first: 1 read, else how the pass
   // ends or 0 for a keyword that took over.
   Pass after(int got) { return got == -1 ? Pass::cut : Pass::failed; }
+  std::string at(hxint line) const { return r_.m.lines.text(line); }
+  // The message of an element's nodes that cannot be read, and how the
+  // pass ends.
+  Pass refuse(hxint e, hxint line, const std::string& why);
   Pass solid(bool tshell);
-  Pass quadsolid(int count);
+  // gmsh's layout of a solid of more nodes than a card holds: the values
+  // run on from its first card (at line) over the cards after it.
+  Pass runon(hxint line);
+  Pass quadsolid();
+  // The nodes of an element of count nodes (a 20-, 27-, 15- or ten-node
+  // solid) after its id and part: the first card's values past them (a
+  // free-format card: gmsh's layout), then ten a card.
+  Pass quadnodes(Lsdyvalues& first, hxint e, hxint line, int count, hxint* n);
+  // The mid-side nodes of a ten-node tetrahedron of mesh nodes n[0..3]
+  // made at the middles of its edges, each edge's once.
+  void makemids(hxint* n);
+  // The centres of LS-DYNA's 27-node brick of mesh nodes n by where they
+  // lie: at[f] the one of n[20..26] nearer the middle of the corners of
+  // the body or face f of nodes 21-27 than of any other's (false when one
+  // is not, or two are one's); in order when each is its own position's.
+  bool placecentres(const hxint* n, int at[7], bool& inorder) const;
   // A 20- or 27-node brick record of nodes n (in the order of the record)
   // and part pid written and counted, of element id e at line.
   Pass quadput(const hxint* n, int count, hxint pid, hxint e, hxint line);
@@ -283,18 +385,19 @@ class Elempass {
   Lsdypass p_;
   enum class Kw { other, solid, shell, beam, tshell } kw_ = Kw::other;
   bool ortho_ = false, thick_ = false, thickoff_ = false, offonly_ = false, beamthick_ = false;
-  int solidnodes_ = 8;  // of the current solid keyword
+  Lsdysolid form_ = Lsdysolid::plain;  // of the current solid keyword
 };
 
 void Elempass::classify() {
   const Lsdypass& p = p_;
-  kw_ = p.kwis("ELEMENT_SOLID")    ? Kw::solid
-        : p.kwis("ELEMENT_SHELL")  ? Kw::shell
-        : p.kwis("ELEMENT_BEAM")   ? Kw::beam
-        : p.kwis("ELEMENT_TSHELL") ? Kw::tshell
-                                   : Kw::other;
+  kw_ = p.kwis("ELEMENT_SOLID")         ? Kw::solid
+        : p.kwis("ELEMENT_SHELL")       ? Kw::shell
+        : p.kwis("ELEMENT_BEAM_ELBOW")  ? Kw::other
+        : p.kwis("ELEMENT_BEAM")        ? Kw::beam
+        : p.kwis("ELEMENT_TSHELL")      ? Kw::tshell
+                                        : Kw::other;
   ortho_ = p.kwis("ELEMENT_SOLID_ORTHO");
-  solidnodes_ = lsdysolidnodes(p);
+  form_ = lsdysolidform(p);
   thick_ = p.kwis("ELEMENT_SHELL_THICKNESS") || p.kwis("ELEMENT_SHELL_BETA");
   thickoff_ = p.kwis("ELEMENT_SHELL_THICKNESS_OFFSET");
   offonly_ = !thick_ && p.kwis("ELEMENT_SHELL_OFFSET");
@@ -304,7 +407,7 @@ void Elempass::classify() {
 hxint Elempass::node(hxint id) {
   const hxint k = r_.m.nodes.find(id);
   if (k == 0) {
-    rdundefnode(id, p_.line());
+    rdundefnode(id, at(p_.line()));
     inputerr(1);
     return 0;
   }
@@ -329,25 +432,32 @@ hxint Elempass::mat(hxint pid, hxint kind) {
   return m;
 }
 
+Pass Elempass::refuse(hxint e, hxint line, const std::string& why) {
+  putmsgtext(" error - LS-DYNA solid " + std::to_string(e) + " at line " + at(line) + " " + why);
+  inputerr(1);
+  return Pass::illegal;
+}
+
 // A free-format card of more values than its fields is laid out in a way
 // of another writer's (the nodes of one element run over into the next
 // card): refused as a card of an illegal format rather than cut.
-bool fits(const Lsdyvalues& v, hxint fields, hxint line) {
+bool fits(const Lsdyvalues& v, hxint fields, const Rdlines& lines, hxint line) {
   if (v.values() <= fields) return true;
-  lsdyillegal(line);
+  lsdyillegal(lines, line);
   return false;
 }
 
 Pass Elempass::solid(bool tshell) {
   hxint e = 0, pid = 0, n[8] = {};
+  const hxint line = p_.line();
   {
     Lsdyvalues v(p_);
-    if (!fits(v, 10, p_.line())) return Pass::illegal;
+    if (!tshell && v.free() && v.values() > 10 && runson(p_.text())) return runon(line);
+    if (!fits(v, 10, r_.m.lines, line)) return Pass::illegal;
     if (!v.i(1, 1, 8, e) || !v.i(2, 9, 8, pid)) return Pass::illegal;
     for (int j = 0; j < 8; ++j)
       if (!v.i(3 + j, 17 + 8 * static_cast<std::size_t>(j), 8, n[j])) return Pass::illegal;
   }
-  const hxint line = p_.line();
   // The two-card form: a first card of the id and the part alone, the
   // nodes on the next. A first card that names some nodes is the one-card
   // form whatever its first node is (a node 0 is refused with its line).
@@ -355,23 +465,18 @@ Pass Elempass::solid(bool tshell) {
     const int got = follow(p_);
     if (got <= 0) return got == 0 ? Pass::done : after(got);
     Lsdyvalues v(p_);
-    if (!fits(v, 10, p_.line())) return Pass::illegal;
+    if (!fits(v, 10, r_.m.lines, p_.line())) return Pass::illegal;
     hxint t[10] = {};
     for (int j = 0; j < 10; ++j)
       if (!v.i(1 + j, 1 + 8 * static_cast<std::size_t>(j), 8, t[j])) return Pass::illegal;
     if (t[8] != 0 || t[9] != 0) {
       // A ten-node tetrahedron: its corners, then the mid-sides of its
-      // edges 1-2, 2-3, 3-1, 1-4, 2-4 and 3-4, as a 20-node brick of its
-      // base 1-2-3 and its apex 4.
-      if (std::find(t, t + 10, 0) != t + 10) {
-        putmsgtext(" error - LS-DYNA solid " + std::to_string(e) + " at line " + std::to_string(p_.line()) +
-                   " has nine or ten nodes, a node 0 among them: a ten-node tetrahedron names ten");
-        inputerr(1);
-        return Pass::illegal;
-      }
+      // edges 1-2, 2-3, 3-1, 1-4, 2-4 and 3-4.
+      if (std::find(t, t + 10, 0) != t + 10)
+        return refuse(e, p_.line(), "has nine or ten nodes, a node 0 among them: a ten-node tetrahedron names ten");
       if (!nodes(t, 10)) return Pass::illegal;
-      const hxint q[20] = {t[0], t[1], t[2], t[2], t[3], t[3], t[3], t[3], t[4], t[5],
-                           t[2], t[6], t[3], t[3], t[3], t[3], t[7], t[8], t[9], t[9]};
+      hxint q[20];
+      for (int k = 0; k < 20; ++k) q[k] = t[tet20[k] - 1];
       return quadput(q, 20, pid, e, line);
     }
     std::copy(t, t + 8, n);
@@ -393,48 +498,176 @@ Pass Elempass::solid(bool tshell) {
   return Pass::done;
 }
 
-// A 20- or 27-node brick as hx's quadratic keyword decks write it: a
-// card of its id and part, then its nodes ten a card in the order of the
-// brick record (the corners, the mid-sides of the edges 1-2, 2-3, 3-4,
-// 4-1, 5-6, 6-7, 7-8, 8-5, 1-5, 2-6, 3-7, 4-8, then a 27-node brick's
-// centres of the faces 1-4-8-5, 2-3-7-6, 1-2-6-5, 3-4-8-7, 1-2-3-4,
-// 5-6-7-8 and of its body).
-Pass Elempass::quadsolid(int count) {
-  hxint e = 0, pid = 0;
-  {
-    Lsdyvalues v(p_);
-    if (!fits(v, 10, p_.line())) return Pass::illegal;
-    if (!v.i(1, 1, 8, e) || !v.i(2, 9, 8, pid)) return Pass::illegal;
-    // Nodes on the first card belong to a layout of another writer.
+Pass Elempass::runon(hxint line) {
+  std::string text(p_.text());
+  while (runson(text) && static_cast<int>(text.size()) < 16 * Lsdyvalues::most) {
+    const int got = follow(p_);
+    if (got == -2) return Pass::failed;
+    if (got <= 0) break;
+    text += p_.text();
+  }
+  Lsdyvalues v(p_, text, line);
+  hxint e = 0, pid = 0, t[18] = {};
+  if (!v.i(1, 1, 8, e) || !v.i(2, 9, 8, pid)) return Pass::illegal;
+  const hxint count = v.values() - 2;
+  if (count != 10 && count != 18)
+    return refuse(e, line, "has " + std::to_string(count) +
+                               " nodes run on over its cards: the reader takes ten (a tetrahedron) and gmsh's 18 (a"
+                               " wedge)");
+  for (int j = 0; j < count; ++j)
+    if (!v.i(3 + j, 1, 8, t[j])) return Pass::illegal;
+  if (std::find(t, t + count, 0) != t + count) return refuse(e, line, "names a node 0");
+  hxint q[20];
+  if (count == 10) {
+    if (!nodes(t, 10)) return Pass::illegal;
+    for (int k = 0; k < 20; ++k) q[k] = t[tet20[k] - 1];
+    return quadput(q, 20, pid, e, line);
+  }
+  // gmsh's 18-node wedge: the 15-node one of its nodes in their places,
+  // its faces' centres not read.
+  hxint w[15];
+  for (int k = 0; k < 15; ++k) w[k] = t[gmshwedge18[k] - 1];
+  if (!nodes(w, 15)) return Pass::illegal;
+  rdcount(r_.m.part, std::string("wedge18"), 0);
+  for (int k = 0; k < 20; ++k) q[k] = w[wedge20[k] - 1];
+  return quadput(q, 20, pid, e, line);
+}
+
+Pass Elempass::quadnodes(Lsdyvalues& first, hxint e, hxint line, int count, hxint* n) {
+  int got = 0;
+  if (first.free()) {
+    // gmsh's layout: the nodes begin on the first card.
+    if (first.values() - 2 > count) {
+      lsdyillegal(r_.m.lines, line);
+      return Pass::illegal;
+    }
+    for (; got < first.values() - 2; ++got)
+      if (!first.i(3 + got, 1, 8, n[got])) return Pass::illegal;
+  } else {
+    // Nodes on the first fixed card belong to a layout of another writer.
     for (int j = 3; j <= 10; ++j) {
       hxint more = 0;
-      if (!v.i(j, 1 + 8 * static_cast<std::size_t>(j - 1), 8, more)) return Pass::illegal;
+      if (!first.i(j, 1 + 8 * static_cast<std::size_t>(j - 1), 8, more)) return Pass::illegal;
       if (more != 0) {
-        lsdyillegal(p_.line());
+        lsdyillegal(r_.m.lines, line);
         return Pass::illegal;
       }
     }
   }
-  const hxint line = p_.line();
-  hxint n[27] = {};
-  for (int at = 0; at < count; at += 10) {
+  // A ten-node tetrahedron of LS-DYNA's may give its corners alone.
+  const int least = form_ == Lsdysolid::tet10 ? 4 : count;
+  while (got < least) {
     // An element cut short by a keyword or the file's end is refused: its
     // nodes cannot be had.
-    const int got = follow(p_);
-    if (got == -2) return Pass::failed;
-    if (got <= 0) {
-      putmsgtext(" error - LS-DYNA solid " + std::to_string(e) + " at line " + std::to_string(line) + " has " +
-                 std::to_string(at) + " of its " + std::to_string(count) + " nodes");
-      inputerr(1);
+    const int c = follow(p_);
+    if (c == -2) return Pass::failed;
+    if (c <= 0)
+      return refuse(e, line, "has " + std::to_string(got) + " of its " + std::to_string(count) + " nodes");
+    Lsdyvalues v(p_);
+    const int take = v.free() ? static_cast<int>(v.values()) : std::min(10, count - got);
+    if (take > count - got || take > 10) {
+      lsdyillegal(r_.m.lines, p_.line());
       return Pass::illegal;
     }
-    Lsdyvalues v(p_);
-    if (!fits(v, std::min(10, count - at), p_.line())) return Pass::illegal;
-    for (int j = 0; j < std::min(10, count - at); ++j)
-      if (!v.i(1 + j, 1 + 8 * static_cast<std::size_t>(j), 8, n[at + j])) return Pass::illegal;
+    for (int j = 0; j < take; ++j)
+      if (!v.i(1 + j, 1 + 8 * static_cast<std::size_t>(j), 8, n[got + j])) return Pass::illegal;
+    got += take;
   }
-  if (!nodes(n, count)) return Pass::illegal;
-  return quadput(n, count, pid, e, line);
+  std::fill(n + got, n + count, 0);
+  const bool cornersonly =
+      form_ == Lsdysolid::tet10 && std::all_of(n + 4, n + 10, [](hxint v) { return v == 0; });
+  if (std::find(n, n + (cornersonly ? 4 : count), 0) != n + (cornersonly ? 4 : count))
+    return refuse(e, line,
+                  form_ == Lsdysolid::tet10 ? "names a node 0 among its corners, or gives some of its mid-sides alone"
+                                            : "names a node 0 among its " + std::to_string(count) + " nodes");
+  if (!nodes(n, cornersonly ? 4 : count)) return Pass::illegal;
+  if (cornersonly) makemids(n);
+  return Pass::done;
+}
+
+void Elempass::makemids(hxint* n) {
+  static constexpr int edges[6][2] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}};
+  const hxint n0 = r_.m.n0;
+  for (int k = 0; k < 6; ++k) {
+    const hxint a = n[edges[k][0]], b = n[edges[k][1]];
+    const auto [it, fresh] = r_.edgemids.try_emplace(edgekey(a, b), 0);
+    if (fresh) {
+      double p[3], q[3];
+      r_.xyz.at(a, p);
+      r_.xyz.at(b, q);
+      r_.made.push_back({0.5 * (p[0] + q[0]), 0.5 * (p[1] + q[1]), 0.5 * (p[2] + q[2]), 0});
+      it->second = n0 + r_.kept + static_cast<hxint>(r_.made.size());
+    }
+    n[4 + k] = it->second;
+  }
+  ++r_.madeof;
+}
+
+bool Elempass::placecentres(const hxint* n, int at[7], bool& inorder) const {
+  double c[8][3];
+  for (int k = 0; k < 8; ++k) r_.xyz.at(n[k], c[k]);
+  double mid[7][3] = {};
+  for (int f = 0; f < 7; ++f) {
+    const int m = f == 0 ? 8 : 4;
+    for (int k = 0; k < m; ++k)
+      for (int d = 0; d < 3; ++d) mid[f][d] += c[h27faces[f][k] - 1][d] / m;
+  }
+  std::fill(at, at + 7, -1);
+  inorder = true;
+  for (int j = 0; j < 7; ++j) {
+    double p[3];
+    r_.xyz.at(n[20 + j], p);
+    auto dist = [&](int g) {
+      return (p[0] - mid[g][0]) * (p[0] - mid[g][0]) + (p[1] - mid[g][1]) * (p[1] - mid[g][1]) +
+             (p[2] - mid[g][2]) * (p[2] - mid[g][2]);
+    };
+    int best = 0;
+    for (int g = 1; g < 7; ++g)
+      if (dist(g) < dist(best)) best = g;
+    for (int g = 0; g < 7; ++g)
+      if (g != best && !(dist(best) < dist(g))) return false;
+    if (at[best] >= 0) return false;
+    at[best] = j;
+    inorder = inorder && best == j;
+  }
+  return true;
+}
+
+Pass Elempass::quadsolid() {
+  const int count = lsdysolidnodes(form_);
+  hxint e = 0, pid = 0;
+  const hxint line = p_.line();
+  hxint n[27] = {};
+  {
+    Lsdyvalues v(p_);
+    if (!v.i(1, 1, 8, e) || !v.i(2, 9, 8, pid)) return Pass::illegal;
+    if (const Pass got = quadnodes(v, e, line, count, n); got != Pass::done) return got;
+  }
+  hxint q[27];
+  switch (form_) {
+    case Lsdysolid::h27: {
+      // Centres given in another order (gmsh's own, of its msh files) are
+      // taken where they lie, and said; those that lie at no one centre's
+      // place cannot be told apart.
+      int at[7];
+      bool inorder = true;
+      if (!placecentres(n, at, inorder))
+        return refuse(e, line,
+                      "is no 27-node brick of *ELEMENT_SOLID_H27: its nodes 21 to 27 are not the centres of its"
+                      " body and of its faces 1-2-3-4, 5-6-7-8, 1-2-6-5, 2-3-7-6, 3-4-8-7 and 4-1-5-8, one each");
+      if (!inorder) rdcount(r_.m.part, std::string("h27order"), 0);
+      std::copy(n, n + 20, q);
+      for (int k = 0; k < 7; ++k) q[20 + k] = n[20 + at[h27centres[k] - 21]];
+      return quadput(q, 27, pid, e, line);
+    }
+    case Lsdysolid::p15:
+      for (int k = 0; k < 20; ++k) q[k] = n[wedge20[k] - 1];
+      return quadput(q, 20, pid, e, line);
+    case Lsdysolid::tet10:
+      for (int k = 0; k < 20; ++k) q[k] = n[tet20[k] - 1];
+      return quadput(q, 20, pid, e, line);
+    default: return quadput(n, count, pid, e, line);
+  }
 }
 
 Pass Elempass::quadput(const hxint* n, int count, hxint pid, hxint e, hxint line) {
@@ -457,14 +690,35 @@ Pass Elempass::quadput(const hxint* n, int count, hxint pid, hxint e, hxint line
 }
 
 Pass Elempass::shell() {
-  hxint e = 0, pid = 0, n[4] = {};
+  hxint e = 0, pid = 0, n[9] = {};
+  const hxint line = p_.line();
   {
     Lsdyvalues v(p_);
+    // gmsh's 9-node quadrilateral gives its centre after its mid-sides.
+    if (!fits(v, 11, r_.m.lines, line)) return Pass::illegal;
     if (!v.i(1, 1, 8, e) || !v.i(2, 9, 8, pid)) return Pass::illegal;
-    for (int j = 0; j < 4; ++j)
+    for (int j = 0; j < 8; ++j)
       if (!v.i(3 + j, 17 + 8 * static_cast<std::size_t>(j), 8, n[j])) return Pass::illegal;
+    if (v.free() && !v.i(11, 1, 8, n[8])) return Pass::illegal;
   }
-  const hxint line = p_.line();
+  // N5-N8 the mid-sides of the edges 1-2, 2-3, 3-4 and 4-1; a triangle (N4
+  // its N3) gives those of 1-2, 2-3 and 3-1, N8 its N7 or none.
+  const bool tri = n[3] == n[2];
+  const int mids = static_cast<int>(std::count_if(n + 4, n + 8, [](hxint v) { return v != 0; }));
+  const bool quadratic = mids > 0 || n[8] != 0;
+  if (quadratic) {
+    const bool whole = tri ? n[4] != 0 && n[5] != 0 && n[6] != 0 && (n[7] == n[6] || n[7] == 0) && n[8] == 0
+                           : mids == 4;
+    if (!whole) {
+      putmsgtext(" error - LS-DYNA shell " + std::to_string(e) + " at line " + at(line) +
+                 (tri ? " is a triangle that does not give the mid-sides of its edges 1-2, 2-3 and 3-1 (N5 to N7, N8"
+                        " N7's or none)"
+                      : " gives " + std::to_string(mids) + " of the 4 mid-sides of its edges (N5 to N8)"));
+      inputerr(1);
+      return Pass::illegal;
+    }
+    if (tri) n[7] = n[6];
+  }
   double t[4] = {}, offset = 0.0;
   const bool thick = thick_, thickoff = thickoff_, offonly = offonly_;
   if (thick) {
@@ -472,6 +726,16 @@ Pass Elempass::shell() {
     Lsdyvalues v(p_);
     for (int j = 0; j < 4; ++j)
       if (!v.r(1 + j, 1 + 16 * static_cast<std::size_t>(j), 16, t[j])) return Pass::illegal;
+    if (quadratic) {
+      // The thicknesses at the mid-sides, on a card of their own.
+      if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
+      Lsdyvalues m(p_);
+      for (int j = 0; j < 4; ++j) {
+        double unused = 0.0;
+        if (!m.r(1 + j, 1 + 16 * static_cast<std::size_t>(j), 16, unused)) return Pass::illegal;
+      }
+      rdcount(r_.m.part, std::string("midthick"), 0);
+    }
   }
   if (thickoff || offonly) {
     // The offset card is read by its columns, whatever it holds.
@@ -479,12 +743,36 @@ Pass Elempass::shell() {
     Lsdyvalues v(p_, true);
     if (!v.r(1, 1, 16, offset)) return Pass::illegal;
   }
-  if (!nodes(n, 4)) return Pass::illegal;
+  const bool centre = n[8] != 0;
+  if (!nodes(n, quadratic ? (centre ? 9 : 8) : 4)) return Pass::illegal;
   const hxint m = mat(pid, kindshell);
   if (m == 0) return Pass::illegal;
-  rdshellput(n, t, m, offset);
-  ++r_.m.nshell;
-  if (r_.m.elemids) r_.m.shells.add(e, line);
+  if (!quadratic) {
+    rdshellput(n, t, m, offset);
+    ++r_.m.nshell;
+    if (r_.m.elemids) {
+      r_.m.shells.add(e, line);
+      r_.m.shellids.add(e, line);
+    }
+    return Pass::done;
+  }
+  if (tri) t[3] = t[2];
+  if (offset != 0.0) rdcount(r_.m.part, std::string("offset8"), 0);
+  // Shells of nine nodes make the model's quadratic elements those of the
+  // 27-node mode, as 27-node bricks do; beside the 20-node bricks of a
+  // model before they are read in their 8-node form.
+  if (centre && r_.nine < 0) {
+    r_.nine = elemorder.kind == 3 || r_.m.q0 == 0 ? 1 : 0;
+    if (r_.nine == 1) rdtriquadratic();
+  }
+  if (centre && r_.nine == 0)
+    rdcount(r_.m.part, std::string("centre9"), 0);
+  rdshell8put(n, centre && r_.nine == 1 ? 9 : 8, t, m);
+  ++r_.m.nshell8;
+  if (r_.m.elemids) {
+    r_.m.shells8.add(e, line);
+    r_.m.shellids.add(e, line);
+  }
   return Pass::done;
 }
 
@@ -542,7 +830,7 @@ Pass Elempass::run() {
     if (n != Lsdypass::data) continue;
     Pass got = Pass::done;
     switch (kw_) {
-      case Kw::solid: got = solidnodes_ == 8 ? solid(false) : quadsolid(solidnodes_); break;
+      case Kw::solid: got = form_ == Lsdysolid::plain ? solid(false) : quadsolid(); break;
       case Kw::shell: got = shell(); break;
       case Kw::beam: got = beam(); break;
       case Kw::tshell: got = solid(true); break;
@@ -553,10 +841,53 @@ Pass Elempass::run() {
   }
 }
 
+// The warning of what the read passed over and what it made.
+void leftwarn(const Lsdyread& r) {
+  std::vector<std::string> notread, made;
+  for (const Rdcount<std::string>& c : r.m.left) {
+    if (c.name.empty()) {
+      if (c.items > 0) notread.push_back(counted(c.items, "card", "cards") + " before the first keyword");
+      continue;
+    }
+    notread.push_back(counted(c.entries, "*" + c.name + " keyword", "*" + c.name + " keywords") +
+                      (c.items > 0 ? " (" + counted(c.items, "card", "cards") + ")" : std::string()));
+  }
+  // What the read takes of an element in part, by the name it is counted
+  // under: the words before its count, those of one and of many, those
+  // after.
+  static constexpr struct {
+    std::string_view name, before, one, many, after;
+  } parts[] = {
+      {"wedge18", "the face centres (nodes 16 to 18) of ", "*ELEMENT_SOLID card of 18 nodes",
+       "*ELEMENT_SOLID cards of 18 nodes", ""},
+      {"midthick", "the mid-side thicknesses of ", "8- or 6-node shell", "8- and 6-node shells",
+       " of *ELEMENT_SHELL_THICKNESS"},
+      {"offset8", "the offsets of ", "8- or 6-node shell", "8- and 6-node shells", ""},
+      {"centre9", "the centre nodes of ", "9-node *ELEMENT_SHELL card", "9-node *ELEMENT_SHELL cards",
+       " (the model's quadratic bricks before have 20 nodes)"},
+  };
+  for (const Rdcount<std::string>& c : r.m.part)
+    for (const auto& w : parts)
+      if (c.name == w.name)
+        notread.push_back(std::string(w.before) + counted(c.entries, w.one, w.many) + std::string(w.after));
+  for (const Rdcount<std::string>& c : r.m.part)
+    if (c.name == "h27order")
+      made.push_back("the centres (nodes 21 to 27) of " +
+                     counted(c.entries, "*ELEMENT_SOLID_H27 element", "*ELEMENT_SOLID_H27 elements") +
+                     " given in an order not the body's and then the faces' 1-2-3-4, 5-6-7-8, 1-2-6-5, 2-3-7-6,"
+                     " 3-4-8-7 and 4-1-5-8 taken where they lie");
+  if (!r.made.empty())
+    made.push_back("the mid-side nodes (" + std::to_string(r.made.size()) + ") of " +
+                   counted(r.madeof, "*ELEMENT_SOLID_TET4TOTET10 element", "*ELEMENT_SOLID_TET4TOTET10 elements") +
+                   " of " + (r.madeof == 1 ? "its" : "their") + " corners alone made at the middles of " +
+                   (r.madeof == 1 ? "its" : "their") + " edges");
+  rdleftwarn("LS-DYNA", lsdyfile.name, notread, made);
+}
+
 // The summary lines and the counts, the materials' header words.
 void finish(Lsdyread& r) {
   const Lsdymesh& m = r.m;
-  const hxint n = r.kept + r.centres;
+  const hxint n = r.kept + static_cast<hxint>(r.made.size()) + r.centres;
   if (n > 0) {
     rdrange(" Nodes from ", m.n0 + 1, m.n0 + n);
     meshadd(&Meshcounts::nnode, n);
@@ -576,9 +907,11 @@ void finish(Lsdyread& r) {
   rdadded(" Bricks and thick shells from ", m.b0, m.nsolid + m.ntshell, &Meshcounts::nbrick8);
   rdadded(" Quadratic bricks from ", m.q0, m.nquad, &Meshcounts::nbrick20);
   // The deck writers give a brick its 27 nodes in the 27-node mode only.
-  if (r.n27 > 0) setelemkind(3);
+  if (r.n27 > 0) rdtriquadratic();
   rdadded(" Shells from ", m.s0, m.nshell, &Meshcounts::nshell4);
+  rdadded(" Quadratic shells from ", m.t0, m.nshell8, &Meshcounts::nshell8);
   rdadded(" Beams from ", m.e0, m.nbeam, &Meshcounts::nbeam2);
+  leftwarn(r);
 }
 
 // Every pass reads the deck from its first line.
@@ -630,6 +963,7 @@ void rdlsdyna(hxint& status) {
   r.m.f0 = mesh.nface4rec;
   r.m.r0 = mesh.nbrick8b;
   r.m.q0 = mesh.nbrick20;
+  r.m.t0 = mesh.nshell8;
   r.base = rdmatbase();
   const Nodemark mark = nodemarknow();
   Pass got = nodepass(r);
@@ -638,15 +972,23 @@ void rdlsdyna(hxint& status) {
     status = r.status != 0 ? r.status : 1;
     return;
   }
-  if (Pairtable::Twice t; !r.m.nodes.sort(t)) return rdtwice("node", t.id, t.first, t.second);
+  if (Pairtable::Twice t; !r.m.nodes.sort(t))
+    return rdtwice("node", t.id, r.m.lines.text(t.first), r.m.lines.text(t.second));
   r.kept = static_cast<hxint>(r.m.nodes.pairs.size());
   if (got == Pass::done && r.m.ties.any() && (!rewound(status) || !jointies(r, mark))) {
     status = r.status != 0 ? r.status : 1;
     return;
   }
   if (got == Pass::done && r.anyelem) {
+    // The places of the deck's nodes, for the solids that need them.
+    if (r.needxyz && (!rewound(status) || !loadxyz(r))) {
+      status = r.status != 0 ? r.status : 1;
+      return;
+    }
     if (!rewound(status)) return;
     got = Elempass(r).run();
+    // The mid-side nodes made, after the deck's.
+    if (!r.made.empty()) scrndaddmany(r.made.data(), static_cast<hxint>(r.made.size()), partbox(r.part));
   }
   if (got == Pass::failed) {
     status = r.status != 0 ? r.status : 1;
@@ -662,10 +1004,11 @@ void rdlsdyna(hxint& status) {
   }
   if (got == Pass::done && r.anyset) {
     // A set names its elements by their ids among those of their kind.
-    for (Pairtable* t : {&r.m.solidids, &r.m.bricks, &r.m.quads, &r.m.shells, &r.m.beams})
-      if (Pairtable::Twice tw; !t->sort(tw)) return rdtwice("element", tw.id, tw.first, tw.second);
+    for (Pairtable* t : {&r.m.solidids, &r.m.bricks, &r.m.quads, &r.m.shellids, &r.m.shells, &r.m.shells8, &r.m.beams})
+      if (Pairtable::Twice tw; !t->sort(tw))
+        return rdtwice("element", tw.id, r.m.lines.text(tw.first), r.m.lines.text(tw.second));
     if (!rewound(status)) return;
-    Lsdypass p(lsdyfile.file);
+    Lsdypass p(lsdyfile.file, lsdyfile.name, r.m.lines);
     const int sets = lsdysets(p, r.m);
     if (sets == 2) {
       status = p.status() != 0 ? p.status() : 1;

@@ -88,7 +88,7 @@ struct Segentry {
 
 class Setpass {
  public:
-  Setpass(Lsdypass& p, const Lsdymesh& m) : p_(p), m_(m) {}
+  Setpass(Lsdypass& p, Lsdymesh& m) : p_(p), m_(m) {}
   int run();
 
  private:
@@ -103,7 +103,9 @@ class Setpass {
   [[nodiscard]] bool fail(const std::string& text) const;
 
   Lsdypass& p_;
-  const Lsdymesh& m_;
+  Lsdymesh& m_;
+  // The count of the set keyword of an option not taken, whose cards are passed over.
+  Rdcount<std::string>* left_ = nullptr;
   const Setkw* kw_ = nullptr;  // the block's keyword, null for none
   bool title_ = false;
   hxint cards_ = 0, set_ = 0;
@@ -126,6 +128,7 @@ bool Setpass::fail(const std::string& text) const {
 void Setpass::keyword() {
   matchsegments();
   kw_ = nullptr;
+  left_ = nullptr;
   title_ = false;
   cards_ = 0;
   for (const Setkw& k : setkws) {
@@ -145,6 +148,7 @@ void Setpass::keyword() {
       else if (!(k.list && word.substr(0, 4) == "LIST")) ok = false;
     }
     if (ok) kw_ = &k;
+    else left_ = &rdcount(m_.left, std::string(trimmed(p_.kw().data(), lsdykwlen)), 0);
     return;
   }
 }
@@ -180,7 +184,7 @@ bool Setpass::setcard() {
   if (name.empty() || name.size() > 8) name = widename(k, sid);
   if (name.empty())
     return fail(" error - the LS-DYNA " + std::string(k.what) + " SET " + std::to_string(sid) +
-                " makes a set name of more than 8 characters at line " + std::to_string(p_.line()));
+                " makes a set name of more than 8 characters at line " + p_.lines().text(p_.line()));
   rdkeepsets();
   std::string name8 = name;
   name8.resize(8, ' ');
@@ -228,7 +232,7 @@ bool Setpass::members() {
     if (k.kind == Setkind::node) {
       const hxint pos = m_.nodes.find(id);
       if (pos == 0) {
-        rdundefnode(id, p_.line());
+        rdundefnode(id, p_.lines().text(p_.line()));
         inputerr(1);
         return false;
       }
@@ -239,16 +243,21 @@ bool Setpass::members() {
     const hxint base = k.kind == Setkind::beam ? m_.e0 : k.kind == Setkind::shell ? m_.s0 : m_.b0;
     const hxint pos = t.find(id);
     // A solid that is none of the 8-node ones is one of the 20- and
-    // 27-node bricks, an element of their own kind.
+    // 27-node bricks, an element of their own kind; a shell that is none
+    // of the 4-node ones one of the 8-node shells.
     if (const hxint q = k.kind == Setkind::solid && pos == 0 ? m_.quads.find(id) : 0; q != 0) {
       esetadd(set_, ekind::brick20, m_.q0 + q, 1);
+      continue;
+    }
+    if (const hxint q = k.kind == Setkind::shell && pos == 0 ? m_.shells8.find(id) : 0; q != 0) {
+      esetadd(set_, ekind::shell8, m_.t0 + q, 1);
       continue;
     }
     if (pos == 0)
       return fail(" error - undefined " + std::string(k.kind == Setkind::beam    ? "beam"
                                                       : k.kind == Setkind::shell ? "shell"
                                                                                  : "solid") +
-                  " " + std::to_string(id) + " at line " + std::to_string(p_.line()));
+                  " " + std::to_string(id) + " at line " + p_.lines().text(p_.line()));
     esetadd(set_, k.ekind, base + pos, 1);
   }
   return true;
@@ -263,7 +272,7 @@ bool Setpass::segment() {
     if (id <= 0) continue;
     const hxint pos = m_.nodes.find(id);
     if (pos == 0) {
-      rdundefnode(id, p_.line());
+      rdundefnode(id, p_.lines().text(p_.line()));
       inputerr(1);
       return false;
     }
@@ -275,6 +284,7 @@ bool Setpass::segment() {
 }
 
 bool Setpass::data() {
+  if (left_ != nullptr) ++left_->items;
   if (kw_ == nullptr) return true;
   ++cards_;
   if (title_ && cards_ == 1) {
@@ -358,6 +368,6 @@ int Setpass::run() {
 
 }  // namespace
 
-int lsdysets(Lsdypass& p, const Lsdymesh& m) { return Setpass(p, m).run(); }
+int lsdysets(Lsdypass& p, Lsdymesh& m) { return Setpass(p, m).run(); }
 
 }  // namespace hx

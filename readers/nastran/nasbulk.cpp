@@ -225,8 +225,7 @@ struct Nasbulk::Line {
 bool Nasbulk::rawline(Nasinput& input, std::string& line, hxint& st) {
   st = input.next(line);
   if (st != 0) return false;
-  ++lines_;
-  ++reading_.back().line;
+  lines_.add();
   for (char* cr = static_cast<char*>(std::memchr(line.data(), '\r', line.size())); cr != nullptr;
        cr = static_cast<char*>(std::memchr(cr, '\r', static_cast<std::size_t>(line.data() + line.size() - cr))))
     *cr = ' ';
@@ -244,7 +243,7 @@ void Nasbulk::card(std::string& line) {
     const std::string_view head(line.data(), 10);
     const bool free = head.find(',') != std::string_view::npos || head.find('=') != std::string_view::npos;
     if (!free) {
-      if (line.find_first_not_of(' ', 80) != std::string::npos && cut_++ == 0) firstcut_ = lines_;
+      if (line.find_first_not_of(' ', 80) != std::string::npos && cut_++ == 0) firstcut_ = lines_.lines();
       line.resize(80);
     }
   }
@@ -546,7 +545,7 @@ bool Nasbulk::store(Line& l) {
       r.kind[9] = r.kind[5];
       r.value[9] = r.value[5];
     }
-    r.line = static_cast<std::uint32_t>(lines_);
+    r.line = static_cast<std::uint32_t>(lines_.lines());
     return r;
   };
   if (!l.cont) {
@@ -722,7 +721,7 @@ bool Nasbulk::repeatsid(const Line& l) {
     const Nasrec& first = recs_[static_cast<std::size_t>(o.age - 1)];
     if (!own(first.value[0]) || std::find(lists_.begin(), lists_.end(), first.value[0]) != lists_.end())
       return false;
-    idtext_ = entry(first) + " given twice, at lines " + placetext(first.line) + " and " + placetext(lines_) +
+    idtext_ = entry(first) + " given twice, at lines " + placetext(first.line) + " and " + placetext(lines_.lines()) +
               ": a copy of a continuation line continues its entry";
     return true;
   }
@@ -731,7 +730,7 @@ bool Nasbulk::repeatsid(const Line& l) {
   if (before.parent != 0 || before.value[0] != name || !own(name)) return false;
   if (l.kind[1] != before.kind[1] || l.value[1] != before.value[1]) return false;
   // The id is the same in the next copy and in every one after it.
-  idtext_ = entry(before) + " given twice, at lines " + placetext(before.line) + " and " + placetext(lines_);
+  idtext_ = entry(before) + " given twice, at lines " + placetext(before.line) + " and " + placetext(lines_.lines());
   return true;
 }
 
@@ -817,9 +816,7 @@ bool isinclude(const std::string& line) {
 bool Nasbulk::include(Nasinput& input, std::string& line) {
   // The name: quoted, and then continued on the lines after it until its
   // closing quote (each line's text trimmed), or the word after INCLUDE.
-  constexpr std::size_t namemax = 4096;
   const std::size_t at = line.find_first_not_of(' ', 7);
-  const hxint from = reading_.back().line;
   std::string name;
   const auto refuse = [&](std::string why) {
     incltext_ = std::move(why);
@@ -835,7 +832,7 @@ bool Nasbulk::include(Nasinput& input, std::string& line) {
         break;
       }
       name += rest.substr(0, rest.find_last_not_of(' ') + 1);
-      if (name.size() > namemax) return refuse("INCLUDE of a name longer than 4096 characters");
+      if (name.size() > rdincnamemax) return refuse(rdincrefusal("INCLUDE", name, 1));
       hxint st = 0;
       if (!rawline(input, line, st)) return refuse("INCLUDE of a name whose quote does not close");
       const std::size_t a = line.find_first_not_of(' '), b = line.find_last_not_of(' ');
@@ -844,38 +841,22 @@ bool Nasbulk::include(Nasinput& input, std::string& line) {
   } else if (at != std::string::npos) {
     name = line.substr(at, line.find_first_of(" $", at) - at);
   }
-  if (name.empty()) return refuse("INCLUDE names no file");
-  if (name.size() > namemax) return refuse("INCLUDE of a name longer than 4096 characters");
-  if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
-    return refuse("INCLUDE of a name of a control character");
-  if (reading_.size() > static_cast<std::size_t>(includedepth))
-    return refuse("INCLUDE nested deeper than " + std::to_string(includedepth) + " files");
+  if (std::string why = rdincrefusal("INCLUDE", name, lines_.reading()); !why.empty()) return refuse(std::move(why));
   std::string shown;
   if (std::string why = input.enter(name, shown); !why.empty()) return refuse(std::move(why));
-  files_.push_back({std::move(shown), reading_.back().file, from});
-  reading_.push_back({files_.size() - 1, 0});
-  runs_.push_back({lines_ + 1, files_.size() - 1, 1});
+  lines_.enter(std::move(shown));
   return true;
 }
 
 void Nasbulk::leave(Nasinput& input) {
   input.leave();
-  reading_.pop_back();
   // The file that included it goes on after the last line of its INCLUDE.
-  runs_.push_back({lines_ + 1, reading_.back().file, reading_.back().line + 1});
+  lines_.leave();
 }
 
-Nasplace Nasbulk::place(hxint l) const {
-  auto r = std::upper_bound(runs_.begin(), runs_.end(), l, [](hxint v, const Linerun& x) { return v < x.from; });
-  if (r == runs_.begin()) return {0, files_.empty() ? std::string_view() : files_[0].name, l};
-  --r;
-  return {r->file, files_[r->file].name, r->local + l - r->from};
-}
+Nasplace Nasbulk::place(hxint l) const { return lines_.place(l); }
 
-std::string Nasbulk::placetext(hxint l) const {
-  const Nasplace p = place(l);
-  return std::to_string(p.line) + (p.file == 0 ? std::string() : " of " + std::string(p.name));
-}
+std::string Nasbulk::placetext(hxint l) const { return lines_.text(l); }
 
 bool Nasbulk::parse(const Source& source) {
   Oneinput one(source);
@@ -894,7 +875,7 @@ bool Nasbulk::parse(Nasinput& input) {
   bool bulk = false;
   for (;;) {
     if (!rawline(input, line, st)) {
-      if (reading_.size() > 1 && (st == -1 || !bulk)) {
+      if (lines_.reading() > 1 && (st == -1 || !bulk)) {
         leave(input);
         continue;
       }
@@ -916,7 +897,7 @@ bool Nasbulk::parse(Nasinput& input) {
     }
     if (!bulk) continue;
     if (isline(line, "ENDDATA")) {
-      if (reading_.size() == 1) return true;
+      if (lines_.reading() == 1) return true;
       leave(input);
       continue;
     }
@@ -939,11 +920,9 @@ void Nasbulk::clear() {
   lastroot_ = 0;
   prevline_.clear();
   anystored_ = false;
-  lines_ = error_ = field_ = iostat_ = 0;
+  error_ = field_ = iostat_ = 0;
   cut_ = firstcut_ = 0;
-  files_.assign(1, Nasfile{});
-  reading_.assign(1, Reading{0, 0});
-  runs_.assign(1, Linerun{1, 0, 1});
+  lines_.clear();
   lastread_.clear();
   rewind();
 }
@@ -1053,12 +1032,12 @@ std::vector<std::string> Nasbulk::errorlines(std::string_view file) const {
     }
     if (m.position) {
       // In an included file: the file, and where it is included.
-      const Nasplace p = place(lines_);
+      const Nasplace p = place(lines_.lines());
       std::string where = " of the NASTRAN input file:";
       if (p.file != 0) {
-        const Nasfile& f = files_[p.file];
+        const Rdlines::File& f = lines_.file(p.file);
         where = " of " + f.name + ", included at line " + std::to_string(f.line) +
-                (f.parent == 0 ? std::string() : " of " + files_[f.parent].name) + ":";
+                (f.parent == 0 ? std::string() : " of " + lines_.file(f.parent).name) + ":";
       }
       out.push_back("    This error occurred on line " + std::to_string(p.line) + where);
       out.push_back(lastread_);

@@ -26,6 +26,7 @@
 #include "core/ossvc.h"
 #include "core/types.h"
 #include "core/wacounted.h"
+#include "readers/frame/rdinclude.h"
 
 namespace hx {
 
@@ -149,13 +150,8 @@ class Nasinput {
   virtual void leave() = 0;
 };
 
-// Where a line of a deck stands: its file (0 the one named, else the k-th
-// file included, by its name) and its line there.
-struct Nasplace {
-  std::size_t file = 0;
-  std::string_view name;
-  hxint line = 0;
-};
+// Where a line of a deck stands: its file and its line there.
+using Nasplace = Rdplace;
 
 class Nasbulk {
  public:
@@ -173,7 +169,7 @@ class Nasbulk {
   // The file and line of line l as the records and lines() count them.
   Nasplace place(hxint l) const;
   // The most INCLUDE statements one within another.
-  static constexpr int includedepth = 16;
+  static constexpr int includedepth = static_cast<int>(rdincdepth);
   // The records the memory can hold (none: no bound but the ids'), which
   // bounds an "=n" replication before any copy is made.
   void recordlimit(std::size_t n) { maxrecs_ = n; }
@@ -202,14 +198,14 @@ class Nasbulk {
   std::vector<std::string> errorlines(std::string_view file = {}) const;
   hxint error() const { return error_; }
   hxint field() const { return field_; }
-  hxint lines() const { return lines_; }
+  hxint lines() const { return lines_.lines(); }
   hxint iostatus() const { return iostat_; }
   // The fixed-field lines of text past column 80, which is not read, and
   // the first of them.
   hxint cutlines() const { return cut_; }
   hxint firstcut() const { return firstcut_; }
   // The files included (0: none).
-  std::size_t includes() const { return files_.size() - 1; }
+  std::size_t includes() const { return lines_.includes(); }
 
   // Delivery: rewind, then next until it returns -1: 1 the first record of
   // the next entry, 0 the next continuation of the current entry.
@@ -301,29 +297,10 @@ class Nasbulk {
   std::vector<std::int64_t> unique_, lists_;
   std::string idtext_;  // the message of a repeated id
   bool isrepl_ = false;  // the line just handled was an "=n"
-  hxint lines_ = 0, error_ = 0, field_ = 0, iostat_ = 0;
+  hxint error_ = 0, field_ = 0, iostat_ = 0;
   hxint cut_ = 0, firstcut_ = 0;
-  // The files of the deck (0 the one named): the name of each, the file
-  // and line of its INCLUDE; the files read now, each within the one
-  // before; and the runs of lines read, each from one file: from its count
-  // on, of its file from its line on.
-  struct Nasfile {
-    std::string name;
-    std::size_t parent = 0;
-    hxint line = 0;
-  };
-  struct Linerun {
-    hxint from;
-    std::size_t file;
-    hxint local;
-  };
-  struct Reading {
-    std::size_t file;
-    hxint line;  // its lines read so far
-  };
-  std::vector<Nasfile> files_;
-  std::vector<Reading> reading_;
-  std::vector<Linerun> runs_;
+  // The lines of the deck's files, and the files read now.
+  Rdlines lines_;
   std::string incltext_;  // the message of an INCLUDE refused
   std::string lastread_;  // the line last read
   std::size_t nextent_ = 0;  // the entry next delivers when nothing is pending

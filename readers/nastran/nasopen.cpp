@@ -4,10 +4,7 @@
 // material ids gathered into the triples of the part's materials (the
 // elements' own property ids are met by the second pass, which makes the
 // materials in its order).
-#include <filesystem>
-#include <memory>
 #include <span>
-#include <system_error>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +20,7 @@
 #include "part/exclparts.h"
 #include "readers/frame/cardfile.h"
 #include "readers/frame/meshreaders.h"
+#include "readers/frame/rdinclude.h"
 #include "readers/frame/readframe.h"
 #include "readers/nastran/nasforms.h"
 #include "readers/nastran/nasstate.h"
@@ -585,44 +583,20 @@ void exclroom(hxint part) {
   st().exclrecord = r;
 }
 
-// The deck's files: the one named, then those its INCLUDE statements name,
-// each by its path from the folder of the file that names it (a path from
-// the root as it stands), opened read-only as a regular file (no shell, no
-// search path) and refused when it is one being read already.
+// The deck's files as the parser reads them: the one named, then those
+// its INCLUDE statements name (readers/frame/rdinclude.h).
 class Nasfiles final : public Nasinput {
  public:
-  Nasfiles(Cardfile& first, std::string_view name) { open_.push_back({&first, nullptr, std::string(name)}); }
+  Nasfiles(Cardfile& first, std::string_view name) : files_(first, name, recordmax, cardwidth) {}
   int next(std::string& line) override {
-    const hxint s = open_.back().file->next(line);
+    const hxint s = files_.next(line);
     return s == iostat_eof ? -1 : static_cast<int>(s == 0 ? 0 : (s > 0 ? s : 1));
   }
-  std::string enter(std::string_view name, std::string& shown) override {
-    namespace fs = std::filesystem;
-    fs::path p{std::string(name)};
-    if (p.is_relative()) p = fs::path(open_.back().name).parent_path() / p;
-    shown = p.string();
-    for (const Open& o : open_) {
-      std::error_code ec;
-      if (fs::equivalent(p, fs::path(o.name), ec))
-        return "INCLUDE of " + shown + ", which is being read: a file cannot include itself";
-    }
-    auto f = std::make_unique<Cardfile>(recordmax);
-    if (!f->open(shown)) return "INCLUDE of " + shown + ", which does not open as a file to read";
-    Cardfile* at = f.get();
-    open_.push_back({at, std::move(f), shown});
-    return {};
-  }
-  void leave() override {
-    if (open_.size() > 1) open_.pop_back();
-  }
+  std::string enter(std::string_view name, std::string& shown) override { return files_.enter("INCLUDE", name, shown); }
+  void leave() override { files_.leave(); }
 
  private:
-  struct Open {
-    Cardfile* file;
-    std::unique_ptr<Cardfile> own;
-    std::string name;
-  };
-  std::vector<Open> open_;
+  Rdincludes files_;
 };
 
 }  // namespace

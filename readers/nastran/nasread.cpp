@@ -173,7 +173,7 @@ void rdnastran(hxint copy, hxint part, hxint& status) {
   // 27-node mode, as 27-node bricks do; beside the 20-node bricks of a
   // model before they are read in their 8-node form.
   n.nine = q.shells9 > 0 && (elemorder.kind == 3 || mesh.nbrick20 == 0);
-  if (q.hexa27 > 0 || n.nine) setelemkind(3);
+  if (q.hexa27 > 0 || n.nine) rdtriquadratic();
   n.nnode0 = mesh.nnode;
   const bool first = !n.built;
   if (first) {

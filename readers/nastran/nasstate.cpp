@@ -62,12 +62,7 @@ std::string nasline(hxint l, int width) {
   return s;
 }
 
-void Nasleft::add(std::vector<Nascount>& v, std::int64_t name, hxint items) {
-  auto it = std::find_if(v.rbegin(), v.rend(), [&](const Nascount& c) { return c.name == name; });
-  Nascount& c = it != v.rend() ? *it : v.emplace_back(Nascount{name, 0, 0});
-  ++c.entries;
-  c.items += items;
-}
+void Nasleft::add(std::vector<Nascount>& v, std::int64_t name, hxint items) { rdcount(v, name, items); }
 
 bool nasrule(const Nasentry& e, int from, int to, std::string_view rule) {
   const bool blank = !rule.empty() && rule.back() == '-';

@@ -16,6 +16,7 @@
 #include "core/types.h"
 #include "core/wacounted.h"
 #include "readers/frame/idmaps.h"
+#include "readers/frame/readframe.h"
 #include "readers/nastran/nasbulk.h"
 
 namespace hx {
@@ -82,11 +83,9 @@ inline constexpr hxint naswarnmax = 10;
 // the warnings counted after the test.
 inline constexpr hxint naserrshown = naswarnmax, naswarnshown = naswarnmax + 1;
 
-// A count by entry name: the entries, and a count of something of theirs.
-struct Nascount {
-  std::int64_t name = 0;
-  hxint entries = 0, items = 0;
-};
+// A count by entry name (packed): the entries, and a count of something
+// of theirs.
+using Nascount = Rdcount<std::int64_t>;
 // What a read passes over of what the deck holds, and what it makes of
 // what the deck leaves out, named in one warning at the end of the read.
 struct Nasleft {

@@ -6,7 +6,8 @@ c elements name them. The keyword deck shows the node codes (the
 c free-format node fixed in every freedom), the tetrahedron given on a
 c second card as a degenerate brick, the thick shell as a brick, the
 c shells' thicknesses and offset, the beam's section; the lower-case
-c "*node" card adds nothing. The materials the deck made are then
+c "*node" card adds its node (a keyword is read in any case), and the
+c deck's title is named as not read. The materials the deck made are then
 c defined, so that the deck writes their parts.
 lsdyna keyword
 mof out.k

@@ -7,12 +7,12 @@ c same card last before "*END"; a two-card solid of ten node fields, its
 c 9th node 0 and its 10th not (fixed and free format: taken by its 9th
 c value alone, it was an 8-node brick folded onto itself; a ten-node
 c tetrahedron names ten nodes);
-c gmsh's *ELEMENT_SOLID_H27, a form the reader does not take, refused by
-c its name; a free-format card of eleven values (gmsh's ten-node
-c tetrahedron, run on into the next card); the 20-node bricks of a dynain
-c file, refused by their keyword. The deck holds the part read last: a
-c two-card solid (a card of the id and the part alone, the nodes on the
-c next) and a one-card one.
+c an *ELEMENT_SOLID_H27 brick whose values run on over its cards to 26
+c nodes, refused with the count it gives; gmsh's ten-node tetrahedron,
+c its values run on from one card to the next, read; the 20-node bricks
+c of a dynain file, refused by their keyword. The deck holds the
+c tetrahedron and the part read last: a two-card solid (a card of the id
+c and the part alone, the nodes on the next) and a one-card one.
 errmod 2
 lsdyna keyword
 mof out.k

@@ -1,0 +1,5 @@
+*KEYWORD
+$ again.k is a link to this deck
+*include
+again.k
+*END

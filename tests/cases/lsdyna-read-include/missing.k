@@ -1,0 +1,4 @@
+*KEYWORD
+*INCLUDE
+nothere.k
+*END

@@ -1,0 +1,5 @@
+*KEYWORD
+$ a deck that includes itself
+*INCLUDE
+self.k
+*END
