@@ -7,10 +7,11 @@
 // and second order, whatever order the packets come in; every other packet
 // is passed over by its card count. An element of a shape the part takes
 // none of (a bar, a 9-node triangle ...) makes nothing: one warning a shape
-// and node count says how many. A file material (the negative of a
-// property id of -2 or less, else 1) is the material offset plus it, the
-// offset the materials defined before the first NEUTRAL read of the run; a
-// copy of the part shifts it by the copy's material increment.
+// and node count says how many. A file material (the property id of 1 or
+// more, the negative of one of -2 or less, as hx's own NEUTRAL files give
+// the material, else 1) is the material offset plus it, the offset the
+// materials defined before the first NEUTRAL read of the run; a copy of
+// the part shifts it by the copy's material increment.
 #include <algorithm>
 #include <bit>
 #include <string>
@@ -83,6 +84,9 @@ class Neutread {
   hxint announced_ = -1;
   hxint nnode0_ = mesh.nnode, nbrick0_ = mesh.nbrick8, nshell0_ = mesh.nshell4;
   hxint filematmax_ = 0;  // the largest file material met
+  // The file materials met of a property id of each sign (bit 0 the
+  // positive, bit 1 the negative): an id and its negative are one.
+  std::vector<std::pair<hxint, int>> signs_;
   // The elements that made nothing: (shape, node count) and how many.
   std::vector<std::pair<std::pair<hxint, hxint>, hxint>> left_;
 };
@@ -288,7 +292,13 @@ bool Neutread::element(const Header& h) {
       }
       n[static_cast<std::size_t>(k)] = nnode0_ + p;
     }
-    const hxint m = material(pid <= -2 ? -pid : 1);
+    const hxint filemat = pid >= 1 ? pid : pid <= -2 ? -pid : 1;
+    if (pid >= 1 || pid <= -2) {
+      auto k = std::find_if(signs_.begin(), signs_.end(), [&](const auto& e) { return e.first == filemat; });
+      if (k == signs_.end()) k = signs_.insert(signs_.end(), {filemat, 0});
+      k->second |= pid > 0 ? 1 : 2;
+    }
+    const hxint m = material(filemat);
     if (m == 0) return false;
     auto at = [&](int k) { return n[static_cast<std::size_t>(s->order[k] - 1)]; };
     switch (s->kind) {
@@ -368,6 +378,11 @@ void Neutread::summary() const {
   }
   if (mesh.nbrick8 > nbrick0_) rdrange(" Bricks and thick shells from ", nbrick0_ + 1, mesh.nbrick8);
   if (mesh.nshell4 > nshell0_) rdrange(" Shells from ", nshell0_ + 1, mesh.nshell4);
+  for (const auto& [filemat, sign] : signs_)
+    if (sign == 3)
+      putmsgtext(" warning - NEUTRAL file " + neutfile.name + ": the property ids " + std::to_string(filemat) +
+                 " and -" + std::to_string(filemat) + " are one material, " +
+                 std::to_string(rdrunstate.neutbase + shift_ + filemat));
   for (const auto& [kind, count] : left_) {
     // Shape 2 is the bar; the part's elements are solids and shells.
     const std::string what = kind.first == 2 ? " bar elements" : " elements of shape " + std::to_string(kind.first) +
