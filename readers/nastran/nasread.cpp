@@ -229,6 +229,8 @@ void rdnastran(hxint copy, hxint part, hxint& status) {
   n.shell0 = mesh.nshell4;
   n.left.made.clear();
   n.left.centres.clear();
+  n.left.placed.clear();
+  n.left.unplaced.clear();
   n.madex.clear();
   n.madey.clear();
   n.madez.clear();

@@ -93,6 +93,9 @@ struct Nasleft {
   std::vector<Nascount> longer;   // gmsh's longer forms read as ours: the entries, and their grids not read
   std::vector<Nascount> made;     // a build's elements of mid-sides left blank: the entries, and the mid-sides made
   std::vector<Nascount> centres;  // a build's 9-node shells read in their 8-node form
+  // A build's solids whose mid-side grids are not in the entry's order:
+  // placed at the edges they lie at, or lying at no one edge's middle each.
+  std::vector<Nascount> placed, unplaced;
   void entry(std::int64_t name) { add(entries, name, 0); }
   static void add(std::vector<Nascount>& v, std::int64_t name, hxint items);
 };

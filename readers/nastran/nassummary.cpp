@@ -177,6 +177,12 @@ void nasleftwarn() {
     made.push_back(counted(c.items, "mid-side grid", "mid-side grids") + " of " +
                    counted(c.entries, name(c.name) + " entry", name(c.name) + " entries"));
   if (!made.empty()) made = {andlist(made) + " left blank beside others given: made at the middles of their edges"};
+  for (const Nascount& c : n.left.placed)
+    made.push_back("the mid-side grids of " + counted(c.entries, name(c.name) + " entry", name(c.name) + " entries") +
+                   ", out of NASTRAN's order, put at the edges they lie at");
+  for (const Nascount& c : n.left.unplaced)
+    made.push_back("the mid-side grids of " + counted(c.entries, name(c.name) + " entry", name(c.name) + " entries") +
+                   ", out of NASTRAN's order and at no one edge's middle each, read as given");
   rdleftwarn("NASTRAN", n.name, notread, made);
 }
 
