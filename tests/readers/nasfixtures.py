@@ -40,13 +40,8 @@ except ImportError:
     print("meshio is not installed")
     sys.exit(77)
 
-# meshio 5.0 reads a 15-node wedge (ABAQUS's C3D15, NASTRAN's CPENTA) and a
-# 13-node pyramid (CPYRAM) but lacks the dimension of their cell types,
-# without which it makes no cell.
-for t in ("wedge15", "pyramid13"):
-    meshio._mesh.topological_dimension.setdefault(t, 3)
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import meshioshapes  # noqa: E402,F401
 from nasfield import nasreal  # noqa: E402
 
 HX, FIXTURES = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
