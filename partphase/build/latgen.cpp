@@ -859,8 +859,7 @@ std::vector<Bface> boundaryfaces(const Lattice& lat) {
 // corner, by more than half a degree, counterclockwise about the surface's
 // normal. The shells are made as latstore makes them: the corners turned
 // counterclockwise by the face's area about the normal at its centre, and a
-// face of five corners split into the first four and the last two with the
-// first. The crossings come from the boundary's chords, which cut a lattice
+// face of five corners split as latfiveear says. The crossings come from the boundary's chords, which cut a lattice
 // line off the surface: where the line meets the boundary at a glancing
 // angle the cut may lie behind the last node inside, or on no line at all,
 // so that the node's own point beyond the boundary is taken for it.
@@ -886,7 +885,7 @@ bool soundshell(const Vec3* x, std::initializer_list<std::size_t> shell, Vec3 nr
   return true;
 }
 
-bool boundaryfold(const Lattice& lat, Vec3& where) {
+bool boundaryfold(const Lattice& lat, Vec3& where, double& worst) {
   struct Shape {
     std::size_t k;
     std::array<Vec3, 5> x;
@@ -919,9 +918,18 @@ bool boundaryfold(const Lattice& lat, Vec3& where) {
     }
     if (s.turn < 0.0) std::reverse(s.x.begin(), s.x.begin() + static_cast<std::ptrdiff_t>(s.k));
     const Vec3* x = s.x.data();
-    const bool ok = s.k == 5   ? soundshell(x, {0, 1, 2, 3}, s.nrm, where) && soundshell(x, {0, 3, 4}, s.nrm, where)
+    const std::size_t e = s.k == 5 ? latfiveear(std::span<const Vec3, 5>(x, 5), s.nrm, lat.bound) : 4;
+    const bool ok = s.k == 5 ? soundshell(x, {(e + 1) % 5, (e + 2) % 5, (e + 3) % 5, (e + 4) % 5}, s.nrm, where) &&
+                                   soundshell(x, {(e + 1) % 5, (e + 4) % 5, e}, s.nrm, where)
                     : s.k == 4 ? soundshell(x, {0, 1, 2, 3}, s.nrm, where)
                                : soundshell(x, {0, 1, 2}, s.nrm, where);
+    if (s.k == 5) {
+      const std::array<Vec3, 4> q{x[(e + 1) % 5], x[(e + 2) % 5], x[(e + 3) % 5], x[(e + 4) % 5]};
+      const std::array<Vec3, 3> t{x[(e + 1) % 5], x[(e + 4) % 5], x[e]};
+      worst = std::fmin(worst, std::fmin(latshellquality(q, s.nrm), latshellquality(t, s.nrm)));
+    } else {
+      worst = std::fmin(worst, latshellquality(std::span<const Vec3>(x, s.k), s.nrm));
+    }
     if (!ok) return true;
   }
   return false;
@@ -1134,16 +1142,34 @@ Latreach latreach(const Lattice& lat, const std::vector<Vec3>& boundary, double 
   }
   for (const std::size_t i : inside) {
     const Vec3 p = boundary[i];
-    bool onborder = false;
     const auto it = near.find(key(cellof(p.x), cellof(p.y), cellof(p.z)));
+    std::size_t nearest = border.size();
+    double dist = clear;
     if (it != near.end())
       for (const std::size_t s : it->second) {
         const Vec3 a = border[s][0], d = border[s][1] - a;
         const double l2 = norm2(d);
         const double t = l2 > 0.0 ? std::clamp(dot(p - a, d) / l2, 0.0, 1.0) : 0.0;
-        if (norm(a + t * d - p) <= clear) onborder = true;
+        if (const double h = norm(a + t * d - p); h <= dist) {
+          dist = h;
+          nearest = s;
+        }
       }
-    if (onborder) continue;
+    // Near the border a point covered lies over a sliver of the outside (a
+    // curved boundary bending past the chords), unless it lies deeper than
+    // ten times the share of an edge within which a point is on the
+    // boundary and the piece between it and the nearest side is no sliver:
+    // the side turns to it, at one end, by the lattice's bound or more (a
+    // corner of a notch under a chord beside it, an inner corner beside a
+    // line).
+    if (nearest < border.size()) {
+      const Vec3 a = border[nearest][0], b = border[nearest][1];
+      const auto turn = [&](Vec3 from, Vec3 to) {
+        const double l = norm(to - from) * norm(p - from);
+        return l > 0.0 ? norm(cross(to - from, p - from)) / l : 0.0;
+      };
+      if (!(dist > 10.0 * latsnap * edge && std::fmax(turn(a, b), turn(b, a)) >= lat.bound)) continue;
+    }
     if (out.count++ == 0) out.first = p;
   }
   return out;
@@ -1153,6 +1179,48 @@ Latreach latreach(const Lattice& lat, const std::vector<Vec3>& boundary, double 
 
 bool latcellturns(std::span<const Vec3> x, Vec3 nrm, Vec3& where) {
   return x.size() == 3 ? soundshell(x.data(), {0, 1, 2}, nrm, where) : soundshell(x.data(), {0, 1, 2, 3}, nrm, where);
+}
+
+double latbound(hxint type, hxint shape, double angle) {
+  const double a = std::fabs(std::remainder(angle, std::numbers::pi));
+  double cell = type == 1 ? std::numbers::pi / 3.0 : std::fmin(a, std::numbers::pi - a);
+  if (type == 2 && shape == 1) cell *= 0.5;
+  return std::sin(0.1 * cell);
+}
+
+double latshellquality(std::span<const Vec3> x, Vec3 nrm) {
+  const std::size_t k = x.size();
+  Vec3 n = unit(nrm);
+  if (!(norm(n) > 0.0)) {
+    Vec3 area;
+    for (std::size_t j = 0; j < k; ++j) area = area + cross(x[j], x[(j + 1) % k]);
+    n = unit(area);
+  }
+  double worst = 1.0;
+  for (std::size_t j = 0; j < k; ++j) {
+    const Vec3 a = x[(j + 1) % k] - x[j], b = x[(j + k - 1) % k] - x[j];
+    const double la = norm(a), lb = norm(b);
+    if (!(la > 0.0 && lb > 0.0)) return 0.0;
+    worst = std::fmin(worst, dot(cross(a, b), n) / (la * lb));
+  }
+  return worst;
+}
+
+std::size_t latfiveear(std::span<const Vec3, 5> x, Vec3 nrm, double bound) {
+  const auto worse = [&](std::size_t e) {
+    const std::array<Vec3, 3> tri{x[(e + 4) % 5], x[e], x[(e + 1) % 5]};
+    const std::array<Vec3, 4> quad{x[(e + 1) % 5], x[(e + 2) % 5], x[(e + 3) % 5], x[(e + 4) % 5]};
+    return std::fmin(latshellquality(tri, nrm), latshellquality(quad, nrm));
+  };
+  std::size_t best = 4;
+  double q = worse(4);
+  if (q >= bound) return best;
+  for (std::size_t e = 0; e < 4; ++e)
+    if (const double w = worse(e); w > q) {
+      q = w;
+      best = e;
+    }
+  return best;
 }
 
 std::vector<Latfacerec> latfacelists(Lattice& lat) {
@@ -1225,11 +1293,32 @@ const char* latsizerefusal(double reach, double edge, hxint inter) {
   return nullptr;
 }
 
+namespace {
+
+// The steps after a generator: the edges sorted about the interior nodes,
+// the faces traced from them, the boundary nodes in the boundary order.
+void trace(Lattice& lat, const LatticeParams& p) {
+  const std::vector<hxint> order = lat.nodeorder();
+  for (hxint i : order)
+    if (lat.nodes[at(i)].status == 1) latsortedges(lat, i);
+  const Latboundary bnd = latboundary(p.boundary);
+  for (hxint i : order) {
+    if (lat.nodes[at(i)].status == 1)
+      latfaces(lat, i);
+    else
+      latbndparam(lat, i, bnd);
+  }
+  lat.walks = Latwalks{};
+}
+
+}  // namespace
+
 bool domegen(const LatticeParams& p) {
   current = Lattice{};
   Lattice& lat = current;
   lat.inter = p.type == 2 ? std::max<hxint>(p.inter, 0) : 0;
   lat.surface = p.surface;
+  lat.bound = latbound(p.type, p.shape, p.angle);
   lat.nodecap = latnodecap(lat.inter);
   const char* refusal = nullptr;
   Vec3 o = p.centre;
@@ -1288,22 +1377,37 @@ bool domegen(const LatticeParams& p) {
     if (ok) ok = unitwritetext(f.unit(), t) == 0;
   };
   if (!refused) {
-    const std::vector<hxint> order = lat.nodeorder();
-    for (hxint i : order)
-      if (lat.nodes[at(i)].status == 1) latsortedges(lat, i);
-    const Latboundary bnd = latboundary(p.boundary);
-    for (hxint i : order) {
-      if (lat.nodes[at(i)].status == 1)
-        latfaces(lat, i);
-      else
-        latbndparam(lat, i, bnd);
-    }
-    lat.walks = Latwalks{};
+    trace(lat, p);
     Vec3 w;
+    double worst = 1.0;
+    bool folds = boundaryfold(lat, w, worst);
+    // The joins at the boundary judge the cells that they change: where the
+    // lattice's own boundary faces come out worse (folded, or with a shell
+    // below what the joins foresaw: the boundary cuts a cell twice, a line
+    // meets no boundary), the lattice is grown again without them, and the
+    // better of the two is kept.
+    if (p.type == 2 && lat.mended && (folds || worst < lat.mendworst - 1e-12)) {
+      Lattice plain;
+      plain.inter = lat.inter;
+      plain.surface = lat.surface;
+      plain.bound = lat.bound;
+      plain.nodecap = lat.nodecap;
+      if (quadlat(p, plain, false) && !plain.edges.empty()) {
+        trace(plain, p);
+        Vec3 w2;
+        double worst2 = 1.0;
+        const bool folds2 = boundaryfold(plain, w2, worst2);
+        if ((folds && !folds2) || (folds == folds2 && worst2 > worst)) {
+          lat = std::move(plain);
+          folds = folds2;
+          w = w2;
+        }
+      }
+    }
     const std::string rowsfold = " error - lattice rows fold back: a cell folds over or is flat near";
     // The triangular lattice has no boundary faces: its cells tell where its
     // rows fold back.
-    if (boundaryfold(lat, w)) {
+    if (folds) {
       putmsgtext(" error - lattice cell at the boundary folds over or is flat near" + latnear(w));
       refused = true;
     } else if (p.type == 1 && cellfold(lat, w)) {

@@ -67,6 +67,9 @@ struct Latnode {
   hxint col = 0, row = 0;
   std::array<hxint, 3> num{};        // point numbers, by Latpt
   bool gone = false;                 // discarded by the triangular trimming
+  // Its points moved off its lines by the joins at the boundary (latmend):
+  // the points of its edges are spread over the surface between their ends.
+  bool joined = false;
 };
 
 struct Latedge {
@@ -120,6 +123,11 @@ struct Lattice {
   hxint dropped = 0;          // loops of six or more edges left out (no intermediate points)
   hxint inter = 0;
   hxint surface = 0;          // the surface the lattice lies on
+  double bound = 0.0;         // the shells' quality bound (latbound)
+  // The joins at the boundary changed the lattice (latmend), and the worst
+  // boundary shell they foresaw.
+  bool mended = false;
+  double mendworst = 1.0;
   // The corners (node, edge in, edge out) of the loops left out, so that a
   // loop of many edges is traced once, not once from each of its nodes.
   std::set<std::array<hxint, 3>> leftcorners;
@@ -198,14 +206,37 @@ class Lataccuracy {
 
 // The generators, on a lattice emptied by the driver; false (the reason
 // said) when the geometry gives the lattice no direction, or when the
-// quadrilateral lattice's lines fold back inside the boundary.
-[[nodiscard]] bool quadlat(const LatticeParams& p, Lattice& lat);
+// quadrilateral lattice's lines fold back inside the boundary. The
+// quadrilateral lattice's crossings are joined at the boundary (latmend)
+// unless mend is false.
+[[nodiscard]] bool quadlat(const LatticeParams& p, Lattice& lat, bool mend = true);
 [[nodiscard]] bool trilat(const LatticeParams& p, Lattice& lat);
 
 // Whether the cell of corners x (three or four), in their order, turns at
 // each corner counterclockwise about nrm by more than half a degree, as a
 // lattice's shells must; else where, the first corner that does not.
 bool latcellturns(std::span<const Vec3> x, Vec3 nrm, Vec3& where);
+
+// The quality bound of a lattice's shells, as the sine of a corner: that of
+// a tenth of the least angle of the lattice's own cells (of the angle
+// between a quadrilateral lattice's rows and columns, or its supplement, and
+// half that where its diagonals halve the cells; 60 degrees for a
+// triangular one), so that a rhombic lattice of a small angle, whose every
+// cell is narrow, is held to its own measure.
+double latbound(hxint type, hxint shape, double angle);
+// The shell of corners x (three or four), in their order: its least corner
+// sine about nrm (the surface's normal there; its own plane's where nrm is
+// zero), as the sides' cross product along nrm over their lengths, the
+// scaled Jacobian: negative where a corner turns against nrm, 0 for a side
+// of no length.
+double latshellquality(std::span<const Vec3> x, Vec3 nrm);
+// A face of five corners, turned counterclockwise about nrm, a crossing
+// first and its node next, is made a triangle and a quadrilateral: the
+// corner e returned is cut off with its neighbours as the triangle (e - 1,
+// e, e + 1), the others the quadrilateral (e + 1 ... e - 1). Corner 4 (the
+// first four, then the last with the first) unless one of those shells
+// falls below the bound, else the corner whose worse shell is best.
+std::size_t latfiveear(std::span<const Vec3, 5> x, Vec3 nrm, double bound);
 
 // The steps after a generator (the driver runs them in this order).
 void latsortedges(Lattice& lat, hxint node);

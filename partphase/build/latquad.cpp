@@ -4,8 +4,11 @@
 // their intermediate points. See latgen.h.
 #include "partphase/build/latgen.h"
 
-#include <cmath>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <numbers>
 #include <unordered_map>
 
 #include "core/vecops.h"
@@ -17,6 +20,7 @@
 #include "input/message.h"
 #include "meshgen/attach/planedist.h"
 #include "meshgen/attach/projcurve.h"
+#include "partphase/build/latmend.h"
 #include "partphase/build/latregion.h"
 #include "quadmesh/srfplaneproj.h"
 
@@ -88,12 +92,66 @@ struct Quadgrow {
     cells[r * n + q] = id;
     return id;
   }
+  // The boundary's points by place, and the way it turns about the
+  // normal at the centre (1 counterclockwise, -1 clockwise, 0 untold).
+  std::map<std::array<double, 3>, std::size_t> vertices;
+  double winding = 0.0;
+  // Whether the line of a through x, in the plane with normal nrm, passes
+  // x without leaving the region: x a point of the boundary where the
+  // boundary turns into the region (an inner corner of it, or the bottom of
+  // a notch), the line on to q inside it there as it is behind x. Such a
+  // line touches the boundary and meets it there, but crosses it not.
+  bool touches(Vec3 a, Vec3 x, Vec3 q) const {
+    const auto it = vertices.find({x.x, x.y, x.z});
+    if (it == vertices.end() || winding == 0.0) return false;
+    const std::size_t m = p.boundary.size() - 1, k = it->second;
+    // The neighbours along the boundary, the closing point passed over.
+    Vec3 prev = x, next = x;
+    for (std::size_t j = 1; j < m && norm(prev - x) == 0.0; ++j) prev = p.boundary[(k + m - j) % m];
+    for (std::size_t j = 1; j < m && norm(next - x) == 0.0; ++j) next = p.boundary[(k + j) % m];
+    const Vec3 n = normalat(x), t = q - a;
+    // The turn from d to v about n, in [0, 2 pi).
+    const auto turn = [&](Vec3 d, Vec3 v) {
+      const double w = std::atan2(dot(cross(d, v), n), dot(d, v));
+      return w < 0.0 ? w + 2.0 * std::numbers::pi : w;
+    };
+    // The region lies on the left of the boundary where it turns
+    // counterclockwise: from the next point round to the previous.
+    const Vec3 from = winding > 0.0 ? next - x : prev - x, to = winding > 0.0 ? prev - x : next - x;
+    const double open = turn(from, to);
+    const auto within = [&](Vec3 v) {
+      const double w = turn(from, v);
+      return w > 0.0 && w < open;
+    };
+    return within(t) && within(-1.0 * t);
+  }
+  // The crossing of the plane with normal nrm through a with the boundary,
+  // the nearest toward q that the line leaves the region at; status 1 with
+  // none. The first point it touches on the way, if any, in touched.
+  Vec3 leaving(Vec3 a, Vec3 nrm, Vec3 q, hxint& st, Vec3* touched = nullptr) const {
+    Vec3 from = a;
+    for (int k = 0; k < 4; ++k) {
+      Vec3 x = q;
+      planepolyx(from, nrm, x, bidx, st, snap);
+      if (st != 0 || !touches(a, x, q)) return x;
+      if (touched != nullptr && k == 0) *touched = x;
+      // On from just past the point touched.
+      from = x + (1e-9 * (norm(q - a) + maxabs(x))) * unit(q - a);
+    }
+    st = 1;
+    return q;
+  }
   // The crossing of the boundary nearest a toward q in the plane with
-  // normal nrm; q itself when there is none.
+  // normal nrm; q itself when there is none. The line to q is taken to
+  // leave the region at a point it touches on the way where it leaves it
+  // only beyond q (q lies beyond the boundary by the node's other lines).
   Vec3 nearcross(Vec3 a, Vec3 nrm, Vec3 q) const {
     hxint st = 0;
-    planepolyx(a, nrm, q, bidx, st, snap);
-    return q;
+    Vec3 touched = q;
+    const Vec3 x = leaving(a, nrm, q, st, &touched);
+    const bool touch = !(touched.x == q.x && touched.y == q.y && touched.z == q.z);
+    if (touch && (st != 0 || norm(x - a) > norm(q - a) * (1.0 + latonboundary) + snap)) return touched;
+    return st == 0 ? x : q;
   }
   // True, with x, when the boundary lies between a and q, or q lies on it
   // to a rounding margin: a node on the boundary taken as interior would see
@@ -105,7 +163,8 @@ struct Quadgrow {
     // Most steps lie far from the boundary: its grid says so at once.
     if (!polynear(bidx, a, r + snap)) return false;
     hxint st = 0;
-    planepolyx(a, nrm, x, bidx, st, snap);
+    x = leaving(a, nrm, q, st);
+    if (st != 0) x = q;
     return st == 0 && norm(x - a) <= r * (1.0 + latonboundary) + snap;
   }
   // A crossing near the node's other crossing (where a row and a column
@@ -221,6 +280,15 @@ bool Quadgrow::setup() {
   }
   bidx = polyindex(bnd.data(), static_cast<hxint>(bnd.size() / 3));
   snap = latsnapof(l, r);
+  for (std::size_t k = 0; k + 1 < p.boundary.size(); ++k)
+    vertices.emplace(std::array<double, 3>{p.boundary[k].x, p.boundary[k].y, p.boundary[k].z}, k);
+  if (norm(nc) > 0.0 && p.boundary.size() > 3) {
+    Vec3 area;
+    for (std::size_t k = 0; k + 1 < p.boundary.size(); ++k)
+      area = area + cross(p.boundary[k] - pc, p.boundary[k + 1] - pc);
+    const double w = dot(area, nc);
+    winding = w > 0.0 ? 1.0 : w < 0.0 ? -1.0 : 0.0;
+  }
   if (const char* refusal = latsizerefusal(r, l, p.inter)) {
     putmsgtext(refusal);
     return false;
@@ -600,7 +668,11 @@ void Quadgrow::edgepoints() {
     if (m > 2) {
       std::vector<Vec3> pts(e.pts.begin(), e.pts.begin() + m);
       const hxint ar = lat.nodes[at(e.a)].row, ac = lat.nodes[at(e.a)].col;
-      if (e.kind == 0)
+      // An end moved off the edge's line by the joins at the boundary
+      // (latmend) takes the points off it too.
+      if (lat.nodes[at(e.a)].joined || lat.nodes[at(e.b)].joined)
+        srfedgedist(p.surface, pts);
+      else if (e.kind == 0)
         planeedgedist(p.surface, rowanchor[at(ar)], n0, pts);
       else if (e.kind == 1)
         planeedgedist(p.surface, colanchor[at(ac)], m0, pts);
@@ -614,7 +686,7 @@ void Quadgrow::edgepoints() {
 
 }  // namespace
 
-bool quadlat(const LatticeParams& p, Lattice& lat) {
+bool quadlat(const LatticeParams& p, Lattice& lat, bool mend) {
   // The projections that place the nodes are held to a quarter of the
   // share of an edge within which a point lies on the boundary (latsnap):
   // at their own level they settle to a share of the coordinates, which far
@@ -661,6 +733,15 @@ bool quadlat(const LatticeParams& p, Lattice& lat) {
     return false;
   }
   g.ontocorners();
+  Latgrid grid;
+  grid.node = [&g](hxint r, hxint q) { return g.get(r, q); };
+  grid.centrerow = grid.centrecol = g.c;
+  grid.diagonals = p.shape == 1;
+  if (mend) {
+    const Latmended m = latmend(lat, grid, p.boundary, p.edge, latbound(p.type, p.shape, p.angle));
+    lat.mended = m.changed;
+    lat.mendworst = m.worst;
+  }
   g.edges(std::min(last + 1, g.c - 1));
   g.edgepoints();
   return true;

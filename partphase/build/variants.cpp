@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <numbers>
 #include <span>
 #include <string>
 #include <utility>
@@ -130,6 +131,32 @@ bool cellfault(const Latcells& c, const std::vector<Vec3>& x, hxint surface, Vec
   return false;
 }
 
+// The shells of c whose least corner sine about their own plane falls
+// below bound: their count, the least corner of them in degrees, and a
+// corner of that shell.
+struct Lowshells {
+  std::size_t count = 0;
+  double degrees = 0.0;
+  Vec3 where;
+};
+Lowshells lowshells(const Latcells& c, const std::vector<Vec3>& x, double bound) {
+  Lowshells out;
+  double worst = bound;
+  for (const auto& q : c.shells) {
+    const std::size_t k = q[2] == q[3] ? 3 : 4;
+    std::array<Vec3, 4> corners;
+    for (std::size_t j = 0; j < k; ++j) corners[j] = c.at(x, q[j]);
+    const double s = latshellquality(std::span<const Vec3>(corners.data(), k), Vec3{});
+    if (!(s < bound)) continue;
+    if (out.count++ == 0 || s < worst) {
+      worst = s;
+      out.where = corners[0];
+    }
+  }
+  out.degrees = std::asin(std::clamp(worst, -1.0, 1.0)) * 180.0 / std::numbers::pi;
+  return out;
+}
+
 // The points of a face round its edges from its first corner, each edge's
 // row (end A, the intermediate points, end B) taken in the direction that
 // goes on from the point reached, the closing point not repeated. An inner
@@ -195,9 +222,9 @@ void cellresets() {
 // The shells of corners cn (point numbers, from 1, of the points x; three,
 // four or five), turned counterclockwise about the surface's normal at
 // their centre, as the quad mesher's cells are: one for three corners (the
-// third repeated) or four, two for five (the first four, then the first,
-// fourth and fifth). The count made.
-void cornershells(std::vector<hxint> cn, const std::vector<Vec3>& x, hxint surface, Latcells& out) {
+// third repeated) or four, two for five (a quadrilateral and a triangle, as
+// latfiveear cuts them for the lattice's bound).
+void cornershells(std::vector<hxint> cn, const std::vector<Vec3>& x, hxint surface, double bound, Latcells& out) {
   const std::size_t k = cn.size();
   Vec3 centre, area;
   for (const hxint v : cn) centre = centre + x[at(v)];
@@ -206,10 +233,13 @@ void cornershells(std::vector<hxint> cn, const std::vector<Vec3>& x, hxint surfa
   Vec3 foot, normal;
   if (surface >= 1) srfprojnorm(centre, surface, foot, normal);
   if (dot(area, normal) < 0.0) std::reverse(cn.begin(), cn.end());
-  const auto c = [&](std::size_t j) { return cn[j]; };
+  const auto c = [&](std::size_t j) { return cn[j % k]; };
   if (k == 5) {
-    out.shells.push_back({c(0), c(1), c(2), c(3)});
-    out.shells.push_back({c(0), c(3), c(4), c(4)});
+    std::array<Vec3, 5> p;
+    for (std::size_t j = 0; j < 5; ++j) p[j] = x[at(cn[j])];
+    const std::size_t e = latfiveear(p, normal, bound);
+    out.shells.push_back({c(e + 1), c(e + 2), c(e + 3), c(e + 4)});
+    out.shells.push_back({c(e + 1), c(e + 4), c(e), c(e)});
     return;
   }
   out.shells.push_back({c(0), c(1), c(2), k == 3 ? c(2) : c(3)});
@@ -338,13 +368,14 @@ Latstored latstore(hxint mat) {
         std::vector<std::array<hxint, 3>> tris;
         ok = polytriangulate(p, true, tris) == Polyfail::none;
         for (std::size_t t = 0; ok && t < tris.size(); ++t)
-          cornershells({loop[at(tris[t][0])], loop[at(tris[t][1])], loop[at(tris[t][2])]}, x, lat.surface, cells);
+          cornershells({loop[at(tris[t][0])], loop[at(tris[t][1])], loop[at(tris[t][2])]}, x, lat.surface, lat.bound,
+                       cells);
       }
       ++(ok ? out.filled : out.failed);
       continue;
     }
     if (k < 3 || k > 5) continue;
-    cornershells({f.corners.begin(), f.corners.begin() + k}, x, lat.surface, cells);
+    cornershells({f.corners.begin(), f.corners.begin() + k}, x, lat.surface, lat.bound, cells);
   }
   Vec3 where;
   if (cellfault(cells, x, lat.surface, where)) {
@@ -354,6 +385,13 @@ Latstored latstore(hxint mat) {
     out.refused = true;
     return out;
   }
+  // Shells below the lattice's bound that no join at the boundary mended
+  // are written as they are, and said.
+  if (const Lowshells low = lowshells(cells, x, lat.bound); low.count > 0)
+    putmsgtext(" warning - " + std::to_string(low.count) +
+               " lattice shells fall below the lattice's bound, a corner under a tenth of the least angle of its "
+               "cells: the least, of" + fmtf(low.degrees, 6, 2) + " degrees, near" + fmtpe(low.where.x, 12, 4) +
+               fmtpe(low.where.y, 12, 4) + fmtpe(low.where.z, 12, 4));
   const hxint part = parmget(parm::nparts);
   const hxint n0 = mesh.nnode;
   const auto putnode = [&](Vec3 p) {

@@ -3,8 +3,12 @@ c circle 45 degrees round the pole, its centre off the pole: a row line
 c meets the boundary at a glancing angle under a chord, the crossing of its
 c plane with the chord lies behind the last node inside, and the node's own
 c point beyond the boundary was taken for the crossing, a boundary shell
-c turned against the others written with NORMAL TERMINATION; the lattice is
-c refused
+c turned against the others written with NORMAL TERMINATION; the lattice was
+c refused, and the crossings beside that node are joined now (their faces'
+c shells fell below the lattice's bound), its shells sound; two that no
+c join mends keep a corner under the bound, and a corner of the chords lies
+c under the shells a hundredth of an edge in, as the lattice says (the
+c test lattice.sphere-boundary-folds-deck)
 abaqus
 mof lat.inp
 abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;

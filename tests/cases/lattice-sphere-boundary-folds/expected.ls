@@ -2,3 +2,4 @@ case.hx
 dome.hx
 hsave
 hxhist
+lat.inp

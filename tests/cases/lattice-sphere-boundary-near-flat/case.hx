@@ -1,7 +1,11 @@
 c The lattice of lattice-sphere-boundary-flat at edge 1.09: a boundary
 c shell would have a corner of 179.78 degrees, 0.22 from straight, where a
-c row meets the boundary at a glancing angle; a corner within half a degree
-c of straight is refused as a flat one
+c row meets the boundary at a glancing angle, a corner within half a degree
+c of straight, which is refused as a flat one. The crossings beside it are
+c joined now (the face's shells fell below the lattice's bound), its shells
+c sound; where its rows meet the chords at a glancing angle they reach past
+c the boundary, and eight shells there keep a corner under the bound, as
+c the lattice says (the test lattice.sphere-boundary-near-flat-deck)
 abaqus
 mof lat.inp
 abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;
