@@ -87,6 +87,7 @@ struct Presblock {
   Ansdeck& d;
   Warnlimit degenerate;  // faces degenfacewarn counted
   Warnlimit lost;        // faces on elements the deck did not write, or of no face number
+  Shellsides shells{d.mesh};
 
   void leftout(const char* why) { lost.warn(std::string(" warning - a pressure load ") + why + ": not written"); }
 
@@ -145,6 +146,12 @@ struct Presblock {
       // A shell numbered -ref.
       number = d.shellnum(-ref, eightnode);
       if (number == 0) return leftout("on an element the deck does not write");
+      // A shell's positive pressure of face 1 (I-J-K-L, its bottom) acts
+      // along its normal +N, the right-hand rule on I, J, K, L as its EN
+      // card writes them (its record's corners in their order, a triangle's
+      // turned round): the model's pressure, against the normal of the
+      // face's corners, negated where they run round the shell its way.
+      sign = -shells.sign(corners, -ref, eightnode);
       hxint c[4];
       n = distinct(f, c);
       if (n < 3) return;

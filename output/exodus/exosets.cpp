@@ -260,6 +260,7 @@ Exosets exosetsof(const Exodeck& d) {
     if (c.kind() == fc4pressure && std::find(curves.begin(), curves.end(), c.w[Fc4w::kind]) == curves.end())
       curves.push_back(c.w[Fc4w::kind]);
   });
+  Shellsides shells(mesh);
   for (const hxint lc : curves) {
     Exoset s;
     forfaceconds(mesh, [&](const Facecond& c) {
@@ -277,7 +278,11 @@ Exosets exosetsof(const Exodeck& d) {
       if (ref <= 0) {
         const Exoelem el = m.shell(-ref, c.quadratic);
         if (!shellside(el, corners, sidenodes)) return;
-        side = static_cast<int>(f[Fc4w::face]);
+        // A side's positive factor pushes against the normal of its nodes
+        // (the right-hand rule), side 1 of a shell its nodes in the order
+        // of its connectivity (its record's corners), side 2 the other way
+        // round: the side whose normal is that of the face's corners.
+        side = shells.sign(f + Fc4w::nodes, -ref, c.quadratic) < 0 ? 2 : 1;
         number = exonumber(d, el, c.quadratic ? d.at8s : d.at4, -ref);
       } else {
         hxint brick[8] = {};

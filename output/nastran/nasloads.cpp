@@ -171,13 +171,22 @@ void naspload4(const Nasdeck& d) {
     g.lo = 0;
     g.hi = -1;
   };
-  auto face = [&](const hxint* corners, hxint sid, const double p[4], hxint ref, bool eightnode) {
+  Shellsides shells(mesh);
+  auto face = [&](const hxint* corners, hxint sid, const double given[4], hxint ref, bool eightnode) {
     if (ref <= 0) {
       const hxint s = -ref;
       if (nums.shell(s, eightnode) == 0) {
         ++lost;
         return;
       }
+      // A shell's positive PLOAD4 acts along its normal, the right-hand
+      // rule on its grids in the order of its CQUAD4, CTRIA3, CQUAD8 or
+      // CTRIA6 card (which writes the shell's corners in its record's
+      // order): the model's pressure, against the normal of the face's
+      // corners, negated where they run round the shell its way.
+      const int side = shells.sign(corners, s, eightnode);
+      double p[4];
+      for (int k = 0; k < 4; ++k) p[k] = signedpressure(given[k], -side);
       if (!(g.sid == sid && g.eightnode == eightnode && std::equal(p, p + 4, g.p))) {
         flush();
         g.sid = sid;
@@ -191,6 +200,7 @@ void naspload4(const Nasdeck& d) {
       return;
     }
     flush();
+    const double* p = given;
     const hxint eid = nums.brick(ref, eightnode);
     if (eid == 0) {
       ++lost;

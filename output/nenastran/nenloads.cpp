@@ -122,6 +122,7 @@ void nenpload(Nendeck& d) {
     if (!banner) nenbanner("PRESSURE LOADS");
     banner = true;
   };
+  Shellsides shells(mesh);
   forfaceconds(mesh, [&](const Facecond& fc) {
     const hxint* f = fc.w;
     if (f[Fc4w::mat] != pressureface) return;
@@ -149,6 +150,12 @@ void nenpload(Nendeck& d) {
       // the face's corners.
       if (ref > 0)
         for (double& v : p) v = signedpressure(v, pressuresign(mesh, f + Fc4w::nodes, ref, true));
+      // A shell's acts along its normal, the right-hand rule on the grids
+      // of its CQUAD8 or CTRIA6 card (the shell's corners in its record's
+      // order): negated where the face's corners run round the shell its
+      // way.
+      if (ref < 0)
+        for (double& v : p) v = signedpressure(v, -shells.sign(f + Fc4w::nodes, -ref, true));
       // The corner pressures where they vary; a solid's face after them
       // by its corners G1 and G34.
       Nenline l("PLOAD4");

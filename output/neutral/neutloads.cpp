@@ -184,6 +184,7 @@ void neupress(const Neutdeck& d) {
   Packets out;
   Warnlimit warned;
   hxint lost = 0;
+  Shellsides shells(mesh);
   forfaceconds(mesh, [&](const Facecond& fc) {
     const hxint* f = fc.w;
     if (f[Fc4w::mat] != fc4pressure) return;
@@ -201,7 +202,13 @@ void neupress(const Neutdeck& d) {
     double written[8];
     int nvalues = 4;
     if (ref <= 0) {
-      std::copy(value, value + 4, written);
+      // A face's positive pressure pushes against the normal of its nodes
+      // (the right-hand rule), into the element: a plate's face 1 its nodes
+      // in the order of its element packet (its record's corners), its
+      // normal's side: the model's pressure, negated where the face's
+      // corners run round the shell the other way.
+      const int side = ref < 0 ? shells.sign(f + Fc4w::nodes, -ref, fc.quadratic) : 1;
+      for (int q = 0; q < 4; ++q) written[q] = signedpressure(value[q], side);
     } else {
       hxint brick[8] = {};
       if (!pressonbrick(d, ref, fc.quadratic, corners, f[Fc4w::face], list, count, flags, face, brick)) return;

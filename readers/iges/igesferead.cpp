@@ -241,7 +241,11 @@ void Igesfe::shell(hxint topo, const std::vector<hxint>& n, hxint off) {
     a_.maxmat = std::max(a_.maxmat, m);
     ++a_.shells;
     const hxint shellno = mesh.nshell4 + a_.shells;
-    auto pressure = [&](double value, hxint flag) {
+    // A pressure along the element's normal (the right-hand rule on its
+    // corners), a positive pressure of the model acting against the normal
+    // of the face's corners, here the element's own: the value negated.
+    auto pressure = [&](double along, hxint flag) {
+      const double value = -along;
       hxint rec[17] = {};
       for (int q = 0; q < 4; ++q) rec[q] = c[q];
       rec[Fc4w::mat] = fc4pressure;

@@ -55,7 +55,10 @@ Nasgot pload4(const Nasentry& e) {
     for (int q = 0; q < 4; ++q) rec[q] = ns.shellnodes[at4 + static_cast<std::size_t>(q)];
     rec[Fc4w::mat] = fc4pressure;
     rec[Fc4w::kind] = std::abs(sid);
-    for (int q = 6; q <= 10; ++q) rec[q] = std::bit_cast<hxint>(e.rval[3]);
+    // A shell's positive PLOAD4 acts along its normal (the right-hand rule
+    // on its grids), a positive pressure of the model against the normal of
+    // the face's corners, here the shell's own: the value negated.
+    for (int q = 6; q <= 10; ++q) rec[q] = std::bit_cast<hxint>(e.rval[3] != 0.0 ? -e.rval[3] : 0.0);
     rec[15] = -s;
     scrfc4put(rec);
     meshadd(&Meshcounts::nface4rec);

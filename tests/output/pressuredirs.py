@@ -28,7 +28,28 @@ the ABAQUS deck of the brick with a pressure on its face of low x alone,
 held at its faces of high x, low y and low z, for each orientation and
 the 8- and 20-node bricks (it reads no C3D27): the face must move the way
 the keyword deck's pressure pushes it.
+
+A plate of one shell, at z = 0, with a pressure of 7, in 4-, 8-
+("quadrati") and 9-node ("triquadr") shells, the face of the pressure
+oriented by "orpt" off, "+" and "-" (towards the point above it), its
+shell turned over by "n" away from that point or left as it is, the
+pressure given in the part or at " merge>" on a face set of the plate,
+is written by every code in the same way; the way each deck's pressure
+pushes the plate, by its format's rule, must be the 4-node keyword deck's
+of the same orientations (which writes no quadratic shell):
+- the decks that name the corners, as for a brick;
+- NASTRAN's and NE/NASTRAN's PLOAD4, the ABAQUS *DLOAD of label P (as
+  CalculiX takes it: a pressure in the direction of the shell's normal)
+  and the ANSYS SFE of face 1 (the bottom, its pressure along +N) on a
+  shell: along the normal of the shell's corners as its card lists them;
+- the EXODUS II side set (side 1 of a shell its nodes in order, side 2
+  the other way round) and the neutral file's face 1 of a plate: against
+  the normal of the side's nodes.
+CalculiX runs the ABAQUS deck of the plate held at its edge of x = 0,
+4- and 8-node, in every orientation: its edge of x = 1 must move in z
+the way the keyword deck pushes the plate.
 """
+import concurrent.futures
 import contextlib
 import io
 import os
@@ -43,7 +64,7 @@ import numpy as np
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from abqdeckcheck import dat_tables  # noqa: E402
-from codewords import codeargs, finish  # noqa: E402
+from codewords import codeargs, finish, hxbound  # noqa: E402
 import solidcheck  # noqa: E402
 
 ORDERS = {"8": None, "20": "quadrati", "27": "triquadr"}
@@ -76,11 +97,42 @@ def model(word, order, orient, faces=range(6), held=False):
     return "\n".join(lines + ["mof deck", "write", "end"]) + "\n"
 
 
+# The shell plate's orientations: the face of the pressure's (orpt when
+# its pressure is given) and the shell's ("n" with "orpt" then).
+FACEORIENTS = {"off": "orpt off", "+": "orpt + 0.5 0.5 1", "-": "orpt - 0.5 0.5 1"}
+SHELLORIENTS = {"kept": [], "turned": ["orpt - 0.5 0.5 1", "n 1 1 1 2 2 1"]}
+SHELLORDERS = {"4": None, "8": "quadrati", "9": "triquadr"}
+ABAQUSSHELL = ["abaqmats 1 aqeltyp sr aqdens 7.8e-9 aqelas aqelis 1000 0.3 ; ; ;"]
+
+
+# The pressure given in the part (on the region) or at " merge>" (on a face
+# set of the plate's faces).
+SHELLPHASES = {"part": ["pr 1 1 1 2 2 1 1 7"],
+               "merge": ["sd 1 plan 0 0 0 0 0 1", "fset top = surf 1 0.01 4", "pr fset top 1 7"]}
+
+
+def shellmodel(word, order, face, shell, phase="part", held=False):
+    lines = [word, "lcd 1 0 0 1 1 ;"] + ([SHELLORDERS[order]] if SHELLORDERS[order] else [])
+    if word == "abaqus":
+        lines += ABAQUSSHELL
+    lines += ["block 1 2;1 2;1;0 1;0 1;0;", "th 1 1 1 2 2 1 0.1"] + SHELLORIENTS[shell]
+    if phase == "part":
+        lines += [FACEORIENTS[face]] + SHELLPHASES[phase]
+    if held:
+        lines += ["b 1 1 1 1 2 1 dx 1 dy 1 dz 1 rx 1 ry 1 rz 1 ;"]
+    lines += ["mate 1", "endpart", "merge"]
+    if phase == "merge":
+        lines += [FACEORIENTS[face]] + SHELLPHASES[phase]
+    if word == "abaqus":
+        lines += ABAQUSSTEP
+    return "\n".join(lines + ["mof deck", "write", "end"]) + "\n"
+
+
 def run(hx, word, text):
     d = tempfile.mkdtemp(prefix="pressdir.")
     with open(os.path.join(d, "case.hx"), "w") as f:
         f.write(text)
-    r = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, capture_output=True, text=True, timeout=120)
+    r = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, capture_output=True, text=True, **hxbound)
     return d, r.stdout + r.stderr
 
 
@@ -229,15 +281,20 @@ def nastran(d):
     return nastranpload4(open(os.path.join(d, "deck")).read().split("\n"), nodes, solids[0])
 
 
-def nenastran(d):
-    nodes, solids = corners8("nastran", os.path.join(d, "deck"))
-    lines = open(os.path.join(d, "deck")).read().split("\n")
-    out = nastranpload4(lines, nodes, solids[0])
+def ploads(lines, nodes):
+    """NE/NASTRAN's PLOADs: a positive pressure along their grids' normal."""
+    out = []
     for ln in lines:
         if ln.startswith("PLOAD   "):
             grids = [int(ln[a:a + 8]) for a in range(24, 56, 8) if ln[a:a + 8].strip()]
             out.append(push(float(ln[16:24]), cornernormal(nodes, grids if len(grids) == 4 else grids + grids[-1:])))
     return out
+
+
+def nenastran(d):
+    nodes, solids = corners8("nastran", os.path.join(d, "deck"))
+    lines = open(os.path.join(d, "deck")).read().split("\n")
+    return nastranpload4(lines, nodes, solids[0]) + ploads(lines, nodes)
 
 
 def abaqus(d):
@@ -272,23 +329,30 @@ def ansys(d):
     return out
 
 
-def exodus(d):
-    nodes, solids = corners8("exodus", os.path.join(d, "deck"))
-    elem = solids[0]
+def exopressures(d):
+    """The values of an EXODUS II file by name (as ncdump prints it), and
+    the side and factor of each side of its pressure sets."""
     dump = subprocess.run(["ncdump", os.path.join(d, "deck")], capture_output=True, text=True, check=True).stdout
 
     def values(name):
-        m = re.search(r"\b%s = ([^;]*);" % name, dump)
+        m = re.search(r"\b%s =\s*([^;]*);" % name, dump)
         return [float(v) for v in m.group(1).replace("\n", " ").split(",") if v.strip()] if m else []
 
-    out = []
+    pairs = []
     for k in range(1, 1 + len(re.findall(r"\bint side_ss\d+\(", dump))):
         sides, factors = values("side_ss%d" % k), values("dist_fact_ss%d" % k)
-        if not re.search(r"ss_prop\d+:name = \"Pressure Set", dump) or len(factors) != len(sides):
-            continue
-        for s, v in zip(sides, factors):
-            face = [elem[q - 1] for q in EXOSIDES[int(s) - 1]]
-            out.append(push(v, inward(nodes, elem, face)))
+        if re.search(r"ss_prop\d+:name = \"Pressure Set", dump) and len(factors) == len(sides):
+            pairs += [(int(s), v) for s, v in zip(sides, factors)]
+    return values, dump, pairs
+
+
+def exodus(d):
+    nodes, solids = corners8("exodus", os.path.join(d, "deck"))
+    elem = solids[0]
+    out = []
+    for s, v in exopressures(d)[2]:
+        face = [elem[q - 1] for q in EXOSIDES[s - 1]]
+        out.append(push(v, inward(nodes, elem, face)))
     return out
 
 
@@ -333,31 +397,146 @@ def mpact(d):
     return out
 
 
+# The shells of a deck: its nodes and the corners of each element by its
+# number, in the order the deck lists them (a triangle's third repeated).
+def corners4(ids):
+    return ids[:4] if len(ids) >= 4 and ids[3] != 0 else ids[:3] + ids[2:3]
+
+
+def nastranshells(lines):
+    shells = {}
+    for ln in lines:
+        if ln.startswith(("CQUAD4  ", "CQUAD8  ", "CTRIA3  ", "CTRIA6  ", "CQUADR  ", "CTRIAR  ")):
+            n = 3 if ln.startswith("CTRIA") else 4
+            shells[int(ln[8:16])] = corners4([int(ln[a:a + 8]) for a in range(24, 24 + 8 * n, 8)])
+    return shells
+
+
+def nastranshellpload4(lines, nodes, shells):
+    out = []
+    for ln in lines:
+        if ln.startswith("PLOAD4  "):
+            first = int(ln[16:24])
+            last = int(ln[64:72]) if ln[56:64].strip() == "THRU" else first
+            for eid in range(first, last + 1):
+                out.append(push(float(ln[24:32]), cornernormal(nodes, shells[eid])))
+    return out
+
+
+def shellnastran(d):
+    nodes, _ = corners8("nastran", os.path.join(d, "deck"))
+    lines = open(os.path.join(d, "deck")).read().split("\n")
+    return nastranshellpload4(lines, nodes, nastranshells(lines))
+
+
+def shellnenastran(d):
+    nodes, _ = corners8("nastran", os.path.join(d, "deck"))
+    lines = open(os.path.join(d, "deck")).read().split("\n")
+    return nastranshellpload4(lines, nodes, nastranshells(lines)) + ploads(lines, nodes)
+
+
+def shellabaqus(d):
+    nodes, _ = corners8("abaqus", os.path.join(d, "deck"))
+    lines = open(os.path.join(d, "deck")).read().split("\n")
+    shells, sets, out, key = {}, {}, [], ""
+    for ln in lines:
+        if ln.startswith("*"):
+            key = ln
+            continue
+        f = [v.strip() for v in ln.split(",") if v.strip()]
+        if not f:
+            continue
+        if key.startswith("*ELEMENT,TYPE=S"):
+            ids = ints(f)
+            shells[ids[0]] = corners4(ids[1:5] if "TYPE=S3" not in key and "TYPE=STRI" not in key else ids[1:4])
+        elif key.startswith("*ELSET,ELSET=P"):
+            sets.setdefault(key.split("=")[1], []).extend(ints(f))
+        elif key.startswith("*DLOAD") and f[1] == "P":
+            for e in sets[f[0]]:
+                out.append(push(float(f[2]), cornernormal(nodes, shells[e])))
+    return out
+
+
+def shellansys(d):
+    nodes, _ = corners8("ansys", os.path.join(d, "deck"))
+    shells, out = {}, []
+    for ln in open(os.path.join(d, "deck")).read().split("\n"):
+        f = [v.strip() for v in ln.split(",")]
+        if f[0] == "EN":
+            shells[int(f[1])] = corners4(ints(f[2:6]))
+        elif f[0] == "SFE" and len(f) > 5 and f[3] == "PRES":
+            if f[2] != "1":
+                fail("an ANSYS shell's pressure on face %s not read" % f[2])
+            out.append(push(float(f[5]), cornernormal(nodes, shells[int(f[1])])))
+    return out
+
+
+def shellexodus(d):
+    nodes, _ = corners8("exodus", os.path.join(d, "deck"))
+    values, dump, pairs = exopressures(d)
+    if not re.search(r'connect1:elem_type = "SHELL', dump):
+        fail("the EXODUS II file of a shell holds no SHELL block")
+    shell = corners4([int(v) for v in values("connect1")])
+    out = []
+    for side, v in pairs:
+        if side not in (1, 2):
+            fail("an EXODUS II shell's pressure on side %d not read" % side)
+        order = shell if side == 1 else [shell[0], shell[3], shell[2], shell[1]]
+        out.append(push(-v, cornernormal(nodes, order)))
+    return out
+
+
+def shellneutral(d):
+    sys.path.insert(0, os.path.join(HERE, "..", "cases"))
+    from feread import readneu
+    with contextlib.redirect_stdout(io.StringIO()):
+        nodes, elems = readneu(os.path.join(d, "deck"))
+    shell = corners4(list(elems[0][1][:4]))
+    lines = open(os.path.join(d, "deck")).read().split("\n")
+    out = []
+    for k, ln in enumerate(lines):
+        if ln.startswith("06"):
+            if int(lines[k + 1][17:19]) != 1:
+                fail("a neutral file's plate pressure on face %s not read" % lines[k + 1][17:19])
+            out.append(push(-float(lines[k + 2][0:16]), cornernormal(nodes, shell)))
+    return out
+
+
 READERS = {"lsdyna keyword": keyword, "dyna3d": fixed, "lsdyna fixed": fixed, "nike3d": nike("nike3d"),
            "lsnike3d": nike("lsnike3d"), "enike3d": nike("enike3d"), "onike3d": onike, "ale3d": ale3d,
            "nastran": nastran, "ne/nastr": nenastran, "abaqus": abaqus, "ansys": ansys, "exodusii": exodus,
            "neutral": neutral, "mpact": mpact}
 
 
+# The decks of shells that name an element are read by their own rule for a
+# shell; the others as for a brick.
+SHELLREADERS = dict(READERS, **{"nastran": shellnastran, "ne/nastr": shellnenastran, "abaqus": shellabaqus,
+                                "ansys": shellansys, "exodusii": shellexodus, "neutral": shellneutral})
+del SHELLREADERS["mpact"]
+
+
 def leaves(said):
     """Whether a run left its pressures out, or wrote no deck (a code that
     takes no element of the order refuses its parts or the deck)."""
-    return re.search(r"pressure faces?[^\n]*left out|no [^\n]* deck is written|deck holds no element|"
+    return re.search(r"pressure faces?[^\n]*left out|no [^\n]* deck is written|deck holds no(ne| element)|"
                      r"^ +0 OUTPUT FILE\(S\) WRITTEN", said, re.M) is not None
 
 
-def ccx(d):
-    """CalculiX's displacement in x of the deck's node at the origin."""
+def ccx(d, at=(0.0, 0.0, 0.0), axis=0):
+    """CalculiX's displacement along axis of the deck's node at a point (a
+    shell's general section read as the shell section it is, for one
+    elastic material: CalculiX reads no *SHELL GENERAL SECTION)."""
     nodes, _ = corners8("abaqus", os.path.join(d, "deck"))
-    origin = next(n for n, p in nodes.items() if max(abs(c) for c in p) < 1e-9)
+    origin = next(n for n, p in nodes.items() if max(abs(c - a) for c, a in zip(p, at)) < 1e-9)
     work = tempfile.mkdtemp(prefix="pressccx.")
     try:
-        shutil.copy(os.path.join(d, "deck"), os.path.join(work, "deck.inp"))
+        with open(os.path.join(d, "deck")) as f, open(os.path.join(work, "deck.inp"), "w") as g:
+            g.write(f.read().replace("*SHELL GENERAL SECTION,", "*SHELL SECTION,"))
         r = subprocess.run(["ccx", "-i", "deck"], cwd=work, capture_output=True, text=True, timeout=240)
         if r.returncode != 0 or "*ERROR" in r.stdout + r.stderr:
             fail("ccx ends with status %d on %s:\n%s" % (r.returncode, d, (r.stdout + r.stderr)[-2000:]))
         moves = [t for kind, t in dat_tables(os.path.join(work, "deck.dat")) if kind == "displacements"]
-        return moves[-1][origin][0]
+        return moves[-1][origin][axis]
     finally:
         shutil.rmtree(work)
 
@@ -402,6 +581,56 @@ def main():
                                     "the keyword deck pushes it along %s" % (order, orient, dx, way))
             finally:
                 shutil.rmtree(d)
+    # The shell plate, its decks written HX_TEST_JOBS (4) at a time.
+    cases = [(face, shell, phase) for phase in SHELLPHASES for face in FACEORIENTS for shell in SHELLORIENTS]
+
+    def shelldeck(job):
+        word, order, case = job
+        d, said = run(hx, word, shellmodel(word, order, *case))
+        try:
+            if leaves(said):
+                return None
+            if word not in SHELLREADERS:
+                return "none"
+            return sorted(SHELLREADERS[word](d))
+        finally:
+            shutil.rmtree(d)
+
+    def shellccx(job):
+        order, case = job
+        d, _ = run(hx, "abaqus", shellmodel("abaqus", order, *case, held=True))
+        try:
+            return ccx(d, at=(1.0, 1.0, 0.0), axis=2)
+        finally:
+            shutil.rmtree(d)
+
+    jobs = int(os.environ.get("HX_TEST_JOBS", "4"))
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        wants = dict(zip(cases, pool.map(lambda c: shelldeck(("lsdyna keyword", "4", c)), cases)))
+        for case, want in wants.items():
+            if want is None or len(want) != 1:
+                fail("the keyword deck of a shell (orpt %s, shell %s, %s) holds %s pressure faces, not 1" %
+                     (case + (len(want or []),)))
+        decks = [(word, order, case) for case in cases for order in SHELLORDERS for word in words]
+        for (word, order, case), got in zip(decks, pool.map(shelldeck, decks)):
+            if got is None:
+                continue
+            if got == "none":
+                problems.append("%s writes pressures on shells, and the test has no reader of them" % word)
+                continue
+            rows += 1
+            if got != wants[case]:
+                problems.append("%s, %s-node shell, orpt %s, shell %s, %s: %s, the keyword deck %s" %
+                                ((word, order) + case + (got, wants[case])))
+        # CalculiX bends the plate the way the keyword deck pushes it (a
+        # 9-node shell is written as an 8-node one).
+        solved = [(order, case) for case in cases for order in ("4", "8")]
+        for (order, case), dz in zip(solved, pool.map(shellccx, solved)):
+            rows += 1
+            way = wants[case][0][1]
+            if dz == 0.0 or np.sign(dz) != np.sign(way[2]):
+                problems.append("CalculiX moves the %s-node plate (orpt %s, shell %s, %s) by %g in z, the keyword "
+                                "deck pushes it along %s" % ((order,) + case + (dz, way)))
     return finish("pressuredirs", problems, rows)
 
 

@@ -4,8 +4,9 @@ c shells in the pressure set P0001 with the shells' label P. CalculiX
 c runs the deck (the test abaqus.pressure-s8): the clamped edge holds
 c the load of 2 less what its own nodes take of it, 2 x (1/3 - 2/12) x
 c 0.5 (the mid-side node's third and the two corners' negative twelfths
-c of each edge shell's load), CalculiX pushing the shells along their
-c normal (+z).
+c of each edge shell's load), the pressure pushing the shells against the
+c normal of their corners (-z), as the keyword deck's: the label P of
+c -0.5, which CalculiX takes along the shells' normal.
 abaqus
 mof shells8.inp
 quadratic
