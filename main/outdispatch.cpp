@@ -22,6 +22,7 @@
 #include "output/condsleft.h"
 #include "output/deckcheck.h"
 #include "output/deckints.h"
+#include "output/mpcgather.h"
 #include "output/quadleft.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
@@ -186,6 +187,7 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
     return;
   }
   const Codedesc* d = codedesc(code);
+  constraintdeckreset();
   // A deck that takes triquadratic elements in lower forms (all of them, or
   // the collapsed ones) numbers no centre node that none of its elements
   // holds: its view is made without them first, and everything after reads

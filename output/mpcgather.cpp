@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "core/sortrand.h"
+#include "input/message.h"
 #include "output/writersvc.h"
 #include "partphase/sets/namedsets.h"
 
@@ -15,9 +19,34 @@ namespace {
 
 constexpr hxint nodesetmpc = 30;   // constraint list: a node set constrained together
 constexpr hxint sharedjoint = 10;  // joint table: a shared constraint
+constexpr hxint rigidbody = 31;      // constraint list: a rigid body of a node set (three units)
 constexpr std::size_t constraintwords = 10;
+// The word of the set's name: the last of the unit of an mpc, of the third
+// unit of a rigid body.
+constexpr std::size_t mpcnameword = 9, rigidnameword = 29;
+
+// The commands and names said by constraintdeckset in this deck.
+std::set<std::pair<hxint, std::string>> saidsets;
 
 }  // namespace
+
+hxint constraintdeckset(std::span<const std::int64_t> cl, std::size_t r) {
+  const hxint kind = r < cl.size() ? static_cast<hxint>(cl[r]) : 0;
+  const std::size_t at = r + (kind == rigidbody ? rigidnameword : mpcnameword);
+  if ((kind != nodesetmpc && kind != rigidbody) || at >= cl.size()) return 0;
+  const hxint packed = static_cast<hxint>(cl[at]);
+  const hxint set = constraintnset(static_cast<hxint>(cl[r + 1]), packed);
+  if (set == 0 && packed != 0) {
+    std::string name = constraintsetname(packed);
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (saidsets.emplace(kind, name).second)
+      putmsgtext(" warning - node set " + name + " does not exist: its " +
+                 (kind == rigidbody ? "rigid body" : "mpc constraint") + " is not written");
+  }
+  return set;
+}
+
+void constraintdeckreset() { saidsets.clear(); }
 
 std::vector<hxint> nsetdecknodes(hxint n, const Decknumber& number) {
   std::vector<hxint> out;
@@ -55,7 +84,7 @@ std::vector<Nodesetmpc> nodesetmpcs(const Mergedmesh& mesh) {
     if (cl[r] != nodesetmpc) continue;
     Nodesetmpc m;
     m.position = position;
-    m.set = static_cast<hxint>(cl[r + 1]);
+    m.set = constraintdeckset(cl, r);
     for (int k = 0; k < 6; ++k) m.dof[k] = cl[r + 2 + static_cast<std::size_t>(k)] != 0;
     m.sid = static_cast<hxint>(cl[r + 8]);
     out.push_back(m);

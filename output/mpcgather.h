@@ -6,7 +6,9 @@
 // by the caller's numbering.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,16 @@ namespace hx {
 // A node index's deck number (the node offset included), 0 for a node the
 // deck does not write.
 using Decknumber = std::function<hxint(hxint)>;
+
+// The node set of the record of the constraint list (Mergedmesh::
+// constraints) that begins at word r: an "mpc" (30) or a "rigid" body (31,
+// the first of its three units). The set is the one of its name when the
+// deck is written (constraintnset); a name that no set then has gives 0, and
+// is said, once a deck for each command and name (" warning - node set top
+// does not exist: its mpc constraint is not written").
+hxint constraintdeckset(std::span<const std::int64_t> cl, std::size_t r);
+// What constraintdeckset has said is forgotten: a deck begins.
+void constraintdeckreset();
 
 // The deck numbers of the members of node set n (a table number; none for
 // n < 1), each deck node once, in member order.

@@ -147,7 +147,7 @@ Tiedgroups tiedgroups() {
   for (hxint u = 1; u <= units; ++u) {
     const hxint base = unitwords * (u - 1);
     if (waint(wa::nodecond, base + 1) != mpckind) continue;
-    std::vector<hxint> members = setmembers(waint(wa::nodecond, base + 2));
+    std::vector<hxint> members = setmembers(constraintnset(waint(wa::nodecond, base + 2), waint(wa::nodecond, base + 10)));
     for (const hxint n : members) t.name(n);
     t.add(std::move(members), false);
   }

@@ -6,6 +6,7 @@
 #include "merge/conditions/constraints.h"
 
 #include <bit>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,15 @@ void appendwords(hxint array, const std::vector<hxint>& w) {
   for (std::size_t k = 0; k < w.size(); ++k) wasetint(array, at + 1 + static_cast<hxint>(k), w[k]);
 }
 
-hxint setnumber(const char* name) {
-  hxint n = 0, st = 0;
-  nsetfind(std::string_view(name, 8), n, st);
-  return n;
+// The node set of an "mpc" or a "rigid" is the one of its name when the
+// deck is written (a set made after it is its set): the name is kept, packed
+// in one word, beside the number of the set it names now (0, none made, when
+// none does).
+hxint setnumber(const char* name) { return nsetlookup(std::string_view(name, 8)); }
+hxint packedset(const char* name) {
+  hxint w = 0;
+  packtext(name, 8, &w, 1);
+  return w;
 }
 
 hxint dof(const char* w) {
@@ -73,7 +79,7 @@ void mpccmd() {
     if (d == 0) return inputerrtext(" error - illegal boundary constraint option");
     f[d - 1] = 1;
   }
-  appendwords(wa::nodecond, {mpckind, setnumber(name), f[0], f[1], f[2], f[3], f[4], f[5], sid, 0});
+  appendwords(wa::nodecond, {mpckind, setnumber(name), f[0], f[1], f[2], f[3], f[4], f[5], sid, packedset(name)});
 }
 
 void rigidcmd() {
@@ -124,6 +130,7 @@ void rigidcmd() {
   rec[20] = -1;
   rec[21] = b(17);
   rec[22] = b(18);
+  rec[29] = packedset(name);
   appendwords(wa::nodecond, rec);
 }
 
@@ -133,8 +140,10 @@ void mpclist() {
   for (hxint u = 1; u <= units; ++u) {
     const hxint base = unitwords * (u - 1);
     if (waint(wa::nodecond, base + 1) != mpckind) continue;
+    const hxint packed = waint(wa::nodecond, base + 10);
     char name[8];
-    nsetname(waint(wa::nodecond, base + 2), name);
+    if (packed != 0) std::memcpy(name, constraintsetname(packed).data(), 8);
+    else nsetname(waint(wa::nodecond, base + 2), name);
     if (wordis(name, "")) continue;
     if (!any) putmsgtext("MPC SET NAME  X-DISP Y-DISP Z-DISP X-ROTA Y-ROTA Z-ROTA");
     any = true;

@@ -4,11 +4,14 @@
 //
 // The constraint list (work array nodecond, 120) is a sequence of 10-word
 // units. An "mpc" unit: 30, the node set's number, the flags dx, dy, dz,
-// rx, ry, rz (1 named, else 0), the set id (0 none), 0. A rigid body: three
-// units, 31 and the node set's number, then the reals (bits) cid, the
-// centre of mass, the translational mass, lcid, ixx, ixy; -1, ixz, iyy,
-// iyz, izz, the translational velocity, the rotational velocity's x and y;
-// -1, its z, the rigid material, zeros.
+// rx, ry, rz (1 named, else 0), the set id (0 none), the set's name. A
+// rigid body: three units, 31 and the node set's number, then the reals
+// (bits) cid, the centre of mass, the translational mass, lcid, ixx, ixy;
+// -1, ixz, iyy, iyz, izz, the translational velocity, the rotational
+// velocity's x and y; -1, its z, the rigid material, zeros, the set's name.
+// The name (packed in one word) rules: the set is the one of that name when
+// the deck is written (constraintnset), the number that of the set it named
+// when given (0 when none did). A unit of a mesh reader has no name (0).
 //
 // The constraint equations (work array mpcerec) follow one another, each:
 // its length L (this word and the last included), the term count, the

@@ -11,6 +11,7 @@
 #include "core/numfield.h"
 #include "output/lsdyna/constrcards.h"
 #include "output/lsdyna/initvel.h"
+#include "output/mpcgather.h"
 
 namespace hx {
 
@@ -48,7 +49,7 @@ Cardgroup d3constraints(const Mergedmesh& mesh, Deckkind kind) {
   const std::span<const std::int64_t> cl = mesh.constraints;
   for (std::size_t r = 0; r + 10 <= cl.size(); r += 10) {
     if (cl[r] != 30) continue;
-    std::vector<hxint> nodes = nsetmergednodes(mesh, static_cast<hxint>(cl[r + 1]));
+    std::vector<hxint> nodes = nsetmergednodes(mesh, constraintdeckset(cl, r));
     if (!nodes.empty()) mpcs.push_back({directioncode(cl[r + 2] != 0, cl[r + 3] != 0, cl[r + 4] != 0), std::move(nodes)});
   }
   if (shared + static_cast<hxint>(mpcs.size()) == 0) return g;

@@ -15,6 +15,7 @@
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/kwdeck.h"
+#include "output/mpcgather.h"
 #include "output/lsdyna/setcards.h"
 #include "output/lsdyna/spclocal.h"
 #include "partphase/sets/namedsets.h"
@@ -106,7 +107,7 @@ void nodeconstrcards() {
   const std::span<const std::int64_t> cl = mesh.constraints;
   for (std::size_t r = 0; r + 10 <= cl.size(); r += 10) {
     if (cl[r] != 30) continue;
-    const hxint set = static_cast<hxint>(cl[r + 1]);
+    const hxint set = constraintdeckset(cl, r);
     if (set < 1) continue;
     const std::vector<hxint> nodes = nsetmergednodes(mesh, set);
     if (nodes.size() < 2) continue;
@@ -263,7 +264,7 @@ std::vector<Nodalrigid> nodalrigids(const Mergedmesh& mesh) {
       b.v[17 + q] = std::bit_cast<double>(word(r + 2, 2 + q));
     }
     // The members not taken by an earlier rigid body.
-    const hxint set = static_cast<hxint>(word(r, 2));
+    const hxint set = constraintdeckset(list, static_cast<std::size_t>(10 * (r - 1)));
     if (set >= 1) {
       nsetrewind(set);
       hxint node = 0, st = 0;

@@ -9,6 +9,7 @@
 
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
+#include "output/mpcgather.h"
 #include "output/nike/nkcards.h"
 #include "output/nike/nksections.h"
 #include "partphase/sets/namedsets.h"
@@ -94,7 +95,7 @@ Cardgroup nkpairs(const Nkdeck& d) {
   for (hxint r = 1; r <= listrecords(mesh); ++r) {
     if (listword(mesh, r, 1) != mpckind) continue;
     // The LS-NIKE3D deck takes a set's members as they come.
-    const std::vector<hxint> group = setnodes(d, listword(mesh, r, 2), !d.ls());
+    const std::vector<hxint> group = setnodes(d, constraintdeckset(mesh.constraints, listwords * (r - 1)), !d.ls());
     const hxint code = paircode(listword(mesh, r, 3) == 1, listword(mesh, r, 4) == 1, listword(mesh, r, 5) == 1);
     for (std::size_t k = 1; k < group.size(); ++k) paircard(d, pairs, group[0], group[k], code);
   }
@@ -115,7 +116,7 @@ Cardgroup nkrigid(const Nkdeck& d) {
   Cardgroup bodies;
   for (hxint r = 1; r + 2 <= listrecords(mesh); ++r) {
     if (listword(mesh, r, 1) != rigidkind) continue;
-    const std::vector<hxint> nodes = setnodes(d, listword(mesh, r, 2), !d.ls());
+    const std::vector<hxint> nodes = setnodes(d, constraintdeckset(mesh.constraints, listwords * (r - 1)), !d.ls());
     if (nodes.empty()) continue;
     if (d.ls()) {
       // A nodal rigid body: its node count, then its nodes ten a card.

@@ -2083,6 +2083,19 @@ hxint nsetlookup(std::string_view name) {
   return findorcreate(wa::nodeset118, nhdr, partphase::setcounts.nnsets, name, false);
 }
 
+std::string constraintsetname(hxint packedname) {
+  char t[8];
+  hxint len = 8;
+  unpacktext(&packedname, 1, t, len);
+  std::string name(t, static_cast<std::size_t>(std::clamp<hxint>(len, 0, 8)));
+  name.resize(8, ' ');
+  return name;
+}
+
+hxint constraintnset(hxint number, hxint packedname) {
+  return packedname == 0 ? number : nsetlookup(constraintsetname(packedname));
+}
+
 namespace {
 
 bool named(hxint found, std::string_view kind, std::string_view name) {

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -272,6 +273,14 @@ void nsetdelete(std::string_view name);
 hxint esetlookup(std::string_view name);
 hxint fsetlookup(std::string_view name);
 hxint nsetlookup(std::string_view name);
+// The node set of a constraint of "mpc" or "rigid", whose set is the one of
+// its name when the deck is written: the set of the name packed in
+// `packedname` (8 characters in one word, as packtext packs them), 0 when
+// no set has it; a constraint of no name (0, as a mesh reader makes one)
+// keeps the set `number`. Nothing is made.
+hxint constraintnset(hxint number, hxint packedname);
+// That name, blank-filled to 8 characters.
+std::string constraintsetname(hxint packedname);
 // Whether a set of the kind has that name; when none has, the commands that
 // take it say so (" warning - face set top does not exist") and go on as
 // they did, the set made empty where their look-up makes one.
