@@ -15,6 +15,7 @@
 #include "core/types.h"
 #include "output/abaqus/abqnames.h"
 #include "output/degen.h"
+#include "output/pressdir.h"
 
 namespace hx {
 
@@ -45,6 +46,9 @@ struct Abqdeck {
   bool matwritten = false;       // the current material's card is written
   // The deck's set names, each once in its name space.
   Abqnames names;
+  // The sides of the shells, which the pressures of the sets and of the
+  // steps look up: found on the first look, for both.
+  mutable Shellsides shellsides{mesh};
 
   explicit Abqdeck(const Mergedmesh& m) : mesh(m) {}
   // The deck index of node index i (0 for a node the deck does not write).

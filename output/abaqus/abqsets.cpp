@@ -103,7 +103,7 @@ Abqpressface abqpressface(const hxint* rec, bool quadratic) {
   return f;
 }
 
-bool abqpressureof(const Abqdeck& d, const Abqpressface& f, Shellsides& shells, Abqpressure& p, hxint& element, bool& edge) {
+bool abqpressureof(const Abqdeck& d, const Abqpressface& f, Abqpressure& p, hxint& element, bool& edge) {
   edge = false;
   p.curve = f.curve;
   p.magnitude = f.magnitude;
@@ -115,7 +115,7 @@ bool abqpressureof(const Abqdeck& d, const Abqpressface& f, Shellsides& shells, 
     // its record in their order): the model's pressure, against the normal
     // of the face's corners, negated where they run round the shell its
     // way.
-    if (f.ref < 0) p.magnitude = signedpressure(p.magnitude, -shells.sign(f.corners, -f.ref, f.quadratic));
+    if (f.ref < 0) p.magnitude = signedpressure(p.magnitude, -d.shellsides.sign(f.corners, -f.ref, f.quadratic));
     return f.ref < 0;
   }
   hxint shape[20] = {}, count = 0, brick[8] = {};
@@ -171,12 +171,11 @@ namespace {
 template <class Fn>
 hxint eachpressure(const Abqdeck& d, Fn fn) {
   hxint edges = 0;
-  Shellsides shells(d.mesh);
   auto take = [&](const Abqpressface& f) {
     Abqpressure p;
     hxint e = 0;
     bool edge = false;
-    if (abqpressureof(d, f, shells, p, e, edge)) fn(p, e);
+    if (abqpressureof(d, f, p, e, edge)) fn(p, e);
     else edges += edge ? 1 : 0;
   };
   for (hxint r = 1; r <= d.mesh.counts.face4recs; ++r) {

@@ -9,7 +9,6 @@
 
 #include "core/types.h"
 #include "output/abaqus/abqdeck.h"
-#include "output/pressdir.h"
 
 namespace hx {
 
@@ -59,9 +58,8 @@ Abqpressface abqpressface(const hxint* rec, bool quadratic);
 // The pressure of face f and the number of the element it lies on; false
 // for a face the deck leaves out: one whose brick is not in its file, one
 // that matches no face of its collapsed brick, or one that collapsed to an
-// edge (edge set when that is why). The shells' sides are looked up in
-// shells.
-bool abqpressureof(const Abqdeck& d, const Abqpressface& f, Shellsides& shells, Abqpressure& p, hxint& element, bool& edge);
+// edge (edge set when that is why).
+bool abqpressureof(const Abqdeck& d, const Abqpressface& f, Abqpressure& p, hxint& element, bool& edge);
 // The true shape of brick record b, of the 20-node file when quadratic,
 // else of the 8-node one: brickdegen's count and distinct nodes (deck
 // indices), and where corners is given its eight corners (node indices);
