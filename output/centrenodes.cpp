@@ -35,6 +35,22 @@ bool shell9face(const hxint* f) { return f[Fc8w::kind] == 0 && f[Fc8w::mat] > 0 
 struct Marks {
   const Mergedmesh& mesh;
   std::vector<std::uint8_t> at;  // by merged number, from 1
+  // The bricks of the kinds the deck takes that it leaves out one by one
+  // (a pyramid, a shape its rule has no element for), by record from 1:
+  // of the 8-node file, of the 20-node file.
+  std::vector<std::uint8_t> gone8 = {}, gone20 = {};
+  void brickgone(bool quadratic, hxint r) {
+    std::vector<std::uint8_t>& g = quadratic ? gone20 : gone8;
+    if (r < 1) return;
+    if (static_cast<std::size_t>(r) >= g.size()) g.resize(static_cast<std::size_t>(r) + 1, 0);
+    g[static_cast<std::size_t>(r)] = 1;
+  }
+  // Whether a face condition's element word e (of the 8-node face file when
+  // quadratic) names such a brick.
+  bool ongone(hxint e, bool quadratic) const {
+    const std::vector<std::uint8_t>& g = quadratic ? gone20 : gone8;
+    return e >= 1 && static_cast<std::size_t>(e) < g.size() && g[static_cast<std::size_t>(e)] != 0;
+  }
   void mark(hxint node, std::uint8_t m) { markmerged(mesh.nodes.merged(node), m); }
   void markmerged(hxint k, std::uint8_t m) {
     if (k >= 1 && k < static_cast<hxint>(at.size())) at[static_cast<std::size_t>(k)] |= m;
@@ -141,6 +157,7 @@ struct Deckforms {
     const int words = tri ? 29 : 20;
     if (!bricks20 || ruleleft(Leftkind::brick20, r, nd)) {
       if (bricks20) ++shapes[0];
+      if (bricks20) m.brickgone(true, r);
       for (int k = 0; k < words; ++k)
         if (k < 20 || k >= 22) m.mark(rec[k], other);
       return left;
@@ -148,6 +165,7 @@ struct Deckforms {
     const bool distinct = eightdistinct(nd);
     const hxint count = distinct || !classify() ? 20 : shape(nd, 2, out);
     if (count == 13 && pyramids) {
+      m.brickgone(true, r);
       for (int k = 0; k < words; ++k)
         if (k < 20 || k >= 22) m.mark(rec[k], gone);
       return pyramid;
@@ -180,6 +198,7 @@ struct Deckforms {
     const bool pyramid = pyramids && bricks8 && collapsed && shape(nd, 1, out) == 5;
     const bool ruled = collapsed && bricks8 && !pyramid && ruleleft(Leftkind::brick8, r, nd);
     if (ruled) ++shapes[0];
+    if (pyramid || ruled) m.brickgone(false, r);
     const std::uint8_t mark = pyramid ? gone : (element && !bricks8) || ruled ? other : held;
     for (const hxint n : b.nodes) m.mark(n, mark);
     return pyramid;
@@ -221,6 +240,11 @@ struct Deckforms {
   }
 };
 
+// Whether a face condition of kind k lies on a brick the deck leaves out
+// one by one, and goes with it (but a sliding interface's segment, as
+// faceleft).
+bool faceongone(const Marks& m, hxint k, hxint e, bool quadratic) { return k != fc4slideseg && m.ongone(e, quadratic); }
+
 // Every node that an element of the deck holds beside the 20-node bricks',
 // the 8-node shells', the 8-node bricks' and the 4-node shells' (marked as
 // they are read): the 4-node and 8-node faces' of no shell (the faces of
@@ -239,14 +263,16 @@ void markheld(Marks& m, const Deckforms& deck, hxint& beamsleft, hxint& beams3le
   for (hxint r = 1; r <= c.face4recs; ++r) {
     mesh.face4(r, rec);
     if (shell4face(rec) || rec[Fc4w::mat] == fc4topopatch) continue;
-    if (deck.faceleft(rec[Fc4w::mat], rec[Fc4w::brick], false)) continue;
+    if (deck.faceleft(rec[Fc4w::mat], rec[Fc4w::brick], false) || faceongone(m, rec[Fc4w::mat], rec[Fc4w::brick], false))
+      continue;
     for (int k = 0; k < 4; ++k) m.mark(rec[Fc4w::nodes + k], held);
   }
   hxint f8[26];
   for (hxint r = 1; r <= c.face8recs; ++r) {
     mesh.face8(r, f8);
     if ((f8[Fc8w::kind] == 0 && f8[Fc8w::mat] > 0) || f8[Fc8w::kind] == fc4topopatch) continue;
-    if (deck.faceleft(f8[Fc8w::kind], f8[Fc8w::brick], true)) continue;
+    if (deck.faceleft(f8[Fc8w::kind], f8[Fc8w::brick], true) || faceongone(m, f8[Fc8w::kind], f8[Fc8w::brick], true))
+      continue;
     for (int k = 0; k < 8; ++k) m.mark(f8[Fc8w::nodes + k], held);
   }
   for (hxint r = 1; r <= c.nbeam2; ++r) {
@@ -311,8 +337,9 @@ void markheld(Marks& m, const Deckforms& deck, hxint& beamsleft, hxint& beams3le
 }
 
 // The face conditions on the elements of the kinds the deck leaves out
-// whole, which go with them, by kind: those of shells apart.
-void countfacesleft(const Mergedmesh& mesh, const Deckforms& deck, std::vector<Faceleft>& out) {
+// whole and on the bricks it leaves out one by one, which go with them, by
+// kind: those of shells apart.
+void countfacesleft(const Mergedmesh& mesh, const Deckforms& deck, const Marks& m, std::vector<Faceleft>& out) {
   auto add = [&](hxint k, Leftkind on) {
     auto it = std::find_if(out.begin(), out.end(), [&](const Faceleft& f) { return f.kind == k && f.on == on; });
     if (it == out.end()) it = out.insert(out.end(), Faceleft{k, on, 0});
@@ -321,14 +348,15 @@ void countfacesleft(const Mergedmesh& mesh, const Deckforms& deck, std::vector<F
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, rec);
-    if (!shell4face(rec) && rec[Fc4w::mat] != fc4topopatch && deck.faceleft(rec[Fc4w::mat], rec[Fc4w::brick], false))
+    if (!shell4face(rec) && rec[Fc4w::mat] != fc4topopatch &&
+        (deck.faceleft(rec[Fc4w::mat], rec[Fc4w::brick], false) || faceongone(m, rec[Fc4w::mat], rec[Fc4w::brick], false)))
       add(rec[Fc4w::mat], rec[Fc4w::brick] < 0 ? Leftkind::shell4 : Leftkind::brick8);
   }
   hxint f8[26];
   for (hxint r = 1; r <= mesh.counts.face8recs; ++r) {
     mesh.face8(r, f8);
     if (!(f8[Fc8w::kind] == 0 && f8[Fc8w::mat] > 0) && f8[Fc8w::kind] != fc4topopatch &&
-        deck.faceleft(f8[Fc8w::kind], f8[Fc8w::brick], true))
+        (deck.faceleft(f8[Fc8w::kind], f8[Fc8w::brick], true) || faceongone(m, f8[Fc8w::kind], f8[Fc8w::brick], true)))
       add(f8[Fc8w::kind], f8[Fc8w::brick] < 0 ? Leftkind::shell8 : Leftkind::brick20);
   }
   // By the elements, then the conditions' codes.
@@ -521,7 +549,6 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
   // of 27-node bricks finds its first brick that leaves its centres).
   c.beamswhy = shapeleftwhys[codenum(desc.code)];
   if (!leavesany(mesh, deck)) return c;
-  if (deck.kindsleft(n)) countfacesleft(mesh, deck, c.facesleft);
   Marks m{mesh, std::vector<std::uint8_t>(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)) + 1, 0)};
   // Each element's nodes as the deck writes it marked, and the centres of
   // those written without them; the form of each kept, and counted for the
@@ -568,6 +595,9 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
                           (!deck.beams || deck.judges(Leftkind::beam2) || deck.judges(Leftkind::beam3))) ||
                          (!deck.beams3 && n.nbeam3 > 0) || (!deck.welds && !mesh.spotwelds.empty()) ||
                          (!deck.spws && mesh.nwelds() > 0);
+  // The face conditions that go with the elements left out: of the kinds
+  // left out whole, and on the bricks left out one by one.
+  if (deck.kindsleft(n) || !m.gone8.empty() || !m.gone20.empty()) countfacesleft(mesh, deck, m, c.facesleft);
   if (heldfirst) markheld(m, deck, c.beamsleft, c.beams3left);
   bool any = false;
   for (const std::uint8_t a : m.at) any = any || leftout(a);

@@ -134,6 +134,7 @@ void outputhooks() {
   // leaves out: their nodes go with them.
   using L = Leftkind;
   attachleftrule(Outcode::mpact, mpactleft, {L::brick8, L::shell8});
+  attachleftrule(Outcode::cosim, mpactleft, {L::brick8, L::shell8});
   attachleftrule(Outcode::mpacta, mpactaleft, {L::shell8});
   attachleftrule(Outcode::exodus, exoshapeleft, {L::shell4, L::shell8});
   attachleftrule(Outcode::icfep, icfepshapeleft, {L::brick20, L::shell8, L::beam2, L::beam3});

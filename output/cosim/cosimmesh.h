@@ -37,10 +37,12 @@ Cosimtype cosimshell8(const hxint c[4]);
 // numbers is a tetrahedron (a TETRA4; MPACT and COSIM write no record of
 // another, MPACTA a HEXA8 all the same).
 bool cosimtetra4(const Nodexyz& xyz, const hxint nd[8]);
-// The elements that the MPACT decks leave out, whose nodes the ".fe" file
-// would hold all the same (attachleftrule; the COSIM files hold the nodes
-// of their records alone): MPACT's, the 8-node bricks that are no
-// tetrahedron and the 8-node faces of no record; MPACTA's, those faces.
+// The elements that the MPACT and COSIM decks leave out, whose nodes the
+// ".fe" file would hold all the same (attachleftrule: the nodes, and the
+// face conditions on them, go with them and are counted; the COSIM files
+// hold the nodes of their records alone, and said nothing of them left
+// out): MPACT's and COSIM's, the 8-node bricks that are no tetrahedron and
+// the 8-node faces of no record; MPACTA's, those faces.
 bool mpactleft(const Leftelem& e);
 bool mpactaleft(const Leftelem& e);
 

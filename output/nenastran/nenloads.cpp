@@ -141,6 +141,10 @@ void nenpload(Nendeck& d) {
       };
       const hxint eid = ref < 0 ? at(d.shell8, -ref) : at(d.solid20, ref);
       if (eid == 0) {
+        // A pyramid's face goes with it, counted where the pyramids left
+        // out are (output/centrenodes).
+        hxint out[20] = {};
+        if (ref > 0 && ref <= mesh.counts.brick20recs && nensolid20(d, ref, out) == 13) return;
         ++lost;
         return;
       }

@@ -19,13 +19,21 @@ written the models that its caps ask:
 - every code: two 27-node bricks apart and a spot weld ("spw") between the
   centres of their facing faces (a deck that takes 27-node bricks in their
   20-node form, or has no card for the weld, holds neither node); a code
-  that takes no 27-node brick refuses the model and writes nothing.
+  that takes no 27-node brick refuses the model and writes nothing;
+- every code, in each element order: a brick, a brick collapsed to a
+  pyramid and one collapsed to a wedge, apart, a pressure on two faces of
+  each collapsed one (a deck that has no element of a shape leaves it out
+  with its nodes and its pressure faces), the commands its reader of
+  conditions asks for after them (ABAQUS's step).
 The deck is read by the tests' reader of its format (solidcheck.py): no
 node of it may be held by none of its elements, and its nodes with those
 its warnings say are left out must be the model's (the keyword deck's,
-which holds every element of them); of the first model, the pressure faces
-the deck writes (by the reader of its conditions, ordersconds.py) with
-those its warnings name must be the model's. A code of no reader fails.
+which holds every element of them: of the 20-node model where the code
+takes 20-node bricks alone, of the 27-node one where it writes 27-node
+bricks of 20-node ones; nodes a deck ties into one, one node); of the first
+model and of the collapsed bricks, the pressure faces the deck writes (by
+the reader of its conditions, ordersconds.py, where it has one) with those
+its warnings name must be the model's. A code of no reader fails.
 """
 import contextlib
 import io
@@ -58,10 +66,27 @@ WELDS = ["triquadr", "spwd 1 sn 111.25 ep 0.2 ;",
          "block 1 2;1 2;1 2;0 1;0 1;0 1;", "mate 1", "endpart",
          "block 1 2;1 2;1 2;2 3;0 1;0 1;", "mate 1", "endpart",
          "merge", "spw 1 node 23 node 32 spwd 1 ;"]
+# A brick, a brick collapsed to a pyramid (its top face drawn into a
+# point) and one collapsed to a wedge (its top face into a line), each apart
+# with nodes of its own, a pressure on two faces of each of the collapsed
+# ones: a deck that has no element of a shape leaves it out with its nodes
+# and its pressure faces.
+SHAPES = ["lcd 1 0 0 1 1 ;",
+          "block 1 2;1 2;1 2;0 1;0 1;0 1;", "mate 1", "endpart",
+          "block 1 2;1 2;1 2;3 4;0 1;0 1;", "pb 1 1 2 2 2 2 xyz 3.5 0.5 1",
+          "pr 1 1 1 2 2 1 1 2.5", "pr 1 1 1 1 2 2 1 2.5", "mate 1", "endpart",
+          "block 1 2;1 2;1 2;6 7;0 1;0 1;", "pb 1 1 2 2 2 2 x 6.5",
+          "pr 1 1 1 2 2 1 1 2.5", "pr 1 1 1 1 2 2 1 2.5", "mate 1", "endpart",
+          "merge", "stp 0.0001"]
 # The models, and the codes each is written by: those of these caps (None:
 # every code).
 MODELS = {"mixed": (MIXED, {"linearsolids"}), "others": (OTHERS, {"solidsonly", "shellsbutsolids", "nobeams"}),
-          "welds": (WELDS, None)}
+          "welds": (WELDS, None), "shapes": (SHAPES, None), "shapes-20": (["quadrati"] + SHAPES, None),
+          "shapes-27": (["triquadr"] + SHAPES, None)}
+# The models whose pressure faces are counted in every deck that a reader
+# of its conditions reads (ordersconds.py; the commands of the merge phase
+# it asks for after them): written or named as left out.
+PRESSED = ("mixed", "shapes", "shapes-20", "shapes-27")
 
 
 def run(hx, d, lines):
@@ -75,10 +100,30 @@ def named(said, what):
     """The counts of what the warnings name: the nodes left out, the
     pressure faces."""
     pattern = {"nodes": r"warning - (\d+) nodes? that[^\n]* (?:is|are) left out|"
-                        r"their (\d+) nodes? that no other element holds|(\d+) centre nodes? (?:is|are) left out",
+                        r"(?:its|their) (\d+) nodes? that no other element holds|(\d+) centre nodes? (?:is|are) left out",
                "pres": r"(\d+) pressure faces?"}[what]
-    return sum(int(next(v for v in m if v)) for m in re.findall(pattern, said)) if what == "nodes" else \
-        sum(int(v) for line in said.split("\n") if "warning" in line for v in re.findall(pattern, line))
+    if what == "nodes":
+        return sum(int(next(v for v in m if v)) for m in re.findall(pattern, said))
+    # (The ANSYS deck says each pressure face it does not write, the count
+    # of them after the first ten.)
+    one = len(re.findall(r"warning - a pressure load [^\n]*: not written", said))
+    total = re.search(r"There were +(\d+) pressure loads not written", said)
+    return sum(int(v) for line in said.split("\n") if "warning" in line for v in re.findall(pattern, line)) + \
+        (int(total.group(1)) if total else one)
+
+
+def tied(path):
+    """The nodes beyond the first of each set of a keyword deck's
+    *CONSTRAINED_TIED_NODES_FAILURE: one node of the model each set."""
+    try:
+        text = open(path, errors="replace").read()
+    except OSError:
+        return 0
+    sets = {}
+    for sid, body in re.findall(r"^\*SET_NODE_LIST\s*\n\s*(\d+)[^\n]*\n((?:[^*$\n][^\n]*\n)*)", text, re.M):
+        sets[int(sid)] = len(re.findall(r"\d+", body))
+    used = re.findall(r"^\*CONSTRAINED_TIED_NODES_FAILURE\s*\n\s*(\d+)", text, re.M)
+    return sum(max(sets.get(int(u), 1) - 1, 0) for u in used)
 
 
 def main():
@@ -101,6 +146,7 @@ def main():
         if models["mixed"][1] <= 0:
             problems.append("the keyword deck of the mixed model holds no pressure face")
         counters = {c[0]: c[1] for c in ordersconds.CODES}
+        extras = {c[0]: c[4] for c in ordersconds.CODES}
         for word, caps in codecaps(sys.argv[2]):
             if caps & NOLIST:
                 continue
@@ -113,7 +159,7 @@ def main():
                 d = os.path.join(work, "%s-%s" % (word.replace(" ", "_").replace("/", "_"), name))
                 os.makedirs(d)
                 shutil.copy(os.path.join(work, "q20.bdf"), d)
-                said = run(hx, d, [word] + lines)
+                said = run(hx, d, [word] + lines + (extras.get(word, []) if name.startswith("shapes") else []))
                 # (A code that takes no element of the model writes nothing.)
                 if re.search(r"^ +0 OUTPUT FILE\(S\) WRITTEN", said, re.M):
                     continue
@@ -126,15 +172,21 @@ def main():
                     continue
                 with contextlib.redirect_stdout(io.StringIO()):
                     nodes, _, _ = solidcheck.READERS[fmt](os.path.join(d, file))
-                want, pressures = models[name]
-                if len(nodes) + named(said, "nodes") != want:
+                # (A code of 20-node bricks alone writes the shapes of 20
+                # nodes, one of 27-node bricks those of 20 nodes as of 27.)
+                ref = "shapes-20" if name == "shapes" and "quadratic" in caps else \
+                    "shapes-27" if name == "shapes-20" and "triquadratic" in caps else name
+                want, pressures = models[ref]
+                # (The nodes a deck ties into one, DYNAIN's of the merge,
+                # are the model's one node.)
+                if len(nodes) - tied(os.path.join(d, file)) + named(said, "nodes") != want:
                     problems.append("%s, the %s model: %d nodes written and %d named as left out, of %d" %
                                     (word, name, len(nodes), named(said, "nodes"), want))
-                if name == "mixed":
+                if name == "mixed" or (name in PRESSED and counters.get(word, ordersconds.none) is not ordersconds.none):
                     written = counters.get(word, ordersconds.none)(d)["pres"]
                     if written + named(said, "pres") != pressures:
-                        problems.append("%s, the mixed model: %d pressure faces written and %d named as left out, of %d"
-                                        % (word, written, named(said, "pres"), pressures))
+                        problems.append("%s, the %s model: %d pressure faces written and %d named as left out, of %d"
+                                        % (word, name, written, named(said, "pres"), pressures))
     finally:
         shutil.rmtree(work)
     return finish("leftoutnodes", problems, rows)

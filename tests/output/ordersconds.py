@@ -438,7 +438,8 @@ def mpact(d):
         if not f:
             continue
         if f[0] == "BC_Geometry":
-            geometry[f[1]] = len(f) - 3
+            # Its entries after the number: pairs of a kind and an entity.
+            geometry[f[1]] = (len(f) - 2) // 2
         elif f[0] == "BC_Type":
             n = geometry.get(f[1], 0)
             c[{"BC_NodeFixed": "fixed", "BC_Force": "force", "BC_Pressure": "pres"}.get(f[2], "si")] += n

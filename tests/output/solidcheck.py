@@ -375,7 +375,8 @@ def readcfx5(path):
     """A CFX-5 file, text or binary: the counts of the nodes and of the
     tetrahedra, wedges, hexahedra and pyramids, the nodes' coordinates and
     each element's nodes (a hexahedron's corners in its lattice's order: 1,
-    2, 4, 3, 5, 6, 8, 7 of ABAQUS's), its regions after them not read."""
+    2, 4, 3, 5, 6, 8, 7 of ABAQUS's; a pyramid's base so in the binary file,
+    round in the formatted one), its regions after them not read."""
     import struct
     data = open(path, "rb").read()
     order = {4: list(range(4)), 6: list(range(6)), 8: [0, 1, 3, 2, 4, 5, 7, 6], 5: [0, 1, 3, 2, 4]}
@@ -395,6 +396,9 @@ def readcfx5(path):
                 at += 4 * s
                 elems.append((s, list(v)))
     else:
+        # The formatted file's pyramid: its base round, as the binary's
+        # is not.
+        order[5] = list(range(5))
         lines = data.decode("latin-1").split("\n")
         head = [int(v) for v in lines[2].split()]
         nn = head[0]
@@ -416,14 +420,17 @@ def readcfx5(path):
 
 def readcf3d(path):
     """A CF3D file: "N nodes" and the node lines, "M elements" and each
-    element's number and eight corners (in its lattice's order)."""
+    element's number and corners: eight of a brick (in its lattice's
+    order), six of a wedge, four of a tetrahedron."""
     lines = open(path).read().split("\n")
     nn = int(lines[0].split()[0])
     nodes = {int(l.split()[0]): tuple(float(v) for v in l.split()[1:4]) for l in lines[1:1 + nn]}
     ne = int(lines[1 + nn].split()[0])
-    elems = [ints(l)[1:9] for l in lines[2 + nn:2 + nn + ne]]
+    elems = [ints(l)[1:] for l in lines[2 + nn:2 + nn + ne]]
     lattice = (1, 2, 4, 3, 5, 6, 8, 7)
-    return nodes, [("brick", [v[p - 1] for p in lattice]) for v in elems], {n for v in elems for n in v}
+    kinds = {8: "brick", 6: "wedge", 4: "tetra"}
+    solids = [(kinds[len(v)], [v[p - 1] for p in lattice] if len(v) == 8 else v) for v in elems]
+    return nodes, solids, {n for v in elems for n in v}
 
 
 def readgemini(path):
