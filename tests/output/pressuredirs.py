@@ -34,7 +34,8 @@ A plate of one shell, at z = 0, with a pressure of 7, in 4-, 8-
 oriented by "orpt" off, "+" and "-" (towards the point above it), its
 shell turned over by "n" away from that point or left as it is, the
 pressure given in the part or at " merge>" on a face set of the plate,
-is written by every code in the same way; the way each deck's pressure
+or the 4-node plate read from the NASTRAN deck of the part's, is written
+by every code in the same way; the way each deck's pressure
 pushes the plate, by its format's rule, must be the 4-node keyword deck's
 of the same orientations (which writes no quadratic shell):
 - the decks that name the corners, as for a brick;
@@ -105,22 +106,28 @@ SHELLORDERS = {"4": None, "8": "quadrati", "9": "triquadr"}
 ABAQUSSHELL = ["abaqmats 1 aqeltyp sr aqdens 7.8e-9 aqelas aqelis 1000 0.3 ; ; ;"]
 
 
-# The pressure given in the part (on the region) or at " merge>" (on a face
-# set of the plate's faces).
+# The pressure given in the part (on the region), at " merge>" (on a face
+# set of the plate's faces), or read with the plate from the NASTRAN deck
+# of the part's (plate.bdf, its 4-node shell alone).
 SHELLPHASES = {"part": ["pr 1 1 1 2 2 1 1 7"],
-               "merge": ["sd 1 plan 0 0 0 0 0 1", "fset top = surf 1 0.01 4", "pr fset top 1 7"]}
+               "merge": ["sd 1 plan 0 0 0 0 0 1", "fset top = surf 1 0.01 4", "pr fset top 1 7"],
+               "read": ["readmesh nastran plate.bdf endpart"]}
 
 
 def shellmodel(word, order, face, shell, phase="part", held=False):
     lines = [word, "lcd 1 0 0 1 1 ;"] + ([SHELLORDERS[order]] if SHELLORDERS[order] else [])
     if word == "abaqus":
         lines += ABAQUSSHELL
-    lines += ["block 1 2;1 2;1;0 1;0 1;0;", "th 1 1 1 2 2 1 0.1"] + SHELLORIENTS[shell]
+    if phase == "read":
+        lines += SHELLPHASES[phase]
+    else:
+        lines += ["block 1 2;1 2;1;0 1;0 1;0;", "th 1 1 1 2 2 1 0.1"] + SHELLORIENTS[shell]
     if phase == "part":
         lines += [FACEORIENTS[face]] + SHELLPHASES[phase]
     if held:
         lines += ["b 1 1 1 1 2 1 dx 1 dy 1 dz 1 rx 1 ry 1 rz 1 ;"]
-    lines += ["mate 1", "endpart", "merge"]
+    lines += ["mate 1", "endpart"] if phase != "read" else []
+    lines += ["merge"]
     if phase == "merge":
         lines += [FACEORIENTS[face]] + SHELLPHASES[phase]
     if word == "abaqus":
@@ -128,10 +135,11 @@ def shellmodel(word, order, face, shell, phase="part", held=False):
     return "\n".join(lines + ["mof deck", "write", "end"]) + "\n"
 
 
-def run(hx, word, text):
+def run(hx, word, text, files=None):
     d = tempfile.mkdtemp(prefix="pressdir.")
-    with open(os.path.join(d, "case.hx"), "w") as f:
-        f.write(text)
+    for name, body in dict(files or {}, **{"case.hx": text}).items():
+        with open(os.path.join(d, name), "w") as f:
+            f.write(body)
     r = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, capture_output=True, text=True, **hxbound)
     return d, r.stdout + r.stderr
 
@@ -211,7 +219,8 @@ def headed(path, heading):
             on = heading in ln
             continue
         if on and ln.strip() and not ln.startswith(("*", "$")):
-            rows.append(ln.split())
+            # (Fixed columns: a negative value may follow a field unspaced.)
+            rows.append(re.findall(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?", ln))
     return rows
 
 
@@ -584,9 +593,17 @@ def main():
     # The shell plate, its decks written HX_TEST_JOBS (4) at a time.
     cases = [(face, shell, phase) for phase in SHELLPHASES for face in FACEORIENTS for shell in SHELLORIENTS]
 
+    # The NASTRAN decks that the reading cases read.
+    bdfs = {}
+    for face in FACEORIENTS:
+        for shell in SHELLORIENTS:
+            d, _ = run(hx, "nastran", shellmodel("nastran", "4", face, shell))
+            bdfs[face, shell] = open(os.path.join(d, "deck")).read()
+            shutil.rmtree(d)
+
     def shelldeck(job):
         word, order, case = job
-        d, said = run(hx, word, shellmodel(word, order, *case))
+        d, said = run(hx, word, shellmodel(word, order, *case), {"plate.bdf": bdfs[case[:2]]})
         try:
             if leaves(said):
                 return None
@@ -606,12 +623,16 @@ def main():
 
     jobs = int(os.environ.get("HX_TEST_JOBS", "4"))
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        wants = dict(zip(cases, pool.map(lambda c: shelldeck(("lsdyna keyword", "4", c)), cases)))
+        # (A deck read as the part's that it was written from.)
+        made = [c for c in cases if c[2] != "read"]
+        wants = dict(zip(made, pool.map(lambda c: shelldeck(("lsdyna keyword", "4", c)), made)))
+        wants.update({c: wants[c[:2] + ("part",)] for c in cases if c[2] == "read"})
         for case, want in wants.items():
             if want is None or len(want) != 1:
                 fail("the keyword deck of a shell (orpt %s, shell %s, %s) holds %s pressure faces, not 1" %
                      (case + (len(want or []),)))
-        decks = [(word, order, case) for case in cases for order in SHELLORDERS for word in words]
+        decks = [(word, order, case) for case in cases for order in SHELLORDERS for word in words
+                 if order == "4" or case[2] != "read"]
         for (word, order, case), got in zip(decks, pool.map(shelldeck, decks)):
             if got is None:
                 continue
@@ -624,7 +645,7 @@ def main():
                                 ((word, order) + case + (got, wants[case])))
         # CalculiX bends the plate the way the keyword deck pushes it (a
         # 9-node shell is written as an 8-node one).
-        solved = [(order, case) for case in cases for order in ("4", "8")]
+        solved = [(order, case) for case in cases for order in ("4", "8") if case[2] != "read"]
         for (order, case), dz in zip(solved, pool.map(shellccx, solved)):
             rows += 1
             way = wants[case][0][1]
