@@ -35,21 +35,26 @@ bool shell9face(const hxint* f) { return f[Fc8w::kind] == 0 && f[Fc8w::mat] > 0 
 struct Marks {
   const Mergedmesh& mesh;
   std::vector<std::uint8_t> at;  // by merged number, from 1
-  // The bricks of the kinds the deck takes that it leaves out one by one
-  // (a pyramid, a shape its rule has no element for), by record from 1:
-  // of the 8-node file, of the 20-node file.
-  std::vector<std::uint8_t> gone8 = {}, gone20 = {};
-  void brickgone(bool quadratic, hxint r) {
-    std::vector<std::uint8_t>& g = quadratic ? gone20 : gone8;
-    if (r < 1) return;
-    if (static_cast<std::size_t>(r) >= g.size()) g.resize(static_cast<std::size_t>(r) + 1, 0);
-    g[static_cast<std::size_t>(r)] = 1;
+  // The elements of the kinds the deck takes that it leaves out one by one
+  // (a pyramid, a shape its rule has no element for), from 1: the bricks by
+  // record of the 8-node file and of the 20-node file, the shells by their
+  // number among the 4-node and among the 8-node ones (as a face
+  // condition's element word names a shell, negated).
+  std::vector<std::uint8_t> gone8 = {}, gone20 = {}, goneshell4 = {}, goneshell8 = {};
+  static void set(std::vector<std::uint8_t>& g, hxint k) {
+    if (k < 1) return;
+    if (static_cast<std::size_t>(k) >= g.size()) g.resize(static_cast<std::size_t>(k) + 1, 0);
+    g[static_cast<std::size_t>(k)] = 1;
   }
+  void brickgone(bool quadratic, hxint r) { set(quadratic ? gone20 : gone8, r); }
+  void shellgone(bool eight, hxint k) { set(eight ? goneshell8 : goneshell4, k); }
+  bool anygone() const { return !gone8.empty() || !gone20.empty() || !goneshell4.empty() || !goneshell8.empty(); }
   // Whether a face condition's element word e (of the 8-node face file when
-  // quadratic) names such a brick.
+  // quadratic) names such an element.
   bool ongone(hxint e, bool quadratic) const {
-    const std::vector<std::uint8_t>& g = quadratic ? gone20 : gone8;
-    return e >= 1 && static_cast<std::size_t>(e) < g.size() && g[static_cast<std::size_t>(e)] != 0;
+    const std::vector<std::uint8_t>& g = e > 0 ? (quadratic ? gone20 : gone8) : (quadratic ? goneshell8 : goneshell4);
+    const hxint k = e > 0 ? e : -e;
+    return k >= 1 && static_cast<std::size_t>(k) < g.size() && g[static_cast<std::size_t>(k)] != 0;
   }
   void mark(hxint node, std::uint8_t m) { markmerged(mesh.nodes.merged(node), m); }
   void markmerged(hxint k, std::uint8_t m) {
@@ -205,12 +210,13 @@ struct Deckforms {
   }
   // A 4-node shell record: its nodes held, or left out with it (a
   // triangle's corners its third again in the fourth place).
-  void shell4(Marks& m, hxint r, const hxint* f, hxint (&shapes)[2]) const {
+  void shell4(Marks& m, hxint r, hxint number, const hxint* f, hxint (&shapes)[2]) const {
     hxint c[4];
     for (int q = 0; q < 4; ++q) c[q] = m.mesh.nodes.merged(f[Fc4w::nodes + q]);
     if (f[Fc4w::nodes + 3] == 0) c[3] = c[2];
     const bool ruled = shells4 && ruleleft(Leftkind::shell4, r, c);
     if (ruled) ++shapes[1];
+    if (ruled) m.shellgone(false, number);
     for (int q = 0; q < 4; ++q) m.mark(f[Fc4w::nodes + q], shells4 && !ruled ? held : other);
   }
   // An 8-node face record: a SHELL9 of four distinct corners whole, one of
@@ -218,13 +224,14 @@ struct Deckforms {
   // nodes, a triangle of three corners none across a diagonal a 6-node one
   // where the deck writes such. A shell of no centre (none for the warning)
   // holds its nodes too.
-  Lowform shell(Marks& m, hxint r, const hxint* f, hxint (&shapes)[2]) const {
+  Lowform shell(Marks& m, hxint r, hxint number, const hxint* f, hxint (&shapes)[2]) const {
     const bool nine = shell9face(f);
     hxint c[4];
     for (int q = 0; q < 4; ++q) c[q] = m.mesh.nodes.merged(f[Fc8w::nodes + q]);
     const int distinct = distinct4(c);
     if (!shells8 || ruleleft(Leftkind::shell8, r, c)) {
       if (shells8) ++shapes[1];
+      if (shells8) m.shellgone(true, number);
       for (int k = 0; k < (nine ? 9 : 8); ++k) m.mark(f[Fc8w::nodes + k], other);
       return left;
     }
@@ -240,8 +247,8 @@ struct Deckforms {
   }
 };
 
-// Whether a face condition of kind k lies on a brick the deck leaves out
-// one by one, and goes with it (but a sliding interface's segment, as
+// Whether a face condition of kind k lies on an element the deck leaves
+// out one by one, and goes with it (but a sliding interface's segment, as
 // faceleft).
 bool faceongone(const Marks& m, hxint k, hxint e, bool quadratic) { return k != fc4slideseg && m.ongone(e, quadratic); }
 
@@ -337,7 +344,7 @@ void markheld(Marks& m, const Deckforms& deck, hxint& beamsleft, hxint& beams3le
 }
 
 // The face conditions on the elements of the kinds the deck leaves out
-// whole and on the bricks it leaves out one by one, which go with them, by
+// whole and on those it leaves out one by one, which go with them, by
 // kind: those of shells apart.
 void countfacesleft(const Mergedmesh& mesh, const Deckforms& deck, const Marks& m, std::vector<Faceleft>& out) {
   auto add = [&](hxint k, Leftkind on) {
@@ -570,9 +577,13 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
     ++c.lost[form];
     return true;
   });
+  // (A shell's number counts the shell records of its file.)
+  hxint shells8 = 0;
   eachrecord(mesh, false, [&](hxint r, const hxint* f) {
-    if (f[Fc8w::kind] != 0 || f[Fc8w::mat] <= 0 || f[Fc8w::nodes] <= 0) return true;
-    Lowform form = deck.shell(m, r, f, c.shapeleft);
+    if (f[Fc8w::kind] != 0 || f[Fc8w::mat] <= 0) return true;
+    ++shells8;
+    if (f[Fc8w::nodes] <= 0) return true;
+    Lowform form = deck.shell(m, r, shells8, f, c.shapeleft);
     // (A deck of no lower form of its own keeps a 9-node shell's centre.)
     if (form < whole && !deck.shells) {
       m.mark(f[8], held);
@@ -585,9 +596,10 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
     return true;
   });
   hxint f4[17];
-  for (hxint r = 1; n.nshell4 > 0 && r <= n.face4recs; ++r) {
+  for (hxint r = 1, shells4 = 0; n.nshell4 > 0 && r <= n.face4recs; ++r) {
     mesh.face4(r, f4);
-    if (shell4face(f4)) deck.shell4(m, r, f4, c.shapeleft);
+    if (f4[Fc4w::mat] > 0 && f4[Fc4w::kind] >= 0) ++shells4;
+    if (shell4face(f4)) deck.shell4(m, r, shells4, f4, c.shapeleft);
   }
   // (The beams and spot welds of a deck that may leave them out are
   // marked at once.)
@@ -597,7 +609,7 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
                          (!deck.spws && mesh.nwelds() > 0);
   // The face conditions that go with the elements left out: of the kinds
   // left out whole, and on the bricks left out one by one.
-  if (deck.kindsleft(n) || !m.gone8.empty() || !m.gone20.empty()) countfacesleft(mesh, deck, m, c.facesleft);
+  if (deck.kindsleft(n) || m.anygone()) countfacesleft(mesh, deck, m, c.facesleft);
   if (heldfirst) markheld(m, deck, c.beamsleft, c.beams3left);
   bool any = false;
   for (const std::uint8_t a : m.at) any = any || leftout(a);

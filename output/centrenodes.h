@@ -18,9 +18,10 @@
 // none of its elements uses and none of its elements names a node it
 // lacks; a condition on such a node is left out with it (the writers pass
 // over a node outside the mesh) and counted, a face condition on an element
-// of a kind the deck leaves out whole, or on a brick it leaves out one by
-// one (a pyramid, a collapsed brick of its rule), but a sliding interface's
-// segment, goes with the element and is counted, and one warning after the
+// of a kind the deck leaves out whole, or on an element it leaves out one by
+// one (a pyramid, a collapsed brick or shell of its rule), but a sliding
+// interface's segment, goes with the element and is counted, and one
+// warning after the
 // writer says how many elements lost their centre nodes, another how many
 // pyramids are not in the deck and the nodes that went with them, another
 // how many collapsed elements of no form of the deck, another how many
@@ -45,8 +46,7 @@ namespace hx {
 enum class Leftkind { brick8, brick20, shell4, shell8, beam2, beam3 };
 
 // The face conditions of one kind (Fc4w::mat's code) that lie on the
-// elements of one kind the deck leaves out (whole, or the bricks one by
-// one).
+// elements of one kind the deck leaves out (whole, or one by one).
 struct Faceleft {
   hxint kind = 0;
   Leftkind on = Leftkind::brick8;

@@ -24,13 +24,17 @@ written the models that its caps ask:
   pyramid and one collapsed to a wedge, apart, a pressure on two faces of
   each collapsed one (a deck that has no element of a shape leaves it out
   with its nodes and its pressure faces), the commands its reader of
-  conditions asks for after them (ABAQUS's step).
+  conditions asks for after them (ABAQUS's step);
+- every code, of 8-node shells and of 9-node ones: a plate of two, one
+  collapsed to a triangle, a pressure on both (the counts those of the
+  NASTRAN deck, which takes them, and what it names as left out).
 The deck is read by the tests' reader of its format (solidcheck.py): no
 node of it may be held by none of its elements, and its nodes with those
 its warnings say are left out must be the model's (the keyword deck's,
 which holds every element of them: of the 20-node model where the code
 takes 20-node bricks alone, of the 27-node one where it writes 27-node
-bricks of 20-node ones; nodes a deck ties into one, one node); of the first
+bricks of 20-node ones, of the 9-node shells where it writes them of
+8-node ones; nodes a deck ties into one, one node); of the first
 model and of the collapsed bricks, the pressure faces the deck writes (by
 the reader of its conditions, ordersconds.py, where it has one) with those
 its warnings name must be the model's. A code of no reader fails.
@@ -78,15 +82,26 @@ SHAPES = ["lcd 1 0 0 1 1 ;",
           "block 1 2;1 2;1 2;6 7;0 1;0 1;", "pb 1 1 2 2 2 2 x 6.5",
           "pr 1 1 1 2 2 1 1 2.5", "pr 1 1 1 1 2 2 1 2.5", "mate 1", "endpart",
           "merge", "stp 0.0001"]
+# A plate of two 8-node shells, one collapsed to a triangle, a pressure on
+# both: a deck that has no element of the triangle leaves it out with its
+# nodes and its pressure face.
+SHELLS8 = ["lcd 1 0 0 1 1 ;", "quadrati", "block 1 2 3;1 2;1;0 1 2;0 1;0;", "pb 3 1 1 3 1 1 y 1",
+           "pr 1 1 1 3 2 1 1 2.5", "mate 1", "endpart", "merge", "stp 0.0001"]
 # The models, and the codes each is written by: those of these caps (None:
 # every code).
 MODELS = {"mixed": (MIXED, {"linearsolids"}), "others": (OTHERS, {"solidsonly", "shellsbutsolids", "nobeams"}),
           "welds": (WELDS, None), "shapes": (SHAPES, None), "shapes-20": (["quadrati"] + SHAPES, None),
-          "shapes-27": (["triquadr"] + SHAPES, None)}
+          "shapes-27": (["triquadr"] + SHAPES, None), "shells-8": (SHELLS8, None),
+          "shells-9": (["triquadr"] + SHELLS8[:1] + SHELLS8[2:], None)}
+# The deck a model's counts are taken of: the keyword deck's, which holds
+# every element of them, but of quadratic shells, which it takes in no
+# form: the NASTRAN deck's, with what its warnings name as left out (the
+# centres of 9-node shells).
+REFERENCE = {"shells-8": "nastran", "shells-9": "nastran"}
 # The models whose pressure faces are counted in every deck that a reader
 # of its conditions reads (ordersconds.py; the commands of the merge phase
 # it asks for after them): written or named as left out.
-PRESSED = ("mixed", "shapes", "shapes-20", "shapes-27")
+PRESSED = ("mixed", "shapes", "shapes-20", "shapes-27", "shells-8", "shells-9")
 
 
 def run(hx, d, lines):
@@ -140,9 +155,13 @@ def main():
             d = os.path.join(work, "ref-" + name)
             os.makedirs(d)
             shutil.copy(os.path.join(work, "q20.bdf"), d)
-            run(hx, d, ["lsdyna keyword"] + lines)
-            nodes, _, _ = solidcheck.READERS["lsdyna"](os.path.join(d, "deck"))
-            models[name] = (len(nodes), ordersconds.keyword(d)["pres"])
+            code = REFERENCE.get(name, "lsdyna keyword")
+            said = run(hx, d, [code] + lines)
+            fmt, file = solidcheck.DECKS[code]
+            with contextlib.redirect_stdout(io.StringIO()):
+                nodes, _, _ = solidcheck.READERS[fmt](os.path.join(d, file))
+            models[name] = (len(nodes) + named(said, "nodes"),
+                            {c[0]: c[1] for c in ordersconds.CODES}[code](d)["pres"] + named(said, "pres"))
         if models["mixed"][1] <= 0:
             problems.append("the keyword deck of the mixed model holds no pressure face")
         counters = {c[0]: c[1] for c in ordersconds.CODES}
@@ -159,7 +178,7 @@ def main():
                 d = os.path.join(work, "%s-%s" % (word.replace(" ", "_").replace("/", "_"), name))
                 os.makedirs(d)
                 shutil.copy(os.path.join(work, "q20.bdf"), d)
-                said = run(hx, d, [word] + lines + (extras.get(word, []) if name.startswith("shapes") else []))
+                said = run(hx, d, [word] + lines + (extras.get(word, []) if name in PRESSED[1:] else []))
                 # (A code that takes no element of the model writes nothing.)
                 if re.search(r"^ +0 OUTPUT FILE\(S\) WRITTEN", said, re.M):
                     continue
@@ -175,7 +194,8 @@ def main():
                 # (A code of 20-node bricks alone writes the shapes of 20
                 # nodes, one of 27-node bricks those of 20 nodes as of 27.)
                 ref = "shapes-20" if name == "shapes" and "quadratic" in caps else \
-                    "shapes-27" if name == "shapes-20" and "triquadratic" in caps else name
+                    "shapes-27" if name == "shapes-20" and "triquadratic" in caps else \
+                    "shells-9" if name == "shells-8" and "triquadratic" in caps else name
                 want, pressures = models[ref]
                 # (The nodes a deck ties into one, DYNAIN's of the merge,
                 # are the model's one node.)
