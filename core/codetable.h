@@ -12,12 +12,12 @@
 // entry's writer (output/ attaches it) and its own file.
 #pragma once
 
-#include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <string_view>
 
+#include "core/flagset.h"
 #include "core/outcode.h"
+#include "core/reckinds.h"
 #include "core/textfmt.h"
 #include "core/types.h"
 
@@ -105,49 +105,7 @@ enum class Cap : int {
                    // test on, whatever "elvotest" says
 };
 
-// A set of the flags of an enumeration of at most 64 values.
-template <class Flag>
-class Flagset {
- public:
-  constexpr Flagset() = default;
-  constexpr Flagset(std::initializer_list<Flag> flags) {
-    for (Flag f : flags) bits_ |= bit(f);
-  }
-  constexpr bool has(Flag f) const { return (bits_ & bit(f)) != 0; }
-  constexpr bool any() const { return bits_ != 0; }
-
- private:
-  static constexpr std::uint64_t bit(Flag f) { return std::uint64_t{1} << static_cast<int>(f); }
-  std::uint64_t bits_ = 0;
-};
-
 using Capset = Flagset<Cap>;
-
-// The kinds of condition that a deck may have no card for in any element
-// order (output/condsleft names those of a model that its deck leaves out).
-enum class Cond : int {
-  pressures,       // pressure faces ("pr"), of either element order
-  shellpressures,  // those of them on shells
-  nodalloads,      // nodal forces and moments ("fc", "mom"), follower ones too
-  velocities,      // initial velocities of nodes and of parts ("ve", "velo")
-  temperatures,    // nodal temperatures that "te" gave (of no set id), not the parts' own
-  fixed,           // nodes with fixed freedoms ("b", the symmetry planes)
-  nodesets,        // the named sets ("nset", "fset", "eset") that hold members
-  facesets,
-  elemsets,
-  interfaces,      // sliding interfaces that hold members ("si")
-  shellfacesets,   // the face sets that hold faces of shells, of a deck whose sets are of
-                   // brick faces alone
-  unlabelled,      // the named sets of no label text, of a deck that names its sets by their
-                   // labels (those of the kinds above that it leaves out are counted there)
-  // The nodal loads of a deck that writes the others: its nodal moments, its
-  // follower forces ("ffc") and its follower moments ("fmom").
-  moments,
-  followforces,
-  followmoments,
-};
-
-using Condset = Flagset<Cond>;
 
 // The question that tells apart the codes that share a command word.
 enum class Codeask { none, fixedkeyword, stlmode };
@@ -176,7 +134,8 @@ struct Codedesc {
   bool filesunnamed = false;     // the writer's files are counted before any name is given
   Namesaid said = Namesaid::always;
   std::string_view settings = {};     // the settings block its option commands fill
-  Condset leaves = {};           // the conditions its deck has no card for, said after the writer
+  Recset writes = {};            // the kinds of record its deck writes; the others the model
+                                 // holds are named after the writer as left out
 };
 
 // The descriptor of a code; nullptr for a number that names no code.

@@ -529,6 +529,9 @@ struct Mergedmesh {
   // freedom; 2 node lists: the node count m, m node indices, the freedom
   // and the weight), the entries, the constant. Reals by bit pattern.
   std::span<const std::int64_t> mpces;
+  // The total masses of "tmm": four reals each (by bit pattern), the
+  // material, the mass and two words of the density's making.
+  std::span<const std::int64_t> totalmasses;
   // The constraint list: records of 10 words; a rigid body on a node set is
   // a record of kind 31 (word 1; word 2 its named node set) and two of kind
   // -1, holding from word 3 of the first and word 2 of the others the reals

@@ -227,6 +227,7 @@ struct Fc8w {  // 8-node faces
   static constexpr int kind = 9;   // 0 for a shell
   static constexpr int mat = 10;
   static constexpr int thick = 11;  // a shell's thicknesses at corners 1-4 (reals)
+  static constexpr int offset = 22;  // a shell's offset (real)
   static constexpr int brick = 24;  // a face condition's 20-node brick (0: none)
   static constexpr int face = 25;   // and the face of it (1-6) that the condition lies on
   static constexpr int srfpair = 25;  // a shell's surface-pair item ("ssf"; 0: none)

@@ -206,13 +206,22 @@ void bfd() {
   wasetreal(wa::bulkfluid, 3 * (n - 1) + 3, v);
 }
 
+// The shell (slave) and solid (master) materials of one group, appended
+// after the groups before it: the two counts, then the materials.
 void shso() {
-  std::vector<hxint> list(5000);
-  hxint n = 0, st = 0;
-  readlist2("slave material number", list.data(), 5000, n, st);
+  std::vector<hxint> shells(5000), solids(5000);
+  hxint m = 0, n = 0, st = 0;
+  readlist2("slave material number", shells.data(), 5000, m, st);
   if (st != 0) return;
-  n = 0;
-  readlist2("master material number", list.data(), 5000, n, st);
+  readlist2("master material number", solids.data(), 5000, n, st);
+  if (st != 0) return;
+  if (m < 1 || n < 1) return inputerrtext(" error - a shell-solid group needs a slave and a master material");
+  const hxint at = walen(wa::slavemaster);
+  wasetlenmin(wa::slavemaster, at + 2 + m + n);
+  wasetint(wa::slavemaster, at + 1, m);
+  wasetint(wa::slavemaster, at + 2, n);
+  for (hxint k = 0; k < m; ++k) wasetint(wa::slavemaster, at + 3 + k, shells[static_cast<std::size_t>(k)]);
+  for (hxint k = 0; k < n; ++k) wasetint(wa::slavemaster, at + 3 + m + k, solids[static_cast<std::size_t>(k)]);
 }
 
 // Each pair is appended after those stored before.

@@ -9,6 +9,7 @@
 #include "core/scratchrec.h"
 #include "input/message.h"
 #include "merge/conditions/facecondcmd.h"
+#include "output/condsleft.h"
 #include "output/deckints.h"
 #include "output/degen.h"
 #include "output/mpcgather.h"
@@ -746,7 +747,8 @@ void centrelesswarn(const Codedesc& desc, const Centreless& c) {
   for (std::size_t q = 0; q < c.facesleft.size(); ++q) {
     const Faceleft& f = c.facesleft[q];
     const bool shell = f.on == Leftkind::shell4 || f.on == Leftkind::shell8;
-    if (f.kind != fc4pressure || !(desc.leaves.has(Cond::pressures) || (shell && desc.leaves.has(Cond::shellpressures)))) {
+    const Rec kind = facerec(f.kind);
+    if (desc.writes.has(kind) && !(kind == Rec::pressures && shell && !desc.writes.has(Rec::shellpressures))) {
       const std::string w(facecondword(f.kind));
       group += (group.empty() ? "" : " and ") +
                (f.kind == fc4pressure ? count(f.count, "pressure face", "pressure faces")

@@ -1,9 +1,9 @@
-// The conditions a deck has no card for in any element order: the model's
-// pressures, nodal loads, initial velocities, nodal temperatures, fixed
-// freedoms, named sets and sliding interfaces of the kinds its code leaves
-// out (Codedesc::leaves), named in one warning after the writer, as the
-// elements a deck leaves out are, so that no deck loses a condition without
-// a word.
+// What a deck leaves out of the model: the records of every kind of the
+// table of record kinds (core/reckinds.h) that the model holds and that
+// the code's descriptor does not declare its deck writes
+// (Codedesc::writes), counted in one pass over each record file and named
+// in one warning after the writer, as the elements a deck leaves out are,
+// so that no deck loses a condition without a word.
 #pragma once
 
 #include <string>
@@ -13,14 +13,22 @@
 
 namespace hx {
 
-// The conditions of the kinds in left that the model holds, by kind with
-// their counts ("4 pressure faces and 1 nodal force"); "" for none.
-std::string condsheld(const Mergedmesh& mesh, Condset left);
+// The kind of record of a face condition of code k (the condition codes
+// of the face files: pressures -1, the sliding interfaces' segments ...);
+// Rec::otherfaces for a code of no kind of its own.
+Rec facerec(hxint k);
+
+// The records of the kinds in left that the model holds, by kind with
+// their counts ("4 pressure faces and 1 nodal force"); "" for none. A part
+// kind (the pressures on shells, the face sets of shells, the sets without
+// a label) is counted apart only where its whole kind is not in left.
+std::string condsheld(const Mergedmesh& mesh, Recset left);
 
 // After the writer of a deck: " warning - the DECK deck has no card for
-// ...: left out", naming the conditions of the kinds its code leaves out
-// (Codedesc::leaves) that the model holds; nothing when it holds none. A
-// list longer than a line goes on in lines that continue the warning.
+// ...: left out", naming the records of the kinds its code does not write
+// (every kind not in Codedesc::writes) that the model holds; nothing when
+// it holds none. A list longer than a line goes on in lines that continue
+// the warning.
 void condsleftwarn(const Mergedmesh& mesh, const Codedesc& desc);
 
 }  // namespace hx

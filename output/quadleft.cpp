@@ -54,6 +54,8 @@ std::string takes(const Codedesc& desc, const Quadleft& q) {
   if (desc.caps.has(Cap::solidsonly)) return "8-node bricks only";
   if (desc.caps.has(Cap::shellsonly)) return "4-node shells only";
   if (desc.caps.has(Cap::shellsbutsolids)) return "8-node bricks, or 4-node shells where the mesh has no 8-node brick";
+  // A deck of every element but beams.
+  if (desc.caps.has(Cap::nobeams) && !desc.caps.has(Cap::linearsolids)) return "no beams";
   if ((q.solids > 0 && q.shells > 0) || (desc.caps.has(Cap::nobeams) && q.beams > 0)) return "8-node bricks and 4-node shells only";
   return q.solids > 0 ? "8-node bricks only" : "4-node shells only";
 }

@@ -677,6 +677,7 @@ const Mergedmesh& mrgview() {
   m.abqrequests = records(wa::abaqoutreq, 1);
   m.nastcards = records(wa::lcint, 1);
   m.mpces = records(wa::mpcerec, 1);
+  m.totalmasses = records(wa::mattotmass, 4);
   m.tiebreaks = records(wa::tiebreaks, Mergedmesh::tiebreakwords);
   // The constraint list of "mpc" and "rigid" (work array 120).
   m.constraints = records(wa::nodecond, 10);

@@ -212,14 +212,7 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
   Cardgroup momentum = d3momentum(mesh);
   Cardgroup slide1d = d3slide1d(mesh);
   Cardgroup rayleigh = d3rayleigh(), rotinit = d3rotinit(), bodyforce = d3bodyforce();
-  // The local constraints are written above, the follower forces with the
-  // nodal loads; the thermal conditions, the other nodal conditions no
-  // group takes and the rigid bodies on node sets have no card in this
-  // deck.
-  const hxint localkinds[] = {nckind::slideplane, nckind::vectorspc, nckind::followforce};
-  nodecondsleftout(mesh, localkinds, Deckkind::dyna3d);
-  nocardfor(d3nodalrigidcount(mesh), "nodal rigid bodies", Deckkind::dyna3d);
-  const Leftout absent = d3facesleftout(mesh);
+  failnodesleftout(mesh, failnowhy);
 
   Cardgroup deck;
   titlecard(deck, "88 large");
@@ -378,7 +371,6 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
   deck.add(std::move(rayleigh));
   deck.add(std::move(rotinit));
   deck.add(std::move(bodyforce));
-  absent.report("DYNA3D");
   return deck;
 }
 

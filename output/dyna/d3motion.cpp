@@ -75,9 +75,13 @@ std::vector<Pmotion> gathermotions(const Mergedmesh& mesh, bool d3, hxint& lost,
 }
 
 // The motions of positive curves in ascending curve order, file order
-// within a curve.
-std::vector<Pmotion> bycurve(std::vector<Pmotion> ms) {
-  std::erase_if(ms, [](const Pmotion& m) { return m.curve <= 0; });
+// within a curve; the deck's cards take a motion of a load curve only, the
+// others left out with a warning.
+std::vector<Pmotion> bycurve(std::vector<Pmotion> ms, Deckkind kind) {
+  const auto nocurve = std::erase_if(ms, [](const Pmotion& m) { return m.curve <= 0; });
+  if (nocurve > 0)
+    putmsgtext(" warning - " + msgi(static_cast<hxint>(nocurve), 8) + " prescribed motions of no load curve are left out: the " +
+               (kind == Deckkind::dyna3d ? "DYNA3D" : "fixed-format LS-DYNA") + " deck takes a motion on a load curve only");
   std::stable_sort(ms.begin(), ms.end(), [](const Pmotion& a, const Pmotion& b) { return a.curve < b.curve; });
   return ms;
 }
@@ -200,7 +204,7 @@ constexpr hxint rigidentries = 6;
 
 Cardgroup d3motions(const Mergedmesh& mesh) {
   hxint lost = 0, local = 0;
-  const std::vector<Pmotion> ms = bycurve(gathermotions(mesh, true, lost, local));
+  const std::vector<Pmotion> ms = bycurve(gathermotions(mesh, true, lost, local), Deckkind::dyna3d);
   Cardgroup cards;
   // A curve above the last defined number, once a record.
   Warnlimit curves;
@@ -244,7 +248,7 @@ Cardgroup d3motions(const Mergedmesh& mesh) {
 
 Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
   hxint lost = 0, local = 0;
-  const std::vector<Pmotion> ms = bycurve(gathermotions(mesh, false, lost, local));
+  const std::vector<Pmotion> ms = bycurve(gathermotions(mesh, false, lost, local), Deckkind::lsfixed);
   Cardgroup cards;
   Warnlimit curves, twice;
   // The nodes written for the current curve.

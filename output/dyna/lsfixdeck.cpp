@@ -77,17 +77,10 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   Bodygroup body = d3baseaccel(mesh, Deckkind::lsfixed);
   Cardgroup brode = d3brode(Deckkind::lsfixed);
   const bool thermal = c.ianprc > 0;
-  // The nodal and face conditions this deck writes beyond those of the
-  // DYNA3D deck: the time histories, the momentum depositions, the ALE
-  // smoothing constraints, and for a thermal analysis the boundary and
-  // initial temperatures, the heat generations and the thermal faces, which
-  // without one are warned of.
+  // The boundary and initial temperatures, the heat generations and the
+  // thermal faces are written for a thermal analysis, which without one are
+  // warned of.
   const std::vector<hxint> facekinds{fc4flux, fc4fluxcounted, fc4fluxnodal, fc4convect, fc4radiate};
-  std::vector<hxint> nodekinds{nckind::nodehist, nckind::beamhist, nckind::shellhist, nckind::solidhist,
-                               nckind::momentum, nckind::alesmooth, nckind::slideplane, nckind::vectorspc};
-  nodekinds.insert(nodekinds.end(), std::begin(thermalnodekinds), std::end(thermalnodekinds));
-  nodecondsleftout(mesh, nodekinds, Deckkind::lsfixed);
-  const Leftout absent = d3facesleftout(mesh, facekinds);
   if (!thermal && thermalconds(mesh, facekinds))
     putmsgtext(" warning - the thermal conditions are written for a thermal analysis only (lsdyopts ianprc)");
   Cardgroup failplanes = d3failplanes(mesh, Deckkind::lsfixed);
@@ -119,15 +112,12 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   Cardgroup ties = lsfshelltied(mesh.shelltosolid);
   Lsftherm therm;
   if (thermal) therm = lsfthermal(mesh, mg.num, solidnums);
-  // The cross sections for forces and the one-dimensional slidelines
-  // (their master nodes), which the DYNA3D deck writes, have no group in
-  // this deck's layout.
+  // The one-dimensional slidelines (their master nodes), which the DYNA3D
+  // deck writes, have no group in this deck's layout.
   const hxint masterkind[] = {nckind::simaster};
   const hxint masters = nodecondtally(mesh, masterkind)[0];
-  hxint sections = 0;
-  for (hxint k = 1; k <= mesh.nsections; ++k) sections += mesh.section(k, 0) > 0 && mesh.section(k, 1) > 0 ? 1 : 0;
-  nocardfor(sections, "cross sections for forces", Deckkind::lsfixed);
   nocardfor(masters, "slideline master nodes", Deckkind::lsfixed);
+  failnodesleftout(mesh, failnowhy);
   Texts t;
 
   Cardgroup deck;
@@ -456,7 +446,6 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   deck.add(std::move(tracers));
   deck.add(std::move(ties));
   deck.add(std::move(therm.cards));
-  absent.report("fixed-format LS-DYNA");
   return deck;
 }
 

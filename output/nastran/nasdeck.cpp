@@ -71,50 +71,10 @@ std::string bannerline() {
   return "$ NASTRAN bulk data deck written by Hexmaker " + bannerversion + " on " + date;
 }
 
-// What the deck has no card for, with its count, said once.
-void nocard(std::string_view what, hxint count, std::string_view noun) {
-  if (count <= 0) return;
-  putmsgtext(" warning - the NASTRAN deck has no card for " + std::string(what) + ": " + std::to_string(count) + " " +
-             std::string(noun) + " left out");
-}
-
-// What the deck carries no card for, named once when the mesh holds it:
-// the nodal conditions beyond the forces, moments, constraints,
-// temperatures, initial velocities and beam deformations, by their words
-// (the generated spot welds are named with the elements decks leave out).
-void unwritten(const Mergedmesh& mesh) {
-  hxint conds = 0;
-  std::vector<hxint> kinds;
-  hxint nc[10];
-  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
-    mesh.nodecond(r, nc);
-    // The SPC, SPC1, FORCE, MOMENT, TEMP, TIC and DEFORM cards are built,
-    // and the local constraints of the GRID cards; the ends of the part
-    // springs go into their CELAS1 cards. The nodes of the sliding
-    // interfaces (43, 44) are named with their interfaces, the follower
-    // loads (not the periodic nodes that share their kind) with the other
-    // conditions the code's descriptor leaves out. A
-    // record switched off ("rml", a replaced condition) is written by no
-    // deck.
-    const hxint k = nc[Ncw::kind];
-    if (nckind::isswitchedoff(k) || k == nckind::switchedoff) continue;
-    if (k == 0 || k == 1 || k == 25 || k == 54 || k == nckind::spdfirst || k == nckind::spdsecond || k == 30 ||
-        k == 73 || k == 27 || k == 56 || k == 57 || k == 58 || k == 26 || k == 46 || k == 47 ||
-        k == nckind::beamdeform || k == 43 || k == 44 ||
-        ((k == nckind::followforce || k == nckind::followmoment) && !isperiodicrec(nc)))
-      continue;
-    ++conds;
-    if (std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
-  }
-  std::sort(kinds.begin(), kinds.end());
-  std::string words;
-  for (const hxint k : kinds) {
-    const std::string w(nodecondword(k));
-    words.append(words.empty() ? "" : ", ").append(w.empty() ? "kind " + std::to_string(k) : "\"" + w + "\"");
-  }
-  nocard("the nodal conditions " + words, conds, conds == 1 ? "nodal condition" : "nodal conditions");
-  uncarriedinterfaces("NASTRAN", [](hxint) { return false; });
-}
+// The sliding interfaces with members, for which the deck has no contact
+// card, each named with its type (what else the deck has no card for is
+// the code descriptor's, output/condsleft).
+void unwritten() { uncarriedinterfaces("NASTRAN", [](hxint) { return false; }); }
 
 // The slot list: the first node index of every output node, in the order of
 // the node indices.
@@ -530,7 +490,7 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   nascase(mesh);
   nastsets(d);
   deckput("BEGIN BULK");
-  unwritten(mesh);
+  unwritten();
   d.systems = mesh.nsystems;
   if (mesh.nsystems > 0 || symmplane(1) != 0) nastcord(d);
   nastmatcards(d);

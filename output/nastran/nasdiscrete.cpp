@@ -132,8 +132,10 @@ void nastsprings(Nasdeck& d) {
     hxint f[2][6], ax[2][3];
     octunpack6(f[0], f1code);
     octunpack6(f[1], f2code);
+    // A spring of a region pair given no freedom takes all six ("spdp").
+    const bool allsix = who.spring == 0 && f1code == 0 && f2code == 0;
     for (int e = 0; e < 2; ++e) {
-      for (hxint& v : f[e]) v = v != 0 ? 1 : 0;
+      for (hxint& v : f[e]) v = allsix || v != 0 ? 1 : 0;
       const bool local = localaxes(mesh, slots[e], ax[e]);
       bool bad = false;
       for (int i = 0; local && i < 3; ++i) bad |= ax[e][i] == 0 && (f[e][i] == 1 || f[e][i + 3] == 1);

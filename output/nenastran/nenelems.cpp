@@ -303,7 +303,8 @@ void nenshells(Nendeck& d) {
     }
     std::string tf[4];
     for (int k = 0; k < 4; ++k) tf[k] = field8(std::bit_cast<double>(f[Fc8w::thick + k]));
-    const std::string zero = field8(0.0);
+    // The theta field left 0, the offset as the shell gives it.
+    const std::string zero = field8(0.0), zoffs = field8(std::bit_cast<double>(f[Fc8w::offset]));
     bannerfirst();
     if (distinct == 3 && (n[0] == n[1] || n[1] == n[2] || n[2] == n[3] || n[3] == n[0])) {
       const int rule = n[0] == n[1] ? 0 : n[1] == n[2] ? 1 : n[2] == n[3] ? 2 : 3;
@@ -317,7 +318,7 @@ void nenshells(Nendeck& d) {
       l.put();
       Nenline c("+");
       for (int k = 0; k < 3; ++k) c.raw(tf[thicks[rule][k]]);
-      c.raw(zero).raw(zero).put();
+      c.raw(zero).raw(zoffs).put();
       continue;
     }
     if (distinct != 4) bad.warn(" warning - element number " + msgi(eid, 8) + " is bad");
@@ -328,7 +329,7 @@ void nenshells(Nendeck& d) {
     Nenline c("+");
     c.i(idoffsets.nodes + n[6]).i(idoffsets.nodes + n[7]);
     for (int k = 0; k < 4; ++k) c.raw(tf[k]);
-    c.raw(zero).raw(zero).put();
+    c.raw(zero).raw(zoffs).put();
   }
   bad.close("There were " + msgi(bad.count(), 8) + " shell element warnings");
 }

@@ -420,12 +420,18 @@ void neumpc(const Neutdeck& d) {
     if (m.set >= 1) nsetcount(m.set, count);
     if (count <= 0) continue;
     const std::vector<hxint> nodes = nsetdecknodes(m.set, number);
-    if (nodes.size() < 2) continue;
+    if (nodes.size() < 2) {
+      putmsgtext(" warning - MPC " + msgi(m.position, 6) + " with too few nodes and is ignored");
+      continue;
+    }
     for (hxint dof = 1; dof <= 6; ++dof)
       if (m.dof[dof - 1]) shared(nodes, dof, "MPC");
   }
   for (const Sharedjoint& j : sharedjoints(mesh, number)) {
-    if (j.nodes.size() < 2) continue;
+    if (j.nodes.size() < 2) {
+      putmsgtext(" warning - Joint Constraints " + msgi(j.position, 6) + " with too few nodes and is ignored");
+      continue;
+    }
     const hxint masks[2] = {j.translations, j.rotations};
     for (int t = 0; t < 2; ++t)
       for (int axis = 0; axis < 3; ++axis)

@@ -121,7 +121,7 @@ Cardgroup nktempprofile(const Nkdeck& d) {
 void nkstaticvelocities(const Nkdeck& d) {
   const Mergedmesh& mesh = d.m();
   if (!mesh.velocities) return;
-  const std::string held = condsheld(mesh, {Cond::velocities});
+  const std::string held = condsheld(mesh, {Rec::velocities, Rec::partvelocities});
   if (held.empty()) return;
   const Codedesc* code = codedesc(d.kind == Nkkind::onike3d   ? Outcode::onike3d
                                   : d.kind == Nkkind::enike3d ? Outcode::enike3d

@@ -25,6 +25,7 @@ constexpr Linearonly linearonly[] = {
     {Plist::vfl, "\"vfl\"/\"vrb\"/\"vcv\""}, {Plist::cfc, "\"cfc\""},
     {Plist::namregs, "\"namreg\"/\"flowint\"/\"cfxbc\""}, {Plist::chz, "\"chz\""},
     {Plist::epb, "\"epb\""},        {Plist::npb, "\"npb\""},
+    {Plist::vvhg, "\"vvhg\""},
     {Plist::cons, "\"lb\""},
 };
 

@@ -9,6 +9,7 @@
 #include "core/codetable.h"
 #include "core/matrec.h"
 #include "core/settings.h"
+#include "core/textfmt.h"
 #include "geometry/curves/curves3d.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
@@ -317,6 +318,11 @@ void esetgroups(std::string_view name8, hxint m) {
     });
     if (k == 1) shells = static_cast<hxint>(elems.size());
   }
+  // The groups are of linear shells and bricks alone: a mesh of none (of
+  // quadratic elements, of beams) gives the set nothing, which is said.
+  if (elems.empty())
+    putmsgtext(" warning - smags groups 4-node shells and 8-node bricks, of which the mesh has none: element set " +
+               std::string(trimmed(name8.data(), name8.size())) + " is left empty");
   for (const auto& p : elempatches(elems, m))
     for (const hxint e : p) esetadd(t, e <= shells ? 1 : 2, e <= shells ? e : e - shells, 1);
 }

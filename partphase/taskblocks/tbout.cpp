@@ -220,10 +220,10 @@ void shellblockfaces(const Nodegrid& g, const hxint f[6], const Tbmaps& maps) {
           }
           orienttri(x, y, z, nodes, ref, sign, xfstack.handed, reversed);
         }
-        double thick = genstate.defthick;
+        double thick = genstate.defthick, offset = 0.0;
         if (settings) {
           hxint mat = 0;
-          double offset = 0.0, pointval = 0.0;
+          double pointval = 0.0;
           hxint cell[6] = {i, j, k, i, j, k};
           for (int d = 0; d < 3; ++d)
             if (d != flat) cell[d + 3] += s;
@@ -239,6 +239,7 @@ void shellblockfaces(const Nodegrid& g, const hxint f[6], const Tbmaps& maps) {
         rec[4] = m;
         rec[5] = genstate.defintset;
         for (int c = 0; c < 4; ++c) rec[6 + c] = std::bit_cast<hxint>(t[c]);
+        rec[Fc4w::offset] = std::bit_cast<hxint>(offset);
         rec[14] = shellflags(face, 0);
         scrfc4put(rec);
       }

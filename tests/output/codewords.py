@@ -25,8 +25,14 @@ writes: the command of each code, and a file's text as the tests compare it.
                     (an EXODUS II file as ncdump prints it, without its name, a
                     SAMI file as samidump.py does, without the times the HDF5
                     library keeps); None for no file
+  banners()         the substitutions of the cases' mask (banners.sed, basic
+                    regular expressions) as Python's
+  catalogue(SRC)    the catalogue's reader (SRC/scripts/datafiles, a module)
+                    and the groups of data/commands it reads
 """
 import concurrent.futures
+import importlib.machinery
+import importlib.util
 import os
 import re
 import resource
@@ -92,6 +98,30 @@ def finish(name, problems, decks):
     return 1 if problems else 0
 
 
+def banners():
+    subs = []
+    with open(BANNERS) as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line.startswith("s"):
+                continue
+            _, pat, rep, _ = line[1:].split(line[1])
+            py, i = "", 0
+            while i < len(pat):
+                c = pat[i]
+                if c == "\\" and i + 1 < len(pat):
+                    py += pat[i + 1] if pat[i + 1] in "(){}" else "\\" + pat[i + 1]
+                    i += 2
+                    continue
+                py += "\\" + c if c in "(){}+?|" else c
+                i += 1
+            subs.append((re.compile(py, re.M), rep.replace("\\", "\\\\").replace("\\\\1", "\\1")))
+    return subs
+
+
+_subs = []
+
+
 def text(path):
     if not os.path.exists(path):
         return None
@@ -103,4 +133,21 @@ def text(path):
     if head[:3] == b"CDF":
         out = subprocess.run(["ncdump", path], check=True, capture_output=True, text=True).stdout
         return out.split("\n", 1)[1]
-    return subprocess.run(["sed", "-f", BANNERS, path], check=True, capture_output=True).stdout.decode("latin-1")
+    if not _subs:
+        _subs.extend(banners())
+    with open(path, "rb") as f:
+        out = f.read().decode("latin-1")
+    for p, rep in _subs:
+        out = p.sub(rep, out)
+    return out
+
+
+def catalogue(src):
+    """The catalogue's reader (scripts/datafiles of the source tree SRC) and
+    the groups it reads."""
+    path = os.path.join(src, "scripts", "datafiles")
+    loader = importlib.machinery.SourceFileLoader("datafiles", path)
+    spec = importlib.util.spec_from_loader("datafiles", loader)
+    mod = importlib.util.module_from_spec(spec)
+    loader.exec_module(mod)
+    return mod, mod.load()

@@ -319,11 +319,12 @@ TEST(D3deck, GroupsNotBuiltSayItOnceAndCountNothing) {
         "fl 2 1 1 2 2 2 1 2.0\nendpart\nmerge\ntibrk a b 0.25\nwrite\nend\n");
   r.run({"-nogui", "i=case.hx"});
   EXPECT_EQ(r.status, 0) << r.out;
-  // What the deck has no card for, each named once, the face conditions
-  // by their words in the order of their codes.
-  for (const char* text : {" warning - the DYNA3D deck has no card for the tie-breaking node sets (\"tibrk\"): left out",
-                           " warning - the DYNA3D deck has no card for the face conditions \"fl\", \"cv\": left out"})
-    EXPECT_EQ(occurrences(r.out, text), 1u) << r.out;
+  // What the deck has no card for, named once after the writer, each kind
+  // with its count.
+  EXPECT_EQ(occurrences(r.out, " warning - the DYNA3D deck has no card for 2 node sets, 8 flux faces (fl), 4 convection "
+                               "faces (cv) and 1 tie-break (tibrk): left out"),
+            1u)
+      << r.out;
   EXPECT_EQ(r.out.find("not built"), std::string::npos) << r.out;
   const fixdeck::Deck d = fixdeck::read(r.file("mass.d3"));
   for (const std::string& e : d.errors) ADD_FAILURE() << e;
@@ -2243,8 +2244,8 @@ TEST(D3deck, TimeHistoriesAndCrossSectionsAgainstTheKeywordDeck) {
                                    " cards are not built yet: the deck leaves them out");
   };
   EXPECT_EQ(leftout("cross section"), 0u) << ls.out;
-  EXPECT_EQ(occurrences(ls.out, "        2 cross sections for forces are left out: the fixed-format LS-DYNA deck has no "
-                                "card for them"),
+  EXPECT_EQ(occurrences(ls.out, " warning - the LS-DYNA fixed format deck has no card for 2 element sets and 2 cross "
+                                "sections (csf): left out"),
             1u)
       << ls.out;
   EXPECT_EQ(leftout("time history block"), 0u) << ls.out;
@@ -2382,7 +2383,7 @@ TEST(D3deck, NodalRigidBodiesAgainstTheKeywordDeck) {
   r.run({"-nogui", "i=case.hx"});
   const fixdeck::Deck d = fixdeck::read(r.file("m.d3"));
   for (const std::string& e : d.errors) ADD_FAILURE() << e;
-  EXPECT_EQ(occurrences(r.out, " warning -        1 nodal rigid bodies are left out: the DYNA3D deck has no card for them"), 1u)
+  EXPECT_EQ(occurrences(r.out, " warning - the DYNA3D deck has no card for 1 node set and 1 rigid body (rigid): left out"), 1u)
       << r.out;
   EXPECT_EQ(r.out.find("not built yet"), std::string::npos) << r.out;
 }

@@ -1140,11 +1140,12 @@ TEST_F(KwdeckTest, InitialVelocities) {
             1);
 }
 
-// What no group writes is left out kind by kind, each kind named by its
-// words: electrostatic potentials, temperatures under a thermal effects
+// What the deck leaves out of the kinds its code declares written, kind by
+// kind, each named by its words: temperatures under a thermal effects
 // option that writes none, shell-to-solid nodes with no fibre to tie them
-// to, flow boundary faces. A written kind (an initial temperature) and a
-// deleted shell's record are no warning.
+// to. The kinds it writes in no case (the electrostatic potentials, the
+// flow boundary faces) are the warning after the writer's, a written kind
+// (an initial temperature) and a deleted shell's record no warning.
 TEST_F(KwdeckTest, LeftOutKindsAreNamed) {
   elastic(1, 1.0, 1.0, 0.0);
   mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
@@ -1165,14 +1166,10 @@ TEST_F(KwdeckTest, LeftOutKindsAreNamed) {
   for (const std::string& m : printed)
     if (m.find("left out") != std::string::npos) left.push_back(m);
   EXPECT_EQ(left, (std::vector<std::string>{
-                      " warning -        2 electrostatic potentials (v) are left out: the LS-DYNA keyword deck has "
-                      "no card for them",
                       " warning -        1 nodal temperatures (te) are left out: they are written for the thermal "
                       "effects option (teo) -2 only",
                       " warning -        1 shell-to-solid nodes and nodal materials (shtoso, nmt) are left out: the "
-                      "LS-DYNA keyword deck has no card for them",
-                      " warning -        2 flow boundary faces (cfc) are left out: the LS-DYNA keyword deck has no "
-                      "card for them"}));
+                      "LS-DYNA keyword deck has no card for them"}));
 }
 
 // Initial temperatures from the parts and the nodes' own (a merged number

@@ -26,8 +26,6 @@ read by the reader below, apart from the writer:
   checker for linear bricks, the quadratic one's Jacobians, faces and
   volume for the others).
 """
-import importlib.machinery
-import importlib.util
 import os
 import re
 import subprocess
@@ -36,7 +34,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from codewords import hxbound, runtable  # noqa: E402
+from codewords import catalogue, hxbound, runtable  # noqa: E402
 
 READBACK = os.path.join(HERE, "..", "fuzz", "readback")
 ORDERS = {"8-node": [], "20-node": ["quadrati"], "27-node": ["triquadr"]}
@@ -55,15 +53,6 @@ SEGMENTS = {
 }
 # The faces of a hexahedron by its corners (from 0), in LS-DYNA's order.
 HEXFACES = ((0, 1, 2, 3), (4, 5, 6, 7), (0, 1, 5, 4), (1, 2, 6, 5), (2, 3, 7, 6), (3, 0, 4, 7))
-
-
-def catalogue(src):
-    path = os.path.join(src, "scripts", "datafiles")
-    loader = importlib.machinery.SourceFileLoader("datafiles", path)
-    spec = importlib.util.spec_from_loader("datafiles", loader)
-    mod = importlib.util.module_from_spec(spec)
-    loader.exec_module(mod)
-    return mod, mod.load()
 
 
 def rows(src):
