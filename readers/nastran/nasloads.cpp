@@ -1,5 +1,5 @@
-// The NASTRAN loads of the load sweep: PLOAD4 pressures on the linear
-// shells of the build (with THRU), FORCE, FORCE1, FORCE2, MOMENT, MOMENT1
+// The NASTRAN loads of the load sweep: PLOAD4 pressures on the shells and
+// on the faces of the solids of the build (with THRU), FORCE, FORCE1, FORCE2, MOMENT, MOMENT1
 // and MOMENT2 as nodal loads, their load sets kept for the summary.
 #include <algorithm>
 #include <bit>
@@ -39,30 +39,215 @@ Vec3 at(hxint k) {
   return {st().x[i], st().y[i], st().z[i]};
 }
 
-Nasgot pload4(const Nasentry& e) {
-  if (!e.is(2, naskind::integer) || !e.is(3, naskind::integer) || !e.is(4, naskind::real)) return Nasgot::handled;
-  const hxint sid = e.ival[1], eid = e.ival[2];
-  hxint eid2 = eid;
-  if (e.is(8, naskind::text) && e.str(8).substr(0, 5) == "THRU " && e.is(9, naskind::integer)) eid2 = e.ival[8];
-  const Nasstate& ns = st();
-  for (hxint id = eid; id <= eid2; ++id) {
-    hxint cat = 0;
-    const hxint s = codeof(id, cat);
-    if (cat != 1) continue;
-    const auto at4 = static_cast<std::size_t>(4 * (s - ns.shell0 - 1));
-    if (at4 + 4 > ns.shellnodes.size()) continue;
+// The pressures P1-P4 of a PLOAD4 (a blank corner takes P1) and whether
+// they differ; count corners are read (3 of a triangle).
+bool cornerpressures(const Nasentry& e, int count, double p[4]) {
+  p[0] = e.rval[3];
+  for (int q = 1; q < 4; ++q) p[q] = q < count && e.is(4 + q, naskind::real) ? e.rval[3 + q] : p[0];
+  if (count == 3) p[3] = p[2];
+  return !(p[1] == p[0] && p[2] == p[0] && p[3] == p[0]);
+}
+
+// A shell's pressure record: the model's pressure acts against the normal
+// of the face's corners, here the shell's own, and a positive PLOAD4 along
+// it (the right-hand rule on its grids): the values negated. The corners'
+// pressures are kept, the face's their mean.
+void shellpressure(const Nasentry& e, hxint s, const hxint* nodes, bool eight) {
+  const bool tria = nodes[3] == nodes[2];
+  double p[4];
+  cornerpressures(e, tria ? 3 : 4, p);
+  const double mean = tria ? (p[0] + p[1] + p[2]) / 3.0 : (p[0] + p[1] + p[2] + p[3]) / 4.0;
+  auto neg = [](double v) { return std::bit_cast<hxint>(v != 0.0 ? -v : 0.0); };
+  if (!eight) {
     hxint rec[17] = {};
-    for (int q = 0; q < 4; ++q) rec[q] = ns.shellnodes[at4 + static_cast<std::size_t>(q)];
+    for (int q = 0; q < 4; ++q) rec[q] = nodes[q];
     rec[Fc4w::mat] = fc4pressure;
-    rec[Fc4w::kind] = std::abs(sid);
-    // A shell's positive PLOAD4 acts along its normal (the right-hand rule
-    // on its grids), a positive pressure of the model against the normal of
-    // the face's corners, here the shell's own: the value negated.
-    for (int q = 6; q <= 10; ++q) rec[q] = std::bit_cast<hxint>(e.rval[3] != 0.0 ? -e.rval[3] : 0.0);
-    rec[15] = -s;
+    rec[Fc4w::kind] = std::abs(e.ival[1]);
+    rec[Fcpressw::value4] = neg(mean);
+    for (int q = 0; q < 4; ++q) rec[Fcpressw::value4 + 1 + q] = neg(p[q]);
+    rec[Fc4w::brick] = -s;
     scrfc4put(rec);
     meshadd(&Meshcounts::nface4rec);
     meshadd(&Meshcounts::nprface4);
+    return;
+  }
+  hxint rec[26] = {};
+  for (int q = 0; q < 8; ++q) rec[Fc8w::nodes + q] = nodes[q];
+  rec[Fc8w::kind] = fc4pressure;
+  rec[Fcpressw::curve8] = std::abs(e.ival[1]);
+  rec[Fcpressw::value8] = neg(mean);
+  // The corners' pressures, then the mid-sides' (the middles of their edges).
+  for (int q = 0; q < 4; ++q) {
+    rec[Fcpressw::value8 + 1 + q] = neg(p[q]);
+    rec[Fcpressw::value8 + 5 + q] = neg((p[q] + p[(q + 1) % 4]) / 2.0);
+  }
+  rec[Fc8w::brick] = -s;
+  scrfc8put(rec);
+  meshadd(&Meshcounts::nface8rec);
+  meshadd(&Meshcounts::nprface8);
+}
+
+// The mid-side node of edge (a, b) of a 20-node brick record (positions
+// 1-8 of its corners): its word.
+int brick20mid(int a, int b) {
+  static constexpr int edges[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7},
+                                       {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
+  for (int k = 0; k < 12; ++k)
+    if ((edges[k][0] == a && edges[k][1] == b) || (edges[k][0] == b && edges[k][1] == a)) return Br20w::nodes + 8 + k;
+  return -1;
+}
+
+// The flag face (brickfacecorners) of each face word 1-6 of a face
+// condition's record: 1 the corners 1-4, 2 those of 1-2, 3 of 2-3, 4 of
+// 3-4, 5 of 4-1, 6 the corners 5-8.
+constexpr int flagface[6] = {6, 4, 1, 3, 2, 5};
+
+// The face word (1-6) of a solid (its eight corners' node numbers, as its brick
+// record holds them) that a PLOAD4's G1 and G34 (node numbers, 0 blank)
+// name: G1 a corner of it, G34 the corner diagonal to G1 on a
+// quadrilateral face, on a tetrahedron the corner off the face, on the
+// triangular face of another solid blank or another corner of it. 0 when
+// no face or more than one is so named.
+int solidface(const hxint b[8], hxint g1, hxint g34, bool tetra) {
+  int found = 0;
+  hxint key[3] = {};
+  for (int f = 0; f < 6; ++f) {
+    // The face's distinct corners in their order.
+    hxint d[4] = {};
+    int n = 0;
+    auto place = [&](hxint v) {
+      for (int t = 0; t < n; ++t)
+        if (d[t] == v) return t;
+      return -1;
+    };
+    for (int q = 0; q < 4; ++q) {
+      const hxint v = b[brickfacecorners[flagface[f] - 1][q] - 1];
+      if (place(v) < 0) d[n++] = v;
+    }
+    if (n < 3) continue;
+    const int at = place(g1);
+    if (at < 0) continue;
+    const bool on34 = place(g34) >= 0;
+    const bool named = n == 4 ? g34 != 0 && d[(at + 2) % 4] == g34
+                       : tetra ? g34 != 0 && !on34
+                               : g34 == 0 || (on34 && g34 != g1);
+    if (!named) continue;
+    // A triangle met again through the corners a collapsed brick repeats.
+    hxint k[3] = {std::min({d[0], d[1], d[2]}), 0, std::max({d[0], d[1], d[2]})};
+    k[1] = d[0] + d[1] + d[2] - k[0] - k[2];
+    if (found != 0 && n == 3 && std::equal(k, k + 3, key)) continue;
+    if (found != 0) return 0;
+    found = f + 1;
+    std::copy(k, k + 3, key);
+  }
+  return found;
+}
+
+Vec3 nodeat(hxint node) {
+  const hxint k = node - st().nnode0;
+  if (k < 1 || k > static_cast<hxint>(st().x.size())) return {};
+  return at(k);
+}
+
+// A solid's pressure record on face word f of its brick record b (the 8-node
+// file's, or the 20-node file's when quadratic): its corners run round the
+// normal out of the solid, so that the model's positive pressure, against
+// that normal, pushes into it as a positive PLOAD4 does.
+void solidpressure(const Nasentry& e, hxint number, const hxint* b, int f, bool quadratic, double p) {
+  int pos[4];
+  for (int q = 0; q < 4; ++q) pos[q] = brickfacecorners[flagface[f - 1] - 1][q];
+  Vec3 c[4], mid{}, centre{};
+  for (int q = 0; q < 4; ++q) {
+    c[q] = nodeat(b[pos[q] - 1]);
+    mid = mid + 0.25 * c[q];
+  }
+  for (int q = 0; q < 8; ++q) centre = centre + 0.125 * nodeat(b[q]);
+  if (dot(cross(c[2] - c[0], c[3] - c[1]), mid - centre) < 0.0) std::swap(pos[1], pos[3]);
+  const hxint sid = std::abs(e.ival[1]);
+  if (!quadratic) {
+    hxint rec[17] = {};
+    for (int q = 0; q < 4; ++q) rec[q] = b[pos[q] - 1];
+    rec[Fc4w::mat] = fc4pressure;
+    rec[Fc4w::kind] = sid;
+    rec[Fcpressw::value4] = std::bit_cast<hxint>(p);
+    for (int q = 0; q < 4; ++q) rec[Fcpressw::value4 + 1 + q] = std::bit_cast<hxint>(unsetreal);
+    rec[Fc4w::brick] = number;
+    rec[Fc4w::face] = f;
+    scrfc4put(rec);
+    meshadd(&Meshcounts::nface4rec);
+    meshadd(&Meshcounts::nprface4);
+    return;
+  }
+  hxint rec[26] = {};
+  for (int q = 0; q < 4; ++q) {
+    rec[Fc8w::nodes + q] = b[pos[q] - 1];
+    const int m = brick20mid(pos[q], pos[(q + 1) % 4]);
+    rec[Fc8w::nodes + 4 + q] = m < 0 ? 0 : b[m];
+  }
+  rec[Fc8w::nodes + 8] = b[brickfacecentres[flagface[f - 1] - 1] - 1];
+  rec[Fc8w::kind] = fc4pressure;
+  rec[Fcpressw::curve8] = sid;
+  rec[Fcpressw::value8] = std::bit_cast<hxint>(p);
+  for (int q = 0; q < 8; ++q) rec[Fcpressw::value8 + 1 + q] = std::bit_cast<hxint>(unsetreal);
+  rec[Fc8w::brick] = number;
+  rec[Fc8w::face] = f;
+  scrfc8put(rec);
+  meshadd(&Meshcounts::nface8rec);
+  meshadd(&Meshcounts::nprface8);
+}
+
+Nasgot pload4(const Nasentry& e) {
+  if (!e.is(2, naskind::integer) || !e.is(3, naskind::integer) || !e.is(4, naskind::real)) return Nasgot::handled;
+  const hxint eid = e.ival[2];
+  hxint eid2 = eid;
+  const bool thru = e.is(8, naskind::text) && e.str(8).substr(0, 5) == "THRU " && e.is(9, naskind::integer);
+  if (thru) eid2 = e.ival[8];
+  Nasstate& ns = st();
+  // The face of a solid by its grids G1 and G34.
+  auto node = [&](int k) {
+    const hxint g = !thru && e.is(k, naskind::integer) ? nasgrid(e.ival[k - 1]) : 0;
+    return g == 0 ? hxint{0} : ns.nnode0 + g;
+  };
+  const hxint g1 = node(8), g34 = node(9);
+  for (hxint id = eid; id <= eid2; ++id) {
+    hxint cat = 0;
+    const hxint s = codeof(id, cat);
+    if (cat == 1 || cat == 4) {
+      const bool eight = cat == 4;
+      const auto& nodes = eight ? ns.shell8nodes : ns.shellnodes;
+      const int words = eight ? 8 : 4;
+      const auto at = static_cast<std::size_t>(words * (s - (eight ? ns.shell80 : ns.shell0) - 1));
+      if (at + static_cast<std::size_t>(words) > nodes.size()) continue;
+      double p[4];
+      if (cornerpressures(e, nodes[at + 3] == nodes[at + 2] ? 3 : 4, p)) ++ns.left.pload4corners;
+      shellpressure(e, s, &nodes[at], eight);
+    } else if (cat == 2 || cat == 5) {
+      const bool quadratic = cat == 5;
+      hxint b[29] = {};
+      if (quadratic) scrbr20getn(s, b);
+      else scrbr8getn(s, b);
+      // A tetrahedron's record repeats its four corners.
+      hxint d[8];
+      int corners = 0;
+      for (int q = 0; q < 8; ++q)
+        if (std::find(d, d + corners, b[q]) == d + corners) d[corners++] = b[q];
+      const bool tetra = corners == 4;
+      const int f = g1 == 0 ? 0 : solidface(b, g1, g34, tetra);
+      if (f == 0) {
+        ++ns.left.pload4faces;
+        continue;
+      }
+      double p[4];
+      if (cornerpressures(e, 4, p)) {
+        ++ns.left.pload4means;
+        p[0] = (p[0] + p[1] + p[2] + p[3]) / 4.0;
+      }
+      solidpressure(e, s, b, f, quadratic, p[0]);
+    } else if (cat >= 0) {
+      ++ns.left.pload4others;
+    } else if (!thru) {
+      ++ns.left.pload4others;
+    }
   }
   return Nasgot::handled;
 }

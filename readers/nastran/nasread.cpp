@@ -227,6 +227,9 @@ void rdnastran(hxint copy, hxint part, hxint& status) {
                                            c.pyram5 + c.pyram13 + c.shells + c.shells8 + c.shells9 + c.beams));
   n.shellnodes.reserve(static_cast<std::size_t>(4 * c.shells));
   n.shell0 = mesh.nshell4;
+  n.shell8nodes.clear();
+  n.shell80 = mesh.nshell8;
+  n.left.pload4corners = n.left.pload4means = n.left.pload4faces = n.left.pload4others = 0;
   n.left.made.clear();
   n.left.centres.clear();
   n.left.placed.clear();

@@ -297,6 +297,7 @@ void putshell(const hxint* n, int count, const Shellfields& f, hxint m, hxint ei
   } else {
     hxint rec[26] = {};
     for (int q = 0; q < count; ++q) rec[Fc8w::nodes + q] = n[q];
+    for (int q = 0; q < 8; ++q) ns.shell8nodes.push_back(n[q]);
     rec[Fc8w::mat] = m;
     for (int q = 0; q < 4; ++q) rec[Fc8w::thick + q] = std::bit_cast<hxint>(f.t[q]);
     rec[15] = std::bit_cast<hxint>(f.zoffs);

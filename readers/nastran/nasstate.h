@@ -96,6 +96,11 @@ struct Nasleft {
   // A build's solids whose mid-side grids are not in the entry's order:
   // placed at the edges they lie at, or lying at no one edge's middle each.
   std::vector<Nascount> placed, unplaced;
+  // A build's PLOAD4 faces: on shells of corner pressures that differ (kept
+  // at the corners), on solid faces so (taken as their mean), on solids
+  // where G1 and G34 name no one face, and on elements of no face or ids of
+  // no element.
+  hxint pload4corners = 0, pload4means = 0, pload4faces = 0, pload4others = 0;
   void entry(std::int64_t name) { add(entries, name, 0); }
   static void add(std::vector<Nascount>& v, std::int64_t name, hxint items);
 };
@@ -130,6 +135,8 @@ struct Nasstate {
   Wavector<Idpair> elems;           // (element id, 8 x number + category)
   Wavector<hxint> shellnodes;       // four nodes a linear shell of the build
   hxint shell0 = 0;                 // the shells before the build's element sweep
+  Wavector<hxint> shell8nodes;      // eight nodes a quadratic shell of the build
+  hxint shell80 = 0;                // the quadratic shells before the build's element sweep
   hxint warnings = 0;               // elements without a usable property
   hxint disasm = 0;                 // continuations no handler took, of the pass or the build
   hxint nnode0 = 0;                 // the mesh's nodes before the build
