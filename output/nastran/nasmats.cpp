@@ -238,6 +238,7 @@ void naslargecard(const char* name, const std::vector<Nasfield16>& fields, std::
 void nastmatcards(Nasdeck& d) {
   const Mergedmats& mats = deckmesh().mats;
   d.psolid.clear();
+  d.pshell.clear();
   Badvalues bad;
   Warnlimit matwarnings;
   for (hxint m = 1; m <= mats.count && deckstate.failed == 0; ++m) {
@@ -314,10 +315,29 @@ void nastmatcards(Nasdeck& d) {
                                          intword(w(106), bad)};
       naslargecard("PSOLID* ", p, 4, 8);
       d.psolid.push_back(mid);
+    } else if (prop == nastprop::shell && nasslot(deckmesh(), mid, true) == 0) {
+      // A material of shells that no shell property slot of its number
+      // stands beside (one read from a deck's PSHELL keeps its words): its
+      // own PSHELL, the material its membrane's and, where the property
+      // gave them, its bending's and transverse shear's.
+      auto same = [&](hxint k) { return isset(w(k)) ? nasint16(mid) : nasblank16(); };
+      std::vector<Nasfield16> p = {nasint16(mid),      nasint16(mid), nasreal16(w(105)), same(106),
+                                   nasreal16(w(107)), same(108),     nasreal16(w(109)), nasreal16(w(110))};
+      p.push_back(nasreal16(w(111)));
+      p.push_back(nasreal16(w(112)));
+      // No line of blank fields after the last one given.
+      const hxint given[10] = {1, 1, 105, 106, 107, 108, 109, 110, 111, 112};
+      std::size_t n = 3;
+      for (std::size_t k = 3; k < 10; ++k)
+        if (isset(w(given[k]))) n = k + 1;
+      p.resize(n);
+      naslargecard("PSHELL* ", p, 4, p.size());
+      d.pshell.push_back(mid);
     } else if (prop == nastprop::shear) {
       const std::vector<Nasfield16> p = {nasint16(mid), nasint16(mid), nasreal16(w(105)), nasreal16(w(110)),
                                          nasreal16(w(114)), nasreal16(w(115))};
       naslargecard("PSHEAR* ", p, 4, 6);
+      d.pshell.push_back(mid);
     }
     // 5: the stress-dependent card.
     if (kind == 1 && isset(w(51))) {

@@ -81,6 +81,7 @@ void nasshells(Nasdeck& d) {
     if (mesh.mats.owner(m) == Outcode::nastran && (model == nastpshellcode || model == nastpcompcode))
       propids.push_back(mesh.mats.header(m, Matint::nastid));
   }
+  propids.insert(propids.end(), d.pshell.begin(), d.pshell.end());
   std::sort(propids.begin(), propids.end());
   // The shell form of the property an element names: that of the shell
   // property of its number, else of the material of its number; found again

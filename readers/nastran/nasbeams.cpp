@@ -42,6 +42,9 @@ Nasgot cshear(const Nasentry& e) {
   }
   rec[Fc4w::mat] = m;
   rec[Fc4w::kind] = 1;
+  // The panel's thickness its PSHEAR's.
+  if (const auto t = ns.shellthick.find(m); t != ns.shellthick.end())
+    for (int q = 0; q < 4; ++q) rec[Fc4w::thick + q] = std::bit_cast<hxint>(t->second);
   scrfc4put(rec);
   meshadd(&Meshcounts::nface4rec);
   const hxint s = meshadd(&Meshcounts::nshell4);

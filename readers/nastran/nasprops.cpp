@@ -259,6 +259,7 @@ Nasgot pshell(Nassweep& s) {
   if (m == 0) return Nasgot::handled;
   if (e.is(3, naskind::integer)) mput(m, 116, static_cast<double>(e.ival[2]));
   mword(m, 105, e, 4);
+  if (real(e, 4)) st().shellthick[m] = e.rval[3];
   if (e.is(5, naskind::integer)) mput(m, 106, static_cast<double>(e.ival[4]));
   mword(m, 107, e, 6);
   if (e.is(7, naskind::integer)) mput(m, 108, static_cast<double>(e.ival[6]));
@@ -298,12 +299,16 @@ Nasgot pcomp(Nassweep& s) {
   hxint firstmid = 0;
   bool first = false;
   std::vector<double> plies;
+  // The plies' total thickness, a blank T the ply's before.
+  double total = 0.0, last = 0.0;
   Nasentry c;
   while (s.more(c)) {
     for (const int g : {2, 6}) {
       const bool present = c.is(g, naskind::integer) || real(c, g + 1) || real(c, g + 2) || c.is(g + 3, naskind::text);
       if (!present) continue;
       const double sout = text(c, g + 3, "YES") ? 1.0 : 0.0;
+      if (real(c, g + 1)) last = c.rval[g];
+      total += last;
       if (!first) {
         first = true;
         if (c.is(g, naskind::integer)) {
@@ -328,6 +333,7 @@ Nasgot pcomp(Nassweep& s) {
   // The first triple of the property completed with the layup's material.
   const hxint mm = propmat(pid, firstmid, naspk::shell, 5.0, firstmid);
   if (mm == 0) return Nasgot::handled;
+  if (total > 0.0) st().shellthick[mm] = text(e, 9, "SYM") ? 2.0 * total : total;
   const auto n = static_cast<hxint>(plies.size());
   mput(mm, 117, n > 0 ? static_cast<double>(matlistappend(plies.data(), n)) : -1.0);
   return Nasgot::handled;
@@ -391,6 +397,7 @@ Nasgot nasproperty(Nassweep& s) {
     const hxint m = propmat(e.ival[1], e.ival[2], naspk::shear, 3.0, e.ival[2]);
     if (m == 0) return Nasgot::handled;
     mword(m, 105, e, 4);
+    if (real(e, 4)) st().shellthick[m] = e.rval[3];
     mword(m, 110, e, 5);
     mword(m, 114, e, 6);
     mword(m, 115, e, 7);

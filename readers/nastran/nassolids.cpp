@@ -257,6 +257,15 @@ Nasgot solid(Nassweep& s, const Nasform& f) {
 struct Shellfields {
   double t[4] = {}, theta = 0.0, zoffs = 0.0;
   hxint lsys = 0;
+  bool relative = false;  // TFLAG 1: the thicknesses given are fractions of the property's
+  // The corners' thicknesses of a shell of material m: those given, else
+  // its property's (a blank corner or all).
+  void fill(hxint m) {
+    const auto& pt = readers::nasstate.shellthick;
+    const auto it = pt.find(m);
+    if (it == pt.end()) return;
+    for (double& v : t) v = v == 0.0 ? it->second : relative ? v * it->second : v;
+  }
   void angle(const Nasentry& l, int k) {
     if (l.is(k, naskind::real)) theta = l.rval[k - 1];
     if (!l.is(k, naskind::integer)) return;
@@ -275,8 +284,9 @@ struct Shellfields {
 // A shell's record written and counted: a 4-node face of corners n[0..3],
 // or an 8-node face of corners and mid-sides n[0..7] (nine: its centre
 // n[8] too).
-void putshell(const hxint* n, int count, const Shellfields& f, hxint m, hxint eid, const char* name, hxint line) {
+void putshell(const hxint* n, int count, Shellfields f, hxint m, hxint eid, const char* name, hxint line) {
   Nasstate& ns = st();
+  f.fill(m);
   hxint number = 0;
   if (count == 4) {
     hxint rec[17] = {};
@@ -341,7 +351,10 @@ Nasgot shell4(Nassweep& s, std::int64_t entry, const char* name) {
   if (!quad) g[3] = g[2];
   f.angle(e, quad ? 8 : 7);
   if (entry == nasw("CQUAD4") || entry == nasw("CTRIA3")) f.offset(e, quad ? 9 : 8);
-  if (ls.size() > 1) f.thick(*ls.l[1], 4, nc);
+  if (ls.size() > 1) {
+    f.thick(*ls.l[1], 4, nc);
+    f.relative = ls.l[1]->is(3, naskind::integer) && ls.l[1]->ival[2] == 1;
+  }
   if (!quad) f.t[3] = f.t[2];
   hxint n[4];
   for (int q = 0; q < 4; ++q)

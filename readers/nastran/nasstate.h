@@ -129,6 +129,9 @@ struct Nasstate {
   hxint celas2mats = 0;             // the spring materials CELAS2 entries made
   hxint weldbase = 0, welddefs = 0;    // the spot-weld definitions before the part, and its own
   std::vector<hxint> weldcodes;     // the constraint code of each of its definitions
+  // The thickness of each shell property (PSHELL's T, PSHEAR's, PCOMP's
+  // plies' total) by the material of its elements.
+  std::unordered_map<hxint, double> shellthick;
   std::vector<hxint> loadsets;      // the load set ids of the forces and moments, in order met
   bool cidwarned = false;           // the curvilinear CID of a force or moment warned of
   // What a build's sweeps share.

@@ -19,14 +19,19 @@ def meshiocopy(deck, work):
     """The deck as meshio 5.0 can take it: its reader takes every field of an
     element card after the property for a node, so the thickness fields of
     the 8-node shell cards' continuation lines are cut off in its copy (the
-    CQUAD8's last two nodes stay, the CTRIA6's line has none)."""
+    CQUAD8's last two nodes stay, the CTRIA6's line has none), and the
+    angle, offset and thickness fields of the linear shells with their
+    continuation lines."""
+    linear = {"CQUAD4": 4, "CQUADR": 4, "CTRIA3": 3, "CTRIAR": 3}
     out, card = [], ""
     for line in open(deck):
         if not line.startswith("+"):
             card = line[:8].strip()
+            if card in linear:
+                line = line[:8 * (3 + linear[card])].rstrip() + "\n"
         elif card == "CQUAD8":
             line = line[:24] + "\n"
-        elif card == "CTRIA6":
+        elif card == "CTRIA6" or card in linear:
             continue
         out.append(line)
     copy = os.path.join(work, "meshio.bdf")

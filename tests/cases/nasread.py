@@ -104,10 +104,10 @@ def meshiocopy(deck):
         # "vertex"), which its two grid points and components are not.
         if line.startswith("CELAS1"):
             continue
-        cut = line.startswith(("CQUAD4", "CTRIA3", "CQUAD8", "CTRIA6"))
+        cut = line.startswith(("CQUAD4", "CTRIA3", "CQUADR", "CTRIAR", "CQUAD8", "CTRIA6"))
         keep = 24 if line.startswith("CQUAD8") else 0
         if cut:
-            fields = {"CQUAD4": 4, "CTRIA3": 3, "CQUAD8": 6, "CTRIA6": 6}[line[:6]]
+            fields = {"CQUAD4": 4, "CTRIA3": 3, "CQUADR": 4, "CTRIAR": 3, "CQUAD8": 6, "CTRIA6": 6}[line[:6]]
             line = line[:8 * (3 + fields)].rstrip() + "\n"
         out.append(line)
     copy = deck + ".meshio.bdf"
