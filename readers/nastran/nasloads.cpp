@@ -309,23 +309,21 @@ Nasgot Forceload::run(bool moment, char form) {
          e.is(8, naskind::real) ? e.rval[7] : 0.0};
     if (e.is(4, naskind::integer) && e.ival[3] != 0) {
       const hxint cid = e.ival[3];
-      const Nassys* at = ns.systems.at(cid);
-      if (at == nullptr) {
+      const Nassys* named = ns.systems.at(cid);
+      if (named == nullptr) {
         putmsgtext(" error - undefined coordinate system " + std::to_string(cid) + " at line " + nasline(e.line));
         return Nasgot::failed;
       }
-      // A system the deck does not define is the basic one, as for a
-      // grid's CP; one that never resolved has no axes.
-      const Nassys& sys = *at;
-      if (sys.kind != 0 && !sys.resolved()) {
+      // A system the deck does not define, as for a grid's CP, or one
+      // that never resolved has no axes.
+      const Nassys& sys = *named;
+      if (!sys.resolved()) {
         putmsgtext(" error - undefined coordinate system " + std::to_string(cid) + " at line " + nasline(e.line));
         return Nasgot::failed;
       }
-      if (sys.curvilinear() && !ns.cidwarned) {
-        ns.cidwarned = true;
-        putmsgtext(" warning - curvilinear CID on FORCE/MOMENT taken as rectangular");
-      }
-      if (sys.kind != 0) nascordxf(v.x, v.y, v.z, sys, true);
+      // The components along the system's directions at the grid (radial,
+      // tangential and axial in a cylindrical one).
+      nascordvec(v.x, v.y, v.z, sys, at(g));
     }
     const double f = e.is(5, naskind::real) ? e.rval[4] : 1.0;
     if (!unit(v, moment, form)) return Nasgot::handled;

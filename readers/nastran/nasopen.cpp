@@ -130,6 +130,7 @@ bool Firstpass::cord1(char form) {
     Nassys& y = system(c);
     y = Nassys{};
     y.kind = kind;
+    y.line = e.line;
     for (int k = 0; k < 3; ++k) y.grid[k] = e.ival[f + k - 1];
   };
   put(e.ival[1], 3);
@@ -157,6 +158,7 @@ bool Firstpass::cord2(char form) {
   Nassys& y = system(e.ival[1]);
   y = Nassys{};
   y.kind = form == 'R' ? 4 : form == 'S' ? 5 : 6;
+  y.line = e.line;
   for (int k = 0; k < 6; ++k) y.w[k] = e.rval[3 + k];
   for (int k = 0; k < 3; ++k) y.w[6 + k] = c.rval[1 + k];
   y.rid = e.is(3, naskind::integer) ? e.ival[2] : 0;

@@ -88,8 +88,20 @@ void writenodes(hxint part) {
     const hxint cd = n.cd[k];
     const Nassys* sys = word != 0 && cd != 0 ? std::as_const(n.systems).at(cd) : nullptr;
     if (sys != nullptr && sys->resolved()) {
-      // A constraint in a local system: a nodal condition in it.
-      const hxint s = naslsys(*sys);
+      // A constraint in a local system: a nodal condition in it, along
+      // the system's directions at the grid (radial, tangential and axial
+      // in a cylindrical one).
+      Nassys at = *sys;
+      if (sys->curvilinear()) {
+        const Vec3 p{n.x[k], n.y[k], n.z[k]};
+        at.kind = -1;
+        for (int a = 0; a < 3; ++a) {
+          double e[3] = {a == 0 ? 1.0 : 0.0, a == 1 ? 1.0 : 0.0, a == 2 ? 1.0 : 0.0};
+          nascordvec(e[0], e[1], e[2], *sys, p);
+          for (int q = 0; q < 3; ++q) at.w[3 * a + q] = e[q];
+        }
+      }
+      const hxint s = naslsys(at);
       hxint f[6];
       octunpack6(f, word);
       word = 0;

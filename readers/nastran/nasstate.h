@@ -40,6 +40,7 @@ struct Nassys {
   double w[12] = {};
   hxint grid[3] = {};
   hxint rid = 0;
+  hxint line = 0;  // the line of its entry
   bool resolved() const { return kind < 0 && rid == 0; }
   bool curvilinear() const { return kind == -2 || kind == -3 || kind == -5 || kind == -6; }
 };
@@ -133,7 +134,6 @@ struct Nasstate {
   // plies' total) by the material of its elements.
   std::unordered_map<hxint, double> shellthick;
   std::vector<hxint> loadsets;      // the load set ids of the forces and moments, in order met
-  bool cidwarned = false;           // the curvilinear CID of a force or moment warned of
   // What a build's sweeps share.
   Wavector<Idpair> elems;           // (element id, 8 x number + category)
   Wavector<hxint> shellnodes;       // four nodes a linear shell of the build
