@@ -292,6 +292,25 @@ bool Nasbulk::split(const std::string& text, Line& l) {
     };
     if (l.cont) dropplus(l.f[0]);
     dropplus(l.f[9]);
+    // The large form: a name marked with "*" and four fields a line, its
+    // continuation a line whose "*" stands before its label, while the
+    // large first line waits for it (else the "*" is the label's
+    // increment).
+    const bool star = std::find(l.f[0].begin(), l.f[0].end(), '*') != l.f[0].end();
+    const bool waits = last_ > 0 && recs_[static_cast<std::size_t>(last_ - 1)].count == 6;
+    if ((!l.cont && star) || (l.cont && text[0] == '*' && waits)) {
+      // Past its four fields a label alone, marked with "+".
+      for (int j = 6; j < 10; ++j)
+        if (l.f[j] != blankfield()) return fail(naserr::toomany);
+      if (l.f[5] != blankfield() && l.f[5][0] != '+') return fail(naserr::toomany);
+      Field& f = l.f[0];
+      const auto at = std::find(f.begin(), f.end(), '*');
+      std::copy(at + 1, f.end(), at);
+      f[fieldw - 1] = ' ';
+      dropplus(l.f[5]);
+      l.form = Line::large;
+      l.count = 6;
+    }
   } else {
     const bool large = std::string_view(text.data(), 8).find('*') != std::string_view::npos;
     l.form = large ? Line::large : Line::small;
