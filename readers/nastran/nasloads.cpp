@@ -48,43 +48,50 @@ bool cornerpressures(const Nasentry& e, int count, double p[4]) {
   return !(p[1] == p[0] && p[2] == p[0] && p[3] == p[0]);
 }
 
+// A pressure face record, of the 8-node face file (eight: its corners,
+// mid-sides and centre) or of the 4-node one (its corners): the face's
+// pressure, the corners' and the mid-sides' (eight) or unset (none
+// given), its element (a brick, or minus a shell) and the face of it.
+void putpressure(const hxint* nodes, bool eight, hxint sid, double face, const double* at, hxint ref, hxint side) {
+  hxint rec[26] = {};
+  for (int q = 0; q < (eight ? 9 : 4); ++q) rec[q] = nodes[q];
+  rec[eight ? Fc8w::kind : Fc4w::mat] = fc4pressure;
+  rec[eight ? Fcpressw::curve8 : Fcpressw::curve4] = sid;
+  const int v = eight ? Fcpressw::value8 : Fcpressw::value4;
+  rec[v] = std::bit_cast<hxint>(face);
+  for (int q = 0; q < (eight ? 8 : 4); ++q) rec[v + 1 + q] = std::bit_cast<hxint>(at != nullptr ? at[q] : unsetreal);
+  rec[eight ? Fc8w::brick : Fc4w::brick] = ref;
+  rec[eight ? Fc8w::face : Fc4w::face] = side;
+  if (eight) {
+    scrfc8put(rec);
+    meshadd(&Meshcounts::nface8rec);
+    meshadd(&Meshcounts::nprface8);
+  } else {
+    scrfc4put(rec);
+    meshadd(&Meshcounts::nface4rec);
+    meshadd(&Meshcounts::nprface4);
+  }
+}
+
 // A shell's pressure record: the model's pressure acts against the normal
 // of the face's corners, here the shell's own, and a positive PLOAD4 along
 // it (the right-hand rule on its grids): the values negated. The corners'
-// pressures are kept, the face's their mean.
+// pressures are kept (and the mid-sides' at the middles of their edges),
+// the face's their mean.
 void shellpressure(const Nasentry& e, hxint s, const hxint* nodes, bool eight) {
   const bool tria = nodes[3] == nodes[2];
   double p[4];
   cornerpressures(e, tria ? 3 : 4, p);
   const double mean = tria ? (p[0] + p[1] + p[2]) / 3.0 : (p[0] + p[1] + p[2] + p[3]) / 4.0;
-  auto neg = [](double v) { return std::bit_cast<hxint>(v != 0.0 ? -v : 0.0); };
-  if (!eight) {
-    hxint rec[17] = {};
-    for (int q = 0; q < 4; ++q) rec[q] = nodes[q];
-    rec[Fc4w::mat] = fc4pressure;
-    rec[Fc4w::kind] = std::abs(e.ival[1]);
-    rec[Fcpressw::value4] = neg(mean);
-    for (int q = 0; q < 4; ++q) rec[Fcpressw::value4 + 1 + q] = neg(p[q]);
-    rec[Fc4w::brick] = -s;
-    scrfc4put(rec);
-    meshadd(&Meshcounts::nface4rec);
-    meshadd(&Meshcounts::nprface4);
-    return;
-  }
-  hxint rec[26] = {};
-  for (int q = 0; q < 8; ++q) rec[Fc8w::nodes + q] = nodes[q];
-  rec[Fc8w::kind] = fc4pressure;
-  rec[Fcpressw::curve8] = std::abs(e.ival[1]);
-  rec[Fcpressw::value8] = neg(mean);
-  // The corners' pressures, then the mid-sides' (the middles of their edges).
+  auto neg = [](double v) { return v != 0.0 ? -v : 0.0; };
+  double at[8];
   for (int q = 0; q < 4; ++q) {
-    rec[Fcpressw::value8 + 1 + q] = neg(p[q]);
-    rec[Fcpressw::value8 + 5 + q] = neg((p[q] + p[(q + 1) % 4]) / 2.0);
+    at[q] = neg(p[q]);
+    at[4 + q] = neg((p[q] + p[(q + 1) % 4]) / 2.0);
   }
-  rec[Fc8w::brick] = -s;
-  scrfc8put(rec);
-  meshadd(&Meshcounts::nface8rec);
-  meshadd(&Meshcounts::nprface8);
+  hxint n[9] = {};
+  std::copy(nodes, nodes + (eight ? 8 : 4), n);
+  putpressure(n, eight, std::abs(e.ival[1]), neg(mean), at, -s, 0);
 }
 
 // The mid-side node of edge (a, b) of a 20-node brick record (positions
@@ -163,37 +170,14 @@ void solidpressure(const Nasentry& e, hxint number, const hxint* b, int f, bool 
   }
   for (int q = 0; q < 8; ++q) centre = centre + 0.125 * nodeat(b[q]);
   if (dot(cross(c[2] - c[0], c[3] - c[1]), mid - centre) < 0.0) std::swap(pos[1], pos[3]);
-  const hxint sid = std::abs(e.ival[1]);
-  if (!quadratic) {
-    hxint rec[17] = {};
-    for (int q = 0; q < 4; ++q) rec[q] = b[pos[q] - 1];
-    rec[Fc4w::mat] = fc4pressure;
-    rec[Fc4w::kind] = sid;
-    rec[Fcpressw::value4] = std::bit_cast<hxint>(p);
-    for (int q = 0; q < 4; ++q) rec[Fcpressw::value4 + 1 + q] = std::bit_cast<hxint>(unsetreal);
-    rec[Fc4w::brick] = number;
-    rec[Fc4w::face] = f;
-    scrfc4put(rec);
-    meshadd(&Meshcounts::nface4rec);
-    meshadd(&Meshcounts::nprface4);
-    return;
-  }
-  hxint rec[26] = {};
+  hxint n[9] = {};
   for (int q = 0; q < 4; ++q) {
-    rec[Fc8w::nodes + q] = b[pos[q] - 1];
-    const int m = brick20mid(pos[q], pos[(q + 1) % 4]);
-    rec[Fc8w::nodes + 4 + q] = m < 0 ? 0 : b[m];
+    n[q] = b[pos[q] - 1];
+    const int m = quadratic ? brick20mid(pos[q], pos[(q + 1) % 4]) : -1;
+    n[4 + q] = m < 0 ? 0 : b[m];
   }
-  rec[Fc8w::nodes + 8] = b[brickfacecentres[flagface[f - 1] - 1] - 1];
-  rec[Fc8w::kind] = fc4pressure;
-  rec[Fcpressw::curve8] = sid;
-  rec[Fcpressw::value8] = std::bit_cast<hxint>(p);
-  for (int q = 0; q < 8; ++q) rec[Fcpressw::value8 + 1 + q] = std::bit_cast<hxint>(unsetreal);
-  rec[Fc8w::brick] = number;
-  rec[Fc8w::face] = f;
-  scrfc8put(rec);
-  meshadd(&Meshcounts::nface8rec);
-  meshadd(&Meshcounts::nprface8);
+  if (quadratic) n[8] = b[brickfacecentres[flagface[f - 1] - 1] - 1];
+  putpressure(n, quadratic, std::abs(e.ival[1]), p, nullptr, number, f);
 }
 
 Nasgot pload4(const Nasentry& e) {

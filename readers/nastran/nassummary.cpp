@@ -173,12 +173,6 @@ void nasleftwarn() {
   for (const Nascount& c : n.left.centres)
     notread.push_back("the centre grids of " + counted(c.entries, name(c.name) + " entry", name(c.name) + " entries") +
                       " (the model's quadratic bricks before have 20 nodes)");
-  if (n.left.pload4faces > 0)
-    notread.push_back("the pressures of " + counted(n.left.pload4faces, "PLOAD4 on a solid", "PLOAD4s on solids") +
-                      " whose G1 and G34 name no one face of it");
-  if (n.left.pload4others > 0)
-    notread.push_back("the pressures of " + counted(n.left.pload4others, "PLOAD4", "PLOAD4s") +
-                      " on elements of no face or on ids of no element");
   for (const Nascount& c : n.left.made)
     made.push_back(counted(c.items, "mid-side grid", "mid-side grids") + " of " +
                    counted(c.entries, name(c.name) + " entry", name(c.name) + " entries"));
@@ -189,12 +183,22 @@ void nasleftwarn() {
   for (const Nascount& c : n.left.unplaced)
     made.push_back("the mid-side grids of " + counted(c.entries, name(c.name) + " entry", name(c.name) + " entries") +
                    ", out of NASTRAN's order and at no one edge's middle each, read as given");
-  if (n.left.pload4corners > 0)
-    made.push_back("the corner pressures of " + counted(n.left.pload4corners, "PLOAD4 on a shell", "PLOAD4s on shells") +
-                   ", which differ, kept at the corners, the face's pressure their mean");
-  if (n.left.pload4means > 0)
-    made.push_back("the corner pressures of " + counted(n.left.pload4means, "PLOAD4 on a solid face", "PLOAD4s on solid faces") +
-                   ", which differ, taken as their mean");
+  // The PLOAD4s passed over, and those read with what was taken.
+  struct Said {
+    std::vector<std::string>& to;
+    hxint count;
+    const char *one, *many, *what;
+  };
+  for (const Said& p : {Said{notread, n.left.pload4faces, "PLOAD4 on a solid", "PLOAD4s on solids",
+                             " whose G1 and G34 name no one face of it"},
+                        Said{notread, n.left.pload4others, "PLOAD4", "PLOAD4s", " on elements of no face or on ids of no element"},
+                        Said{made, n.left.pload4corners, "PLOAD4 on a shell", "PLOAD4s on shells",
+                             ", which differ, kept at the corners, the face's pressure their mean"},
+                        Said{made, n.left.pload4means, "PLOAD4 on a solid face", "PLOAD4s on solid faces",
+                             ", which differ, taken as their mean"}})
+    if (p.count > 0)
+      p.to.push_back(std::string(&p.to == &notread ? "the pressures of " : "the corner pressures of ") +
+                     counted(p.count, p.one, p.many) + p.what);
   rdleftwarn("NASTRAN", n.name, notread, made);
 }
 
