@@ -63,18 +63,22 @@ void cord2rcard(hxint mode, const double pb[3], const double pc[3], const double
   deckput("+       " + real8(c[0]) + real8(c[1]) + real8(c[2]));
 }
 
-void nastcord(Nasdeck& d) {
-  const Mergedmesh& mesh = deckmesh();
-  // The systems of "lsys", and those a node's local constraint names (its
-  // grid's CD), which a reader may have made.
-  std::vector<char> named(static_cast<std::size_t>(std::max<hxint>(mesh.nsystems, 0)) + 1, 0);
+std::vector<char> nastsystems(const Mergedmesh& mesh) {
+  std::vector<char> written(static_cast<std::size_t>(std::max<hxint>(mesh.nsystems, 0)) + 1, 0);
+  for (hxint i = 1; i <= mesh.nsystems; ++i) written[static_cast<std::size_t>(i)] = mesh.sysword(i, 13) == 1.0 ? 1 : 0;
   hxint nc[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, nc);
-    if (nc[Ncw::kind] == lbkind && nc[1] >= 1 && nc[1] <= mesh.nsystems) named[static_cast<std::size_t>(nc[1])] = 1;
+    if (nc[Ncw::kind] == lbkind && nc[1] >= 1 && nc[1] <= mesh.nsystems) written[static_cast<std::size_t>(nc[1])] = 1;
   }
+  return written;
+}
+
+void nastcord(Nasdeck& d) {
+  const Mergedmesh& mesh = deckmesh();
+  const std::vector<char> written = nastsystems(mesh);
   for (hxint i = 1; i <= mesh.nsystems && deckstate.failed == 0; ++i) {
-    if (mesh.sysword(i, 13) != 1.0 && named[static_cast<std::size_t>(i)] == 0) continue;
+    if (written[static_cast<std::size_t>(i)] == 0) continue;
     const double a[3] = {mesh.sysword(i, 1), mesh.sysword(i, 2), mesh.sysword(i, 3)};
     const double b[3] = {a[0] + mesh.sysword(i, 6), a[1] + mesh.sysword(i, 9), a[2] + mesh.sysword(i, 12)};
     const double c[3] = {a[0] + mesh.sysword(i, 4), a[1] + mesh.sysword(i, 7), a[2] + mesh.sysword(i, 10)};

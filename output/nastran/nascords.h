@@ -5,6 +5,8 @@
 // from which its GRID card takes CD and PS.
 #pragma once
 
+#include <vector>
+
 #include "core/types.h"
 #include "input/warnlimit.h"
 #include "output/nastran/nasdeck.h"
@@ -18,9 +20,14 @@ namespace hx {
 // scaled to its length.
 void cord2rcard(hxint mode, const double pb[3], const double pc[3], const double pa[3], hxint cid);
 
-// The systems of "lsys" (each one under its own number; those other
-// commands appended none) and then those of the symmetry directions, on
-// from d.systems.
+// Whether each system of the merged mesh (by number from 1) has its card:
+// one of "lsys", or one a node's local boundary constraint names (a
+// reader's, of a grid's displacement system); a number that no command
+// defined has none.
+std::vector<char> nastsystems(const Mergedmesh& mesh);
+
+// The systems that have their cards (each one under its own number) and
+// then those of the symmetry directions, on from d.systems.
 void nastcord(Nasdeck& d);
 
 // The nodes of the local boundary constraints: each one's system and the

@@ -97,10 +97,11 @@ void nencord(Nendeck& d) {
     if (!banner) nenbanner("COORDINATE SYSTEMS");
     banner = true;
   };
+  // A number below the highest one defined that no command defined has no
+  // system: a card of zeros would be refused by every reader.
+  const std::vector<char> written = nastsystems(mesh);
   for (hxint i = 1; i <= d.user; ++i) {
-    // A number below the highest one defined that no "lsys" defined has no
-    // system: a card of zeros would be refused by every reader.
-    if (mesh.sysword(i, 13) != 1.0) continue;
+    if (i >= static_cast<hxint>(written.size()) || written[static_cast<std::size_t>(i)] == 0) continue;
     const double a[3] = {mesh.sysword(i, 1), mesh.sysword(i, 2), mesh.sysword(i, 3)};
     const double z[3] = {a[0] + mesh.sysword(i, 6), a[1] + mesh.sysword(i, 9), a[2] + mesh.sysword(i, 12)};
     const double xz[3] = {a[0] + mesh.sysword(i, 4), a[1] + mesh.sysword(i, 7), a[2] + mesh.sysword(i, 10)};

@@ -6,7 +6,7 @@ c cylindrical system 5 along theta at grid 2 (0, 1, 0), which is basic -x;
 c grid 2's PS 1 in its CD system, the cylindrical 5 (radially, basic y) and
 c the rectangular 5 (basic x). The NASTRAN deck writes the system each
 c constrained grid's CD names, which meshio and gmsh read (the test
-c nastran.counts-read-systems).
+c nastran.counts-read-systems), and so does the NE/NASTRAN deck.
 readmesh nastran cord2r-in-cord2c.bdf
 endpart
 readmesh nastran cord2r-in-cord2s.bdf
@@ -18,5 +18,8 @@ endpart
 merge
 nastran
 mof systems.bdf
+write
+ne/nastran
+mof systems.dat
 write
 end
