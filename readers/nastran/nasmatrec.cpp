@@ -78,12 +78,12 @@ hxint nasnode(hxint id, hxint line) {
   return st().nnode0 + k;
 }
 
-hxint naslsys(const Nassys& s) {
+hxint naslsys(const Nassys& s, bool search) {
   // The matrix column by column: its rows are the local axes.
   const double origin[3] = {s.w[9], s.w[10], s.w[11]};
   const double m[9] = {s.w[0], s.w[3], s.w[6], s.w[1], s.w[4], s.w[7], s.w[2], s.w[5], s.w[8]};
   hxint k = -1;
-  lsysfind(origin, m, k);
+  if (search) lsysfind(origin, m, k);
   if (k < 1) lsysadd(origin, m, k);
   return k;
 }

@@ -6,7 +6,9 @@
 // loads (sweep 4), and the summary. The END gives everything back.
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -82,6 +84,10 @@ void writenodes(hxint part) {
   const auto N = static_cast<hxint>(n.x.size());
   std::vector<Nodeentry> page;
   page.reserve(4096);
+  // The model's system of each set of local axes met, by its words: the
+  // grids of one system share it, and the axes of a curvilinear system,
+  // new at each grid, are added with no search of those before.
+  std::unordered_map<std::string, hxint> axes;
   for (hxint i = 0; i < N; ++i) {
     const auto k = static_cast<std::size_t>(i);
     hxint word = n.code[k];
@@ -101,7 +107,9 @@ void writenodes(hxint part) {
           for (int q = 0; q < 3; ++q) at.w[3 * a + q] = e[q];
         }
       }
-      const hxint s = naslsys(at);
+      auto [found, fresh] = axes.try_emplace(std::string(reinterpret_cast<const char*>(at.w), sizeof at.w), 0);
+      if (fresh) found->second = naslsys(at, !sys->curvilinear());
+      const hxint s = found->second;
       hxint f[6];
       octunpack6(f, word);
       word = 0;

@@ -64,8 +64,9 @@ Nasgot nasload(Nassweep& s);
 // " error - undefined node " when the deck has no such GRID.
 hxint nasnode(hxint id, hxint line);
 // The number of local coordinate system sys of the deck among the model's
-// systems, added when none is equal.
-hxint naslsys(const Nassys& sys);
+// systems, added when none is equal (search false: added, its caller
+// having found none).
+hxint naslsys(const Nassys& sys, bool search = true);
 // The element-sweep warning of an element without a usable property (its
 // second line when not empty), printed while the build's count is at most
 // naswarnmax; the count raised.
