@@ -107,7 +107,9 @@ void solidunread(const Lsdypass& p) {
 // passes over. The sets pass counts the set keywords of options it does
 // not take; LS-DYNA's elbow beams, of three nodes, are no beams hx holds.
 bool takes(const Lsdypass& p) {
-  if (p.kwexact("NODE") || p.kwexact("INCLUDE") || p.kwis("KEYWORD") || p.kwexact("END")) return true;
+  if (p.kwexact("NODE") || p.kwexact("INCLUDE") || p.kwexact("INCLUDE_PATH") || p.kwexact("INCLUDE_PATH_RELATIVE") ||
+      p.kwis("KEYWORD") || p.kwexact("END"))
+    return true;
   if (p.kwis("ELEMENT_BEAM_ELBOW")) return false;
   for (const std::string_view w : {"ELEMENT_SOLID", "ELEMENT_SHELL", "ELEMENT_BEAM", "ELEMENT_TSHELL", "SET_NODE",
                                    "SET_SEGMENT", "SET_BEAM", "SET_SHELL", "SET_SOLID", "SET_TSHELL",
@@ -154,7 +156,7 @@ bool tiecard(const Lsdypass& p, Rdties& ties, hxint card, bool title, bool tied)
   if (title && card == 1) return true;
   for (int j = 0; j < 8; ++j) {
     const std::size_t col = 1 + 10 * static_cast<std::size_t>(j);
-    if (!v.free() && cardblank(cardcols(p.card(), col, 10))) break;
+    if (!v.free() && v.blank(j + 1, col, 10)) break;
     if (!v.i(j + 1, col, 10, id)) return false;
     if (id > 0) ties.member(id);
   }
