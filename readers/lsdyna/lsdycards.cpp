@@ -175,6 +175,44 @@ int lsdysolidnodes(Lsdysolid form) {
   }
 }
 
+Lsdyopts lsdyelemopts(const Lsdypass& p, std::string_view base) {
+  Lsdyopts o;
+  const std::string_view kw = trimmed(p.kw().data(), lsdykwlen);
+  const bool shell = base == "ELEMENT_SHELL", beam = base == "ELEMENT_BEAM";
+  static constexpr struct {
+    std::string_view word;
+    unsigned bit;
+    bool shell, beam;
+  } words[] = {{"THICKNESS", lsdyopt::thickness, true, true}, {"BETA", lsdyopt::beta, true, false},
+               {"MCID", lsdyopt::mcid, true, false},          {"SCALAR", lsdyopt::scalar, false, true},
+               {"SCALR", lsdyopt::scalar, false, true},       {"SECTION", lsdyopt::section, false, true},
+               {"PID", lsdyopt::pid, false, true},            {"OFFSET", lsdyopt::offset, true, true},
+               {"ORIENTATION", lsdyopt::orientation, false, true}, {"WARPAGE", lsdyopt::warpage, false, true}};
+  std::string_view rest = kw.size() > base.size() ? kw.substr(base.size()) : std::string_view();
+  if (!rest.empty() && rest[0] != '_') {
+    o.known = false;
+    o.other = std::string(rest);
+    return o;
+  }
+  while (!rest.empty()) {
+    rest.remove_prefix(1);
+    const std::size_t e = std::min(rest.find('_'), rest.size());
+    const std::string_view w = rest.substr(0, e);
+    rest.remove_prefix(e);
+    bool found = false;
+    for (const auto& x : words)
+      if (x.word == w && ((shell && x.shell) || (beam && x.beam))) {
+        o.bits |= x.bit;
+        found = true;
+      }
+    if (!found && o.known) {
+      o.known = false;
+      o.other = std::string(w);
+    }
+  }
+  return o;
+}
+
 void lsdyillegal(const Rdlines& lines, hxint l) {
   putmsgtext(" error - illegal format in card " + lsdycardno(lines, l, 10) + lsdyfilewords(lines, l));
   inputerr(1);

@@ -186,6 +186,29 @@ Lsdysolid lsdysolidform(const Lsdypass& p);
 // The nodes of the element cards of a form (8 for the plain solid's).
 int lsdysolidnodes(Lsdysolid form);
 
+// The options of a shell, beam or thick-shell keyword, each of which
+// adds a card to every element (in the order of the bits): for shells
+// "THICKNESS", "BETA" or "MCID" (the thicknesses and an angle or a
+// material system) and "OFFSET"; for beams "THICKNESS", "SCALAR" or
+// "SCALR" (a discrete beam's values), "SECTION" (a section type and its
+// dimensions), "PID" (the parts of the ends), "OFFSET" (the end
+// offsets), "ORIENTATION" (a vector) and "WARPAGE"; thick shells take
+// none. known false when the keyword names any other option (its name
+// then in other), whose cards the reader does not know.
+namespace lsdyopt {
+inline constexpr unsigned thickness = 1, beta = 2, mcid = 4, scalar = 8, section = 16, pid = 32, offset = 64,
+                          orientation = 128, warpage = 256;
+}
+struct Lsdyopts {
+  unsigned bits = 0;
+  bool known = true;
+  std::string other;
+  bool has(unsigned b) const { return (bits & b) != 0; }
+};
+// The options of the current keyword after base ("ELEMENT_SHELL",
+// "ELEMENT_BEAM", "ELEMENT_TSHELL").
+Lsdyopts lsdyelemopts(const Lsdypass& p, std::string_view base);
+
 // The sets pass: the deck's node, element and segment sets made named
 // sets of the model (a set keyword of an option it does not take counted
 // among what the read passes over, m.left). 0 when it read the deck to its end, 1 after the

@@ -102,6 +102,29 @@ void solidunread(const Lsdypass& p) {
   inputerr(1);
 }
 
+// The shell, beam or thick-shell keyword of the current one (none: no such
+// keyword, or the elbow beams, which are passed over).
+const char* elembase(const Lsdypass& p) {
+  if (p.kwis("ELEMENT_BEAM_ELBOW")) return nullptr;
+  for (const char* b : {"ELEMENT_SHELL", "ELEMENT_BEAM", "ELEMENT_TSHELL"})
+    if (p.kwis(b)) return b;
+  return nullptr;
+}
+
+// An element keyword of an option whose cards the reader does not know,
+// refused by its name: its cards read as elements would make elements of
+// its values.
+void elemunread(const Lsdypass& p, std::string_view base) {
+  const std::string_view takes = base == "ELEMENT_SHELL" ? " with its options THICKNESS, BETA, MCID and OFFSET"
+                                 : base == "ELEMENT_BEAM"
+                                     ? " with its options THICKNESS, SCALAR, SCALR, SECTION, PID, OFFSET, ORIENTATION"
+                                       " and WARPAGE (and passes over _ELBOW)"
+                                     : " without an option";
+  putmsgtext(" error - *" + std::string(trimmed(p.kw().data(), lsdykwlen)) + " at line " + p.lines().text(p.line()) +
+             " is not read: the LS-DYNA reader takes *" + std::string(base) + std::string(takes));
+  inputerr(1);
+}
+
 // Whether the reader takes the cards of the current keyword (a pass after
 // the node pass reads them); the others are counted among what the read
 // passes over. The sets pass counts the set keywords of options it does
@@ -195,6 +218,14 @@ Pass nodepass(Lsdyread& r) {
         return Pass::illegal;
       }
       r.needxyz = r.needxyz || form == Lsdysolid::h27 || form == Lsdysolid::tet10;
+      if (const char* base = elembase(p); base != nullptr) {
+        const Lsdyopts o = lsdyelemopts(p, base);
+        if (!o.known) {
+          elemunread(p, base);
+          return Pass::illegal;
+        }
+        r.needxyz = r.needxyz || o.has(lsdyopt::orientation);
+      }
       left = takes(p) ? nullptr : &rdcount(r.m.left, std::string(trimmed(p.kw().data(), lsdykwlen)), 0);
       continue;
     }
@@ -386,7 +417,8 @@ class Elempass {
   Lsdyread& r_;
   Lsdypass p_;
   enum class Kw { other, solid, shell, beam, tshell } kw_ = Kw::other;
-  bool ortho_ = false, thick_ = false, thickoff_ = false, offonly_ = false, beamthick_ = false;
+  bool ortho_ = false;
+  Lsdyopts opts_;  // of the current shell or beam keyword
   Lsdysolid form_ = Lsdysolid::plain;  // of the current solid keyword
 };
 
@@ -400,10 +432,7 @@ void Elempass::classify() {
                                         : Kw::other;
   ortho_ = p.kwis("ELEMENT_SOLID_ORTHO");
   form_ = lsdysolidform(p);
-  thick_ = p.kwis("ELEMENT_SHELL_THICKNESS") || p.kwis("ELEMENT_SHELL_BETA");
-  thickoff_ = p.kwis("ELEMENT_SHELL_THICKNESS_OFFSET");
-  offonly_ = !thick_ && p.kwis("ELEMENT_SHELL_OFFSET");
-  beamthick_ = p.kwis("ELEMENT_BEAM_THICKNESS");
+  opts_ = kw_ == Kw::shell ? lsdyelemopts(p, "ELEMENT_SHELL") : kw_ == Kw::beam ? lsdyelemopts(p, "ELEMENT_BEAM") : Lsdyopts{};
 }
 
 hxint Elempass::node(hxint id) {
@@ -721,13 +750,20 @@ Pass Elempass::shell() {
     }
     if (tri) n[7] = n[6];
   }
-  double t[4] = {}, offset = 0.0;
-  const bool thick = thick_, thickoff = thickoff_, offonly = offonly_;
-  if (thick) {
+  double t[4] = {}, offset = 0.0, beta = 0.0;
+  const Lsdyopts o = opts_;
+  if (o.has(lsdyopt::thickness | lsdyopt::beta | lsdyopt::mcid)) {
+    // The thicknesses at the corners, then the material angle (BETA) or
+    // the material system (MCID), which the reader does not read.
     if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
     Lsdyvalues v(p_);
     for (int j = 0; j < 4; ++j)
       if (!v.r(1 + j, 1 + 16 * static_cast<std::size_t>(j), 16, t[j])) return Pass::illegal;
+    if (o.has(lsdyopt::beta | lsdyopt::mcid) && !v.r(5, 65, 16, beta)) return Pass::illegal;
+    if (o.has(lsdyopt::mcid)) {
+      if (beta != 0.0) rdcount(r_.m.part, std::string("mcid"), 0);
+      beta = 0.0;
+    }
     if (quadratic) {
       // The thicknesses at the mid-sides, on a card of their own.
       if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
@@ -739,7 +775,7 @@ Pass Elempass::shell() {
       rdcount(r_.m.part, std::string("midthick"), 0);
     }
   }
-  if (thickoff || offonly) {
+  if (o.has(lsdyopt::offset)) {
     // The offset card is read by its columns, whatever it holds.
     if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
     Lsdyvalues v(p_, true);
@@ -750,7 +786,7 @@ Pass Elempass::shell() {
   const hxint m = mat(pid, kindshell);
   if (m == 0) return Pass::illegal;
   if (!quadratic) {
-    rdshellput(n, t, m, offset);
+    rdshellput(n, t, m, offset, beta);
     ++r_.m.nshell;
     if (r_.m.elemids) {
       r_.m.shells.add(e, line);
@@ -760,6 +796,7 @@ Pass Elempass::shell() {
   }
   if (tri) t[3] = t[2];
   if (offset != 0.0) rdcount(r_.m.part, std::string("offset8"), 0);
+  if (beta != 0.0) rdcount(r_.m.part, std::string("beta8"), 0);
   // Shells of nine nodes make the model's quadratic elements those of the
   // 27-node mode, as 27-node bricks do; beside the 20-node bricks of a
   // model before they are read in their 8-node form.
@@ -779,26 +816,71 @@ Pass Elempass::shell() {
 }
 
 Pass Elempass::beam() {
-  hxint e = 0, pid = 0, n[3] = {};
+  hxint e = 0, pid = 0, n[3] = {}, rel[4] = {}, local = 0;
   const hxint line = p_.line();
   {
     Lsdyvalues v(p_);
     if (!v.i(1, 1, 8, e) || !v.i(2, 9, 8, pid)) return Pass::illegal;
     for (int j = 0; j < 3; ++j)
       if (!v.i(3 + j, 17 + 8 * static_cast<std::size_t>(j), 8, n[j])) return Pass::illegal;
-    // The release and local-system fields are not used, but must read.
-    for (int j = 3; j < 8; ++j) {
-      hxint unused = 0;
-      if (!v.i(3 + j, 17 + 8 * static_cast<std::size_t>(j), 8, unused)) return Pass::illegal;
-    }
-  }
-  double s[4] = {};
-  if (beamthick_) {
-    if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
-    Lsdyvalues v(p_);
+    // The releases of the ends' translations and rotations (RT1, RR1, RT2,
+    // RR2: LS-DYNA's codes of freedoms) and the system they are in.
     for (int j = 0; j < 4; ++j)
-      if (!v.r(1 + j, 1 + 16 * static_cast<std::size_t>(j), 16, s[j])) return Pass::illegal;
+      if (!v.i(6 + j, 41 + 8 * static_cast<std::size_t>(j), 8, rel[j])) return Pass::illegal;
+    if (!v.i(10, 73, 8, local)) return Pass::illegal;
   }
+  hxint code[2] = {};
+  if (!rdtcrc(rel[0], rel[1], code[0]) || !rdtcrc(rel[2], rel[3], code[1])) {
+    lsdyillegal(r_.m.lines, line);
+    return Pass::illegal;
+  }
+  // The cards of the keyword's options, in LS-DYNA's order.
+  const Lsdyopts o = opts_;
+  double s[4] = {}, off[6] = {}, vec[3] = {};
+  // Each card: true when read or not of the keyword; false when the pass
+  // ends at it (how in ended, the beam dropped when a keyword came).
+  Pass ended = Pass::done;
+  auto card = [&](unsigned bits, auto&& read) {
+    if (!o.has(bits)) return true;
+    if (const int got = follow(p_); got <= 0) {
+      ended = got == 0 ? Pass::done : after(got);
+      return false;
+    }
+    Lsdyvalues v(p_);
+    if (!read(v)) ended = Pass::illegal;
+    return ended == Pass::done;
+  };
+  auto reals = [](Lsdyvalues& v, int count, std::size_t w, double* x) {
+    for (int j = 0; j < count; ++j)
+      if (!v.r(1 + j, 1 + w * static_cast<std::size_t>(j), w, x[j])) return false;
+    return true;
+  };
+  auto ends = [](Lsdyvalues& v) {
+    hxint x[2] = {};
+    return v.i(1, 1, 8, x[0]) && v.i(2, 9, 8, x[1]);
+  };
+  // The thicknesses s and t at the ends; a fifth value (of the beam
+  // formulations that take one) is not kept. A discrete beam's values, a
+  // section type's name and dimensions D1 to D6, the parts of the ends and
+  // the warpage nodes are read and not kept.
+  double fifth = 0.0, x[6] = {};
+  const bool whole =
+      card(lsdyopt::thickness, [&](Lsdyvalues& v) { return reals(v, 4, 16, s) && v.r(5, 65, 16, fifth); }) &&
+      card(lsdyopt::scalar, [&](Lsdyvalues& v) { return reals(v, 5, 16, x); }) &&
+      card(lsdyopt::section,
+           [&](Lsdyvalues& v) {
+             for (int j = 0; j < 6; ++j)
+               if (!v.r(2 + j, 11 + 10 * static_cast<std::size_t>(j), 10, x[j])) return false;
+             return true;
+           }) &&
+      card(lsdyopt::pid, ends) && card(lsdyopt::offset, [&](Lsdyvalues& v) { return reals(v, 6, 16, off); }) &&
+      card(lsdyopt::orientation, [&](Lsdyvalues& v) { return reals(v, 3, 16, vec); }) &&
+      card(lsdyopt::warpage, ends);
+  if (!whole) return ended;
+  if (fifth != 0.0) rdcount(r_.m.part, std::string("beam5"), 0);
+  for (const auto& [bit, name] : {std::pair{lsdyopt::scalar, "beamscalar"}, std::pair{lsdyopt::section, "beamsection"},
+                                  std::pair{lsdyopt::pid, "beampid"}, std::pair{lsdyopt::warpage, "beamwarp"}})
+    if (o.has(bit)) rdcount(r_.m.part, std::string(name), 0);
   // An orientation node of 0 is none.
   if (!nodes(n, 2) || (n[2] != 0 && (n[2] = node(n[2])) == 0)) return Pass::illegal;
   const hxint m = mat(pid, kindbeam);
@@ -809,10 +891,23 @@ Pass Elempass::beam() {
   rec[Bm2w::orient] = n[2];
   rec[Bm2w::mat] = m;
   for (int j = 0; j < 4; ++j) rec[Bm2w::sect + j] = std::bit_cast<hxint>(s[j]);
-  // Without an orientation node the beam has no orientation point either
-  // (words 18-20 unset), so that no writer makes one at the origin.
-  if (n[2] == 0)
-    for (int w = 17; w <= 19; ++w) rec[w] = std::bit_cast<hxint>(unsetreal);
+  rec[Bm2w::release] = code[0];
+  rec[Bm2w::release + 1] = code[1];
+  if (local == 1 && (code[0] != 0 || code[1] != 0)) rdcount(r_.m.part, std::string("globalrelease"), 0);
+  for (int j = 0; j < 6; ++j) rec[Bm2w::offset + j] = std::bit_cast<hxint>(off[j]);
+  const bool byvector = vec[0] != 0.0 || vec[1] != 0.0 || vec[2] != 0.0;
+  if (n[2] == 0 && byvector) {
+    // The orientation vector as the point it reaches from node 1.
+    double a[3];
+    r_.xyz.at(n[0], a);
+    for (int q = 0; q < 3; ++q) rec[Bm2w::point + q] = std::bit_cast<hxint>(a[q] + vec[q]);
+  } else {
+    // Without an orientation node the beam has no orientation point either
+    // (unset), so that no writer makes one at the origin; the node, where
+    // the card gives both, orients the beam.
+    if (byvector) rdcount(r_.m.part, std::string("vectorandnode"), 0);
+    for (int q = 0; q < 3; ++q) rec[Bm2w::point + q] = std::bit_cast<hxint>(unsetreal);
+  }
   scrbm2put(rec, grp);
   meshadd(&Meshcounts::nbeam2rec);
   ++r_.m.nbeam;
@@ -867,6 +962,17 @@ void leftwarn(const Lsdyread& r) {
       {"offset8", "the offsets of ", "8- or 6-node shell", "8- and 6-node shells", ""},
       {"centre9", "the centre nodes of ", "9-node *ELEMENT_SHELL card", "9-node *ELEMENT_SHELL cards",
        " (the model's quadratic bricks before have 20 nodes)"},
+      {"mcid", "the material systems (MCID) of ", "*ELEMENT_SHELL_MCID shell", "*ELEMENT_SHELL_MCID shells", ""},
+      {"beta8", "the material angles (BETA) of ", "8- or 6-node shell", "8- and 6-node shells", ""},
+      {"beam5", "the fifth values of ", "*ELEMENT_BEAM_THICKNESS card", "*ELEMENT_BEAM_THICKNESS cards", ""},
+      {"beamscalar", "the discrete beam values of ", "*ELEMENT_BEAM_SCALAR or _SCALR beam",
+       "*ELEMENT_BEAM_SCALAR and _SCALR beams", ""},
+      {"beamsection", "the section types and dimensions (STYPE, D1 to D6) of ", "*ELEMENT_BEAM_SECTION beam",
+       "*ELEMENT_BEAM_SECTION beams", ""},
+      {"beampid", "the parts of the ends (PID1, PID2) of ", "*ELEMENT_BEAM_PID beam", "*ELEMENT_BEAM_PID beams", ""},
+      {"beamwarp", "the warpage nodes of ", "*ELEMENT_BEAM_WARPAGE beam", "*ELEMENT_BEAM_WARPAGE beams", ""},
+      {"vectorandnode", "the orientation vectors of ", "*ELEMENT_BEAM_ORIENTATION beam",
+       "*ELEMENT_BEAM_ORIENTATION beams", " that give an orientation node (N3), which orients them"},
   };
   for (const Rdcount<std::string>& c : r.m.part)
     for (const auto& w : parts)
@@ -878,6 +984,10 @@ void leftwarn(const Lsdyread& r) {
                      counted(c.entries, "*ELEMENT_SOLID_H27 element", "*ELEMENT_SOLID_H27 elements") +
                      " given in an order not the body's and then the faces' 1-2-3-4, 5-6-7-8, 1-2-6-5, 2-3-7-6,"
                      " 3-4-8-7 and 4-1-5-8 taken where they lie");
+  for (const Rdcount<std::string>& c : r.m.part)
+    if (c.name == "globalrelease")
+      made.push_back("the releases of " + counted(c.entries, "beam", "beams") +
+                     " given in the global system (LOCAL 1) taken in the beam's own");
   if (!r.made.empty())
     made.push_back("the mid-side nodes (" + std::to_string(r.made.size()) + ") of " +
                    counted(r.madeof, "*ELEMENT_SOLID_TET4TOTET10 element", "*ELEMENT_SOLID_TET4TOTET10 elements") +
