@@ -523,8 +523,16 @@ Pass Elempass::solid(bool tshell) {
     r_.m.solidids.add(e, line);
   }
   if (!tshell && ortho_) {
-    for (int c = 0; c < 2; ++c)
+    // The material axes: the vectors A and D on two cards, which the
+    // model's solids do not hold.
+    for (int c = 0; c < 2; ++c) {
       if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
+      Lsdyvalues v(p_);
+      double a[3] = {};
+      for (int j = 0; j < 3; ++j)
+        if (!v.r(1 + j, 1 + 16 * static_cast<std::size_t>(j), 16, a[j])) return Pass::illegal;
+    }
+    rdcount(r_.m.part, std::string("ortho"), 0);
   }
   return Pass::done;
 }
@@ -962,6 +970,7 @@ void leftwarn(const Lsdyread& r) {
       {"offset8", "the offsets of ", "8- or 6-node shell", "8- and 6-node shells", ""},
       {"centre9", "the centre nodes of ", "9-node *ELEMENT_SHELL card", "9-node *ELEMENT_SHELL cards",
        " (the model's quadratic bricks before have 20 nodes)"},
+      {"ortho", "the material axes (A and D) of ", "*ELEMENT_SOLID_ORTHO solid", "*ELEMENT_SOLID_ORTHO solids", ""},
       {"mcid", "the material systems (MCID) of ", "*ELEMENT_SHELL_MCID shell", "*ELEMENT_SHELL_MCID shells", ""},
       {"beta8", "the material angles (BETA) of ", "8- or 6-node shell", "8- and 6-node shells", ""},
       {"beam5", "the fifth values of ", "*ELEMENT_BEAM_THICKNESS card", "*ELEMENT_BEAM_THICKNESS cards", ""},

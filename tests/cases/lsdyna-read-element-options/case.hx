@@ -6,7 +6,8 @@ c written back), the end releases of a beam (RT1 3 and RR1 2: the keyword
 c deck writes the rotation's and names the translation's, which it does
 c not write); named as not read: the section type of _SECTION, the
 c material system of _MCID, the end parts of _PID, the fifth value of
-c _THICKNESS. An option the reader does not know is refused by name.
+c _THICKNESS, the material axes of *ELEMENT_SOLID_ORTHO. An option the
+c reader does not know is refused by name.
 errmod 2
 lsdyna keyword
 mof out.k
@@ -17,4 +18,5 @@ readmesh lsdyna kw-shell-mcid.k endpart
 readmesh lsdyna kw-element-pid.k endpart
 readmesh lsdyna kw-shell-beta.k endpart
 readmesh lsdyna kw-beam-releases.k endpart
+readmesh lsdyna kw-solid-ortho.k endpart
 readmesh lsdyna composite.k endpart
