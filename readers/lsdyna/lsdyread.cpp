@@ -33,6 +33,7 @@
 #include "readers/frame/cardfields.h"
 #include "readers/frame/idmaps.h"
 #include "readers/frame/meshreaders.h"
+#include "readers/frame/midsides.h"
 #include "readers/frame/quadcentres.h"
 #include "readers/frame/readframe.h"
 #include "readers/frame/readstate.h"
@@ -186,6 +187,13 @@ bool tiecard(const Lsdypass& p, Rdties& ties, hxint card, bool title, bool tied)
   return true;
 }
 
+// Whether a free-format card's text ends in a comma: gmsh runs the values
+// of its longer elements on from one card to the next so.
+bool runson(std::string_view text) {
+  const std::size_t k = text.find_last_not_of(' ');
+  return k != std::string_view::npos && text[k] == ',';
+}
+
 Pass nodepass(Lsdyread& r) {
   Lsdypass p(lsdyfile.file, lsdyfile.name, r.m.lines);
   // The cards before the first keyword are those of none.
@@ -193,6 +201,8 @@ Pass nodepass(Lsdyread& r) {
   bool innode = false;  // the current keyword is *NODE (found once a keyword)
   int tie = 0;          // 1 "*SET_NODE_LIST", 2 "*CONSTRAINED_TIED_NODES_FAILURE"
   bool title = false;
+  bool plainsolid = false;  // the current keyword is *ELEMENT_SOLID (or _ORTHO)
+  bool idonly = false;      // its card before was of the id and part alone
   hxint cards = 0;      // the data cards of the keyword so far
   for (;;) {
     const Lsdypass::Next n = p.next();
@@ -217,7 +227,12 @@ Pass nodepass(Lsdyread& r) {
         solidunread(p);
         return Pass::illegal;
       }
-      r.needxyz = r.needxyz || form == Lsdysolid::h27 || form == Lsdysolid::tet10;
+      // The quadratic solids' nodes are checked against their edges, at
+      // their places; a plain solid keyword's cards show whether it holds
+      // any (its ten-node tetrahedra).
+      r.needxyz = r.needxyz || (form != Lsdysolid::none && form != Lsdysolid::plain);
+      plainsolid = form == Lsdysolid::plain;
+      idonly = false;
       if (const char* base = elembase(p); base != nullptr) {
         const Lsdyopts o = lsdyelemopts(p, base);
         if (!o.known) {
@@ -234,6 +249,18 @@ Pass nodepass(Lsdyread& r) {
       continue;
     }
     if (tie != 0 && !tiecard(p, r.m.ties, ++cards, title, tie == 2)) return Pass::illegal;
+    if (plainsolid && !r.needxyz) {
+      const Lsdyvalues v(p);
+      if (v.free()) {
+        r.needxyz = v.values() > 10 && runson(p.text());
+      } else {
+        // The second card of the two-card form (after a card of the id and
+        // part alone) of nine or ten nodes.
+        r.needxyz = idonly && !(v.blank(9, 65, 8) && v.blank(10, 73, 8));
+        idonly = true;
+        for (int j = 3; j <= 10 && idonly; ++j) idonly = v.blank(j, 17 + 8 * static_cast<std::size_t>(j - 3), 8);
+      }
+    }
     if (!innode) continue;
     hxint id = 0;
     Nodeentry node{};
@@ -339,13 +366,6 @@ int follow(Lsdypass& p) {
   return -2;
 }
 
-// Whether a free-format card's text ends in a comma: gmsh runs the values
-// of its longer elements on from one card to the next so.
-bool runson(std::string_view text) {
-  const std::size_t k = text.find_last_not_of(' ');
-  return k != std::string_view::npos && text[k] == ',';
-}
-
 std::uint64_t edgekey(hxint a, hxint b) {
   if (a > b) std::swap(a, b);
   return (static_cast<std::uint64_t>(a) << 32) ^ static_cast<std::uint64_t>(b);
@@ -399,6 +419,11 @@ class Elempass {
   // solid) after its id and part: the first card's values past them (a
   // free-format card: gmsh's layout), then ten a card.
   Pass quadnodes(Lsdyvalues& first, hxint e, hxint line, int count, hxint* n);
+  // The mid-side nodes of a quadratic solid of mesh nodes n (corners
+  // first, then its mid-sides of the edges edge) checked against its edges
+  // and put at those they lie at (rdplacemids), what was done counted.
+  template <std::size_t M>
+  void placemids(hxint* n, int corners, const std::uint8_t (&edge)[M][2]);
   // The mid-side nodes of a ten-node tetrahedron of mesh nodes n[0..3]
   // made at the middles of its edges, each edge's once.
   void makemids(hxint* n);
@@ -506,6 +531,7 @@ Pass Elempass::solid(bool tshell) {
       if (std::find(t, t + 10, 0) != t + 10)
         return refuse(e, p_.line(), "has nine or ten nodes, a node 0 among them: a ten-node tetrahedron names ten");
       if (!nodes(t, 10)) return Pass::illegal;
+      placemids(t, 4, rdtet10edges);
       hxint q[20];
       for (int k = 0; k < 20; ++k) q[k] = t[tet20[k] - 1];
       return quadput(q, 20, pid, e, line);
@@ -559,6 +585,7 @@ Pass Elempass::runon(hxint line) {
   hxint q[20];
   if (count == 10) {
     if (!nodes(t, 10)) return Pass::illegal;
+    placemids(t, 4, rdtet10edges);
     for (int k = 0; k < 20; ++k) q[k] = t[tet20[k] - 1];
     return quadput(q, 20, pid, e, line);
   }
@@ -567,6 +594,7 @@ Pass Elempass::runon(hxint line) {
   hxint w[15];
   for (int k = 0; k < 15; ++k) w[k] = t[gmshwedge18[k] - 1];
   if (!nodes(w, 15)) return Pass::illegal;
+  placemids(w, 6, rdwedge15edges);
   rdcount(r_.m.part, std::string("wedge18"), 0);
   for (int k = 0; k < 20; ++k) q[k] = w[wedge20[k] - 1];
   return quadput(q, 20, pid, e, line);
@@ -621,7 +649,21 @@ Pass Elempass::quadnodes(Lsdyvalues& first, hxint e, hxint line, int count, hxin
                                             : "names a node 0 among its " + std::to_string(count) + " nodes");
   if (!nodes(n, cornersonly ? 4 : count)) return Pass::illegal;
   if (cornersonly) makemids(n);
+  else if (form_ == Lsdysolid::tet10) placemids(n, 4, rdtet10edges);
+  else if (form_ == Lsdysolid::p15) placemids(n, 6, rdwedge15edges);
+  else placemids(n, 8, rdbrick20edges);
   return Pass::done;
+}
+
+template <std::size_t M>
+void Elempass::placemids(hxint* n, int corners, const std::uint8_t (&edge)[M][2]) {
+  // (The node pass found the places needed; a solid it could not tell
+  // of stays as given.)
+  if (!r_.xyz.loaded) return;
+  const Rdmidplace p = rdplacemids(r_.xyz, n, corners, static_cast<int>(M), edge);
+  if (p == Rdmidplace::inorder) return;
+  const std::string kw(trimmed(p_.kw().data(), lsdykwlen));
+  rdcount(r_.m.part, std::string(p == Rdmidplace::placed ? "placed " : "unplaced ") + kw, 0);
 }
 
 void Elempass::makemids(hxint* n) {
@@ -997,6 +1039,14 @@ void leftwarn(const Lsdyread& r) {
     if (c.name == "globalrelease")
       made.push_back("the releases of " + counted(c.entries, "beam", "beams") +
                      " given in the global system (LOCAL 1) taken in the beam's own");
+  for (const Rdcount<std::string>& c : r.m.part) {
+    const bool placed = c.name.starts_with("placed "), unplaced = c.name.starts_with("unplaced ");
+    if (!placed && !unplaced) continue;
+    const std::string kw = "*" + c.name.substr(c.name.find(' ') + 1);
+    made.push_back("the mid-side nodes of " + counted(c.entries, kw + " element", kw + " elements") +
+                   (placed ? ", out of LS-DYNA's order, put at the edges they lie at"
+                           : ", out of LS-DYNA's order and at no one edge's middle each, read as given"));
+  }
   if (!r.made.empty())
     made.push_back("the mid-side nodes (" + std::to_string(r.made.size()) + ") of " +
                    counted(r.madeof, "*ELEMENT_SOLID_TET4TOTET10 element", "*ELEMENT_SOLID_TET4TOTET10 elements") +
