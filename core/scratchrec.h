@@ -240,6 +240,9 @@ struct Bm2w {  // 2-node beams
   static constexpr int mat = 3;
   static constexpr int sect = 4;    // the section values s5-s8 (reals): the two dimensions at
                                     // node 1 in words 4 and 6, at node 2 in words 5 and 7
+  static constexpr int release = 8;  // the release codes of the ends (octal digits of the freedoms)
+  static constexpr int offset = 10;  // the offset vectors of the ends (reals, three each)
+  static constexpr int point = 17;   // the orientation point (reals; unset: none)
 };
 struct Bm3w {  // 3-node beams
   static constexpr int nodes = 0;  // the three nodes

@@ -28,6 +28,7 @@
 #include "input/message.h"
 #include "merge/quality/qualkernels.h"
 #include "output/cardtext.h"
+#include "output/quadfold.h"
 #include "output/centrenodes.h"
 #include "output/deckints.h"
 #include "output/flowsvc.h"
@@ -621,6 +622,27 @@ bool quadfolded(const Mergedmesh& mesh, const Firstxyz& xyz, const hxint* rec, A
   return qhexfolded(20, c, sign) || (tri && qhexfolded(27, c, sign));
 }
 
+// Whether the 20-node brick of record rec, of corners not distinct, is a
+// ten-node tetrahedron or a 15-node wedge folded (quadreducedfolded), its
+// nodes read as quadfolded reads them; a node that is no merged node
+// leaves it not judged.
+template <class Alone>
+bool reducedfolded(const Mergedmesh& mesh, const Firstxyz& xyz, const hxint* rec, Alone alone) {
+  hxint id[20];
+  Vec3 c[20];
+  for (int a = 0; a < 20; ++a) {
+    const hxint i = rec[Br20w::nodes + a];
+    const hxint m = mesh.nodes.merged(i);
+    if (m <= 0) return false;
+    double p[3];
+    if (alone(i)) p[0] = mesh.nodes.x(i), p[1] = mesh.nodes.y(i), p[2] = mesh.nodes.z(i);
+    else xyz.at(m, p);
+    id[a] = m;
+    c[a] = {p[0], p[1], p[2]};
+  }
+  return quadreducedfolded(id, c);
+}
+
 // The sides of a 27-node brick, from 0 in the order of its record's nodes
 // (the corners, the mid-side nodes of Figurecheck::brickedges in their
 // order, the face centres, the centre): the halves of its twelve edges,
@@ -1044,6 +1066,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
           };
           if (eightapart(out) && quadfolded(mesh, xyz, recs.record(i), lone)) ++folded[me];
           else if (!eightapart(out) && collapsedflat(xyz, m)) ++collapsed[me];
+          else if (!eightapart(out) && reducedfolded(mesh, xyz, recs.record(i), lone)) ++folded[me];
           if (fig.figures > 0) quadfigures(mesh, fig, recs.record(i), lone);
         }
         if (cell) {

@@ -21,7 +21,9 @@ namespace hx {
 // in one plane), bricks of any order whose corners collapsed (some merged
 // into one) into one plane, a solid of no volume whatever shape a writer
 // makes of them, quadratic bricks of eight distinct corners folded or flat
-// at a node or a Gauss point (qhexfolded), and
+// at a node or a Gauss point (qhexfolded), the ten-node tetrahedra and
+// 15-node wedges of collapsed ones folded so (quadreducedfolded; counted
+// with them), and
 // faces of at least three distinct corners held by more than two bricks of
 // one order; with figures (above 0), the nodes at the ends of the edges of
 // its bricks, shells and beams of every order (a quadratic element's sides

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/scratchrec.h"
+#include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/abaqus/abqmaterial.h"
@@ -34,7 +35,15 @@ struct Shellrec {
   int count = 4;
   hxint mat = 0;
   double key = 0;
+  bool unequal = false;  // its corner thicknesses differ (the key its first's)
 };
+
+// Whether thicknesses t[0..3] of a shell's corners differ.
+bool unequalcorners(const hxint* t) {
+  for (int j = 1; j < 4; ++j)
+    if (std::bit_cast<double>(t[j]) != std::bit_cast<double>(t[0])) return true;
+  return false;
+}
 
 // A 4-node face record that is a shell to be written: a material, and a
 // word 6 that is not negative.
@@ -46,6 +55,7 @@ bool shell4(const Mergedmesh &mesh, hxint r, Shellrec &s) {
   s.count = 4;
   s.mat = rec[Fc4w::mat];
   s.key = rec[Fc4w::srfpair] > 0 ? -static_cast<double>(rec[Fc4w::srfpair]) : std::bit_cast<double>(rec[Fc4w::thick]);
+  s.unequal = rec[Fc4w::srfpair] <= 0 && unequalcorners(rec + Fc4w::thick);
   return true;
 }
 // An 8-node face record that is a shell: kind 0 and a material.
@@ -57,6 +67,7 @@ bool shell8(const Mergedmesh &mesh, hxint r, Shellrec &s) {
   s.count = 8;
   s.mat = rec[Fc8w::mat];
   s.key = rec[Fc8w::srfpair] > 0 ? -static_cast<double>(rec[Fc8w::srfpair]) : std::bit_cast<double>(rec[Fc8w::thick]);
+  s.unequal = rec[Fc8w::srfpair] <= 0 && unequalcorners(rec + Fc8w::thick);
   return true;
 }
 
@@ -99,10 +110,12 @@ void abqshellsecs(Abqdeck &d) {
   const Mergedmesh &mesh = d.mesh;
   const Shellfile files[] = {{shell4, mesh.counts.nshell4 > 0 ? mesh.counts.face4recs : 0, Abqkind::shell4},
                              {shell8, mesh.counts.nshell8 > 0 ? mesh.counts.face8recs : 0, Abqkind::shell8}};
+  hxint unequal = 0;  // the shells whose corner thicknesses differ
   for (const Shellfile &f : files)
     for (hxint r = 1; r <= f.records; ++r) {
       Shellrec s;
       if (!f.read(mesh, r, s)) continue;
+      if (s.unequal) ++unequal;
       const hxint m = s.mat;
       const double t = s.key;
       const std::pair<double, hxint> key{t, m};
@@ -123,6 +136,12 @@ void abqshellsecs(Abqdeck &d) {
         putmsgtext(" warning - shells of material " + abqint(m, 8) +
                    " have no thickness: their *SHELL GENERAL SECTION has no data line");
     }
+  // A section holds one thickness: a shell of a thickness a corner is
+  // written of its first corner's.
+  if (unequal > 0)
+    putmsgtext(" warning - the ABAQUS deck gives " + counted(unequal, "shell", "shells") +
+               " whose corner thicknesses differ the thickness of " + (unequal == 1 ? "its" : "their") +
+               " first corner");
 }
 
 void abqshells(Abqdeck &d, hxint m) {

@@ -132,6 +132,7 @@ void beamcards() {
     if (warnings.take()) warnings.say(text);
   };
   Beamkeyword key;
+  hxint end1 = 0;  // the beams of end 1's translations released
   // The part made last: its material and five section values.
   hxint lastmat = -1;
   std::array<double, 5> lastvals{};
@@ -154,7 +155,10 @@ void beamcards() {
     hxint e1[6], e2[6];
     octunpack6(e1, rec.i(9));
     octunpack6(e2, rec.i(10));
+    // The translations of end 1 are not released (one end's are enough to
+    // free the beam's stretching and shearing); those given are counted.
     const hxint t1 = 0, r1 = kwdof(e1 + 3), t2 = kwdof(e2), r2 = kwdof(e2 + 3);
+    if (kwdof(e1) != 0) ++end1;
     const hxint t = formulation(mats, m);
     const hxint d = rec.i(22) >= 1 && rec.i(22) <= sections ? rec.i(22) : 0;
     hxint partid = m;
@@ -236,7 +240,15 @@ void beamcards() {
       }
       if (v[0] != 0.0 || v[1] != 0.0 || v[2] != 0.0 || v[3] != 0.0) values = {v[0], v[1], v[2], v[3]};
     }
-    key.use(values.empty() ? "*ELEMENT_BEAM" : "*ELEMENT_BEAM_THICKNESS");
+    // The offsets of the ends (the option's card after the thicknesses).
+    double off[6];
+    bool offset = false;
+    for (int q = 0; q < 6; ++q) {
+      off[q] = given(rec.r(11 + q)) ? rec.r(11 + q) : 0.0;
+      offset = offset || off[q] != 0.0;
+    }
+    key.use(values.empty() ? (offset ? "*ELEMENT_BEAM_OFFSET" : "*ELEMENT_BEAM")
+                           : (offset ? "*ELEMENT_BEAM_THICKNESS_OFFSET" : "*ELEMENT_BEAM_THICKNESS"));
     Cardline()
         .i(id)
         .i(partid)
@@ -253,8 +265,16 @@ void beamcards() {
       for (double x : values) c.r(x);
       c.put();
     }
+    if (offset) {
+      Cardline c;
+      for (double x : off) c.r(x);
+      c.put();
+    }
   });
   warnings.close(" there are " + msgi(warnings.count(), 8) + " bad beam element conditions");
+  if (end1 > 0)
+    putmsgtext(" warning - the translation releases at end 1 of " + counted(end1, "beam", "beams") +
+         " are not written: the keyword deck releases the translations of end 2 only");
 }
 
 }  // namespace hx

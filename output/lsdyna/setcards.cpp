@@ -88,6 +88,20 @@ hxint namenumber(const char* name8) {
   return n;
 }
 
+// An element set's number among the sets of kind k (1 shells, 2 solids, 5
+// beams): its numeric name's, or the digits after the prefix of the kind
+// ("SH", "BR", "BM") that the keyword reader names the sets of a deck with
+// (its shell set 13 "SH13"), so that a set keeps the number a card of the
+// deck names it by; -1 for another name.
+hxint esetnumber(const char* name8, hxint k) {
+  const char* prefix = k == 1 ? "SH" : k == 2 ? "BR" : k == 5 ? "BM" : nullptr;
+  if (prefix == nullptr || name8[0] != prefix[0] || name8[1] != prefix[1]) return namenumber(name8);
+  char digits[8];
+  std::fill(digits, digits + 8, ' ');
+  std::copy(name8 + 2, name8 + 8, digits);
+  return digits[0] >= '1' && digits[0] <= '9' ? namenumber(digits) : -1;
+}
+
 std::vector<hxint> sortedunique(std::vector<hxint> v) {
   std::sort(v.begin(), v.end());
   v.erase(std::unique(v.begin(), v.end()), v.end());
@@ -129,8 +143,7 @@ hxint ordinalnumber(hxint ordinal, hxint count, Namefn name) {
 // (given holds those: the sets 5 and 05 would share one identifier) or is 0
 // (the sets 0, +7 and -3, by the digits at the start of the name), which no
 // card takes and which begins no set; then 0, a generated identifier.
-hxint idordinal(hxint n, const char* name8, std::set<hxint>& given) {
-  const hxint num = namenumber(name8);
+hxint idordinal(hxint n, hxint num, std::set<hxint>& given) {
   if (num < 0) return n - 1;
   return num > 0 && given.insert(num).second ? n - 1 : 0;
 }
@@ -300,7 +313,7 @@ std::vector<hxint> esetnumnames(hxint k) {
   for (hxint n = 2; n <= setcounts.nesets; ++n) {
     if (k != 0 && esetroot(n, k) < 0) continue;
     esetname(n, name);
-    if (const hxint m = namenumber(name); m >= 0) v.push_back(m);
+    if (const hxint m = esetnumber(name, k); m >= 0) v.push_back(m);
   }
   return sortedunique(v);
 }
@@ -324,8 +337,13 @@ hxint esetid(hxint ordinal, const std::vector<hxint>& names, hxint k) {
     case 6: space = setspace::tshell; break;
     default: return 0;
   }
-  return setidin(output::setidstate.next[space], output::idoffsets.esets, ordinal, names,
-                 ordinalnumber(ordinal, setcounts.nesets, esetname));
+  hxint numbered = -1;
+  if (ordinal >= 1 && ordinal <= setcounts.nesets - 1) {
+    char n8[8];
+    esetname(ordinal + 1, n8);
+    numbered = space == setspace::tshell ? namenumber(n8) : esetnumber(n8, k);
+  }
+  return setidin(output::setidstate.next[space], output::idoffsets.esets, ordinal, names, numbered);
 }
 
 void nodesetcards(hxint& written, std::span<const hxint> merged, std::vector<hxint>& ids) {
@@ -353,7 +371,7 @@ void nodesetcards(hxint& written, std::span<const hxint> merged, std::vector<hxi
       marked.push_back(m);
       b.add(m, [&] {
         ++written;
-        const hxint id = nsetid(idordinal(n, name, given), names);
+        const hxint id = nsetid(idordinal(n, namenumber(name), given), names);
         if (static_cast<hxint>(ids.size()) <= n - 1) ids.resize(static_cast<std::size_t>(n), 0);
         ids[static_cast<std::size_t>(n - 1)] = id;
         setheading("Node set ", name);
@@ -387,7 +405,7 @@ void facesetcards(hxint& written, std::span<const hxint> merged) {
           begun = true;
           ++written;
           setheading("Face set ", name);
-          const hxint id = fsetid(idordinal(n, name, given), names);
+          const hxint id = fsetid(idordinal(n, namenumber(name), given), names);
           fsetids[static_cast<std::size_t>(n)] = id;
           segsetcard(n, id, seg, zeros);
         }
@@ -410,7 +428,7 @@ void elemsetcards(hxint& written, hxint k) {
     for (hxint e : esetentries(n, k)) {
       b.add(setkey(esetentryword(e, 1)), [&] {
         ++written;
-        const hxint id = esetid(idordinal(n, name, given), names, k);
+        const hxint id = esetid(idordinal(n, esetnumber(name, k), given), names, k);
         setheading(k == 1 ? "Shell Element set " : "Beam Element set ", name);
         setlistcard(n, id, kind, nullptr, 0);
       });
@@ -470,7 +488,7 @@ void solidsetcards(hxint& written, const std::vector<std::int64_t>& tshellmarks,
     Batchwriter b{n, kind, {}, false};
     auto begin = [&] {
       ++written;
-      const hxint id = esetid(idordinal(n, name, given), names, tshells ? 6 : 2);
+      const hxint id = esetid(idordinal(n, tshells ? namenumber(name) : esetnumber(name, 2), given), names, tshells ? 6 : 2);
       setheading(tshells ? "Thick Shell Element set " : "Solid Element set ", name);
       setlistcard(n, id, kind, nullptr, 0);
     };

@@ -25,7 +25,17 @@ Rdincludes::Rdincludes(Cardfile& first, std::string_view name, std::size_t width
 std::string Rdincludes::enter(std::string_view word, std::string_view name, std::string& shown) {
   namespace fs = std::filesystem;
   fs::path p{std::string(name)};
-  if (p.is_relative()) p = fs::path(open_.back().name).parent_path() / p;
+  if (p.is_relative()) {
+    const fs::path name_{std::string(name)};
+    p = fs::path(open_.back().name).parent_path() / name_;
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec))
+      for (const std::string& d : paths_)
+        if (const fs::path q = fs::path(d) / name_; fs::is_regular_file(q, ec)) {
+          p = q;
+          break;
+        }
+  }
   shown = p.string();
   for (const Open& o : open_) {
     std::error_code ec;
@@ -37,6 +47,13 @@ std::string Rdincludes::enter(std::string_view word, std::string_view name, std:
   Cardfile* at = f.get();
   open_.push_back({at, std::move(f), shown});
   return {};
+}
+
+void Rdincludes::addpath(std::string_view folder) {
+  namespace fs = std::filesystem;
+  fs::path p{std::string(folder)};
+  if (p.is_relative()) p = fs::path(open_.back().name).parent_path() / p;
+  paths_.push_back(p.string());
 }
 
 void Rdincludes::leave() {

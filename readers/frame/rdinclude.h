@@ -30,7 +30,8 @@ std::string rdincrefusal(std::string_view word, std::string_view name, std::size
 // include statements name, each by its path from the folder of the file
 // that names it (a path from the root as it stands), opened read-only as
 // a regular file (no shell, no search path: a FIFO would hold the read for
-// ever) and read as the first is (its lines cut and padded alike).
+// ever) and read as the first is (its lines cut and padded alike); one
+// not found there is looked for in the folders of a search path.
 class Rdincludes {
  public:
   // The first file, open on first under its name (as the user gave it).
@@ -48,6 +49,12 @@ class Rdincludes {
   std::string enter(std::string_view word, std::string_view name, std::string& shown);
   // The file read now closed, the one that included it read on.
   void leave();
+  // A folder an include's file of a relative name is looked for in when it
+  // is not beside the file that names it (the keyword deck's
+  // "*INCLUDE_PATH"), in the order given: a relative one from the folder
+  // of the file read now, as an include's name. The first folder that
+  // holds a regular file of the name is taken.
+  void addpath(std::string_view folder);
   // The files being read, one within another (1: the first alone).
   std::size_t reading() const { return open_.size(); }
 
@@ -58,6 +65,7 @@ class Rdincludes {
     std::string name;
   };
   std::vector<Open> open_;
+  std::vector<std::string> paths_;
   std::size_t width_, pad_;
 };
 

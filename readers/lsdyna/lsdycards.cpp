@@ -28,6 +28,8 @@ Lsdypass::Next Lsdypass::next() {
       lines_.leave();
       kw_.assign("INCLUDE");
       kw_.resize(lsdykwlen, ' ');
+      form_ = deck_;
+      pathrel_ = false;
       return keyword;
     }
     if (st == iostat_eof) return end;
@@ -49,6 +51,8 @@ Lsdypass::Next Lsdypass::next() {
       kw_.resize(lsdykwlen, ' ');
       for (char& c : kw_)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      keywordform();
+      pathrel_ = kwexact("INCLUDE_PATH") || kwexact("INCLUDE_PATH_RELATIVE");
       return keyword;
     }
     if (kwexact("INCLUDE")) {
@@ -56,8 +60,54 @@ Lsdypass::Next Lsdypass::next() {
       if (!cardblank(text()) && !include()) return failed;
       continue;
     }
+    if (pathrel_) {
+      if (!cardblank(text()) && !includepath()) return failed;
+      continue;
+    }
     return data;
   }
+}
+
+void Lsdypass::keywordform() {
+  const std::size_t k = kw_.find_last_not_of(' ');
+  const char last = k == std::string::npos ? ' ' : kw_[k];
+  if (k > 0 && (last == '%' || last == '+' || last == '-') && kw_[k - 1] == ' ') {
+    form_ = last == '%' ? Lsdyform::i10 : last == '+' ? Lsdyform::wide : Lsdyform::standard;
+    kw_[k] = ' ';
+    return;
+  }
+  if (kwis("KEYWORD")) {
+    // "*KEYWORD" and its options (a memory size, I10=Y, LONG=Y or LONG=S),
+    // which set the form of every card after it; the card is read whole.
+    std::string_view t = text();
+    for (std::size_t a = 0; a < t.size();) {
+      const std::size_t b = std::min(t.find(' ', a), t.size());
+      std::string w(t.substr(a, b - a));
+      for (char& c : w)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      if (w == "I10=Y") deck_ = Lsdyform::i10;
+      else if (w == "LONG=Y") deck_ = Lsdyform::wide;
+      else if (w == "LONG=S" || w == "I10=N") deck_ = Lsdyform::standard;
+      a = b + 1;
+    }
+  }
+  form_ = deck_;
+}
+
+bool Lsdypass::includepath() {
+  const hxint at = lines_.lines();
+  std::string_view t = text();
+  const std::size_t a = t.find_first_not_of(' ');
+  t = t.substr(a, t.find_last_not_of(' ') + 1 - a);
+  std::string why = rdincrefusal("*INCLUDE_PATH", t, 1);
+  if (why.empty()) files_.addpath(t);
+  else {
+    status_ = 1;
+    putmsgtext(" error - " + why + ", at line " + lines_.text(at));
+    inputerr(1);
+    return false;
+  }
+  return true;
 }
 
 bool Lsdypass::include() {
@@ -125,13 +175,59 @@ int lsdysolidnodes(Lsdysolid form) {
   }
 }
 
+Lsdyopts lsdyelemopts(const Lsdypass& p, std::string_view base) {
+  Lsdyopts o;
+  const std::string_view kw = trimmed(p.kw().data(), lsdykwlen);
+  const bool shell = base == "ELEMENT_SHELL", beam = base == "ELEMENT_BEAM";
+  static constexpr struct {
+    std::string_view word;
+    unsigned bit;
+    bool shell, beam;
+  } words[] = {{"THICKNESS", lsdyopt::thickness, true, true}, {"BETA", lsdyopt::beta, true, false},
+               {"MCID", lsdyopt::mcid, true, false},          {"SCALAR", lsdyopt::scalar, false, true},
+               {"SCALR", lsdyopt::scalar, false, true},       {"SECTION", lsdyopt::section, false, true},
+               {"PID", lsdyopt::pid, false, true},            {"OFFSET", lsdyopt::offset, true, true},
+               {"ORIENTATION", lsdyopt::orientation, false, true}, {"WARPAGE", lsdyopt::warpage, false, true}};
+  std::string_view rest = kw.size() > base.size() ? kw.substr(base.size()) : std::string_view();
+  if (!rest.empty() && rest[0] != '_') {
+    o.known = false;
+    o.other = std::string(rest);
+    return o;
+  }
+  while (!rest.empty()) {
+    rest.remove_prefix(1);
+    const std::size_t e = std::min(rest.find('_'), rest.size());
+    const std::string_view w = rest.substr(0, e);
+    rest.remove_prefix(e);
+    bool found = false;
+    for (const auto& x : words)
+      if (x.word == w && ((shell && x.shell) || (beam && x.beam))) {
+        o.bits |= x.bit;
+        found = true;
+      }
+    if (!found && o.known) {
+      o.known = false;
+      o.other = std::string(w);
+    }
+  }
+  return o;
+}
+
 void lsdyillegal(const Rdlines& lines, hxint l) {
   putmsgtext(" error - illegal format in card " + lsdycardno(lines, l, 10) + lsdyfilewords(lines, l));
   inputerr(1);
 }
 
+Lsdyfieldat lsdyfield(Lsdyform form, int j, std::size_t col, std::size_t w) {
+  if (form == Lsdyform::wide) return {1 + 20 * static_cast<std::size_t>(j - 1), 20};
+  if (form == Lsdyform::standard || j < 1) return {col, w};
+  const std::size_t before = static_cast<std::size_t>(j - 1), cols = col - 1;
+  const std::size_t eights = cols == 10 * before || 16 * before < cols ? 0 : (16 * before - cols) / 8;
+  return {col + 2 * eights, w == 8 ? 10 : w};
+}
+
 Lsdyvalues::Lsdyvalues(const Lsdypass& p, bool fixedonly)
-    : lines_(p.lines()), card_(p.card()), line_(p.line()),
+    : lines_(p.lines()), card_(p.card()), line_(p.line()), form_(p.form()),
       free_(!fixedonly && p.text().substr(0, cardwidth).find(',') != std::string_view::npos) {
   // The tokens of a free card run to its last column, not the padding's.
   if (free_) count_ = linetokens(p.text(), ",", tok_, 2 * most + 1);
@@ -160,15 +256,26 @@ bool Lsdyvalues::bad(bool integer) const {
   return false;
 }
 
+bool Lsdyvalues::blank(int j, std::size_t col, std::size_t w) const {
+  const Lsdyfieldat f = lsdyfield(form_, j, col, w);
+  return cardblank(cardcols(card_, f.col, f.w));
+}
+
 bool Lsdyvalues::i(int j, std::size_t col, std::size_t w, hxint& v) {
-  if (!free_) return cardint(cardcols(card_, col, w), v) || bad(true);
+  if (!free_) {
+    const Lsdyfieldat f = lsdyfield(form_, j, col, w);
+    return cardint(cardcols(card_, f.col, f.w), v) || bad(true);
+  }
   const std::string_view t = token(j);
   v = 0;
   return t.empty() || freeint(t, v) || bad(true);
 }
 
 bool Lsdyvalues::r(int j, std::size_t col, std::size_t w, double& v) {
-  if (!free_) return cardreal(cardcols(card_, col, w), v) || bad(false);
+  if (!free_) {
+    const Lsdyfieldat f = lsdyfield(form_, j, col, w);
+    return cardreal(cardcols(card_, f.col, f.w), v) || bad(false);
+  }
   const std::string_view t = token(j);
   v = 0.0;
   return t.empty() || (t != "," && cardreal(t, v)) || bad(false);

@@ -3,7 +3,15 @@
 // whatever the case it is written in), any other a data card of the
 // current keyword, read by fixed column fields or, when it holds a comma,
 // as free-format values separated by single commas. The files that
-// "*INCLUDE" names are read where they are named.
+// "*INCLUDE" names are read where they are named, found beside the file
+// that names them or in the folders "*INCLUDE_PATH" gives.
+//
+// A fixed card is laid out in one of LS-DYNA's three forms: the standard
+// one (fields of 8, 10, 16 columns), the ten-column integers of I10 (each
+// field of eight columns ten wide) and the long form (every field twenty
+// wide). "*KEYWORD I10=Y" or "LONG=Y" sets the form of the whole deck
+// (its included files too); " %", " +" and " -" after a keyword set that
+// keyword's alone (I10, long, standard).
 #pragma once
 
 #include <string>
@@ -21,6 +29,9 @@
 namespace hx {
 
 inline constexpr std::size_t lsdykwlen = 40;
+
+// The form of a fixed card's fields.
+enum class Lsdyform { standard, i10, wide };
 
 // A pass over the deck: the cards in order, comments passed over, the
 // files "*INCLUDE" names read in its place (each data card of the keyword
@@ -52,11 +63,19 @@ class Lsdypass {
   // True when the current keyword is text and blanks after it.
   bool kwexact(std::string_view text) const;
   const Rdlines& lines() const { return lines_; }
+  // The field form of the current keyword's cards.
+  Lsdyform form() const { return form_; }
 
  private:
+  // A keyword card's form: its own suffix (" %", " +", " -", taken off
+  // the keyword) or the deck's, which "*KEYWORD" sets.
+  void keywordform();
   // The name on the data card of "*INCLUDE" just read: its file entered,
   // or false after the message.
   bool include();
+  // The folder on the data card of "*INCLUDE_PATH" just read added to
+  // those an include's file is looked for in, or false after the message.
+  bool includepath();
   Rdincludes files_;
   Rdlines& lines_;
   std::string card_;
@@ -64,6 +83,8 @@ class Lsdypass {
   std::string kw_ = std::string(lsdykwlen, ' ');
   bool held_ = false;
   hxint status_ = 0;
+  Lsdyform deck_ = Lsdyform::standard, form_ = Lsdyform::standard;
+  bool pathrel_ = false;  // the current keyword is "*INCLUDE_PATH" (or _RELATIVE)
 };
 
 // Line l of a deck's cards as a message names it: its number in its own
@@ -75,9 +96,10 @@ inline std::string lsdyat(const Rdlines& lines, hxint l) { return lines.text(l);
 std::string lsdycardno(const Rdlines& lines, hxint l, int width);
 std::string lsdyfilewords(const Rdlines& lines, hxint l);
 
-// The values of the data card a pass just read: value j (from 1) is columns col..col+w-1
-// of a fixed-format card or the j-th value of a free-format one (0 when the
-// card has fewer). A value that does not convert prints its message (the
+// The values of the data card a pass just read: value j (from 1) is the
+// field of columns col..col+w-1 of the standard form of a fixed-format card,
+// read where the card's form puts it (lsdyfield), or the j-th value of a
+// free-format one (0 when the card has fewer). A value that does not convert prints its message (the
 // illegal-format message of a fixed card, the expecting message of a free
 // one) with the card's line and an input-error report, and gives false.
 class Lsdyvalues {
@@ -94,6 +116,8 @@ class Lsdyvalues {
   // A constraint value: a real rounded to the nearest integer (halves away
   // from zero) on a fixed card, an integer on a free one.
   [[nodiscard]] bool rounded(int j, std::size_t col, std::size_t w, hxint& v);
+  // True when the field of a fixed card holds nothing but blanks.
+  bool blank(int j, std::size_t col, std::size_t w) const;
   // The most values a card holds for the reader (a 27-node solid's id,
   // part and nodes run on from one card to the next).
   static constexpr int most = 32;
@@ -104,10 +128,22 @@ class Lsdyvalues {
   const Rdlines& lines_;
   std::string_view card_;
   hxint line_;
+  Lsdyform form_ = Lsdyform::standard;
   bool free_;
   hxint count_ = 0;
   Linetoken tok_[2 * most + 1];
 };
+
+// Where field j (from 1) of columns col..col+w-1 of a card's standard form
+// stands in the form: its first column and width. In the long form every
+// field is twenty wide; in I10 every field of eight columns is ten, its
+// others as they are, so that a field moves by two columns for each field
+// of eight before it (a card of ten-column fields has none; the others
+// the reader takes are of eight and sixteen).
+struct Lsdyfieldat {
+  std::size_t col, w;
+};
+Lsdyfieldat lsdyfield(Lsdyform form, int j, std::size_t col, std::size_t w);
 
 // What one READ has made so far, in the counts of the mesh before it: the
 // first numbers of its items follow n0 (nodes), b0 (solids and thick
@@ -149,6 +185,29 @@ enum class Lsdysolid { none, unread, plain, h20, hx27, h27, p15, tet10 };
 Lsdysolid lsdysolidform(const Lsdypass& p);
 // The nodes of the element cards of a form (8 for the plain solid's).
 int lsdysolidnodes(Lsdysolid form);
+
+// The options of a shell, beam or thick-shell keyword, each of which
+// adds a card to every element (in the order of the bits): for shells
+// "THICKNESS", "BETA" or "MCID" (the thicknesses and an angle or a
+// material system) and "OFFSET"; for beams "THICKNESS", "SCALAR" or
+// "SCALR" (a discrete beam's values), "SECTION" (a section type and its
+// dimensions), "PID" (the parts of the ends), "OFFSET" (the end
+// offsets), "ORIENTATION" (a vector) and "WARPAGE"; thick shells take
+// none. known false when the keyword names any other option (its name
+// then in other), whose cards the reader does not know.
+namespace lsdyopt {
+inline constexpr unsigned thickness = 1, beta = 2, mcid = 4, scalar = 8, section = 16, pid = 32, offset = 64,
+                          orientation = 128, warpage = 256;
+}
+struct Lsdyopts {
+  unsigned bits = 0;
+  bool known = true;
+  std::string other;
+  bool has(unsigned b) const { return (bits & b) != 0; }
+};
+// The options of the current keyword after base ("ELEMENT_SHELL",
+// "ELEMENT_BEAM", "ELEMENT_TSHELL").
+Lsdyopts lsdyelemopts(const Lsdypass& p, std::string_view base);
 
 // The sets pass: the deck's node, element and segment sets made named
 // sets of the model (a set keyword of an option it does not take counted

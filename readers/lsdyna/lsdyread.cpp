@@ -33,6 +33,7 @@
 #include "readers/frame/cardfields.h"
 #include "readers/frame/idmaps.h"
 #include "readers/frame/meshreaders.h"
+#include "readers/frame/midsides.h"
 #include "readers/frame/quadcentres.h"
 #include "readers/frame/readframe.h"
 #include "readers/frame/readstate.h"
@@ -102,12 +103,37 @@ void solidunread(const Lsdypass& p) {
   inputerr(1);
 }
 
+// The shell, beam or thick-shell keyword of the current one (none: no such
+// keyword, or the elbow beams, which are passed over).
+const char* elembase(const Lsdypass& p) {
+  if (p.kwis("ELEMENT_BEAM_ELBOW")) return nullptr;
+  for (const char* b : {"ELEMENT_SHELL", "ELEMENT_BEAM", "ELEMENT_TSHELL"})
+    if (p.kwis(b)) return b;
+  return nullptr;
+}
+
+// An element keyword of an option whose cards the reader does not know,
+// refused by its name: its cards read as elements would make elements of
+// its values.
+void elemunread(const Lsdypass& p, std::string_view base) {
+  const std::string_view takes = base == "ELEMENT_SHELL" ? " with its options THICKNESS, BETA, MCID and OFFSET"
+                                 : base == "ELEMENT_BEAM"
+                                     ? " with its options THICKNESS, SCALAR, SCALR, SECTION, PID, OFFSET, ORIENTATION"
+                                       " and WARPAGE (and passes over _ELBOW)"
+                                     : " without an option";
+  putmsgtext(" error - *" + std::string(trimmed(p.kw().data(), lsdykwlen)) + " at line " + p.lines().text(p.line()) +
+             " is not read: the LS-DYNA reader takes *" + std::string(base) + std::string(takes));
+  inputerr(1);
+}
+
 // Whether the reader takes the cards of the current keyword (a pass after
 // the node pass reads them); the others are counted among what the read
 // passes over. The sets pass counts the set keywords of options it does
 // not take; LS-DYNA's elbow beams, of three nodes, are no beams hx holds.
 bool takes(const Lsdypass& p) {
-  if (p.kwexact("NODE") || p.kwexact("INCLUDE") || p.kwis("KEYWORD") || p.kwexact("END")) return true;
+  if (p.kwexact("NODE") || p.kwexact("INCLUDE") || p.kwexact("INCLUDE_PATH") || p.kwexact("INCLUDE_PATH_RELATIVE") ||
+      p.kwis("KEYWORD") || p.kwexact("END"))
+    return true;
   if (p.kwis("ELEMENT_BEAM_ELBOW")) return false;
   for (const std::string_view w : {"ELEMENT_SOLID", "ELEMENT_SHELL", "ELEMENT_BEAM", "ELEMENT_TSHELL", "SET_NODE",
                                    "SET_SEGMENT", "SET_BEAM", "SET_SHELL", "SET_SOLID", "SET_TSHELL",
@@ -154,11 +180,18 @@ bool tiecard(const Lsdypass& p, Rdties& ties, hxint card, bool title, bool tied)
   if (title && card == 1) return true;
   for (int j = 0; j < 8; ++j) {
     const std::size_t col = 1 + 10 * static_cast<std::size_t>(j);
-    if (!v.free() && cardblank(cardcols(p.card(), col, 10))) break;
+    if (!v.free() && v.blank(j + 1, col, 10)) break;
     if (!v.i(j + 1, col, 10, id)) return false;
     if (id > 0) ties.member(id);
   }
   return true;
+}
+
+// Whether a free-format card's text ends in a comma: gmsh runs the values
+// of its longer elements on from one card to the next so.
+bool runson(std::string_view text) {
+  const std::size_t k = text.find_last_not_of(' ');
+  return k != std::string_view::npos && text[k] == ',';
 }
 
 Pass nodepass(Lsdyread& r) {
@@ -168,6 +201,8 @@ Pass nodepass(Lsdyread& r) {
   bool innode = false;  // the current keyword is *NODE (found once a keyword)
   int tie = 0;          // 1 "*SET_NODE_LIST", 2 "*CONSTRAINED_TIED_NODES_FAILURE"
   bool title = false;
+  bool plainsolid = false;  // the current keyword is *ELEMENT_SOLID (or _ORTHO)
+  bool idonly = false;      // its card before was of the id and part alone
   hxint cards = 0;      // the data cards of the keyword so far
   for (;;) {
     const Lsdypass::Next n = p.next();
@@ -192,7 +227,20 @@ Pass nodepass(Lsdyread& r) {
         solidunread(p);
         return Pass::illegal;
       }
-      r.needxyz = r.needxyz || form == Lsdysolid::h27 || form == Lsdysolid::tet10;
+      // The quadratic solids' nodes are checked against their edges, at
+      // their places; a plain solid keyword's cards show whether it holds
+      // any (its ten-node tetrahedra).
+      r.needxyz = r.needxyz || (form != Lsdysolid::none && form != Lsdysolid::plain);
+      plainsolid = form == Lsdysolid::plain;
+      idonly = false;
+      if (const char* base = elembase(p); base != nullptr) {
+        const Lsdyopts o = lsdyelemopts(p, base);
+        if (!o.known) {
+          elemunread(p, base);
+          return Pass::illegal;
+        }
+        r.needxyz = r.needxyz || o.has(lsdyopt::orientation);
+      }
       left = takes(p) ? nullptr : &rdcount(r.m.left, std::string(trimmed(p.kw().data(), lsdykwlen)), 0);
       continue;
     }
@@ -201,6 +249,18 @@ Pass nodepass(Lsdyread& r) {
       continue;
     }
     if (tie != 0 && !tiecard(p, r.m.ties, ++cards, title, tie == 2)) return Pass::illegal;
+    if (plainsolid && !r.needxyz) {
+      const Lsdyvalues v(p);
+      if (v.free()) {
+        r.needxyz = v.values() > 10 && runson(p.text());
+      } else {
+        // The second card of the two-card form (after a card of the id and
+        // part alone) of nine or ten nodes.
+        r.needxyz = idonly && !(v.blank(9, 65, 8) && v.blank(10, 73, 8));
+        idonly = true;
+        for (int j = 3; j <= 10 && idonly; ++j) idonly = v.blank(j, 17 + 8 * static_cast<std::size_t>(j - 3), 8);
+      }
+    }
     if (!innode) continue;
     hxint id = 0;
     Nodeentry node{};
@@ -306,13 +366,6 @@ int follow(Lsdypass& p) {
   return -2;
 }
 
-// Whether a free-format card's text ends in a comma: gmsh runs the values
-// of its longer elements on from one card to the next so.
-bool runson(std::string_view text) {
-  const std::size_t k = text.find_last_not_of(' ');
-  return k != std::string_view::npos && text[k] == ',';
-}
-
 std::uint64_t edgekey(hxint a, hxint b) {
   if (a > b) std::swap(a, b);
   return (static_cast<std::uint64_t>(a) << 32) ^ static_cast<std::uint64_t>(b);
@@ -366,6 +419,11 @@ class Elempass {
   // solid) after its id and part: the first card's values past them (a
   // free-format card: gmsh's layout), then ten a card.
   Pass quadnodes(Lsdyvalues& first, hxint e, hxint line, int count, hxint* n);
+  // The mid-side nodes of a quadratic solid of mesh nodes n (corners
+  // first, then its mid-sides of the edges edge) checked against its edges
+  // and put at those they lie at (rdplacemids), what was done counted.
+  template <std::size_t M>
+  void placemids(hxint* n, int corners, const std::uint8_t (&edge)[M][2]);
   // The mid-side nodes of a ten-node tetrahedron of mesh nodes n[0..3]
   // made at the middles of its edges, each edge's once.
   void makemids(hxint* n);
@@ -384,7 +442,8 @@ class Elempass {
   Lsdyread& r_;
   Lsdypass p_;
   enum class Kw { other, solid, shell, beam, tshell } kw_ = Kw::other;
-  bool ortho_ = false, thick_ = false, thickoff_ = false, offonly_ = false, beamthick_ = false;
+  bool ortho_ = false;
+  Lsdyopts opts_;  // of the current shell or beam keyword
   Lsdysolid form_ = Lsdysolid::plain;  // of the current solid keyword
 };
 
@@ -398,10 +457,7 @@ void Elempass::classify() {
                                         : Kw::other;
   ortho_ = p.kwis("ELEMENT_SOLID_ORTHO");
   form_ = lsdysolidform(p);
-  thick_ = p.kwis("ELEMENT_SHELL_THICKNESS") || p.kwis("ELEMENT_SHELL_BETA");
-  thickoff_ = p.kwis("ELEMENT_SHELL_THICKNESS_OFFSET");
-  offonly_ = !thick_ && p.kwis("ELEMENT_SHELL_OFFSET");
-  beamthick_ = p.kwis("ELEMENT_BEAM_THICKNESS");
+  opts_ = kw_ == Kw::shell ? lsdyelemopts(p, "ELEMENT_SHELL") : kw_ == Kw::beam ? lsdyelemopts(p, "ELEMENT_BEAM") : Lsdyopts{};
 }
 
 hxint Elempass::node(hxint id) {
@@ -475,6 +531,7 @@ Pass Elempass::solid(bool tshell) {
       if (std::find(t, t + 10, 0) != t + 10)
         return refuse(e, p_.line(), "has nine or ten nodes, a node 0 among them: a ten-node tetrahedron names ten");
       if (!nodes(t, 10)) return Pass::illegal;
+      placemids(t, 4, rdtet10edges);
       hxint q[20];
       for (int k = 0; k < 20; ++k) q[k] = t[tet20[k] - 1];
       return quadput(q, 20, pid, e, line);
@@ -492,8 +549,16 @@ Pass Elempass::solid(bool tshell) {
     r_.m.solidids.add(e, line);
   }
   if (!tshell && ortho_) {
-    for (int c = 0; c < 2; ++c)
+    // The material axes: the vectors A and D on two cards, which the
+    // model's solids do not hold.
+    for (int c = 0; c < 2; ++c) {
       if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
+      Lsdyvalues v(p_);
+      double a[3] = {};
+      for (int j = 0; j < 3; ++j)
+        if (!v.r(1 + j, 1 + 16 * static_cast<std::size_t>(j), 16, a[j])) return Pass::illegal;
+    }
+    rdcount(r_.m.part, std::string("ortho"), 0);
   }
   return Pass::done;
 }
@@ -520,6 +585,7 @@ Pass Elempass::runon(hxint line) {
   hxint q[20];
   if (count == 10) {
     if (!nodes(t, 10)) return Pass::illegal;
+    placemids(t, 4, rdtet10edges);
     for (int k = 0; k < 20; ++k) q[k] = t[tet20[k] - 1];
     return quadput(q, 20, pid, e, line);
   }
@@ -528,6 +594,7 @@ Pass Elempass::runon(hxint line) {
   hxint w[15];
   for (int k = 0; k < 15; ++k) w[k] = t[gmshwedge18[k] - 1];
   if (!nodes(w, 15)) return Pass::illegal;
+  placemids(w, 6, rdwedge15edges);
   rdcount(r_.m.part, std::string("wedge18"), 0);
   for (int k = 0; k < 20; ++k) q[k] = w[wedge20[k] - 1];
   return quadput(q, 20, pid, e, line);
@@ -582,7 +649,21 @@ Pass Elempass::quadnodes(Lsdyvalues& first, hxint e, hxint line, int count, hxin
                                             : "names a node 0 among its " + std::to_string(count) + " nodes");
   if (!nodes(n, cornersonly ? 4 : count)) return Pass::illegal;
   if (cornersonly) makemids(n);
+  else if (form_ == Lsdysolid::tet10) placemids(n, 4, rdtet10edges);
+  else if (form_ == Lsdysolid::p15) placemids(n, 6, rdwedge15edges);
+  else placemids(n, 8, rdbrick20edges);
   return Pass::done;
+}
+
+template <std::size_t M>
+void Elempass::placemids(hxint* n, int corners, const std::uint8_t (&edge)[M][2]) {
+  // (The node pass found the places needed; a solid it could not tell
+  // of stays as given.)
+  if (!r_.xyz.loaded) return;
+  const Rdmidplace p = rdplacemids(r_.xyz, n, corners, static_cast<int>(M), edge);
+  if (p == Rdmidplace::inorder) return;
+  const std::string kw(trimmed(p_.kw().data(), lsdykwlen));
+  rdcount(r_.m.part, std::string(p == Rdmidplace::placed ? "placed " : "unplaced ") + kw, 0);
 }
 
 void Elempass::makemids(hxint* n) {
@@ -719,13 +800,20 @@ Pass Elempass::shell() {
     }
     if (tri) n[7] = n[6];
   }
-  double t[4] = {}, offset = 0.0;
-  const bool thick = thick_, thickoff = thickoff_, offonly = offonly_;
-  if (thick) {
+  double t[4] = {}, offset = 0.0, beta = 0.0;
+  const Lsdyopts o = opts_;
+  if (o.has(lsdyopt::thickness | lsdyopt::beta | lsdyopt::mcid)) {
+    // The thicknesses at the corners, then the material angle (BETA) or
+    // the material system (MCID), which the reader does not read.
     if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
     Lsdyvalues v(p_);
     for (int j = 0; j < 4; ++j)
       if (!v.r(1 + j, 1 + 16 * static_cast<std::size_t>(j), 16, t[j])) return Pass::illegal;
+    if (o.has(lsdyopt::beta | lsdyopt::mcid) && !v.r(5, 65, 16, beta)) return Pass::illegal;
+    if (o.has(lsdyopt::mcid)) {
+      if (beta != 0.0) rdcount(r_.m.part, std::string("mcid"), 0);
+      beta = 0.0;
+    }
     if (quadratic) {
       // The thicknesses at the mid-sides, on a card of their own.
       if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
@@ -737,7 +825,7 @@ Pass Elempass::shell() {
       rdcount(r_.m.part, std::string("midthick"), 0);
     }
   }
-  if (thickoff || offonly) {
+  if (o.has(lsdyopt::offset)) {
     // The offset card is read by its columns, whatever it holds.
     if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
     Lsdyvalues v(p_, true);
@@ -748,7 +836,7 @@ Pass Elempass::shell() {
   const hxint m = mat(pid, kindshell);
   if (m == 0) return Pass::illegal;
   if (!quadratic) {
-    rdshellput(n, t, m, offset);
+    rdshellput(n, t, m, offset, beta);
     ++r_.m.nshell;
     if (r_.m.elemids) {
       r_.m.shells.add(e, line);
@@ -758,6 +846,7 @@ Pass Elempass::shell() {
   }
   if (tri) t[3] = t[2];
   if (offset != 0.0) rdcount(r_.m.part, std::string("offset8"), 0);
+  if (beta != 0.0) rdcount(r_.m.part, std::string("beta8"), 0);
   // Shells of nine nodes make the model's quadratic elements those of the
   // 27-node mode, as 27-node bricks do; beside the 20-node bricks of a
   // model before they are read in their 8-node form.
@@ -777,26 +866,71 @@ Pass Elempass::shell() {
 }
 
 Pass Elempass::beam() {
-  hxint e = 0, pid = 0, n[3] = {};
+  hxint e = 0, pid = 0, n[3] = {}, rel[4] = {}, local = 0;
   const hxint line = p_.line();
   {
     Lsdyvalues v(p_);
     if (!v.i(1, 1, 8, e) || !v.i(2, 9, 8, pid)) return Pass::illegal;
     for (int j = 0; j < 3; ++j)
       if (!v.i(3 + j, 17 + 8 * static_cast<std::size_t>(j), 8, n[j])) return Pass::illegal;
-    // The release and local-system fields are not used, but must read.
-    for (int j = 3; j < 8; ++j) {
-      hxint unused = 0;
-      if (!v.i(3 + j, 17 + 8 * static_cast<std::size_t>(j), 8, unused)) return Pass::illegal;
-    }
-  }
-  double s[4] = {};
-  if (beamthick_) {
-    if (const int got = follow(p_); got <= 0) return got == 0 ? Pass::done : after(got);
-    Lsdyvalues v(p_);
+    // The releases of the ends' translations and rotations (RT1, RR1, RT2,
+    // RR2: LS-DYNA's codes of freedoms) and the system they are in.
     for (int j = 0; j < 4; ++j)
-      if (!v.r(1 + j, 1 + 16 * static_cast<std::size_t>(j), 16, s[j])) return Pass::illegal;
+      if (!v.i(6 + j, 41 + 8 * static_cast<std::size_t>(j), 8, rel[j])) return Pass::illegal;
+    if (!v.i(10, 73, 8, local)) return Pass::illegal;
   }
+  hxint code[2] = {};
+  if (!rdtcrc(rel[0], rel[1], code[0]) || !rdtcrc(rel[2], rel[3], code[1])) {
+    lsdyillegal(r_.m.lines, line);
+    return Pass::illegal;
+  }
+  // The cards of the keyword's options, in LS-DYNA's order.
+  const Lsdyopts o = opts_;
+  double s[4] = {}, off[6] = {}, vec[3] = {};
+  // Each card: true when read or not of the keyword; false when the pass
+  // ends at it (how in ended, the beam dropped when a keyword came).
+  Pass ended = Pass::done;
+  auto card = [&](unsigned bits, auto&& read) {
+    if (!o.has(bits)) return true;
+    if (const int got = follow(p_); got <= 0) {
+      ended = got == 0 ? Pass::done : after(got);
+      return false;
+    }
+    Lsdyvalues v(p_);
+    if (!read(v)) ended = Pass::illegal;
+    return ended == Pass::done;
+  };
+  auto reals = [](Lsdyvalues& v, int count, std::size_t w, double* x) {
+    for (int j = 0; j < count; ++j)
+      if (!v.r(1 + j, 1 + w * static_cast<std::size_t>(j), w, x[j])) return false;
+    return true;
+  };
+  auto ends = [](Lsdyvalues& v) {
+    hxint x[2] = {};
+    return v.i(1, 1, 8, x[0]) && v.i(2, 9, 8, x[1]);
+  };
+  // The thicknesses s and t at the ends; a fifth value (of the beam
+  // formulations that take one) is not kept. A discrete beam's values, a
+  // section type's name and dimensions D1 to D6, the parts of the ends and
+  // the warpage nodes are read and not kept.
+  double fifth = 0.0, x[6] = {};
+  const bool whole =
+      card(lsdyopt::thickness, [&](Lsdyvalues& v) { return reals(v, 4, 16, s) && v.r(5, 65, 16, fifth); }) &&
+      card(lsdyopt::scalar, [&](Lsdyvalues& v) { return reals(v, 5, 16, x); }) &&
+      card(lsdyopt::section,
+           [&](Lsdyvalues& v) {
+             for (int j = 0; j < 6; ++j)
+               if (!v.r(2 + j, 11 + 10 * static_cast<std::size_t>(j), 10, x[j])) return false;
+             return true;
+           }) &&
+      card(lsdyopt::pid, ends) && card(lsdyopt::offset, [&](Lsdyvalues& v) { return reals(v, 6, 16, off); }) &&
+      card(lsdyopt::orientation, [&](Lsdyvalues& v) { return reals(v, 3, 16, vec); }) &&
+      card(lsdyopt::warpage, ends);
+  if (!whole) return ended;
+  if (fifth != 0.0) rdcount(r_.m.part, std::string("beam5"), 0);
+  for (const auto& [bit, name] : {std::pair{lsdyopt::scalar, "beamscalar"}, std::pair{lsdyopt::section, "beamsection"},
+                                  std::pair{lsdyopt::pid, "beampid"}, std::pair{lsdyopt::warpage, "beamwarp"}})
+    if (o.has(bit)) rdcount(r_.m.part, std::string(name), 0);
   // An orientation node of 0 is none.
   if (!nodes(n, 2) || (n[2] != 0 && (n[2] = node(n[2])) == 0)) return Pass::illegal;
   const hxint m = mat(pid, kindbeam);
@@ -807,10 +941,23 @@ Pass Elempass::beam() {
   rec[Bm2w::orient] = n[2];
   rec[Bm2w::mat] = m;
   for (int j = 0; j < 4; ++j) rec[Bm2w::sect + j] = std::bit_cast<hxint>(s[j]);
-  // Without an orientation node the beam has no orientation point either
-  // (words 18-20 unset), so that no writer makes one at the origin.
-  if (n[2] == 0)
-    for (int w = 17; w <= 19; ++w) rec[w] = std::bit_cast<hxint>(unsetreal);
+  rec[Bm2w::release] = code[0];
+  rec[Bm2w::release + 1] = code[1];
+  if (local == 1 && (code[0] != 0 || code[1] != 0)) rdcount(r_.m.part, std::string("globalrelease"), 0);
+  for (int j = 0; j < 6; ++j) rec[Bm2w::offset + j] = std::bit_cast<hxint>(off[j]);
+  const bool byvector = vec[0] != 0.0 || vec[1] != 0.0 || vec[2] != 0.0;
+  if (n[2] == 0 && byvector) {
+    // The orientation vector as the point it reaches from node 1.
+    double a[3];
+    r_.xyz.at(n[0], a);
+    for (int q = 0; q < 3; ++q) rec[Bm2w::point + q] = std::bit_cast<hxint>(a[q] + vec[q]);
+  } else {
+    // Without an orientation node the beam has no orientation point either
+    // (unset), so that no writer makes one at the origin; the node, where
+    // the card gives both, orients the beam.
+    if (byvector) rdcount(r_.m.part, std::string("vectorandnode"), 0);
+    for (int q = 0; q < 3; ++q) rec[Bm2w::point + q] = std::bit_cast<hxint>(unsetreal);
+  }
   scrbm2put(rec, grp);
   meshadd(&Meshcounts::nbeam2rec);
   ++r_.m.nbeam;
@@ -865,6 +1012,18 @@ void leftwarn(const Lsdyread& r) {
       {"offset8", "the offsets of ", "8- or 6-node shell", "8- and 6-node shells", ""},
       {"centre9", "the centre nodes of ", "9-node *ELEMENT_SHELL card", "9-node *ELEMENT_SHELL cards",
        " (the model's quadratic bricks before have 20 nodes)"},
+      {"ortho", "the material axes (A and D) of ", "*ELEMENT_SOLID_ORTHO solid", "*ELEMENT_SOLID_ORTHO solids", ""},
+      {"mcid", "the material systems (MCID) of ", "*ELEMENT_SHELL_MCID shell", "*ELEMENT_SHELL_MCID shells", ""},
+      {"beta8", "the material angles (BETA) of ", "8- or 6-node shell", "8- and 6-node shells", ""},
+      {"beam5", "the fifth values of ", "*ELEMENT_BEAM_THICKNESS card", "*ELEMENT_BEAM_THICKNESS cards", ""},
+      {"beamscalar", "the discrete beam values of ", "*ELEMENT_BEAM_SCALAR or _SCALR beam",
+       "*ELEMENT_BEAM_SCALAR and _SCALR beams", ""},
+      {"beamsection", "the section types and dimensions (STYPE, D1 to D6) of ", "*ELEMENT_BEAM_SECTION beam",
+       "*ELEMENT_BEAM_SECTION beams", ""},
+      {"beampid", "the parts of the ends (PID1, PID2) of ", "*ELEMENT_BEAM_PID beam", "*ELEMENT_BEAM_PID beams", ""},
+      {"beamwarp", "the warpage nodes of ", "*ELEMENT_BEAM_WARPAGE beam", "*ELEMENT_BEAM_WARPAGE beams", ""},
+      {"vectorandnode", "the orientation vectors of ", "*ELEMENT_BEAM_ORIENTATION beam",
+       "*ELEMENT_BEAM_ORIENTATION beams", " that give an orientation node (N3), which orients them"},
   };
   for (const Rdcount<std::string>& c : r.m.part)
     for (const auto& w : parts)
@@ -876,6 +1035,18 @@ void leftwarn(const Lsdyread& r) {
                      counted(c.entries, "*ELEMENT_SOLID_H27 element", "*ELEMENT_SOLID_H27 elements") +
                      " given in an order not the body's and then the faces' 1-2-3-4, 5-6-7-8, 1-2-6-5, 2-3-7-6,"
                      " 3-4-8-7 and 4-1-5-8 taken where they lie");
+  for (const Rdcount<std::string>& c : r.m.part)
+    if (c.name == "globalrelease")
+      made.push_back("the releases of " + counted(c.entries, "beam", "beams") +
+                     " given in the global system (LOCAL 1) taken in the beam's own");
+  for (const Rdcount<std::string>& c : r.m.part) {
+    const bool placed = c.name.starts_with("placed "), unplaced = c.name.starts_with("unplaced ");
+    if (!placed && !unplaced) continue;
+    const std::string kw = "*" + c.name.substr(c.name.find(' ') + 1);
+    made.push_back("the mid-side nodes of " + counted(c.entries, kw + " element", kw + " elements") +
+                   (placed ? ", out of LS-DYNA's order, put at the edges they lie at"
+                           : ", out of LS-DYNA's order and at no one edge's middle each, read as given"));
+  }
   if (!r.made.empty())
     made.push_back("the mid-side nodes (" + std::to_string(r.made.size()) + ") of " +
                    counted(r.madeof, "*ELEMENT_SOLID_TET4TOTET10 element", "*ELEMENT_SOLID_TET4TOTET10 elements") +

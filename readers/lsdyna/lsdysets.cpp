@@ -225,7 +225,7 @@ bool Setpass::members() {
   for (int j = 0; j < 8; ++j) {
     const std::size_t col = 1 + 10 * static_cast<std::size_t>(j);
     // A fixed card's ids run up to its first blank field.
-    if (!v.free() && cardblank(cardcols(p_.card(), col, 10))) break;
+    if (!v.free() && v.blank(j + 1, col, 10)) break;
     hxint id = 0;
     if (!v.i(j + 1, col, 10, id)) return false;
     if (id <= 0) continue;

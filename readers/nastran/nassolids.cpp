@@ -20,6 +20,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "part/meshcounts.h"
+#include "readers/frame/midsides.h"
 #include "readers/nastran/nasforms.h"
 #include "readers/nastran/nassweeps.h"
 
@@ -102,55 +103,22 @@ bool gridnodes(const Nasgrids& g, hxint line, hxint (&n)[27], hxint& made) {
   return true;
 }
 
-// The mid-side grids of a solid that gives them all, n in the order of its
-// shape, checked against the places of its edges: each nearer the middle
-// of its own edge than of any other (or as near) is in order; else, when
-// each lies nearer one edge's middle than any other's, a different one
-// each, they are put at those edges (a writer's own order: gmsh lists its
-// 13-grid pyramid's mid-sides edge by edge from each corner); else they
-// stay as given.
-enum class Midplace { inorder, placed, unplaced };
-Midplace placemids(const Nasgrids& g, hxint (&n)[27]) {
-  const Nasshapedef& d = nasshapedef(g.shape);
-  const Nasstate& s = st();
-  auto at = [&](hxint node, double p[3]) {
+// The places of the deck's grids, by their node numbers.
+struct Nasxyz final : Nodexyz {
+  const Nasstate& s;
+  explicit Nasxyz(const Nasstate& state) : s(state) {}
+  void at(hxint node, double p[3]) const override {
     const auto i = static_cast<std::size_t>(node - s.nnode0 - 1);
     p[0] = s.x[i], p[1] = s.y[i], p[2] = s.z[i];
-  };
-  double mid[12][3];
-  for (int e = 0; e < d.mids; ++e) {
-    double a[3], b[3];
-    at(n[d.edge[e][0] - 1], a);
-    at(n[d.edge[e][1] - 1], b);
-    for (int k = 0; k < 3; ++k) mid[e][k] = 0.5 * (a[k] + b[k]);
   }
-  double dist[12][12];
-  bool inorder = true;
-  for (int q = 0; q < d.mids; ++q) {
-    double p[3];
-    at(n[g.corners + q], p);
-    for (int e = 0; e < d.mids; ++e) {
-      const double dx = p[0] - mid[e][0], dy = p[1] - mid[e][1], dz = p[2] - mid[e][2];
-      dist[q][e] = dx * dx + dy * dy + dz * dz;
-    }
-    for (int e = 0; e < d.mids; ++e)
-      if (dist[q][e] < dist[q][q]) inorder = false;
-  }
-  if (inorder) return Midplace::inorder;
-  hxint to[12];
-  bool taken[12] = {};
-  for (int q = 0; q < d.mids; ++q) {
-    int b = 0;
-    for (int e = 1; e < d.mids; ++e)
-      if (dist[q][e] < dist[q][b]) b = e;
-    for (int e = 0; e < d.mids; ++e)
-      if (e != b && !(dist[q][b] < dist[q][e])) return Midplace::unplaced;
-    if (taken[b]) return Midplace::unplaced;
-    taken[b] = true;
-    to[b] = n[g.corners + q];
-  }
-  std::copy(to, to + d.mids, n + g.corners);
-  return Midplace::placed;
+};
+
+// The mid-side grids of a solid that gives them all, n in the order of its
+// shape, checked against the places of its edges (the rule every reader
+// keeps, rdplacemids).
+Rdmidplace placemids(const Nasgrids& g, hxint (&n)[27]) {
+  const Nasshapedef& d = nasshapedef(g.shape);
+  return rdplacemids(Nasxyz(st()), n, g.corners, d.mids, d.edge);
 }
 
 Nasgot solid(Nassweep& s, const Nasform& f) {
@@ -176,9 +144,9 @@ Nasgot solid(Nassweep& s, const Nasform& f) {
   if (!gridnodes(g, ls.last(), n, made)) return Nasgot::failed;
   if (made > 0) Nasleft::add(st().left.made, e.name, made);
   if (quad && made == 0 && g.shape != Nasshape::hexa27 && !g.longer) {
-    const Midplace p = placemids(g, n);
-    if (p == Midplace::placed) Nasleft::add(st().left.placed, e.name, 0);
-    if (p == Midplace::unplaced) Nasleft::add(st().left.unplaced, e.name, 0);
+    const Rdmidplace p = placemids(g, n);
+    if (p == Rdmidplace::placed) Nasleft::add(st().left.placed, e.name, 0);
+    if (p == Rdmidplace::unplaced) Nasleft::add(st().left.unplaced, e.name, 0);
   }
   const hxint m = naselemmat(naspk::solid, pid, e.is(3, naskind::integer), eid);
   if (m == 0) return Nasgot::handled;

@@ -9,7 +9,7 @@ what the reader passes over
        4             0.0             1.0             0.0
        5             0.0             2.0             0.0
 *NODE +
-               6                     9.0                     9.0                     9.0
+                   6                 9.0                 9.0                 9.0
 *Element_Shell
        1       1       1       2       3       4
 *ELEMENT_BEAM_ELBOW

@@ -147,25 +147,25 @@ $
 $ Beam Element set BM5     
 $
 *SET_BEAM
-1
+5
 1
 $
 $ Beam Element set BM10    
 $
 *SET_BEAM
-2
+10
 2
 $
 $ Shell Element set SH4     
 $
 *SET_SHELL_LIST
-1,0.,0.,0.,0.
+4,0.,0.,0.,0.
 1
 $
 $ Shell Element set SH9     
 $
 *SET_SHELL_LIST
-2,0.,0.,0.,0.
+9,0.,0.,0.,0.
 2
 $
 $ Solid Element set blk     
@@ -177,12 +177,12 @@ $
 $ Solid Element set BR3     
 $
 *SET_SOLID
-2
+3
 3
 $
 $ Solid Element set BR8     
 $
 *SET_SOLID
-3
+8
 5
 *END

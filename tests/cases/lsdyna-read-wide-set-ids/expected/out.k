@@ -89,7 +89,7 @@ $
 $ Beam Element set BM999999
 $
 *SET_BEAM
-1
+999999
 1
 $
 $ Solid Element set lsso0001

@@ -1,0 +1,22 @@
+c The options of LS-DYNA's shell and beam keywords, each option's card
+c read: a beam's orientation vector (the point it reaches from node 1,
+c which the keyword deck gives a node), its end offsets (written back as
+c *ELEMENT_BEAM_OFFSET), a shell's material angle (*ELEMENT_SHELL_BETA
+c written back), the end releases of a beam (RT1 3 and RR1 2: the keyword
+c deck writes the rotation's and names the translation's, which it does
+c not write); named as not read: the section type of _SECTION, the
+c material system of _MCID, the end parts of _PID, the fifth value of
+c _THICKNESS, the material axes of *ELEMENT_SOLID_ORTHO. An option the
+c reader does not know is refused by name.
+errmod 2
+lsdyna keyword
+mof out.k
+readmesh lsdyna kw-beam-orientation.k endpart
+readmesh lsdyna kw-beam-offset.k endpart
+readmesh lsdyna kw-beam-section.k endpart
+readmesh lsdyna kw-shell-mcid.k endpart
+readmesh lsdyna kw-element-pid.k endpart
+readmesh lsdyna kw-shell-beta.k endpart
+readmesh lsdyna kw-beam-releases.k endpart
+readmesh lsdyna kw-solid-ortho.k endpart
+readmesh lsdyna composite.k endpart

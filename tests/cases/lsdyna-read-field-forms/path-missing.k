@@ -1,0 +1,6 @@
+*KEYWORD
+*INCLUDE_PATH
+incdir
+*INCLUDE
+nothere.k
+*END
