@@ -102,6 +102,7 @@ D3end shell(D3read& r) {
   (void)r.r(r.large ? 41 : 76, r.large ? 10 : 5);
   if (r.badfield) return D3end::summary;
   rdshellput(n, t, m);
+  r.shellcorners.insert(r.shellcorners.end(), n, n + 4);
   ++r.shells;
   r.elmats.push_back(m);
   return D3end::go;
