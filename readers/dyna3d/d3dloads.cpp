@@ -180,7 +180,7 @@ D3end motions(D3read& r) {
     const hxint node = r.i(1, w);
     const hxint c0 = r.i(w + 1, 5);
     const hxint dof = r.i(w + 6, 5);
-    const double scale = r.r(w + 11, 10);
+    double scale = r.r(w + 11, 10);
     double v[3];
     for (std::size_t j = 0; j < 3; ++j) v[j] = r.r(w + 21 + 10 * j, 10);
     const hxint type = r.i(w + 51, 5);
@@ -210,10 +210,17 @@ D3end motions(D3read& r) {
     const hxint kind = kinds[dof <= 4 ? 0 : dof <= 7 ? 1 : 2][type];
     if (dof >= 9) v[dof - 9] = 1.0;
     // A motion along x, y or z names its axis, as the commands' do (the
-    // card's vector is for the motions along a vector).
+    // card's vector is for the motions along a vector); a vector along that
+    // axis alone is kept, the scale its share, as hx's own decks write it.
     if (dof <= 3) {
-      v[0] = v[1] = v[2] = 0.0;
-      v[dof - 1] = 1.0;
+      const double along = v[dof - 1];
+      const bool axial = along != 0.0 && v[dof % 3] == 0.0 && v[(dof + 1) % 3] == 0.0;
+      if (axial) {
+        scale /= along;
+      } else {
+        v[0] = v[1] = v[2] = 0.0;
+        v[dof - 1] = 1.0;
+      }
     }
     const hxint rec[10] = {n, c, bits(v[0]), bits(v[1]), bits(v[2]), bits(scale), kind, 0, 0, 0};
     scrncput(rec);
