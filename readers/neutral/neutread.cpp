@@ -105,8 +105,10 @@ class Neutread {
   [[nodiscard]] bool node(const Header& h, hxint used);
   // A load packet's cards read into lp (its header h).
   [[nodiscard]] bool loadpacket(const Header& h, Loadpacket& lp);
-  // The node of a load packet's id: its index, 0 after the message.
-  hxint loadnode(const Loadpacket& lp) const;
+  // The node of a load packet's id and the freedom flags of its first
+  // card (f): the node's index, 0 after the message (what: the packet's
+  // kind, for it).
+  hxint loadnode(const Loadpacket& lp, const char* what, hxint f[6]) const;
   // The forces, moments, displacements and fixed freedoms of the packets 7
   // and 8: the fixed freedoms into the nodes' codes before the nodes are
   // written, the rest as nodal conditions after.
@@ -302,15 +304,6 @@ bool Neutread::loadpacket(const Header& h, Loadpacket& lp) {
   return skip(h.kc - used);
 }
 
-hxint Neutread::loadnode(const Loadpacket& lp) const {
-  const hxint p = ids_.find(lp.h.id);
-  if (p == 0) {
-    rdundefnode(lp.h.id, lp.line);
-    inputerr(1);
-  }
-  return p;
-}
-
 namespace {
 
 // The six freedom flags (columns 9 to 14) of a packet 7 or 8: false when
@@ -330,16 +323,26 @@ bool allzero(const std::vector<double>& v) {
 
 }  // namespace
 
+hxint Neutread::loadnode(const Loadpacket& lp, const char* what, hxint f[6]) const {
+  if (!loadflags(lp.card, f)) {
+    fail(" error - illegal freedom flags in the " + std::string(what) + " card at line " +
+         std::to_string(lp.line + 1) + " of NEUTRAL file");
+    return 0;
+  }
+  const hxint p = ids_.find(lp.h.id);
+  if (p == 0) {
+    rdundefnode(lp.h.id, lp.line);
+    inputerr(1);
+  }
+  return p;
+}
+
+
 bool Neutread::nodalfixes() {
   for (const Loadpacket& lp : nodeloads_) {
     hxint f[6];
     if (lp.h.it != 8 || !allzero(lp.values)) continue;
-    if (!loadflags(lp.card, f)) {
-      fail(" error - illegal freedom flags in the constraint card at line " + std::to_string(lp.line + 1) +
-           " of NEUTRAL file");
-      return false;
-    }
-    const hxint p = loadnode(lp);
+    const hxint p = loadnode(lp, "constraint", f);
     if (p == 0) return false;
     hxint code = 0;
     octpack6(f, code);
@@ -352,12 +355,7 @@ bool Neutread::nodalloads() {
   for (const Loadpacket& lp : nodeloads_) {
     if (lp.h.it == 8 && allzero(lp.values)) continue;
     hxint f[6];
-    if (!loadflags(lp.card, f)) {
-      fail(" error - illegal freedom flags in the load card at line " + std::to_string(lp.line + 1) +
-           " of NEUTRAL file");
-      return false;
-    }
-    const hxint p = loadnode(lp);
+    const hxint p = loadnode(lp, "load", f);
     if (p == 0) return false;
     // The values: one a flagged freedom in their order (hx's own files
     // give no other), or three a vector, forces then moments, the

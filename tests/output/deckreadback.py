@@ -26,19 +26,18 @@ BLOCK ORDER", "#" a comment): such a row is reported and not counted; one
 that passes is said to pass, so that its line can go. Each run of hx is
 bounded in processor time.
 """
+import concurrent.futures
 import os
 import re
-import shutil
+import resource
 import subprocess
 import sys
 import tempfile
 import time
-import concurrent.futures
-import resource
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from codewords import catalogue, codewords, cpulimit, hxbound, text  # noqa: E402,F401
+from codewords import catalogue, codewords, hxbound, text  # noqa: E402
 import deckconds  # noqa: E402
 
 # The codes whose decks "readmesh" reads, and the type it reads each as.
@@ -141,11 +140,7 @@ def expected(path):
 
 
 def main():
-    args = sys.argv[1:]
-    opts = {}
-    while len(args) > 3 and args[-2].startswith("--"):
-        opts[args[-2][2:]] = args[-1]
-        args = args[:-2]
+    args, opts = deckconds.options(sys.argv[1:])
     if len(args) != 3:
         print("usage: deckreadback.py HX CODETABLE SOURCEDIR [--words W,W] [--codes C,C] [--jobs N] "
               "[--expected FILE]")
