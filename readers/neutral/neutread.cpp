@@ -148,6 +148,9 @@ class Neutread {
   // what they lie on.
   std::vector<std::pair<hxint, hxint>> passed_;
   hxint pressnotface_ = 0, pressnotelem_ = 0;
+  // The file holds pressures (packet 6): the elements made are kept for
+  // them, by their ids.
+  bool pressed_ = false;
 };
 
 void Neutread::fail(const std::string& text) const {
@@ -245,6 +248,8 @@ bool Neutread::nodes() {
     } else if (h.it == 1) {
       if (!node(h, 2)) return false;
       continue;
+    } else if (h.it == 6) {
+      pressed_ = true;
     } else if (h.it == 7 || h.it == 8) {
       Loadpacket lp;
       if (!loadpacket(h, lp)) return false;
@@ -476,7 +481,7 @@ bool Neutread::element(const Header& h) {
     auto k = std::find_if(left_.begin(), left_.end(), [&](const auto& e) { return e.first == kind; });
     if (k == left_.end()) left_.push_back({kind, 1});
     else ++k->second;
-    elems_.push_back({h.id, h.iv, 0, 0, {}});
+    if (pressed_) elems_.push_back({h.id, h.iv, 0, 0, {}});
   } else {
     // The element's nodes as the mesh's.
     std::vector<hxint> n(static_cast<std::size_t>(nodes));
@@ -547,7 +552,7 @@ bool Neutread::element(const Header& h) {
         break;
       }
     }
-    elems_.push_back(made);
+    if (pressed_) elems_.push_back(made);
   }
   return skip(h.kc - used);
 }
