@@ -15,9 +15,8 @@ namespace hx {
 Rigidgroups d3rigidbodies(const Mergedmesh& mesh, Deckkind kind) {
   Rigidgroups g;
   // The merges of "rigbm": master and slave material of each pair.
-  for (std::size_t p = 0; p + 1 < mesh.rigidmerges.size(); p += 2) {
-    const hxint master = mesh.rigidmerges[p], slave = mesh.rigidmerges[p + 1];
-    if (master <= 0 || slave <= 0) continue;
+  const char* deck = kind == Deckkind::dyna3d ? "DYNA3D" : "fixed-format LS-DYNA";
+  for (const auto& [master, slave] : rigidmergepairs(mesh, deck)) {
     if (g.merges.cards == 0)
       g.merges.add(headingfor(kind, "('*',/,'*---------------------------',' RIGID BODY MERGES "
                                     "','---------------------------*',/,'*')"),

@@ -124,12 +124,26 @@ void nodeconstrcards() {
   }
 }
 
-void rigidmergecards() {
-  const Mergedmesh& mesh = deckmesh();
-  bool headed = false;
+std::vector<std::pair<hxint, hxint>> rigidmergepairs(const Mergedmesh& mesh, const char* deck) {
+  std::vector<std::pair<hxint, hxint>> pairs;
+  hxint undefined = 0;
   for (std::size_t p = 0; p + 1 < mesh.rigidmerges.size(); p += 2) {
     const hxint master = mesh.rigidmerges[p], slave = mesh.rigidmerges[p + 1];
     if (master <= 0 || slave <= 0) continue;
+    // A material beyond the model's has no card of the deck to merge.
+    if (master > mesh.mats.count || slave > mesh.mats.count) ++undefined;
+    else pairs.emplace_back(master, slave);
+  }
+  if (undefined > 0)
+    putmsgtext(" warning - " + counted(undefined, "rigid body merge (rigbm) names", "rigid body merges (rigbm) name") +
+               " a material the model does not define: left out of the " + deck + " deck");
+  return pairs;
+}
+
+void rigidmergecards() {
+  const Mergedmesh& mesh = deckmesh();
+  bool headed = false;
+  for (const auto& [master, slave] : rigidmergepairs(mesh, "LS-DYNA keyword")) {
     if (!headed) kwheading("RIGID BODY MERGES ");
     headed = true;
     deckput("*CONSTRAINED_RIGID_BODIES");

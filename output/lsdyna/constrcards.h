@@ -36,6 +36,10 @@ void nodeconstrcards();
 // where the definition filters.
 void spotweldcards();
 void rigidmergecards();
+// The rigid body merges ("rigbm") a deck writes, master and slave material
+// of each pair: those of two materials of the model; a pair naming a
+// material beyond them is left out, the count said for the deck (its title).
+std::vector<std::pair<hxint, hxint>> rigidmergepairs(const Mergedmesh& mesh, const char* deck);
 void jointcards();
 void shelltosolidcards();
 // The extra nodes of rigid materials (nodal conditions), a node set and

@@ -48,7 +48,10 @@ D3end beam(D3read& r) {
   if (n[2] != 0 && (n[2] = r.node(n[2])) == 0) return D3end::stop;
   const hxint m = r.material(m0);
   if (m == 0) return D3end::stop;
-  const auto form = static_cast<hxint>(std::lround(matreal(m, static_cast<Matreal>(120))));
+  // The formulation as the deck's writer takes it: 2 and 3 as given, any
+  // other (a material the deck's materials do not make a beam's) 1.
+  auto form = static_cast<hxint>(std::lround(matreal(m, static_cast<Matreal>(120))));
+  if (form != 2 && form != 3) form = 1;
   // The section values: five fields of 8 columns from column 38 (large),
   // of 10 from column 31 (small, formulation 2 only).
   double v[5] = {};
@@ -102,6 +105,7 @@ D3end shell(D3read& r) {
   (void)r.r(r.large ? 41 : 76, r.large ? 10 : 5);
   if (r.badfield) return D3end::summary;
   rdshellput(n, t, m);
+  r.shellcorners.insert(r.shellcorners.end(), n, n + 4);
   ++r.shells;
   r.elmats.push_back(m);
   return D3end::go;

@@ -175,6 +175,7 @@ void summary(D3read& r, hxint& status) {
   d3dspringcounts(r);
   if (r.rayleighs > 0)
     rdrange(" Materials w/ Rayleigh damping from ", r.rayleigh0 + 1, r.rayleigh0 + r.rayleighs, 6);
+  rdleftwarn("DYNA3D", d3dfile.name, r.notread, {});
   if (r.badfield) {
     status = 1;
     illegalformat(r.counter);

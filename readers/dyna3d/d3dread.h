@@ -73,6 +73,8 @@ struct D3read {
   // read their places and add to their codes), then put on the node page.
   Wavector<Nodeentry> nodelist;
   Wavector<hxint> elmats;  // the material of every element, solids, beams, shells, thick shells
+  std::vector<hxint> shellcorners;  // the four corners of every shell read, for the faces of its pressures
+  std::vector<std::string> notread;  // the sections the model keeps nothing of, named at the summary
 
   explicit D3read(Cardfile& f) : file(f) {}
   // The next card that is not a comment: false after the card-read

@@ -15,6 +15,7 @@
 #include "analysis/features/featdefs.h"
 #include "analysis/features/slideifs.h"
 #include "core/scratchrec.h"
+#include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/meshcounts.h"
@@ -160,6 +161,8 @@ D3end skipreals(D3read& r, hxint count) {
 
 D3end tiebreaks(D3read& r) {
   const std::size_t w = r.large ? 8 : 5;
+  if (r.c(58) > 0)
+    r.notread.push_back(counted(r.c(58), "tie-breaking shell slideline", "tie-breaking shell slidelines"));
   std::vector<std::pair<hxint, hxint>> counts;
   for (hxint i = 0; i < r.c(58); ++i) {
     if (!r.next()) return D3end::summary;
@@ -183,6 +186,7 @@ D3end tiebreaks(D3read& r) {
 
 D3end tiedsets(D3read& r) {
   const std::size_t w = r.large ? 8 : 5;
+  if (r.c(59) > 0) r.notread.push_back(counted(r.c(59), "tied node set with failure", "tied node sets with failure"));
   std::vector<hxint> counts;
   for (hxint i = 0; i < r.c(59); ++i) {
     if (!r.next()) return D3end::summary;
@@ -215,6 +219,7 @@ D3end d3dinterfaces(D3read& r) {
 
 D3end d3dshellsolid(D3read& r) {
   const std::size_t w = r.large ? 8 : 5;
+  if (r.c(57) > 0) r.notread.push_back(counted(r.c(57), "shell-solid interface", "shell-solid interfaces"));
   for (hxint i = 0; i < r.c(57); ++i) {
     if (!r.next()) return D3end::summary;
     const hxint c = r.i(1, 5), v = r.i(6, 5);

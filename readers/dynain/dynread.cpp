@@ -9,7 +9,9 @@
 // cards in fixed columns or in the free format of the keyword files (values
 // between commas), "$" a comment; a keyword other than those read ends the
 // data of the one before it, so that its cards are never taken for nodes
-// or elements. The nodes of a set of "*CONSTRAINED_TIED_NODES_FAILURE" (a
+// or elements, and is named in one warning with the count of its cards;
+// the shells are those of the plain keyword, _THICKNESS and _BETA (its
+// angle after the thicknesses). The nodes of a set of "*CONSTRAINED_TIED_NODES_FAILURE" (a
 // "*SET_NODE_LIST") are read as one node, at its first node's place: hx's
 // dynain deck writes each node its merge made one of several under its own
 // identifier, the several so tied. A file LS-DYNA wrote opens with "*KEYWORD" and ends with
@@ -58,7 +60,7 @@ Dynfile dynfile;
 // The part ids a dynain element may have.
 inline constexpr hxint dynpidmax = 100000;
 
-enum class Kw { none, node, solid, solidform, shell, shellthick, nodeset, tied, other };
+enum class Kw { none, node, solid, solidform, shell, shellthick, shellbeta, nodeset, tied, other };
 
 // The keyword of a card that begins with "*"; end for "*END". The solids
 // are those of "*ELEMENT_SOLID" alone: an option of it (the 20- and
@@ -72,7 +74,11 @@ Kw keyword(std::string_view card, bool& end) {
   if (starts("SET_NODE_LIST")) return Kw::nodeset;
   if (starts("CONSTRAINED_TIED_NODES_FAILURE")) return Kw::tied;
   if (starts("ELEMENT_SOLID")) return cardblank(k.substr(13, 30)) ? Kw::solid : Kw::solidform;
-  if (starts("ELEMENT_SHELL_THICKNESS")) return Kw::shellthick;
+  // The shells of the forms hx's dynain deck writes; another option (an
+  // offset, a material axis ...) lays its cards out otherwise, and is
+  // passed over and named.
+  if (starts("ELEMENT_SHELL_THICKNESS") && cardblank(k.substr(23, 30))) return Kw::shellthick;
+  if (starts("ELEMENT_SHELL_BETA") && cardblank(k.substr(18, 30))) return Kw::shellbeta;
   if (starts("ELEMENT_SHELL") && cardblank(k.substr(13, 30))) return Kw::shell;
   if (starts("END")) end = true;
   return Kw::other;
@@ -135,7 +141,11 @@ class Dynread {
   std::string_view text() const { return std::string_view(card_).substr(0, dynfile.file.length()); }
   [[nodiscard]] bool illegal() const;
   [[nodiscard]] bool solid();
-  [[nodiscard]] bool shell(bool thick);
+  // A shell of its thickness card (thick), and of its beta angle after the
+  // thicknesses (beta).
+  [[nodiscard]] bool shell(bool thick, bool beta);
+  // A keyword passed over: its name, the count of its data cards raised.
+  void passed(std::string_view card);
   hxint node(hxint id);
   // A data card of "*SET_NODE_LIST" (card of the keyword's data cards,
   // from 1) or of "*CONSTRAINED_TIED_NODES_FAILURE".
@@ -152,6 +162,14 @@ class Dynread {
   Rdties ties_;
   hxint nnode0_ = mesh.nnode, nbrick0_ = mesh.nbrick8, nshell0_ = mesh.nshell4;
   hxint matbase_ = rdmatbase(true), pidmax_ = 0;
+  // The keywords passed over in the element pass, each with the count of
+  // its keyword cards and of its data cards.
+  struct Passed {
+    std::string name;
+    hxint keywords = 0, cards = 0;
+  };
+  std::vector<Passed> passed_;
+  std::size_t current_ = 0;  // the keyword passed over whose cards come
   bool lsdyna_ = false;  // the file opens with "*KEYWORD", as LS-DYNA writes it
 };
 
@@ -295,7 +313,7 @@ bool Dynread::solid() {
   return true;
 }
 
-bool Dynread::shell(bool thick) {
+bool Dynread::shell(bool thick, bool beta) {
   hxint eid = 0, pid = 0, n[4] = {};
   const Dynfields f(text());
   bool ok = f.i(1, 1, 8, eid) && f.i(2, 9, 8, pid);
@@ -303,7 +321,7 @@ bool Dynread::shell(bool thick) {
   if (!ok || pid <= 0 || pid > dynpidmax) return illegal();
   for (hxint& v : n)
     if ((v = node(v)) == 0) return false;
-  double t[4] = {};
+  double t[4] = {}, angle = 0.0;
   if (thick) {
     // The thickness card follows its shell: the file cannot end there.
     const Got got = next();
@@ -311,12 +329,21 @@ bool Dynread::shell(bool thick) {
     if (got == Got::end || card_[0] == '*') return illegal();
     const Dynfields g(text());
     for (int k = 0; k < 4; ++k) ok = g.r(1 + k, 1 + 16 * static_cast<std::size_t>(k), 16, t[k]) && ok;
+    if (beta) ok = g.r(5, 65, 16, angle) && ok;
     if (!ok) return illegal();
   }
-  rdshellput(n, t, matbase_ + pid);
+  rdshellput(n, t, matbase_ + pid, 0.0, angle);
   pidmax_ = std::max(pidmax_, pid);
   shells_.push_back(eid);
   return true;
+}
+
+void Dynread::passed(std::string_view card) {
+  std::string_view k = card.substr(0, card.find_first_of(" ,"));
+  auto at = std::find_if(passed_.begin(), passed_.end(), [&](const Passed& p) { return p.name == k; });
+  if (at == passed_.end()) at = passed_.insert(passed_.end(), {std::string(k)});
+  ++at->keywords;
+  current_ = static_cast<std::size_t>(at - passed_.begin());
 }
 
 bool Dynread::elements() {
@@ -328,11 +355,16 @@ bool Dynread::elements() {
       bool end = false;
       kw = keyword(card_, end);
       if (end) return true;
+      // "*KEYWORD" opens the file and holds no data.
+      if (kw == Kw::other && text().substr(0, 8) != "*KEYWORD") passed(text());
+      else if (kw == Kw::other) kw = Kw::none;
       continue;
     }
     bool ok = true;
     if (kw == Kw::solid) ok = solid();
-    else if (kw == Kw::shell || kw == Kw::shellthick) ok = shell(kw == Kw::shellthick);
+    else if (kw == Kw::shell || kw == Kw::shellthick || kw == Kw::shellbeta)
+      ok = shell(kw != Kw::shell, kw == Kw::shellbeta);
+    else if (kw == Kw::other) ++passed_[current_].cards;
     if (!ok) return false;
   }
 }
@@ -343,6 +375,11 @@ void Dynread::summary() const {
   rdadded(" Nodes from ", nnode0_, static_cast<hxint>(placed_.size()), &Meshcounts::nnode);
   rdadded(" Bricks from ", nbrick0_, static_cast<hxint>(solids_.size()), &Meshcounts::nbrick8);
   rdadded(" Shells from ", nshell0_, static_cast<hxint>(shells_.size()), &Meshcounts::nshell4);
+  std::vector<std::string> notread;
+  for (const Passed& p : passed_)
+    notread.push_back(counted(p.keywords, p.name + " keyword", p.name + " keywords") + " of " +
+                      counted(p.cards, "data card", "data cards"));
+  rdleftwarn("dynain", dynfile.name, notread, {});
 }
 
 // The identifiers for the dynain deck (work array readmesh): the counts of

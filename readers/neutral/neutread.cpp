@@ -3,15 +3,20 @@
 // rdneutralend (readers/frame/meshreaders.h).
 //
 // READ reads the file in two passes: the nodes (packet 1) with the count
-// the summary packet (26) announces, then the elements (packet 2) of first
-// and second order, whatever order the packets come in; every other packet
-// is passed over by its card count. An element of a shape the part takes
-// none of (a bar, a 9-node triangle ...) makes nothing: one warning a shape
-// and node count says how many. A file material (the property id of 1 or
-// more, the negative of one of -2 or less, as hx's own NEUTRAL files give
-// the material, else 1) is the material offset plus it, the offset the
-// materials defined before the first NEUTRAL read of the run; a copy of
-// the part shifts it by the copy's material increment.
+// the summary packet (26) announces, their fixed freedoms (the node card's
+// flags and the constraints of packet 8), their forces and moments (packet
+// 7) and prescribed displacements (packet 8), then the elements (packet 2)
+// of first and second order, whatever order the packets come in, and the
+// pressures on the faces of the hexahedra and the linear shells (packet
+// 6); every other packet is passed over by its card count and named in one
+// warning. An element of a shape the part takes none of (a bar, a 9-node
+// triangle ...) makes nothing: one warning a shape and node count says how
+// many. A file material (the property id of 1 or more, the negative of one
+// of -2 or less, as hx's own NEUTRAL files give the material, else 1) is
+// the material offset plus it, the offset the materials defined before the
+// first NEUTRAL read of the run; a copy of the part shifts it by the copy's
+// material increment. A shell's thickness is that of the shell property
+// (packet 4) of its property id, none where the file gives none.
 #include <algorithm>
 #include <bit>
 #include <string>
@@ -24,9 +29,11 @@
 #include "core/settings.h"
 #include "core/textfmt.h"
 #include "core/wacounted.h"
+#include "core/wordops.h"
 #include "input/message.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
+#include "partphase/endsteps/nodeconds.h"
 #include "readers/frame/cardfields.h"
 #include "readers/frame/idmaps.h"
 #include "readers/frame/meshreaders.h"
@@ -54,6 +61,31 @@ struct Header {
 // How a step of the read ended.
 enum class Got { ok, end, failed };
 
+// A load packet (6, 7 or 8) as read: its header, the line of its header,
+// its first data card and the values of its second, blank fields left out.
+struct Loadpacket {
+  Header h;
+  hxint line = 0;
+  std::string card;
+  std::vector<double> values;
+};
+
+// An element made, by its id: the kind of its record (as in Shape), its
+// shape, its record (a brick's record number, minus a shell's number) and
+// its corners in the file's order.
+struct Elemref {
+  hxint id = 0, iv = 0, ref = 0;
+  int kind = 0;
+  hxint corners[8] = {};
+};
+
+// The faces of a hexahedron as the file numbers them (1 to 6), each by the
+// positions (from 1) of its corners in the element's node list.
+constexpr int patfaces[6][4] = {{1, 2, 5, 6}, {3, 4, 7, 8}, {1, 2, 3, 4}, {2, 3, 6, 7}, {1, 4, 5, 8}, {5, 6, 7, 8}};
+// The same faces as a face condition's record names them (its face word,
+// the sides of a block: k-low, j-low, i-high, j-high, i-low, k-high).
+constexpr int condfaces[6][4] = {{1, 2, 3, 4}, {1, 2, 5, 6}, {2, 3, 6, 7}, {3, 4, 7, 8}, {1, 4, 5, 8}, {5, 6, 7, 8}};
+
 class Neutread {
  public:
   explicit Neutread(hxint shift) : shift_(shift) {}
@@ -71,6 +103,25 @@ class Neutread {
   [[nodiscard]] bool skip(hxint n);
   void fail(const std::string& text) const;
   [[nodiscard]] bool node(const Header& h, hxint used);
+  // A load packet's cards read into lp (its header h).
+  [[nodiscard]] bool loadpacket(const Header& h, Loadpacket& lp);
+  // The node of a load packet's id and the freedom flags of its first
+  // card (f): the node's index, 0 after the message (what: the packet's
+  // kind, for it).
+  hxint loadnode(const Loadpacket& lp, const char* what, hxint f[6]) const;
+  // The forces, moments, displacements and fixed freedoms of the packets 7
+  // and 8: the fixed freedoms into the nodes' codes before the nodes are
+  // written, the rest as nodal conditions after.
+  [[nodiscard]] bool nodalfixes();
+  [[nodiscard]] bool nodalloads();
+  // The pressures of the packets 6 on the elements made.
+  [[nodiscard]] bool pressures();
+  void pressure(const Loadpacket& lp, const Elemref& e);
+  void passed(hxint it) {
+    auto k = std::find_if(passed_.begin(), passed_.end(), [&](const auto& e) { return e.first == it; });
+    if (k == passed_.end()) passed_.push_back({it, 1});
+    else ++k->second;
+  }
   [[nodiscard]] bool element(const Header& h);
   // The 20-node solids read (after quad0) given their centre nodes in the
   // 27-node mode, the nodes written after the file's.
@@ -89,6 +140,17 @@ class Neutread {
   std::vector<std::pair<hxint, int>> signs_;
   // The elements that made nothing: (shape, node count) and how many.
   std::vector<std::pair<std::pair<hxint, hxint>, hxint>> left_;
+  std::vector<Loadpacket> nodeloads_, faceloads_;
+  std::vector<Elemref> elems_;
+  // The shell thickness of each property id of a shell property (packet 4).
+  std::vector<std::pair<hxint, double>> thick_;
+  // The packets passed over: (type, how many); the pressures not read by
+  // what they lie on.
+  std::vector<std::pair<hxint, hxint>> passed_;
+  hxint pressnotface_ = 0, pressnotelem_ = 0;
+  // The file holds pressures (packet 6): the elements made are kept for
+  // them, by their ids.
+  bool pressed_ = false;
 };
 
 void Neutread::fail(const std::string& text) const {
@@ -162,7 +224,11 @@ bool Neutread::node(const Header& h, hxint used) {
     fail(" error - illegal data in nodal card " + fmti(i, 8));
     return false;
   }
-  placed_.push_back({p[0], p[1], p[2], 0});
+  // The freedoms the node card fixes, as the node's constraint code.
+  hxint fixed[6], code = 0;
+  for (int k = 0; k < 6; ++k) fixed[k] = w[4 + k] != 0 ? 1 : 0;
+  octpack6(fixed, code);
+  placed_.push_back({p[0], p[1], p[2], code});
   ids_.add(h.id, line);
   return skip(h.kc - used);
 }
@@ -182,6 +248,23 @@ bool Neutread::nodes() {
     } else if (h.it == 1) {
       if (!node(h, 2)) return false;
       continue;
+    } else if (h.it == 6) {
+      pressed_ = true;
+    } else if (h.it == 7 || h.it == 8) {
+      Loadpacket lp;
+      if (!loadpacket(h, lp)) return false;
+      nodeloads_.push_back(std::move(lp));
+      continue;
+    } else if (h.it == 4) {
+      // A shell property (shape 3 or 4): its material card, then its
+      // thickness first on the next.
+      if (h.iv == 3 || h.iv == 4) {
+        used = std::min<hxint>(h.kc, 2);
+        double t = 0.0;
+        for (hxint k = 0; k < used; ++k)
+          if (!packetcard()) return false;
+        if (used == 2 && cardreal(cardcols(card_, 1, 16), t) && t > 0.0) thick_.push_back({h.id, t});
+      }
     }
     if (!skip(h.kc - used)) return false;
   }
@@ -193,8 +276,126 @@ bool Neutread::nodes() {
     rdtwice("node", t.id, t.first, t.second);
     return false;
   }
+  if (!nodalfixes()) return false;
   if (!placed_.empty())
     scrndaddmany(placed_.data(), static_cast<hxint>(placed_.size()), partbox(parmget(parm::nparts)));
+  return nodalloads();
+}
+
+bool Neutread::loadpacket(const Header& h, Loadpacket& lp) {
+  lp.h = h;
+  lp.line = neutfile.file.line();
+  hxint used = 0;
+  if (h.kc >= 1) {
+    if (!packetcard()) return false;
+    lp.card = card_;
+    ++used;
+  }
+  if (h.kc >= 2) {
+    if (!packetcard()) return false;
+    ++used;
+    for (std::size_t k = 0; k < 6; ++k) {
+      const std::string_view f = cardcols(card_, 1 + 16 * k, 16);
+      double v = 0.0;
+      if (f.empty() || cardblank(f)) continue;
+      if (!cardreal(f, v)) {
+        fail(" error - illegal data in the load card at line " + std::to_string(neutfile.file.line()) +
+             " of NEUTRAL file");
+        return false;
+      }
+      lp.values.push_back(v);
+    }
+  }
+  return skip(h.kc - used);
+}
+
+namespace {
+
+// The six freedom flags (columns 9 to 14) of a packet 7 or 8: false when
+// they do not read.
+bool loadflags(const std::string& card, hxint f[6]) {
+  for (std::size_t k = 0; k < 6; ++k) {
+    const std::string_view c = cardcols(card, 9 + k, 1);
+    if (c.size() != 1 || (c[0] != '0' && c[0] != '1')) return false;
+    f[k] = c[0] - '0';
+  }
+  return true;
+}
+
+bool allzero(const std::vector<double>& v) {
+  return std::all_of(v.begin(), v.end(), [](double x) { return x == 0.0; });
+}
+
+}  // namespace
+
+hxint Neutread::loadnode(const Loadpacket& lp, const char* what, hxint f[6]) const {
+  if (!loadflags(lp.card, f)) {
+    fail(" error - illegal freedom flags in the " + std::string(what) + " card at line " +
+         std::to_string(lp.line + 1) + " of NEUTRAL file");
+    return 0;
+  }
+  const hxint p = ids_.find(lp.h.id);
+  if (p == 0) {
+    rdundefnode(lp.h.id, lp.line);
+    inputerr(1);
+  }
+  return p;
+}
+
+
+bool Neutread::nodalfixes() {
+  for (const Loadpacket& lp : nodeloads_) {
+    hxint f[6];
+    if (lp.h.it != 8 || !allzero(lp.values)) continue;
+    const hxint p = loadnode(lp, "constraint", f);
+    if (p == 0) return false;
+    hxint code = 0;
+    octpack6(f, code);
+    placed_[static_cast<std::size_t>(p - 1)].code |= code;
+  }
+  return true;
+}
+
+bool Neutread::nodalloads() {
+  for (const Loadpacket& lp : nodeloads_) {
+    if (lp.h.it == 8 && allzero(lp.values)) continue;
+    hxint f[6];
+    const hxint p = loadnode(lp, "load", f);
+    if (p == 0) return false;
+    // The values: one a flagged freedom in their order (hx's own files
+    // give no other), or three a vector, forces then moments, the
+    // unflagged ones among them.
+    double v[6] = {};
+    const auto given = static_cast<std::size_t>(std::count(f, f + 6, 1));
+    const std::size_t n = lp.values.size();
+    if (lp.h.it == 8 || n == 6 || (n == 3 && given != 3)) {
+      const int first = n == 3 && lp.h.it == 7 && f[0] + f[1] + f[2] == 0 ? 3 : 0;
+      for (std::size_t k = 0; k < n && first + k < 6; ++k) v[first + k] = lp.values[k];
+    } else {
+      std::size_t at = 0;
+      for (int k = 0; k < 6; ++k)
+        if (f[k] != 0) v[k] = at < n ? lp.values[at++] : 0.0;
+    }
+    for (int k = 0; k < 6; ++k)
+      if (f[k] == 0 && lp.h.it == 7) v[k] = 0.0;
+    auto put = [&](hxint kind, const double* c) {
+      hxint rec[10] = {nnode0_ + p, lp.h.iv, 0, 0, 0, std::bit_cast<hxint>(1.0), kind, 0, 0, 0};
+      hxint comps = 0;
+      for (int a = 0; a < 3; ++a) {
+        rec[2 + a] = std::bit_cast<hxint>(c[a]);
+        comps += c[a] != 0.0 ? 1 : 0;
+      }
+      scrncput(rec);
+      meshadd(&Meshcounts::nnodecond);
+      nodecondcount(rec, kind == 1 ? 3 : comps);
+    };
+    if (lp.h.it == 8) {
+      put(1, v);
+      continue;
+    }
+    if (f[0] + f[1] + f[2] > 0) put(nckind::force, v);
+    if (f[3] + f[4] + f[5] > 0) put(nckind::moment, v + 3);
+  }
   return true;
 }
 
@@ -280,6 +481,7 @@ bool Neutread::element(const Header& h) {
     auto k = std::find_if(left_.begin(), left_.end(), [&](const auto& e) { return e.first == kind; });
     if (k == left_.end()) left_.push_back({kind, 1});
     else ++k->second;
+    if (pressed_) elems_.push_back({h.id, h.iv, 0, 0, {}});
   } else {
     // The element's nodes as the mesh's.
     std::vector<hxint> n(static_cast<std::size_t>(nodes));
@@ -293,27 +495,38 @@ bool Neutread::element(const Header& h) {
       n[static_cast<std::size_t>(k)] = nnode0_ + p;
     }
     const hxint filemat = pid >= 1 ? pid : pid <= -2 ? -pid : 1;
-    if (pid >= 1 || pid <= -2) {
+    {
+      // The ids met of each file material: bit 0 a positive, 1 a negative,
+      // 2 the id 0 (which is material 1, as 1 and -1 are).
       auto k = std::find_if(signs_.begin(), signs_.end(), [&](const auto& e) { return e.first == filemat; });
       if (k == signs_.end()) k = signs_.insert(signs_.end(), {filemat, 0});
-      k->second |= pid > 0 ? 1 : 2;
+      k->second |= pid > 0 ? 1 : pid < 0 ? 2 : 4;
     }
     const hxint m = material(filemat);
     if (m == 0) return false;
     auto at = [&](int k) { return n[static_cast<std::size_t>(s->order[k] - 1)]; };
+    // A shell's thickness: its property's, none where the file gives none.
+    double thick = 0.0;
+    if (s->kind == 4 || s->kind == 8)
+      for (const auto& [id, t] : thick_)
+        if (id == pid) thick = t;
+    Elemref made{h.id, h.iv, 0, s->kind, {}};
+    for (int k = 0; k < 8 && k < nodes; ++k) made.corners[k] = n[static_cast<std::size_t>(k)];
     switch (s->kind) {
       case 4: {
         const hxint c[4] = {at(0), at(1), at(2), at(3)};
-        const double t[4] = {1.0, 1.0, 1.0, 1.0};
+        const double t[4] = {thick, thick, thick, thick};
         rdshellput(c, t, m);
         meshadd(&Meshcounts::nshell4);
+        made.ref = -mesh.nshell4;
+        std::copy(c, c + 4, made.corners);
         break;
       }
       case 8: {
         hxint rec[26] = {};
         for (int k = 0; k < 8; ++k) rec[Fc8w::nodes + k] = at(k);
         rec[Fc8w::mat] = m;
-        for (int k = 0; k < 4; ++k) rec[Fc8w::thick + k] = std::bit_cast<hxint>(1.0);
+        for (int k = 0; k < 4; ++k) rec[Fc8w::thick + k] = std::bit_cast<hxint>(thick);
         scrfc8put(rec);
         meshadd(&Meshcounts::nface8rec);
         meshadd(&Meshcounts::nquadface);
@@ -325,6 +538,7 @@ bool Neutread::element(const Header& h) {
         for (int k = 0; k < 8; ++k) c[k] = at(k);
         rdbrickput(c, m, false);
         meshadd(&Meshcounts::nbrick8);
+        made.ref = mesh.nbrick8;
         break;
       }
       default: {
@@ -338,6 +552,7 @@ bool Neutread::element(const Header& h) {
         break;
       }
     }
+    if (pressed_) elems_.push_back(made);
   }
   return skip(h.kc - used);
 }
@@ -350,14 +565,90 @@ bool Neutread::elements() {
     if (g == Got::failed) return false;
     if (g == Got::end || h.it == 99) {
       centres(quad0);
-      return true;
+      return pressures();
     }
     if (h.it == 2) {
       if (!element(h)) return false;
       continue;
     }
+    if (h.it == 6) {
+      Loadpacket lp;
+      if (!loadpacket(h, lp)) return false;
+      faceloads_.push_back(std::move(lp));
+      continue;
+    }
+    // The packets read in the first pass, and the thicknesses of the shell
+    // properties.
+    if (h.it != 1 && h.it != 7 && h.it != 8 && h.it != 25 && h.it != 26 && !(h.it == 4 && (h.iv == 3 || h.iv == 4)))
+      passed(h.it);
     if (!skip(h.kc)) return false;
   }
+}
+
+bool Neutread::pressures() {
+  std::sort(elems_.begin(), elems_.end(), [](const Elemref& a, const Elemref& b) { return a.id < b.id; });
+  for (const Loadpacket& lp : faceloads_) {
+    const auto e = std::lower_bound(elems_.begin(), elems_.end(), lp.h.id,
+                                    [](const Elemref& a, hxint id) { return a.id < id; });
+    if (e == elems_.end() || e->id != lp.h.id) {
+      fail(" error - undefined element " + std::to_string(lp.h.id) + " at line " + std::to_string(lp.line) +
+           " of NEUTRAL file");
+      return false;
+    }
+    // An element of a shape the part does not take holds no pressure.
+    if (e->kind == 0) ++pressnotelem_;
+    else pressure(lp, *e);
+  }
+  return true;
+}
+
+void Neutread::pressure(const Loadpacket& lp, const Elemref& e) {
+  // The load type, the element and the node flags, the six component
+  // flags, the eight node flags and the face: digits 0 and 1 in columns
+  // 1 to 17, the face in 18 and 19.
+  const std::string& c = lp.card;
+  hxint face = 0;
+  const bool digits = c.size() >= 19 && std::all_of(c.begin(), c.begin() + 17, [](char d) { return d == '0' || d == '1'; });
+  const bool hexa = e.kind == 10 && e.iv == 8, shell = e.kind == 4;
+  if (!digits || !cardint(cardcols(c, 18, 2), face) || lp.values.empty() || (!hexa && !shell) ||
+      (hexa && (face < 1 || face > 6)) || (shell && face != 1) || c[3] != '1') {
+    ++pressnotface_;
+    return;
+  }
+  hxint rec[17] = {};
+  double v[4] = {lp.values[0], lp.values[0], lp.values[0], lp.values[0]};
+  if (shell) {
+    std::copy(e.corners, e.corners + 4, rec + Fc4w::nodes);
+    for (std::size_t q = 0; q < 4 && q < lp.values.size(); ++q) v[q] = lp.values[q];
+  } else {
+    // The model's face of the same corners, its corners round the normal
+    // out of the brick; the values at the flagged positions in their order.
+    const int* pf = patfaces[face - 1];
+    int f = 0, side = 0;
+    for (int k = 0; k < 6; ++k) {
+      if (std::is_permutation(pf, pf + 4, brickfacecorners[k])) f = k + 1;
+      if (std::is_permutation(pf, pf + 4, condfaces[k])) side = k + 1;
+    }
+    std::size_t at = 0;
+    double byposition[8] = {};
+    for (int p = 1; p <= 8; ++p)
+      if (std::find(pf, pf + 4, p) != pf + 4) byposition[p - 1] = at < lp.values.size() ? lp.values[at++] : lp.values[0];
+    if (lp.values.size() < 4) std::fill(byposition, byposition + 8, lp.values[0]);
+    for (int q = 0; q < 4; ++q) {
+      const int p = brickfacecorners[f - 1][q];
+      rec[Fc4w::nodes + q] = e.corners[p - 1];
+      v[q] = byposition[p - 1];
+    }
+    rec[Fc4w::face] = side;
+  }
+  rec[Fc4w::mat] = fc4pressure;
+  rec[Fc4w::kind] = lp.h.iv;
+  rec[6] = std::bit_cast<hxint>(v[0]);
+  for (int q = 0; q < 4; ++q) rec[7 + q] = std::bit_cast<hxint>(v[q]);
+  rec[Fc4w::brick] = e.ref;
+  scrfc4put(rec);
+  meshadd(&Meshcounts::nface4rec);
+  meshadd(&Meshcounts::nprface4);
 }
 
 void Neutread::centres(hxint quad0) {
@@ -378,17 +669,45 @@ void Neutread::summary() const {
   }
   if (mesh.nbrick8 > nbrick0_) rdrange(" Bricks and thick shells from ", nbrick0_ + 1, mesh.nbrick8);
   if (mesh.nshell4 > nshell0_) rdrange(" Shells from ", nshell0_ + 1, mesh.nshell4);
-  for (const auto& [filemat, sign] : signs_)
-    if (sign == 3)
-      putmsgtext(" warning - NEUTRAL file " + neutfile.name + ": the property ids " + std::to_string(filemat) +
-                 " and -" + std::to_string(filemat) + " are one material, " +
-                 std::to_string(rdrunstate.neutbase + shift_ + filemat));
+  for (const auto& [filemat, sign] : signs_) {
+    if (std::popcount(static_cast<unsigned>(sign)) < 2) continue;
+    std::vector<std::string> ids;
+    if ((sign & 4) != 0) ids.push_back("0");
+    if ((sign & 1) != 0) ids.push_back(std::to_string(filemat));
+    if ((sign & 2) != 0) ids.push_back("-" + std::to_string(filemat));
+    putmsgtext(" warning - NEUTRAL file " + neutfile.name + ": the property ids " + andlist(ids) +
+               " are one material, " + std::to_string(rdrunstate.neutbase + shift_ + filemat));
+  }
   for (const auto& [kind, count] : left_) {
     // Shape 2 is the bar; the part's elements are solids and shells.
     const std::string what = kind.first == 2 ? " bar elements" : " elements of shape " + std::to_string(kind.first) +
                                                                    " with " + std::to_string(kind.second) + " nodes";
     putmsgtext(" warning - " + fmti(count, 8) + what + " of the NEUTRAL file are not read: they make no element");
   }
+  static constexpr struct {
+    hxint it;
+    const char* one;
+    const char* many;
+  } names[] = {{3, "material packet (3)", "material packets (3)"},
+               {4, "element property packet (4)", "element property packets (4)"},
+               {5, "coordinate frame packet (5)", "coordinate frame packets (5)"},
+               {10, "nodal temperature packet (10)", "nodal temperature packets (10)"},
+               {11, "element temperature packet (11)", "element temperature packets (11)"},
+               {14, "multipoint constraint packet (14)", "multipoint constraint packets (14)"},
+               {21, "named component packet (21)", "named component packets (21)"}};
+  std::vector<std::string> notread;
+  for (const auto& [it, count] : passed_) {
+    const auto* n = std::find_if(std::begin(names), std::end(names), [&](const auto& e) { return e.it == it; });
+    if (n != std::end(names)) notread.push_back(counted(count, n->one, n->many));
+    else notread.push_back(counted(count, "packet " + std::to_string(it), "packets " + std::to_string(it)));
+  }
+  if (pressnotface_ > 0)
+    notread.push_back(counted(pressnotface_, "pressure packet (6)", "pressure packets (6)") +
+                      " on a face of no hexahedron or linear shell, or of a card of another layout");
+  if (pressnotelem_ > 0)
+    notread.push_back(counted(pressnotelem_, "pressure packet (6)", "pressure packets (6)") +
+                      " on elements that make nothing");
+  rdleftwarn("NEUTRAL", neutfile.name, notread, {});
 }
 
 }  // namespace

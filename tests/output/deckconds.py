@@ -261,12 +261,17 @@ def rowname(row):
     return block + (" " + order if order else "")
 
 
-def main():
-    args = sys.argv[1:]
+def options(args):
+    """The positional arguments and the options (--NAME VALUE) after them."""
     opts = {}
     while len(args) > 3 and args[-2].startswith("--"):
         opts[args[-2][2:]] = args[-1]
         args = args[:-2]
+    return args, opts
+
+
+def main():
+    args, opts = options(sys.argv[1:])
     if len(args) != 3:
         print("usage: deckconds.py HX CODETABLE SOURCEDIR [--words W,W] [--codes C,C] [--jobs N]")
         return 1

@@ -4,8 +4,9 @@ c material and a master segment; a type 8 of one slave node with its four
 c values; a type 9 of one slave segment with its two failure values), a
 c tie-breaking shell slideline, a tied node set with failure of 13 nodes
 c (12 on its first node card, one on the next), a shell-solid interface
-c (read, none of them kept) and a one-dimensional slideline of a slave
-c and a master node: the interfaces are 1 to 4, the slideline last.
+c (read, none of them kept, and named as not read) and a
+c one-dimensional slideline of a slave and a master node: the interfaces
+c are 1 to 4, the slideline last.
 c Before it, a deck whose master segment names node 99 fails and takes
 c back its interfaces and lists. The terminal reads the good deck,
 c merges and writes.

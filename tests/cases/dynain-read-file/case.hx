@@ -4,7 +4,7 @@ c as a dynain deck: the file's nodes (a coordinate written 1.5 without an
 c exponent is 1.5; node codes from TC 7 and RC 7), a hexahedron of part id
 c 3 and a tetrahedron and a wedge of part id 7 (materials 8 and 12: the
 c offset 5 and the part ids), two shells with their thicknesses; the data
-c of "*PART" after the nodes and the initial stresses are not read. The
+c of "*PART" after the nodes and the initial stresses are not read, and named. The
 c second copy is not made (one warning), and the deck gives the file's
 c identifiers back.
 dynain

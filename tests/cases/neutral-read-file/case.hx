@@ -6,7 +6,8 @@ c packet), a hexahedron, a tetrahedron, a wedge, a triangle, a
 c quadrilateral of four and one of five nodes, 8- and 6-node shells and
 c the 10-, 15- and 20-node solids of first and second order; a bar and an
 c element of 40 nodes make nothing; a named set of calculix-cgx ("send
-c all pat names", packet 21) is passed over. Each file material (the
+c all pat names", packet 21) is passed over and named. The shells, whose
+c thickness the file does not give, have none. Each file material (the
 c property id of 1 or more, 2 for the property -2, 3 for -3, 1 for 0 and
 c -1) is the material offset (the one defined before the first read of
 c the run) plus it: 3 for the hexahedron's -2, 6 for the tetrahedron's 5
