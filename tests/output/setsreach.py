@@ -24,6 +24,9 @@ of the shells) or by the list of the elements of the order's own class
   changes (of the block or of the plate, the set made by its list): the
   deck of the order changes too, the run says no " no faces found in the
   set" where the linear run does not, and names no more left out than it;
+  the keyword deck, read by its fields (kwfaceorders.py's reader), holds
+  as many segments of each card, and as many of each other card, as the
+  linear deck;
 - factors: the EXODUS II side sets of the face set and of its pressure
   ("pr") hold one side a face and one distribution factor for every node of
   each side (4, 8 or 9 by the element), a pressure's the same at each.
@@ -36,6 +39,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from codewords import catalogue, codedecls, hxbound, reckinds, runtable, text  # noqa: E402
+from kwfaceorders import read as kwread  # noqa: E402
 
 NAME = "setsreach"
 ORDERS = {"": 1, "quadrati": 2, "triquadr": 3}
@@ -172,6 +176,11 @@ def facewords(src):
     return out
 
 
+def kwcount(deck):
+    _, _, segments, others = kwread(deck or "")
+    return dict(sorted([(k, len(v)) for k, v in segments.items()] + list(others.items())))
+
+
 def left(out):
     return "\n".join(m.group(1) for m in LEFT.finditer(out or ""))
 
@@ -201,6 +210,13 @@ def checkword(hx, tmp, code, shape, word, prelude, cond):
                 faults.append(row + ": no faces found in the set")
             if left(out) != left(base[(order, form, False)][0]) and left(lin[0]) == left(linbase[0]):
                 faults.append(row + ": named left out: " + left(out))
+            if code == "lsdyna keyword":
+                # The keyword deck read by its fields: as many segments of
+                # each card, and of each other card as many, as the linear
+                # deck of the set of the same form.
+                got, want = kwcount(deck), kwcount(base[("", form, True)][1])
+                if got != want:
+                    faults.append(row + ": the keyword deck holds %s, the linear deck %s" % (got, want))
     return faults
 
 
