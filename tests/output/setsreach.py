@@ -24,6 +24,8 @@ of the shells) or by the list of the elements of the order's own class
   changes (of the block or of the plate, the set made by its list): the
   deck of the order changes too, the run says no " no faces found in the
   set" where the linear run does not, and names no more left out than it;
+  what the word adds to a NASTRAN deck (its count of cards) or to an ABAQUS
+  deck (the data lines of each keyword) is what it adds to the linear one;
   the keyword deck, read by its fields (kwfaceorders.py's reader), holds
   as many segments of each card, and as many of each other card, as the
   linear deck;
@@ -181,6 +183,35 @@ def kwcount(deck):
     return dict(sorted([(k, len(v)) for k, v in segments.items()] + list(others.items())))
 
 
+def entries(deck, without):
+    """The entries a word adds to a NASTRAN deck (its cards, read by their
+    name field, the first 8 columns: {"cards": count}) or to an ABAQUS deck
+    (data lines by the keyword they follow: {keyword: count}); None for a
+    deck of another format."""
+    def count(text):
+        out, key = {}, None
+        bulk = "BEGIN BULK" in text
+        for ln in text.split("\n"):
+            if bulk:
+                name = ln[:8].strip().rstrip("*")
+                if name and name[0].isalpha() and not ln.startswith("$"):
+                    out[name] = out.get(name, 0) + 1
+            elif ln.startswith("**") or not ln.strip():
+                continue
+            elif ln.startswith("*"):
+                key = ln.split(",")[0].strip().upper()
+            elif key:
+                out[key] = out.get(key, 0) + 1
+        return out
+    if not deck or not ("BEGIN BULK" in deck or deck.startswith("*HEADING")):
+        return None
+    a, b = count(deck), count(without or "")
+    added = {k: a.get(k, 0) - b.get(k, 0) for k in sorted(set(a) | set(b)) if a.get(k, 0) != b.get(k, 0)}
+    # A NASTRAN deck may give a quadratic face another card of its kind
+    # (PLOAD4 for PLOAD): its cards are compared by their count.
+    return {"cards": sum(added.values())} if "BEGIN BULK" in deck else added
+
+
 def left(out):
     return "\n".join(m.group(1) for m in LEFT.finditer(out or ""))
 
@@ -210,6 +241,9 @@ def checkword(hx, tmp, code, shape, word, prelude, cond):
                 faults.append(row + ": no faces found in the set")
             if left(out) != left(base[(order, form, False)][0]) and left(lin[0]) == left(linbase[0]):
                 faults.append(row + ": named left out: " + left(out))
+            got, want = entries(deck, base[(order, form, False)][1]), entries(lin[1], linbase[1])
+            if got is not None and got != want:
+                faults.append(row + ": the deck adds %s, the linear deck %s" % (got, want))
             if code == "lsdyna keyword":
                 # The keyword deck read by its fields: as many segments of
                 # each card, and of each other card as many, as the linear
