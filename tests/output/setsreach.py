@@ -16,7 +16,9 @@ of the shells) or by the list of the elements of the order's own class
 - sets: the EXODUS II file, read by ncdump, holds every node of the side
   (by its coordinates, the centres of 27-node bricks and 9-node shells among
   them) in both node sets of the side and every node in the set of the
-  material; the keyword deck's *SET_NODE_LIST of each set holds as many;
+  material; the deck of every code that declares node sets holds as many
+  in each, where its format has a reader here (the keyword deck's
+  *SET_NODE_LIST, ABAQUS's *NSET, NASTRAN's SET);
 - faces: every face condition of the merge phase (the entries of the
   catalogue, data/commands, whose operand is "the face set", each with its
   own example's condition line on the set), in each order and both forms of
@@ -54,6 +56,7 @@ SIDENODES = {"HEX": 4, "SHELL": 4, "HEX8": 4, "HEX20": 8, "HEX27": 9, "SHELL4": 
 # A code that takes no element of an order says so (and writes no deck, or
 # one of no element).
 TAKESNONE = re.compile(r"(no .* is written|deck holds no element): it takes")
+CENTRESLEFT = re.compile(r"their \d+ centre nodes? (is|are) left out")
 LEFT = re.compile(r" warning - the .* deck has no card for (.*): left out")
 
 
@@ -95,51 +98,84 @@ def ncvalues(dump, name):
 
 
 def exodus(deck):
-    """The nodes at x = 0, every node, each node set by name, and each side
-    set as (name, sides, factors, nodes a side)."""
+    """The nodes at x = 0, every node, each node set by name, each side set
+    as (number, sides, factors), the nodes a side of the block's elements
+    holds, and the centre nodes."""
     x = [float(v) for v in ncvalues(deck, "coordx")]
     on = {i + 1 for i, v in enumerate(x) if abs(v) < 1e-9}
     names = re.findall(r'"([^"]*)"', re.search(r"ns_names =([^;]*);", deck).group(1)) if "ns_names =" in deck else []
     nsets = {n.strip(): {int(v) for v in ncvalues(deck, "node_ns%d" % (k + 1))} for k, n in enumerate(names)}
     etype = re.search(r'connect1:elem_type = "(\w+)"', deck).group(1)
+    # The centre nodes: a 27-node brick's last seven, a 9-node shell's last.
+    conn = [int(v) for v in ncvalues(deck, "connect1")]
+    per = {"HEX27": 27, "SHELL9": 9}.get(etype, 0)
+    centres = {v for i, v in enumerate(conn) if per and i % per >= (20 if per == 27 else 8)}
     sides = []
     for k in range(1, 1 + len(re.findall(r"\bint side_ss\d+\(", deck))):
-        prop = re.search(r'ss_prop\d+:name = "([^"]*)"[^;]*;', deck)
         sides.append((k, ncvalues(deck, "side_ss%d" % k), [float(v) for v in ncvalues(deck, "dist_fact_ss%d" % k)]))
-    return on, set(range(1, len(x) + 1)), nsets, sides, SIDENODES.get(etype, 0), prop
+    return on, set(range(1, len(x) + 1)), nsets, sides, SIDENODES.get(etype, 0), centres
 
 
-def kwsets(deck):
-    """The count of nodes of each *SET_NODE_LIST of the keyword deck, by the
-    name its comment gives."""
-    out, name, at = {}, None, None
-    for ln in deck.split("\n"):
+def setcounts(deck):
+    """The count of nodes of each node set of a deck by its name, read by
+    the format's rules: a keyword deck's *SET_NODE_LIST (its name in the
+    comment before it, its first data line the set's header), an ABAQUS
+    deck's *NSET, a NASTRAN deck's SET of the case control (its name in the
+    comment before it, continued after a comma); None for another format."""
+    lines = deck.split("\n")
+    kind = ("keyword" if deck.startswith("*KEYWORD") else "abaqus" if deck.startswith("*HEADING")
+            else "nastran" if "BEGIN BULK" in deck else None)
+    if kind is None:
+        return None
+    out, name, at, head = {}, None, None, False
+
+    def ints(text):
+        # "a THRU b" holds b - a + 1.
+        n = 0
+        for item in (v.strip() for v in text.split(",")):
+            m = re.fullmatch(r"(\d+)\s+THRU\s+(\d+)", item)
+            n += int(m.group(2)) - int(m.group(1)) + 1 if m else 1 if re.fullmatch(r"\d+", item) else 0
+        return n
+    for ln in lines:
         m = re.match(r"\$ Node set (\S+)", ln)
         if m:
             name = m.group(1)
             continue
+        if kind == "nastran":
+            if at and ln.strip():
+                out[at] += ints(ln)
+                at = at if ln.rstrip().endswith(",") else None
+            elif name and ln.startswith("SET "):
+                at, name = name, None
+                out[at] = ints(ln.split("=", 1)[1])
+                at = at if ln.rstrip().endswith(",") else None
+            continue
         if ln.startswith("*"):
-            at = name if ln.startswith("*SET_NODE_LIST") else None
-            name, first = None, True
+            m = re.match(r"\*NSET,\s*NSET=([^,\s]+)", ln, re.I)
+            if kind == "abaqus":
+                at = m.group(1) if m else None
+            else:
+                at = name if ln.startswith("*SET_NODE_LIST") else None
+            name, head = None, kind == "keyword"
             if at:
                 out[at] = 0
             continue
         if at and not ln.startswith("$"):
-            if first:
-                first = False
+            if head:
+                head = False
                 continue
-            out[at] += len([v for v in ln.split(",") if v.strip() and int(float(v)) > 0])
+            out[at] += len([v for v in ln.split(",") if v.strip() and float(v) > 0])
     return out
 
 
-def checksets(hx, tmp, shape, order):
+def checksets(hx, tmp, setcodes, shape, order):
     row = "%s %s" % (shape, order or "linear")
     faults = []
     out, deck = run(hx, model("exodusii", shape, order, "surf", ["lcd 1 0 0 1 1 ;"], "pr fset mf 1 5.0"),
                     os.path.join(tmp, "e-" + row.replace(" ", "-")))
     if deck is None:
         return ["%s: no EXODUS II file: %s" % (row, (out or "no answer")[-300:])]
-    on, every, nsets, sides, per, _ = exodus(deck)
+    on, every, nsets, sides, per, centres = exodus(deck)
     for name, want in (("pref", on), ("ms", on), ("mm", every)):
         got = nsets.get(name, set())
         if got != want:
@@ -152,14 +188,22 @@ def checksets(hx, tmp, shape, order):
             faults.append("%s: side set %d: %d sides, %d factors (%d nodes a side)" % (row, k, len(s), len(f), per))
         elif any(len(set(f[i * per:(i + 1) * per])) != 1 for i in range(len(s))):
             faults.append("%s: side set %d: the factors of a side differ" % (row, k))
-    out, deck = run(hx, model("lsdyna keyword", shape, order, "surf"), os.path.join(tmp, "k-" + row.replace(" ", "-")))
-    if deck is None and TAKESNONE.search(out or ""):
-        return faults
-    counts = kwsets(deck or "")
-    for name in ("pref", "ms", "mm"):
-        if counts.get(name) != len(nsets.get(name, ())):
-            faults.append("%s: keyword node set %s holds %s nodes, the EXODUS II file's %d" %
-                          (row, name, counts.get(name), len(nsets.get(name, ()))))
+    # Every code that declares node sets, its deck read where its format
+    # has a reader here.
+    for code in setcodes:
+        out, deck = run(hx, model(code, shape, order, "surf"), os.path.join(tmp, re.sub(r"\W", "-", code + row)))
+        if deck is None and TAKESNONE.search(out or ""):
+            continue
+        counts = setcounts(deck or "")
+        if counts is None:
+            continue
+        # A deck that says it leaves the centre nodes out holds the others.
+        gone = centres if CENTRESLEFT.search(out or "") else set()
+        for name in ("pref", "ms", "mm"):
+            want = len(nsets.get(name, set()) - gone)
+            if counts.get(name) != want:
+                faults.append("%s: %s node set %s holds %s nodes, the EXODUS II file's %d%s" %
+                              (row, code, name, counts.get(name), want, " but its centres" if gone else ""))
     return faults
 
 
@@ -261,6 +305,7 @@ def main():
     hx, table, src = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3]
     decls, kinds = codedecls(table), reckinds(src)
     words = facewords(src)
+    setcodes = [code for code, _, writes in decls if "nodesets" in writes]
     if len(words) < 15 or len(decls) < 40:
         print("%s: only %d face condition words and %d codes read" % (NAME, len(words), len(decls)))
         return 1
@@ -274,7 +319,7 @@ def main():
 
         def check(kind, *a):
             if kind == "sets":
-                return checksets(hx, tmp, *a)
+                return checksets(hx, tmp, setcodes, *a)
             code, shape, (word, prelude, cond) = a
             return checkword(hx, tmp, code, shape, word, prelude, cond)
         return runtable(NAME, jobs, check, "%d rows of %d words" % (len(jobs), len(words)))
