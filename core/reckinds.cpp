@@ -72,7 +72,7 @@ constexpr Recname names[] = {
     {Rec::outlets, "outlet face (ol)", "outlet faces (ol)"},
     {Rec::inlets, "inlet face (il)", "inlet faces (il)"},
     {Rec::flowfaces, "flow boundary face (cfc)", "flow boundary faces (cfc)"},
-    {Rec::fluentfaces, "FLUENT boundary face or task-block piece (fbc)", "FLUENT boundary faces and task-block pieces (fbc)"},
+    {Rec::fluentfaces, "FLUENT boundary face (fbc)", "FLUENT boundary faces (fbc)"},
     {Rec::starfaces, "STAR-CD boundary face (starbc)", "STAR-CD boundary faces (starbc)"},
     {Rec::kivafaces, "KIVA boundary face (kivabc)", "KIVA boundary faces (kivabc)"},
     {Rec::kiva3faces, "KIVA-3 boundary face (kiva3bc)", "KIVA-3 boundary faces (kiva3bc)"},

@@ -77,8 +77,8 @@ enum class Rec : int {
   outlets,        // outlet faces ("ol")
   inlets,         // inlet faces ("il")
   flowfaces,      // flow boundary faces of the CFD decks ("cfc")
-  fluentfaces,    // FLUENT boundary faces ("fbc"), and the pieces of the parts built as task
-                  // blocks that name their regions and interfaces, of the same code
+  fluentfaces,    // FLUENT boundary faces ("fbc"); the pieces of the parts built as task
+                  // blocks that name their regions and interfaces, of the same code, are none
   starfaces,      // STAR-CD boundary faces ("starbc")
   kivafaces,      // KIVA boundary faces ("kivabc")
   kiva3faces,     // KIVA-3 boundary faces ("kiva3bc ... bc")

@@ -30,7 +30,11 @@ bool blockgrid(const Mergedmesh& mesh, hxint n, Blockgrid& g) {
   // that numbers read from the line cannot overflow the product.
   const hxint range = p.lastnode - p.firstnode + 1;
   if (g.ni > range || g.nj > range || g.nk > range) return false;
-  return static_cast<__int128>(g.ni) * g.nj * g.nk == range;
+  // The nodes of the merge phase's elements follow the last part's own:
+  // its box holds the first of its range, the others no block's (named
+  // left out before the writer).
+  const __int128 count = static_cast<__int128>(g.ni) * g.nj * g.nk;
+  return n == mesh.nparts() ? count <= range : count == range;
 }
 
 bool quadpart(const Mergedmesh& mesh, hxint p) {

@@ -27,7 +27,8 @@ struct Blockgrid {
 // Whether block n has a saved box line at all.
 bool hasgridline(hxint n);
 // Block n: true when its box line holds six integers of a box whose node
-// count is that of part n's node range.
+// count is that of part n's node range (of the last part, at most that:
+// the nodes of the merge phase's elements follow its own, in no block).
 bool blockgrid(const Mergedmesh& mesh, hxint n, Blockgrid& g);
 // The message of a block that is not one.
 inline constexpr const char* badgridcount = " internal error - bad grid count";

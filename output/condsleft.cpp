@@ -200,6 +200,12 @@ bool curveword(hxint k) {
   return k == force || k == moment || k == followforce || k == followmoment || k == 1 || k == 2 || k == 20 ||
          k == bndtemp || k == heatgen || k == tempprofile || (k >= 60 && k <= 65);
 }
+// Whether a record of the FLUENT boundary faces' code is a face of the
+// user's: it names its element (a brick, or minus a shell) and its face.
+bool fluentface(const hxint* w) {
+  const hxint e = w[Fc4w::brick], face = w[Fc4w::face];
+  return e != 0 && face >= 1 && face <= 6;
+}
 Held count(const Mergedmesh& mesh, Recset left) {
   Held h;
   Counts& c = h.c;
@@ -258,13 +264,17 @@ Held count(const Mergedmesh& mesh, Recset left) {
     add(Rec::partvelocities, mesh.part(p).hasvelocity ? 1 : 0);
     add(Rec::parttemps, mesh.part(p).temperature != 0.0 ? 1 : 0);
   }
-  // The face conditions; files of shells alone hold none. The parts built
-  // as task blocks keep the pieces that name their regions and interfaces
-  // for the multi-block writers in records of the FLUENT boundary faces'
-  // code, counted with those faces (no word of the record tells them apart).
+  // The face conditions; files of shells alone hold none.
   if (anyfaceconds(mesh))
     forfaceconds(mesh, [&](const Facecond& f) {
       const hxint k = f.kind();
+      // The parts built as task blocks keep the pieces that name their
+      // regions and interfaces for the multi-block writers (the interfaces
+      // between the blocks a part is cut into among them) in records of the
+      // FLUENT boundary faces' code: no record of the user's. A FLUENT face
+      // names its element and the face of it; a piece names neither (its
+      // words hold its block, its local indices and its name).
+      if (k == fc4fluent && !fluentface(f.w)) return;
       // The topology patches of a part built for the triquadratic codes'
       // files are no condition of the user's; a condition switched off with
       // its element, or a shell deleted, no longer counts.

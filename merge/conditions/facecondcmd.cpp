@@ -317,19 +317,21 @@ void facecondcmd(Wordview word) {
     if (total == 0 && named) putmsgtext(nofaces);
     return;
   }
-  // The quadratic faces take records of "pr" and "si" only.
-  const hxint kinds = c.code == -1 || c.code == -2 ? 4 : 2;
+  // Every condition takes the faces of the set of every kind: the linear
+  // ones in the 4-node face file, the quadratic ones (with their mid-side
+  // nodes and centre) in the 8-node file, as the part's conditions are.
   hxint regionfaces = 0;
-  for (hxint k = 1; k <= kinds; ++k) {
+  for (hxint k = 1; k <= fsetkinds; ++k) {
     const bool brick = k == 2 || k == 4;
     const hxint first = brick ? 5 : 4;
+    const hxint order = k <= 2 ? 1 : 2;
     for (const hxint e : fsetentries(set, k)) {
       hxint key = fsetentryword(e, 1);
       if (key == 0 && brick) key = fsetentryword(e, 4);
       const hxint plain = setkey(key);
       const hxint element = brick ? plain / 8 : -(plain / 2);
       const hxint side = brick ? plain % 8 : plain % 2 + 1;
-      if (k <= 2) {
+      if (order == 1) {
         hxint rec[17] = {};
         for (int q = 0; q < 4; ++q) rec[q] = fsetentryword(e, first + q);
         rec[4] = c.code;
@@ -337,19 +339,18 @@ void facecondcmd(Wordview word) {
         rec[15] = element;
         rec[16] = side;
         put4(rec);
-        // "cvt" faces raise no count of their own here.
-        if (c.code != -17) bcfamilycount(c.code, 1, std::bit_cast<double>(c.at(8)));
       } else {
         hxint rec[26] = {};
-        for (int q = 0; q < 8; ++q) rec[q] = fsetentryword(e, first + q);
+        for (int q = 0; q < 9; ++q) rec[q] = fsetentryword(e, first + q);
         rec[9] = c.code;
         for (int w = 6; w <= 13; ++w) rec[w + 4] = c.at(w);
         rec[24] = element;
         rec[25] = side;
         scrfc8put(rec);
         meshadd(&Meshcounts::nface8rec);
-        bcfamilycount(c.code, 2, 0.0);
       }
+      // "cvt" faces raise no count of their own here.
+      if (c.code != -17) bcfamilycount(c.code, order, std::bit_cast<double>(c.at(8)));
       ++regionfaces;
     }
   }

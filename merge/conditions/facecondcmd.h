@@ -2,8 +2,8 @@
 // face of a named face set (pressures, sliding-interface segments, fluxes,
 // convection, radiation, bulk fluid, failure symmetry, the flow codes'
 // boundary types ...), one face-condition record a face in the 4-node face
-// file (the quadratic faces of "pr" and "si" in the 8-node file), which the
-// deck writers read back; "tract" and "dsload" write one record naming the
+// file (a quadratic face, its mid-side nodes and centre, in the 8-node
+// file), which the deck writers read back; "tract" and "dsload" write one record naming the
 // set.
 //
 // A record's words 6 to 13 hold the condition's values V6 to V13 (an

@@ -253,7 +253,8 @@ Exosets exosetsof(const Exodeck& d) {
     out.faces.push_back(std::move(s));
   }
   // Pressure sets: one for each load curve of the pressure faces, in order
-  // of first appearance, each side with the mean pressure at its corners;
+  // of first appearance, each side with the mean pressure at its corners
+  // as the factor of every node of the side;
   // the faces of the quadratic elements as those of the linear ones.
   std::vector<hxint> curves;
   forfaceconds(mesh, [&](const Facecond& c) {
@@ -304,7 +305,9 @@ Exosets exosetsof(const Exodeck& d) {
       if (side == 0 || number == 0) return;
       s.items.push_back(static_cast<int>(number));
       s.sides.push_back(side);
-      s.factors.push_back(factor);
+      // The format pairs the factors with the side set's node list: the
+      // side's value at each of its nodes.
+      s.factors.insert(s.factors.end(), static_cast<std::size_t>(sidenodes), factor);
     });
     if (s.items.empty()) continue;
     s.id = ++sideid;

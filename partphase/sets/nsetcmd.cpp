@@ -129,8 +129,8 @@ bool curvesel(const Setmesh& m, Picked& p) {
   return true;
 }
 
-// "mt": the node words of the elements of material mat, once for each
-// element that holds them.
+// "mt": the nodes of the elements of material mat (their centres too),
+// once for each element that holds them.
 bool matsel(const Setmesh& m, Picked& p) {
   hxint mat = 0;
   if (!readintval(" material number:", mat)) return false;
@@ -146,8 +146,9 @@ bool matsel(const Setmesh& m, Picked& p) {
     if (!setclasson(k)) continue;
     setelems(k, m, [&](const Setelem& e) {
       if (e.mat != mat || !setpartshown(e.part)) return;
-      for (hxint q = 0; q < e.nn; ++q)
-        if (e.nodes[q] >= 1 && e.nodes[q] <= m.n) p.rows.push_back(e.nodes[q]);
+      seteachnode(e, [&](hxint r) {
+        if (r >= 1 && r <= m.n) p.rows.push_back(r);
+      });
     });
   }
   return true;

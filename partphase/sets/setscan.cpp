@@ -215,7 +215,7 @@ void setelems(hxint k, const Setmesh& m, const std::function<void(const Setelem&
     e.mat = rec[kf.mat];
     std::copy(rec, rec + kf.nn, e.nodes);
     if (k == 3) e.ninth[0] = rec[8];
-    if (k == 4) std::copy(rec + 22, rec + 28, e.ninth);
+    if (k == 4) std::copy(rec + 22, rec + 29, e.ninth);
     f(e);
   }
 }
@@ -270,8 +270,9 @@ std::vector<std::uint8_t> activemerged(const Setmesh& m) {
   for (hxint k = 1; k <= 6; ++k)
     setelems(k, m, [&](const Setelem& e) {
       if (!setpartshown(e.part) || !setmatshown(e.mat)) return;
-      for (hxint q = 0; q < e.nn; ++q)
-        if (const hxint g = m.mergedof(e.nodes[q]); g >= 1) on[static_cast<std::size_t>(g - 1)] = 1;
+      seteachnode(e, [&](hxint r) {
+        if (const hxint g = m.mergedof(r); g >= 1) on[static_cast<std::size_t>(g - 1)] = 1;
+      });
     });
   return on;
 }

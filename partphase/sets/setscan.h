@@ -55,8 +55,23 @@ struct Setelem {
   hxint mat = 0;
   hxint nn = 0;     // node words: 4, 8, 8, 20, 2, 3
   hxint nodes[20] = {};
-  hxint ninth[6] = {};  // a quadratic shell's ninth node word (ninth[0]); a quadratic brick's words 23-28
+  // A quadratic shell's ninth node word (ninth[0]); a quadratic brick's
+  // words 23-29: its six face centres and its body centre (0 in a 20-node
+  // brick).
+  hxint ninth[7] = {};
 };
+// Every node word of element e, its centres among them (a 9-node shell's,
+// a 27-node brick's seven), each handed to f; words 0 are passed over.
+// The one walk of an element's nodes for a selection that takes nodes by
+// element, so that every order gives its nodes alike.
+template <class F>
+void seteachnode(const Setelem& e, F&& f) {
+  for (hxint q = 0; q < e.nn; ++q)
+    if (e.nodes[q] != 0) f(e.nodes[q]);
+  const hxint centres = e.kind == 3 ? 1 : e.kind == 4 ? 7 : 0;
+  for (hxint q = 0; q < centres; ++q)
+    if (e.ninth[q] != 0) f(e.ninth[q]);
+}
 // Every element of kind k in number order; with a mesh of no rows (a
 // default Setmesh) an 8-node brick comes as it is stored, not turned. With
 // only, just the elements whose entry in it (by number) is not 0, the
@@ -70,7 +85,7 @@ bool setclasson(hxint k);
 // True when part p and material mat are shown.
 bool setpartshown(hxint p);
 bool setmatshown(hxint mat);
-// The merged numbers used by an element of a shown part of a shown
+// The merged numbers used by an element (its centres too) of a shown part of a shown
 // material: entry m - 1 is 1.
 std::vector<std::uint8_t> activemerged(const Setmesh& m);
 

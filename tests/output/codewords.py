@@ -7,6 +7,12 @@ writes: the command of each code, and a file's text as the tests compare it.
   codecaps(TABLE)   (word, capabilities) of each code of the code table, the
                     word as codewords gives it, the capabilities the names of
                     its descriptor's caps ("linearsolids" ...)
+  codedecls(TABLE)  (word, capabilities, writes) of each code, writes the names
+                    of the kinds of record its descriptor declares it writes
+                    ("pressures" ...)
+  reckinds(SRC)     the kinds of record (core/reckinds.cpp of the source tree
+                    SRC) by the command word their names end with: {"fl":
+                    ["fluxes"], ...}
   codeargs(NAME)    the hx and the code words of a test run as NAME HX TABLE,
                     the test ended with its usage, or where the table yields
                     fewer than 40 codes
@@ -43,7 +49,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 BANNERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases", "banners.sed")
 
 
-def codecaps(table):
+def codedecls(table):
     codes = []
     for entry in re.findall(r"\{\.code = Outcode::\w+.*?\}(?=,\s*(?:\{\.code|\}))", open(table).read(), re.S):
         names = re.search(r'\.names = "([^"]*)"', entry)
@@ -51,9 +57,26 @@ def codecaps(table):
             continue
         answer = re.search(r'\.answer = "([^"]*)"', entry)
         caps = re.search(r"\.caps = \{([^}]*)\}", entry)
+        writes = re.search(r"\.writes = \{([^}]*)\}", entry)
         codes.append((names.group(1).split()[0] + (" " + answer.group(1) if answer else ""),
-                      set(re.findall(r"C::(\w+)", caps.group(1))) if caps else set()))
+                      set(re.findall(r"C::(\w+)", caps.group(1))) if caps else set(),
+                      set(re.findall(r"R::(\w+)", writes.group(1))) if writes else set()))
     return codes
+
+
+def codecaps(table):
+    return [(word, caps) for word, caps, _ in codedecls(table)]
+
+
+def reckinds(src):
+    """The kinds of record of core/reckinds.cpp (SRC the source tree) by the
+    command word their names end with in parentheses: {word: [kind, ...]}."""
+    out = {}
+    for kind, name in re.findall(r'\{Rec::(\w+), "([^"]*)"', open(os.path.join(src, "core", "reckinds.cpp")).read()):
+        m = re.search(r"\((\w+)[^)]*\)$", name)
+        if m:
+            out.setdefault(m.group(1), []).append(kind)
+    return out
 
 
 def codewords(table):

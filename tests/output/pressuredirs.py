@@ -340,7 +340,8 @@ def ansys(d):
 
 def exopressures(d):
     """The values of an EXODUS II file by name (as ncdump prints it), and
-    the side and factor of each side of its pressure sets."""
+    the side and factor of each side of its pressure sets (the factor of
+    each of its nodes, NaN where they differ)."""
     dump = subprocess.run(["ncdump", os.path.join(d, "deck")], capture_output=True, text=True, check=True).stdout
 
     def values(name):
@@ -348,10 +349,16 @@ def exopressures(d):
         return [float(v) for v in m.group(1).replace("\n", " ").split(",") if v.strip()] if m else []
 
     pairs = []
+    names = re.search(r"\bss_names =([^;]*);", dump)
+    names = re.findall(r'"([^"]*)"', names.group(1)) if names else []
     for k in range(1, 1 + len(re.findall(r"\bint side_ss\d+\(", dump))):
         sides, factors = values("side_ss%d" % k), values("dist_fact_ss%d" % k)
-        if re.search(r"ss_prop\d+:name = \"Pressure Set", dump) and len(factors) == len(sides):
-            pairs += [(int(s), v) for s, v in zip(sides, factors)]
+        # A factor for every node of each side, the same at each.
+        per = len(factors) // len(sides) if sides and len(factors) % len(sides) == 0 else 0
+        if k <= len(names) and names[k - 1].startswith("Pressure Set") and per > 0:
+            for i, s in enumerate(sides):
+                own = factors[i * per:(i + 1) * per]
+                pairs.append((int(s), own[0] if len(set(own)) == 1 else float("nan")))
     return values, dump, pairs
 
 
