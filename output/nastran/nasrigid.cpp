@@ -117,11 +117,19 @@ void nastrigid(Nasdeck& d) {
     const hxint eid = ++d.elements;
     if (type == rrod) {
       const hxint ga = end(p + 1), gb = end(p + 7);
-      std::string cma = dofdigits(word(p + 6)), cmb = dofdigits(word(p + 12));
-      if (cma.find_first_not_of(' ') != std::string::npos && cmb.find_first_not_of(' ') != std::string::npos) {
-        warn(" warning - RROD with too many DOFs: some ignored");
-        cmb = std::string(8, ' ');
-      }
+      // An RROD takes one translation of one end: the lowest of the first
+      // end that has one, the others ignored.
+      std::string cma(8, ' '), cmb(8, ' ');
+      hxint fa[6] = {}, fb[6] = {};
+      octunpack6(fa, word(p + 6));
+      octunpack6(fb, word(p + 12));
+      int given = 0;
+      for (int k = 0; k < 6; ++k) given += (fa[k] != 0 ? 1 : 0) + (fb[k] != 0 ? 1 : 0);
+      for (int k = 0; k < 3 && cma[7] == ' ' && cmb[7] == ' '; ++k)
+        if (fa[k] != 0) cma[7] = static_cast<char>('1' + k);
+      for (int k = 0; k < 3 && cma[7] == ' ' && cmb[7] == ' '; ++k)
+        if (fb[k] != 0) cmb[7] = static_cast<char>('1' + k);
+      if (given > 1 || (given == 1 && cma[7] == ' ' && cmb[7] == ' ')) warn(" warning - RROD with too many DOFs: some ignored");
       if (ga == gb) warn(" warning - identical nodes forming RROD " + msgi(eid, 6));
       deckput("RROD    " + i8(eid) + i8(ga) + i8(gb) + cma + cmb);
     } else if (type == rbar || type == rtrplt) {
