@@ -62,6 +62,10 @@ struct Ansdeck {
   // material that asked for one and found none keeps 0 and its elements
   // are skipped), and whether it carries its number's ET card.
   std::vector<hxint> itype;
+  // The element type the solids of a material not defined take: the first
+  // of the model's own materials, never a spring's or a mass's the deck
+  // adds (0: none, and those solids are not written).
+  hxint fallback = 1;
   std::vector<char> carries;
   std::vector<char> asked;  // the material asked for a number
   // By material from 0: the number of the ET card of a material of the

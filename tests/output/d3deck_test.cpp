@@ -1173,7 +1173,9 @@ TEST(D3deck, BaseAccelerationsAgainstTheKeywordDeck) {
       const std::vector<std::string> kw = kwcard(p.kwtext, keys[b.dir]);
       ASSERT_GE(kw.size(), 2u) << keys[b.dir];
       EXPECT_EQ(k == 0 ? 2 : b.curve, std::stol(kw[0])) << code << k;
-      if (k == 0) EXPECT_EQ(b.curve, 1) << code;
+      if (k == 0) {
+        EXPECT_EQ(b.curve, 1) << code;
+      }
       EXPECT_DOUBLE_EQ(b.sf, std::stod(kw[1])) << code << k;
     }
     // The centre of rotation stands on the LS-DYNA card only.

@@ -1805,9 +1805,11 @@ TEST_F(KwdeckTest, SpringsAndDampers) {
                                       "$", "$ DISCRETE SPRINGS AND DAMPERS", "$", "*ELEMENT_DISCRETE",
                                       "1,2,1,2,1,1.0,0,0.0", "2,3,3,4,0,2.0,0,0.0", "3,4,3,4,0,2.0,0,0.0",
                                       "4,5,5,0,2,1.0,1,0.0", "5,0,6,0,0,1.0,0,0.0"}));
-  const std::vector<std::string> warnings{" warning - spring      5, ignored incorrect degrees of freedom for LS-DYNA",
-                                          " warning - spring      5 has no properties"};
-  EXPECT_EQ(std::vector<std::string>(printed.end() - 2, printed.end()), warnings);
+  const std::vector<std::string> warnings{
+      " warning - spring      5, ignored incorrect degrees of freedom for LS-DYNA", " warning - spring      5 has no properties",
+      " warning - the LS-DYNA keyword deck writes        5 springs each as one discrete element along the line of its "
+      "nodes or its orientation, not one a freedom"};
+  EXPECT_EQ(std::vector<std::string>(printed.end() - 3, printed.end()), warnings);
 }
 
 // Thermal boundaries from records: a flux face whose corners 2 and 3 are
