@@ -143,6 +143,7 @@ void nodecards(Ansdeck& d) {
   std::vector<hxint>().swap(order);
   const Gensettings& g = gensettings();
   const int figures = rough ? 15 : g.digitsflag != 0 && g.ndigits > 7 ? static_cast<int>(g.ndigits) : 7;
+  d.figures = figures;
   const int width = figures + 6;
   static std::string said;
   said = "the " + std::to_string(figures) +

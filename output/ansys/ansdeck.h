@@ -37,6 +37,7 @@ inline constexpr int anskinds = 8;
 struct Ansdeck {
   const Mergedmesh& mesh;
   double zerotol = 0.0;  // the zero tolerance of the deck's coordinates
+  int figures = 7;       // the significant figures of the N commands' coordinates
   // By merged number, from 0: the deck node index (0: not written); not
   // made where each merged number is its own deck index (ownindex).
   std::vector<hxint> deckindex;
