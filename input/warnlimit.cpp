@@ -154,4 +154,11 @@ std::string runlist(const std::vector<std::pair<hxint, hxint>>& runs, std::size_
          std::to_string(runs.back().second);
 }
 
+std::string runsnamed(std::vector<std::pair<hxint, hxint>> runs, std::string_view one, std::string_view many) {
+  if (runs.empty()) return "";
+  runs = mergedruns(std::move(runs));
+  const bool single = runs.size() == 1 && runs[0].first == runs[0].second;
+  return ": " + std::string(single ? one : many) + " " + runlist(runs, Warnlimit::printed);
+}
+
 }  // namespace hx

@@ -38,6 +38,10 @@ std::vector<std::pair<hxint, hxint>> mergedruns(std::vector<std::pair<hxint, hxi
 // runs after them counted with their range (", and 990 others from 31 to
 // 2009"); runs merged and in increasing order.
 std::string runlist(const std::vector<std::pair<hxint, hxint>>& runs, std::size_t shown);
+// The numbers of runs (any order, overlapping) named after a colon as the
+// capped warnings name them (": material 3", ": materials 3 and 76"), one
+// and many the word for one number and for more; empty for none.
+std::string runsnamed(std::vector<std::pair<hxint, hxint>> runs, std::string_view one, std::string_view many);
 
 class Warnlimit {
  public:

@@ -126,7 +126,9 @@ void temp() {
 
 void gtemp() {
   double t = 0.0;
-  if (real(" temperature:", t)) newparts.gtemp = t;
+  if (!real(" temperature:", t)) return;
+  newparts.gtemp = t;
+  newparts.gtempgiven = true;
 }
 
 constexpr Gcmd commands[] = {

@@ -348,7 +348,8 @@ Held count(const Mergedmesh& mesh, Recset left) {
       for (hxint r = 1; r <= n; ++r) {
         const Beamrec b = beamrec(mesh, nodes, r);
         if (b.i(22) > 0) h.sections.push_back(b.i(22));
-        add(Rec::beamorients, b.i(3) != 0 ? 1 : 0);
+        // An orientation node, or a vector ("v").
+        add(Rec::beamorients, b.i(3) != 0 || b.r(18) > unsetreal ? 1 : 0);
         add(Rec::beamsections, owndims(mesh, b) ? 1 : 0);
       }
     }

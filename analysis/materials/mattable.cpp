@@ -154,8 +154,9 @@ hxint matadd(double eltype) {
 bool matadd14(hxint v) {
   const hxint base = matadd(14.0);
   if (base < 0) return false;
-  // Element option 4 of the ANSYS record.
-  if (v != 0) wasetreal(wa::matparams, base + 217, static_cast<double>(v));
+  // Element option 3 of the ANSYS record: COMBIN14's choice of a
+  // longitudinal (0) or torsional (1) spring.
+  if (v != 0) wasetreal(wa::matparams, base + 216, static_cast<double>(v));
   return true;
 }
 

@@ -131,10 +131,12 @@ void gravword() {
   if (!readrealvals({" x-component of gravity:", " y-component of gravity:", " z-component of gravity:"}, g) ||
       !readintval(" load curve #:", n) || !lccheck(n))
     return;
+  // The decks take a base acceleration, the opposite of gravity: "grav 0 0
+  // -9.81 0" pulls the model down as 9.81 on the z body load.
   Dynaopt& o = opt();
-  o.gravx = g[0];
-  o.gravy = g[1];
-  o.gravz = g[2];
+  o.gravx = -g[0];
+  o.gravy = -g[1];
+  o.gravz = -g[2];
   o.gravlcx = o.gravlcy = o.gravlcz = n;
 }
 

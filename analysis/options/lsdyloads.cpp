@@ -75,9 +75,11 @@ void gravword() {
   double g[3];
   if (!readrealvals({" x-component of gravity:", " y-component of gravity:", " z-component of gravity:"}, g))
     return;
-  opt().gravx = g[0];
-  opt().gravy = g[1];
-  opt().gravz = g[2];
+  // The decks take a base acceleration, the opposite of gravity: "grav 0 0
+  // -9.81" pulls the model down as 9.81 on the z body load.
+  opt().gravx = -g[0];
+  opt().gravy = -g[1];
+  opt().gravz = -g[2];
 }
 
 // The words of the spring-back list, after which each reads its operands.

@@ -211,9 +211,9 @@ bool inittempcards(const Abqdeck& d) {
 }  // namespace
 
 void abqinittemp(const Abqdeck& d) {
-  if (inittempcards(d) || d.ndeck < 1 || !abqstresstemps(d)) return;
-  // A stress step's temperatures change the model's from its initial
-  // ones, 0 where none is given: said for every node (a reader may take
+  if (inittempcards(d) || d.ndeck < 1 || !abqsteptemps(d)) return;
+  // A step's temperatures change the model's from its initial ones, 0
+  // where none is given: said for every node (a reader may take
   // no *TEMPERATURE card without them), through a set of all the deck's
   // nodes, which are numbered in one run.
   const std::string set = d.names.own(Abqspace::nodes, "TEMP0");

@@ -660,7 +660,7 @@ void requests(const Abqdeck& d, hxint step) {
 
 }  // namespace
 
-bool abqstresstemps(const Abqdeck& d) {
+bool abqsteptemps(const Abqdeck& d) {
   std::vector<hxint> cases;
   for (hxint r = 1; r <= d.mesh.counts.nodecondrecs; ++r) {
     hxint rec[10] = {};
@@ -672,7 +672,6 @@ bool abqstresstemps(const Abqdeck& d) {
   for (const std::int64_t p : d.mesh.abqstepptr) {
     if (p < 0) continue;
     const Steprec s{d.mesh.abqstepdata, p};
-    if (heatstep(s.word(1))) continue;
     const hxint first = 61 + s.i(9);
     for (hxint e = 0; e < s.i(10); ++e)
       if (s.word(first + 10 * e + 1) == nckind::bndtemp &&

@@ -9,9 +9,11 @@ namespace hx {
 
 void abqsteps(const Abqdeck& d);
 
-// Whether a step of a stress analysis lists a load case of nodal
-// temperatures that the model holds: its "*TEMPERATURE" cards then need
-// the model's initial temperatures (those of "*INITIAL CONDITIONS").
-bool abqstresstemps(const Abqdeck& d);
+// Whether a step lists a load case of nodal temperatures that the model
+// holds: its cards (a stress step's "*TEMPERATURE", a heat step's
+// prescribed temperatures) then need the model's initial temperatures
+// (those of "*INITIAL CONDITIONS"), without which CalculiX refuses the
+// heat step.
+bool abqsteptemps(const Abqdeck& d);
 
 }  // namespace hx

@@ -451,8 +451,10 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
       putmsgtext(" warning - beam element " + msgi(e, 8) + " is degenerate");
     }
     orient = d.ndeck + ++generated;
-    deckput("    N," + ansfield(orient + idoffsets.nodes, 8, "the NODE field", "the N commands") + "," + ansreal(0.5 * (a[0] + c[0]) + scale * cc[0], 13, 6) + "," +
-            ansreal(0.5 * (a[1] + c[1]) + scale * cc[1], 13, 6) + "," + ansreal(0.5 * (a[2] + c[2]) + scale * cc[2], 13, 6));
+    // In the figures of the deck's other N commands.
+    const int w = d.figures + 6, f = d.figures - 1;
+    deckput("    N," + ansfield(orient + idoffsets.nodes, 8, "the NODE field", "the N commands") + "," + ansreal(0.5 * (a[0] + c[0]) + scale * cc[0], w, f) + "," +
+            ansreal(0.5 * (a[1] + c[1]) + scale * cc[1], w, f) + "," + ansreal(0.5 * (a[2] + c[2]) + scale * cc[2], w, f));
   }
   auto num = [](hxint i) { return ansfield(i + idoffsets.nodes, 8, "a node field", "the EN commands"); };
   std::string en = "    EN," + ansfield(e, 8, "the IEL field", "the EN commands") + "," + num(n1) + "," + num(n2);

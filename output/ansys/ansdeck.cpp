@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/options/ansysopts.h"
+#include "core/gensettings.h"
+#include "core/numfield.h"
 #include "core/ossvc.h"
 #include "core/parchunks.h"
 #include "core/scratchrec.h"
@@ -31,6 +34,8 @@
 #include "output/ansys/ansthermal.h"
 #include "output/ansys/anstract.h"
 #include "output/cardtext.h"
+#include "output/deckcheck.h"
+#include "output/lsdyna/nodetexts.h"
 #include "output/deckcheck.h"
 #include "output/deckints.h"
 #include "output/lsdyna/nodetexts.h"
@@ -125,13 +130,35 @@ void nodecards(Ansdeck& d) {
     d.inverse = d.inversetable;
   }
   d.ndeck = static_cast<hxint>(d.inverse.size());
+  // The N command reads its coordinates free, as doubles: seven figures,
+  // or the figures "ndigits" asks where it asks for more, or fifteen where
+  // seven would move a node by more than a thousandth of an edge at it.
+  std::vector<hxint> order(static_cast<std::size_t>(d.ndeck) + 1, 0);
+  for (hxint k = 1; k <= d.ndeck; ++k) order[static_cast<std::size_t>(k)] = d.inverse[static_cast<std::size_t>(k - 1)];
+  const bool rough = longnodetexts(d.mesh, order, d.zerotol, [](double x) {
+    char t[16];
+    putpe(t, x, 13, 6);
+    return std::fabs(std::strtod(std::string(t, 13).c_str(), nullptr) - x);
+  });
+  std::vector<hxint>().swap(order);
+  const Gensettings& g = gensettings();
+  const int figures = rough ? 15 : g.digitsflag != 0 && g.ndigits > 7 ? static_cast<int>(g.ndigits) : 7;
+  d.figures = figures;
+  const int width = figures + 6;
+  static std::string said;
+  said = "the " + std::to_string(figures) +
+         " significant figures of the N commands change by more than a tenth: the model lies too far from the origin for its size";
+  deckfigures(figures, nullptr, said.c_str());
+  if (rough)
+    putmsgtext(" warning - node coordinates are written with 15 significant digits: seven would move a node by more"
+               " than 1e-3 of an element edge");
   // The coordinate fields met lately on each axis are kept: the nodes of a
   // block row share two coordinates, and its rows take the values of the
   // row before on the third.
-  // The field and its length: 13 columns, 14 where a negative value's
-  // three-digit exponent keeps its letter.
+  // The field and its length: width columns, one more where a negative
+  // value's three-digit exponent keeps its letter.
   struct Coordfield {
-    char text[14];
+    char text[24];
     int n;
   };
   using Fields = Axismemo<Coordfield, 1024>;
@@ -144,9 +171,9 @@ void nodecards(Ansdeck& d) {
     const double c[3] = {d.coord(i, 0), d.coord(i, 1), d.coord(i, 2)};
     for (int a = 0; a < 3; ++a) {
       *p++ = ',';
-      const Coordfield& f = fields.at(a, c[a], [](double v, Coordfield& t) {
-        putpe(t.text, v, 13, 6);
-        t.n = freeexponent(t.text, 13);
+      const Coordfield& f = fields.at(a, c[a], [width, figures](double v, Coordfield& t) {
+        putpe(t.text, v, width, figures - 1);
+        t.n = freeexponent(t.text, width);
       });
       std::memcpy(p, f.text, static_cast<std::size_t>(f.n));
       p += f.n;
@@ -308,7 +335,6 @@ void ansdeck(const Mergedmesh& given, Deck& deck) {
   d.realcount = mesh.mats.count;
   ansetnum(d);
   putmsgtext(" creating ANSYS input deck");
-  deckfigures(7, nullptr, "the 7 significant figures of the N commands change by more than a tenth: the model lies too far from the origin for its size");
   deckput("FINISH");
   deckput("/CLEAR");
   deckput("/PREP7");

@@ -37,6 +37,7 @@ inline constexpr int anskinds = 8;
 struct Ansdeck {
   const Mergedmesh& mesh;
   double zerotol = 0.0;  // the zero tolerance of the deck's coordinates
+  int figures = 7;       // the significant figures of the N commands' coordinates
   // By merged number, from 0: the deck node index (0: not written); not
   // made where each merged number is its own deck index (ownindex).
   std::vector<hxint> deckindex;
@@ -62,6 +63,10 @@ struct Ansdeck {
   // material that asked for one and found none keeps 0 and its elements
   // are skipped), and whether it carries its number's ET card.
   std::vector<hxint> itype;
+  // The element type the solids of a material not defined take: the first
+  // of the model's own materials, never a spring's or a mass's the deck
+  // adds (0: none, and those solids are not written).
+  hxint fallback = 1;
   std::vector<char> carries;
   std::vector<char> asked;  // the material asked for a number
   // By material from 0: the number of the ET card of a material of the

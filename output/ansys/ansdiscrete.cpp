@@ -112,6 +112,7 @@ void ansprings(Ansdeck& d) {
   d.zerowritten(Anskind::spring, listed + numbered);
   Warnlimit warnings;
   hxint untyped = 0;
+  const hxint first = d.elemcount;
   if (ansysadds.spring[0] <= 0 && ansysadds.spring[1] <= 0)
     putmsgtext(" warning - " + msgi(listed + numbered, 8) + " springs not written: the deck has no spring material");
   for (int pass = 1; pass <= 2; ++pass) {
@@ -201,6 +202,9 @@ void ansprings(Ansdeck& d) {
     }
   }
   warnings.close(" warning - there were " + msgi(warnings.count(), 6) + " warnings when writing springs");
+  if (d.elemcount > first)
+    putmsgtext(" warning - the ANSYS deck writes " + msgi(d.elemcount - first, 8) +
+               " spring elements (COMBIN14) each along the line of its nodes or about it, not one a freedom");
   if (untyped > 0)
     putmsgtext(" warning - " + msgi(untyped, 8) + " spring elements without an element type not written");
 }

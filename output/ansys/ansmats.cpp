@@ -15,6 +15,7 @@
 #include <string>
 
 #include "analysis/materials/ansymat.h"
+#include "analysis/materials/mattable.h"
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -252,6 +253,12 @@ void ansetnum(Ansdeck& d) {
     }
   }
   if (total == 0) putmsgtext(" warning - no materials or element types defined");
+  const hxint own = ansysadds.active ? std::min(ansysadds.before, m) : m;
+  d.fallback = 0;
+  for (hxint k = 1; k <= own && d.fallback == 0; ++k) d.fallback = std::max<hxint>(d.itype[static_cast<std::size_t>(k - 1)], 0);
+  bool added = false;
+  for (hxint k = own + 1; k <= m; ++k) added = added || d.itype[static_cast<std::size_t>(k - 1)] == 1;
+  if (d.fallback == 0 && !added) d.fallback = 1;
 }
 
 void ansmatwrite(Ansdeck& d) {

@@ -82,7 +82,14 @@ void chunkrecs(const Mergedmesh& mesh, hxint q, hxint total, std::vector<Brick8>
 
 // A brick record the deck writes: one of a material whose element type is
 // known or was never asked for.
-bool brickwritten(const Ansdeck& d, const Brick8& b) { return b.mat >= 1 && d.typeof(b.mat) != 0; }
+// Whether the solids of material g have an element type: their own, or
+// the fallback of a material not defined.
+bool solidtyped(const Ansdeck& d, hxint g) {
+  const hxint t = d.typeof(g);
+  return t > 0 || (t < 0 && d.fallback > 0);
+}
+
+bool brickwritten(const Ansdeck& d, const Brick8& b) { return b.mat >= 1 && solidtyped(d, b.mat); }
 
 // A run of a chunk's elements of one material and element type: where
 // their lines begin in the chunk's text, and how many there are.
@@ -185,14 +192,14 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
     }
     hxint t = lasttype;
     if (t <= 0) {
-      const bool skipped = t == 0;
+      const bool skipped = t == 0 || d.fallback == 0;
       ++(skipped ? untyped : undefined);
       if (hxint& kept = skipped ? keptuntyped : keptundefined; kept != b.mat) {
         kept = b.mat;
         c.warnings.push_back({skipped, b.mat});
       }
       if (skipped) continue;
-      t = 1;
+      t = d.fallback;
     }
     addtorun(c.runs, static_cast<std::size_t>(p - start), b.mat, t);
     const hxint number = idoffsets.bricks + ++count;
@@ -332,13 +339,13 @@ void brick20shapes(const Ansdeck& d, const Ansxyz& xyz, const hxint* recs, hxint
     const hxint h = rec[20];
     if (h < 1) continue;
     hxint t = d.typeof(h);
-    if (t == 0) {
+    if (t == 0 || (t < 0 && d.fallback == 0)) {
       c.events.push_back({Brick20chunk::Event::skipped, h});
       continue;
     }
     if (t < 0) {
       c.events.push_back({Brick20chunk::Event::undefined, h});
-      t = 1;
+      t = d.fallback;
     }
     hxint stored[20], shape[20] = {}, flipped = 0;
     if (brick20nodes(d, rec, stored)) {
@@ -398,7 +405,7 @@ void brick20s(Solidpass& s) {
       for (hxint j = first; j < first + k; ++j) {
         const hxint* rec = recs.data() + brick20words * j;
         hxint stored[20];
-        written += rec[20] >= 1 && d.typeof(rec[20]) != 0 && !brick20nodes(d, rec, stored) ? 1 : 0;
+        written += rec[20] >= 1 && solidtyped(d, rec[20]) && !brick20nodes(d, rec, stored) ? 1 : 0;
       }
       return written;
     });

@@ -71,6 +71,13 @@ void wrtvolgrid(const Mergedmesh& mesh, Deck&) {
   putmsgtext(" creating GRIDGEN3D binary VOLGRID file");
   const auto blocks = blocklines();
   if (!fits(mesh, "GRIDGEN3", blocks, false)) return;
+  if (blocks.empty()) {
+    // A file of no grid is no file: the mesh's nodes are of no part's block
+    // (a mesh read from a file).
+    putmsgtext(" error - GRIDGEN3 writes the parts' blocks: the mesh holds none, no file is written");
+    setdeckfailed(1);
+    return;
+  }
   // "VOLGRID" in the current directory whatever the output name says: the
   // name is the format's, and no output folder (a device's) takes it.
   Outfile f;
@@ -80,10 +87,11 @@ void wrtvolgrid(const Mergedmesh& mesh, Deck&) {
   putword(r, static_cast<std::uint64_t>(blocks.size()));
   f.record(r.data(), r.size());
   const double tol = coordtol.zerotol;
-  hxint at = 0;
+  hxint at = 0, skipped = 0;
   for (const auto& b : blocks) {
     const hxint ni = b[1] - b[0] + 1, nj = b[3] - b[2] + 1, nk = b[5] - b[4] + 1, n = ni * nj * nk;
     const hxint s = gridstep(mesh, at + 1, ni, nj, nk);
+    if (s > 1) skipped += n - ((ni - 1) / s + 1) * ((nj - 1) / s + 1) * ((nk - 1) / s + 1);
     r.clear();
     for (const hxint v : {ni, nj, nk}) putword(r, static_cast<std::uint64_t>((v - 1) / s + 1));
     f.record(r.data(), r.size());
@@ -97,6 +105,9 @@ void wrtvolgrid(const Mergedmesh& mesh, Deck&) {
     at += n;
   }
   f.close();
+  if (skipped > 0)
+    putmsgtext(" warning - GRIDGEN3 writes the grid of a quadratic part's vertices: " + std::to_string(skipped) +
+               " mid-side and centre nodes are left out");
 }
 
 void wrtiri(const Mergedmesh& mesh, Deck& deck) {

@@ -11,6 +11,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/dyna/d3cards.h"
+#include "output/numbergaps.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/loadcards.h"
 
@@ -214,11 +215,21 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
       "','---------------------------*',/,'*')",
       {});
   commentlines(g, 1, 0, Deckkind::dyna3d);
+  // The deck numbers its materials 1 to the count: a number no material
+  // defines is written from its records of zeros, a run of them said once.
+  Numbergaps undefined({[](hxint n) { return " warning - material number " + msgi(n, 4) + " undefined: its cards are zeros"; },
+                        [](hxint a, hxint b) {
+                          return " warning - material numbers " + std::to_string(a) + " to " + std::to_string(b) +
+                                 " undefined: their cards are zeros";
+                        },
+                        [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for materials undefined"; },
+                        "materials"});
   for (hxint m = 1; m <= mats.count; ++m) {
     commentlines(g, 1, m, Deckkind::dyna3d);
     const hxint cls = mats.elclass(m);
     const hxint c = cls == matclass::tshell ? 3 : cls == matclass::beam ? 1 : cls == matclass::shell ? 2 : 0;
     const hxint t = mats.header(m, Matint::model);
+    if (t < 1) undefined.add(m);
     hxint h = mats.header(m, Matint::hgtype);
     if (h == 13 && c == 2) {
       h = 6;
@@ -282,6 +293,7 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
     }
     ++g.cards;
   }
+  undefined.close();
   w.hourglass.close(" warning - there were " + msgi(w.hourglass.count(), 6) +
                     " materials of an incompatible hourglass stabilization method");
   w.eos.close(" warning - there were " + msgi(w.eos.count(), 6) + " warnings for equations of state");

@@ -102,7 +102,7 @@ Springgroup d3springs(const Mergedmesh& mesh) {
     last = card(ends[0], ends[1], m, scale, w(3), w(6));
     if (m == 0) warn.noproperties(last);
   }
-  warn.summary();
+  warn.summary("DYNA3D", out.elements);
 
   Cardgroup masses;
   const hxint lost = sdpointmasses(mesh, [&](hxint node, double mass) {

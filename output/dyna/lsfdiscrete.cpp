@@ -175,7 +175,7 @@ Lsfdiscrete lsfdiscrete(const Mergedmesh& mesh) {
   if (out.elements > 0) {
     heading(g, "$--------------------- DISCRETE SPRINGS AND DAMPERS ----------------------$");
     g.add(std::move(elements));
-    warn.summary();
+    warn.summary("fixed-format LS-DYNA", out.elements);
   }
 
   Cardgroup masses;

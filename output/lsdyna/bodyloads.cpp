@@ -42,10 +42,12 @@ std::array<Bodydir, 6> bodydirs(const Mergedmesh& mesh) {
   }};
 }
 
-hxint bodycurve(const Mergedmesh& mesh, int q, const Bodydir& d, bool relaxation, bool angular) {
+hxint bodycurve(const Mergedmesh& mesh, int q, const Bodydir& d, bool relaxation, bool angular, hxint none) {
   const std::string axis(1, "xyz"[q % 3]);
   hxint curve = d.curve;
-  if (!mesh.curves.defined(curve)) {
+  if (curve < 1 && none > 0) {
+    curve = none;
+  } else if (!mesh.curves.defined(curve)) {
     putmsgtext(" warning - " + axis + (q >= 3 && angular ? "-angular velocity" : "-base acceleration") + " load curve " +
                msgi(curve, 6) + " not defined");
     if (curve < 1) {
@@ -66,13 +68,23 @@ void bodyloadcards(const hxint flags[6]) {
       {"ANGULAR VELOCITY ABOUT Y-AXIS ", "*LOAD_BODY_RY"},   {"ANGULAR VELOCITY ABOUT Z-AXIS ", "*LOAD_BODY_RZ"},
   };
   const std::array<Bodydir, 6> dirs = bodydirs(mesh);
+  // A body load of no curve ("grav" gives none) holds for all time: the
+  // deck writes a constant curve of its own for it, once.
+  hxint constant = 0;
   for (int q = 0; q < 6; ++q) {
     if (flags[q] == 0) continue;
     const Bodydir& d = dirs[static_cast<std::size_t>(q)];
-    // The keyword deck names every curve a base acceleration curve.
-    const hxint curve = bodycurve(mesh, q, d, true, false);
     kwheading(headings[q][0]);
     kwcomment(d.comment, -1);
+    if (d.curve < 1 && constant == 0) {
+      constant = ++output::kwstate.curves;
+      deckput("*DEFINE_CURVE");
+      Cardline().i(constant).put();
+      Cardline().r20(0.0).r20(1.0).put();
+      Cardline().r20(1.0).r20(1.0).put();
+    }
+    // The keyword deck names every curve a base acceleration curve.
+    const hxint curve = bodycurve(mesh, q, d, true, false, constant);
     deckput(headings[q][1]);
     Cardline card;
     card.i(curve, 5).r(d.sf);

@@ -29,8 +29,10 @@ std::array<Bodydir, 6> bodydirs(const Mergedmesh& mesh);
 // curve, a curve not defined warned of and one below 1 replaced by curve 1
 // (with a second message), named an angular velocity curve for q 3 to 5
 // with angular, else a base acceleration curve; with relaxation, a dynamic
-// relaxation curve given and not defined warned of as well.
-hxint bodycurve(const Mergedmesh& mesh, int q, const Bodydir& d, bool relaxation, bool angular);
+// relaxation curve given and not defined warned of as well. A deck that
+// writes a curve of its own for a load of none gives it as none: a curve
+// below 1 is then that one, unsaid.
+hxint bodycurve(const Mergedmesh& mesh, int q, const Bodydir& d, bool relaxation, bool angular, hxint none = 0);
 
 // flags: the directions X, Y, Z, RX, RY, RZ that are active.
 void bodyloadcards(const hxint flags[6]);

@@ -155,8 +155,11 @@ void Springwarn::dofs(hxint e, hxint code) {
   if (sdpartialdofs(code)) say(" warning - spring " + msgi(e, 6) + ", ignored incorrect degrees of freedom for LS-DYNA");
 }
 void Springwarn::noproperties(hxint e) { say(" warning - spring " + msgi(e, 6) + " has no properties"); }
-void Springwarn::summary() const {
+void Springwarn::summary(std::string_view deck, hxint springs) const {
   count.close(" warning - there were " + msgi(count.count(), 6) + " warnings for springs");
+  if (springs > 0)
+    putmsgtext(" warning - the " + std::string(deck) + " deck writes " + msgi(springs, 8) +
+               " springs each as one discrete element along the line of its nodes or its orientation, not one a freedom");
 }
 
 hxint sdpointmasses(const Mergedmesh& mesh, const std::function<void(hxint, double)>& fn) {
@@ -338,7 +341,7 @@ void discretecards() {
       dofs();
       if (part == 0) warn.noproperties(e);
     }
-    warn.summary();
+    warn.summary("LS-DYNA keyword", e);
   }
   // Group 4: the point masses.
   hxint m = 0;

@@ -50,13 +50,15 @@ hxint sdpointmasses(const Mergedmesh& mesh, const std::function<void(hxint, doub
 
 // The warnings of the discrete elements of both LS-DYNA decks: one counter
 // for bad freedoms and springs without properties, the first ten printed,
-// then the total.
+// then the total; and, of the springs written, that each is one discrete
+// element acting in one direction, where a spring of no freedom or of all
+// six is one a freedom in a deck of scalar springs.
 struct Springwarn {
   Warnlimit count;
   void say(const std::string& text);
   void dofs(hxint e, hxint code);  // an end whose flags are neither all free nor all fixed
   void noproperties(hxint e);
-  void summary() const;
+  void summary(std::string_view deck, hxint springs) const;
 };
 
 // The discrete group, after the beams and the other element groups; the

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 
+#include "core/gensettings.h"
 #include "core/matrec.h"
 #include "core/nodetable.h"
 #include "core/numfield.h"
@@ -400,10 +401,13 @@ void nodegroup() {
     if (first <= last) partorder(nodes, first, last, part.excluded, k.order, c, isfirst);
   }
   k.nmerged = c;
-  const bool longtexts = longnodetexts(mesh, std::span<const hxint>(k.order).first(static_cast<std::size_t>(c + 1)),
-                                       coordtol.zerotol);
+  const bool rough = longnodetexts(mesh, std::span<const hxint>(k.order).first(static_cast<std::size_t>(c + 1)),
+                                    coordtol.zerotol);
+  // "ndigits" asking for more than seven figures gets them too: the node
+  // line's fields hold up to 16.
+  const bool longtexts = rough || (gensettings().digitsflag != 0 && gensettings().ndigits > 7);
   k.longtexts = longtexts;
-  if (longtexts)
+  if (rough)
     putmsgtext(" warning - node coordinates are written with up to 16 significant digits: seven would move"
                " a node by more than 1e-3 of an element edge");
   // The lines are made in chunks, on several threads where nothing in them

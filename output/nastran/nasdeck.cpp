@@ -498,8 +498,8 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   nastelem1d(d, lists);
   nassolids(d);
   if (d.nopsolid > 0)
-    putmsgtext(" warning - " + std::to_string(d.nopsolid) +
-               " solid elements name a material that has no NASTRAN PSOLID card");
+    putmsgtext(" warning - " + std::to_string(d.nopsolid) + " solid elements name a material that has no NASTRAN PSOLID card" +
+               runsnamed(d.nopsolidmats, "material", "materials"));
   nasshells(d);
   nastmass(d);
   nastsprings(d);

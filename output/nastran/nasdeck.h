@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/brickshape.h"
@@ -61,6 +62,7 @@ struct Nasdeck {
   std::vector<hxint> psolid;  // the property numbers of the PSOLID cards, ascending
   std::vector<hxint> pshell;  // those of the PSHELL and PSHEAR cards of the shells' materials
   hxint nopsolid = 0;         // solids whose property number got no PSOLID card
+  std::vector<std::pair<hxint, hxint>> nopsolidmats;  // their materials, in runs
   Elemnums nums;              // the element numbers, made once for the deck
   // The code the deck is written for, as the messages of the card writers
   // that the NE/NASTRAN deck shares name it.

@@ -29,19 +29,20 @@ std::string i8(hxint v) {
 // A card of nine 8-column fields a line: the name, then data fields; a
 // full line written and "+       " for the lines that follow.
 struct Card9 {
+  std::vector<std::string>& lines;
   std::string line;
   int fields = 0;
-  explicit Card9(const char* name) : line(name) { line.resize(8, ' '); }
+  Card9(std::vector<std::string>& to, const char* name) : lines(to), line(name) { line.resize(8, ' '); }
   void add(const std::string& f) {
     line += f;
     if (++fields == 8) {
-      deckput(line);
+      lines.push_back(line);
       line = "+       ";
       fields = 0;
     }
   }
   void end() {
-    if (fields > 0) deckput(line);
+    if (fields > 0) lines.push_back(line);
   }
 };
 
@@ -69,11 +70,21 @@ void nastrigid(Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   auto number = [&](hxint slot) { return slot > 0 ? mesh.nodes.merged(slot) + idoffsets.nodes : 0; };
   // The spot welds of "spw".
-  Warnlimit badprops;
+  Warnlimit badprops, lost;
+  // A weld or rigid element on a node the deck leaves out (the centre of a
+  // 27-node brick in a deck of 20-node ones) is left out with it.
+  auto held = [&](hxint slot) { return slot > 0 && mesh.nodes.merged(slot) > 0; };
+  auto leftout = [&](const std::string& what, hxint node) {
+    lost.warn(" warning - " + what + " is not written: its node " + msgi(node, 8) + " is not in the " + std::string(d.codename) + " deck");
+  };
   std::vector<hxint> refs;
   for (hxint b = 1; b <= mesh.nwelds(); ++b) {
     const hxint prop = mesh.weldnodes(b, refs);
     if (refs.size() < 2) continue;
+    if (const auto r = std::find_if(refs.begin(), refs.end(), [&](hxint q) { return q > 0 && !held(q); }); r != refs.end()) {
+      leftout("spot weld " + msgi(b, 8), *r);
+      continue;
+    }
     std::string cm = "  123456";
     const std::size_t at = static_cast<std::size_t>(Mergedmesh::weldpropwords) * static_cast<std::size_t>(prop - 1);
     if (prop < 1 || at + 4 > mesh.weldprops.size()) {
@@ -100,13 +111,18 @@ void nastrigid(Nasdeck& d) {
   const std::span<const hxint> data = mesh.rigiddata;
   auto word = [&](hxint k) { return k >= 1 && k <= static_cast<hxint>(data.size()) ? data[static_cast<std::size_t>(k - 1)] : 0; };
   auto real = [&](hxint k) { return std::bit_cast<double>(static_cast<std::int64_t>(word(k))); };
-  // The node number of the end whose five words start at word k.
+  // The node number of the end whose five words start at word k; the
+  // first end of the element that the deck does not hold is kept.
+  hxint missing = 0;
   auto end = [&](hxint k) {
     hxint slot = 0;
     const double p[3] = {real(k + 2), real(k + 3), real(k + 4)};
     rigidnode(word(k), word(k + 1), p, slot);
+    if (!held(slot) && missing == 0) missing = word(k) == 1 ? std::max<hxint>(word(k + 1), 1) : -1;
     return number(slot);
   };
+  std::vector<std::string> card;
+  auto put = [&](const std::string& l) { card.push_back(l); };
   Warnlimit warnings;
   auto warn = [&](const std::string& t) { warnings.warn(t); };
   const hxint count = static_cast<hxint>(mesh.rigidelems.size()) / 2;
@@ -114,16 +130,26 @@ void nastrigid(Nasdeck& d) {
     const hxint type = mesh.rigidelems[static_cast<std::size_t>(2 * e - 2)];
     const hxint p = mesh.rigidelems[static_cast<std::size_t>(2 * e - 1)];
     if (type < rrod || type > rbe3) continue;
-    const hxint eid = ++d.elements;
+    const hxint eid = d.elements + 1;
+    missing = 0;
+    card.clear();
     if (type == rrod) {
       const hxint ga = end(p + 1), gb = end(p + 7);
-      std::string cma = dofdigits(word(p + 6)), cmb = dofdigits(word(p + 12));
-      if (cma.find_first_not_of(' ') != std::string::npos && cmb.find_first_not_of(' ') != std::string::npos) {
-        warn(" warning - RROD with too many DOFs: some ignored");
-        cmb = std::string(8, ' ');
-      }
+      // An RROD takes one translation of one end: the lowest of the first
+      // end that has one, the others ignored.
+      std::string cma(8, ' '), cmb(8, ' ');
+      hxint fa[6] = {}, fb[6] = {};
+      octunpack6(fa, word(p + 6));
+      octunpack6(fb, word(p + 12));
+      int given = 0;
+      for (int k = 0; k < 6; ++k) given += (fa[k] != 0 ? 1 : 0) + (fb[k] != 0 ? 1 : 0);
+      for (int k = 0; k < 3 && cma[7] == ' ' && cmb[7] == ' '; ++k)
+        if (fa[k] != 0) cma[7] = static_cast<char>('1' + k);
+      for (int k = 0; k < 3 && cma[7] == ' ' && cmb[7] == ' '; ++k)
+        if (fb[k] != 0) cmb[7] = static_cast<char>('1' + k);
+      if (given > 1 || (given == 1 && cma[7] == ' ' && cmb[7] == ' ')) warn(" warning - RROD with too many DOFs: some ignored");
       if (ga == gb) warn(" warning - identical nodes forming RROD " + msgi(eid, 6));
-      deckput("RROD    " + i8(eid) + i8(ga) + i8(gb) + cma + cmb);
+      put("RROD    " + i8(eid) + i8(ga) + i8(gb) + cma + cmb);
     } else if (type == rbar || type == rtrplt) {
       // Each end: its five words, the dependent and then the independent
       // freedoms.
@@ -138,11 +164,11 @@ void nastrigid(Nasdeck& d) {
       }
       if (type == rbar) {
         if (g[0] == g[1]) warn(" warning - identical nodes forming RBAR " + msgi(eid, 6));
-        deckput("RBAR    " + i8(eid) + i8(g[0]) + i8(g[1]) + cn[0] + cn[1] + cm[0] + cm[1]);
+        put("RBAR    " + i8(eid) + i8(g[0]) + i8(g[1]) + cn[0] + cn[1] + cm[0] + cm[1]);
       } else {
         if (g[0] == g[1] || g[1] == g[2] || g[0] == g[2]) warn(" warning - identical nodes forming RTRPLT " + msgi(eid, 6));
-        deckput("RTRPLT  " + i8(eid) + i8(g[0]) + i8(g[1]) + i8(g[2]) + cn[0] + cn[1] + cn[2]);
-        deckput("+       " + cm[0] + cm[1] + cm[2]);
+        put("RTRPLT  " + i8(eid) + i8(g[0]) + i8(g[1]) + i8(g[2]) + cn[0] + cn[1] + cn[2]);
+        put("+       " + cm[0] + cm[1] + cm[2]);
       }
     } else if (type == rbe2) {
       const hxint n = std::clamp<hxint>(word(p + 1), 0, static_cast<hxint>(data.size()) / 5);
@@ -157,15 +183,15 @@ void nastrigid(Nasdeck& d) {
       std::string line = "RBE2    " + i8(eid) + i8(gn) + dofdigits(word(p + 7));
       std::size_t k = 0;
       for (; k < dep.size() && k < 5; ++k) line += i8(dep[k]);
-      deckput(line);
+      put(line);
       while (k < dep.size()) {
         line = "+       ";
         for (int q = 0; q < 8 && k < dep.size(); ++q, ++k) line += i8(dep[k]);
-        deckput(line);
+        put(line);
       }
     } else {
       const hxint groups = std::clamp<hxint>(word(p + 1), 0, static_cast<hxint>(data.size()));
-      Card9 c("RBE3    ");
+      Card9 c(card, "RBE3    ");
       c.add(i8(eid));
       c.add(std::string(8, ' '));
       c.add(i8(end(p + 2)));
@@ -182,7 +208,14 @@ void nastrigid(Nasdeck& d) {
       }
       c.end();
     }
+    if (missing != 0) {
+      leftout("rigid element " + msgi(e, 8), missing);
+      continue;
+    }
+    ++d.elements;
+    for (const std::string& l : card) deckput(l);
   }
+  lost.close(" warning - there were " + msgi(lost.count(), 8) + " welds and rigid elements on nodes not in the deck");
   warnings.close(" There were " + msgi(warnings.count(), 8) + " warnings writing rigid elements");
 }
 

@@ -73,6 +73,12 @@ void nasshells(Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   Warnlimit warnings;
   hxint noprop = 0;
+  std::vector<std::pair<hxint, hxint>> nopropmats;  // their materials, in runs
+  auto unpropped = [&](hxint mat) {
+    ++noprop;
+    if (nopropmats.empty() || nopropmats.back().first != mat) nopropmats.push_back({mat, mat});
+    if (nopropmats.size() > 4096) nopropmats = mergedruns(std::move(nopropmats));
+  };
   // The identifiers of the shell and composite properties, which have
   // their cards.
   std::vector<hxint> propids;
@@ -125,7 +131,7 @@ void nasshells(Nasdeck& d) {
     for (int q = 0; q < 4; ++q) tf[q] = t[q] > 0.0 ? real8(t[q]) : blank8();
     const hxint pid = naspid(mesh, mat);
     const double form = shellform(pid);
-    if (!std::binary_search(propids.begin(), propids.end(), pid)) ++noprop;
+    if (!std::binary_search(propids.begin(), propids.end(), pid)) unpropped(mat);
     if (k == 4) {
       const bool thick = !isblank(tf[0]) || !isblank(tf[1]) || !isblank(tf[2]) || !isblank(tf[3]);
       if (form == 3.0) shellcard("CSHEAR  ", eid, pid, c, 4, {}, false, {});
@@ -189,7 +195,7 @@ void nasshells(Nasdeck& d) {
     const double zoffs = given(std::bit_cast<double>(q8[22]));
     const Field8 thetaf = real8(0.0), zoffsf = zoffs != 0.0 ? real8(zoffs) : blank8();
     const hxint pid = naspid(mesh, mat);
-    if (!std::binary_search(propids.begin(), propids.end(), pid)) ++noprop;
+    if (!std::binary_search(propids.begin(), propids.end(), pid)) unpropped(mat);
     const double form = shellform(pid);
     // A material of no shell form of its own (no NASTRAN property) takes
     // the plain card, as a 4-node shell's takes CQUAD4.
@@ -233,8 +239,8 @@ void nasshells(Nasdeck& d) {
   }
   warnings.close("There were " + msgi(warnings.count(), 8) + " shell element warnings");
   if (noprop > 0)
-    putmsgtext(" warning - " + std::to_string(noprop) +
-               " shell elements name a material that has no NASTRAN PSHELL or PCOMP card");
+    putmsgtext(" warning - " + std::to_string(noprop) + " shell elements name a material that has no NASTRAN PSHELL or PCOMP card" +
+               runsnamed(nopropmats, "material", "materials"));
 }
 
 }  // namespace hx

@@ -109,6 +109,7 @@ void nassolids(Nasdeck& d) {
       Textbuf text;
       std::vector<hxint> ill;  // the ill-conditioned elements
       hxint nopsolid = 0;
+      std::vector<std::pair<hxint, hxint>> mats;  // the materials of those, each met
       hxint written = 0;  // the bricks numbered
     };
     const hxint shift = d.elements - d.nums.beams;
@@ -121,6 +122,7 @@ void nassolids(Nasdeck& d) {
           s.text.clear();
           s.ill.clear();
           s.nopsolid = 0;
+          s.mats.clear();
           s.written = 0;
           s.recs.resize(static_cast<std::size_t>(batch));
           const hxint r0 = q * batch + 1, k = std::min(batch, total - r0 + 1);
@@ -142,6 +144,7 @@ void nassolids(Nasdeck& d) {
               lastmat = b.mat;
               pid = naspid(mesh, b.mat);
               psolid = haspsolid(d, pid);
+              if (!psolid) s.mats.push_back({b.mat, b.mat});
             }
             if (!psolid) ++s.nopsolid;
             if (eightdistinct(nd)) {
@@ -174,6 +177,8 @@ void nassolids(Nasdeck& d) {
         },
         [&](hxint, Solidchunk& s) {
           d.nopsolid += s.nopsolid;
+          d.nopsolidmats.insert(d.nopsolidmats.end(), s.mats.begin(), s.mats.end());
+          if (d.nopsolidmats.size() > 4096) d.nopsolidmats = mergedruns(std::move(d.nopsolidmats));
           d.elements += s.written;
           if (deckstate.failed != 0) return;
           for (const hxint eid : s.ill) illwarn(warnings, eid);
@@ -194,7 +199,10 @@ void nassolids(Nasdeck& d) {
       const hxint count = brickdegen(xyz, nd, 2, out, flipped);
       const hxint eid = idoffsets.bricks + ++d.elements;
       const hxint pid = naspid(deckmesh(), mat);
-      if (!haspsolid(d, pid)) ++d.nopsolid;
+      if (!haspsolid(d, pid)) {
+        ++d.nopsolid;
+        if (d.nopsolidmats.empty() || d.nopsolidmats.back().first != mat) d.nopsolidmats.push_back({mat, mat});
+      }
       text.clear();
       if (triquadratic && count == 20) {
         for (int c = 0; c < 7; ++c) nd[20 + c] = merged(rec[22 + c]);

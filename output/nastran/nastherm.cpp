@@ -28,9 +28,6 @@ void nastemp(const Nasdeck& d) {
   if (newparts.tempflag == 0) return;
   const Mergedmesh& mesh = deckmesh();
   char line[80];
-  std::memcpy(line, "TEMPD          1", 16);
-  realfmt8(line + 16, newparts.gtemp);
-  deckput(std::string_view(line, 24));
   // By set, ascending: the temperature of each output node, the last record
   // of a node holding.
   std::map<hxint, std::vector<double>> sets;
@@ -43,6 +40,13 @@ void nastemp(const Nasdeck& d) {
     std::vector<double>& t = sets[rec[1]];
     if (t.empty()) t.assign(static_cast<std::size_t>(d.nout) + 1, unsetreal);
     t[static_cast<std::size_t>(m)] = real(rec[5]);
+  }
+  // The default temperature only where the model gives one: "temp" alone
+  // sets the parts' temperature, which this deck does not hold.
+  if (!sets.empty() || newparts.gtempgiven) {
+    std::memcpy(line, "TEMPD          1", 16);
+    realfmt8(line + 16, newparts.gtemp);
+    deckput(std::string_view(line, 24));
   }
   for (const auto& [s, t] : sets) {
     std::memcpy(line, "TEMP    ", 8);

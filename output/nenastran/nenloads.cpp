@@ -97,12 +97,16 @@ void nentemps(Nendeck& d) {
   const Mergedmesh& mesh = d.m();
   if (!mesh.temperatures) return;
   const double base = newparts.gtemp;
-  deckput("TEMPD         1 " + real8(base));
   std::vector<double> t;
-  nodetemps(t);
+  const bool given = nodetemps(t);
+  auto at = [&](hxint s) { return s <= static_cast<hxint>(t.size()) ? t[static_cast<std::size_t>(s - 1)] : 0.0; };
+  // The default temperature only where the model gives one: "temp" alone
+  // sets the parts' temperature, which this deck does not hold.
+  if (!given && !newparts.gtempgiven) return;
+  deckput("TEMPD         1 " + real8(base));
   bool banner = false;
   for (hxint s = 1; s <= d.grids; ++s) {
-    const double v = s <= static_cast<hxint>(t.size()) ? t[static_cast<std::size_t>(s - 1)] : 0.0;
+    const double v = at(s);
     if (v == base) continue;
     if (!banner) nenbanner("NODAL TEMPERATURE DATA");
     banner = true;

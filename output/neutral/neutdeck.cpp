@@ -3,6 +3,7 @@
 #include "output/neutral/neutdeck.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -267,9 +268,14 @@ void neubeams(const Neutdeck& d, hxint& e) {
     mesh.beam2(r, b);
     if (b[Bm2w::nodes] <= 0 || b[Bm2w::mat] <= 0) continue;
     const hxint id = idoffsets.bricks + ++e;
+    // The bar orientation of the packet: the beam's vector where it has
+    // one ("v"), else its orientation node's place.
     double at[3] = {0.0, 0.0, 0.0};
-    if (const hxint o = b[Bm2w::orient]; o != 0)
+    if (const double v = std::bit_cast<double>(b[17]); v > unsetreal) {
+      for (int a = 0; a < 3; ++a) at[a] = std::bit_cast<double>(b[17 + a]);
+    } else if (const hxint o = b[Bm2w::orient]; o != 0) {
       for (int a = 0; a < 3; ++a) at[a] = mesh.nodes.coord(o, a);
+    }
     char* p = text.room(6 * 81);
     p = neuheader(p, "02", id, 2, 4, 6);
     p = putcols(p, 2, 8);

@@ -209,7 +209,7 @@ void geminiwrite(const Mergedmesh& mesh, Deck& deck) {
       !deckint(mesh.mats.count, 5, "the material field", "the element cards"))
     return;
   putmsgtext(" creating GEMINI output");
-  deckfigures(3, nullptr, "the 3 significant figures of the node cards change by more than a tenth: the model lies too far from the origin for its size");
+  deckfigures(3, nullptr, "the 3 significant figures of the node cards, all their E10.3 fields hold, change by more than a tenth: the model lies too far from the origin for its size in this file");
   deckput(std::string_view(titles.output, 64));
   deckput(fmti(nn, 5) + "    0    1    0    0    0    0    0    0         0" + "                        1");
   gemnodes(mesh, slots);

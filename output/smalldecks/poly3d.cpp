@@ -60,7 +60,7 @@ bool planar(const Vec3 p[4]) {
 void poly3dwrite(const Mergedmesh& mesh, Deck& deck) {
   const Deckscope scope(deck, mesh);
   putmsgtext(" creating 3-D polygon ascii deck");
-  deckfigures(7, nullptr, "the 7 significant figures of the vertex lines change by more than a tenth: the model lies too far from the origin for its size");
+  deckfigures(7, nullptr, "the 7 significant figures of the vertex lines, all their E14.7 fields hold, change by more than a tenth: the model lies too far from the origin for its size in this file");
   deckput(std::string(titles.output, 68) + "    ");
   Textbuf text;
   const Mergedpolys& pl = mesh.flow.polys;

@@ -153,9 +153,10 @@ TEST(Dyna3dopts, BodyLoads) {
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_FALSE(has(r, "warning")) << r.out;
   const Dynaopt& o = dynaopt();
-  EXPECT_EQ(o.gravx, 1.0);
-  EXPECT_EQ(o.gravy, 2.0);
-  EXPECT_EQ(o.gravz, -9.81);
+  // The base acceleration: gravity's opposite.
+  EXPECT_EQ(o.gravx, -1.0);
+  EXPECT_EQ(o.gravy, -2.0);
+  EXPECT_EQ(o.gravz, 9.81);
   EXPECT_EQ(o.gravlcx, 2);
   EXPECT_EQ(o.gravlcy, 2);
   EXPECT_EQ(o.gravlcz, 2);

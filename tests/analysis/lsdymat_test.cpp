@@ -215,9 +215,9 @@ TEST(Mattable, InitAndTheAnsysMaterials) {
   EXPECT_EQ(matnums.maxmatno, 3);
   EXPECT_EQ(w(3, 1), 3.0);
   EXPECT_EQ(w(3, 2), 14.0);
-  EXPECT_EQ(w(3, 217), unsetreal);
+  EXPECT_EQ(w(3, 216), unsetreal);
   matadd14(1);
-  EXPECT_EQ(w(4, 217), 1.0);
+  EXPECT_EQ(w(4, 216), 1.0);  // KEYOPT(3): torsional
   matadd21();
   EXPECT_EQ(w(5, 2), 21.0);
   matdroplast();

@@ -346,7 +346,7 @@ TEST(Lsdyopts, BodyLoadsAndBrode) {
   const Optrun r = optsession("grav 0 0 -9.81\nzvel 3 0\nyavcr 1 2 3\nhiteb 12\nlcb2 4\nxgrav 2");
   // "xgrav" cut short by the end of input stores nothing.
   const Dynaopt& o = dynaopt();
-  EXPECT_EQ(o.gravz, -9.81);
+  EXPECT_EQ(o.gravz, 9.81);  // the base acceleration: gravity's opposite
   EXPECT_EQ(o.gravlcz, 0);
   EXPECT_EQ(o.gravx, 0.0);
   EXPECT_EQ(o.avelz, 3.0);

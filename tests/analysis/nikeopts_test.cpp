@@ -450,13 +450,14 @@ TEST(Nikeopts, BodyLoads) {
     const char* message;  // "" when none
   };
   const Case cases[] = {
-      // Curve 0: no test; the one curve in all three curve fields.
-      {"grav 0 0 -9.81 0", 0, {0, 0, -9.81, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ""},
-      {"grav 1 2 3 1", 0, {1, 2, 3, 1, 1, 1, 0, 0, 0, 0, 0, 0}, ""},
+      // Curve 0: no test; the one curve in all three curve fields; the
+      // base acceleration kept, the opposite of the gravity given.
+      {"grav 0 0 -9.81 0", 0, {0, 0, 9.81, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ""},
+      {"grav 1 2 3 1", 0, {-1, -2, -3, 1, 1, 1, 0, 0, 0, 0, 0, 0}, ""},
       // A curve not defined: warned about and stored.
       {"grav 1 2 3 5",
        0,
-       {1, 2, 3, 5, 5, 5, 0, 0, 0, 0, 0, 0},
+       {-1, -2, -3, 5, 5, 5, 0, 0, 0, 0, 0, 0},
        " warning - load curve        5 not defined\n"},
       {"ngrav 1 7 2 0 3 1",
        0,
@@ -466,7 +467,7 @@ TEST(Nikeopts, BodyLoads) {
       // the x part read before.
       {"grav 4 5 6 0\nngrav 1 0 2 -1 3 0",
        1,
-       {4, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {-4, -5, -6, 0, 0, 0, 0, 0, 0, 0, 0, 0},
        " error - load curve number must be non-negative\n"},
       {"grav 4 5 6 -2",
        1,
@@ -675,7 +676,7 @@ TEST(Nikeopts, TheMergeCaseLeavesTheBlock) {
   const Dynaopt& d = dynaopt();
   EXPECT_EQ(d.anal, 2);
   EXPECT_EQ(d.nstep, 40);
-  EXPECT_EQ(d.gravy, -9.81);
+  EXPECT_EQ(d.gravy, 9.81);  // "grav 0 -9.81 0 3": the base acceleration
   EXPECT_EQ(d.gravlcz, 3);
   EXPECT_EQ(d.lsolver, 3);
   EXPECT_EQ(d.penstab, -3.0);

@@ -309,7 +309,7 @@ void ansyswriter(const Mergedmesh& mesh, Deck&) {
   a.spring1 = ansysadds.spring[1];
   a.pointmass = ansysadds.pointmass;
   a.type0 = matreal(a.spring0, static_cast<Matreal>(2));
-  a.option1 = matreal(a.spring1, static_cast<Matreal>(217));
+  a.option1 = matreal(a.spring1, static_cast<Matreal>(216));  // KEYOPT(3): torsional
   a.typemass = matreal(a.pointmass, static_cast<Matreal>(2));
 }
 TEST(Outdispatch, AnsysMaterialsLiveWhileItsWriterRuns) {

@@ -42,6 +42,7 @@ cannot pass on such a mesh).
 """
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -119,8 +120,9 @@ def own_read(path):
 
 def solids_only(path, work):
     """A copy of the deck for meshio: without its point masses and interface
-    elements, which meshio does not read, and with the node cards of the parts, one after another,
-    as one (meshio keeps the nodes of its last node card only)."""
+    elements, which meshio does not read, its heat-transfer elements (DC3D8 ...) named as their
+    stress twins (C3D8 ...), which it reads, and with the node cards of the parts, one after
+    another, as one (meshio keeps the nodes of its last node card only)."""
     keep, out, last = True, [], ""
     with open(path) as f:
         for line in f:
@@ -132,6 +134,8 @@ def solids_only(path, work):
                 if word == "*NODE" and last == "*NODE":
                     continue
                 last = word
+                if word == "*ELEMENT":
+                    line = re.sub(r"(?i)TYPE=DC", "TYPE=C", line)
             if keep:
                 out.append(line)
     copy = os.path.join(work, "solids.inp")

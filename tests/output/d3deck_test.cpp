@@ -1147,7 +1147,8 @@ std::vector<std::string> kwcard(const std::string& text, const std::string& key)
 // warning, z on a curve not defined), an angular velocity about y on a
 // curve not defined and one about z with its centre: a heading and a card
 // each, their flags on the control card, curve and scale factor those of
-// the keyword deck's *LOAD_BODY cards.
+// the keyword deck's *LOAD_BODY cards (which, for x, names a constant curve
+// of its own, 2, where these decks substitute curve 1 and say so).
 TEST(D3deck, BaseAccelerationsAgainstTheKeywordDeck) {
   for (const char* code : {"dyna3d", "lsdyna fixed"}) {
     const Pair p = writeboth(
@@ -1171,7 +1172,10 @@ TEST(D3deck, BaseAccelerationsAgainstTheKeywordDeck) {
       EXPECT_EQ(b.dir, dirs[k]) << code;
       const std::vector<std::string> kw = kwcard(p.kwtext, keys[b.dir]);
       ASSERT_GE(kw.size(), 2u) << keys[b.dir];
-      EXPECT_EQ(b.curve, std::stol(kw[0])) << code << k;
+      EXPECT_EQ(k == 0 ? 2 : b.curve, std::stol(kw[0])) << code << k;
+      if (k == 0) {
+        EXPECT_EQ(b.curve, 1) << code;
+      }
       EXPECT_DOUBLE_EQ(b.sf, std::stod(kw[1])) << code << k;
     }
     // The centre of rotation stands on the LS-DYNA card only.

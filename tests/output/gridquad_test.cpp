@@ -1,7 +1,8 @@
 // Quadratic parts under the structured-grid codes, each run in a directory
 // of its own: the grid writers that take linear parts refuse one before
 // their file with the error that names it, writing and counting no file;
-// the GRIDGEN3 file takes the grid of a quadratic part at its node step.
+// the GRIDGEN3 file takes the grid of a quadratic part at its node step,
+// and says the nodes it leaves out.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -92,6 +93,11 @@ TEST(Gridquad, GridgenWritesAQuadraticPartAtItsNodeStep) {
     hxtest::Hxrun r;
     r.put("case.hx", blockrun("gridgen3", order));
     EXPECT_EQ(r.run({"-nogui", "i=case.hx"}), 0) << order << "\n" << r.out;
+    // 125 nodes of the lattice, 27 of them vertices.
+    EXPECT_NE(r.out.find("\n warning - GRIDGEN3 writes the grid of a quadratic part's vertices: 98 mid-side and centre "
+                         "nodes are left out\n"),
+              std::string::npos)
+        << order << "\n" << r.out;
     const std::vector<std::string> recs = records(r.file("VOLGRID"));
     ASSERT_EQ(recs.size(), 3u) << order;
     EXPECT_EQ(word<std::int64_t>(recs[0], 0), 1) << order;

@@ -1256,8 +1256,9 @@ TEST_F(KwdeckTest, RigidWalls) {
     EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 1) << w;
 }
 
-// Body loads: a base acceleration without a curve takes curve 1 with a
-// warning, an angular velocity writes its centre; momentum by solid; the
+// Body loads: a base acceleration without a curve takes a constant curve
+// of the deck's own, the next number after the model's, unsaid (not the
+// model's curve 1); an angular velocity writes its centre; momentum by solid; the
 // non-reflecting faces in one segment set closed by one keyword, a collapsed
 // face turned first.
 TEST_F(KwdeckTest, BodyLoadsMomentumAndNonReflecting) {
@@ -1279,7 +1280,10 @@ TEST_F(KwdeckTest, BodyLoadsMomentumAndNonReflecting) {
   dynareset();
   const Deck d = hxtest::readdeck(deck);
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
-  EXPECT_EQ(group(deck, "*LOAD_BODY_X"), (std::vector<std::string>{"*LOAD_BODY_X", "1,9.81,,,,"}));
+  EXPECT_EQ(group(deck, "*LOAD_BODY_X"), (std::vector<std::string>{"*LOAD_BODY_X", "2,9.81,,,,"}));
+  const std::size_t own = deck.find("*DEFINE_CURVE\n2\n");
+  ASSERT_NE(own, std::string::npos) << deck;
+  EXPECT_EQ(deck.substr(own, 32), "*DEFINE_CURVE\n2\n0.0,1.0\n1.0,1.0\n");
   EXPECT_EQ(group(deck, "*LOAD_BODY_RZ"), (std::vector<std::string>{"*LOAD_BODY_RZ", "1,2.0,,1.0,0.0,0.0"}));
   EXPECT_EQ(group(deck, "*INITIAL_MOMENTUM"), (std::vector<std::string>{"*INITIAL_MOMENTUM", "1,1.0,0.0,2.0,0.5"}));
   EXPECT_EQ(group(deck, "*SET_SEGMENT"), (std::vector<std::string>{"*SET_SEGMENT", "1,0.,0.,0.,0.", "1,2,3,4,0.,0.,0.,0.",
@@ -1287,7 +1291,7 @@ TEST_F(KwdeckTest, BodyLoadsMomentumAndNonReflecting) {
   EXPECT_EQ(group(deck, "*BOUNDARY_NON_REFLECTING"), (std::vector<std::string>{"*BOUNDARY_NON_REFLECTING", "1,0.,0."}));
   for (const std::string w : {" warning - x-base acceleration load curve      0 not defined",
                               "           substituting load curve 1 for 0"})
-    EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 1) << w;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 0) << w;
 }
 
 // Symmetry planes with failure: a set for each "syf" plane with failure
@@ -1801,9 +1805,11 @@ TEST_F(KwdeckTest, SpringsAndDampers) {
                                       "$", "$ DISCRETE SPRINGS AND DAMPERS", "$", "*ELEMENT_DISCRETE",
                                       "1,2,1,2,1,1.0,0,0.0", "2,3,3,4,0,2.0,0,0.0", "3,4,3,4,0,2.0,0,0.0",
                                       "4,5,5,0,2,1.0,1,0.0", "5,0,6,0,0,1.0,0,0.0"}));
-  const std::vector<std::string> warnings{" warning - spring      5, ignored incorrect degrees of freedom for LS-DYNA",
-                                          " warning - spring      5 has no properties"};
-  EXPECT_EQ(std::vector<std::string>(printed.end() - 2, printed.end()), warnings);
+  const std::vector<std::string> warnings{
+      " warning - spring      5, ignored incorrect degrees of freedom for LS-DYNA", " warning - spring      5 has no properties",
+      " warning - the LS-DYNA keyword deck writes        5 springs each as one discrete element along the line of its "
+      "nodes or its orientation, not one a freedom"};
+  EXPECT_EQ(std::vector<std::string>(printed.end() - 3, printed.end()), warnings);
 }
 
 // Thermal boundaries from records: a flux face whose corners 2 and 3 are

@@ -230,7 +230,7 @@ material type # 1  (Elastic)
 *
 *------------------- BASE ACCELERATION IN Z-DIRECTION --------------------*
 *
-    1-9.810E+00
+    1 9.810E+00
 *
 *--------------------- ANGULAR VELOCITY ABOUT X-AXIS ---------------------*
 *
