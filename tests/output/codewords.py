@@ -7,6 +7,8 @@ writes: the command of each code, and a file's text as the tests compare it.
   codecaps(TABLE)   (word, capabilities) of each code of the code table, the
                     word as codewords gives it, the capabilities the names of
                     its descriptor's caps ("linearsolids" ...)
+  codewrites(TABLE) {word: kinds} of each code, the kinds of record its
+                    descriptor declares its deck writes ("masspoints" ...)
   codeargs(NAME)    the hx and the code words of a test run as NAME HX TABLE,
                     the test ended with its usage, or where the table yields
                     fewer than 40 codes
@@ -43,17 +45,32 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 BANNERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases", "banners.sed")
 
 
-def codecaps(table):
-    codes = []
+def _entries(table):
+    """(word, descriptor text) of each code of the code table."""
     for entry in re.findall(r"\{\.code = Outcode::\w+.*?\}(?=,\s*(?:\{\.code|\}))", open(table).read(), re.S):
         names = re.search(r'\.names = "([^"]*)"', entry)
         if not names:
             continue
         answer = re.search(r'\.answer = "([^"]*)"', entry)
+        yield names.group(1).split()[0] + (" " + answer.group(1) if answer else ""), entry
+
+
+def codecaps(table):
+    codes = []
+    for word, entry in _entries(table):
         caps = re.search(r"\.caps = \{([^}]*)\}", entry)
-        codes.append((names.group(1).split()[0] + (" " + answer.group(1) if answer else ""),
-                      set(re.findall(r"C::(\w+)", caps.group(1))) if caps else set()))
+        codes.append((word, set(re.findall(r"C::(\w+)", caps.group(1))) if caps else set()))
     return codes
+
+
+def codewrites(table):
+    """{word: the kinds of record (core/reckinds.h's names) its descriptor
+    declares its deck writes}, the word as codewords gives it."""
+    out = {}
+    for word, entry in _entries(table):
+        writes = re.search(r"\.writes = \{([^}]*)\}", entry)
+        out[word] = set(re.findall(r"R::(\w+)", writes.group(1))) if writes else set()
+    return out
 
 
 def codewords(table):
