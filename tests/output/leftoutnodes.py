@@ -265,6 +265,10 @@ def main():
                     if written != faces:
                         problems.append("%s, the %s model: %d sliding interface faces written, of %d" %
                                         (word, name, written, faces))
+                    # (The side holds the nodes of the shells left out.)
+                    if named(said, "nodes") != 0:
+                        problems.append("%s, the %s model: %d nodes of the interface's side named as left out" %
+                                        (word, name, named(said, "nodes")))
                 elif name == "iface" and not re.search(r"no card for [^\n]*\b1 sliding interface\b", said):
                     problems.append("%s, the %s model: the interface neither written nor named as left out" %
                                     (word, name))
