@@ -136,6 +136,9 @@ struct Codedesc {
   std::string_view settings = {};     // the settings block its option commands fill
   Recset writes = {};            // the kinds of record its deck writes; the others the model
                                  // holds are named after the writer as left out
+  Recset writesrot = {};         // the kinds of nodal record its deck writes at the nodes of
+                                 // shells and beams only (those of rotational freedoms): at
+                                 // the other nodes they are named as left out
 };
 
 // The descriptor of a code; nullptr for a number that names no code.

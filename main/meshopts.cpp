@@ -9,6 +9,7 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "main/globalcmds.h"
+#include "main/runstate.h"
 #include "output/cardtext.h"
 #include "part/partidx.h"
 #include "partphase/commands/runflags.h"
@@ -80,8 +81,16 @@ void quadrati() {
   order(2, codehas(parmget(parm::outcode), Cap::triquadratic) ? 3 : 1, true);
 }
 void triquadr() { order(2, 3, true); }
-void sparticl() { order(1, 2, false); }
-void demicle() { order(1, 4, false); }
+// "sparticl" and "demicle" make the next part of their elements: given in a
+// part, they make the part after it, not this one, which is said.
+void nextpartkind(hxint kind, std::string_view word, std::string_view what) {
+  order(1, kind, false);
+  if (runstate.phase == 2)
+    putmsgtext(" warning - " + std::string(word) + " makes the next part of " + std::string(what) +
+               ": it comes before the part it makes, and this part is not of them");
+}
+void sparticl() { nextpartkind(2, "sparticl", "SPH particles"); }
+void demicle() { nextpartkind(4, "demicle", "discrete spheres"); }
 
 void offset() {
   struct Field {

@@ -99,6 +99,9 @@ struct Deckforms {
   // rule of the shapes it has no element for.
   bool bricks8 = true, bricks20 = true, shells4 = true, shells8 = true, beams = true, beams3 = true, welds = true;
   bool spws = true;  // the spot welds of "spw"
+  bool masses = true, masspoints = true;  // the point masses ("pm") and mass points ("npm")
+  bool ifaces = true;     // the sliding interfaces
+  bool equations = true;  // the constraint equations ("mpce")
   Leftrule rule = nullptr;
   unsigned rulekinds = 0;  // the kinds it judges, a bit each
   bool flat = false;  // (Leftelem's)
@@ -124,16 +127,19 @@ struct Deckforms {
   // Whether a face condition of kind k (its element word e, of the 8-node
   // face file when quadratic) lies on an element of a kind the deck leaves
   // out whole, and goes with it: all but a sliding interface's segment,
-  // which a deck may write as a side of its contact without its element.
+  // which a deck that writes the interfaces may write as a side of its
+  // contact without its element.
   bool faceleft(hxint k, hxint e, bool quadratic) const {
-    if (k == fc4slideseg || e == 0) return false;
+    if ((k == fc4slideseg && ifaces) || e == 0) return false;
     return quadratic ? (e > 0 ? !bricks20 : !shells8) : (e > 0 ? !bricks8 : !shells4);
   }
   // Whether the deck leaves out any element of the mesh's kinds whole.
   bool kindsleft(const Mergedcounts& n) const {
     return (!bricks8 && n.nbrick8 > 0) || (!bricks20 && n.nbrick20 > 0) || (!shells4 && n.nshell4 > 0) ||
            (!shells8 && n.nshell8 > 0) || (!beams && n.nbeam2 + n.nbeam3 > 0) || (!beams3 && n.nbeam3 > 0) ||
-           (!welds && !mesh.spotwelds.empty()) || (!spws && mesh.nwelds() > 0);
+           (!welds && !mesh.spotwelds.empty()) || (!spws && mesh.nwelds() > 0) ||
+           (!masses && listrecords(mesh.masses, Mergedmesh::masswords) > 0) ||
+           (!masspoints && listrecords(mesh.masspoints, Mergedmesh::masswords) > 0);
   }
 
   // Whether the forms ask the true shape of a brick of collapsed corners.
@@ -251,7 +257,9 @@ struct Deckforms {
 // Whether a face condition of kind k lies on an element the deck leaves
 // out one by one, and goes with it (but a sliding interface's segment, as
 // faceleft).
-bool faceongone(const Marks& m, hxint k, hxint e, bool quadratic) { return k != fc4slideseg && m.ongone(e, quadratic); }
+bool faceongone(const Marks& m, const Deckforms& deck, hxint k, hxint e, bool quadratic) {
+  return (k != fc4slideseg || !deck.ifaces) && m.ongone(e, quadratic);
+}
 
 // Every node that an element of the deck holds beside the 20-node bricks',
 // the 8-node shells', the 8-node bricks' and the 4-node shells' (marked as
@@ -271,7 +279,7 @@ void markheld(Marks& m, const Deckforms& deck, hxint& beamsleft, hxint& beams3le
   for (hxint r = 1; r <= c.face4recs; ++r) {
     mesh.face4(r, rec);
     if (shell4face(rec) || rec[Fc4w::mat] == fc4topopatch) continue;
-    if (deck.faceleft(rec[Fc4w::mat], rec[Fc4w::brick], false) || faceongone(m, rec[Fc4w::mat], rec[Fc4w::brick], false))
+    if (deck.faceleft(rec[Fc4w::mat], rec[Fc4w::brick], false) || faceongone(m, deck, rec[Fc4w::mat], rec[Fc4w::brick], false))
       continue;
     for (int k = 0; k < 4; ++k) m.mark(rec[Fc4w::nodes + k], held);
   }
@@ -279,7 +287,7 @@ void markheld(Marks& m, const Deckforms& deck, hxint& beamsleft, hxint& beams3le
   for (hxint r = 1; r <= c.face8recs; ++r) {
     mesh.face8(r, f8);
     if ((f8[Fc8w::kind] == 0 && f8[Fc8w::mat] > 0) || f8[Fc8w::kind] == fc4topopatch) continue;
-    if (deck.faceleft(f8[Fc8w::kind], f8[Fc8w::brick], true) || faceongone(m, f8[Fc8w::kind], f8[Fc8w::brick], true))
+    if (deck.faceleft(f8[Fc8w::kind], f8[Fc8w::brick], true) || faceongone(m, deck, f8[Fc8w::kind], f8[Fc8w::brick], true))
       continue;
     for (int k = 0; k < 8; ++k) m.mark(f8[Fc8w::nodes + k], held);
   }
@@ -299,8 +307,14 @@ void markheld(Marks& m, const Deckforms& deck, hxint& beamsleft, hxint& beams3le
     beams3left += kind ? 1 : 0;
     for (int k = 0; k < 4; ++k) m.mark(rec[Bm3w::nodes + k], !deck.beams || kind || ruled ? other : held);
   }
-  for (const std::span<const std::int64_t> list : {mesh.masses, mesh.masspoints})
-    for (hxint q = 1; q <= listrecords(list, Mergedmesh::masswords); ++q) m.mark(listword(list, Mergedmesh::masswords, q, 1), held);
+  // The node of a mass the deck leaves out goes with it where nothing else
+  // holds it (a mass point's own node).
+  for (const bool points : {false, true}) {
+    const std::span<const std::int64_t> list = points ? mesh.masspoints : mesh.masses;
+    const bool written = points ? deck.masspoints : deck.masses;
+    for (hxint q = 1; q <= listrecords(list, Mergedmesh::masswords); ++q)
+      m.mark(listword(list, Mergedmesh::masswords, q, 1), written ? held : other);
+  }
   for (hxint s = 1; s <= listrecords(mesh.springs, Mergedmesh::springwords); ++s)
     for (int e = 0; e < 2; ++e)
       if (listword(mesh.springs, Mergedmesh::springwords, s, 1 + 3 * e) == 1)
@@ -331,8 +345,9 @@ void markheld(Marks& m, const Deckforms& deck, hxint& beamsleft, hxint& beams3le
     }
   }
   // The nodes of the constraint equations ("mpce"), which couple them as
-  // an element does: the decks write their terms as given.
-  for (const Mpce& e : mpcerecords(mesh)) {
+  // an element does: the decks that write them write their terms as given
+  // (a deck that leaves them out holds none of their nodes for them).
+  for (const Mpce& e : deck.equations ? mpcerecords(mesh) : std::vector<Mpce>{}) {
     m.mark(e.node, held);
     for (const Mpceterm& t : e.terms) {
       for (const hxint n : t.nodes) m.mark(n, held);
@@ -357,14 +372,14 @@ void countfacesleft(const Mergedmesh& mesh, const Deckforms& deck, const Marks& 
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, rec);
     if (!shell4face(rec) && rec[Fc4w::mat] != fc4topopatch &&
-        (deck.faceleft(rec[Fc4w::mat], rec[Fc4w::brick], false) || faceongone(m, rec[Fc4w::mat], rec[Fc4w::brick], false)))
+        (deck.faceleft(rec[Fc4w::mat], rec[Fc4w::brick], false) || faceongone(m, deck, rec[Fc4w::mat], rec[Fc4w::brick], false)))
       add(rec[Fc4w::mat], rec[Fc4w::brick] < 0 ? Leftkind::shell4 : Leftkind::brick8);
   }
   hxint f8[26];
   for (hxint r = 1; r <= mesh.counts.face8recs; ++r) {
     mesh.face8(r, f8);
     if (!(f8[Fc8w::kind] == 0 && f8[Fc8w::mat] > 0) && f8[Fc8w::kind] != fc4topopatch &&
-        (deck.faceleft(f8[Fc8w::kind], f8[Fc8w::brick], true) || faceongone(m, f8[Fc8w::kind], f8[Fc8w::brick], true)))
+        (deck.faceleft(f8[Fc8w::kind], f8[Fc8w::brick], true) || faceongone(m, deck, f8[Fc8w::kind], f8[Fc8w::brick], true)))
       add(f8[Fc8w::kind], f8[Fc8w::brick] < 0 ? Leftkind::shell8 : Leftkind::brick20);
   }
   // By the elements, then the conditions' codes.
@@ -536,6 +551,10 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
     deck.beams3 = caps.has(Cap::beams3);
     deck.welds = caps.has(Cap::spotwelds);
     deck.spws = caps.has(Cap::spwcards);
+    deck.masses = desc.writes.has(Rec::masses);
+    deck.masspoints = desc.writes.has(Rec::masspoints);
+    deck.ifaces = desc.writes.has(Rec::interfaces);
+    deck.equations = desc.writes.has(Rec::equations);
     deck.rule = shapelefts[codenum(desc.code)];
     deck.rulekinds = shapeleftkinds[codenum(desc.code)];
   }
@@ -607,7 +626,8 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
   const bool heldfirst = (n.nbeam2 + n.nbeam3 > 0 &&
                           (!deck.beams || deck.judges(Leftkind::beam2) || deck.judges(Leftkind::beam3))) ||
                          (!deck.beams3 && n.nbeam3 > 0) || (!deck.welds && !mesh.spotwelds.empty()) ||
-                         (!deck.spws && mesh.nwelds() > 0);
+                         (!deck.spws && mesh.nwelds() > 0) || (!deck.masses && !mesh.masses.empty()) ||
+                         (!deck.masspoints && !mesh.masspoints.empty());
   // The face conditions that go with the elements left out: of the kinds
   // left out whole, and on the bricks left out one by one.
   if (deck.kindsleft(n) || m.anygone()) countfacesleft(mesh, deck, m, c.facesleft);

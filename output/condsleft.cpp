@@ -178,6 +178,17 @@ hxint rules(std::span<const std::int64_t> chain, bool shell) {
   return static_cast<hxint>(ruleentries(chain, shell).size());
 }
 
+// By merged node, from 0: whether a shell or a beam holds the node (its
+// rotational freedoms), of the shells of either order and the beams.
+std::vector<char> rotnodes(const Mergedmesh& mesh) {
+  std::vector<char> on(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.n, 0)), 0);
+  auto mark = [&](hxint n) {
+    if (n >= 1 && n <= mesh.nodes.n) on[static_cast<std::size_t>(n - 1)] = 1;
+  };
+  eachrotnode(mesh, mark);
+  return on;
+}
+
 // The records of the kinds in left, each counted in one pass over the
 // file that holds it: the nodal conditions, the faces, the shells, the
 // beams, the codes of the nodes, the sets and the tables of definitions.
@@ -206,7 +217,7 @@ bool fluentface(const hxint* w) {
   const hxint e = w[Fc4w::brick], face = w[Fc4w::face];
   return e != 0 && face >= 1 && face <= 6;
 }
-Held count(const Mergedmesh& mesh, Recset left) {
+Held count(const Mergedmesh& mesh, Recset left, Recset rot) {
   Held h;
   Counts& c = h.c;
   std::vector<hxint>& others = h.others;
@@ -223,6 +234,13 @@ Held count(const Mergedmesh& mesh, Recset left) {
   // The nodal conditions.
   if (mesh.counts.nodecondrecs > 0) {
     const Parttemps parts(mesh);
+    // The kinds the deck writes at the nodes of rotational freedoms are
+    // left out at the others only.
+    const std::vector<char> onrot = rot.any() ? rotnodes(mesh) : std::vector<char>{};
+    auto written = [&](Rec kind, hxint node) {
+      return rot.has(kind) && node >= 1 && node <= static_cast<hxint>(onrot.size()) &&
+             onrot[static_cast<std::size_t>(node - 1)] != 0;
+    };
     hxint rec[10];
     for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
       mesh.nodecond(r, rec);
@@ -254,7 +272,7 @@ Held count(const Mergedmesh& mesh, Recset left) {
       // with the sections; one of nodes or shells alone no deck writes.
       if ((k == 39 || k == 40) && mesh.section(rec[1], 0) > 0 && mesh.section(rec[1], 1) > 0) continue;
       const Rec kind = nodalkind(k);
-      if (kind == Rec::end) continue;
+      if (kind == Rec::end || written(kind, rec[Ncw::node])) continue;
       add(kind);
       if (kind == Rec::othernodal && asked(kind) && std::find(others.begin(), others.end(), k) == others.end())
         others.push_back(k);
@@ -528,8 +546,8 @@ Rec facerec(hxint k) {
   }
 }
 
-std::string condsheld(const Mergedmesh& mesh, Recset left) {
-  const Held h = count(mesh, left);
+std::string condsheld(const Mergedmesh& mesh, Recset left, Recset rot) {
+  const Held h = count(mesh, left, rot);
   auto n = [&](Rec r) { return h.c[static_cast<std::size_t>(r)]; };
   // A part kind is said apart where its whole kind is written.
   Recset asked = left;
@@ -571,9 +589,10 @@ void condsleftwarn(const Mergedmesh& mesh, const Codedesc& desc) {
   const Capset& caps = desc.caps;
   if (caps.has(Cap::nobeams) || caps.has(Cap::solidsonly) || caps.has(Cap::shellsonly))
     left = left - Recset{Rec::beamorients, Rec::beamsections};
-  if (caps.has(Cap::solidsonly)) left = left - Recset{Rec::shellthicks, Rec::shelloffsets};
+  if (caps.has(Cap::solidsonly) || (caps.has(Cap::shellsbutsolids) && mesh.counts.nbrick8 > 0))
+    left = left - Recset{Rec::shellthicks, Rec::shelloffsets};
   if (!left.any()) return;
-  const std::string held = condsheld(mesh, left);
+  const std::string held = condsheld(mesh, left, desc.writesrot);
   if (held.empty()) return;
   putwarnlong(" warning - the " + std::string(desc.title) + " deck has no card for " + held + ": left out");
 }

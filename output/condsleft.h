@@ -21,8 +21,10 @@ Rec facerec(hxint k);
 // The records of the kinds in left that the model holds, by kind with
 // their counts ("4 pressure faces and 1 nodal force"); "" for none. A part
 // kind (the pressures on shells, the face sets of shells, the sets without
-// a label) is counted apart only where its whole kind is not in left.
-std::string condsheld(const Mergedmesh& mesh, Recset left);
+// a label) is counted apart only where its whole kind is not in left. The
+// nodal records of the kinds in rot are counted at the nodes that no shell
+// or beam holds only (Codedesc::writesrot).
+std::string condsheld(const Mergedmesh& mesh, Recset left, Recset rot = {});
 
 // After the writer of a deck: " warning - the DECK deck has no card for
 // ...: left out", naming the records of the kinds its code does not write

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/mergedmesh.h"
+#include "core/scratchrec.h"
 #include "core/types.h"
 #include "input/warnlimit.h"
 
@@ -198,5 +199,38 @@ class Ownmaterials {
   std::vector<hxint> headers_;
   std::vector<std::int64_t> params_;
 };
+
+// mark(node) for each node of a shell (of either order) or a beam (of 2 or
+// 3 nodes): the nodes of rotational freedoms, a node once for each element
+// that holds it.
+template <class F>
+void eachrotnode(const Mergedmesh& mesh, F mark) {
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    hxint rec[17] = {};
+    mesh.face4(r, rec);
+    if (rec[Fc4w::mat] <= 0 || rec[Fc4w::kind] < 0) continue;
+    for (int i = 0; i < 4; ++i) mark(rec[Fc4w::nodes + i]);
+  }
+  for (hxint r = 1; mesh.counts.nshell8 > 0 && r <= mesh.counts.face8recs; ++r) {
+    hxint rec[26] = {};
+    mesh.face8(r, rec);
+    if (rec[Fc8w::kind] != 0 || rec[Fc8w::mat] <= 0) continue;
+    for (int i = 0; i < 9; ++i)
+      if (rec[Fc8w::nodes + i] > 0) mark(rec[Fc8w::nodes + i]);
+  }
+  for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
+    hxint rec[30] = {};
+    mesh.beam2(r, rec);
+    if (rec[Bm2w::nodes] <= 0 || rec[Bm2w::mat] <= 0) continue;
+    mark(rec[Bm2w::nodes]);
+    mark(rec[Bm2w::nodes + 1]);
+  }
+  for (hxint r = 1; r <= mesh.counts.nbeam3; ++r) {
+    hxint rec[31] = {};
+    mesh.beam3(r, rec);
+    if (rec[Bm3w::nodes] <= 0 || rec[Bm3w::mat] <= 0) continue;
+    for (int i = 0; i < 3; ++i) mark(rec[Bm3w::nodes + i]);
+  }
+}
 
 }  // namespace hx

@@ -9,6 +9,7 @@
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "output/cardtext.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -49,34 +50,9 @@ void ansrotnodes(Ansdeck& d) {
     if (k >= 1) d.rotnodes[static_cast<std::size_t>(k - 1)] = 1;
   };
   const Mergedmesh& mesh = d.mesh;
-  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-    hxint rec[17] = {};
-    mesh.face4(r, rec);
-    if (rec[Fc4w::mat] <= 0 || rec[Fc4w::kind] < 0) continue;
-    for (int i = 0; i < 4; ++i) mark(rec[Fc4w::nodes + i]);
-  }
   // The 8-node shells and the 3-node beams carry rotations as the 4-node
   // shells and the 2-node beams do, at every node.
-  for (hxint r = 1; mesh.counts.nshell8 > 0 && r <= mesh.counts.face8recs; ++r) {
-    hxint rec[26] = {};
-    mesh.face8(r, rec);
-    if (rec[Fc8w::kind] != 0 || rec[Fc8w::mat] <= 0) continue;
-    for (int i = 0; i < 9; ++i)
-      if (rec[Fc8w::nodes + i] > 0) mark(rec[Fc8w::nodes + i]);
-  }
-  for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
-    hxint rec[30] = {};
-    mesh.beam2(r, rec);
-    if (rec[Bm2w::nodes] <= 0 || rec[Bm2w::mat] <= 0) continue;
-    mark(rec[Bm2w::nodes]);
-    mark(rec[Bm2w::nodes + 1]);
-  }
-  for (hxint r = 1; r <= mesh.counts.nbeam3; ++r) {
-    hxint rec[31] = {};
-    mesh.beam3(r, rec);
-    if (rec[Bm3w::nodes] <= 0 || rec[Bm3w::mat] <= 0) continue;
-    for (int i = 0; i < 3; ++i) mark(rec[Bm3w::nodes + i]);
-  }
+  eachrotnode(mesh, mark);
   // The two nodes of every spring of the spring surfaces.
   const hxint defs = static_cast<hxint>(mesh.springdefs.size()) / Mergedmesh::springdefwords;
   const hxint listed = static_cast<hxint>(mesh.springelems.size()) / Mergedmesh::springelemwords;

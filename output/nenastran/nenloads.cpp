@@ -120,7 +120,7 @@ void nenpload(Nendeck& d) {
   forfaceconds(mesh, [&](const Facecond& c) { any = any || c.kind() == pressureface; });
   if (!any) return;
   Warnlimit warned;
-  hxint lost = 0;
+  hxint lost = 0, flat = 0;  // (flat: the faces of shells of no area, whose corners leave no face)
   bool banner = false;
   auto bannerfirst = [&] {
     if (!banner) nenbanner("PRESSURE LOADS");
@@ -196,7 +196,12 @@ void nenpload(Nendeck& d) {
         marked[k] = true;
       }
     }
-    if (drop || marks >= 2) return;
+    // (Those of a shell are said here; those of a collapsed brick go with
+    // it where the deck leaves it out, counted there.)
+    if (drop || marks >= 2) {
+      if (f[Fc4w::brick] < 0) ++flat;
+      return;
+    }
     bannerfirst();
     // A positive PLOAD acts along the normal of its grids' order, the
     // model's pressure against its corners': the grids run the other way
@@ -211,6 +216,8 @@ void nenpload(Nendeck& d) {
   warned.close(" There were " + msgi(warned.count(), 9) + " pressure warning conditions");
   if (lost > 0)
     putmsgtext(" warning - " + std::to_string(lost) + " pressure face(s) on elements the deck does not write left out");
+  if (flat > 0)
+    putmsgtext(" warning - " + std::to_string(flat) + " pressure face(s) of no area left out");
 }
 
 }  // namespace hx

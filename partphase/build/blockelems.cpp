@@ -23,6 +23,7 @@
 #include "partphase/endsteps/bcfaces.h"
 #include "partphase/build/brickmake.h"
 #include "partphase/endsteps/elemconds.h"
+#include "partphase/endsteps/linearonly.h"
 #include "partphase/holes/holemark.h"
 #include "partphase/holes/holemesh.h"
 #include "partphase/endsteps/nodesets.h"
@@ -220,6 +221,7 @@ void indexblockloop(const Nodegrid& g0, hxint& wirewords) {
     } else {
       if (genstate.structured == 0) shellblock(g, box, last, tr, first);
       if (s == 1) elcondvhg(box);
+      else vhgsover(box, linearonlyshellvhgs());
       elcondvvhg(g, box, 2);
       // The shells of the flat direction, k before j before i.
       const int flatdir = box[2] == box[5] ? 3 : (box[1] == box[4] ? 2 : 1);

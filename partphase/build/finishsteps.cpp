@@ -87,7 +87,10 @@ void faceloop(const Nodegrid& g) {
     hxint box[6];
     pbregion(box);
     if (exempt != 1 && indeleted(box) != 0) continue;
-    if (box[0] >= box[3] || box[1] >= box[4] || box[2] >= box[5]) continue;
+    if (box[0] >= box[3] || box[1] >= box[4] || box[2] >= box[5]) {
+      if (idxtab.nodestep == 1) shellfacecount(g, box);
+      continue;
+    }
     hxint tr[6];
     trbbfaces(red, tr);
     const hxint orient = elemorient(box);
@@ -117,6 +120,7 @@ void faceloop(const Nodegrid& g) {
       if (codehas(genstate.code, Cap::kivaconds)) elcondkiva(box);
     }
   }
+  shellfaceswarn();
 }
 
 void finishsteps(const Nodegrid& g) {

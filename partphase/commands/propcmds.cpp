@@ -12,6 +12,7 @@
 #include "geometry/surfaces/surftable.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "part/partidx.h"
 #include "part/partopts.h"
 #include "part/precstore.h"
 
@@ -85,6 +86,10 @@ void seqmt(Pcall& c) {
     hxint option = 0;
     if (!readintval(" volume option:", option)) return;
     pbset(Propw::inertia, option != 0 ? -inertia : inertia);
+    // Only the spheres of a part of discrete spheres take it.
+    if (elemorder.kind != 4)
+      putmsgtext(std::string(" warning - ") + (wordis(c.word, "demp") ? "demp" : "dempi") +
+                 " found no discrete sphere: this part is not made of them (demicle comes before the part it makes)");
   } else {
     putmsgtext(" Fatal Hexmaker internal error in subroutine seqmt");
     return;

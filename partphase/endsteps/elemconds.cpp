@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "core/scratchrec.h"
 #include "part/meshcounts.h"
@@ -93,6 +94,12 @@ void elcondvhg(const hxint box[6]) {
     });
     return;
   }
+}
+
+void vhgsover(const hxint box[6], std::vector<hxint>& numbers) {
+  if (!precany(Plist::props)) return;
+  for (const Precitem item : precwalk(Plist::props))
+    if (pb(Propw::kind) == propkind::vhg && containsbox(box)) numbers.push_back(item.number);
 }
 
 void elcondvvhg(const Nodegrid& g, const hxint box[6], int shape) {

@@ -6,6 +6,8 @@
 // to a block that its region contains whole.
 #pragma once
 
+#include <vector>
+
 #include "core/types.h"
 #include "meshgen/interp/nodegrid.h"
 
@@ -20,6 +22,9 @@ void elcondprint(const hxint box[6], int shells, hxint mat);
 // of the map section of the block's shape; a shell's record carries minus
 // its number in words 1 and 9.
 void elcondvhg(const hxint box[6]);
+// The command numbers of the heat generation records ("vhg") whose
+// regions hold the box, appended to numbers.
+void vhgsover(const hxint box[6], std::vector<hxint>& numbers);
 // The KIVA value of the first containing "kiva3bc" "f" record on the
 // bricks of the block.
 void elcondkiva(const hxint box[6]);

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <string>
 #include <utility>
 
 #include "core/scratchrec.h"
+#include "input/message.h"
 #include "geometry/facets/orienttri.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"
@@ -91,6 +93,36 @@ void flowput(const hxint c[4], hxint e, hxint f) {
 
 }  // namespace
 
+Shellfaces onshells;
+
+void shellfaceswarn() {
+  const std::pair<hxint, const char*> said[] = {
+      {onshells.vfl, "vfl"}, {onshells.vcv, "vcv"}, {onshells.vrb, "vrb"}, {onshells.cfc, "cfc"}};
+  for (const auto& [n, word] : said)
+    if (n > 0)
+      putmsgtext(" warning - " + std::string(word) + " on " + std::to_string(n) + (n == 1 ? " face" : " faces") +
+                 " of shells: it applies to the faces of solid elements only, and is left out on them");
+  onshells = {};
+}
+
+void shellfacecount(const Nodegrid& g, const hxint box[6]) {
+  for (const Plist list : {Plist::vfl, Plist::cfc}) {
+    if (!precany(list)) continue;
+    for ([[maybe_unused]] const Precitem item : precwalk(list)) {
+      if (!curregfull()) continue;
+      hxint r[6];
+      pbregion(r);
+      if (!fit(box, r)) continue;
+      const hxint kind = list == Plist::vfl ? pb(Vflw::kind) : 0;
+      hxint& n = list == Plist::cfc ? onshells.cfc
+                 : kind == fluxkind ? onshells.vfl
+                 : kind == convkind ? onshells.vcv
+                                    : onshells.vrb;
+      eachface(g, r, [&](hxint, hxint, hxint, const hxint*, const hxint (*)[3], const hxint*) { ++n; });
+    }
+  }
+}
+
 void flowfaceconds(const Nodegrid& g, const hxint box[6], hxint orient) {
   if (!precany(Plist::cfc)) return;
   const Elemmap map{{scratchstretch(0), scratchstretch(1), scratchstretch(2)}, g.ni, g.nj};
@@ -102,6 +134,7 @@ void flowfaceconds(const Nodegrid& g, const hxint box[6], hxint orient) {
     if (!fit(box, r)) continue;
     eachface(g, r, [&](hxint i, hxint j, hxint k, const hxint f[3], const hxint (*)[3], const hxint at[4]) {
       const Faceelems fe = faceelemsflip(map, coords, box, i, j, k, f[0], f[1], f[2], orient, 1, xfstack.handed, g.nk);
+      if (fe.e1 < 0) ++onshells.cfc;
       if (fe.e1 < 1) return;
       const hxint c[4] = {g.code(at[0]), g.code(at[1]), g.code(at[2]), g.code(at[3])};
       flowput(c, fe.e1, fe.f1);
@@ -140,6 +173,7 @@ void exprfaceconds(const Nodegrid& g, const hxint box[6], hxint orient) {
       hxint c[4];
       for (int q = 0; q < 4; ++q) c[q] = g.code(at[q]);
       const Faceelems fe = faceelemsflip(map, coords, box, i, j, k, f[0], f[1], f[2], orient, 1, xfstack.handed, g.nk);
+      if (fe.e1 < 0) ++(kind == fluxkind ? onshells.vfl : kind == convkind ? onshells.vcv : onshells.vrb);
       if (fe.e1 < 1) return;
       double v[4] = {};
       if (kind == fluxkind) {

@@ -22,4 +22,16 @@ void flowfaceconds(const Nodegrid& g, const hxint box[6], hxint orient);
 // that each region takes (in its plane, overlapping it where it runs).
 void trflowfaceconds(hxint n);
 
+// The faces of shells the regions of these commands held, which take none
+// of them, by command, counted over a part's index blocks; shellfaceswarn
+// says them after the part's blocks and starts the count again.
+struct Shellfaces {
+  hxint vfl = 0, vcv = 0, vrb = 0, cfc = 0;
+};
+extern Shellfaces onshells;
+void shellfaceswarn();
+// Counts the faces of the regions of those commands in the block box of a
+// block of shells (flat in a direction), which none of them takes.
+void shellfacecount(const Nodegrid& g, const hxint box[6]);
+
 }  // namespace hx

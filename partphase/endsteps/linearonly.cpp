@@ -1,8 +1,10 @@
 // The commands a quadratic part's build does not apply: see linearonly.h.
 #include "partphase/endsteps/linearonly.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "input/message.h"
 #include "part/partidx.h"
@@ -29,9 +31,18 @@ constexpr Linearonly linearonly[] = {
     {Plist::cons, "\"lb\""},
 };
 
+// The command numbers of the heat generations over blocks of shells of the
+// part being built.
+std::vector<hxint> shellvhgs;
+
 }  // namespace
 
+std::vector<hxint>& linearonlyshellvhgs() { return shellvhgs; }
+
 void linearonlywarn(hxint partno) {
+  std::sort(shellvhgs.begin(), shellvhgs.end());
+  const auto vhgs = static_cast<hxint>(std::unique(shellvhgs.begin(), shellvhgs.end()) - shellvhgs.begin());
+  shellvhgs.clear();
   if (idxtab.nodestep != 2) return;
   std::string named;
   for (const Linearonly& l : linearonly) {
@@ -41,6 +52,7 @@ void linearonlywarn(hxint partno) {
     if (n == 0) continue;
     named += (named.empty() ? "" : ", ") + std::to_string(n) + " " + std::string(l.words);
   }
+  if (vhgs > 0) named += (named.empty() ? "" : ", ") + std::to_string(vhgs) + " \"vhg\" on its shells";
   if (named.empty()) return;
   putmsgtext(" warning - part " + std::to_string(partno) + " is quadratic: its commands of linear elements alone are left out: " +
              named);

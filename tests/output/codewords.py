@@ -13,13 +13,16 @@ writes: the command of each code, and a file's text as the tests compare it.
   reckinds(SRC)     the kinds of record (core/reckinds.cpp of the source tree
                     SRC) by the command word their names end with: {"fl":
                     ["fluxes"], ...}
+  codewrites(TABLE) {word: kinds} of each code, the kinds of record its
+                    descriptor declares its deck writes ("masspoints" ...)
   codeargs(NAME)    the hx and the code words of a test run as NAME HX TABLE,
                     the test ended with its usage, or where the table yields
                     fewer than 40 codes
   hxbound           the keyword arguments of subprocess.run that bound a run of
-                    hx: HXCPU (60) processor seconds (four times as many in the
-                    sanitizer build, HX_SANITIZED=1), the wall clock at ten
-                    times that only, so that a busy machine fails no sound run
+                    hx: 60 processor seconds (tests/support/cpubound.py: four
+                    times as many in the sanitizer build), the wall clock at
+                    ten times that only, so that a busy machine fails no sound
+                    run
   runtable(NAME, JOBS, CHECK, SUMMARY)
                     CHECK(*JOB) of every job, HX_TEST_JOBS (4) at a time, each
                     giving its faults as lines; the faults printed, then NAME
@@ -41,31 +44,46 @@ import importlib.machinery
 import importlib.util
 import os
 import re
-import resource
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
 BANNERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases", "banners.sed")
 
 
-def codedecls(table):
-    codes = []
+def _entries(table):
+    """(word, descriptor text) of each code of the code table."""
     for entry in re.findall(r"\{\.code = Outcode::\w+.*?\}(?=,\s*(?:\{\.code|\}))", open(table).read(), re.S):
         names = re.search(r'\.names = "([^"]*)"', entry)
         if not names:
             continue
         answer = re.search(r'\.answer = "([^"]*)"', entry)
-        caps = re.search(r"\.caps = \{([^}]*)\}", entry)
-        writes = re.search(r"\.writes = \{([^}]*)\}", entry)
-        codes.append((names.group(1).split()[0] + (" " + answer.group(1) if answer else ""),
-                      set(re.findall(r"C::(\w+)", caps.group(1))) if caps else set(),
-                      set(re.findall(r"R::(\w+)", writes.group(1))) if writes else set()))
-    return codes
+        yield names.group(1).split()[0] + (" " + answer.group(1) if answer else ""), entry
 
 
 def codecaps(table):
-    return [(word, caps) for word, caps, _ in codedecls(table)]
+    codes = []
+    for word, entry in _entries(table):
+        caps = re.search(r"\.caps = \{([^}]*)\}", entry)
+        codes.append((word, set(re.findall(r"C::(\w+)", caps.group(1))) if caps else set()))
+    return codes
+
+
+def codewrites(table):
+    """{word: the kinds of record (core/reckinds.h's names) its descriptor
+    declares its deck writes}, the word as codewords gives it."""
+    out = {}
+    for word, entry in _entries(table):
+        writes = re.search(r"\.writes = \{([^}]*)\}", entry)
+        out[word] = set(re.findall(r"R::(\w+)", writes.group(1))) if writes else set()
+    return out
+
+
+def codedecls(table):
+    """(word, capabilities, writes) of each code of the code table."""
+    writes = codewrites(table)
+    return [(word, caps, writes[word]) for word, caps in codecaps(table)]
 
 
 def reckinds(src):
@@ -95,14 +113,7 @@ def codeargs(name):
     return os.path.abspath(sys.argv[1]), words
 
 
-HXCPU = 60 * (4 if os.environ.get("HX_SANITIZED") == "1" else 1)
-
-
-def cpulimit():
-    resource.setrlimit(resource.RLIMIT_CPU, (HXCPU, HXCPU))
-
-
-hxbound = {"preexec_fn": cpulimit, "timeout": 10 * HXCPU}
+hxbound = cpubound.bound(60)
 
 
 def runtable(name, jobs, check, summary):
@@ -154,7 +165,7 @@ def text(path):
         from samidump import dump
         return dump(path)
     if head[:3] == b"CDF":
-        out = subprocess.run(["ncdump", path], check=True, capture_output=True, text=True).stdout
+        out = cpubound.run(["ncdump", path], check=True, capture_output=True, text=True).stdout
         return out.split("\n", 1)[1]
     if not _subs:
         _subs.extend(banners())

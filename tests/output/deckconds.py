@@ -24,7 +24,12 @@ The deck of a row is compared with that of the same run without the
 example's last line (the word's own; its earlier lines, a load curve the
 word names, are in both): it must differ (the banners blanked), or the
 run's warnings of what the deck leaves out must differ from those of the
-run without the word. An entry that changes what another command made
+run without the word; and both ways at " merge>": a deck that names as
+left out every kind the word makes (of the kinds the warnings of every
+code name of it in that block and order) must be the deck without the word
+but for its comment lines (an entry that changes another's records, or
+one of the groups that make elements, which writes the elements where it
+names a property of them, aside). An entry that changes what another command made
 ("changes") may leave both the same where the deck leaves that out whole,
 said in both runs; an "unwritten" entry must change no deck and no warning.
 For the decks whose conditions tests/output/ordersconds.py counts, each
@@ -64,6 +69,13 @@ NOTDECK = {"m.hx", "hsave", "hsave#", "hsave##", "hxhist"}
 # The warnings that name what a deck leaves out.
 LEFT = re.compile(r"left out|is not written|are not written|not written:|(is|are) not in the .* deck|ignored|written for|invalid list of nodes|of the wrong type")
 REFUSED = "was given after the parts"
+# The warning of the records of the kinds a deck has no card for.
+NOCARD = re.compile(r" deck has no card for ")
+# The groups of the catalogue whose entries make elements.
+MAKES = ("ELEMENTS", "MELEMENTS")
+# A line of a deck's comments: a banner of the fixed-column decks ("*",
+# "*----- ... -----*"), a NASTRAN or keyword comment ("$ ...").
+COMMENT = re.compile(r"\$.*|\*|\*-[- A-Z]*-\*")
 # A deck written of no element: the code takes none of the order.
 EMPTY = ordersconds.EMPTY
 # The counters of ordersconds by code word, and the conditions they count
@@ -78,7 +90,7 @@ def bound():
 
 
 class Word:
-    def __init__(self, entry, example, phase, starts):
+    def __init__(self, entry, example, phase, starts, group=""):
         self.entry = entry
         self.name = entry.words[0]
         self.lines = example.split("\n")
@@ -91,6 +103,10 @@ class Word:
         self.blocks = ("own",) if self.own else ("brick", "shell")
         # A progression form records what its command records.
         self.prog = entry.progof is not None
+        # An entry of the groups that make elements (beams, springs, masses,
+        # welds) writes its elements where the deck leaves out a property
+        # of them.
+        self.makes = group in MAKES
 
 
 def words(mod, groups, only):
@@ -103,7 +119,7 @@ def words(mod, groups, only):
             if e.needs or e.notbuilt or (only and e.words[0] not in only):
                 continue
             phase = next(p for p in mod.PHASES if p in e.phases)
-            out.append(Word(e, e.examples[0], phase, starts))
+            out.append(Word(e, e.examples[0], phase, starts, g.label))
     return out
 
 
@@ -221,12 +237,50 @@ def early(hx, mod, w, order, last, code):
     return o
 
 
-def verdict(w, base, with_):
-    """None when the row holds, else why not."""
+def kinds(lines):
+    """{kind: count} that the warnings of what a deck has no card for name
+    (" ... no card for 2 nodal forces (fc) and 1 nodal moment (mom): left
+    out": {"nodal forces (fc)": 2, "nodal moment (mom)": 1})."""
+    out = {}
+    for ln in lines:
+        m = NOCARD.search(ln)
+        if not m:
+            continue
+        body = ln[m.end():].rsplit(": left out", 1)[0]
+        for item in re.split(r", (?=\d)| and (?=\d)", body):
+            n = re.match(r"(\d+) (.*)", item.strip())
+            if n:
+                out[n.group(2)] = out.get(n.group(2), 0) + int(n.group(1))
+    return out
+
+
+def added(base, with_):
+    """The kinds, with their counts, that the warnings of the run with the
+    word name beyond those of the run without it."""
+    b, x = kinds(base.left), kinds(with_.left)
+    return {k: n - b.get(k, 0) for k, n in x.items() if n > b.get(k, 0)}
+
+
+def cards(files):
+    """The files of a deck without their comment lines."""
+    return {n: None if t is None else [ln for ln in t.split("\n") if not COMMENT.fullmatch(ln.strip())]
+            for n, t in files.items()}
+
+
+def verdict(w, base, with_, every=None):
+    """None when the row holds, else why not. A row holds both ways: the
+    word's records reach the deck (it differs from the deck without the
+    word) or the warnings name them as left out: a deck that names every
+    kind the word makes (every: the kinds the warnings of any code name of
+    it, in the same block and order) leaves the deck as it was."""
     differ = base.files != with_.files
     named = base.left != with_.left
     if w.unwritten:
         return None if not differ and not named else "an unwritten word changes the deck or what it names"
+    new = added(base, with_)
+    if differ and new and every is not None and set(every) <= set(new) and not w.changes and not w.makes and \
+            cards(base.files) != cards(with_.files):
+        return "the deck writes what the warning names as left out: " + ", ".join(sorted(new))[:300]
     if differ or named:
         return None
     if w.changes and base.left:
@@ -359,6 +413,13 @@ def main():
             linear = (row[0], "")
             # What the decks that leave the word's records out name them.
             named = " ".join(ln for o in wres.values() if o is not None for ln in o.left)
+            # The kinds the word makes, as the decks that leave them out
+            # name them.
+            every = set()
+            for code in codes:
+                b, x = bres.get(code), wres.get(code)
+                if b is not None and x is not None and not (b.refused or x.refused or not b.files):
+                    every |= set(added(b, x))
             for code in codes:
                 b, x = bres.get(code), wres.get(code)
                 if b is None or x is None:
@@ -370,7 +431,7 @@ def main():
                 else:
                     rows += 1
                     wrows += 1
-                    why = verdict(w, b, x)
+                    why = verdict(w, b, x, every)
                     if "audit" in opts and b.files != x.files and b.left != x.left:
                         print("deckconds audit: %s %s %s: written and named: %s" %
                               (code, w.name, rowname(row), " | ".join(set(x.left) - set(b.left))[:300]))

@@ -123,12 +123,12 @@ def model(word, kind, extra, interface=True, loads=True):
             "si 1 1 1 2 2 1 1 m ;", "mate 2", "endpart",
             "merge", "stp 0.0001", "plane 1 0 0 0 1 0 0 0.001 symm ;",
         ]
-    # The moment and the follower loads on nodes of the first part's first
-    # layer by their merged numbers, which every kind has; a follower
-    # load's plane by three of its corners. A code that takes no element of
-    # the kind has no node for them.
+    # The moment, the follower loads and a rigid-body load on nodes of the
+    # first part's first layer by their merged numbers, which every kind
+    # has; a follower load's plane by three of its corners. A code that
+    # takes no element of the kind has no node for them.
     if loads:
-        lines += ["mom n 6 1 4.0 x", "ffc n 8 1 2.0 1 3 7", "fmom n 9 1 3.0 1 3 7"]
+        lines += ["mom n 6 1 4.0 x", "ffc n 8 1 2.0 1 3 7", "fmom n 9 1 3.0 1 3 7", "frb n 7 1 1.0 v x"]
     if not interface:
         lines = [ln for ln in lines if not ln.startswith(("si ", "sid "))]
     return "\n".join(lines + extra + ["mof deck", "write", "end"]) + "\n"
@@ -863,12 +863,26 @@ def main():
                     if said and have != 0:
                         faults.append("%s %s: %d %s in the deck, named as left out" % (word, kind, have, cond))
                     n = leftcount(outs[kind], cond)
+                    if cond == CONDS[0] and rigidcount(outs[kind]) not in (None, 1):
+                        faults.append("%s %s: %d rigid-body loads named as left out, of the model's 1" %
+                                      (word, kind, rigidcount(outs[kind])))
                     if n is not None and cond in HELD and n != HELD[cond]:
                         faults.append("%s %s: %d %s named as left out, of the model's %d" % (word, kind, n, cond,
                                                                                            HELD[cond]))
     for f in faults:
         print("ordersconds: " + f)
     return 1 if faults else 0
+
+
+def rigidcount(out):
+    """The rigid-body loads that the warning of what a deck leaves out
+    names: the model has one (the record of its offsets no load of its own)."""
+    for ln in warnings(out):
+        m = re.search(r"deck has no card for (.*): left out$", ln)
+        c = m and re.search(r"(\d+) rigid-body loads?\b", m.group(1))
+        if c:
+            return int(c.group(1))
+    return None
 
 
 if __name__ == "__main__":
