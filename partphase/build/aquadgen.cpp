@@ -2,6 +2,7 @@
 #include "partphase/build/aquadgen.h"
 
 #include <cstddef>
+#include <string>
 #include <utility>
 
 #include "core/nodescratch.h"
@@ -12,6 +13,7 @@
 #include "meshgen/attach/projcurve.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
+#include "quadmesh/qmfault.h"
 #include "quadmesh/qmlimits.h"
 #include "quadmesh/qmregion.h"
 
@@ -29,11 +31,15 @@ void release() {
   qmfreenet();
 }
 
+// The cause the mesher recorded, as the end of its refusal.
+std::string because() { return qmfaultcause().empty() ? std::string() : ": " + qmfaultcause(); }
+
 }  // namespace
 
 Qmfillstatus qmfillregion(hxint surface, const std::vector<Aquadcurve>& curves, Qmpsurflist psurfs, bool collapse,
                           Qmfilled& out) {
   out = Qmfilled{};
+  qmfaultreset();
   if (curves.empty() || curves[0].pts.empty()) return Qmfillstatus::uncut;
   qmfreecurves();
   for (const Aquadcurve& c : curves) {
@@ -118,10 +124,11 @@ bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Q
       return false;
     case Qmfillstatus::uncut:
       putmsgtext(outside ? aboutoutline
-                         : " error - the quad mesher could not cut the aquad region out of its surface and lay it out");
+                         : " error - the quad mesher could not cut the aquad region out of its surface and lay it out" +
+                               because());
       return false;
     case Qmfillstatus::unfilled:
-      putmsgtext(" error - the quad mesher could not fill the aquad region with quadrilaterals");
+      putmsgtext(" error - the quad mesher could not fill the aquad region with quadrilaterals" + because());
       return false;
   }
   const hxint part = parmget(parm::nparts);
