@@ -1067,18 +1067,24 @@ Latreach latreach(const Lattice& lat, const std::vector<Vec3>& boundary, double 
     // A face far larger than its edge (of a lattice run wild) is judged by
     // the faces' own checks; one beside the boundary's points' box holds none.
     if (!((hi.x - lo.x) + (hi.y - lo.y) + (hi.z - lo.z) <= 30.0 * edge)) return;
-    if (hi.x < blo.x || hi.y < blo.y || hi.z < blo.z || lo.x > bhi.x || lo.y > bhi.y || lo.z > bhi.z) return;
-    bool any = false;
-    for (std::int64_t cx = cellof(lo.x); cx <= cellof(hi.x) && !any; ++cx)
-      for (std::int64_t cy = cellof(lo.y); cy <= cellof(hi.y) && !any; ++cy)
-        for (std::int64_t cz = cellof(lo.z); cz <= cellof(hi.z) && !any; ++cz) any = occupied(cx, cy, cz);
-    if (!any) return;
     centre = (1.0 / static_cast<double>(k)) * centre;
     for (std::size_t j = 0; j < k; ++j) area = area + cross(x[j] - centre, x[(j + 1) % k] - centre);
     if (!(norm(area) > 0.0)) return;
     const Vec3 n = unit(area);
     double reach = 0.0;
     for (const Vec3& v : x) reach = std::fmax(reach, norm(v - centre));
+    // A point is looked for within reach of the face's plane: off the box
+    // of its corners where the surface bulges past them (the top of a
+    // sphere under a face whose corners all lie below it).
+    const Vec3 off{reach * std::fabs(n.x), reach * std::fabs(n.y), reach * std::fabs(n.z)};
+    lo = lo - off;
+    hi = hi + off;
+    if (hi.x < blo.x || hi.y < blo.y || hi.z < blo.z || lo.x > bhi.x || lo.y > bhi.y || lo.z > bhi.z) return;
+    bool any = false;
+    for (std::int64_t cx = cellof(lo.x); cx <= cellof(hi.x) && !any; ++cx)
+      for (std::int64_t cy = cellof(lo.y); cy <= cellof(hi.y) && !any; ++cy)
+        for (std::int64_t cz = cellof(lo.z); cz <= cellof(hi.z) && !any; ++cz) any = occupied(cx, cy, cz);
+    if (!any) return;
     const Vec3 u = unit(x[0] - centre - dot(x[0] - centre, n) * n);
     if (!(norm(u) > 0.0)) return;
     const Vec3 v = cross(n, u);
@@ -1123,7 +1129,12 @@ Latreach latreach(const Lattice& lat, const std::vector<Vec3>& boundary, double 
         hi = Vec3{std::fmax(hi.x, a.x), std::fmax(hi.y, a.y), std::fmax(hi.z, a.z)};
       }
     bool near = false;
-    if ((hi.x - lo.x) + (hi.y - lo.y) + (hi.z - lo.z) <= 30.0 * edge)
+    const bool small = (hi.x - lo.x) + (hi.y - lo.y) + (hi.z - lo.z) <= 30.0 * edge;
+    // Widened as the face's own search is, by at most its corners' spread.
+    const double spread = norm(hi - lo);
+    lo = lo - Vec3{spread, spread, spread};
+    hi = hi + Vec3{spread, spread, spread};
+    if (small)
       for (std::int64_t cx = cellof(lo.x); cx <= cellof(hi.x) && !near; ++cx)
         for (std::int64_t cy = cellof(lo.y); cy <= cellof(hi.y) && !near; ++cy)
           for (std::int64_t cz = cellof(lo.z); cz <= cellof(hi.z) && !near; ++cz) near = occupied(cx, cy, cz);
