@@ -1008,17 +1008,25 @@ Latreach latreach(const Lattice& lat, const std::vector<Vec3>& boundary, double 
   constexpr std::size_t nonside = std::numeric_limits<std::size_t>::max();
   std::vector<Vec3> probe(boundary.begin(), boundary.begin() + static_cast<std::ptrdiff_t>(nb));
   std::vector<std::size_t> sideof(nb, nonside);
-  for (std::size_t s = 0; s + 1 < nb || (closed && s + 1 == nb && nb > 2); ++s) {
-    const Vec3 a = boundary[s], b = boundary[(s + 1) % nb];
-    const double steps = std::ceil(norm(b - a) / clear);
-    // A side far longer than the lattice's cells is judged by its ends.
-    if (!(steps >= 2.0 && steps <= 1e5)) continue;
+  const auto sides = [&](const auto& each) {
+    for (std::size_t s = 0; s + 1 < nb || (closed && s + 1 == nb && nb > 2); ++s)
+      each(s, boundary[s], boundary[(s + 1) % nb]);
+  };
+  // A tenth of an edge apart, but no more than a million points in all
+  // (a boundary that zigzags over the region many times is looked at more
+  // coarsely).
+  double length = 0.0;
+  sides([&](std::size_t, Vec3 a, Vec3 b) { length += norm(b - a); });
+  const double spacing = std::fmax(clear, length / 1e6);
+  sides([&](std::size_t s, Vec3 a, Vec3 b) {
+    const double steps = std::ceil(norm(b - a) / spacing);
+    if (!(steps >= 2.0 && steps <= 1e6)) return;
     const auto m = static_cast<std::size_t>(steps);
     for (std::size_t j = 1; j < m; ++j) {
       probe.push_back(a + (static_cast<double>(j) / steps) * (b - a));
       sideof.push_back(s);
     }
-  }
+  });
   std::unordered_map<Cellkey, std::vector<std::size_t>> points;
   Vec3 blo{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
            std::numeric_limits<double>::infinity()};
