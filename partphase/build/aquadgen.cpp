@@ -95,7 +95,8 @@ bool aquadcounterclockwise(hxint surface, Vec3 point, const std::vector<Vec3>& o
   return !(area < 0.0);
 }
 
-bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Qmpsurflist psurfs, bool outside) {
+bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Qmpsurflist psurfs, bool outside,
+              const std::function<bool(Qmpsurflist&)>& finer) {
   // No polygon surface, nothing to cut the region out of.
   if (psurfs.empty()) {
     putmsgtext(srftype(surface) < 1 ? " error - surface not defined"
@@ -116,7 +117,29 @@ bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Q
     return false;
   }
   Qmfilled f;
-  switch (qmfillregion(surface, curves, std::move(psurfs), true, f)) {
+  Qmfillstatus status = qmfillregion(surface, curves, std::move(psurfs), true, f);
+  // Over a finer net, quietly: the cause said is that of the usual net's.
+  if (status == Qmfillstatus::unfilled && !outside && finer) {
+    const std::string first = because();
+    Qmpsurflist fine;
+    if (finer(fine) && !fine.empty()) {
+      const hxint before = msgstate.msgquiet;
+      setmsgquiet(1);
+      Qmfilled g;
+      const bool filled = qmfillregion(surface, curves, std::move(fine), true, g) == Qmfillstatus::filled;
+      setmsgquiet(before);
+      if (filled) {
+        f = std::move(g);
+        status = Qmfillstatus::filled;
+        putmsgtext(" the quad mesher filled the aquad region over a finer net of its surface");
+      }
+    }
+    if (status != Qmfillstatus::filled) {
+      putmsgtext(" error - the quad mesher could not fill the aquad region with quadrilaterals" + first);
+      return false;
+    }
+  }
+  switch (status) {
     case Qmfillstatus::filled:
       break;
     case Qmfillstatus::oddboundary:
