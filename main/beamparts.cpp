@@ -113,14 +113,25 @@ void aquadpart(hxint& st) {
   Qmpsurflist psurfs;
   // A region that cannot be meshed is an error of its part's line: from a
   // command file the run ends there, before a deck of the model without it.
-  if (srftopolys(a.surface, {a.orient[0], a.orient[1], a.orient[2]}, geomset().getol, outline, reversed, psurfs) != 0) {
+  const Vec3 point{a.orient[0], a.orient[1], a.orient[2]};
+  double sized = 0.0;
+  if (srftopolys(a.surface, point, geomset().getol, outline, reversed, psurfs, {}, 0, &sized) != 0) {
     inputerr(1);
     return;
   }
   if (!curves.empty()) curves[0].pts = std::move(outline);
-  const bool outside =
-      !curves.empty() && !aquadcounterclockwise(a.surface, {a.orient[0], a.orient[1], a.orient[2]}, curves[0].pts);
-  if (!aquadgen(a.surface, curves, a.material, std::move(psurfs), outside)) inputerr(1);
+  const bool outside = !curves.empty() && !aquadcounterclockwise(a.surface, point, curves[0].pts);
+  // The net again with at least aquadfinecells cells along the outline,
+  // where that is finer than the one laid.
+  const auto finer = [&](Qmpsurflist& fine) {
+    if (curves.empty() || !(sized > 0.0)) return false;
+    std::vector<Vec3> turned = curves[0].pts;
+    hxint again = 0;
+    double size = 0.0;
+    return srftopolys(a.surface, point, geomset().getol, turned, again, fine, {}, aquadfinecells, &size) == 0 &&
+           again == 0 && size < sized;
+  };
+  if (!aquadgen(a.surface, curves, a.material, std::move(psurfs), outside, finer)) inputerr(1);
   st = 0;
 }
 

@@ -2,6 +2,7 @@
 #include "partphase/build/aquadgen.h"
 
 #include <cstddef>
+#include <string>
 #include <utility>
 
 #include "core/nodescratch.h"
@@ -12,6 +13,7 @@
 #include "meshgen/attach/projcurve.h"
 #include "part/meshcounts.h"
 #include "part/parttable.h"
+#include "quadmesh/qmfault.h"
 #include "quadmesh/qmlimits.h"
 #include "quadmesh/qmregion.h"
 
@@ -29,11 +31,15 @@ void release() {
   qmfreenet();
 }
 
+// The cause the mesher recorded, as the end of its refusal.
+std::string because() { return qmfaultcause().empty() ? std::string() : ": " + qmfaultcause(); }
+
 }  // namespace
 
 Qmfillstatus qmfillregion(hxint surface, const std::vector<Aquadcurve>& curves, Qmpsurflist psurfs, bool collapse,
                           Qmfilled& out) {
   out = Qmfilled{};
+  qmfaultreset();
   if (curves.empty() || curves[0].pts.empty()) return Qmfillstatus::uncut;
   qmfreecurves();
   for (const Aquadcurve& c : curves) {
@@ -89,7 +95,8 @@ bool aquadcounterclockwise(hxint surface, Vec3 point, const std::vector<Vec3>& o
   return !(area < 0.0);
 }
 
-bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Qmpsurflist psurfs, bool outside) {
+bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Qmpsurflist psurfs, bool outside,
+              const std::function<bool(Qmpsurflist&)>& finer) {
   // No polygon surface, nothing to cut the region out of.
   if (psurfs.empty()) {
     putmsgtext(srftype(surface) < 1 ? " error - surface not defined"
@@ -110,7 +117,29 @@ bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Q
     return false;
   }
   Qmfilled f;
-  switch (qmfillregion(surface, curves, std::move(psurfs), true, f)) {
+  Qmfillstatus status = qmfillregion(surface, curves, std::move(psurfs), true, f);
+  // Over a finer net, quietly: the cause said is that of the usual net's.
+  if (status == Qmfillstatus::unfilled && !outside && finer) {
+    const std::string first = because();
+    Qmpsurflist fine;
+    if (finer(fine) && !fine.empty()) {
+      const hxint before = msgstate.msgquiet;
+      setmsgquiet(1);
+      Qmfilled g;
+      const bool filled = qmfillregion(surface, curves, std::move(fine), true, g) == Qmfillstatus::filled;
+      setmsgquiet(before);
+      if (filled) {
+        f = std::move(g);
+        status = Qmfillstatus::filled;
+        putmsgtext(" the quad mesher filled the aquad region over a finer net of its surface");
+      }
+    }
+    if (status != Qmfillstatus::filled) {
+      putmsgtext(" error - the quad mesher could not fill the aquad region with quadrilaterals" + first);
+      return false;
+    }
+  }
+  switch (status) {
     case Qmfillstatus::filled:
       break;
     case Qmfillstatus::oddboundary:
@@ -118,10 +147,11 @@ bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Q
       return false;
     case Qmfillstatus::uncut:
       putmsgtext(outside ? aboutoutline
-                         : " error - the quad mesher could not cut the aquad region out of its surface and lay it out");
+                         : " error - the quad mesher could not cut the aquad region out of its surface and lay it out" +
+                               because());
       return false;
     case Qmfillstatus::unfilled:
-      putmsgtext(" error - the quad mesher could not fill the aquad region with quadrilaterals");
+      putmsgtext(" error - the quad mesher could not fill the aquad region with quadrilaterals" + because());
       return false;
   }
   const hxint part = parmget(parm::nparts);

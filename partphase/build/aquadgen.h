@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "core/types.h"
@@ -45,6 +46,10 @@ Qmfillstatus qmfillregion(hxint surface, const std::vector<Aquadcurve>& curves, 
 // for is then the surface about the outline.
 bool aquadcounterclockwise(hxint surface, Vec3 point, const std::vector<Vec3>& outline);
 
+// The cells along the outline of the finer net an aquad region is filled
+// over where the usual one (a cell of the outline's mean segment) fails.
+inline constexpr hxint aquadfinecells = 16;
+
 // Meshes the region of surface `surface` (its polygon surfaces psurfs, as
 // srftopolys made them) bounded by curves, the first the outline, with
 // shells of material mat: the nodes and shells of the current part, false
@@ -52,7 +57,12 @@ bool aquadcounterclockwise(hxint surface, Vec3 point, const std::vector<Vec3>& o
 // lines " error - boundary parity" when no mesh of quadrilaterals has the
 // region's boundary, else one error line saying which stage gave it up, or,
 // when the orientation point lay outside the outline (outside), that.
+// finer, where given, lays the region's surface again on a finer net (the
+// polygon surfaces in its argument, false when it has none finer): a region
+// the mesher cannot fill over psurfs is filled over those quietly, as a
+// few cells across a small outline may leave too little room for the
+// network, and said so; refused after both, with the cause of the first.
 bool aquadgen(hxint surface, const std::vector<Aquadcurve>& curves, hxint mat, Qmpsurflist psurfs,
-              bool outside = false);
+              bool outside = false, const std::function<bool(Qmpsurflist&)>& finer = {});
 
 }  // namespace hx

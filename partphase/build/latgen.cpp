@@ -975,10 +975,17 @@ std::string latnear(Vec3 q) { return fmtpe(q.x, 12, 4) + fmtpe(q.y, 12, 4) + fmt
 // face is its corners in the plane of its area about their mean; the
 // border is made of the edges that one face holds and the chords that
 // close the boundary faces. A point is counted once; the count, and the
-// first point by the faces' order.
+// first point by the faces' order. A side of the boundary that passes under
+// a face as deep, neither of its ends covered, has the outside beside it
+// under the face too (a slot narrower than a cell, cut in from the side,
+// which faces span from corners on either side of it): it is found by its
+// points a tenth of an edge apart and counted once, with its first point
+// covered.
 struct Latreach {
   hxint count = 0;
   Vec3 first;
+  hxint sides = 0;
+  Vec3 firstside;
 };
 Latreach latreach(const Lattice& lat, const std::vector<Vec3>& boundary, double edge) {
   Latreach out;
@@ -996,12 +1003,36 @@ Latreach latreach(const Lattice& lat, const std::vector<Vec3>& boundary, double 
   const bool closed = boundary.size() > 1 && boundary.front().x == boundary.back().x &&
                       boundary.front().y == boundary.back().y && boundary.front().z == boundary.back().z;
   const std::size_t nb = closed ? boundary.size() - 1 : boundary.size();
+  // The boundary's points, then the points along its sides (each with its
+  // side, the side from point s to point s + 1).
+  constexpr std::size_t nonside = std::numeric_limits<std::size_t>::max();
+  std::vector<Vec3> probe(boundary.begin(), boundary.begin() + static_cast<std::ptrdiff_t>(nb));
+  std::vector<std::size_t> sideof(nb, nonside);
+  const auto sides = [&](const auto& each) {
+    for (std::size_t s = 0; s + 1 < nb || (closed && s + 1 == nb && nb > 2); ++s)
+      each(s, boundary[s], boundary[(s + 1) % nb]);
+  };
+  // A tenth of an edge apart, but no more than a million points in all
+  // (a boundary that zigzags over the region many times is looked at more
+  // coarsely).
+  double length = 0.0;
+  sides([&](std::size_t, Vec3 a, Vec3 b) { length += norm(b - a); });
+  const double spacing = std::fmax(clear, length / 1e6);
+  sides([&](std::size_t s, Vec3 a, Vec3 b) {
+    const double steps = std::ceil(norm(b - a) / spacing);
+    if (!(steps >= 2.0 && steps <= 1e6)) return;
+    const auto m = static_cast<std::size_t>(steps);
+    for (std::size_t j = 1; j < m; ++j) {
+      probe.push_back(a + (static_cast<double>(j) / steps) * (b - a));
+      sideof.push_back(s);
+    }
+  });
   std::unordered_map<Cellkey, std::vector<std::size_t>> points;
   Vec3 blo{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
            std::numeric_limits<double>::infinity()};
   Vec3 bhi = -1.0 * blo;
-  for (std::size_t i = 0; i < nb; ++i) {
-    const Vec3 b = boundary[i];
+  for (std::size_t i = 0; i < probe.size(); ++i) {
+    const Vec3 b = probe[i];
     if (!(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.z))) continue;
     points[key(cellof(b.x), cellof(b.y), cellof(b.z))].push_back(i);
     blo = Vec3{std::fmin(blo.x, b.x), std::fmin(blo.y, b.y), std::fmin(blo.z, b.z)};
@@ -1017,7 +1048,7 @@ Latreach latreach(const Lattice& lat, const std::vector<Vec3>& boundary, double 
   if (static_cast<double>(nx) * static_cast<double>(ny) * static_cast<double>(nz) <= 16777216.0) {
     held.assign(static_cast<std::size_t>(nx * ny * nz), 0);
     for (const auto& [k, list] : points) {
-      const Vec3 b = boundary[list.front()];
+      const Vec3 b = probe[list.front()];
       held[static_cast<std::size_t>(((cellof(b.z) - z0) * ny + (cellof(b.y) - y0)) * nx + (cellof(b.x) - x0))] = 1;
     }
   }
@@ -1028,7 +1059,7 @@ Latreach latreach(const Lattice& lat, const std::vector<Vec3>& boundary, double 
   };
   // The points inside a face, in the faces' order, each once; then those of
   // them clear of the border.
-  std::vector<unsigned char> seen(nb, 0);
+  std::vector<unsigned char> seen(probe.size(), 0);
   std::vector<std::size_t> inside;
   std::vector<Vec3> x;
   std::vector<std::array<double, 2>> q;
@@ -1044,18 +1075,24 @@ Latreach latreach(const Lattice& lat, const std::vector<Vec3>& boundary, double 
     // A face far larger than its edge (of a lattice run wild) is judged by
     // the faces' own checks; one beside the boundary's points' box holds none.
     if (!((hi.x - lo.x) + (hi.y - lo.y) + (hi.z - lo.z) <= 30.0 * edge)) return;
-    if (hi.x < blo.x || hi.y < blo.y || hi.z < blo.z || lo.x > bhi.x || lo.y > bhi.y || lo.z > bhi.z) return;
-    bool any = false;
-    for (std::int64_t cx = cellof(lo.x); cx <= cellof(hi.x) && !any; ++cx)
-      for (std::int64_t cy = cellof(lo.y); cy <= cellof(hi.y) && !any; ++cy)
-        for (std::int64_t cz = cellof(lo.z); cz <= cellof(hi.z) && !any; ++cz) any = occupied(cx, cy, cz);
-    if (!any) return;
     centre = (1.0 / static_cast<double>(k)) * centre;
     for (std::size_t j = 0; j < k; ++j) area = area + cross(x[j] - centre, x[(j + 1) % k] - centre);
     if (!(norm(area) > 0.0)) return;
     const Vec3 n = unit(area);
     double reach = 0.0;
     for (const Vec3& v : x) reach = std::fmax(reach, norm(v - centre));
+    // A point is looked for within reach of the face's plane: off the box
+    // of its corners where the surface bulges past them (the top of a
+    // sphere under a face whose corners all lie below it).
+    const Vec3 off{reach * std::fabs(n.x), reach * std::fabs(n.y), reach * std::fabs(n.z)};
+    lo = lo - off;
+    hi = hi + off;
+    if (hi.x < blo.x || hi.y < blo.y || hi.z < blo.z || lo.x > bhi.x || lo.y > bhi.y || lo.z > bhi.z) return;
+    bool any = false;
+    for (std::int64_t cx = cellof(lo.x); cx <= cellof(hi.x) && !any; ++cx)
+      for (std::int64_t cy = cellof(lo.y); cy <= cellof(hi.y) && !any; ++cy)
+        for (std::int64_t cz = cellof(lo.z); cz <= cellof(hi.z) && !any; ++cz) any = occupied(cx, cy, cz);
+    if (!any) return;
     const Vec3 u = unit(x[0] - centre - dot(x[0] - centre, n) * n);
     if (!(norm(u) > 0.0)) return;
     const Vec3 v = cross(n, u);
@@ -1067,7 +1104,7 @@ Latreach latreach(const Lattice& lat, const std::vector<Vec3>& boundary, double 
           const auto it = points.find(key(cx, cy, cz));
           if (it == points.end()) continue;
           for (const std::size_t i : it->second) {
-            const Vec3 d = boundary[i] - centre;
+            const Vec3 d = probe[i] - centre;
             if (seen[i] != 0 || !(std::fabs(dot(d, n)) <= reach)) continue;
             const double bu = dot(d, u), bv = dot(d, v);
             bool in = false;
@@ -1100,7 +1137,12 @@ Latreach latreach(const Lattice& lat, const std::vector<Vec3>& boundary, double 
         hi = Vec3{std::fmax(hi.x, a.x), std::fmax(hi.y, a.y), std::fmax(hi.z, a.z)};
       }
     bool near = false;
-    if ((hi.x - lo.x) + (hi.y - lo.y) + (hi.z - lo.z) <= 30.0 * edge)
+    const bool small = (hi.x - lo.x) + (hi.y - lo.y) + (hi.z - lo.z) <= 30.0 * edge;
+    // Widened as the face's own search is, by at most its corners' spread.
+    const double spread = norm(hi - lo);
+    lo = lo - Vec3{spread, spread, spread};
+    hi = hi + Vec3{spread, spread, spread};
+    if (small)
       for (std::int64_t cx = cellof(lo.x); cx <= cellof(hi.x) && !near; ++cx)
         for (std::int64_t cy = cellof(lo.y); cy <= cellof(hi.y) && !near; ++cy)
           for (std::int64_t cz = cellof(lo.z); cz <= cellof(hi.z) && !near; ++cz) near = occupied(cx, cy, cz);
@@ -1140,8 +1182,13 @@ Latreach latreach(const Lattice& lat, const std::vector<Vec3>& boundary, double 
              ++cz)
           near[key(cx, cy, cz)].push_back(i);
   }
+  // The points first: a side is counted only where neither of its ends is.
+  std::stable_partition(inside.begin(), inside.end(), [&](std::size_t i) { return sideof[i] == nonside; });
+  std::vector<unsigned char> covered(nb, 0), spanned(nb, 0);
   for (const std::size_t i : inside) {
-    const Vec3 p = boundary[i];
+    const std::size_t s = sideof[i];
+    if (s != nonside && (spanned[s] != 0 || covered[s] != 0 || covered[(s + 1) % nb] != 0)) continue;
+    const Vec3 p = probe[i];
     const auto it = near.find(key(cellof(p.x), cellof(p.y), cellof(p.z)));
     std::size_t nearest = border.size();
     double dist = clear;
@@ -1162,6 +1209,8 @@ Latreach latreach(const Lattice& lat, const std::vector<Vec3>& boundary, double 
     // the side turns to it, at one end, by the lattice's bound or more (a
     // corner of a notch under a chord beside it, an inner corner beside a
     // line).
+    // A side's point counts only clear of the border: it is no corner.
+    if (nearest < border.size() && s != nonside) continue;
     if (nearest < border.size()) {
       const Vec3 a = border[nearest][0], b = border[nearest][1];
       const auto turn = [&](Vec3 from, Vec3 to) {
@@ -1170,7 +1219,13 @@ Latreach latreach(const Lattice& lat, const std::vector<Vec3>& boundary, double 
       };
       if (!(dist > 10.0 * latsnap * edge && std::fmax(turn(a, b), turn(b, a)) >= lat.bound)) continue;
     }
-    if (out.count++ == 0) out.first = p;
+    if (s == nonside) {
+      covered[i] = 1;
+      if (out.count++ == 0) out.first = p;
+    } else {
+      spanned[s] = 1;
+      if (out.sides++ == 0) out.firstside = p;
+    }
   }
   return out;
 }
@@ -1422,9 +1477,14 @@ bool domegen(const LatticeParams& p) {
     if (refused) lat = Lattice{};
   }
   if (!refused) {
-    if (const Latreach r = latreach(lat, p.boundary, p.edge); r.count > 0)
-      putmsgtext(" warning - lattice shells reach past the boundary: they cover " + std::to_string(r.count) +
-                 " of its points, the first near" + latnear(r.first));
+    if (const Latreach r = latreach(lat, p.boundary, p.edge); r.count > 0 || r.sides > 0) {
+      const std::string sides = std::to_string(r.sides) + " of its sides";
+      putmsgtext(" warning - lattice shells reach past the boundary: they " +
+                 (r.count == 0 ? "span " + sides + ", the first near" + latnear(r.firstside)
+                               : "cover " + std::to_string(r.count) + " of its points" +
+                                     (r.sides > 0 ? " and span " + sides : std::string()) + ", the first near" +
+                                     latnear(r.first)));
+    }
     if (lat.dropped > 0)
       putmsgtext(" warning - " + std::to_string(lat.dropped) +
                  " lattice faces of six or more edges are left out");

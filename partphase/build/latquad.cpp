@@ -256,6 +256,17 @@ struct Quadgrow {
   double ringchord(hxint k) const;
   hxint quadspine(double hh, hxint k);
   void extend(hxint k, double s);
+  // The spacing of the row and column planes the set-up laid through the
+  // centre's neighbours: the step of a ring whose own chords are not
+  // measured (no two neighbours of it inside).
+  double anchorstep() const {
+    double sum = 0.0;
+    for (int sg : {1, -1}) {
+      sum += std::fabs(dot(rowanchor[at(c + sg)] - rowanchor[at(c)], n0));
+      sum += std::fabs(dot(colanchor[at(c + sg)] - colanchor[at(c)], m0));
+    }
+    return 0.25 * sum;
+  }
   void edges(hxint kk);
   void edgepoints();
 };
@@ -418,6 +429,12 @@ hxint Quadgrow::quadring(hxint k) {
   hxint count = 0;
   if (folded) return 0;
   const hxint lo = c - k, hi = c + k;
+  // The first ring holds the centre's four neighbours, laid by the set-up:
+  // interior ones make it a ring with interior nodes, whose next ring is
+  // grown from anchors extended to it, as every other's is.
+  hxint held = 0;
+  if (k == 1)
+    for (const auto& [r, q] : {std::pair{c - 1, c}, {c + 1, c}, {c, c - 1}, {c, c + 1}}) held += isin(r, q) ? 1 : 0;
   // Pass 1: the sides, each cell from its neighbour toward the centre.
   const auto side = [&](hxint tr, hxint tq, hxint sr, hxint sq) {
     const hxint s = get(sr, sq);
@@ -465,7 +482,7 @@ hxint Quadgrow::quadring(hxint k) {
         ++count;
       }
     }
-  if (count > 0) return count;
+  if (count + held > 0) return count + held;
   // Pass 3, after a ring without interior nodes: the crossings around it,
   // first of the rows (from the cell to the right, else the left), then of
   // the columns (from the cell below, else above). Without a crossing the
@@ -700,11 +717,13 @@ bool quadlat(const LatticeParams& p, Lattice& lat, bool mend) {
   // the closing pass reach two rings beyond the last.
   const hxint ringmax = g.c - 2;
   hxint last = 0, lastcount = 0;
-  double lasth = g.h;
+  double lasth = g.h > 0.0 ? g.h : g.anchorstep();
   if (ringmax >= 1) {
     lastcount = g.quadring(1);
     last = 1;
-    if (p.mode != 1) g.h = g.ringchord(1);
+    // A first ring with no two neighbours inside steps by the set-up's
+    // spacing.
+    if (p.mode != 1) g.h = g.ringchord(1) > 0.0 ? g.ringchord(1) : lasth;
     if (g.h > 0.0) lasth = g.h;
     hxint probes = g.quadspine(g.h, 1);
     hxint k = 2;

@@ -607,7 +607,7 @@ void sampleof(Qmpsurflist& list, hxint m, hxint orient, double tolfactor) {
 }  // namespace
 
 double polyfacetsize(const double* x, const double* y, const double* z, hxint p, const double lo[3],
-                     const double hi[3]) {
+                     const double hi[3], hxint cells) {
   double e[3];
   for (int k = 0; k < 3; ++k) e[k] = hi[k] > lo[k] ? hi[k] - lo[k] : 0.0;
   const int big = static_cast<int>(std::max_element(e, e + 3) - e);
@@ -619,7 +619,8 @@ double polyfacetsize(const double* x, const double* y, const double* z, hxint p,
     const hxint l = (k + 1) % p;
     perimeter += std::hypot(x[l] - x[k], y[l] - y[k], z[l] - z[k]);
   }
-  return std::max(box, perimeter / static_cast<double>(p));
+  const double size = std::max(box, perimeter / static_cast<double>(p));
+  return cells > 0 ? std::min(size, perimeter / static_cast<double>(cells)) : size;
 }
 
 hxint srfsample(hxint mode, hxint surface, const Igessrfpt& eval, double tolfactor, Gridpts& g) {
@@ -631,8 +632,9 @@ hxint srfsample(hxint mode, hxint surface, const Igessrfpt& eval, double tolfact
 }
 
 hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>& outline, hxint& reversed,
-                 Qmpsurflist& psurfs, Vec3 fallback) {
+                 Qmpsurflist& psurfs, Vec3 fallback, hxint cells, double* sized) {
   reversed = 0;
+  if (sized != nullptr) *sized = 0.0;
   const std::size_t held = psurfs.size();
   // The members.
   std::vector<hxint> members;
@@ -685,10 +687,12 @@ hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>&
   }
   std::vector<double> x(at(p)), y(at(p)), z(at(p));
   for (hxint k = 0; k < p; ++k) x[at(k)] = outline[at(k)].x, y[at(k)] = outline[at(k)].y, z[at(k)] = outline[at(k)].z;
-  const double target = polyfacetsize(x.data(), y.data(), z.data(), p, lo, hi);
+  const double target = polyfacetsize(x.data(), y.data(), z.data(), p, lo, hi, cells);
   // Each member's polygons, by its type.
   for (hxint m = 0; m < n; ++m) {
     const hxint s = members[at(m)], t = srftype(s), orient = sense[at(m)];
+    // The members whose polygons are laid at the target size.
+    if (sized != nullptr && (resolvedtype(t) || builderof(t) == Builder::tangent)) *sized = target;
     std::optional<Facetsettings> set;
     if (resolvedtype(t)) set.emplace(target);
     switch (builderof(t)) {
@@ -696,8 +700,12 @@ hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>&
       case Builder::trim: trimof(psurfs, s, orient); break;
       case Builder::net: {
         Vec3 F{}, N{};
-        if (t == stype::sphere && spherecap(s, outline, F, N)) tangentof(psurfs, s, orient, outline, F, N, target);
-        else netof(psurfs, s, orient);
+        if (t == stype::sphere && spherecap(s, outline, F, N)) {
+          tangentof(psurfs, s, orient, outline, F, N, target);
+          if (sized != nullptr) *sized = target;
+        } else {
+          netof(psurfs, s, orient);
+        }
         break;
       }
       case Builder::blend: blendof(psurfs, s, orient); break;

@@ -31,16 +31,22 @@ namespace hx {
 // there). Status 0; 1 when a member of a composite is not joined to the
 // others (each such member said), and nothing built. An outline on both
 // nappes of a cone member, or one that winds round its axis (holding its
-// apex), is said, and status 0 with nothing built.
+// apex), is said, and status 0 with nothing built. cells > 0 asks for a
+// finer net: the facet size at most the outline's length over cells
+// (polyfacetsize). With sized given, it is set to the facet size the
+// polygons were laid at, 0 when no member's polygons follow it (those
+// stored when the surface was defined, the facets of a facet surface).
 [[nodiscard]] hxint srftopolys(hxint surface, Vec3 point, double tolfactor, std::vector<Vec3>& outline,
-                               hxint& reversed, Qmpsurflist& psurfs, Vec3 fallback = {});
+                               hxint& reversed, Qmpsurflist& psurfs, Vec3 fallback = {}, hxint cells = 0,
+                               double* sized = nullptr);
 
 // The facet size a resampled member aims at: the larger of the mean
 // segment of the closed outline (p points of x, y, z) and twice the root of
 // 0.001 times the largest extent of the box lo..hi times the length of the
-// other two; the box term alone without an outline.
+// other two; the box term alone without an outline. With cells > 0 and an
+// outline, at most the outline's length over cells.
 double polyfacetsize(const double* x, const double* y, const double* z, hxint p, const double lo[3],
-                     const double hi[3]);
+                     const double hi[3], hxint cells = 0);
 
 // The tries of the sampling of a surface into a net: the tolerance starts
 // at 1e-4 times the factor and grows tenfold a try.

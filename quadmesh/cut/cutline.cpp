@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "input/message.h"
+#include "quadmesh/qmfault.h"
 
 namespace hx {
 
@@ -49,7 +50,7 @@ bool cutlineprep(const Qmpsurflist& list, const double* x, const double* y, cons
     laid.push_back(p);
   }
   if (!cutlinerefine(list, laid, cuttol, at(64 * n + 10000), line, nullptr)) {
-    putmsgtext("Internal Error 6");
+    qmfault("the outline laid on the surface does not settle");
     line.clear();
     return false;
   }

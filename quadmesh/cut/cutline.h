@@ -23,7 +23,7 @@ bool psurfnearest(const Qmpsurflist& list, Vec3& p, hxint& which, Qmfoot& foot);
 // their projected midpoints until every midpoint lies within cuttol of its
 // chord; cuttol = 1e-4 of the points' box diagonal, at least 1e-12 (1 + the
 // diagonal). No segment shorter than cuttol is split; more than 64 n +
-// 10000 points prints "Internal Error 6" and fails.
+// 10000 points records its cause (qmfault) and fails.
 [[nodiscard]] bool cutlineprep(const Qmpsurflist& list, const double* x, const double* y, const double* z, hxint n,
                                std::vector<Vec3>& line, double& cuttol);
 

@@ -12,6 +12,7 @@
 #include "quadmesh/psurf/qmeval.h"
 #include "quadmesh/psurf/qmnodeproj.h"
 #include "quadmesh/psurf/qmtopo.h"
+#include "quadmesh/qmfault.h"
 #include "quadmesh/stitch/bndcross.h"
 #include "quadmesh/stitch/bndserv.h"
 
@@ -201,7 +202,7 @@ bool cutwalk(const Qmpsurf& s, Cutarena& arena, hxint e0, hxint ea, hxint eb, hx
       // across it: the walk goes on in the element across.
       const hxint across = sideacross(s, cur, S, b, tol);
       if (across < 0) {
-        putmsgtext("Internal Error 5");
+        qmfault("a segment of the outline leaves the element of the surface it starts in by no edge");
         return false;
       }
       cur = across, fa = fb = -1;
@@ -210,7 +211,7 @@ bool cutwalk(const Qmpsurf& s, Cutarena& arena, hxint e0, hxint ea, hxint eb, hx
     if (x.flag == 1 || x.first < 0 || x.second < 0) return true;
     edgeslide(x.x, s.pos(x.first), s.pos(x.second), tol);
     if (x.t < 0.0) {
-      putmsgtext(" Internal Error 1");
+      qmfault("the walk of a segment of the outline across the surface turned back");
       return false;
     }
     const hxint across = qmfindpair(s, cur, x.first, x.second);
@@ -241,7 +242,7 @@ bool cutwalk(const Qmpsurf& s, Cutarena& arena, hxint e0, hxint ea, hxint eb, hx
     if ((target < 0 || c->elem2 == target) && norm(a + dot(x.x - a, dir) * dir - b) < tol) return true;
     cur = c->elem2, S = x.x, fa = x.first, fb = x.second;
   }
-  putmsgtext("Internal Error 6");
+  qmfault("the walk of a segment of the outline across the surface did not end");
   return false;
 }
 
@@ -292,7 +293,7 @@ bool cuttrace(Qmpsurf& s, Cutarena& arena, const Cutrow& row, double tol, Cutpt*
   const hxint cap = 16 * (n + s.nelem() + s.nbnd) + 1000;
   for (hxint iter = 0; i < n - 1; ++iter) {
     if (iter > cap) {
-      putmsgtext("Internal Error 6");
+      qmfault("the trace of the outline across the surface did not end");
       return false;
     }
     // Branch 1: the next segment.
@@ -410,7 +411,7 @@ bool cuttrace(Qmpsurf& s, Cutarena& arena, const Cutrow& row, double tol, Cutpt*
         if (score < best) best = score, fe = qmfindpair(s, -1, k, k1), found = k, R = s.pos(k) + t2 * E;
       }
       if (found < 0) {
-        putmsgtext("Internal Error 6");
+        qmfault("a point of the outline on the surface's boundary lies on no edge of it");
         return false;
       }
       start(43);
@@ -474,7 +475,7 @@ bool cuttrace(Qmpsurf& s, Cutarena& arena, const Cutrow& row, double tol, Cutpt*
             const Vec3 ck = C((i + 2) % n);
             hxint a = -1, b = -1;
             if (!psurfsharededge(s, F->elem, F->elem2, a, b)) {
-              putmsgtext("Internal Error 2");
+              qmfault("two elements of the surface that the outline crosses between share no edge");
               return false;
             }
             const Vec3 n1 = psurfedgenormal(s, F->elem, a, P, b), n2 = psurfedgenormal(s, F->elem2, b, P, a);

@@ -16,13 +16,13 @@ namespace hx {
 
 // The cut list of s (its first point, the one reached last) from its row
 // of placements of the n polyline points; cutflag of s set when a point on
-// or in the surface remains. False after an "Internal Error" line (the
+// or in the surface remains. False, its cause recorded (qmfault: the
 // walk's and the trace's bounds included), the list then meaningless.
 [[nodiscard]] bool cuttrace(Qmpsurf& s, Cutarena& arena, const Cutrow& row, double tol, Cutpt*& first);
 
 // The walk from a (in element e0, entered by the edge ea-eb) towards b
 // (inside target, or target < 0): the cut points it makes, newest first
-// (null for none). False after " Internal Error 1" or a walk longer than
+// (null for none). False, its cause recorded, after a walk that turns back or one longer than
 // the surface's elements.
 [[nodiscard]] bool cutwalk(const Qmpsurf& s, Cutarena& arena, hxint e0, hxint ea, hxint eb, hxint target, Vec3 a,
                            Vec3 b, double tol, Cutpt*& list);

@@ -9,6 +9,7 @@
 #include "core/sortrand.h"
 #include "input/message.h"
 #include "quadmesh/psurf/qmtopo.h"
+#include "quadmesh/qmfault.h"
 #include "quadmesh/stitch/bndsplit.h"
 
 namespace hx {
@@ -185,7 +186,7 @@ bool extractpsurf(const Qmpsurf& s, std::vector<Subtri*>& subtab, Cutpt* head, h
         const Cutpt* c = t->pt[q];
         if (c == nullptr) continue;
         if (c->pos < 0 || c->pos >= ncut) {
-          putmsgtext("Error in extractpsurf - 9" + std::to_string(q + 1));
+          qmfault("a cut point of a piece cut out of the surface is not on the outline");
           return false;
         }
         if (cutmap[at(c->pos)] == -1) cutmap[at(c->pos)] = cutnumber++;
@@ -263,7 +264,7 @@ bool extractpsurf(const Qmpsurf& s, std::vector<Subtri*>& subtab, Cutpt* head, h
       for (hxint v = nn; v < nodecount && whole; ++v)
         if (usednode[at(v)] != 0 && nodemap[at(v)] < 0) whole = false;
       if (!whole) {
-        putmsgtext("Internal Error 6");
+        qmfault("a piece cut out of the surface lost a node of its own");
         return false;
       }
       Qmpsurf r;
@@ -287,7 +288,7 @@ bool extractpsurf(const Qmpsurf& s, std::vector<Subtri*>& subtab, Cutpt* head, h
       hxint a = -1, b = -1;
       qmbndfirst(r, a, b);
       if (a < 0) {
-        putmsgtext("Error in extractpsurf - 3");
+        qmfault("a piece cut out of the surface has no boundary");
         return false;
       }
       std::vector<hxint> fin(at(r.nnode), -1);
@@ -370,7 +371,7 @@ bool extractpsurf(const Qmpsurf& s, std::vector<Subtri*>& subtab, Cutpt* head, h
       for (const Cutpt* c : cuts) {
         if (c->kind == cutkind::off || c->id <= 0) continue;
         if (c->pos < 0 || c->pos >= ncut) {
-          putmsgtext("Error in extractpsurf - 95");
+          qmfault("a cut point of a piece cut out of the surface is not on the outline");
           return false;
         }
         if (cutmap[at(c->pos)] < 0 || c->id >= nodecount) continue;

@@ -18,8 +18,8 @@ namespace hx {
 // The pieces of s (subtab its split elements, head the cut list, nodecount
 // the node numbers handed out, trimtol the on-cut tolerance), in the order
 // of the elements holding their seeds; a piece whose boundary does not
-// close is dropped. False after "Error in extractpsurf - 91" .. "93", "- 3"
-// or "- 95".
+// close is dropped. False, its cause recorded
+// (qmfault), when a cut point is off the outline or a piece has no boundary.
 [[nodiscard]] bool extractpsurf(const Qmpsurf& s, std::vector<Subtri*>& subtab, Cutpt* head, hxint nodecount,
                                 double trimtol, std::vector<Qmpsurf>& pieces);
 

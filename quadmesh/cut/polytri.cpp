@@ -8,6 +8,7 @@
 
 #include "input/message.h"
 #include "quadmesh/psurf/qmtopo.h"
+#include "quadmesh/qmfault.h"
 
 namespace hx {
 
@@ -37,7 +38,7 @@ bool qmpolytri(const Qmpsurf& s, Cutarena& arena, Cutpt* head, std::span<const h
     }
     C[at(k)] = cutptof(head, v);
     if (C[at(k)] == nullptr) {
-      putmsgtext("Internal Error 6");
+      qmfault("a corner of a polygon of the cut is no point of the outline");
       return false;
     }
     P[at(k)] = C[at(k)]->p;
@@ -83,7 +84,7 @@ bool qmpolytri(const Qmpsurf& s, Cutarena& arena, Cutpt* head, std::span<const h
         break;
       }
     if (ear < 0) {
-      putmsgtext("Internal Error 6");
+      qmfault("a polygon of the cut has no corner to cut off as a triangle");
       return false;
     }
     const Vec3 p0 = pt(ear), p1 = pt(ear + 1), p2 = pt(ear + 2);
@@ -150,7 +151,7 @@ bool qmpolytri(const Qmpsurf& s, Cutarena& arena, Cutpt* head, std::span<const h
       if (i == a) break;
     }
     if (ab.size() < 3 || ba.size() < 3) {
-      putmsgtext("Internal Error 7");
+      qmfault("a split of a polygon of the cut leaves fewer than three corners");
       return false;
     }
     stack.push_back(std::move(ab));
@@ -179,7 +180,7 @@ bool qmtrisplit(const Qmpsurf& s, Cutarena& arena, const Subtri& t, Cutpt* head,
     if (c == from) break;
   }
   if (!reached) {
-    putmsgtext("Internal Error 6");
+    qmfault("a polygon of the cut does not reach its end along the outline");
     return false;
   }
   std::vector<hxint> X = path, Y(path.rbegin(), path.rend());

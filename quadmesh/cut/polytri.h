@@ -17,9 +17,9 @@ namespace hx {
 // cut points of the list from head with that id) as a chain of new
 // sub-triangles (nbr[0] the chain link, the last made first), n their
 // number; normal points against the element's right-hand normal. False,
-// after "Internal Error 7" (a split leaving fewer than three vertices) or
-// "Internal Error 6" (a cut point missing from the list, or no ear to
-// choose), with nothing usable made.
+// its cause recorded (qmfault: a split leaving fewer than three vertices, a
+// cut point missing from the list, or no ear to choose), with nothing
+// usable made.
 [[nodiscard]] bool qmpolytri(const Qmpsurf& s, Cutarena& arena, Cutpt* head, std::span<const hxint> poly,
                              Vec3 normal, Subtri*& chain, hxint& n);
 

@@ -10,6 +10,7 @@
 #include "quadmesh/cut/extract.h"
 #include "quadmesh/cut/polytri.h"
 #include "quadmesh/cut/segexit.h"
+#include "quadmesh/qmfault.h"
 #include "quadmesh/stitch/bndsplit.h"
 
 namespace hx {
@@ -23,7 +24,7 @@ bool kind234(const Cutpt* c) { return kind23(c) || c->kind == cutkind::boundary;
 bool kind46(const Cutpt* c) { return c->kind == cutkind::boundary || c->kind == cutkind::taken; }
 
 bool fail6() {
-  putmsgtext("Internal Error 6");
+  qmfault("the trimming of the surface along the outline lost its way");
   return false;
 }
 
@@ -124,7 +125,7 @@ struct Trim {
     }
     for (auto it = path.rbegin(); it != path.rend(); ++it) Y.push_back((*it)->id);
     if (X.size() < 3 || Y.size() < 3) {
-      putmsgtext("Internal Error 8");
+      qmfault("a piece trimmed off the surface has fewer than three corners along the outline");
       return false;
     }
     Subtri *cx = nullptr, *cy = nullptr;
@@ -373,7 +374,7 @@ bool psurftrim(const Qmpsurf& s, hxint self, Cutarena& arena, Cutpt*& head, doub
     if (!kind234(c)) continue;
     c->pos = --pos;
     if (c->id < nn || c->id >= arena.nodecount) {
-      putmsgtext("Error in psurftrim 21");
+      qmfault("a point of the outline is no node of the trimmed surface");
       return false;
     }
     table[at(c->id - nn)] = c->pos;

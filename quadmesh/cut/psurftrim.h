@@ -15,9 +15,9 @@ namespace hx {
 
 // The pieces of surface s (position self of its list) cut along the list
 // from head (rotated to its start point, points inserted), trimtol its
-// tolerance; none when the list does not trim it. False after "Internal
-// Error 6", "7" or "8", "Error in psurftrim 21" or a failure of the walks
-// and the extraction.
+// tolerance; none when the list does not trim it. False, its cause recorded
+// (qmfault), when the trimming loses its way or a failure of the walks and
+// the extraction.
 [[nodiscard]] bool psurftrim(const Qmpsurf& s, hxint self, Cutarena& arena, Cutpt*& head, double trimtol,
                              std::vector<Qmpsurf>& pieces);
 

@@ -10,6 +10,7 @@
 #include "input/message.h"
 #include "quadmesh/psurf/qmeval.h"
 #include "quadmesh/psurf/qmtopo.h"
+#include "quadmesh/qmfault.h"
 
 namespace hx {
 
@@ -127,7 +128,7 @@ bool polyexit(const Qmpsurf* s, hxint e, hxint limit, const Vec3* k, const hxint
       if (pick < 0 || dist < off) pick = i, off = dist;
     }
     if (pick < 0) {
-      if (!quiet) putmsgtext("Internal Error 5");
+      if (!quiet) qmfault("a segment of the outline crosses no edge of the element of the surface it starts in");
       return false;
     }
     double sp = raw[pick].s;
@@ -252,7 +253,7 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
   const auto stepon = [&] {
     for (; strictly(N) || tucked(N, after(N)); ++step) {
       if (step > length) {
-        putmsgtext("Internal Error 6");
+        qmfault("the outline's points in a triangle of the cut never leave it");
         return false;
       }
       P = N, inner = true;
@@ -351,7 +352,7 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
     else if (samepair(f, g, 2, 0))
       exit = -3;
     else {
-      putmsgtext(" Internal Error 3");
+      qmfault("a crossing of the outline leaves a triangle of the cut by no edge of it");
       return false;
     }
     x = ex.x;
@@ -395,13 +396,13 @@ bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutar
       P = N;
       N = N->next != nullptr ? N->next : head;
       if (++step > length) {
-        putmsgtext("Internal Error 6");
+        qmfault("the outline's points in a triangle of the cut never leave it");
         return false;
       }
       if (!stepon()) return false;
     }
     if (pick < 0) {
-      putmsgtext("Internal Error 4");
+      qmfault("a segment of the outline from inside a triangle of the cut leaves it by no edge");
       return false;
     }
     exit = -1 - pick;

@@ -29,8 +29,8 @@ struct Segexit {
 // segment along one takes b's foot. A crossing within a millionth of the
 // segment of its start is the start itself on the edge it came in by, but
 // one of another edge counts beyond 1e-12 of the corners' size (where it
-// leaves a sliver it came into). False after "Internal Error 5" (not
-// printed when quiet) when no edge crosses the segment's line at all.
+// leaves a sliver it came into). False, its cause recorded
+// (qmfault; not when quiet), when no edge crosses the segment's line at all.
 [[nodiscard]] bool polyexit(const Qmpsurf* s, hxint e, hxint limit, const Vec3* k, const hxint* nodes, int count,
                             Vec3 a, Vec3 b, hxint first, hxint second, Segexit& out, bool quiet = false);
 // The same for element e of s.
@@ -43,8 +43,8 @@ struct Segexit {
 // arena's count) inserted where it leaves; exit the edge code (-1, -2,
 // -3). With s, the surface of t's element, a next point inside the element
 // within the tolerance of t's edge but beyond the sub-triangle across that
-// edge (a sliver) is reached across it, not taken as on t's border. False
-// after "Internal Error 3", "4" or "6" (a list that never leaves).
+// edge (a sliver) is reached across it, not taken as on t's border. False,
+// its cause recorded (qmfault), when it leaves by no edge or never leaves.
 [[nodiscard]] bool subtriwalk(const Subtri& t, const Vec3 k[3], Cutpt* head, Cutpt* cur, Cutarena& arena,
                               hxint entry, hxint& exit, Cutpt*& result, const Qmpsurf* s = nullptr);
 

@@ -12,6 +12,7 @@
 #include "core/blocksolve.h"
 #include "input/message.h"
 #include "quadmesh/psurf/untangle.h"
+#include "quadmesh/qmfault.h"
 
 namespace hx {
 
@@ -62,7 +63,7 @@ bool buildstars(const Qmpsurf& p, Cornergraph& g) {
     const bool bndok = (fp >= 0 || cn[at(kp)] < p.nbnd) && (fn >= 0 || n < p.nbnd);
     for (int q = 0; q < 5; ++q)
       if (!bndok || s[q] < 0 || s[q] >= nslot) {
-        putmsgtext("Error in smoothdomain 1");
+        qmfault("the smoothing of the region's layout reaches past its cells");
         return false;
       }
   }

@@ -36,15 +36,15 @@ struct Cornergraph {
 hxint cornerslot(const Qmpsurf& p, hxint e, hxint n);
 
 // u and v of the interior nodes of p from its boundary's (p.u, p.v of
-// nodes 0 .. nbnd - 1 set). False, after "Error in smoothdomain 1" .. "4",
+// nodes 0 .. nbnd - 1 set). False, its cause recorded (qmfault),
 // when a star reaches outside the slots: a boundary edge whose ends are no
 // boundary nodes, as a second loop or elements of opposite sense give; or
 // when the map stays folded (smoothdomain).
 [[nodiscard]] bool domsmooth(Qmpsurf& p);
 
 // The corner graph of p: the boundary control points from its boundary's
-// disk parameters, the corner slots zero, every corner's star; false (after
-// "Error in smoothdomain 1") when a star reaches outside the graph.
+// disk parameters, the corner slots zero, every corner's star; false (its
+// cause recorded) when a star reaches outside the graph.
 [[nodiscard]] bool cornergraph(const Qmpsurf& p, Cornergraph& g);
 
 // The relaxation of the corner slots of g (tol the move below which the

@@ -7,6 +7,7 @@
 
 #include "input/message.h"
 #include "quadmesh/psurf/chorddual.h"
+#include "quadmesh/qmfault.h"
 #include "quadmesh/qmpsurf.h"
 
 namespace hx {
@@ -360,7 +361,7 @@ bool gendualsplit(std::vector<Qmfnode>& ngon, Dualcount& c, std::deque<Qmcell>& 
   const hxint cap = n * n / 16 + 1;
   for (hxint turn = 0; !stack.empty(); ++turn) {
     if (turn >= cap) {
-      putmsgtext("Internal Error 6");
+      qmfault("the split of the surface's cells along the outline does not end");
       return false;
     }
     Dualloop l = std::move(stack.back());

@@ -86,8 +86,8 @@ bool ngonsplit(const Dualloop& l, Dualcount& c, std::deque<Qmcell>& cells, Chord
 
 // The splitting driver: an n-gon (ngon, ring order, partners set) of at
 // most maxngon nodes goes to gendual whole; a larger one is split, the
-// pieces solved by gendual, the chord cells kept in cells. False after
-// "Internal Error 6" (a split that does not end) or when a loop has no
+// pieces solved by gendual, the chord cells kept in cells. False, its
+// cause recorded (qmfault), after a split that does not end or when a loop has no
 // chord to split along; gendual's own status is not passed on.
 [[nodiscard]] bool gendualsplit(std::vector<Qmfnode>& ngon, Dualcount& c, std::deque<Qmcell>& cells);
 

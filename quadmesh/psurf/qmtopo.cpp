@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "input/message.h"
+#include "quadmesh/qmfault.h"
 
 namespace hx {
 
@@ -17,7 +18,7 @@ hxint qmfindpair(const Qmpsurf& s, hxint a, hxint na, hxint nb) {
   if (na < 0 || na >= s.nnode) return -1;
   for (const hxint e : s.elems(na)) {
     if (e < 0 || e >= s.nelem()) {
-      putmsgtext("Internal Error 9");
+      qmfault("a node of the surface names an element the surface does not hold");
       continue;
     }
     if (e == a) continue;

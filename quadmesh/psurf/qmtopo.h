@@ -15,8 +15,8 @@ namespace hx {
 // The element other than a holding the edge na-nb (either direction), the
 // first in na's list; a itself when a is a quadrilateral with na-nb one of
 // its diagonals (ordered: corners 0-2, 1-3, 2-0, 3-1); -1 when there is
-// none. a may be -1 (any element). A list entry that is no element prints
-// "Internal Error 9" and is passed over.
+// none. a may be -1 (any element). A list entry that is no element is
+// recorded as the mesher's fault (qmfault) and passed over.
 hxint qmfindpair(const Qmpsurf& s, hxint a, hxint na, hxint nb);
 
 // The angle at V from the leg V->A to the leg V->B, counterclockwise about

@@ -10,6 +10,7 @@
 #include "input/message.h"
 #include "quadmesh/psurf/qmeval.h"
 #include "quadmesh/psurf/qmtopo.h"
+#include "quadmesh/qmfault.h"
 #include "quadmesh/stitch/gaploop.h"
 
 namespace hx {
@@ -29,8 +30,8 @@ struct End {
   hxint key = 0, other = -1, state = -1;
 };
 
-bool fail(const char* line) {
-  putmsgtext(line);
+bool fail(const char* cause) {
+  qmfault(cause);
   return false;
 }
 
@@ -105,7 +106,7 @@ struct Stitch {
     hxint cur = bp(b + 1), nxt = bp(b + 2), corner = -1;
     hxint el = qmfindpair(S, -1, cur, b);
     hxint X = elemfanstep(S, el, cur, b, corner);
-    if (X < 0) return fail("Error in psurfstitch");
+    if (X < 0) return fail("the pieces of the surface cut along the outline do not stitch into one");
     const hxint xc = code(s, X);
     if (xc == sc::layer) setcode(s, X, sc::onloop);
     Gaploop* l = arena.loop();
@@ -122,13 +123,13 @@ struct Stitch {
     if (done) cur = nxt;
     const hxint cap = 4 * (S.nelem() + S.nnode) + 16;
     for (hxint step = 0; !done && code(s, cur) != sc::runstart; ++step) {
-      if (step > cap) return fail("Error in psurfstitch");
+      if (step > cap) return fail("the pieces of the surface cut along the outline do not stitch into one");
       bool fan = false;
       while (!fan) {
-        if (++step > cap) return fail("Error in psurfstitch");
+        if (++step > cap) return fail("the pieces of the surface cut along the outline do not stitch into one");
         el = qmfindpair(S, el, cur, X);
         hxint Y = elemfanstep(S, el, cur, X, corner);
-        if (Y < 0) return fail("Error in psurfstitch");
+        if (Y < 0) return fail("the pieces of the surface cut along the outline do not stitch into one");
         for (;;) {
           if (Y == nxt) {
             fan = true;
@@ -139,14 +140,14 @@ struct Stitch {
             cur = Y, nxt = bp(Y + 1);
             el = qmfindpair(S, el, cur, X);
             Y = elemfanstep(S, el, cur, X, corner);
-            if (Y < 0) return fail("Error in psurfstitch");
-            if (++step > cap) return fail("Error in psurfstitch");
+            if (Y < 0) return fail("the pieces of the surface cut along the outline do not stitch into one");
+            if (++step > cap) return fail("the pieces of the surface cut along the outline do not stitch into one");
             continue;
           }
           if (yc == sc::free || yc == sc::runstart) {
             el = qmfindpair(S, el, Y, cur);
             const hxint W = elemfanstep(S, el, Y, cur, corner);
-            if (W != nxt) return fail("Error in psurfstitch");
+            if (W != nxt) return fail("the pieces of the surface cut along the outline do not stitch into one");
             nxt = bp(nxt + 1);
             if (Y == nxt) fan = true;
             break;
@@ -191,7 +192,7 @@ struct Stitch {
       c->next = chains;
       chains = c;
       Gaploop* s0 = take(ends[i].other);
-      if (s0 == nullptr) return fail("Error in psurfstitch");
+      if (s0 == nullptr) return fail("the pieces of the surface cut along the outline do not stitch into one");
       c->head = s0->head->next;
       for (std::size_t guard = 0; guard <= ends.size(); ++guard) {
         double best = norm(pstart - pend);
@@ -205,7 +206,7 @@ struct Stitch {
         if (jbest == ends.size()) break;
         ends[jbest].state = 0;
         Gaploop* sj = take(ends[jbest].other);
-        if (sj == nullptr) return fail("Error in psurfstitch");
+        if (sj == nullptr) return fail("the pieces of the surface cut along the outline do not stitch into one");
         if (!nearb) {
           for (Gapnode* g = sj->head; g != nullptr;) {
             Gapnode* nx = g->next;
@@ -222,7 +223,7 @@ struct Stitch {
         sj->head = nullptr;
         pend = pos(c->head->key);
         c->head = c->head->next;
-        if (c->head == nullptr) return fail("Error in psurfstitch");
+        if (c->head == nullptr) return fail("the pieces of the surface cut along the outline do not stitch into one");
       }
     }
     return true;
@@ -281,9 +282,9 @@ struct Stitch {
         const hxint cap = 4 * (S.nelem() + S.nnode) + 16;
         hxint step = 0;
         do {
-          if (++step > cap) return fail("Error in psurfstitch");
+          if (++step > cap) return fail("the pieces of the surface cut along the outline do not stitch into one");
           el = qmfindpair(S, el, F, A);
-          if (el < 0) return fail("Error in psurfstitch");
+          if (el < 0) return fail("the pieces of the surface cut along the outline do not stitch into one");
           c = S.corners(el);
           F = back(S, s, c, F);
           const hxint aprev = A;
@@ -457,7 +458,7 @@ struct Stitch {
       // Each turn merges a loop away or takes the next ring.
       const hxint turns = arena.loops() + 1;
       for (hxint guard = 0; cur != nullptr; ++guard) {
-        if (guard > turns) return fail("Error in psurfstitch");
+        if (guard > turns) return fail("the pieces of the surface cut along the outline do not stitch into one");
         Gaploop *m = nullptr, *from = cur;
         Gapnode *a = nullptr, *b = nullptr;
         gapclosest(from, m, a, b);
@@ -489,7 +490,7 @@ struct Stitch {
       gapcount(l);
       const hxint turns = 2 * l->count + 2;
       for (hxint guard = 0;; ++guard) {
-        if (guard > turns) return fail("Error in psurfstitch");
+        if (guard > turns) return fail("the pieces of the surface cut along the outline do not stitch into one");
         Gapnode *partb = nullptr, *ends = nullptr, *parts = nullptr, *endb = nullptr;
         hxint count = 0;
         gappinch(l, partb, ends, parts, endb, count);
@@ -499,7 +500,7 @@ struct Stitch {
         Gaploop* X = l;
         if (!close) {
           X = gapsplit(arena, l, partb, endb);
-          if (X == nullptr) return fail("Error in psurfstitch");
+          if (X == nullptr) return fail("the pieces of the surface cut along the outline do not stitch into one");
           repartner(l);
           repartner(X);
         }
@@ -509,7 +510,7 @@ struct Stitch {
           continue;
         }
         Gaploop* Y = gapsplit(arena, X, ends, parts);
-        if (Y == nullptr) return fail("Error in psurfstitch");
+        if (Y == nullptr) return fail("the pieces of the surface cut along the outline do not stitch into one");
         repartner(X);
         repartner(Y);
       }
@@ -566,7 +567,7 @@ struct Stitch {
       // ear, splits or ends a loop.
       const hxint turns = 4 * std::max<hxint>(head->count, 0) + 16;
       for (hxint guard = 0; head != lnext && head != nullptr; ++guard) {
-        if (guard > turns) return fail("Error in psurfstitch");
+        if (guard > turns) return fail("the pieces of the surface cut along the outline do not stitch into one");
         Gaploop* l = head;
         if (l->count < 3) {
           // A degenerate gap of one or two nodes: nothing to fill.
@@ -611,7 +612,7 @@ struct Stitch {
             n->angle = gapangle(prevof(n)->p, n->p, nextof(n)->p, n->n, orient);
           }
         } else if (gapsplit(arena, l, t, q) == nullptr) {
-          return fail("Error in psurfstitch");
+          return fail("the pieces of the surface cut along the outline do not stitch into one");
         }
       }
       head = lnext;
@@ -735,7 +736,8 @@ bool psurfstitch(Qmpsurflist& list, double tol, Qmpsurf& result) {
                     " error - the quad mesher's region is cut into %lld pieces with no node of their surfaces' own"
                     " boundaries between the outline's crossings: there is no seam to stitch them along",
                     static_cast<long long>(part.size()));
-      return fail(text);
+      putmsgtext(text);
+      return false;
     }
     putmsgtext(" warning - the quad mesher's region has no cut run to stitch along: its first polygon surface is"
                " meshed");
@@ -759,20 +761,20 @@ bool psurfstitch(Qmpsurflist& list, double tol, Qmpsurf& result) {
   hxint counter = 0;
   std::size_t first = 0;
   while (first < st.ends.size() && st.ends[first].state != -1) ++first;
-  if (first == st.ends.size()) return fail("Error in psurfstitch");
+  if (first == st.ends.size()) return fail("the pieces of the surface cut along the outline do not stitch into one");
   std::size_t startrec = st.ends.size();
   for (std::size_t k = 0; k < st.ends.size(); ++k)
     if (st.ends[k].key == st.ends[first].other) startrec = k;
-  if (startrec == st.ends.size()) return fail("Error in psurfstitch");
+  if (startrec == st.ends.size()) return fail("the pieces of the surface cut along the outline do not stitch into one");
   hxint lastj = -1, lasts = -1;
   for (std::size_t rec = startrec, guard = 0;; ++guard) {
-    if (guard > st.ends.size() + 1) return fail("Error in psurfstitch");
+    if (guard > st.ends.size() + 1) return fail("the pieces of the surface cut along the outline do not stitch into one");
     const hxint s = st.surfof(st.ends[rec].key), i = st.nodeof(st.ends[rec].key);
     const Qmpsurf& S = list[at(s)];
     const hxint n = S.nbnd;
     hxint j = (i + 1) % n;
     for (hxint q = 0; q < n && st.code(s, j) != sc::runend; ++q) j = (j + 1) % n;
-    if (st.code(s, j) != sc::runend) return fail("Error in psurfstitch");
+    if (st.code(s, j) != sc::runend) return fail("the pieces of the surface cut along the outline do not stitch into one");
     newnum[at(s)][at(i)] = counter++;
     for (hxint k = (i + 1) % n; k != j; k = (k + 1) % n) newnum[at(s)][at(k)] = counter++;
     newnum[at(s)][at(j)] = counter;
@@ -784,7 +786,7 @@ bool psurfstitch(Qmpsurflist& list, double tol, Qmpsurf& result) {
       const double d = norm(st.pos(st.ends[k].key) - S.pos(j));
       if (d < best) best = d, nextrec = k;
     }
-    if (nextrec == st.ends.size()) return fail("Error in psurfstitch");
+    if (nextrec == st.ends.size()) return fail("the pieces of the surface cut along the outline do not stitch into one");
     rec = nextrec;
     if (rec == startrec) break;
   }
@@ -816,7 +818,7 @@ bool psurfstitch(Qmpsurflist& list, double tol, Qmpsurf& result) {
   for (const Gaptri& t : st.tris)
     for (const hxint k : t.key) {
       const hxint v = newnum[at(st.surfof(k))][at(st.nodeof(k))];
-      if (v < 0) return fail("Internal Error 6");
+      if (v < 0) return fail("a node of the surface stitched from the pieces of the cut is missing");
       r.tri.push_back(v);
     }
   r.ntri = static_cast<hxint>(r.tri.size() / 3), r.nquad = static_cast<hxint>(r.quad.size() / 4);

@@ -25,8 +25,8 @@ std::vector<hxint> psurfconnect(const Qmpsurflist& list, const std::vector<std::
 
 // The surfaces of list (their boundary codes edited in place) stitched
 // into result, with tol the distance of the connection and partner
-// searches. A list of one surface is its own result. False after "Error in
-// psurfstitch" or a walk or loop that does not close (with its line), or
+// searches. A list of one surface is its own result. False, its cause recorded
+// (qmfault), when a walk or loop does not close, or
 // after the error that names several pieces with no cut run between them;
 // without a cut run the first surface is the result, with a warning.
 [[nodiscard]] bool psurfstitch(Qmpsurflist& list, double tol, Qmpsurf& result);

@@ -219,6 +219,11 @@ TEST(Polyfacetsize, TheMeanOutlineSegmentOrTheBoxTerm) {
   const double elo[3] = {bigreal, bigreal, bigreal}, ehi[3] = {-bigreal, -bigreal, -bigreal};
   EXPECT_EQ(polyfacetsize(x, y, z, 4, elo, ehi), 4.0);
   EXPECT_EQ(polyfacetsize(x, y, z, 0, elo, ehi), 0.0);
+  // A finer net of 16 cells along the outline (16 long): 1, below the box
+  // term too; asked for 2 cells, the usual size stands.
+  EXPECT_EQ(polyfacetsize(x, y, z, 4, lo, hi, 16), 1.0);
+  EXPECT_NEAR(polyfacetsize(sx, sy, z, 4, lo, hi, 16), 0.025, 1e-15);
+  EXPECT_EQ(polyfacetsize(x, y, z, 4, lo, hi, 2), 4.0);
 }
 
 TEST(Srfsample, TheToleranceGrowsTenfoldATryUpToTheCap) {

@@ -2,12 +2,19 @@
 """Meshes families of aquad regions and reads every deck with the quad
 checker (quadmeshcheck.py):
 
-  aquadfamilies.py HX stars|combs
+  aquadfamilies.py HX stars|combs|cylinder-stars
 
 stars: the plane stars of 8 to 16 points, their inner points at 0.40 to
 0.70 of the tips' radius in steps of 0.01 (279 regions). Every one must
 mesh: quads sound, turning with the normal, the boundary the outline, the
 star's area within 1e-6.
+
+cylinder-stars: the star of 12 points, its tips 0.55 from its centre and
+its inner points at 0.40 to 0.46 of that in steps of 0.01, wound round a
+cylinder of radius 2 and laid on the plane unrolled (14 regions), where
+the cylinder's net gives about three cells across it. Every one must
+mesh: quads sound, turning with the normal, the boundary the outline, the
+star's area (unrolled on the cylinder) within 1e-6.
 
 combs: a comb of four teeth, 1.2 wide and its body 0.3 high, its teeth
 0.15, 0.3 and 0.6 long, laid out on a plane (the twin of the others), round
@@ -105,6 +112,24 @@ def stars():
             for n in range(8, 17) for i in range(40, 71)}
 
 
+def cylinderstars():
+    rows = {}
+    for i in range(40, 47):
+        r = i / 100
+        uv = [((0.55 if j % 2 == 0 else 0.55 * r) * math.cos(math.pi * j / 6),
+               (0.55 if j % 2 == 0 else 0.55 * r) * math.sin(math.pi * j / 6)) for j in range(12)]
+        common = ["--area", repr(6 * 0.55 * 0.55 * r * math.sin(math.pi / 6)), "--areatol", "1e-6", "--outline",
+                  "12", "--withnormal"]
+        pts = [(2.0 * math.cos(u / 2.0), 2.0 * math.sin(u / 2.0), v) for u, v in uv]
+        rows["star of 12 points, inner ratio %.2f, on a cylinder of radius 2" % r] = (
+            (deck("sd 1 cy 0 0 0 0 0 1 2.0", pts, (2.0, 0.0, 0.0)), common + ["--cylinder", "2", "--unrolled"]),
+            None, None)
+        rows["star of 12 points, inner ratio %.2f, unrolled on the plane x = 2" % r] = (
+            (deck("sd 1 plan 2.0 0 0 1 0 0", [(2.0, u, v) for u, v in uv], (2.0, 0.0, 0.0)),
+             common + ["--plane", "1", "0", "0", "2", "0", "0"]), None, None)
+    return rows
+
+
 # The comb unrolled: u round the axis (0 to -1.2), w along it; the teeth's
 # tops at 0.19 above the plane's origin.
 WIDTH, TOP = 1.2 / 7, 0.19217497450875
@@ -195,7 +220,7 @@ def combs():
 
 def main():
     hx, family = os.path.abspath(sys.argv[1]), sys.argv[2]
-    rows = stars() if family == "stars" else combs()
+    rows = {"stars": stars, "cylinder-stars": cylinderstars}.get(family, combs)()
     with concurrent.futures.ThreadPoolExecutor(4) as pool:
         done = dict(zip(rows, pool.map(lambda r: run(hx, *r[0]), rows.values())))
     faults = []

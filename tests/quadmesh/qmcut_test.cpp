@@ -25,6 +25,7 @@
 #include "quadmesh/cut/segexit.h"
 #include "quadmesh/psurf/psurfsetup.h"
 #include "quadmesh/qmcurvecheck.h"
+#include "quadmesh/qmfault.h"
 #include "tests/quadmesh/qmfixture.h"
 
 namespace {
@@ -399,16 +400,19 @@ TEST(Qmpolytri, PolygonsGiveTheirTrianglesAndKeepTheirArea) {
         }
     EXPECT_EQ(links, 2 * (n - 1)) << c.name;
   }
-  // A polygon naming a cut point the list does not hold fails.
+  // A polygon naming a cut point the list does not hold fails, its cause
+  // kept for the refusal and nothing printed.
   Cutarena arena;
   Subtri* chain = nullptr;
   hxint n = 0;
   bool ok = true;
+  qmfaultreset();
   const std::string out = hxtest::printed([&] {
     ok = qmpolytri(s, arena, nullptr, std::vector<hxint>{0, 1, s.nnode + 3}, {0, 0, -1}, chain, n);
   });
   EXPECT_FALSE(ok);
-  EXPECT_EQ(out, "Internal Error 6\n");
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(qmfaultcause(), "a corner of a polygon of the cut is no point of the outline");
 }
 
 // The polygon a cut list leaves in a sliver sub-triangle when it comes in

@@ -15,6 +15,7 @@
 
 #include "quadmesh/cut/psurfcut.h"
 #include "quadmesh/psurf/psurfsetup.h"
+#include "quadmesh/qmfault.h"
 #include "quadmesh/stitch/gaploop.h"
 #include "tests/quadmesh/qmfixture.h"
 
@@ -235,6 +236,7 @@ TEST(Qmstitch, SeededLoopsFailWithTheirLineOrKeepTheLoopsArea) {
     double h = 0.0;
     Qmpsurf r;
     bool ok = false;
+    qmfaultreset();
     const std::string out = hxtest::printed([&] {
       ok = psurfcut(list, x.data(), y.data(), z.data(), n, h);
       if (ok && list.size() >= 2)
@@ -246,8 +248,9 @@ TEST(Qmstitch, SeededLoopsFailWithTheirLineOrKeepTheLoopsArea) {
     if (!two) {
       EXPECT_TRUE(ok) << k << ": " << out;
     }
+    // A failure is said, or its cause kept for the refusal.
     if (!ok) {
-      EXPECT_NE(out, "") << k;
+      EXPECT_TRUE(out != "" || qmfaultcause() != "") << k;
       continue;
     }
     (two ? joined : single) += 1;

@@ -7,8 +7,9 @@ c turned against the others written with NORMAL TERMINATION; the lattice was
 c refused, and the crossings beside that node are joined now (their faces'
 c shells fell below the lattice's bound), its shells sound; two that no
 c join mends keep a corner under the bound, and a corner of the chords lies
-c under the shells a hundredth of an edge in, as the lattice says (the
-c test lattice.sphere-boundary-folds-deck)
+c under the shells a hundredth of an edge in, and a chord under a shell
+c whose corner beyond it lies 0.2 of an edge outside, as the lattice says
+c (the test lattice.sphere-boundary-folds-deck)
 abaqus
 mof lat.inp
 abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;

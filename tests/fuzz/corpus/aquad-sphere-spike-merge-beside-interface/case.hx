@@ -1,7 +1,8 @@
 c A spike with a random outline inside on a sphere: the merge of the factors'
 c polygons left a neighbour across a side that starts at an interface node
 c pointing at a polygon it freed, and the check of the joined polygons read
-c it (Unrecoverable Error # 2). Refused with its cause.
+c it (Unrecoverable Error # 2). The usual net's fill gives it up with its
+c cause; it is filled over the finer net, the retry taking 8 s.
 sd 1 sphe 0 0 0 10.0
 aquad 1 1 0 0 20.0 2 60 50
 0
