@@ -11,9 +11,10 @@ writes: the command of each code, and a file's text as the tests compare it.
                     the test ended with its usage, or where the table yields
                     fewer than 40 codes
   hxbound           the keyword arguments of subprocess.run that bound a run of
-                    hx: HXCPU (60) processor seconds (four times as many in the
-                    sanitizer build, HX_SANITIZED=1), the wall clock at ten
-                    times that only, so that a busy machine fails no sound run
+                    hx: 60 processor seconds (tests/support/cpubound.py: four
+                    times as many in the sanitizer build), the wall clock at
+                    ten times that only, so that a busy machine fails no sound
+                    run
   runtable(NAME, JOBS, CHECK, SUMMARY)
                     CHECK(*JOB) of every job, HX_TEST_JOBS (4) at a time, each
                     giving its faults as lines; the faults printed, then NAME
@@ -35,11 +36,11 @@ import importlib.machinery
 import importlib.util
 import os
 import re
-import resource
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
 BANNERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases", "banners.sed")
 
 
@@ -72,14 +73,7 @@ def codeargs(name):
     return os.path.abspath(sys.argv[1]), words
 
 
-HXCPU = 60 * (4 if os.environ.get("HX_SANITIZED") == "1" else 1)
-
-
-def cpulimit():
-    resource.setrlimit(resource.RLIMIT_CPU, (HXCPU, HXCPU))
-
-
-hxbound = {"preexec_fn": cpulimit, "timeout": 10 * HXCPU}
+hxbound = cpubound.bound(60)
 
 
 def runtable(name, jobs, check, summary):
@@ -131,7 +125,7 @@ def text(path):
         from samidump import dump
         return dump(path)
     if head[:3] == b"CDF":
-        out = subprocess.run(["ncdump", path], check=True, capture_output=True, text=True).stdout
+        out = cpubound.run(["ncdump", path], check=True, capture_output=True, text=True).stdout
         return out.split("\n", 1)[1]
     if not _subs:
         _subs.extend(banners())

@@ -44,12 +44,13 @@ import io
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import cpubound  # noqa: E402
 from codewords import codeargs, codecaps, finish  # noqa: E402
 import ordersconds  # noqa: E402
 import solidcheck  # noqa: E402
@@ -107,7 +108,7 @@ PRESSED = ("mixed", "shapes", "shapes-20", "shapes-27", "shells-8", "shells-9")
 def run(hx, d, lines):
     with open(os.path.join(d, "case.hx"), "w") as f:
         f.write("\n".join(lines + ["mof deck", "write", "end"]) + "\n")
-    r = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, capture_output=True, text=True, timeout=120)
+    r = cpubound.run([hx, "-nogui", "i=case.hx"], cwd=d, capture_output=True, text=True)
     return r.stdout + r.stderr
 
 
@@ -149,7 +150,7 @@ def main():
         # The 20-node bricks, hx's NASTRAN deck of them.
         open(os.path.join(work, "q20.hx"), "w").write(
             "nastran\nquadrati\nblock 1 3;1 3;1 2;0 1;0 1;0 0.5;\nmate 1\nendpart\nmerge\nmof q20.bdf\nwrite\nend\n")
-        subprocess.run([hx, "-nogui", "i=q20.hx"], cwd=work, capture_output=True, timeout=120)
+        cpubound.run([hx, "-nogui", "i=q20.hx"], cwd=work, capture_output=True)
         models = {}
         for name, (lines, _) in MODELS.items():
             d = os.path.join(work, "ref-" + name)
@@ -183,8 +184,8 @@ def main():
                 if re.search(r"^ +0 OUTPUT FILE\(S\) WRITTEN", said, re.M):
                     continue
                 fmt, file = solidcheck.DECKS[word]
-                r = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "solidcheck.py"), fmt, os.path.join(d, file)],
-                                   capture_output=True, text=True)
+                r = cpubound.run(["/usr/bin/python3", os.path.join(HERE, "solidcheck.py"), fmt, os.path.join(d, file)],
+                                 capture_output=True, text=True, cpu=300)
                 rows += 1
                 if r.returncode != 0:
                     problems.append("%s, the %s model: %s" % (word, name, r.stdout.strip().replace("\n", "; ")))
