@@ -713,12 +713,15 @@ std::vector<Lattice> partlattices(const Mergedmesh& mesh, hxint total) {
 }
 
 // The least corner of a cell, its corners o.
-inline hxint cellleast(const hxint* o) {
+[[gnu::always_inline]] inline hxint cellleast(const hxint* o) {
   return o[0] + std::min<hxint>(o[1] - o[0], 0) + std::min<hxint>(o[3] - o[0], 0) + std::min<hxint>(o[4] - o[0], 0);
 }
 
 // A bit for each node number from 1, zero until set, its pages taken only
-// where a bit is set (calloc's fresh pages); the words set lie in lo..hi.
+// where a bit is set (calloc's fresh pages); the words set lie in lo..hi,
+// which the one who sets them widens (widen: a loop keeps its own range in
+// registers, where the words' stores would make each call load and store
+// lo and hi).
 struct Nodebits {
   std::unique_ptr<std::uint64_t[], decltype(&std::free)> words{nullptr, &std::free};
   std::size_t lo = ~std::size_t{0}, hi = 0;
@@ -727,13 +730,17 @@ struct Nodebits {
     if (!words) throw std::bad_alloc();
   }
   // Sets the bit of node k; whether it was set.
-  bool set(hxint k) {
+  [[gnu::always_inline]] bool set(hxint k) {
     const auto b = static_cast<std::size_t>(k - 1), w = b / 64;
     const std::uint64_t one = std::uint64_t{1} << (b % 64), was = words[w];
     words[w] = was | one;
-    lo = std::min(lo, w);
-    hi = std::max(hi, w);
     return (was & one) != 0;
+  }
+  // The word of node k's bit.
+  static std::size_t word(hxint k) { return static_cast<std::size_t>(k - 1) / 64; }
+  void widen(std::size_t from, std::size_t to) {
+    lo = std::min(lo, from);
+    hi = std::max(hi, to);
   }
   bool has(hxint k) const {
     const auto b = static_cast<std::size_t>(k - 1);
@@ -931,6 +938,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
     const auto me = static_cast<std::size_t>(from / share);
     std::vector<Key>& mine = keyed[me];
     Nodebits& least = leasts[me];
+    std::size_t leastlo = ~std::size_t{0}, leasthi = 0;
     Foldgroup group;
     K recs;
     bool anyl = false;
@@ -967,6 +975,8 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
               alone = all != 0;
             }
             if (least.set(c)) cell = alone = false;  // made again
+            leastlo = std::min(leastlo, Nodebits::word(c));
+            leasthi = std::max(leasthi, Nodebits::word(c));
           }
         }
         hxint m[8];
@@ -1056,6 +1066,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
         }
       }
     }
+    least.widen(leastlo, leasthi);
     group.flush();
     folded[me] += group.folded;
     flats[me] += group.flat;
