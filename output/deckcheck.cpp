@@ -1136,13 +1136,16 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
       const Key lo = Key{static_cast<Id>((nm + 1) * g / ranges)} << 96;
       const Key hi = Key{static_cast<Id>((nm + 1) * (g + 1) / ranges)} << 96;
       all.clear();
+      // Each share's piece is sorted: the pieces are merged as they come,
+      // not sorted again.
       for (const std::vector<Key>& v : keyed) {
         const auto a = std::lower_bound(v.begin(), v.end(), lo);
         const auto z = g + 1 == ranges ? v.end() : std::lower_bound(a, v.end(), hi);
+        const auto mid = static_cast<std::ptrdiff_t>(all.size());
         all.insert(all.end(), a, z);
+        std::inplace_merge(all.begin(), all.begin() + mid, all.end());
       }
       if (all.size() < 3) continue;
-      std::sort(all.begin(), all.end());
       hxint n = 0;
       for (std::size_t i = 0; i < all.size();) {
         std::size_t j = i;
