@@ -521,12 +521,25 @@ template <int k>
 __attribute__((target_clones("avx512f", "avx2", "default"))) void groupjacobians(
     const adouble* const* x, const adouble* const* y, const adouble* const* z, double* lane,
     bool* fold) {
-  const adouble *const x0 = x[0], *const x1 = x[1], *const x2 = x[2], *const x3 = x[3],
-                *const x4 = x[4], *const x5 = x[5], *const x6 = x[6], *const x7 = x[7];
-  const adouble *const y0 = y[0], *const y1 = y[1], *const y2 = y[2], *const y3 = y[3],
-                *const y4 = y[4], *const y5 = y[5], *const y6 = y[6], *const y7 = y[7];
-  const adouble *const z0 = z[0], *const z1 = z[1], *const z2 = z[2], *const z3 = z[3],
-                *const z4 = z[4], *const z5 = z[5], *const z6 = z[6], *const z7 = z[7];
+  // The group's corners copied together first: the loops below then read
+  // them at fixed offsets of one array, not through 24 pointers, which
+  // they have no registers to hold (the values are the same).
+  alignas(64) double at[24][orientgroup];
+  for (int k = 0; k < 8; ++k)
+    for (hxint c = 0; c < orientgroup; ++c) {
+      at[k][c] = x[k][c];
+      at[8 + k][c] = y[k][c];
+      at[16 + k][c] = z[k][c];
+    }
+  const adouble *const lx[8] = {at[0], at[1], at[2], at[3], at[4], at[5], at[6], at[7]};
+  const adouble *const ly[8] = {at[8], at[9], at[10], at[11], at[12], at[13], at[14], at[15]};
+  const adouble *const lz[8] = {at[16], at[17], at[18], at[19], at[20], at[21], at[22], at[23]};
+  const adouble *const x0 = at[0], *const x1 = at[1], *const x2 = at[2], *const x3 = at[3],
+                *const x4 = at[4], *const x5 = at[5], *const x6 = at[6], *const x7 = at[7];
+  const adouble *const y0 = at[8], *const y1 = at[9], *const y2 = at[10], *const y3 = at[11],
+                *const y4 = at[12], *const y5 = at[13], *const y6 = at[14], *const y7 = at[15];
+  const adouble *const z0 = at[16], *const z1 = at[17], *const z2 = at[18], *const z3 = at[19],
+                *const z4 = at[20], *const z5 = at[21], *const z6 = at[22], *const z7 = at[23];
   // A fixed count of independent bricks: the loop runs in vector lanes
   // whole, without a scalar remainder.
 #pragma GCC ivdep
@@ -589,14 +602,14 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void groupjacobians
     sign[c] = lane[c] < 0.0 ? -1.0 : 1.0;
     f[c] = 0;
   }
-  cornerlanes<0>(x, y, z, sign, f);
-  cornerlanes<1>(x, y, z, sign, f);
-  cornerlanes<2>(x, y, z, sign, f);
-  cornerlanes<3>(x, y, z, sign, f);
-  cornerlanes<4>(x, y, z, sign, f);
-  cornerlanes<5>(x, y, z, sign, f);
-  cornerlanes<6>(x, y, z, sign, f);
-  cornerlanes<7>(x, y, z, sign, f);
+  cornerlanes<0>(lx, ly, lz, sign, f);
+  cornerlanes<1>(lx, ly, lz, sign, f);
+  cornerlanes<2>(lx, ly, lz, sign, f);
+  cornerlanes<3>(lx, ly, lz, sign, f);
+  cornerlanes<4>(lx, ly, lz, sign, f);
+  cornerlanes<5>(lx, ly, lz, sign, f);
+  cornerlanes<6>(lx, ly, lz, sign, f);
+  cornerlanes<7>(lx, ly, lz, sign, f);
   for (hxint c = 0; c < orientgroup; ++c) fold[c] = f[c] != 0;
 }
 

@@ -11,6 +11,7 @@
 #include "core/linsolve.h"
 #include "core/textfmt.h"
 #include "core/workspace.h"
+#include "input/cmdwords.h"
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -133,11 +134,20 @@ class Reader {
     input::xftext.len = static_cast<hxint>(n);
   }
 
-  // A word of the language; false at the end of input.
+  // A word of the language; false at the end of input. "help WORD" names
+  // WORD's entry, as at every prompt, and is no word of the list (nor of
+  // its kept text).
   bool word(std::string_view prompt, Wordspan w) {
-    const Status st = readwordtxt(prompt, w, txt_);
-    keeptext();
-    return st == Status::ok;
+    for (;;) {
+      const std::size_t kept = txt_.size();
+      const Status st = readwordtxt(prompt, w, txt_);
+      if (st == Status::ok && helpasked(w)) {
+        txt_.resize(kept);
+        continue;
+      }
+      keeptext();
+      return st == Status::ok;
+    }
   }
   // A real operand; false at the end of input.
   bool real(std::string_view prompt, double& r, hxint* iv = nullptr) {

@@ -735,12 +735,15 @@ std::vector<Lattice> partlattices(const Mergedmesh& mesh, hxint total) {
 }
 
 // The least corner of a cell, its corners o.
-inline hxint cellleast(const hxint* o) {
+[[gnu::always_inline]] inline hxint cellleast(const hxint* o) {
   return o[0] + std::min<hxint>(o[1] - o[0], 0) + std::min<hxint>(o[3] - o[0], 0) + std::min<hxint>(o[4] - o[0], 0);
 }
 
 // A bit for each node number from 1, zero until set, its pages taken only
-// where a bit is set (calloc's fresh pages); the words set lie in lo..hi.
+// where a bit is set (calloc's fresh pages); the words set lie in lo..hi,
+// which the one who sets them widens (widen: a loop keeps its own range in
+// registers, where the words' stores would make each call load and store
+// lo and hi).
 struct Nodebits {
   std::unique_ptr<std::uint64_t[], decltype(&std::free)> words{nullptr, &std::free};
   std::size_t lo = ~std::size_t{0}, hi = 0;
@@ -749,13 +752,17 @@ struct Nodebits {
     if (!words) throw std::bad_alloc();
   }
   // Sets the bit of node k; whether it was set.
-  bool set(hxint k) {
+  [[gnu::always_inline]] bool set(hxint k) {
     const auto b = static_cast<std::size_t>(k - 1), w = b / 64;
     const std::uint64_t one = std::uint64_t{1} << (b % 64), was = words[w];
     words[w] = was | one;
-    lo = std::min(lo, w);
-    hi = std::max(hi, w);
     return (was & one) != 0;
+  }
+  // The word of node k's bit.
+  static std::size_t word(hxint k) { return static_cast<std::size_t>(k - 1) / 64; }
+  void widen(std::size_t from, std::size_t to) {
+    lo = std::min(lo, from);
+    hi = std::max(hi, to);
   }
   bool has(hxint k) const {
     const auto b = static_cast<std::size_t>(k - 1);
@@ -953,6 +960,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
     const auto me = static_cast<std::size_t>(from / share);
     std::vector<Key>& mine = keyed[me];
     Nodebits& least = leasts[me];
+    std::size_t leastlo = ~std::size_t{0}, leasthi = 0;
     Foldgroup group;
     K recs;
     bool anyl = false;
@@ -989,6 +997,8 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
               alone = all != 0;
             }
             if (least.set(c)) cell = alone = false;  // made again
+            leastlo = std::min(leastlo, Nodebits::word(c));
+            leasthi = std::max(leasthi, Nodebits::word(c));
           }
         }
         hxint m[8];
@@ -1079,6 +1089,7 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
         }
       }
     }
+    least.widen(leastlo, leasthi);
     group.flush();
     folded[me] += group.folded;
     flats[me] += group.flat;
@@ -1148,13 +1159,16 @@ void solidpasses(const Mergedmesh& mesh, const Figurecheck& fig, Solidfaults& s)
       const Key lo = Key{static_cast<Id>((nm + 1) * g / ranges)} << 96;
       const Key hi = Key{static_cast<Id>((nm + 1) * (g + 1) / ranges)} << 96;
       all.clear();
+      // Each share's piece is sorted: the pieces are merged as they come,
+      // not sorted again.
       for (const std::vector<Key>& v : keyed) {
         const auto a = std::lower_bound(v.begin(), v.end(), lo);
         const auto z = g + 1 == ranges ? v.end() : std::lower_bound(a, v.end(), hi);
+        const auto mid = static_cast<std::ptrdiff_t>(all.size());
         all.insert(all.end(), a, z);
+        std::inplace_merge(all.begin(), all.begin() + mid, all.end());
       }
       if (all.size() < 3) continue;
-      std::sort(all.begin(), all.end());
       hxint n = 0;
       for (std::size_t i = 0; i < all.size();) {
         std::size_t j = i;

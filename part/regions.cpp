@@ -68,8 +68,10 @@ void readregion(hxint mode, hxint& status) {
     if (rg[d] == 0) rg[d] = 1;
     if (rg[d + 3] == 0) rg[d + 3] = part::idxtab.nred[d];
   }
+  // (An index 0 was taken as the list's first or last number: the range
+  // said is that of the indices typed, as every index reader says it.)
   for (int w = 0; w < 6; ++w)
-    if (!inpart(w % 3, rg[w], 1)) return rangeerror(at[w], w % 3, rg[w], 1, status);
+    if (!inpart(w % 3, rg[w], 1)) return rangeerror(at[w], w % 3, rg[w], 0, status);
   if (mode != 1) {
     for (int d = 0; d < 3; ++d)
       if (rg[d + 3] < rg[d]) std::swap(rg[d], rg[d + 3]);

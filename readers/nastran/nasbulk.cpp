@@ -233,7 +233,9 @@ bool Nasbulk::rawline(Nasinput& input, std::string& line, hxint& st) {
 }
 
 void Nasbulk::card(std::string& line) {
-  // A "$" after the first column begins a comment wherever it stands.
+  // A comment line is no text cut at column 80, however long it is; a "$"
+  // after the first column begins a comment wherever it stands.
+  if (!line.empty() && line[0] == '$') line.resize(1);
   if (line.size() > 1)
     if (const void* c = std::memchr(line.data() + 1, '$', line.size() - 1); c != nullptr)
       line.resize(static_cast<std::size_t>(static_cast<const char*>(c) - line.data()));

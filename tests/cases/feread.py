@@ -51,8 +51,10 @@ checked; exits 1 on a difference.
 """
 import collections
 import os
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
 
 failures = []
 
@@ -82,7 +84,7 @@ class Exo:
 
 
 def ncdumpdims(path):
-    out = subprocess.run(["ncdump", "-h", path], capture_output=True, text=True)
+    out = cpubound.run(["ncdump", "-h", path], capture_output=True, text=True)
     check(out.returncode == 0, "ncdump cannot read %s: %s" % (path, out.stderr.strip()))
     dims = {}
     for line in out.stdout.splitlines():

@@ -14,6 +14,9 @@ import tempfile
 
 import meshio
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
+
 
 def meshiocopy(deck, work):
     """The deck as meshio 5.0 can take it: its reader takes every field of an
@@ -58,8 +61,8 @@ def main():
             bad.append(f"meshio: {got[typ]} {typ} cells not expected")
     with tempfile.TemporaryDirectory() as work:
         out = os.path.join(work, "deck.msh")
-        subprocess.run(["gmsh", "-0", deck, "-o", out, "-format", "msh2"], check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        cpubound.run(["gmsh", "-0", deck, "-o", out, "-format", "msh2"], check=True,
+                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         lines = open(out).read().split("\n")
     n = int(lines[lines.index("$Nodes") + 1])
     e = int(lines[lines.index("$Elements") + 1])

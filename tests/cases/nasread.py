@@ -12,6 +12,9 @@ import sys
 
 import meshio
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
+
 GMSHTYPES = {4: "tetra", 5: "hexahedron", 6: "wedge", 7: "pyramid", 11: "tetra10",
              17: "hexahedron20", 18: "wedge15", 19: "pyramid13", 12: "hexahedron27",
              3: "quad", 2: "triangle", 1: "line"}
@@ -52,8 +55,8 @@ def keyword(path):
 
 def gmshread(path):
     out = path + ".msh"
-    subprocess.run(["gmsh", "-0", path, "-o", out, "-format", "msh2"], check=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    cpubound.run(["gmsh", "-0", path, "-o", out, "-format", "msh2"], check=True,
+                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     lines = open(out).read().split("\n")
     i = lines.index("$Nodes")
     n = int(lines[i + 1])

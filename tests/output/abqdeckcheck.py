@@ -44,11 +44,13 @@ import argparse
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 
 import meshio
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
 
 MESHIO_TYPES = {"B31": "line", "B32": "line3", "S4R": "quad", "S4": "quad", "S8R": "quad8", "STRI65": "triangle6", "S3R": "triangle", "S3": "triangle", "C3D8": "hexahedron", "C3D6": "wedge", "C3D4": "tetra", "C3D20": "hexahedron20",
                 "C3D15": "wedge15", "C3D10": "tetra10", "C3D27": "hexahedron27"}
@@ -397,7 +399,7 @@ def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None, str
             text = text.replace("*SHELL GENERAL SECTION,", "*SHELL SECTION,")
         with open(os.path.join(work, "deck.inp"), "w") as f:
             f.write(text)
-        r = subprocess.run(["ccx", "-i", "deck"], cwd=work, capture_output=True, text=True, timeout=240)
+        r = cpubound.run(["ccx", "-i", "deck"], cwd=work, capture_output=True, text=True, cpu=240)
         text = r.stdout + r.stderr
         if r.returncode != 0:
             fail("ccx ends with status %d:\n%s" % (r.returncode, text[-3000:]))

@@ -22,6 +22,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
 from codewords import codeargs, text  # noqa: E402
 
 BRICK = "block 1 2;1 2;1 2;0 1;0 1;0 1\nendpart\n"
@@ -53,8 +55,8 @@ def run(hx, commands):
     with tempfile.TemporaryDirectory() as d:
         with open(os.path.join(d, "case.hx"), "w") as f:
             f.write(commands)
-        p = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL,
-                           capture_output=True, text=True, errors="replace", timeout=300)
+        p = cpubound.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL,
+                         capture_output=True, text=True, errors="replace")
         out = p.stdout
         # The sanitizer build's reports are faults of the run whatever its files.
         if "Sanitizer" in p.stderr or "runtime error" in p.stderr:

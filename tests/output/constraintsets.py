@@ -25,7 +25,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from codewords import codeargs, hxbound, runtable, text  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
+from codewords import codeargs, runtable, text  # noqa: E402
 
 PART = "block 1 2 3;1 2 3;1 2 3;0 1 2;0 1 2;0 1 2;\nnset 1 1 3 3 3 3 = top\nendpart\nmerge\n"
 MPC, RIGID = "mpc top dx dz ;\n", "rigid top ;\n"
@@ -43,12 +45,12 @@ def run(hx, word, before, after):
     with tempfile.TemporaryDirectory(prefix="hxconsets.") as d:
         with open(os.path.join(d, "case.hx"), "w") as f:
             f.write(word + "\nmof out\n" + before + PART + after + "write\nend\n")
-        p = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
-                           text=True, errors="replace", **hxbound)
+        p = cpubound.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
+                         text=True, errors="replace")
         files = {n: text(os.path.join(d, n)) for n in sorted(os.listdir(d)) if n not in KEPT}
         if word in READERS and "out" in files:
-            r = subprocess.run(["/usr/bin/python3", os.path.join(HERE, READERS[word]), "out", "--nodes", "27"], cwd=d,
-                               stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace")
+            r = cpubound.run(["/usr/bin/python3", os.path.join(HERE, READERS[word]), "out", "--nodes", "27"], cwd=d,
+                             stdin=subprocess.DEVNULL, capture_output=True, text=True, errors="replace", cpu=300)
             if r.returncode != 0:
                 files["its reader"] = r.stdout + r.stderr
     return p.stdout + p.stderr, files

@@ -52,6 +52,8 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import cpubound  # noqa: E402
 from codewords import catalogue, codewords, text  # noqa: E402
 import ordersconds  # noqa: E402
 
@@ -83,10 +85,6 @@ EMPTY = ordersconds.EMPTY
 COUNTERS = {c[0]: c[1] for c in ordersconds.CODES if c[1] is not ordersconds.none}
 FACECOUNTS = ("pres", "si", "fset", "eset")
 NODECOUNTS = ("force", "mom", "ffc", "fmom", "vel", "temp", "fixed", "nset")
-
-
-def bound():
-    resource.setrlimit(resource.RLIMIT_CPU, (CPU, CPU))
 
 
 class Word:
@@ -154,8 +152,8 @@ def run(hx, body, dirs):
         with open(os.path.join(d, "m.hx"), "w") as f:
             f.write("\n".join(body) + "\n")
         try:
-            p = subprocess.run([hx, "-nogui", "i=m.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
-                               text=True, errors="replace", timeout=20 * CPU, preexec_fn=bound)
+            p = cpubound.run([hx, "-nogui", "i=m.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
+                             text=True, errors="replace", cpu=CPU)
             out = p.stdout + p.stderr
         except subprocess.TimeoutExpired:
             out = "HXCONDS: no end"

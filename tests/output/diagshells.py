@@ -22,25 +22,22 @@ bound of processor time, four times as long in the sanitizer build
 import concurrent.futures
 import os
 import re
-import resource
 import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import cpubound  # noqa: E402
 from codewords import codeargs, text  # noqa: E402
 
-CPU = 80 if os.environ.get("HX_SANITIZED") == "1" else 20
+CPU = 20  # four times as many in the sanitizer build (cpubound)
 ORDERS = {"4-node": "", "8-node": "quadrati\n", "9-node": "triquadr\n"}
 BRICK = "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nendpart\n"
 SHELL = "block 1 2; 1 2; 1; 3 4; 0 1; 0\n{move}endpart\n"
 MODELS = {"none": BRICK, "sound": BRICK + SHELL.format(move=""),
           "diagonal": BRICK + SHELL.format(move="pb 1 1 1 1 1 1 xyz 4 1 0\n")}
-
-
-def bounded():
-    resource.setrlimit(resource.RLIMIT_CPU, (CPU, CPU))
 
 
 def run(hx, word, order, model):
@@ -49,8 +46,8 @@ def run(hx, word, order, model):
     with tempfile.TemporaryDirectory() as d:
         with open(os.path.join(d, "case.hx"), "w") as f:
             f.write(ORDERS[order] + word + "\n" + MODELS[model] + "merge\nstp 0.0001\nwrite\nend\n")
-        p = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
-                           text=True, errors="replace", timeout=10 * CPU, preexec_fn=bounded)
+        p = cpubound.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
+                         text=True, errors="replace", cpu=CPU)
         said = {re.sub(r"\d+", "N", l.strip()) for l in p.stdout.splitlines() if " warning" in l or " error" in l}
         names = sorted(n for n in os.listdir(d) if n not in ("case.hx", "hxhist") and not n.startswith("hsave"))
         return p.returncode, said, {n: text(os.path.join(d, n)) for n in names}

@@ -17,11 +17,12 @@ element of the order refuses it) says nothing of them.
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
 from codewords import codeargs, finish  # noqa: E402
 
 ORDERS = {"8": None, "20": "quadrati", "27": "triquadr"}
@@ -40,7 +41,7 @@ def main():
                     "mof deck", "write", "end"]
                 with open(os.path.join(d, "case.hx"), "w") as f:
                     f.write("\n".join(lines) + "\n")
-                r = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, capture_output=True, text=True, timeout=120)
+                r = cpubound.run([hx, "-nogui", "i=case.hx"], cwd=d, capture_output=True, text=True)
                 said = r.stdout + r.stderr
                 if re.search(r"^ +0 OUTPUT FILE\(S\) WRITTEN", said, re.M):
                     continue

@@ -34,7 +34,9 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from codewords import catalogue, hxbound, runtable  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import cpubound  # noqa: E402
+from codewords import catalogue, runtable  # noqa: E402
 
 READBACK = os.path.join(HERE, "..", "fuzz", "readback")
 ORDERS = {"8-node": [], "20-node": ["quadrati"], "27-node": ["triquadr"]}
@@ -177,8 +179,8 @@ def run(hx, part, name, lines, order, work):
     with open(os.path.join(d, "case.hx"), "w") as f:
         f.write("\n".join(["lsdyna keyword"] + ORDERS[order] + [part] + lines +
                           ["endpart", "merge", "mof kw.k", "write", "end"]) + "\n")
-    p = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True, text=True,
-                       errors="replace", **hxbound)
+    p = cpubound.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                     errors="replace")
     deck = os.path.join(d, "kw.k")
     text = open(deck, errors="replace").read() if os.path.exists(deck) else None
     return p.returncode, p.stdout, text, d
@@ -197,8 +199,8 @@ def check(hx, part, name, lines, words, work):
         # The index-progression form of a command is its word and an i.
         if base is not None and partleft(out) & (words | {w[:-1] for w in words}):
             continue
-        r = subprocess.run(["/usr/bin/python3", READBACK, "--hx", hx, "--sound", d, "kw.k"], capture_output=True,
-                           text=True, errors="replace", timeout=600)
+        r = cpubound.run(["/usr/bin/python3", READBACK, "--hx", hx, "--sound", d, "kw.k"], capture_output=True,
+                         text=True, errors="replace", cpu=300)
         if r.returncode != 0:
             faults.append("%s: read back: %s" % (where, (r.stdout + r.stderr).strip()[-400:]))
         nodes, solids, segments, others = read(text)

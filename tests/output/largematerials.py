@@ -26,6 +26,8 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import cpubound  # noqa: E402
 from codewords import codeargs  # noqa: E402
 
 READBACK = os.path.join(HERE, "..", "fuzz", "readback")
@@ -83,8 +85,8 @@ def run(hx, word, model, mat):
         if "NORMAL TERMINATION" in out:
             if not files:
                 return []
-            r = subprocess.run(["/usr/bin/python3", READBACK, "--hx", hx, d] + files, capture_output=True, text=True,
-                               errors="replace")
+            r = cpubound.run(["/usr/bin/python3", READBACK, "--hx", hx, d] + files, capture_output=True, text=True,
+                             errors="replace", cpu=300)
             return [] if r.returncode == 0 else ["%s: read back: %s" % (name, r.stdout.strip()[:300])]
         if " error - " not in out or "ERROR TERMINATION" not in out or files:
             return ["%s: neither written nor refused with its cause (%s): %s" % (name, files, last)]

@@ -58,12 +58,13 @@ import io
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import cpubound  # noqa: E402
 from codewords import codeargs, codecaps, codewrites, finish  # noqa: E402
 import ordersconds  # noqa: E402
 import solidcheck  # noqa: E402
@@ -144,7 +145,7 @@ NOSHELLS = {"fixed", "ale3d", "gila"}
 def run(hx, d, lines):
     with open(os.path.join(d, "case.hx"), "w") as f:
         f.write("\n".join(lines + ["mof deck", "write", "end"]) + "\n")
-    r = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, capture_output=True, text=True, timeout=120)
+    r = cpubound.run([hx, "-nogui", "i=case.hx"], cwd=d, capture_output=True, text=True)
     return r.stdout + r.stderr
 
 
@@ -186,7 +187,7 @@ def main():
         # The 20-node bricks, hx's NASTRAN deck of them.
         open(os.path.join(work, "q20.hx"), "w").write(
             "nastran\nquadrati\nblock 1 3;1 3;1 2;0 1;0 1;0 0.5;\nmate 1\nendpart\nmerge\nmof q20.bdf\nwrite\nend\n")
-        subprocess.run([hx, "-nogui", "i=q20.hx"], cwd=work, capture_output=True, timeout=120)
+        cpubound.run([hx, "-nogui", "i=q20.hx"], cwd=work, capture_output=True)
         models = {}
         for name, (lines, _) in MODELS.items():
             d = os.path.join(work, "ref-" + name)
@@ -225,8 +226,8 @@ def main():
                 if re.search(r"^ +0 OUTPUT FILE\(S\) WRITTEN", said, re.M):
                     continue
                 fmt, file = solidcheck.DECKS[word]
-                r = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "solidcheck.py"), fmt, os.path.join(d, file)],
-                                   capture_output=True, text=True)
+                r = cpubound.run(["/usr/bin/python3", os.path.join(HERE, "solidcheck.py"), fmt, os.path.join(d, file)],
+                                 capture_output=True, text=True, cpu=300)
                 rows += 1
                 # (The node of a mass point the deck writes, and those of
                 # the side of an interface it writes on the shells it

@@ -26,7 +26,9 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from codewords import codeargs, hxbound, runtable, text  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import cpubound  # noqa: E402
+from codewords import codeargs, runtable, text  # noqa: E402
 
 READBACK = os.path.join(HERE, "..", "fuzz", "readback")
 LOADS = {
@@ -45,8 +47,8 @@ def run(hx, word, part, merge):
             ["endpart", "merge"] + ([merge] if merge else []) + ["write", "end"]
         with open(os.path.join(d, "case.hx"), "w") as f:
             f.write("\n".join(lines) + "\n")
-        p = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
-                           text=True, errors="replace", **hxbound)
+        p = cpubound.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
+                         text=True, errors="replace")
         names = sorted(n for n in os.listdir(d) if n not in NOTDECK and not n.startswith("hsave"))
         files = {}
         for n in names:
@@ -55,8 +57,8 @@ def run(hx, word, part, merge):
                 files[n] = text(full)
         back = ""
         if names and "NORMAL TERMINATION" in p.stdout:
-            r = subprocess.run(["/usr/bin/python3", READBACK, "--hx", hx, d] + names, capture_output=True, text=True,
-                               errors="replace", timeout=600)
+            r = cpubound.run(["/usr/bin/python3", READBACK, "--hx", hx, d] + names, capture_output=True, text=True,
+                             errors="replace", cpu=300)
             back = "" if r.returncode == 0 else r.stdout.strip()[:300]
         return p.returncode, p.stdout, files, back
 

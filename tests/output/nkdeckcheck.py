@@ -32,6 +32,9 @@ import tempfile
 
 import meshio
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
+
 SOLIDS = ("hexahedron", "wedge", "tetra", "pyramid", "hexahedron20")
 SHELLS = ("quad", "triangle")
 
@@ -194,8 +197,8 @@ def gmshcheck(ref, points, cells):
     its elements use alone)."""
     with tempfile.TemporaryDirectory() as work:
         out = os.path.join(work, "ref.msh")
-        subprocess.run(["gmsh", "-0", ref, "-o", out, "-format", "msh2"], check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        cpubound.run(["gmsh", "-0", ref, "-o", out, "-format", "msh2"], check=True,
+                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         lines = open(out).read().split("\n")
     key = lambda p: tuple(round(c, 6) for c in p)
     i = lines.index("$Nodes")

@@ -31,13 +31,14 @@ name. Every run must end with NORMAL TERMINATION or with its cause (an
 import concurrent.futures
 import os
 import re
-import resource
 import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import cpubound  # noqa: E402
 from codewords import codeargs  # noqa: E402
 
 CPU = 60
@@ -163,9 +164,8 @@ def run(hx, word, model):
         with open(os.path.join(d, "case.hx"), "w") as f:
             f.write(word + "\n" + part(model) + "write\nend\n")
         try:
-            p = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
-                               text=True, errors="replace", timeout=10 * CPU,
-                               preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_CPU, (CPU, CPU)))
+            p = cpubound.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
+                             text=True, errors="replace", cpu=CPU)
         except subprocess.TimeoutExpired:
             return ["%s: no end" % name], False
         out = p.stdout

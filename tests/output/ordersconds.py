@@ -42,7 +42,6 @@ names among them.
 """
 import os
 import re
-import subprocess
 import sys
 import tempfile
 
@@ -50,6 +49,8 @@ import meshio
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "cases"))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import cpubound  # noqa: E402
 from nasread import meshiocopy  # noqa: E402
 
 KINDS = ["h8", "h20", "h27", "s4", "s8"]
@@ -250,7 +251,7 @@ def nastran(d, large):
 
 
 def exodus(d):
-    out = subprocess.run(["ncdump", os.path.join(d, "deck")], capture_output=True, text=True, check=True).stdout
+    out = cpubound.run(["ncdump", os.path.join(d, "deck")], capture_output=True, text=True, check=True).stdout
     c = dict.fromkeys(CONDS, 0)
     props = {}
     for m in re.finditer(r"(ss|ns)_prop(\d+):name = \"([^\"]*)\"", out):
@@ -738,8 +739,8 @@ def meshread(word, d, kind):
     if word == "abaqus":
         if kind == "h27":
             return []
-        r = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "abqdeckcheck.py"), path, "--surfaces"],
-                           capture_output=True, text=True)
+        r = cpubound.run(["/usr/bin/python3", os.path.join(HERE, "abqdeckcheck.py"), path, "--surfaces"],
+                         capture_output=True, text=True, cpu=300)
         return [] if r.returncode == 0 else ["abqdeckcheck: " + r.stdout.strip()]
     fmt = {"nastran": "nastran", "ne/nastr": "nastran", "exodusii": "exodus"}.get(word)
     if fmt is None or (word == "nastran" and kind == "h27"):
@@ -758,7 +759,7 @@ def run(hx, word, kind, extra, workdir, row=0, loads=True):
     os.makedirs(d)
     with open(os.path.join(d, "m.hx"), "w") as f:
         f.write(model(word, kind, extra, word not in BARE, loads))
-    r = subprocess.run([hx, "-nogui", "i=m.hx"], cwd=d, capture_output=True, text=True, timeout=300)
+    r = cpubound.run([hx, "-nogui", "i=m.hx"], cwd=d, capture_output=True, text=True)
     return d, r.stdout + r.stderr
 
 

@@ -56,7 +56,6 @@ import io
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -64,8 +63,10 @@ import numpy as np
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import cpubound  # noqa: E402
 from abqdeckcheck import dat_tables  # noqa: E402
-from codewords import codeargs, finish, hxbound  # noqa: E402
+from codewords import codeargs, finish  # noqa: E402
 import solidcheck  # noqa: E402
 
 ORDERS = {"8": None, "20": "quadrati", "27": "triquadr"}
@@ -140,7 +141,7 @@ def run(hx, word, text, files=None):
     for name, body in dict(files or {}, **{"case.hx": text}).items():
         with open(os.path.join(d, name), "w") as f:
             f.write(body)
-    r = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, capture_output=True, text=True, **hxbound)
+    r = cpubound.run([hx, "-nogui", "i=case.hx"], cwd=d, capture_output=True, text=True)
     return d, r.stdout + r.stderr
 
 
@@ -342,7 +343,7 @@ def exopressures(d):
     """The values of an EXODUS II file by name (as ncdump prints it), and
     the side and factor of each side of its pressure sets (the factor of
     each of its nodes, NaN where they differ)."""
-    dump = subprocess.run(["ncdump", os.path.join(d, "deck")], capture_output=True, text=True, check=True).stdout
+    dump = cpubound.run(["ncdump", os.path.join(d, "deck")], capture_output=True, text=True, check=True).stdout
 
     def values(name):
         m = re.search(r"\b%s =\s*([^;]*);" % name, dump)
@@ -548,7 +549,7 @@ def ccx(d, at=(0.0, 0.0, 0.0), axis=0):
     try:
         with open(os.path.join(d, "deck")) as f, open(os.path.join(work, "deck.inp"), "w") as g:
             g.write(f.read().replace("*SHELL GENERAL SECTION,", "*SHELL SECTION,"))
-        r = subprocess.run(["ccx", "-i", "deck"], cwd=work, capture_output=True, text=True, timeout=240)
+        r = cpubound.run(["ccx", "-i", "deck"], cwd=work, capture_output=True, text=True, cpu=240)
         if r.returncode != 0 or "*ERROR" in r.stdout + r.stderr:
             fail("ccx ends with status %d on %s:\n%s" % (r.returncode, d, (r.stdout + r.stderr)[-2000:]))
         moves = [t for kind, t in dat_tables(os.path.join(work, "deck.dat")) if kind == "displacements"]

@@ -31,7 +31,9 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from codewords import codeargs, hxbound, runtable  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import cpubound  # noqa: E402
+from codewords import codeargs, runtable  # noqa: E402
 
 READBACK = os.path.join(HERE, "..", "fuzz", "readback")
 BLOCK = "block 1 3;1 3;1 3;0 1;0 1;0 1;"
@@ -59,8 +61,8 @@ READDECK = ["lsdyna keyword", BLOCK, "endpart", "merge", "mof read.k", "write", 
 def hxrun(hx, d, lines):
     with open(os.path.join(d, "case.hx"), "w") as f:
         f.write("\n".join(lines) + "\n")
-    return subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True, text=True,
-                          errors="replace", **hxbound)
+    return cpubound.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                        errors="replace")
 
 
 def check(hx, word, model):
@@ -84,8 +86,8 @@ def check(hx, word, model):
             faults.append("%s: a node number refused, and no part said to hold no node" % name)
         if "NORMAL TERMINATION" in out:
             if files:
-                r = subprocess.run(["/usr/bin/python3", READBACK, "--hx", hx, d] + files, capture_output=True,
-                                   text=True, errors="replace", timeout=600)
+                r = cpubound.run(["/usr/bin/python3", READBACK, "--hx", hx, d] + files, capture_output=True,
+                                 text=True, errors="replace", cpu=300)
                 if r.returncode != 0:
                     faults.append("%s: read back: %s" % (name, r.stdout.strip()[:300]))
         elif " error - " not in out or files:

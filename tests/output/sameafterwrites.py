@@ -23,6 +23,8 @@ import tempfile
 import meshio
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
 from codewords import codewords, text  # noqa: E402
 
 
@@ -55,8 +57,8 @@ def main():
             cmds = lines[:first] + [word + "\n", "mof before\n", "write\n"] + lines[first:]
             with open(os.path.join(run, "case.hx"), "w") as f:
                 f.writelines(cmds)
-            subprocess.run([hx, "-nogui", "i=case.hx"], cwd=run, stdin=subprocess.DEVNULL,
-                           capture_output=True, timeout=120)
+            cpubound.run([hx, "-nogui", "i=case.hx"], cwd=run, stdin=subprocess.DEVNULL,
+                         capture_output=True)
             for d in decks:
                 if text(os.path.join(run, d)) != want[d]:
                     bad.append(d + " after " + word)

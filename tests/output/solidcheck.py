@@ -62,6 +62,8 @@ import numpy as np
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import cpubound  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "transition"))
 
 from quadcheck import CARD27, HEX20, HEX27, LATTICE, shape  # noqa: E402
@@ -570,7 +572,6 @@ def ccx(path, nodes):
     a section gives that the deck does not define): its solids are measured
     all the same."""
     import shutil
-    import subprocess
     import tempfile
     text = open(path, errors="replace").read()
     if not re.search(r"^\*STEP", text, re.M | re.I):
@@ -587,7 +588,7 @@ def ccx(path, nodes):
     try:
         with open(os.path.join(work, "deck.inp"), "w") as f:
             f.write(text)
-        r = subprocess.run(["ccx", "-i", "deck"], cwd=work, capture_output=True, text=True, timeout=240)
+        r = cpubound.run(["ccx", "-i", "deck"], cwd=work, capture_output=True, text=True, cpu=240)
         said = r.stdout + r.stderr
         errors = sorted({l.strip() for l in said.split("\n") if "*ERROR" in l})
         if r.returncode != 0 or errors:

@@ -12,12 +12,13 @@ again.
 """
 import concurrent.futures
 import os
-import resource
 import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
 from codewords import codeargs  # noqa: E402
 
 CPU = 60  # seconds of processor time a run may take
@@ -25,16 +26,12 @@ PARTS = "block 1 3;1 3;1 3;0 1;0 1;0 1\nendpart\nblock 1 3;1 3;1 3;1 2;0 1;0 1\n
 SAID = "nodes were deleted by tolerancing"
 
 
-def cpulimit():
-    resource.setrlimit(resource.RLIMIT_CPU, (CPU, CPU))
-
-
 def check(hx, word):
     with tempfile.TemporaryDirectory() as d:
         with open(os.path.join(d, "case.hx"), "w") as f:
             f.write(word + "\nmof out\n" + PARTS + "merge\nt 0.001\nwrite\nend\n")
-        p = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
-                           text=True, errors="replace", preexec_fn=cpulimit, timeout=CPU * 20)
+        p = cpubound.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
+                         text=True, errors="replace", cpu=CPU)
     said = [l.strip() for l in p.stdout.split("\n") if SAID in l]
     if len(said) != 1:
         return "%s: %s" % (word, " | ".join(said) or "no count of deleted nodes")

@@ -207,9 +207,9 @@ TEST(Regions, ReadRegionOrderAndLimits) {
       {"0 0 0 0 0 0", 0, 0, {1, 1, 1, 3, 4, 5}},
       {"3 1 1 1 4 5", 0, 0, {1, 1, 1, 3, 4, 5}},
       {"3 1 1 1 4 5", 1, 0, {3, 1, 1, 1, 4, 5}},
-      {"1 1 1 4 4 5", 0, 1, {}, " error - function index 4 of i is out of range 1 to 3: region indices count"},
-      {"-1 1 1 2 2 2", 0, 1, {}, " error - function index -1 of i is out of range 1 to 3"},
-      {"1 1 1 3 5 5", 0, 1, {}, " error - function index 5 of j is out of range 1 to 4"},
+      {"1 1 1 4 4 5", 0, 1, {}, " error - function index 4 of i is out of range 0 to 3: region indices count"},
+      {"-1 1 1 2 2 2", 0, 1, {}, " error - function index -1 of i is out of range 0 to 3"},
+      {"1 1 1 3 5 5", 0, 1, {}, " error - function index 5 of j is out of range 0 to 4"},
   };
   for (const Case& c : cases) {
     Session s;

@@ -23,12 +23,13 @@ bound, none may (the sine of a tenth of its cells' least angle).
 """
 import math
 import os
-import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "output"))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import cpubound  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "quadmesh"))
 sys.path.insert(0, os.path.join(HERE, "..", "fuzz"))
 sys.path.insert(0, HERE)
@@ -89,9 +90,9 @@ def run(hx, region, lat, angle):
         except quadmeshcheck.Failed as e:
             return ["%s: %s" % (name, e)]
         if "shells reach past the boundary" not in out:
-            q = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "..", "fuzz", "shellmesh.py"), "lat.inp",
-                                "--outline", ",".join(["%r" % (1e-3 * edge)] + ["%r,%r,0" % p for p in corners])],
-                               cwd=dd, capture_output=True, text=True)
+            q = cpubound.run(["/usr/bin/python3", os.path.join(HERE, "..", "fuzz", "shellmesh.py"), "lat.inp",
+                              "--outline", ",".join(["%r" % (1e-3 * edge)] + ["%r,%r,0" % p for p in corners])],
+                             cwd=dd, capture_output=True, text=True, cpu=300)
             if q.returncode != 0:
                 return ["%s: %s, and the run says nothing of it" % (name, q.stdout.strip())]
     return []

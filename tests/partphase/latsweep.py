@@ -32,8 +32,10 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "output"))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import cpubound  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "quadmesh"))
-from codewords import hxbound, runtable  # noqa: E402
+from codewords import runtable  # noqa: E402
 import quadmeshcheck  # noqa: E402
 
 DISTANCES = (1e-7, 1e-5, 1e-3, 2e-3, 5e-3, 1e-2, 2e-2, 3e-2, 5e-2)
@@ -123,8 +125,8 @@ def runlattice(hx, dd, lines):
         f.write("\n".join(["abaqus", "abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;", "mof lat.inp"] + lines +
                           ["endpart", "merge", "write", "end", ""]))
     try:
-        return subprocess.run([hx, "-nogui", "i=case.hx"], cwd=dd, stdin=subprocess.DEVNULL, capture_output=True,
-                              text=True, errors="replace", **hxbound).stdout
+        return cpubound.run([hx, "-nogui", "i=case.hx"], cwd=dd, stdin=subprocess.DEVNULL, capture_output=True,
+                            text=True, errors="replace").stdout
     except subprocess.TimeoutExpired:
         return None
 

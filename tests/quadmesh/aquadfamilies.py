@@ -46,7 +46,6 @@ import concurrent.futures
 import math
 import os
 import re
-import resource
 import subprocess
 import sys
 import tempfile
@@ -55,16 +54,14 @@ import numpy as np
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import cpubound  # noqa: E402
 import quadmeshcheck  # noqa: E402
 
 SANITIZED = os.environ.get("HX_SANITIZED") == "1"
 # A region meshes in a tenth of a second.
-CPU = 60 if SANITIZED else 20
+CPU = 20  # four times as many in the sanitizer build (cpubound)
 HEADER = "abaqus\nabaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;\nmof region.inp\nndigits 14\n"
-
-
-def bounded():
-    resource.setrlimit(resource.RLIMIT_CPU, (CPU, CPU))
 
 
 def deck(surface, points, orient):
@@ -80,10 +77,10 @@ def run(hx, text, checkargs):
         with open(os.path.join(d, "case.hx"), "w") as f:
             f.write(text)
         try:
-            p = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
-                               text=True, errors="replace", timeout=10 * CPU, preexec_fn=bounded)
+            p = cpubound.run([hx, "-nogui", "i=case.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
+                             text=True, errors="replace", cpu=CPU)
         except subprocess.TimeoutExpired:
-            return None, "no end in %d s" % (10 * CPU)
+            return None, "no end in %d s" % cpubound.bound(CPU)["timeout"]
         if p.returncode < 0:
             return None, "ended by signal %d" % -p.returncode
         if "NORMAL TERMINATION" not in p.stdout:

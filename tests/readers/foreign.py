@@ -36,6 +36,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
+
 try:
     import meshio
     import numpy
@@ -77,7 +80,7 @@ ABQ = {"hexahedron": "hexahedron", "tetra": "tetra", "quad": "quad", "triangle":
 
 
 def run(args, cwd):
-    return subprocess.run(args, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=300)
+    return cpubound.run(args, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, cpu=150)
 
 
 def elements(mesh, types, ids):

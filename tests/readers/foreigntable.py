@@ -56,10 +56,12 @@ except ImportError:
     sys.exit(77)
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
 import meshioshapes  # noqa: E402,F401
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "output"))
-from codewords import hxbound  # noqa: E402
+
 
 HX = os.path.abspath(sys.argv[1])
 if shutil.which("gmsh") is None:
@@ -153,8 +155,7 @@ def writemsh(path, points, elements):
 
 def run(args, cwd):
     """A run of hx or of a writer, bounded in processor time."""
-    return subprocess.run(args, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                          **hxbound).stdout
+    return cpubound.run(args, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True).stdout
 
 
 def key(p):

@@ -41,6 +41,8 @@ except ImportError:
     sys.exit(77)
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
 import meshioshapes  # noqa: E402,F401
 from nasfield import nasreal  # noqa: E402
 
@@ -276,8 +278,8 @@ def deckmesh(work, name, deck):
     code = {"abaqus": "abaqus", "exodus": "exodusii", "nastran": "nastran"}[deck]
     with open(os.path.join(work, "r.hx"), "w") as f:
         f.write("readmesh nastran %s endpart\nmerge\n%s\nmof %s\nwrite\nend\n" % (name, code, out))
-    p = subprocess.run([HX, "-nogui", "i=r.hx"], cwd=work, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                       text=True, timeout=120)
+    p = cpubound.run([HX, "-nogui", "i=r.hx"], cwd=work, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                     text=True)
     path = os.path.join(work, out)
     if not os.path.exists(path):
         return p.stdout, None

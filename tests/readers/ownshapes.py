@@ -46,6 +46,9 @@ import tempfile
 
 from nasfield import nasreal
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
+
 try:
     import meshio
 except ImportError:
@@ -407,8 +410,8 @@ def meshiocount(path):
 def hxrun(work, text):
     with open(os.path.join(work, "c.hx"), "w") as f:
         f.write(text)
-    p = subprocess.run([HX, "-nogui", "i=c.hx"], cwd=work, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                       text=True, timeout=300)
+    p = cpubound.run([HX, "-nogui", "i=c.hx"], cwd=work, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                     text=True, cpu=150)
     return p.stdout
 
 

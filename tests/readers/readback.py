@@ -22,6 +22,9 @@ import tempfile
 
 from nasfield import nasreal
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
+
 HX, CASES = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 
 # A PSOLID of "isop 3", which no NASTRAN takes (the scheme is 0 or 1): the
@@ -69,9 +72,9 @@ def readback(rel):
             if given:
                 f.write("merge\nnastran\nmof again.bdf\nwrite\n")
             f.write("end\n")
-        run = subprocess.run([HX, "-nogui", "i=c.hx"], cwd=work, stdin=subprocess.DEVNULL, capture_output=True,
-                             text=True, errors="replace", timeout=120,
-                             env={"PATH": os.environ.get("PATH", ""), "HOME": work, "LC_ALL": "C", "TZ": "UTC"})
+        run = cpubound.run([HX, "-nogui", "i=c.hx"], cwd=work, stdin=subprocess.DEVNULL, capture_output=True,
+                           text=True, errors="replace",
+                           env={"PATH": os.environ.get("PATH", ""), "HOME": work, "LC_ALL": "C", "TZ": "UTC"})
         again = springs(os.path.join(work, "again.bdf")) if given and os.path.exists(os.path.join(work, "again.bdf")) else []
     lines = run.stdout.splitlines()
     errors = [l for l in lines if l.startswith(" error")]

@@ -34,6 +34,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
+
 HEAD = """lsdyna keyword
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
 mof out.k
@@ -139,8 +142,8 @@ def run(hx, text, lines, where):
     for k in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):
         if k in os.environ:
             env[k] = os.environ[k]
-    p = subprocess.run([hx, "-nogui", "i=case.hx"], cwd=where, env=env, stdin=subprocess.DEVNULL,
-                       capture_output=True, text=True, timeout=600)
+    p = cpubound.run([hx, "-nogui", "i=case.hx"], cwd=where, env=env, stdin=subprocess.DEVNULL,
+                     capture_output=True, text=True, cpu=300)
     return p.stdout + p.stderr, p.returncode
 
 
@@ -213,7 +216,7 @@ def mergeddeck(base, merged, path):
 
 
 def sound(checker, figures, deck):
-    p = subprocess.run([sys.executable, checker, deck] + figures, capture_output=True, text=True)
+    p = cpubound.run([sys.executable, checker, deck] + figures, capture_output=True, text=True, cpu=300)
     return p.returncode == 0, p.stdout
 
 

@@ -17,11 +17,14 @@ import re
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
+
 BANNERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cases", "banners.sed")
 
 
 def masked(path):
-    return subprocess.run(["sed", "-f", BANNERS, path], check=True, capture_output=True, text=True).stdout
+    return cpubound.run(["sed", "-f", BANNERS, path], check=True, capture_output=True, text=True).stdout
 
 
 def main():
@@ -46,8 +49,8 @@ def main():
     os.makedirs("without", exist_ok=True)
     with open(os.path.join("without", "case.hx"), "w") as f:
         f.writelines(kept)
-    run = subprocess.run([os.path.abspath(a.hx), "-nogui", "i=case.hx"], cwd="without", capture_output=True,
-                         text=True, stdin=subprocess.DEVNULL, timeout=120)
+    run = cpubound.run([os.path.abspath(a.hx), "-nogui", "i=case.hx"], cwd="without", capture_output=True,
+                       text=True, stdin=subprocess.DEVNULL)
     if run.returncode != 0:
         print(f"the run without the refused interfaces ended with status {run.returncode}")
         return 1
