@@ -127,18 +127,19 @@ TEST(Facecond, TablesAndSetRecords) {
   EXPECT_EQ(s.out.find(" warning - no faces found in the set"), std::string::npos) << s.out;
 }
 
-// A set without a face of the kinds the condition takes is warned of: one
-// that does not exist (made empty) as that, one of a quadratic face alone
-// for a condition of linear faces; "tract" still writes its record. The counts
-// of a face with near convection stay as they were.
+// A set that does not exist (made empty) is warned of as that; a set of a
+// quadratic face alone gives a condition of faces its quadratic record, as
+// "pr" has it; "tract" still writes its record. The counts of a face with
+// near convection stay as they were.
 TEST(Facecond, SetWithoutItsFacesWarned) {
   struct Case {
     const char* word;
     const char* input;
     hxint records;  // 4-node records written
+    hxint quads;    // 8-node records written
   };
-  const Case cases[] = {{"pr", "g 3 2.5\n", 0},     {"fl", "q 3 1.0\n", 0},  {"tract", "g 5 7.0 0 0 2\n", 1},
-                        {"dsload", "g 4 p 2.0\n", 1}, {"nr", "g\n", 0},        {"cvt", "f 2.0 300\n", 2}};
+  const Case cases[] = {{"pr", "g 3 2.5\n", 0, 0},     {"fl", "q 3 1.0\n", 0, 1}, {"tract", "g 5 7.0 0 0 2\n", 1, 0},
+                        {"dsload", "g 4 p 2.0\n", 1, 0}, {"nr", "g\n", 0, 0},       {"cvt", "f 2.0 300\n", 2, 0}};
   for (const Case& c : cases) {
     hxtest::Session s;
     Meshfixture m;
@@ -149,12 +150,12 @@ TEST(Facecond, SetWithoutItsFacesWarned) {
     fsetadd(q, 3, 2 * 5, 0, 1, nodes);
     s.run(c.input, [&] { fcond(c.word); });
     EXPECT_EQ(scrstate.fc4.count, c.records) << c.word;
-    EXPECT_EQ(scrstate.fc8.count, 0) << c.word;
+    EXPECT_EQ(scrstate.fc8.count, c.quads) << c.word;
     // The set "g" is none's: said as that alone.
     const bool missing = c.input[0] == 'g';
     const bool warned = s.out.find(missing ? " warning - face set g does not exist"
                                            : " warning - no faces found in the set") != std::string::npos;
-    EXPECT_EQ(warned, c.input[0] != 'f') << c.word << s.out;
+    EXPECT_EQ(warned, missing) << c.word << s.out;
     if (missing) {
       EXPECT_EQ(s.out.find("no faces found"), std::string::npos) << c.word << s.out;
     }

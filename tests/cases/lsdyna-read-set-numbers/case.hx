@@ -5,5 +5,7 @@ lsdyna keyword
 mof out.k
 readmesh lsdyna kw-set-numbers.k endpart
 merge
+lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
+lsdymats 2 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;
 write
 end
