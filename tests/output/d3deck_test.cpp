@@ -1837,8 +1837,15 @@ TEST(D3deck, RigidBodyMergesAndJointsAgainstTheKeywordDeck) {
   const std::string model =
       "jd 1 sj pnlt 2.5 ;\njd 2 rj ;\nrigbm 2 3\nrigbm 4 5\nblock 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2\n"
       "endpart\nmerge\njt 1 1 n 1 ;\njt 1 2 n 27 ;\njt 2 1 n 3 ;\njt 2 2 n 25 ;\njt 2 3 n 7 ;\njt 2 4 n 9 ;\n";
+  // Materials 2 to 5, which the merges name, are defined: a merge of a
+  // material the model does not define is left out.
+  std::string d3mats, kwmats = kwsteel;
+  for (int m = 1; m <= 5; ++m) {
+    d3mats += "dynamats " + std::to_string(m) + " 1 e 2.1e11 pr 0.3 rho 7800 ;\n";
+    if (m > 1) kwmats += "lsdymats " + std::to_string(m) + " 1 struct e 2.1e11 pr 0.3 rho 7800 ;\n";
+  }
   for (const char* code : {"dyna3d", "lsdyna fixed"}) {
-    const Pair p = writeboth(model, "", kwsteel, code);
+    const Pair p = writeboth(model, d3mats, kwmats, code);
     same(p);
     for (const std::string& e : p.d3.errors) ADD_FAILURE() << code << ": " << e;
     EXPECT_EQ(p.d3.rbmerges, (std::vector<std::array<long, 2>>{{2, 3}, {4, 5}})) << code;

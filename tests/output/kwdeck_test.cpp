@@ -1997,8 +1997,9 @@ TEST_F(KwdeckTest, IntegrationRules) {
 // extra nodes of a rigid material are a node set, each node once, those
 // of other materials warned of.
 TEST_F(KwdeckTest, ConstraintCards) {
-  elastic(1, 1.0, 1.0, 0.0);
-  elastic(2, 1.0, 1.0, 0.0);
+  // Materials 3 to 5 are defined for the rigid body merges alone: a merge
+  // of a material the model does not define is left out.
+  for (hxint m = 1; m <= 5; ++m) elastic(m, 1.0, 1.0, 0.0);
   mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
   std::vector<hxint> joints;
   auto joint = [&](hxint kind, std::vector<hxint> nodes, hxint rot, hxint trans) {

@@ -9,6 +9,7 @@ readmesh dynain beta.dyn endpart
 readmesh dynain others.dyn endpart
 merge
 lsdyna keyword
+lsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;
 mof b.k
 write
 dynain

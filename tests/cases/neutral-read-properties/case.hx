@@ -15,6 +15,9 @@ readmesh neutral ones.neu endpart
 merge
 write
 lsdyna keyword
+lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
+lsdymats 2 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;
+lsdymats 3 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;
 mof props.k
 write
 end
