@@ -118,7 +118,10 @@ def listed(text):
 
 def numbers(line):
     """The numbers of a line in order, each a set: a run "A to B" names
-    every number from A to B in the places of both."""
+    every number from A to B in the places of both, and a list of runs
+    ("701 to 710, 901 and 902") every number of the list in each of its
+    places, so that a warning naming them all in one line names them all
+    in each place."""
     found = list(NUMBER.finditer(line))
     out = [{int(m.group())} for m in found]
     for k in range(len(found) - 1):
@@ -126,6 +129,15 @@ def numbers(line):
             lo, hi = int(found[k].group()), int(found[k + 1].group())
             if 0 <= hi - lo < 100000:
                 out[k] = out[k + 1] = set(range(lo, hi + 1))
+    k = 0
+    while k < len(found):
+        j = k
+        while j + 1 < len(found) and line[found[j].end():found[j + 1].start()] in (" to ", ", ", " and "):
+            j += 1
+        group = set().union(*out[k:j + 1])
+        for i in range(k, j + 1):
+            out[i] = group
+        k = j + 1
     return out
 
 
