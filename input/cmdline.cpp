@@ -133,6 +133,11 @@ void terminalline(std::string_view prompt, bool fromfile) {
 
 }  // namespace
 
+bool phaseprompt(std::string_view prompt) {
+  return prompt == " control>" || prompt == " block>" || prompt == " cylinder>" || prompt == " sphere>" ||
+         prompt == " blude>" || prompt == " merge>";
+}
+
 void crtoblank(char* text, hxint n) {
   for (hxint i = 0; i < n; ++i)
     if (text[i] == '\r') text[i] = ' ';

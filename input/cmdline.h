@@ -115,6 +115,10 @@ class Cmdlineloan {
 void cmdlineshow(std::string_view text);
 void cmdlinecaret(hxint col);
 
+// The prompt of a phase's command loop, which reads the next command word:
+// nothing is under way there, so an escape abandons no command.
+bool phaseprompt(std::string_view prompt);
+
 // Fills the line from the next source; the prompt is shown only when the
 // line comes from the terminal or the interface.
 void nextline(std::string_view prompt);

@@ -325,7 +325,7 @@ Status readvalueas(std::string_view prompt, Wordspan word, hxint& ivalue, double
 
 }  // namespace
 
-Status escapetoken() {
+Status escapetoken(bool atphase) {
   Cmdline& c = input::cmdline;
   const hxint t = c.tokstart;
   const char ch = col(t);
@@ -333,6 +333,15 @@ Status escapetoken() {
     input::dispfilter.pending = 0;
     c.pos = 1;
     c.line[0] = ' ';
+    return Status::failed;
+  }
+  if (ch == escchar && atphase) {
+    // Where the next command word is read no command is under way: the
+    // escape and what follows it are dropped, and the journal, which
+    // repeats the run, gets no word for them.
+    blankcols(c.line, t, linelen);
+    c.pos = lineend;
+    input::dispfilter.pending = 0;
     return Status::failed;
   }
   if (ch == escchar) {
@@ -375,7 +384,7 @@ Status nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosou
     tstart = tend = c.pos;
     const char ch = c.line[c.pos - 1];
     if (std::strchr(";:[,=", ch) != nullptr) return Status::ok;
-    if (escapetoken() != Status::ok) return Status::failed;
+    if (escapetoken(phaseprompt(prompt)) != Status::ok) return Status::failed;
     if ((ch == 'c' || (ch == '$' && !c.verbatim)) && col(c.pos + 1) == ' ') {
       c.pos = lineend;
       continue;

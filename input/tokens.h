@@ -31,8 +31,10 @@ inline constexpr hxint kindterm = 4;  // the next token is ";" or ":" (not taken
 // stays at its first column.
 Status nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosource);
 // The escape at the token start: the escape character or the word "escape"
-// abandons the command (failed).
-Status escapetoken();
+// abandons the command (failed). At a phase's prompt (atphase) the escape
+// character abandons nothing: it and the rest of its line are dropped, and
+// no word of it is left for the journal.
+Status escapetoken(bool atphase = false);
 
 // The core reader: a word (kind 1), an integer (2), a real (3), or a look
 // at the next token (0). A "%" parameter or a bracketed expression stands
