@@ -189,7 +189,7 @@ constexpr Codedesc table[] = {
      .writes = {R::pressures, R::shellpressures, R::forces, R::moments, R::fixed, R::nodesets, R::facesets,
                 R::shellfacesets, R::elemsets, R::unlabelled, R::interfaces, R::velocities, R::partvelocities,
                 R::displacements, R::pvelocities, R::accelerations, R::bndtemps, R::inittemps, R::parttemps,
-                R::setcons, R::tractions, R::dsloads, R::loadcurves, R::masses, R::masspoints, R::equations, R::mpcs,
+                R::temperatures, R::tempprofiles, R::setcons, R::tractions, R::dsloads, R::loadcurves, R::masses, R::masspoints, R::equations, R::mpcs,
                 R::sharedcons, R::shellthicks, R::totalmasses, R::beamorients, R::curvetables}},
     {.code = Outcode::ansys,
      .title = "ANSYS",

@@ -22,6 +22,24 @@
 
 namespace hx {
 
+Parttemps::Parttemps(const Mergedmesh& mesh) {
+  for (hxint p = 1; p <= mesh.nparts(); ++p) {
+    const Mergedpart& part = mesh.part(p);
+    if (part.lastnode < part.firstnode || (!firsts.empty() && part.firstnode <= firsts.back())) continue;
+    firsts.push_back(part.firstnode);
+    parts.push_back(&part);
+  }
+}
+
+bool Parttemps::tecondition(const hxint rec[10]) const {
+  const double t = std::bit_cast<double>(rec[5]);
+  const hxint node = rec[Ncw::node];
+  const auto at = std::upper_bound(firsts.begin(), firsts.end(), node);
+  if (at == firsts.begin()) return true;
+  const Mergedpart& part = *parts[static_cast<std::size_t>(at - firsts.begin() - 1)];
+  return node > part.lastnode || t != part.temperature;
+}
+
 namespace {
 
 using namespace nckind;
@@ -114,31 +132,6 @@ Setsheld setsheld(hxint last, Name name, bool (*desc)(const char*, char*), Membe
   }
   return h;
 }
-
-// The temperatures of the parts by their node ranges, for telling a
-// temperature that "te" gave from a part's own: the part build gives every
-// node of a part with temperatures a record of no set id, at the part's
-// own temperature where no "te" gave it another.
-struct Parttemps {
-  std::vector<hxint> firsts;  // the parts' first node indices, ascending
-  std::vector<const Mergedpart*> parts;
-  explicit Parttemps(const Mergedmesh& mesh) {
-    for (hxint p = 1; p <= mesh.nparts(); ++p) {
-      const Mergedpart& part = mesh.part(p);
-      if (part.lastnode < part.firstnode || (!firsts.empty() && part.firstnode <= firsts.back())) continue;
-      firsts.push_back(part.firstnode);
-      parts.push_back(&part);
-    }
-  }
-  bool tecondition(const hxint rec[10]) const {
-    const double t = std::bit_cast<double>(rec[5]);
-    const hxint node = rec[Ncw::node];
-    const auto at = std::upper_bound(firsts.begin(), firsts.end(), node);
-    if (at == firsts.begin()) return true;
-    const Mergedpart& part = *parts[static_cast<std::size_t>(at - firsts.begin() - 1)];
-    return node > part.lastnode || t != part.temperature;
-  }
-};
 
 bool nonzero(std::span<const std::int64_t> w) {
   return std::any_of(w.begin(), w.end(), [](std::int64_t v) { return v != 0; });

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/codetable.h"
 #include "core/mergedmesh.h"
@@ -25,6 +26,19 @@ Rec facerec(hxint k);
 // nodal records of the kinds in rot are counted at the nodes that no shell
 // or beam holds only (Codedesc::writesrot).
 std::string condsheld(const Mergedmesh& mesh, Recset left, Recset rot = {});
+
+// The temperatures of the parts by their node ranges, for telling a
+// temperature that "te" gave from a part's own: the part build gives every
+// node of a part with temperatures a record of no set id, at the part's
+// own temperature where no "te" gave it another.
+struct Parttemps {
+  std::vector<hxint> firsts;  // the parts' first node indices, ascending
+  std::vector<const Mergedpart*> parts;
+  explicit Parttemps(const Mergedmesh& mesh);
+  // Whether nodal temperature record rec (kind 30, of no set id) is a
+  // condition of "te": its node in no part, or its value not its part's.
+  bool tecondition(const hxint rec[10]) const;
+};
 
 // After the writer of a deck: " warning - the DECK deck has no card for
 // ...: left out", naming the records of the kinds its code does not write

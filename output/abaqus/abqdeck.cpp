@@ -18,6 +18,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/abaqus/abqamplitude.h"
+#include "output/abaqus/abqfield.h"
 #include "output/abaqus/abqbeams.h"
 #include "output/abaqus/abqcontact.h"
 #include "output/abaqus/abqequations.h"
@@ -338,14 +339,17 @@ void abqdeck(const Mergedmesh& given, Deck& deck) {
   abqmpce(d);
   abqmasses(d);
   abqinitvel(d);
-  abqinittemp(d);
+  // The temperatures that no load case holds, read only where given.
+  const Abqfield field = d.mesh.temperatures || d.mesh.tempprofiles ? abqfield(d) : Abqfield{};
+  abqinittemp(d, !field.empty() && abqstressstep(d));
   abqnamednodes(d);
   abqsymmsets(d, abqnsets(d));
   abqpsets(d);
   abqesets(d);
   abqfsets(d);
   abqamplitude(d);
-  abqsteps(d);
+  abqfieldamplitudes(d, field);
+  abqsteps(d, field);
   d.names.summary();
   mesh.check();
 }

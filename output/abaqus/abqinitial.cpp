@@ -210,8 +210,8 @@ bool inittempcards(const Abqdeck& d) {
 
 }  // namespace
 
-void abqinittemp(const Abqdeck& d) {
-  if (inittempcards(d) || d.ndeck < 1 || !abqsteptemps(d)) return;
+void abqinittemp(const Abqdeck& d, bool field) {
+  if (inittempcards(d) || d.ndeck < 1 || !(field || abqsteptemps(d))) return;
   // A step's temperatures change the model's from its initial ones, 0
   // where none is given: said for every node (a reader may take
   // no *TEMPERATURE card without them), through a set of all the deck's

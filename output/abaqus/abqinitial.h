@@ -28,6 +28,8 @@ void abqinitvel(const Abqdeck& d);
 // them, only the nodes of temperature conditions (at whatever value).
 // When no node has one and a stress step writes temperatures, every node
 // at 0 (a set of them all, TEMP0); else nothing.
-void abqinittemp(const Abqdeck& d);
+// field: the deck writes a temperature field ("te", "tepro") in a stress
+// step, which needs the initial temperatures as a step's loads do.
+void abqinittemp(const Abqdeck& d, bool field);
 
 }  // namespace hx

@@ -13,6 +13,7 @@
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "input/message.h"
+#include "output/abaqus/abqfield.h"
 #include "output/abaqus/abqnamed.h"
 #include "output/abaqus/abqsets.h"
 #include "output/cardtext.h"
@@ -295,12 +296,7 @@ hxint surfaceloads(const Abqdeck& d, hxint lc, hxint type) {
   return written;
 }
 
-// Whether a step of procedure code p solves for temperatures: heat
-// transfer, coupled temperature-displacement and fluid dynamics, whose
-// prescribed temperatures are boundary conditions on freedom 11. Every
-// other step is a stress analysis, which has no freedom 11: its nodal
-// temperatures are the field its *TEMPERATURE cards give.
-bool heatstep(hxint p) { return p == 2 || p == 6 || p == 14; }
+bool heatstep(hxint p) { return abqheatstep(p); }
 
 // The nodal cards of load case lc and type kind, one set at a time, in a
 // step of procedure code p.
@@ -660,6 +656,14 @@ void requests(const Abqdeck& d, hxint step) {
 
 }  // namespace
 
+bool abqheatstep(hxint p) { return p == 2 || p == 6 || p == 14; }
+
+bool abqstressstep(const Abqdeck& d) {
+  for (const std::int64_t p : d.mesh.abqstepptr)
+    if (p >= 0 && !abqheatstep(Steprec{d.mesh.abqstepdata, p}.word(1))) return true;
+  return false;
+}
+
 bool abqsteptemps(const Abqdeck& d) {
   std::vector<hxint> cases;
   for (hxint r = 1; r <= d.mesh.counts.nodecondrecs; ++r) {
@@ -681,7 +685,7 @@ bool abqsteptemps(const Abqdeck& d) {
   return false;
 }
 
-void abqsteps(const Abqdeck& d) {
+void abqsteps(const Abqdeck& d, const Abqfield& f) {
   const Mergedmesh& mesh = d.mesh;
   Loadtables t;
   t.pressures = abqpressuretable(d);
@@ -704,6 +708,8 @@ void abqsteps(const Abqdeck& d) {
     const hxint step = static_cast<hxint>(s) + 1;
     stepline(rec, step);
     procedure(d, rec, step);
+    // The field before the load cases, whose temperatures of a node hold.
+    if (!f.empty() && !heatstep(rec.word(1))) abqfieldtemps(f);
     loads(d, rec, step, t);
     requests(d, step);
   }

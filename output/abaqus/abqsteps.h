@@ -7,7 +7,19 @@
 
 namespace hx {
 
-void abqsteps(const Abqdeck& d);
+struct Abqfield;
+
+// The steps, each stress step with the temperature field f.
+void abqsteps(const Abqdeck& d, const Abqfield& f);
+
+// Whether a step of procedure code p solves for temperatures: heat
+// transfer, coupled temperature-displacement and fluid dynamics, whose
+// prescribed temperatures are boundary conditions on freedom 11. Every
+// other step is a stress analysis, which has no freedom 11: its nodal
+// temperatures are the field its *TEMPERATURE cards give.
+bool abqheatstep(hxint p);
+// Whether a step of the deck is a stress step.
+bool abqstressstep(const Abqdeck& d);
 
 // Whether a step lists a load case of nodal temperatures that the model
 // holds: its cards (a stress step's "*TEMPERATURE", a heat step's
