@@ -120,7 +120,13 @@ void nasreadgrids(const Nasform& f, std::span<const Nasentry* const> lines, Nasg
       if (f.shape == Nasshape::hexa) out.shape = Nasshape::hexa27;
       out.unread = total - kept;
       hxint g[27];
-      for (int q = 0; q < kept; ++q) g[q] = raw[order[q] - 1];
+      bool taken[27] = {};
+      for (int q = 0; q < kept; ++q) {
+        g[q] = raw[order[q] - 1];
+        taken[order[q] - 1] = true;
+      }
+      for (int q = 0, r = 0; q < total && r < 4; ++q)
+        if (!taken[q]) out.rest[r++] = raw[q];
       std::copy(g, g + kept, raw);
       std::fill(raw + kept, raw + 27, 0);
     }

@@ -51,6 +51,7 @@ struct Nasgrids {
   bool centre = false;  // a quadrilateral's centre given (CQUAD9, CQUAD)
   bool longer = false;  // gmsh's longer form, its grids put in this order
   int unread = 0;       // the grids of the longer form past those read (its face centres)
+  hxint rest[4] = {};   // their ids
   int badline = -1;     // the line (from 0) of a grid field of no id, or of some of a longer form's alone
   bool quadratic() const { return given > 0 || centre || shape == Nasshape::hexa27; }
   // A quadratic element with mid-sides to make at the middles of their edges.

@@ -233,7 +233,10 @@ bool Firstpass::gridded(const Nasform& f, std::string_view n, std::size_t contin
   nasreadgrids(f, std::span<const Nasentry* const>(lines, nl), g);
   if (g.badline >= 0) return illegal(n, lines[g.badline]->line);
   if (g.partial()) ++st().counts.partial;
-  if (g.unread > 0) Nasleft::add(st().left.longer, e.name, g.unread);
+  if (g.unread > 0) {
+    Nasleft::add(st().left.longer, e.name, g.unread);
+    st().unreadgrids.insert(st().unreadgrids.end(), g.rest, g.rest + g.unread);
+  }
   return true;
 }
 

@@ -6,6 +6,7 @@
 // loads (sweep 4), and the summary. The END gives everything back.
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +30,7 @@
 #include "readers/frame/quadcentres.h"
 #include "readers/frame/readframe.h"
 #include "readers/nastran/nascord.h"
+#include "readers/nastran/nasforms.h"
 #include "readers/nastran/nassweeps.h"
 
 namespace hx {
@@ -40,6 +42,7 @@ Nasstate& st() { return readers::nasstate; }
 void gridentry(const Nasentry& e) {
   if (!nasid(e, 2) || !nasrule(e, 4, 6, "IR-")) return;
   Nasstate& n = st();
+  if (!n.dropgrids.empty() && std::binary_search(n.dropgrids.begin(), n.dropgrids.end(), e.ival[1])) return;
   n.pairs.add(e.ival[1], e.line);
   auto r = [&](int k) {
     return e.is(k, naskind::real) ? e.rval[k - 1] : e.is(k, naskind::integer) ? static_cast<double>(e.ival[k - 1]) : 0.0;
@@ -52,6 +55,52 @@ void gridentry(const Nasentry& e) {
   hxint code = n.counts.defps, err = 0;
   if (e.is(8, naskind::integer)) octpackdigits(e.ival[7], code, err);
   n.code.push_back(err == 0 ? code : 0);
+}
+
+// The grids gmsh's longer forms are not read with that nothing else names:
+// no element, load, constraint or system holds them, so they are no part
+// of the mesh. A grid an element or entry names in any integer field of
+// its own (a solid's or a shell's read grids alone) is kept.
+void dropgrids() {
+  Nasstate& n = st();
+  std::vector<hxint>& u = n.unreadgrids;
+  if (u.empty()) return;
+  std::sort(u.begin(), u.end());
+  u.erase(std::unique(u.begin(), u.end()), u.end());
+  std::vector<char> held(u.size(), 0);
+  auto hold = [&](hxint id) {
+    const auto it = std::lower_bound(u.begin(), u.end(), id);
+    if (it != u.end() && *it == id) held[static_cast<std::size_t>(it - u.begin())] = 1;
+  };
+  auto fields = [&](const Nasentry& l, int from) {
+    for (int k = from; k <= 9; ++k)
+      if (l.is(k, naskind::integer)) hold(l.ival[static_cast<std::size_t>(k - 1)]);
+  };
+  Nassweep s({"CHEXA",  "CHEXA27", "CPENTA",  "CTETRA", "CPYRAM",  "CPYRA",   "CHEXA_",  "CPENTA_", "CTETRA_", "CPYRA_",
+              "CTRIA6", "CQUAD8",  "CQUAD",   "CQUAD9", "CQUAD4",  "CQUADR",  "CTRIA3",  "CTRIAR",  "CSHEAR",  "CELAS1",
+              "CELAS2", "CBEAM",   "CBEND",   "CTUBE",  "CBAR",    "CROD",    "RBE2",    "PLOAD4",  "FORCE1",  "FORCE2",
+              "FORCE",  "MOMENT1", "MOMENT2", "MOMENT", "SPC",     "SPC1",    "SPCD",    "CORD1R",  "CORD1C",  "CORD1S"});
+  while (s.next()) {
+    if (const Nasform* f = nasform(s.e.name); f != nullptr) {
+      const Nasentry* lines[4] = {&s.e};
+      Nasentry more[3];
+      std::size_t nl = 1;
+      while (nl <= nasgridlines(*f) && s.more(more[nl - 1])) {
+        lines[nl] = &more[nl - 1];
+        ++nl;
+      }
+      Nasgrids g;
+      nasreadgrids(*f, std::span<const Nasentry* const>(lines, nl), g);
+      for (const hxint id : g.g) hold(id);
+    } else {
+      fields(s.e, 2);
+    }
+    // Continuations the element's grids did not take (a beam's, a load's).
+    Nasentry c;
+    while (s.more(c)) fields(c, 2);
+  }
+  for (std::size_t k = 0; k < u.size(); ++k)
+    if (held[k] == 0) n.dropgrids.push_back(u[k]);
 }
 
 // Sweep 1, at the first build.
@@ -217,6 +266,7 @@ void rdnastran(hxint copy, hxint part, hxint& status) {
     for (auto* v : {&n.x, &n.y, &n.z}) v->reserve(N);
     for (auto* v : {&n.code, &n.cp, &n.cd}) v->reserve(N);
     n.pairs.reserve(N);
+    dropgrids();
     gridsweep();
     n.built = true;
     exclnodes(false);

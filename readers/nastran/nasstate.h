@@ -123,6 +123,10 @@ struct Nasstate {
   Wavector<double> x, y, z;
   Wavector<hxint> code, cp, cd;
   Pairtable pairs;                  // (GRID id, node index from 1), sorted
+  // The grids of gmsh's longer forms that their elements are not read with
+  // (a wedge's and a pyramid's face centres), and of them those no element
+  // holds otherwise, sorted: the build leaves those out of its nodes.
+  std::vector<hxint> unreadgrids, dropgrids;
   hxint lastmat = 0;                // the last material number in use
   std::vector<Idpair> sectpairs;    // (property id, kind code) of each beam section made
   std::vector<hxint> pelas;         // the PELAS ids in the order made

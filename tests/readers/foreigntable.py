@@ -313,7 +313,8 @@ def exodus(path):
                 e["mids"] = {k: m for k, m in e["mids"].items() if len(k) == 2}
                 e["centres"] = {}
             out.append(e)
-    return out, [pts[v] for v in sorted(used)]
+    orphans = [pts[v] for v in range(len(pts)) if v not in used]
+    return out, [pts[v] for v in sorted(used)], orphans
 
 
 def near(p, q):
@@ -482,15 +483,25 @@ def check(work, row, models):
     bad = ["the terminal lacks %r" % s for s in said if s not in text]
     if " error" in text or not os.path.exists(os.path.join(work, "out.exo")):
         return name, bad + ["the read or the deck failed:\n" + text]
-    have, held = exodus(os.path.join(work, "out.exo"))
+    have, held, orphans = exodus(os.path.join(work, "out.exo"))
     # The elements a writer puts in a form of its own: what the read made
     # of them is not judged.
-    own = set()
+    own, named = set(), set()
     for kind, _, _, nodes in elements:
         if kind in left:
             own |= {key(points[n]) for n in nodes}
+        # (a line read as a bar of its ends keeps its middle, the grid
+        # that orients it; an element not read, its nodes)
+        if partly.get(kind, ("",))[0] in ("linear", "none"):
+            named |= {key(points[n]) for n in nodes}
     have = [h for h in have if not h["corners"] <= own]
     held = [p for p in held if p not in own]
+    # The nodes of the deck that no element holds: a read leaves out the
+    # grids of an element it does not take with it (judged of the NASTRAN
+    # files: the keyword reader still keeps an 18-node wedge's face centres
+    # as nodes).
+    if fmt != "key":
+        bad += ["node at %s held by no element" % (p,) for p in orphans if p not in own | named]
     return name, bad + compare(source(points, elements, kinds, {k: how for k, (how, _) in partly.items()}), have,
                                held)
 
@@ -641,7 +652,7 @@ def fixture(work, here, row):
         return bad + ([] if refused in text else ["not refused with %r:\n%s" % (refused, text)])
     if " error" in text or not os.path.exists(os.path.join(work, "out.exo")):
         return bad + ["the read or the deck failed:\n" + text]
-    have, held = exodus(os.path.join(work, "out.exo"))
+    have, held, _ = exodus(os.path.join(work, "out.exo"))
     source = kwmesh(os.path.join(work, base), name in BYPLACE) if reader == "lsdyna" else neutmesh(
         os.path.join(work, base))
     return bad + compare(source, have, held)
