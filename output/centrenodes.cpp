@@ -638,6 +638,7 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
     // Nothing left out: the nodes of the elements left out all held by
     // others.
     Centreless none;
+    std::copy(std::begin(c.lost), std::end(c.lost), std::begin(none.kept));
     none.pyramids = c.pyramids;
     std::copy(std::begin(c.shapeleft), std::end(c.shapeleft), std::begin(none.shapeleft));
     none.beamsleft = c.beamsleft;
@@ -656,13 +657,13 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
       if (form >= whole) return true;
       bool lostany = false;
       for (int k = 22; k < 29; ++k) lostany = lostany || m.left(rec[k]);
-      c.lost[form] += lostany ? 1 : 0;
+      ++(lostany ? c.lost : c.kept)[form];
       return true;
     });
     if (deck.shells)
       eachrecord(mesh, false, [&](hxint r, const hxint* f) {
         const Lowform form = shellforms[static_cast<std::size_t>(r - 1)];
-        if (form < whole) c.lost[form] += m.left(f[8]) ? 1 : 0;
+        if (form < whole) ++(m.left(f[8]) ? c.lost : c.kept)[form];
         return true;
       });
   }
@@ -716,25 +717,34 @@ void centrelesswarn(const Codedesc& desc, const Centreless& c) {
   auto count = [](hxint k, const char* one, const char* many) { return std::to_string(k) + " " + (k == 1 ? one : many); };
   auto conds = [&](hxint k) { return k > 0 ? ", with the " + count(k, "nodal condition", "nodal conditions") + " on them" : ""; };
   const std::string deck = " deck";
-  if (c.nodes > 0) {
+  // "1 27-node brick and 2 9-node shells are written as a 20-node brick and
+  // 8-node shells in the ... deck": the elements of lower forms lost[].
+  auto lowered = [&](const hxint (&lost)[6], bool& one) {
     static constexpr const char* forms[6][2] = {{"a 20-node brick", "20-node bricks"},   {"a 15-node wedge", "15-node wedges"},
                                                 {"a 13-node pyramid", "13-node pyramids"}, {"a 10-node tetrahedron", "10-node tetrahedra"},
                                                 {"an 8-node shell", "8-node shells"},     {"a 6-node triangle", "6-node triangles"}};
-    const hxint bricks = c.lost[brick20] + c.lost[wedge15] + c.lost[pyramid13] + c.lost[tetra10];
-    const hxint shells = c.lost[shell8] + c.lost[tri6];
+    const hxint bricks = lost[brick20] + lost[wedge15] + lost[pyramid13] + lost[tetra10];
+    const hxint shells = lost[shell8] + lost[tri6];
     std::string what;
     if (bricks > 0) what = count(bricks, "27-node brick", "27-node bricks");
     if (shells > 0) what += (what.empty() ? "" : " and ") + count(shells, "9-node shell", "9-node shells");
     std::vector<std::string> as;
     for (int k = 0; k < 6; ++k)
-      if (c.lost[k] > 0) as.emplace_back(forms[k][c.lost[k] == 1 ? 0 : 1]);
+      if (lost[k] > 0) as.emplace_back(forms[k][lost[k] == 1 ? 0 : 1]);
     std::string list;
     for (std::size_t k = 0; k < as.size(); ++k) list += (k == 0 ? "" : k + 1 == as.size() ? " and " : ", ") + as[k];
-    const bool one = bricks + shells == 1;
-    putmsgtext(" warning - " + what + (one ? " is" : " are") + " written as " + list + " in the " + std::string(desc.title) +
-               deck + ": " + (one ? "its " : "their ") + count(c.nodes, "centre node is", "centre nodes are") + " left out" +
-               conds(c.conds));
+    one = bricks + shells == 1;
+    return " warning - " + what + (one ? " is" : " are") + " written as " + list + " in the " + std::string(desc.title) +
+           deck;
+  };
+  if (c.nodes > 0) {
+    bool one = false;
+    const std::string text = lowered(c.lost, one);
+    putmsgtext(text + ": " + (one ? "its " : "their ") + count(c.nodes, "centre node is", "centre nodes are") +
+               " left out" + conds(c.conds));
   }
+  if (bool one = false; std::any_of(std::begin(c.kept), std::end(c.kept), [](hxint k) { return k > 0; }))
+    putmsgtext(lowered(c.kept, one) + ", without the centre nodes, which stay in it as nodes of its other elements");
   if (c.pyramids > 0) {
     const bool one = c.pyramids == 1;
     std::string text = " warning - " + count(c.pyramids, "brick collapsed to a pyramid is", "bricks collapsed to pyramids are") +

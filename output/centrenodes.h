@@ -22,7 +22,9 @@
 // one (a pyramid, a collapsed brick or shell of its rule), but a sliding
 // interface's segment, goes with the element and is counted, and one
 // warning after the
-// writer says how many elements lost their centre nodes, another how many
+// writer says how many elements lost their centre nodes (and another how
+// many are written in a lower form while their centres stay, nodes of the
+// deck's other elements), another how many
 // pyramids are not in the deck and the nodes that went with them, another
 // how many collapsed elements of no form of the deck, another how many
 // nodes went with the other elements left out.
@@ -62,6 +64,9 @@ struct Centreless {
   // written in: 20-node bricks, 15-node wedges, 13-node pyramids, 10-node
   // tetrahedra, 8-node shells, 6-node triangles.
   hxint lost[6] = {};
+  // Those written so whose centre nodes the deck keeps, as nodes of its
+  // other elements (a 9-node shell on a 27-node brick's face).
+  hxint kept[6] = {};
   hxint nodes = 0;               // the centre nodes left out
   hxint conds = 0;               // the nodal conditions on them
   hxint pyramids = 0;            // the bricks collapsed to pyramids that the deck leaves out
