@@ -744,7 +744,7 @@ void centrelesswarn(const Codedesc& desc, const Centreless& c) {
                " left out" + conds(c.conds));
   }
   if (bool one = false; std::any_of(std::begin(c.kept), std::end(c.kept), [](hxint k) { return k > 0; }))
-    putmsgtext(lowered(c.kept, one) + ", without the centre nodes, which stay in it as nodes of its other elements");
+    putmsgtext(lowered(c.kept, one) + ", without the centre nodes, which it keeps: other elements or conditions hold them");
   if (c.pyramids > 0) {
     const bool one = c.pyramids == 1;
     std::string text = " warning - " + count(c.pyramids, "brick collapsed to a pyramid is", "bricks collapsed to pyramids are") +

@@ -23,8 +23,8 @@
 // interface's segment, goes with the element and is counted, and one
 // warning after the
 // writer says how many elements lost their centre nodes (and another how
-// many are written in a lower form while their centres stay, nodes of the
-// deck's other elements), another how many
+// many are written in a lower form while their centres stay, held by the
+// deck's other elements or conditions), another how many
 // pyramids are not in the deck and the nodes that went with them, another
 // how many collapsed elements of no form of the deck, another how many
 // nodes went with the other elements left out.

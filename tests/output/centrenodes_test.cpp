@@ -117,7 +117,8 @@ TEST(Centrenodes, ConstraintEquationsKeepTheCentresTheyName) {
     r.put("case.hx", std::string("triquadr\nblock 1 3; 1 3; 1; 0 2; 0 2; 0;\nnset 1 1 1 2 2 1 or whole\nendpart\nmerge\n") +
                          "mpce 1 rt 2 2 0 ; dz nsets whole dz ; ;\n" + code + "\nmof out.bdf\nwrite\nend\n");
     ASSERT_EQ(r.run({"-nogui", "i=case.hx"}), 0) << code << "\n" << r.out;
-    EXPECT_EQ(r.out.find("centre node"), std::string::npos) << code << "\n" << r.out;
+    EXPECT_EQ(r.out.find("left out"), std::string::npos) << code << "\n" << r.out;
+    EXPECT_NE(r.out.find("8-node shells in the"), std::string::npos) << code << "\n" << r.out;
     std::istringstream in(r.file("out.bdf"));
     std::string line;
     long terms = 0, grids = 0;
