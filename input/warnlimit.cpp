@@ -140,9 +140,11 @@ std::string runlist(const std::vector<std::pair<hxint, hxint>>& runs, std::size_
   std::size_t k = 0;
   for (; k < runs.size() && items.size() < shown; ++k) {
     const auto [a, b] = runs[k];
-    if (b > a + 1) items.push_back(std::to_string(a) + " to " + std::to_string(b));
+    // (The span saturates: a run may end at the largest number a field holds.)
+    const hxint span = satsub(b, a);
+    if (span > 1) items.push_back(std::to_string(a) + " to " + std::to_string(b));
     else items.push_back(std::to_string(a));
-    if (b == a + 1) items.push_back(std::to_string(b));
+    if (span == 1) items.push_back(std::to_string(b));
   }
   hxint others = 0;
   for (std::size_t q = k; q < runs.size(); ++q) others = satadd(others, satadd(satsub(runs[q].second, runs[q].first), 1));

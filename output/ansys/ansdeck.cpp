@@ -164,8 +164,9 @@ void nodecards(Ansdeck& d) {
   using Fields = Axismemo<Coordfield, 1024>;
   ansnodetext<Fields>(d, [&](hxint k, std::string& text, Fields& fields) {
     const std::size_t i = static_cast<std::size_t>(d.inverse[static_cast<std::size_t>(k - 1)] - 1);
-    // "    N," and the number and the coordinates, each after a comma.
-    char line[64];
+    // "    N," and the number and the coordinates, each after a comma: up
+    // to 6 + 19 + 3 x (1 + 22) + 1 columns at fifteen figures.
+    char line[128];
     std::memcpy(line, "    N,", 6);
     char* p = putcols(line + 6, k + idoffsets.nodes, 8);
     const double c[3] = {d.coord(i, 0), d.coord(i, 1), d.coord(i, 2)};
