@@ -61,15 +61,18 @@ hxint lcdataappend(std::span<const double> values) {
 }
 
 void lcdread(hxint n, hxint sidr, std::span<const double> pairs) {
-  if (n > nlcrv) {
-    waensuremin(wa::lcptr, headwords * n);
-    for (hxint k = nlcrv + 1; k <= n; ++k) clearhead(k, 1);
-    analysis::nlcrv = n;
-  }
+  lcdslots(n);
   clearhead(n, 1);
   setint(n, Lcw::sidr, sidr);
   setint(n, Lcw::start, lcdataappend(pairs));
   setpoints(n, static_cast<hxint>(pairs.size() / 2));
+}
+
+void lcdslots(hxint n) {
+  if (n <= nlcrv) return;
+  waensuremin(wa::lcptr, headwords * n);
+  for (hxint k = nlcrv + 1; k <= n; ++k) clearhead(k, 1);
+  analysis::nlcrv = n;
 }
 
 void lcdrestore(hxint count, hxint maxpts) {

@@ -51,6 +51,9 @@ hxint lcdataappend(std::span<const double> values);
 // Curve n of a read deck: its points (pairs), its "sidr" flag, every other
 // header word 0; the header slots raised to n, new slots undefined curves.
 void lcdread(hxint n, hxint sidr, std::span<const double> pairs);
+// The header slots raised to n (at least), the new ones undefined curves:
+// the load cases a read deck selects whose curves it does not give.
+void lcdslots(hxint n);
 // The count and the most points put back (a withdrawn part's curves), with
 // the arrays.
 void lcdrestore(hxint count, hxint maxpts);

@@ -911,8 +911,10 @@ bool Nasbulk::parse(Nasinput& input) {
       if (!include(input, line)) return false;
       continue;
     }
+    if (!bulk && line.find_first_not_of(' ') != std::string::npos) caselines_.push_back({line, lines_.lines()});
     card(line);
     if (isline(line, "BEGIN BULK")) {
+      if (!bulk) caselines_.pop_back();
       bulk = true;
       continue;
     }
@@ -945,6 +947,7 @@ void Nasbulk::clear() {
   cut_ = firstcut_ = 0;
   lines_.clear();
   lastread_.clear();
+  caselines_.clear();
   rewind();
 }
 

@@ -153,6 +153,13 @@ class Nasinput {
 // Where a line of a deck stands: its file and its line there.
 using Nasplace = Rdplace;
 
+// A line of the deck before its "BEGIN BULK" (the executive and case
+// control), as read, and its line as the records count them.
+struct Nastextline {
+  std::string text;
+  hxint line = 0;
+};
+
 class Nasbulk {
  public:
   // The next line of the input: 0, -1 at its end, any other value a failed
@@ -206,6 +213,8 @@ class Nasbulk {
   hxint firstcut() const { return firstcut_; }
   // The files included (0: none).
   std::size_t includes() const { return lines_.includes(); }
+  // The lines before "BEGIN BULK", blank ones left out.
+  const std::vector<Nastextline>& caselines() const { return caselines_; }
 
   // Delivery: rewind, then next until it returns -1: 1 the first record of
   // the next entry, 0 the next continuation of the current entry.
@@ -303,6 +312,7 @@ class Nasbulk {
   Rdlines lines_;
   std::string incltext_;  // the message of an INCLUDE refused
   std::string lastread_;  // the line last read
+  std::vector<Nastextline> caselines_;
   std::size_t nextent_ = 0;  // the entry next delivers when nothing is pending
   hxint pending_ = 0;
 };

@@ -654,6 +654,10 @@ void rdnastranscan(hxint& status) {
     inputerrat(nameat);
     return;
   }
+  if (!nascaseparse(n.bulk.caselines(), n.casectl)) {
+    inputerrat(nameat);
+    return;
+  }
   status = 2;
   n.matbase = rdmatbase(true);
   Firstpass pass;

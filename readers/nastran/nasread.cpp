@@ -323,6 +323,7 @@ void rdnastran(hxint copy, hxint part, hxint& status) {
   if (!sweep({"PLOAD4", "FORCE1", "FORCE2", "FORCE", "MOMENT1", "MOMENT2", "MOMENT"},
              [](Nassweep& s) { return nasload(s); }))
     return void(status = 1);
+  nascaseread(n.casectl, first);
   nassummary(first);
   (void)copy;
 }

@@ -18,6 +18,7 @@
 #include "readers/frame/idmaps.h"
 #include "readers/frame/readframe.h"
 #include "readers/nastran/nasbulk.h"
+#include "readers/nastran/nascase.h"
 
 namespace hx {
 
@@ -108,6 +109,7 @@ struct Nasleft {
 
 struct Nasstate {
   Nasbulk bulk;
+  Nascase casectl;  // the case control before the bulk data
   std::string name;
   bool exclude = false, cvtab = false;
   Nascounts counts;

@@ -156,7 +156,7 @@ void nasleftwarn() {
     for (char& c : t) c = static_cast<char>(u & 0xff), u >>= 8;
     return std::string(trimmed(t, 8));
   };
-  std::vector<std::string> notread, made;
+  std::vector<std::string> notread(n.casectl.left), made;
   for (const Nascount& c : n.left.entries) notread.push_back(counted(c.entries, name(c.name) + " entry", name(c.name) + " entries"));
   for (const Nascount& c : n.left.longer) {
     // gmsh's longer forms read as ours: a wedge's three quadrilateral
