@@ -102,8 +102,7 @@ class Caseparse {
 };
 
 bool Caseparse::fail(const std::string& why, hxint line) const {
-  putmsgtext(" error - NASTRAN file " + readers::nasstate.name + ", line " + nasline(line) + " of its case control: " +
-             why);
+  putmsgtext(" error - NASTRAN file " + readers::nasstate.name + ", case control line " + nasline(line) + ": " + why);
   for (const Nastextline& l : lines_)
     if (l.line == line) putmsgtext(l.text.substr(0, 160));
   return false;
@@ -309,12 +308,12 @@ bool Caseparse::run() {
     else if (s.all) c_.left.push_back(what + " (ALL)");
     else if (!s.nodes && !s.elements) c_.left.push_back(what + " (no request of grid or element results names it)");
   }
-  std::vector<std::string> said;
-  for (const auto& [kw, n] : counts_) said.push_back(counted(n, kw + " line", kw + " lines"));
-  if (!said.empty()) c_.left.push_back("the case control's " + andlist(said));
-  said.clear();
-  for (const auto& [kw, n] : execs_) said.push_back(n == 1 ? kw : counted(n, kw + " line", kw + " lines"));
-  if (!said.empty()) c_.left.push_back("the executive control's " + andlist(said));
+  // The commands by keyword, a count beside those given more than once.
+  for (const auto& [counts, what] : {std::pair{&counts_, "the case control's "}, std::pair{&execs_, "the executive control's "}}) {
+    std::vector<std::string> said;
+    for (const auto& [kw, n] : *counts) said.push_back(n == 1 ? kw : kw + " (" + std::to_string(n) + ")");
+    if (!said.empty()) c_.left.push_back(what + andlist(said) + (said.size() == 1 && counts->begin()->second == 1 ? " line" : " lines"));
+  }
   return true;
 }
 
@@ -385,10 +384,11 @@ void nascaseread(Nascase& c, bool first) {
                    fmti(s.number, 8));
     }
     if (first && missing[0] > 0)
-      c.left.push_back(counted(missing[0], "id", "ids") + " of SET " + std::to_string(s.number) + " that name no grid");
+      c.left.push_back(counted(missing[0], "id", "ids") + " of SET " + std::to_string(s.number) +
+                       (missing[0] == 1 ? " that names no grid" : " that name no grid"));
     if (first && missing[1] > 0)
       c.left.push_back(counted(missing[1], "id", "ids") + " of SET " + std::to_string(s.number) +
-                       " that name no element");
+                       (missing[1] == 1 ? " that names no element" : " that name no element"));
   }
   if (!first) return;
   // The load sets the subcases select are the model's load cases: its load
