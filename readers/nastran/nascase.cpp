@@ -285,9 +285,12 @@ bool Caseparse::run() {
       }
       continue;
     }
-    // A command ending with a comma runs on over the lines after it.
+    // A command ending with a comma runs on over the lines after it; a
+    // title is text, whatever it ends with.
     std::string raw(trim(nocomment(l.text)));
-    while (!raw.empty() && raw.back() == ',') {
+    const std::string head = upper(raw.substr(0, 4));
+    const bool text = head == "TITL" || head == "SUBT" || head == "LABE";
+    while (!text && !raw.empty() && raw.back() == ',') {
       std::size_t j = k + 1;
       while (j < lines_.size() && trim(lines_[j].text).starts_with("$")) ++j;
       if (j >= lines_.size()) return fail("the line ends with a comma, and no line continues it", l.line);

@@ -4,7 +4,7 @@ c grids 6 to 8 out of its run) become the node sets 1 and 2, SET 3 (by
 c STRESS) the element set 3; SET 4, which no request names, the requests,
 c the SPC selection, the SPC1 entry and the executive statements are named
 c as not read; the subcase's LOAD 7 is the model's load case 7 and TITLE
-c the deck's title. Node set 1 holds the bar at x = 0, written as an ABAQUS
+c (its comma at the end continues nothing) the deck's title. Node set 1 holds the bar at x = 0, written as an ABAQUS
 c deck, which CalculiX solves (the test nastran.read-case-control-solved:
 c the end x = 2 moves F L / (E A) = 4 x 2 / 1000), and as the NASTRAN and
 c NE/NASTRAN decks of those sets and that subcase, which meshio and gmsh
