@@ -183,10 +183,10 @@ bool Caseparse::setcommand(std::string_view rest, hxint line) {
       Nascaserun& r = s.runs.back();
       if (a >= r.first && b <= r.last && a <= b) {
         // The run split around the ids taken out.
-        const Nascaserun after{b + 1, r.last};
+        const hxint end = r.last;
         r.last = a - 1;
         if (r.last < r.first) s.runs.pop_back();
-        if (after.first <= after.last) s.runs.push_back(after);
+        if (b < end) s.runs.push_back({b + 1, end});
         continue;
       }
       except = false;
@@ -345,13 +345,18 @@ void nascaseread(Nascase& c, bool first) {
     hxint missing[2] = {0, 0};
     for (const bool nodes : {true, false}) {
       if (nodes ? !s.nodes : !s.elements) continue;
-      // The name, made at the first build, the same for every copy.
-      if (first && s.name.empty()) s.name = std::to_string(s.number + (nodes ? noff : eoff));
-      std::string name8 = s.name;
-      if (name8.size() > 8) {
-        if (first) c.left.push_back("SET " + std::to_string(s.number) + " (its name " + name8 + " is longer than 8)");
+      // The name, made at the first build, the same for every copy: the
+      // comment's, else the number after those the model's names spell
+      // (none past what 8 characters hold).
+      std::string& name = nodes ? s.nodename : s.elemname;
+      const hxint off = nodes ? noff : eoff;
+      if (first) name = !s.name.empty() ? s.name : s.number <= 99999999 - off ? std::to_string(s.number + off) : "";
+      if (name.empty()) {
+        if (first)
+          c.left.push_back("SET " + std::to_string(s.number) + " (its number makes a set name of more than 8 characters)");
         continue;
       }
+      std::string name8 = name;
       name8.resize(8, ' ');
       hxint set = 0;
       if (nodes) {

@@ -24,6 +24,7 @@ struct Nascaserun {
 struct Nascaseset {
   hxint number = 0, line = 0;
   std::string name;
+  std::string nodename, elemname;  // the sets it is read as (empty: none)
   bool nodes = false, elements = false;
   bool reals = false;  // a set of real numbers (times, frequencies): not read
   bool all = false;    // "ALL": not read
