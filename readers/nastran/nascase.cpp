@@ -68,7 +68,7 @@ bool real(std::string_view t) {
 
 // The requests of grid results and of element results, by their first four
 // letters (the whole word when shorter).
-constexpr std::string_view gridrequests[] = {"DISP", "VECT", "PRIN", "VELO", "ACCE", "SPCF",
+constexpr std::string_view gridrequests[] = {"DISP", "VECT", "VELO", "ACCE", "SPCF",
                                              "MPCF", "OLOA", "GPFO", "SDIS", "SVEL", "SACC"};
 constexpr std::string_view elemrequests[] = {"STRE", "ELST", "STRA", "FORC", "ELFO", "ESE", "EKE", "EDE", "GPST"};
 
