@@ -137,11 +137,18 @@ void writenodes(hxint part) {
   // grids of one system share it, and the axes of a curvilinear system,
   // new at each grid, are added with no search of those before.
   std::unordered_map<std::string, hxint> axes;
+  n.left.cdnone = n.left.cdnonesys = 0;
   for (hxint i = 0; i < N; ++i) {
     const auto k = static_cast<std::size_t>(i);
     hxint word = n.code[k];
     const hxint cd = n.cd[k];
     const Nassys* sys = word != 0 && cd != 0 ? std::as_const(n.systems).at(cd) : nullptr;
+    if (word != 0 && cd != 0 && (sys == nullptr || sys->kind == 0)) {
+      // Components of a system the deck does not define have no direction:
+      // the constraint is not read (nor taken along the global axes).
+      if (n.left.cdnone++ == 0) n.left.cdnonesys = cd;
+      word = 0;
+    }
     if (sys != nullptr && sys->resolved()) {
       // A constraint in a local system: a nodal condition in it, along
       // the system's directions at the grid (radial, tangential and axial
