@@ -151,7 +151,7 @@ void writenodes(hxint part) {
   // grids of one system share it, and the axes of a curvilinear system,
   // new at each grid, are added with no search of those before.
   std::unordered_map<std::string, hxint> axes;
-  n.left.cdnone = n.left.cdnonesys = 0;
+  n.left.cdnone = n.left.cdnonesys = n.left.cdfree = 0;
   // The constrained grids of each CD: a rectangular system of one grid
   // alone, whose origin is that grid, is the grid's own constraint
   // direction (hx writes one so for each node constrained along its own
@@ -166,6 +166,12 @@ void writenodes(hxint part) {
     hxint word = n.code[k];
     const hxint cd = n.cd[k];
     const Nassys* sys = word != 0 && cd != 0 ? std::as_const(n.systems).at(cd) : nullptr;
+    if (word == 0 && cd != 0) {
+      // The displacement system of a grid of no constraint, which the
+      // model has no place for (the system is named all the same).
+      ++n.left.cdfree;
+      (void)std::as_const(n.systems).at(cd);
+    }
     if (word != 0 && cd != 0 && (sys == nullptr || sys->kind == 0)) {
       // Components of a system the deck does not define have no direction:
       // the constraint is not read (nor taken along the global axes).

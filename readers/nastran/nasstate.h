@@ -108,8 +108,8 @@ struct Nasleft {
   // no element.
   hxint pload4corners = 0, pload4means = 0, pload4faces = 0, pload4others = 0;
   // A build's grids whose PS is given in a CD the deck does not define, and
-  // the first such system.
-  hxint cdnone = 0, cdnonesys = 0;
+  // the first such system; its grids of a CD and no PS.
+  hxint cdnone = 0, cdnonesys = 0, cdfree = 0;
   void entry(std::int64_t name) { add(entries, name, 0); }
   static void add(std::vector<Nascount>& v, std::int64_t name, hxint items);
 };

@@ -175,6 +175,9 @@ void nasleftwarn() {
     notread.push_back("the constraints (PS) of " + counted(n.left.cdnone, "GRID entry", "GRID entries") +
                       " given in a coordinate system (CD) the deck does not define (system " +
                       std::to_string(n.left.cdnonesys) + (n.left.cdnone > 1 ? " the first)" : ")"));
+  if (n.left.cdfree > 0)
+    notread.push_back("the displacement systems (CD) of " + counted(n.left.cdfree, "GRID entry", "GRID entries") +
+                      " of no constraint (PS)");
   {
     hxint unnamed = 0;
     const Nassys* first = nullptr;
