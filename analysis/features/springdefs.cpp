@@ -8,6 +8,7 @@
 #include "analysis/features/featdefs.h"
 #include "analysis/options/optcmds.h"
 #include "core/mergedmesh.h"
+#include "core/numfield.h"
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
@@ -193,6 +194,8 @@ void spdlist() {
     for (const Param& p : kind.params) {
       // Kind 4 shows its force scale curve only when one is given.
       if (k == 4 && p.word == 3 && waint(wa::springs58, at + 3) <= 0) continue;
+      // A value a read deck left blank (a PELAS's GE or S) is not given.
+      if (!p.integer && wareal(wa::springs58, at + p.word) == unsetreal) continue;
       const std::string v = p.integer ? fmti(waint(wa::springs58, at + p.word), 4)
                                       : fmtf(wareal(wa::springs58, at + p.word), 12, 5);
       putmsgtext(std::string(p.label) + v);

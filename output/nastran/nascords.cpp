@@ -12,6 +12,7 @@
 #include "core/wordops.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/lsdyna/spclocal.h"
 #include "output/nastran/nasdiscrete.h"
 #include "output/symmnodes.h"
 #include "output/symmtab.h"
@@ -94,12 +95,15 @@ void nastcord(Nasdeck& d) {
 
 void nastlocalbc(Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
-  hxint nc[10];
+  hxint nc[10], invalid = 0;
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, nc);
     if (nc[Ncw::kind] != lbkind) continue;
     const hxint n = mesh.nodes.merged(nc[Ncw::node]);
     if (n < 1 || n > d.nout) continue;
+    // A system never defined: the GRID card names it all the same (CD), and
+    // the deck says so, as the keyword and DYNA3D decks do.
+    if (nc[1] < 1 || nc[1] > mesh.nsystems || !localsysdefined(mesh, nc[1])) ++invalid;
     tables(d);
     const hxint flags[6] = {nc[2], nc[3], nc[4], nc[5], nc[7], nc[8]};
     hxint code = 0;
@@ -107,6 +111,7 @@ void nastlocalbc(Nasdeck& d) {
     d.cd[static_cast<std::size_t>(n)] = nc[1];
     d.codes[static_cast<std::size_t>(n)] = code;
   }
+  if (invalid > 0) putmsgtext(" warning - " + msgi(invalid, 6) + " single point constraints with invalid systems");
 }
 
 hxint nastlocalbctop(const Mergedmesh& mesh) {

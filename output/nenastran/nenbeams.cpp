@@ -218,6 +218,7 @@ bool nenbeamleft(const Leftelem& e) {
 void nenbeams(Nendeck& d, const Nenbeamlists& l) {
   const Mergedmesh& mesh = d.m();
   if (mesh.counts.nbeam2 <= 0) return;
+  d.beam2.assign(static_cast<std::size_t>(mesh.counts.nbeam2) + 1, 0);
   Nascard card;
   bool banner = false;
   Warnlimit warnings;
@@ -241,6 +242,7 @@ void nenbeams(Nendeck& d, const Nenbeamlists& l) {
       warn(" warning - wrong 1D type between nodes " + warnnode(mesh.nodes.merged(b.i(1)), ga, 6) + " & " + warnnode(mesh.nodes.merged(b.i(2)), gb, 6));
       continue;
     }
+    d.beam2[static_cast<std::size_t>(r)] = eid;
     hxint pid = -1;
     const auto at = std::lower_bound(l.selected.begin(), l.selected.end(), s);
     if (at != l.selected.end() && *at == s) {

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/scratchrec.h"
@@ -107,7 +108,7 @@ void nendeform(Nendeck& d) {
     double value;
   };
   std::vector<Pair> open;
-  hxint sid = 0, before = 0;
+  hxint sid = 0, before = 0, lost = 0;
   auto write = [&] {
     Nenline l("DEFORM");
     l.i(sid);
@@ -121,10 +122,19 @@ void nendeform(Nendeck& d) {
     if (open.size() == 3 || (!open.empty() && rec[1] != before)) write();
     before = rec[1];
     if (rec[Ncw::kind] != nckind::beamdeform) continue;
+    // The beam by the number its card was written with.
+    const hxint b = rec[Ncw::node];
+    const hxint eid = b >= 1 && b < static_cast<hxint>(d.beam2.size()) ? d.beam2[static_cast<std::size_t>(b)] : 0;
+    if (eid == 0) {
+      ++lost;
+      continue;
+    }
     if (open.empty()) sid = rec[1];
-    open.push_back({rec[Ncw::node], std::bit_cast<double>(rec[5])});
+    open.push_back({eid, std::bit_cast<double>(rec[5])});
   }
   if (!open.empty()) write();
+  if (lost > 0)
+    putmsgtext(" warning - " + std::to_string(lost) + " deformation(s) of beams the deck does not write left out");
 }
 
 }  // namespace hx

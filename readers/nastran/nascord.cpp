@@ -76,9 +76,13 @@ std::string cordname(const Nassys& s) {
   return k >= 1 && k <= 6 ? names[k] : "";
 }
 
+}  // namespace
+
 std::string cordtext(hxint c, const Nassys& s) {
   return cordname(s) + " " + std::to_string(c) + " at line " + nasline(s.line);
 }
+
+namespace {
 
 // Why system c never resolves (a grid point's CP, or a reference, names
 // it): it is not defined, its CORD1 names a grid the deck does not have,

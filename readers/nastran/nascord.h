@@ -4,6 +4,8 @@
 // system, and the grid points given in them carried into it.
 #pragma once
 
+#include <string>
+
 #include "core/types.h"
 #include "core/vec3.h"
 #include "readers/nastran/nasstate.h"
@@ -34,5 +36,9 @@ void nascordxf(double& x, double& y, double& z, const Nassys& sys, bool vector);
 // tangential and axial; for a spherical one along R, theta and phi; for a
 // rectangular one its axes) carried into the basic system, in place.
 void nascordvec(double& x, double& y, double& z, const Nassys& sys, const Vec3& at);
+
+// A system named in a message: its entry, its number and its line
+// ("CORD2R 1 at line 6").
+std::string cordtext(hxint c, const Nassys& s);
 
 }  // namespace hx

@@ -406,8 +406,9 @@ Nasgot nasproperty(Nassweep& s) {
   if (s.is(nasw("PSHELL"))) return pshell(s);
   if (s.is(nasw("PSOLID"))) return psolid(e);
   if (s.is(nasw("PELAS"))) {
-    // GE and S blank are 0.
-    auto real = [&](int k) { return e.is(k, naskind::real) ? e.rval[k - 1] : 0.0; };
+    // K is given; a blank GE or S is kept as not given (the unset real),
+    // which the deck's PELAS writes blank again.
+    auto real = [&](int k) { return e.is(k, naskind::real) ? e.rval[k - 1] : unsetreal; };
     if (!e.is(2, naskind::integer) || !nasrule(e, 3, 3, "R") || !nasrule(e, 4, 5, "R-")) return Nasgot::handled;
     springmat(e.ival[1], real(3), real(4), real(5));
     if (e.is(6, naskind::integer) && nasrule(e, 7, 7, "R") && nasrule(e, 8, 9, "R-"))

@@ -5,6 +5,9 @@
 // first build's kept for later copies), the elements (sweep 3) and the
 // loads (sweep 4), and the summary. The END gives everything back.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -127,6 +130,17 @@ void exclnodes(bool sorted) {
   for (const Idpair& p : n.pairs.pairs) wasetint(wa::exclnodemap, sorted ? ++k : at + p.value, p.id);
 }
 
+// Whether system s's origin is the grid at (x, y, z), to the figures of
+// a small field.
+bool ownorigin(const Nassys& s, double x, double y, double z) {
+  const double p[3] = {x, y, z};
+  double big = 1.0;
+  for (const double v : p) big = std::max(big, std::fabs(v));
+  for (int q = 0; q < 3; ++q)
+    if (std::fabs(s.w[9 + q] - p[q]) > 1e-4 * big) return false;
+  return true;
+}
+
 void writenodes(hxint part) {
   Nasstate& n = st();
   n.lsys0 = featcounts.lsys;
@@ -137,12 +151,45 @@ void writenodes(hxint part) {
   // grids of one system share it, and the axes of a curvilinear system,
   // new at each grid, are added with no search of those before.
   std::unordered_map<std::string, hxint> axes;
+  n.left.cdnone = n.left.cdnonesys = n.left.cdfree = 0;
+  // The constrained grids of each CD: a rectangular system of one grid
+  // alone, whose origin is that grid, is the grid's own constraint
+  // direction (hx writes one so for each node constrained along its own
+  // vectors), kept as such in the order of the systems' numbers.
+  std::unordered_map<hxint, hxint> cdgrids;
+  for (hxint i = 0; i < N; ++i)
+    if (n.code[static_cast<std::size_t>(i)] != 0 && n.cd[static_cast<std::size_t>(i)] != 0)
+      ++cdgrids[n.cd[static_cast<std::size_t>(i)]];
+  std::vector<std::pair<hxint, std::array<hxint, 10>>> own;
   for (hxint i = 0; i < N; ++i) {
     const auto k = static_cast<std::size_t>(i);
     hxint word = n.code[k];
     const hxint cd = n.cd[k];
     const Nassys* sys = word != 0 && cd != 0 ? std::as_const(n.systems).at(cd) : nullptr;
-    if (sys != nullptr && sys->resolved()) {
+    if (word == 0 && cd != 0) {
+      // The displacement system of a grid of no constraint, which the
+      // model has no place for (the system is named all the same).
+      ++n.left.cdfree;
+      (void)std::as_const(n.systems).at(cd);
+    }
+    if (word != 0 && cd != 0 && (sys == nullptr || sys->kind == 0)) {
+      // Components of a system the deck does not define have no direction:
+      // the constraint is not read (nor taken along the global axes).
+      if (n.left.cdnone++ == 0) n.left.cdnonesys = cd;
+      word = 0;
+    }
+    if (sys != nullptr && sys->resolved() && !sys->curvilinear() && cdgrids[cd] == 1 &&
+        ownorigin(*sys, n.x[k], n.y[k], n.z[k])) {
+      // Words 3-5 its z axis, 8-10 its x axis (towards its x-z plane), 6
+      // the freedoms.
+      std::array<hxint, 10> rec{n.nnode0 + i + 1, 0, 0, 0, 0, word, nckind::vectorspc, 0, 0, 0};
+      for (int q = 0; q < 3; ++q) {
+        rec[static_cast<std::size_t>(2 + q)] = std::bit_cast<hxint>(sys->w[6 + q]);
+        rec[static_cast<std::size_t>(7 + q)] = std::bit_cast<hxint>(sys->w[q]);
+      }
+      own.emplace_back(cd, rec);
+      word = 0;
+    } else if (sys != nullptr && sys->resolved()) {
       // A constraint in a local system: a nodal condition in it, along
       // the system's directions at the grid (radial, tangential and axial
       // in a cylindrical one).
@@ -174,6 +221,12 @@ void writenodes(hxint part) {
     }
   }
   if (!page.empty()) scrndaddmany(page.data(), static_cast<hxint>(page.size()), partbox(part));
+  std::sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [cd, rec] : own) {
+    scrncput(rec.data());
+    meshadd(&Meshcounts::nnodecond);
+    meshadd(&Meshcounts::nsfb);
+  }
 }
 
 // The coordinates of the build's nodes: its grids', then those it made for

@@ -278,7 +278,7 @@ void putshell(const hxint* n, int count, Shellfields f, hxint m, hxint eid, cons
     for (int q = 0; q < 8; ++q) ns.shell8nodes.push_back(n[q]);
     rec[Fc8w::mat] = m;
     for (int q = 0; q < 4; ++q) rec[Fc8w::thick + q] = std::bit_cast<hxint>(f.t[q]);
-    rec[15] = std::bit_cast<hxint>(f.zoffs);
+    rec[Fc8w::offset] = std::bit_cast<hxint>(f.zoffs);
     rec[16] = std::bit_cast<hxint>(f.theta);
     rec[20] = f.lsys;
     scrfc8put(rec);

@@ -42,6 +42,9 @@ struct Nassys {
   hxint grid[3] = {};
   hxint rid = 0;
   hxint line = 0;  // the line of its entry
+  // Looked up by a grid, an element, a load, a material or another system:
+  // one nothing names is told of as not read.
+  mutable bool named = false;
   bool resolved() const { return kind < 0 && rid == 0; }
   bool curvilinear() const { return kind == -2 || kind == -3 || kind == -5 || kind == -6; }
 };
@@ -61,7 +64,9 @@ class Nassystems {
     static const Nassys blank{};
     if (c < 1 || c > last_) return nullptr;
     const auto it = map_.find(c);
-    return it == map_.end() ? &blank : &it->second;
+    if (it == map_.end()) return &blank;
+    it->second.named = true;
+    return &it->second;
   }
   // The defined systems in the order of their numbers.
   auto begin() { return map_.begin(); }
@@ -103,6 +108,9 @@ struct Nasleft {
   // where G1 and G34 name no one face, and on elements of no face or ids of
   // no element.
   hxint pload4corners = 0, pload4means = 0, pload4faces = 0, pload4others = 0;
+  // A build's grids whose PS is given in a CD the deck does not define, and
+  // the first such system; its grids of a CD and no PS.
+  hxint cdnone = 0, cdnonesys = 0, cdfree = 0;
   void entry(std::int64_t name) { add(entries, name, 0); }
   static void add(std::vector<Nascount>& v, std::int64_t name, hxint items);
 };

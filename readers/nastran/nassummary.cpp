@@ -17,6 +17,7 @@
 #include "part/exclparts.h"
 #include "part/meshcounts.h"
 #include "readers/frame/readframe.h"
+#include "readers/nastran/nascord.h"
 #include "readers/nastran/nasforms.h"
 #include "readers/nastran/nassweeps.h"
 
@@ -170,6 +171,24 @@ void nasleftwarn() {
   if (const hxint cut = n.bulk.cutlines(); cut > 0)
     notread.push_back("the text past column 80 of " + counted(cut, "fixed-field line", "fixed-field lines") +
                       " (the first line " + std::to_string(n.bulk.firstcut()) + ")");
+  if (n.left.cdnone > 0)
+    notread.push_back("the constraints (PS) of " + counted(n.left.cdnone, "GRID entry", "GRID entries") +
+                      " given in a coordinate system (CD) the deck does not define (system " +
+                      std::to_string(n.left.cdnonesys) + (n.left.cdnone > 1 ? " the first)" : ")"));
+  if (n.left.cdfree > 0)
+    notread.push_back("the displacement systems (CD) of " + counted(n.left.cdfree, "GRID entry", "GRID entries") +
+                      " of no constraint (PS)");
+  {
+    hxint unnamed = 0;
+    const Nassys* first = nullptr;
+    hxint firstid = 0;
+    for (const auto& [c, s] : st().systems)
+      if (s.kind != 0 && !s.named && unnamed++ == 0) first = &s, firstid = c;
+    if (unnamed > 0)
+      notread.push_back(counted(unnamed, "coordinate system", "coordinate systems") +
+                        " that no grid, element, load, material or other system names (" + cordtext(firstid, *first) +
+                        (unnamed > 1 ? " the first)" : ")"));
+  }
   for (const Nascount& c : n.left.centres)
     notread.push_back("the centre grids of " + counted(c.entries, name(c.name) + " entry", name(c.name) + " entries") +
                       " (the model's quadratic bricks before have 20 nodes)");

@@ -6,7 +6,8 @@ c the face x = 0, constrained in system 1 in x and about z, carry CD 1 and
 c PS 61 on their GRID cards, but the two on the symmetry plane, which take
 c its system and PS 543, and the run says that they lose their own
 c constraints to it; a node of the face x = 2 in system 9, never
-c defined, carries CD 9 and PS 2. The nodes of the face y = 2 from x = 1
+c defined, carries CD 9 and PS 2, a constraint of an invalid system that
+c the deck warns of as the keyword deck does. The nodes of the face y = 2 from x = 1
 c on, constrained along their mesh normal, get a system each before the
 c GRID cards (from 3 on: the node, a point along the normal, one along
 c the global axis least along it) and carry it as CD with PS 3. The same

@@ -7,7 +7,8 @@ c the oblique symmetry plane's direction as system 2. The nodes on that
 c plane take CD 2 and PS 543, their own constraints lost to it (one
 c warning each); those of the face x = 0 constrained in system 1 in x and
 c about z carry CD 1 and PS 61; a node in system 9, never defined, CD 9
-c and PS 2. The same mesh as a keyword deck beside it, for the readers'
+c and PS 2, a constraint of an invalid system that the deck warns of as
+c the keyword deck does. The same mesh as a keyword deck beside it, for the readers'
 c check.
 ne/nastran
 mof sys.bdf

@@ -7,9 +7,10 @@ c with its abscissa offset; a curve of no table kind writes nothing. Then
 c the cards of "nenstopt" under their banners: two GRAV (the second line
 c always written), DDAMDAT, two NLPARM of three lines, RANDPS, RANDT1,
 c TSTEP of three groups and TSTEPNL. The beams' deformations as DEFORM
-c cards by the beam numbers of their records: three pairs, one, and one of
-c another set. The same mesh as a keyword deck beside it, for the readers'
-c check.
+c cards by the numbers the beams' cards were written with (the brick
+c offset on, 101 to 106, as the NASTRAN deck names them): three pairs,
+c one, and one of another set. The same mesh as a keyword deck beside it,
+c for the readers' check.
 ne/nastran
 mof tab.bdf
 offset bricks 100 ;
