@@ -33,7 +33,13 @@ of the shells) or by the list of the elements of the order's own class
   linear deck;
 - factors: the EXODUS II side sets of the face set and of its pressure
   ("pr") hold one side a face and one distribution factor for every node of
-  each side (4, 8 or 9 by the element), a pressure's the same at each.
+  each side (4, 8 or 9 by the element), a pressure's the same at each;
+- springs and gravity (springgrav.py): the example of the spdp entry through
+  every code that declares spring ends, and each example of the grav entry
+  through every code of its option command's family, in each order, the
+  decks read by their fields: the pairs the springs join (their nodes by
+  their coordinates, the midside nodes among them), their freedoms and
+  stiffness; the gravity's value, direction and curve.
 """
 import os
 import re
@@ -44,6 +50,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from codewords import catalogue, codedecls, hxbound, reckinds, runtable, text  # noqa: E402
 from kwfaceorders import read as kwread  # noqa: E402
+from springgrav import checkgrav, checkspring, gravrows, springrows  # noqa: E402
 
 NAME = "setsreach"
 ORDERS = {"": 1, "quadrati": 2, "triquadr": 3}
@@ -306,8 +313,10 @@ def main():
     decls, kinds = codedecls(table), reckinds(src)
     words = facewords(src)
     setcodes = [code for code, _, writes in decls if "nodesets" in writes]
-    if len(words) < 15 or len(decls) < 40:
-        print("%s: only %d face condition words and %d codes read" % (NAME, len(words), len(decls)))
+    springs, gravs = springrows(src, decls), gravrows(src, decls)
+    if len(words) < 15 or len(decls) < 40 or len(springs) < 5 or len(gravs) < 8:
+        print("%s: only %d face condition words, %d codes, %d spring and %d gravity rows read" %
+              (NAME, len(words), len(decls), len(springs), len(gravs)))
         return 1
     # A word goes through the codes that declare its kind of record, or
     # every code where no kind names the word.
@@ -316,13 +325,20 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         jobs = [("sets", shape, order) for shape in SHAPES for order in ORDERS]
         jobs += [("word", code, shape, w) for code, w in rows for shape in SHAPES]
+        jobs += [(kind, code, shape, order, row) for kind, table in (("spring", springs), ("grav", gravs))
+                 for code, row in table for shape in SHAPES for order in ORDERS]
 
         def check(kind, *a):
             if kind == "sets":
                 return checksets(hx, tmp, setcodes, *a)
+            if kind == "spring":
+                return checkspring(hx, tmp, *a)
+            if kind == "grav":
+                return checkgrav(hx, tmp, *a)
             code, shape, (word, prelude, cond) = a
             return checkword(hx, tmp, code, shape, word, prelude, cond)
-        return runtable(NAME, jobs, check, "%d rows of %d words" % (len(jobs), len(words)))
+        return runtable(NAME, jobs, check, "%d rows of %d words, %d spring and %d gravity rows" %
+                        (len(jobs), len(words), len(springs), len(gravs)))
 
 
 if __name__ == "__main__":
