@@ -16,11 +16,12 @@ of the block or plate, its midside nodes among them) to the node of the
 slave region at y = 2 beside it; given no freedom it takes all six. The
 NASTRAN and NE/NASTRAN decks (GRID, CELAS1 and PELAS by their fields) hold
 six scalar springs a pair, components 1 to 6 at both ends, of the
-definition's stiffness; the keyword deck (*NODE, *ELEMENT_DISCRETE,
+definition's stiffness times the pair's scale factor (the example's, 1, and
+2: a CELAS2 of its own stiffness); the keyword deck (*NODE, *ELEMENT_DISCRETE,
 *PART, *MAT_SPRING_ELASTIC) one discrete element a pair, of that
 stiffness and the pair's scale factor, and says so; the ANSYS deck (N, ET,
 TYPE, R, EN) a longitudinal and a torsional COMBIN14 a pair (KEYOPT(3) 0
-and 1) of that stiffness, and says so. Every other code's deck differs
+and 1) of that stiffness times the scale, and says so. Every other code's deck differs
 from the one without the springs and names nothing of them left out.
 
 Gravity is the acceleration of a falling body: grav 0 0 -9.81 pulls the
@@ -166,9 +167,10 @@ def rounded(*v):
     return tuple(round(num(x) if isinstance(x, str) else x, 6) for x in v)
 
 
-def springfaults(code, deck, out):
-    """What a deck of the spring example holds that it should not; None
-    where its format has no reader here."""
+def springfaults(deck, out, want):
+    """What a deck of the spring example holds that it should not, want the
+    stiffness of a spring times its force's scale; None where its format
+    has no reader here."""
     faults = []
     if deck.startswith("*KEYWORD"):
         cards = kwcards(deck)
@@ -186,8 +188,8 @@ def springfaults(code, deck, out):
                     ends.append((int(f[2]), int(f[3])))
                     scales.append((parts.get(int(f[1])), num(f[5]), int(f[4])))
         stiff = {mats.get(mid) * s if mats.get(mid) is not None else None for mid, s, _ in scales}
-        if stiff != {250.0}:
-            faults.append("the discrete elements' stiffness times scale: %s, not 250" % sorted(map(str, stiff)))
+        if stiff != {want}:
+            faults.append("the discrete elements' stiffness times scale: %s, not %g" % (sorted(map(str, stiff)), want))
         if {v for _, _, v in scales} != {0}:
             faults.append("the discrete elements are not along the line of their nodes")
         if "not one a freedom" not in out:
@@ -196,18 +198,21 @@ def springfaults(code, deck, out):
         cards = bulk(deck)
         xyz = {int(f[0]): rounded(f[2], f[3], f[4]) for n, f in cards if n == "GRID"}
         props = {int(f[0]): num(f[1]) for n, f in cards if n == "PELAS"}
-        celas = [f for n, f in cards if n == "CELAS1"]
-        ends = sorted({(int(f[2]), int(f[4])) for f in celas})
+        # CELAS1 names its property, CELAS2 gives its stiffness: (stiffness,
+        # G1, C1, G2, C2).
+        celas = [(props.get(int(f[1])), f[2], f[3], f[4], f[5]) for n, f in cards if n == "CELAS1"]
+        celas += [(num(f[1]), f[2], f[3], f[4], f[5]) for n, f in cards if n == "CELAS2"]
+        ends = sorted({(int(f[1]), int(f[3])) for f in celas})
         comps = {}
         for f in celas:
-            comps.setdefault((int(f[2]), int(f[4])), []).append((int(f[3]), int(f[5])))
+            comps.setdefault((int(f[1]), int(f[3])), []).append((int(f[2]), int(f[4])))
         for e, c in comps.items():
             if sorted(c) != [(j, j) for j in range(1, 7)]:
                 faults.append("the pair %s has the components %s, not 1 to 6 at both ends" % (e, sorted(c)))
                 break
-        stiff = {props.get(int(f[1])) for f in celas}
-        if stiff != {250.0}:
-            faults.append("the CELAS1 stiffness: %s, not 250" % sorted(map(str, stiff)))
+        stiff = {f[0] for f in celas}
+        if stiff != {want}:
+            faults.append("the scalar springs' stiffness: %s, not %g" % (sorted(map(str, stiff)), want))
     elif re.search(r"^\s*ET,", deck, re.M):
         xyz, ends, et, typ, real, reals, kinds = {}, [], {}, None, None, {}, []
         for ln in deck.split("\n"):
@@ -229,8 +234,8 @@ def springfaults(code, deck, out):
         if sorted(k for k, _ in kinds) != ["0"] * half + ["1"] * half or sorted(set(ends)) != sorted(ends[:half]):
             faults.append("the COMBIN14 elements are not a longitudinal and a torsional one a pair: %s" % kinds)
         ends = ends[:half]
-        if {s for _, s in kinds} != {250.0}:
-            faults.append("the COMBIN14 stiffness: %s, not 250" % sorted({str(s) for _, s in kinds}))
+        if {s for _, s in kinds} != {want}:
+            faults.append("the COMBIN14 stiffness: %s, not %g" % (sorted({str(s) for _, s in kinds}), want))
         if "not one a freedom" not in out:
             faults.append("the ANSYS deck does not say it writes one element a freedom kind")
     else:
@@ -244,9 +249,22 @@ def springfaults(code, deck, out):
 
 def checkspring(hx, tmp, code, shape, order, lines):
     row = "%s %s %s: spdp" % (code, shape, order or "linear")
-    part = [ln for ln in lines if not ln.startswith("spd ")]
+    faults = []
+    for scale in (1, 2):
+        faults += onespring(hx, tmp, code, shape, order, lines, scale, "%s (scale %d)" % (row, scale))
+    return faults
+
+
+def onespring(hx, tmp, code, shape, order, lines, scale, row):
+    """The example as the entry gives it (the master's scale 1), or with the
+    master's force scaled by scale: its springs of the definition's
+    stiffness times the scale."""
+    part = [re.sub(r" m \S+ ;", " m %d ;" % scale, ln) for ln in lines if not ln.startswith("spd ")]
     defs = [ln for ln in lines if ln.startswith("spd ")]
-    where = os.path.join(tmp, re.sub(r"\W", "-", "spring-%s-%s-%s" % (code, shape, order or "linear")))
+    stiff = [float(ln.split()[3]) for ln in defs if ln.split()[2] == "le"]
+    if len(stiff) != 1 or not any(" m %d ;" % scale in ln for ln in part):
+        return [row + ": the example is not one linear spring definition and its master and slave regions"]
+    where = os.path.join(tmp, re.sub(r"\W", "-", "spring-%s-%s-%s-%d" % (code, shape, order or "linear", scale)))
     head = [code] + ([order] if order else []) + [MATS] + defs + [SPRINGBLOCK[shape], "mate 1"]
     tail = ["endpart", "merge", "mof deck", "write", "end"]
     out, deck = run(hx, head + part + tail, where + "-1")
@@ -261,7 +279,7 @@ def checkspring(hx, tmp, code, shape, order, lines):
     named = set(m.group(1) for m in LEFT.finditer(out)) - set(m.group(1) for m in LEFT.finditer(base or ""))
     if named:
         faults.append("named left out: %s" % sorted(named))
-    faults += springfaults(code, deck, out) or []
+    faults += springfaults(deck, out, stiff[0] * scale) or []
     return [row + ": " + f for f in faults]
 
 
