@@ -43,14 +43,14 @@ of the shells) or by the list of the elements of the order's own class
 """
 import os
 import re
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from codewords import catalogue, codedecls, hxbound, reckinds, runtable, text  # noqa: E402
+from codewords import catalogue, codedecls, reckinds, runtable  # noqa: E402
 from kwfaceorders import read as kwread  # noqa: E402
 from springgrav import checkgrav, checkspring, gravrows, springrows  # noqa: E402
+from springgrav import run as runin  # noqa: E402
 
 NAME = "setsreach"
 ORDERS = {"": 1, "quadrati": 2, "triquadr": 3}
@@ -89,14 +89,7 @@ def model(code, shape, order, form, prelude=(), cond=None):
 
 
 def run(hx, lines, where):
-    os.makedirs(where, exist_ok=True)
-    with open(os.path.join(where, "in.hx"), "w") as f:
-        f.write("\n".join(lines) + "\n")
-    try:
-        out = subprocess.run([hx, "-nogui", "i=in.hx"], cwd=where, capture_output=True, text=True, **hxbound).stdout
-    except subprocess.TimeoutExpired:
-        return None, None
-    return out, text(os.path.join(where, "hexmkro"))
+    return runin(hx, lines, where, "hexmkro")
 
 
 def ncvalues(dump, name):

@@ -10,6 +10,9 @@ each deck read by its format's fields where a reader is here.
   checkspring(HX, TMP, CODE, SHAPE, ORDER, LINES)
   checkgrav(HX, TMP, CODE, SHAPE, ORDER, LINE)
                           the faults of a row, as lines
+  run(HX, LINES, WHERE, NAME)
+                          hx on the lines in the folder WHERE: what it printed
+                          and the text of the file NAME it wrote
 
 A spring pair joins each node of the master region (the line y = 0, z = 0
 of the block or plate, its midside nodes among them) to the node of the
@@ -94,7 +97,9 @@ def gravrows(src, decls):
     return rows
 
 
-def run(hx, lines, where):
+def run(hx, lines, where, name="deck"):
+    """hx on the command lines in the folder where: what it printed and the
+    text of the file name it wrote (None, None where it ran out of time)."""
     os.makedirs(where, exist_ok=True)
     with open(os.path.join(where, "in.hx"), "w") as f:
         f.write("\n".join(lines) + "\n")
@@ -102,7 +107,7 @@ def run(hx, lines, where):
         out = subprocess.run([hx, "-nogui", "i=in.hx"], cwd=where, capture_output=True, text=True, **hxbound).stdout
     except subprocess.TimeoutExpired:
         return None, None
-    return out, text(os.path.join(where, "deck"))
+    return out, text(os.path.join(where, name))
 
 
 def num(v):
