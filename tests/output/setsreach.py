@@ -34,6 +34,10 @@ of the shells) or by the list of the elements of the order's own class
 - factors: the EXODUS II side sets of the face set and of its pressure
   ("pr") hold one side a face and one distribution factor for every node of
   each side (4, 8 or 9 by the element), a pressure's the same at each;
+- region: the same rows of the words of the part-phase entries whose first
+  operand is the region, each the condition line of its entry's example
+  given in the part on the region of the x = 0 side of the block (the
+  plate's whole region), its deck in every order against the linear one;
 - solved: CalculiX solves the ABAQUS deck of the block of 8- and 20-node
   bricks held at its face of x = 1 under a pressure of 5 on the face set
   (of both forms: of the surface, its face of x = 0): the reactions of
@@ -86,13 +90,17 @@ def faceset(shape, order, form):
 
 
 def model(code, shape, order, form, prelude=(), cond=None):
+    """The model of a row; a condition of the form "region" is given in the
+    part, on its region, the others at " merge>"."""
     block, region = SHAPES[shape]
+    inpart = [cond] if cond and form == "region" else []
     lines = [code] + ([order] if order else []) + list(prelude) + [block, "mate 1",
-                                                                  "nset %s = pref" % region, "endpart", "merge",
+                                                                  "nset %s = pref" % region] + inpart + [
+                                                                  "endpart", "merge",
                                                                   "sd 2 plan 0 0 0 1 0 0", "sd 3 plan 0 0 0 0 0 1",
                                                                   "nset ms = surf 2 0.001", "nset mm = mt 1",
                                                                   faceset(shape, order, form)]
-    if cond:
+    if cond and not inpart:
         lines.append(cond)
     return lines + ["write", "end"]
 
@@ -317,6 +325,25 @@ def facewords(src):
     return out
 
 
+def partwords(src, words):
+    """The part-phase entries of the face condition words: {word: (its
+    example's lines before the condition, the condition's line with "%s"
+    for its region)}, the entries whose first operand is the region."""
+    _, groups = catalogue(src)
+    out = {}
+    for g in groups:
+        for e in g.entries:
+            if e.words[0] not in words or "part" not in (e.phases or ()) or not e.examples or e.needs or e.notbuilt:
+                continue
+            if not e.ops or e.ops[0].name != "imin|jmin|kmin|imax|jmax|kmax":
+                continue
+            lines = [ln.strip() for ln in e.examples[0].split("\n") if ln.strip()]
+            m = re.fullmatch(r"(\S+)((?:\s+\d+){6})(\s.*)", lines[-1])
+            if m:
+                out[e.words[0]] = (lines[:-1], m.group(1) + " %s" + m.group(3))
+    return out
+
+
 def kwcount(deck):
     _, _, segments, others = kwread(deck or "")
     return dict(sorted([(k, len(v)) for k, v in segments.items()] + list(others.items())))
@@ -355,23 +382,23 @@ def left(out):
     return "\n".join(m.group(1) for m in LEFT.finditer(out or ""))
 
 
-def checkword(hx, tmp, code, shape, word, prelude, cond):
-    where = os.path.join(tmp, re.sub(r"\W", "-", "%s-%s-%s" % (code, shape, word)))
+def checkword(hx, tmp, code, shape, word, prelude, cond, forms=("list", "surf")):
+    where = os.path.join(tmp, re.sub(r"\W", "-", "%s-%s-%s-%s" % (code, shape, word, forms[0])))
     base = {}
     for order in ORDERS:
-        for form in ("list", "surf"):
+        for form in forms:
             for last in (False, True):
                 key = (order, form, last)
                 base[key] = run(hx, model(code, shape, order, form, prelude, cond if last else None),
                                 os.path.join(where, "%s-%s-%d" % (order or "linear", form, last)))
-    lin, linbase = base[("", "list", True)], base[("", "list", False)]
+    lin, linbase = base[("", forms[0], True)], base[("", forms[0], False)]
     if lin[1] is None or lin[1] == linbase[1]:
         return []  # the linear deck does not write the word
     faults = []
     for order in ORDERS:
-        for form in ("list", "surf"):
+        for form in forms:
             out, deck = base[(order, form, True)]
-            row = "%s %s %s (%s set): %s" % (code, shape, order or "linear", form, cond)
+            row = "%s %s %s (%s %s): %s" % (code, shape, order or "linear", form, "set" if form != "region" else "of the part", cond)
             if deck is None or TAKESNONE.search(out or ""):
                 continue  # the code takes no element of the order: other tests see it said
             if deck == base[(order, form, False)][1]:
@@ -410,9 +437,16 @@ def main():
     # every code where no kind names the word.
     rows = [(code, w) for w in words for code, _, writes in decls
             if w[0] not in kinds or writes & set(kinds[w[0]])]
+    # The same words given in the part on an index region, of their
+    # part-phase entries.
+    parts = partwords(src, {w[0] for w in words})
+    if len(parts) < 5:
+        print("%s: only %d part-phase face condition words read" % (NAME, len(parts)))
+        return 1
     with tempfile.TemporaryDirectory() as tmp:
         jobs = [("sets", shape, order) for shape in SHAPES for order in ORDERS]
         jobs += [("word", code, shape, w) for code, w in rows for shape in SHAPES]
+        jobs += [("region", code, shape, w[0]) for code, w in rows for shape in SHAPES if w[0] in parts]
         # CalculiX reads no 27-node brick (C3D27).
         jobs += [("solved", order, form) for order in ORDERS if order != "triquadr" for form in ("list", "surf")]
         jobs += [(kind, code, shape, order, row) for kind, table in (("spring", springs), ("grav", gravs))
@@ -421,6 +455,10 @@ def main():
         def check(kind, *a):
             if kind == "sets":
                 return checksets(hx, tmp, setcodes, *a)
+            if kind == "region":
+                code, shape, word = a
+                prelude, cond = parts[word]
+                return checkword(hx, tmp, code, shape, word, prelude, cond % SHAPES[shape][1], ("region",))
             if kind == "solved":
                 return checksolved(hx, tmp, *a)
             if kind == "spring":
