@@ -71,6 +71,10 @@ struct Springpass {
   }
 };
 
+// The force scale of a spring: a scale of 0 is none given (a spring read
+// from a deck), 1.
+double forcescale(double scale) { return scale == 0.0 ? 1.0 : scale; }
+
 // The stiffness and damping of a spring surface of kind 1, 2, 3 or 7;
 // false for any other kind.
 bool surfacevalues(const Mergedmesh& mesh, hxint k, double& stiffness, double& damping) {
@@ -130,6 +134,9 @@ void ansprings(Ansdeck& d) {
         if (pass == 1) p.warnings.warn(k, "spring surfaces", " warning - spring surface " + msgi(k, 6) + " incorrect for ANSYS");
         continue;
       }
+      // A real set for each run of elements of one force scale: the
+      // definition's stiffness and damping times the scale.
+      double scaled = 0.0;
       bool first = true;
       for (hxint j = before + 1; j <= before + count && j >= 1 && j <= listed; ++j) {
         const hxint a = d.index(listword(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::second));
@@ -155,8 +162,10 @@ void ansprings(Ansdeck& d) {
           continue;
         }
         p.typecard();
-        if (first) p.realset(stiffness, damping);
+        const double scale = forcescale(listreal(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::scale));
+        if (first || scale != scaled) p.realset(stiffness * scale, damping * scale);
         first = false;
+        scaled = scale;
         p.element(j, a, b);
       }
     }
@@ -197,7 +206,8 @@ void ansprings(Ansdeck& d) {
         continue;
       }
       p.typecard();
-      p.realset(stiffness, damping);
+      const double scale = forcescale(listreal(mesh.springs, Mergedmesh::springwords, i, 8));
+      p.realset(stiffness * scale, damping * scale);
       p.element(listed + i, d.index(ends[0]), d.index(ends[1]));
     }
   }

@@ -126,8 +126,37 @@ void nastsprings(Nasdeck& d) {
   struct Who {
     hxint surface, element, spring;
   };
-  auto element = [&](hxint pid, hxint n1, hxint f1code, hxint n2, hxint f2code, Who who,
-                     auto&& propcheck) {
+  // The PELAS values of definition j (K, GE and S; unset where its kind
+  // gives none).
+  struct Pelas {
+    double k = unsetreal, ge = unsetreal, s = unsetreal;
+  };
+  auto pelasof = [&](hxint j) {
+    Pelas v;
+    switch (static_cast<hxint>(defword(j, Spdw::kind))) {
+      case 1:
+      case 3: v.k = defreal(j, 2); break;
+      case 2: v.ge = defreal(j, 2); break;
+      case 7:
+        v.k = defreal(j, 2);
+        v.ge = defreal(j, 3);
+        break;
+      case 10:
+        v.k = defreal(j, 2);
+        v.ge = defreal(j, 3);
+        v.s = defreal(j, 4);
+        break;
+      default: break;
+    }
+    return v;
+  };
+  // One element between two nodes of given freedom flags, its force scaled
+  // by scale: a scalar spring of the definition's property (CELAS1), or
+  // where the scale is neither 1 nor 0 (none given) one of its own
+  // stiffness, the property's times the scale (CELAS2); the messages by what
+  // names it.
+  auto element = [&](hxint pid, const Pelas& prop, double scale, hxint n1, hxint f1code, hxint n2, hxint f2code,
+                     Who who, auto&& propcheck) {
     const hxint slots[2] = {n1, n2};
     hxint f[2][6], ax[2][3];
     octunpack6(f[0], f1code);
@@ -150,14 +179,22 @@ void nastsprings(Nasdeck& d) {
       }
     }
     const hxint out1 = mesh.nodes.merged(n1) + idoffsets.nodes, out2 = mesh.nodes.merged(n2) + idoffsets.nodes;
+    // A scale of 0 is none given (a spring read from a deck), as the
+    // keyword deck's S field takes it.
+    const bool own = scale != 1.0 && scale != 0.0 && prop.k != unsetreal;
     auto celas = [&](hxint c1, hxint c2) {
-      Line8 l("CELAS1");
+      Line8 l(own ? "CELAS2" : "CELAS1");
       l.i8(idoffsets.bricks + ++d.elements);
-      l.i8(pid);
+      if (own) l.r8(prop.k * scale);
+      else l.i8(pid);
       l.i8(out1);
       l.i8(c1);
       l.i8(out2);
       l.i8(c2);
+      if (own) {
+        l.r8(prop.ge);
+        l.r8(prop.s);
+      }
       l.put();
     };
     hxint sum[2] = {0, 0};
@@ -198,39 +235,24 @@ void nastsprings(Nasdeck& d) {
     }
   };
   for (hxint j = 1; j <= ndefs; ++j) {
-    const hxint kind = static_cast<hxint>(defword(j, Spdw::kind));
-    double k = unsetreal, ge = unsetreal, s = unsetreal;
-    switch (kind) {
-      case 1:
-      case 3: k = defreal(j, 2); break;
-      case 2: ge = defreal(j, 2); break;
-      case 7:
-        k = defreal(j, 2);
-        ge = defreal(j, 3);
-        break;
-      case 10:
-        k = defreal(j, 2);
-        ge = defreal(j, 3);
-        s = defreal(j, 4);
-        break;
-      default:
-        w.warn(propbase + j, "spring surfaces", " warning - spring surface " + msgi(propbase + j, 6) + " incorrect for " + code);
-        break;
-    }
+    if (!goodkind(static_cast<hxint>(defword(j, Spdw::kind))))
+      w.warn(propbase + j, "spring surfaces", " warning - spring surface " + msgi(propbase + j, 6) + " incorrect for " + code);
+    const Pelas prop = pelasof(j);
     Line8 l("PELAS");
     l.i8(propbase + j);
     // K has no default (a definition without a stiffness has none); a blank
     // GE or S is 0.
-    l.r8(k == unsetreal ? 0.0 : k);
-    l.r8(ge);
-    l.r8(s);
+    l.r8(prop.k == unsetreal ? 0.0 : prop.k);
+    l.r8(prop.ge);
+    l.r8(prop.s);
     l.put();
     const hxint count = static_cast<hxint>(defword(j, Spdw::count)), first = static_cast<hxint>(defword(j, Spdw::before));
     for (hxint e = first + 1; e <= first + count; ++e) {
       auto ew = [&](hxint k2) { return static_cast<hxint>(listword(mesh.springelems, Mergedmesh::springelemwords, e, k2)); };
       const hxint n1 = ew(1), n2 = ew(3);
       if (n1 <= 0 || n2 <= 0) continue;
-      element(propbase + j, n1, ew(6), n2, ew(7), Who{j, e, 0}, [] {});
+      element(propbase + j, prop, listreal(mesh.springelems, Mergedmesh::springelemwords, e, Spdelemw::scale), n1, ew(6), n2,
+              ew(7), Who{j, e, 0}, [] {});
     }
   }
   const hxint nsprings = listrecords(mesh.springs, Mergedmesh::springwords);
@@ -254,7 +276,9 @@ void nastsprings(Nasdeck& d) {
         w.warn(def, "springs", " warning - spring " + msgi(def, 6) + " has no properties");
       }
     };
-    element(propbase + def, ends[0], sw(3), ends[1], sw(6), Who{0, 0, s}, propcheck);
+    const Pelas prop = def >= 1 && def <= ndefs ? pelasof(def) : Pelas{};
+    element(propbase + def, prop, listreal(mesh.springs, Mergedmesh::springwords, s, 8), ends[0], sw(3), ends[1], sw(6),
+            Who{0, 0, s}, propcheck);
   }
   w.close(" warning - there were " + msgi(w.count(), 6) + " warnings when writing springs");
 }

@@ -133,6 +133,29 @@ bool brickofsection(const Tzdeck& d, const Brick8& b) {
 
 }  // namespace
 
+std::vector<char> tzmatsused(const Tzdeck& d) {
+  const Mergedmesh& mesh = d.m();
+  std::vector<char> used(static_cast<std::size_t>(std::max<hxint>(mesh.mats.count, 0)) + 1, 0);
+  auto use = [&used](hxint m) {
+    if (m >= 1 && m < static_cast<hxint>(used.size())) used[static_cast<std::size_t>(m)] = 1;
+  };
+  std::vector<Brick8> recs;
+  for (hxint from = 1; from <= mesh.counts.brick8recs; from += brickchunk) {
+    const hxint n = std::min(brickchunk, mesh.counts.brick8recs - from + 1);
+    recs.resize(static_cast<std::size_t>(n));
+    mesh.bricks8(from, n, recs.data());
+    for (const Brick8& b : recs)
+      if (brickofsection(d, b)) use(b.mat);
+  }
+  hxint f[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs && mesh.counts.nshell4 > 0; ++r) {
+    mesh.face4(r, f);
+    if (f[Fc4w::mat] > 0 && f[Fc4w::kind] != -1) use(f[Fc4w::mat]);
+  }
+  for (hxint i = 1; i <= mesh.nbulknodes(); ++i) use(mesh.bulknodes[static_cast<std::size_t>(Mergedmesh::bulkwords * (i - 1))]);
+  return used;
+}
+
 Cardgroup tzbricks(const Tzdeck& d) {
   Cardgroup g;
   const Mergedmesh& mesh = d.m();

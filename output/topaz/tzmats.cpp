@@ -60,8 +60,11 @@ Cardgroup tzmaterials(const Tzdeck& d) {
     for (hxint k = 0; k < n; ++k) nkline(g, "  ");
   };
   Warnlimit warned;
-  // The deck numbers its materials 1 to the largest: a run of numbers no
-  // material of the deck's types holds is one warning.
+  const std::vector<char> used = tzmatsused(d);
+  // The deck numbers its materials 1 to the largest, a number no material
+  // of the deck's types holds written as a default card: those its
+  // elements name are warned of, a run of them one warning (the cards of
+  // the numbers no element names are inert).
   Numbergaps undefined({[](hxint n) { return " warning - material number " + msgi(n, 4) + " undefined"; },
                         [](hxint a, hxint b) {
                           return " warning - material numbers " + std::to_string(a) + " to " + std::to_string(b) +
@@ -74,7 +77,7 @@ Cardgroup tzmaterials(const Tzdeck& d) {
     if (type < 1 || type > 4) {
       nkadd(g, "(1p,2i5,3e10.3,i5,e10.3,i5)", {m, hxint{1}, 1.0, 1.0, 1.0, hxint{0}, 1.0, hxint{0}});
       nkline(g, "  ");
-      undefined.add(m);
+      if (used[static_cast<std::size_t>(m)] != 0) undefined.add(m);
       values(g, {1.0, 1.0});
       if (older) blanks(6);
       continue;

@@ -4,6 +4,8 @@
 // announce of it.
 #pragma once
 
+#include <vector>
+
 #include "core/types.h"
 #include "output/dyna/d3cards.h"
 #include "output/topaz/tzdeck.h"
@@ -48,6 +50,9 @@ Cardgroup tzradbc(const Tzdeck& d);
 Cardgroup tzenclfaces(const Tzdeck& d, int mode);
 Cardgroup facetfacelist(const Tzdeck& d);
 
+// The material numbers (1 to the count, indexed by number) that the
+// deck's bricks, shells and bulk nodes name: one pass over the elements.
+std::vector<char> tzmatsused(const Tzdeck& d);
 // The material cards of every material number 1 to the count, the
 // function curves (every curve number, one not defined a placeholder
 // ramp) and the emissivity table.

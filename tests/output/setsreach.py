@@ -33,17 +33,37 @@ of the shells) or by the list of the elements of the order's own class
   linear deck;
 - factors: the EXODUS II side sets of the face set and of its pressure
   ("pr") hold one side a face and one distribution factor for every node of
-  each side (4, 8 or 9 by the element), a pressure's the same at each.
+  each side (4, 8 or 9 by the element), a pressure's the same at each;
+- region: the same rows of the words of the part-phase entries whose first
+  operand is the region, each the condition line of its entry's example
+  given in the part on the region of the x = 0 side of the block (the
+  plate's whole region), its deck in every order against the linear one;
+- solved: CalculiX solves the ABAQUS deck of the block of 8- and 20-node
+  bricks held at its face of x = 1 under a pressure of 5 on the face set
+  (of both forms: of the surface, its face of x = 0): the reactions of
+  the held face sum to the opposite of the pressure times the faces' area
+  along their inward normals, by the *DLOAD's faces read by the format's
+  rule, of a size of 5;
+- springs and gravity (springgrav.py): the example of the spdp entry through
+  every code that declares spring ends, and each example of the grav entry
+  through every code of its option command's family, in each order, the
+  decks read by their fields: the pairs the springs join (their nodes by
+  their coordinates, the midside nodes among them), their freedoms and
+  stiffness; the gravity's value, direction and curve.
 """
+import math
 import os
 import re
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from codewords import catalogue, codedecls, hxbound, reckinds, runtable, text  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import cpubound  # noqa: E402
+from codewords import catalogue, codedecls, reckinds, runtable  # noqa: E402
 from kwfaceorders import read as kwread  # noqa: E402
+from springgrav import checkgrav, checkspring, gravrows, springrows  # noqa: E402
+from springgrav import run as runin  # noqa: E402
 
 NAME = "setsreach"
 ORDERS = {"": 1, "quadrati": 2, "triquadr": 3}
@@ -70,26 +90,23 @@ def faceset(shape, order, form):
 
 
 def model(code, shape, order, form, prelude=(), cond=None):
+    """The model of a row; a condition of the form "region" is given in the
+    part, on its region, the others at " merge>"."""
     block, region = SHAPES[shape]
+    inpart = [cond] if cond and form == "region" else []
     lines = [code] + ([order] if order else []) + list(prelude) + [block, "mate 1",
-                                                                  "nset %s = pref" % region, "endpart", "merge",
+                                                                  "nset %s = pref" % region] + inpart + [
+                                                                  "endpart", "merge",
                                                                   "sd 2 plan 0 0 0 1 0 0", "sd 3 plan 0 0 0 0 0 1",
                                                                   "nset ms = surf 2 0.001", "nset mm = mt 1",
                                                                   faceset(shape, order, form)]
-    if cond:
+    if cond and not inpart:
         lines.append(cond)
     return lines + ["write", "end"]
 
 
 def run(hx, lines, where):
-    os.makedirs(where, exist_ok=True)
-    with open(os.path.join(where, "in.hx"), "w") as f:
-        f.write("\n".join(lines) + "\n")
-    try:
-        out = subprocess.run([hx, "-nogui", "i=in.hx"], cwd=where, capture_output=True, text=True, **hxbound).stdout
-    except subprocess.TimeoutExpired:
-        return None, None
-    return out, text(os.path.join(where, "hexmkro"))
+    return runin(hx, lines, where, "hexmkro")
 
 
 def ncvalues(dump, name):
@@ -207,6 +224,92 @@ def checksets(hx, tmp, setcodes, shape, order):
     return faults
 
 
+# The face set's pressure solved: the block held at its face of x = 1 (a
+# node set of that plane made at " merge>"), the pressure of 5 on the face
+# set of its side of x = 0, of area 1, in a static step of its load case.
+SOLVED = ["sd 4 plan 1 0 0 1 0 0", "nset fx = surf 4 0.001", "b nset fx dx 1 dy 1 dz 1 ;", "pr fset mf 1 5.0",
+          "abstep 1 static 1 1 ; abdload blc 1 pr ndataf namens fx rf ; ;"]
+
+
+def checksolved(hx, tmp, order, form):
+    """CalculiX's reactions at the held face of the ABAQUS deck: they sum
+    to the opposite of the force of its pressures (pushed), which on the
+    face set of the surface is (5, 0, 0)."""
+    row = "abaqus brick %s (%s set): pr fset solved" % (order or "linear", form)
+    where = os.path.join(tmp, re.sub(r"\W", "-", "solved-%s-%s" % (order or "linear", form)))
+    out, deck = run(hx, model("abaqus", "brick", order, form, ["abaqmats 1 aqeltyp c3d aqelas aqelis 1000 0.3 ; ; ;",
+                                                                 "lcd 1 0 0 1 1 ;"], "\n".join(SOLVED)), where)
+    if deck is None:
+        return [row + ": no deck: " + (out or "no answer")[-300:]]
+    with open(os.path.join(where, "deck.inp"), "w") as f:
+        f.write(deck)
+    r = cpubound.run(["ccx", "-i", "deck"], cwd=where, capture_output=True, text=True, cpu=240)
+    if r.returncode != 0 or "*ERROR" in r.stdout + r.stderr:
+        return [row + ": ccx ends with status %d: %s" % (r.returncode, (r.stdout + r.stderr)[-500:])]
+    dat = open(os.path.join(where, "deck.dat")).read()
+    if "forces (fx,fy,fz) for set FX" not in dat:
+        return [row + ": CalculiX prints no reactions of the held face"]
+    rows = [[float(v) for v in ln.split()[1:4]] for ln in dat.split("forces (fx,fy,fz)")[-1].split("\n")[2:]
+            if len(ln.split()) == 4]
+    total = [sum(r[k] for r in rows) for k in range(3)]
+    # The hand value: 5 times the area 1, into the block; along +x on the
+    # face of x = 0, the set of the surface.
+    want = pushed(deck)
+    faults = []
+    if abs(math.sqrt(sum(w * w for w in want)) - 5.0) > 1e-6 * 5.0 or (form == "surf" and max(abs(w - h) for w, h in zip(want, (5.0, 0.0, 0.0))) > 1e-6):
+        faults.append(row + ": the deck's pressures push the block with %s, not 5 into its face%s" %
+                      ([round(w, 9) for w in want], " of x = 0" if form == "surf" else ""))
+    if max(abs(t + w) for t, w in zip(total, want)) > 1e-6 * 5.0:
+        faults.append(row + ": the reactions at x = 1 sum to %s, not against the pressure's %s" %
+                      ([round(t, 9) for t in total], [round(w, 9) for w in want]))
+    return faults
+
+
+# The corners of the faces of an ABAQUS solid by their labels P1 to P6.
+ABQFACES = {1: (1, 2, 3, 4), 2: (5, 8, 7, 6), 3: (1, 5, 6, 2), 4: (2, 6, 7, 3), 5: (3, 7, 8, 4), 6: (4, 8, 5, 1)}
+
+
+def pushed(deck):
+    """The force the deck's *DLOAD pressures put on the block, by the
+    format's rule: on each element of the element set, its face of the
+    label, the pressure times the face's area pushing into the element."""
+    nodes, elems, elsets, loads, key, name, per, conn = {}, {}, {}, [], None, None, 0, []
+    for ln in deck.split("\n"):
+        if ln.startswith("**") or not ln.strip():
+            continue
+        if ln.startswith("*"):
+            key = ln.split(",")[0].strip().upper()
+            m = re.search(r"ELSET=(\w+)", ln, re.I)
+            name = m.group(1) if m else None
+            m = re.search(r"TYPE=C3D(\d+)", ln, re.I)
+            per = int(m.group(1)) if m and key == "*ELEMENT" else per
+            continue
+        f = [v.strip() for v in ln.split(",") if v.strip()]
+        if key == "*NODE":
+            nodes[int(f[0])] = [float(v) for v in f[1:4]]
+        elif key == "*ELEMENT":
+            # An element's nodes run on over the lines after its number.
+            conn += [int(v) for v in f]
+            while per and len(conn) >= per + 1:
+                elems[conn[0]] = conn[1:9]
+                conn = conn[per + 1:]
+        elif key == "*ELSET" and name:
+            elsets.setdefault(name, []).extend(int(v) for v in f)
+        elif key == "*DLOAD":
+            loads.append((f[0], int(f[1].lstrip("Pp")), float(f[2])))
+    force = [0.0, 0.0, 0.0]
+    for es, label, p in loads:
+        for e in elsets.get(es, []):
+            a, b, c, d = (nodes[elems[e][k - 1]] for k in ABQFACES[label])
+            u, v = [c[k] - a[k] for k in range(3)], [d[k] - b[k] for k in range(3)]
+            area = [0.5 * (u[1] * v[2] - u[2] * v[1]), 0.5 * (u[2] * v[0] - u[0] * v[2]), 0.5 * (u[0] * v[1] - u[1] * v[0])]
+            mid = [sum(nodes[n][k] for n in elems[e]) / 8.0 for k in range(3)]
+            inward = sum(area[k] * (mid[k] - a[k]) for k in range(3)) > 0.0
+            for k in range(3):
+                force[k] += p * area[k] * (1.0 if inward else -1.0)
+    return force
+
+
 def facewords(src):
     mod, groups = catalogue(src)
     out = []
@@ -219,6 +322,25 @@ def facewords(src):
             lines = [ln.strip() for ln in e.examples[0].split("\n") if ln.strip()]
             cond = re.sub(r"\bfset \S+", "fset mf", lines[-1], count=1)
             out.append((e.words[0], [ln for ln in lines[:-1] if not ln.split()[0] == "fset"], cond))
+    return out
+
+
+def partwords(src, words):
+    """The part-phase entries of the face condition words: {word: (its
+    example's lines before the condition, the condition's line with "%s"
+    for its region)}, the entries whose first operand is the region."""
+    _, groups = catalogue(src)
+    out = {}
+    for g in groups:
+        for e in g.entries:
+            if e.words[0] not in words or "part" not in (e.phases or ()) or not e.examples or e.needs or e.notbuilt:
+                continue
+            if not e.ops or e.ops[0].name != "imin|jmin|kmin|imax|jmax|kmax":
+                continue
+            lines = [ln.strip() for ln in e.examples[0].split("\n") if ln.strip()]
+            m = re.fullmatch(r"(\S+)((?:\s+\d+){6})(\s.*)", lines[-1])
+            if m:
+                out[e.words[0]] = (lines[:-1], m.group(1) + " %s" + m.group(3))
     return out
 
 
@@ -260,23 +382,23 @@ def left(out):
     return "\n".join(m.group(1) for m in LEFT.finditer(out or ""))
 
 
-def checkword(hx, tmp, code, shape, word, prelude, cond):
-    where = os.path.join(tmp, re.sub(r"\W", "-", "%s-%s-%s" % (code, shape, word)))
+def checkword(hx, tmp, code, shape, word, prelude, cond, forms=("list", "surf")):
+    where = os.path.join(tmp, re.sub(r"\W", "-", "%s-%s-%s-%s" % (code, shape, word, forms[0])))
     base = {}
     for order in ORDERS:
-        for form in ("list", "surf"):
+        for form in forms:
             for last in (False, True):
                 key = (order, form, last)
                 base[key] = run(hx, model(code, shape, order, form, prelude, cond if last else None),
                                 os.path.join(where, "%s-%s-%d" % (order or "linear", form, last)))
-    lin, linbase = base[("", "list", True)], base[("", "list", False)]
+    lin, linbase = base[("", forms[0], True)], base[("", forms[0], False)]
     if lin[1] is None or lin[1] == linbase[1]:
         return []  # the linear deck does not write the word
     faults = []
     for order in ORDERS:
-        for form in ("list", "surf"):
+        for form in forms:
             out, deck = base[(order, form, True)]
-            row = "%s %s %s (%s set): %s" % (code, shape, order or "linear", form, cond)
+            row = "%s %s %s (%s %s): %s" % (code, shape, order or "linear", form, "set" if form != "region" else "of the part", cond)
             if deck is None or TAKESNONE.search(out or ""):
                 continue  # the code takes no element of the order: other tests see it said
             if deck == base[(order, form, False)][1]:
@@ -306,23 +428,47 @@ def main():
     decls, kinds = codedecls(table), reckinds(src)
     words = facewords(src)
     setcodes = [code for code, _, writes in decls if "nodesets" in writes]
-    if len(words) < 15 or len(decls) < 40:
-        print("%s: only %d face condition words and %d codes read" % (NAME, len(words), len(decls)))
+    springs, gravs = springrows(src, decls), gravrows(src, decls)
+    if len(words) < 15 or len(decls) < 40 or len(springs) < 5 or len(gravs) < 8:
+        print("%s: only %d face condition words, %d codes, %d spring and %d gravity rows read" %
+              (NAME, len(words), len(decls), len(springs), len(gravs)))
         return 1
     # A word goes through the codes that declare its kind of record, or
     # every code where no kind names the word.
     rows = [(code, w) for w in words for code, _, writes in decls
             if w[0] not in kinds or writes & set(kinds[w[0]])]
+    # The same words given in the part on an index region, of their
+    # part-phase entries.
+    parts = partwords(src, {w[0] for w in words})
+    if len(parts) < 5:
+        print("%s: only %d part-phase face condition words read" % (NAME, len(parts)))
+        return 1
     with tempfile.TemporaryDirectory() as tmp:
         jobs = [("sets", shape, order) for shape in SHAPES for order in ORDERS]
         jobs += [("word", code, shape, w) for code, w in rows for shape in SHAPES]
+        jobs += [("region", code, shape, w[0]) for code, w in rows for shape in SHAPES if w[0] in parts]
+        # CalculiX reads no 27-node brick (C3D27).
+        jobs += [("solved", order, form) for order in ORDERS if order != "triquadr" for form in ("list", "surf")]
+        jobs += [(kind, code, shape, order, row) for kind, table in (("spring", springs), ("grav", gravs))
+                 for code, row in table for shape in SHAPES for order in ORDERS]
 
         def check(kind, *a):
             if kind == "sets":
                 return checksets(hx, tmp, setcodes, *a)
+            if kind == "region":
+                code, shape, word = a
+                prelude, cond = parts[word]
+                return checkword(hx, tmp, code, shape, word, prelude, cond % SHAPES[shape][1], ("region",))
+            if kind == "solved":
+                return checksolved(hx, tmp, *a)
+            if kind == "spring":
+                return checkspring(hx, tmp, *a)
+            if kind == "grav":
+                return checkgrav(hx, tmp, *a)
             code, shape, (word, prelude, cond) = a
             return checkword(hx, tmp, code, shape, word, prelude, cond)
-        return runtable(NAME, jobs, check, "%d rows of %d words" % (len(jobs), len(words)))
+        return runtable(NAME, jobs, check, "%d rows of %d words, %d spring and %d gravity rows" %
+                        (len(jobs), len(words), len(springs), len(gravs)))
 
 
 if __name__ == "__main__":

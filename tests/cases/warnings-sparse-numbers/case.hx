@@ -6,9 +6,11 @@ c undefined", 2,345 of them with "****" for the number; one pair of sides
 c of interface 7000 printed 6,999 lines " warning - slide surface N not
 c defined" in the fixed-format LS-DYNA deck (6,000 with "***") and as
 c many " warning - sliding interface N ignored" in the TOPAZ family. A run
-c of such numbers is one warning now, its numbers whole; materials 100,
-c 200 and 300 give three. The counts of the end are those of the
-c warnings.
+c of such numbers is one warning now, its numbers whole. The TOPAZ
+c family warns only of the material numbers its elements name that no
+c material defines (topaz-undefined-materials-named): none here, the
+c cards of the numbers between being inert. The counts of the end are
+c those of the warnings.
 topaz3d
 mof mats.t
 tz3dmats 12345 1 ro 2.7 k 200 cp 900 ;
