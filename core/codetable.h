@@ -139,6 +139,8 @@ struct Codedesc {
   Recset writesrot = {};         // the kinds of nodal record its deck writes at the nodes of
                                  // shells and beams only (those of rotational freedoms): at
                                  // the other nodes they are named as left out
+  Recset writesbytemp = {};      // the kinds of record its deck writes only once "temp" has
+                                 // put temperatures in use: before, named as left out
 };
 
 // The descriptor of a code; nullptr for a number that names no code.

@@ -14,6 +14,7 @@
 #include "core/types.h"
 #include "input/comments.h"
 #include "input/message.h"
+#include "input/newparts.h"
 #include "output/beamrecs.h"
 #include "output/faceconds.h"
 #include "output/lsdyna/intrules.h"
@@ -577,6 +578,7 @@ std::string condsheld(const Mergedmesh& mesh, Recset left, Recset rot) {
 
 void condsleftwarn(const Mergedmesh& mesh, const Codedesc& desc) {
   Recset left = Recset::below(Rec::end) - desc.writes;
+  if (newparts.tempflag == 0) left = left | desc.writesbytemp;
   // The properties of the elements a deck leaves out go with them, which
   // the warning of the elements names.
   const Capset& caps = desc.caps;
