@@ -927,6 +927,13 @@ Pass Elempass::beam() {
       card(lsdyopt::orientation, [&](Lsdyvalues& v) { return reals(v, 3, 16, vec); }) &&
       card(lsdyopt::warpage, ends);
   if (!whole) return ended;
+  // A beam of one node (N2 0, its first given) is a spot weld beam, which
+  // hx's own deck writes at a weld's node: no beam of two ends, it is
+  // passed over and named; its node stays a node of the deck.
+  if (n[1] == 0 && n[0] != 0) {
+    rdcount(r_.m.part, std::string("weld1"), 0);
+    return Pass::done;
+  }
   if (fifth != 0.0) rdcount(r_.m.part, std::string("beam5"), 0);
   for (const auto& [bit, name] : {std::pair{lsdyopt::scalar, "beamscalar"}, std::pair{lsdyopt::section, "beamsection"},
                                   std::pair{lsdyopt::pid, "beampid"}, std::pair{lsdyopt::warpage, "beamwarp"}})
@@ -1024,11 +1031,21 @@ void leftwarn(const Lsdyread& r) {
       {"beamwarp", "the warpage nodes of ", "*ELEMENT_BEAM_WARPAGE beam", "*ELEMENT_BEAM_WARPAGE beams", ""},
       {"vectorandnode", "the orientation vectors of ", "*ELEMENT_BEAM_ORIENTATION beam",
        "*ELEMENT_BEAM_ORIENTATION beams", " that give an orientation node (N3), which orients them"},
+      {"segnone", "", "*SET_SEGMENT segment", "*SET_SEGMENT segments",
+       " of no face of the deck's elements (a set keeps one such)"},
+      {"weld1", "", "one-node *ELEMENT_BEAM card (a spot weld beam, N2 0)",
+       "one-node *ELEMENT_BEAM cards (spot weld beams, N2 0)", ""},
   };
   for (const Rdcount<std::string>& c : r.m.part)
     for (const auto& w : parts)
       if (c.name == w.name)
         notread.push_back(std::string(w.before) + counted(c.entries, w.one, w.many) + std::string(w.after));
+  // A tied set's nodes are read as one node: the failure of the tie (its
+  // plastic strain) is lost.
+  if (const hxint n = r.m.ties.joined(); n > 0)
+    notread.push_back("the failure strains of " +
+                      counted(n, "*CONSTRAINED_TIED_NODES_FAILURE set (its nodes read as one node)",
+                              "*CONSTRAINED_TIED_NODES_FAILURE sets (the nodes of each read as one node)"));
   for (const Rdcount<std::string>& c : r.m.part)
     if (c.name == "h27order")
       made.push_back("the centres (nodes 21 to 27) of " +

@@ -1,0 +1,17 @@
+c A keyword deck's segment sets read and written back: each segment of
+c the deck's brick keeps the corner it begins at and the face it names
+c (the bottom from its first corner, the top from its third, a side from
+c its fourth, another turned over), as does the segment of the shell
+c beside it and of the triangle beyond; the spot weld beam of one node is passed over and
+c named, its node kept, and the tie of the coincident nodes 3 and 11 read
+c as one node, its failure strain named as not read. The ABAQUS deck
+c names each brick face by its own face of the brick.
+readmesh lsdyna seg.k endpart
+merge
+lsdyna keyword
+mof out.k
+write
+abaqus
+mof out.inp
+write
+end
