@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -91,6 +93,10 @@ struct Lsdyread {
   std::vector<Nodeentry> made;
   std::unordered_map<std::uint64_t, hxint> edgemids;
   hxint madeof = 0;  // the elements they were made for
+  // The part ids and element kinds of the elements read (a part id of
+  // elements of two kinds is two materials), and the last pair met.
+  std::set<std::pair<hxint, hxint>> pidkinds;
+  std::pair<hxint, hxint> lastpidkind{-1, -1};
 };
 
 // A solid keyword whose cards are laid out in a way the reader does not
@@ -485,6 +491,10 @@ hxint Elempass::mat(hxint pid, hxint kind) {
   }
   if (r_.matlo == 0 || m < r_.matlo) r_.matlo = m;
   r_.mathi = std::max(r_.mathi, m);
+  if (r_.lastpidkind != std::pair{pid, kind}) {
+    r_.lastpidkind = {pid, kind};
+    r_.pidkinds.insert(r_.lastpidkind);
+  }
   return m;
 }
 
@@ -1040,6 +1050,18 @@ void leftwarn(const Lsdyread& r) {
     for (const auto& w : parts)
       if (c.name == w.name)
         notread.push_back(std::string(w.before) + counted(c.entries, w.one, w.many) + std::string(w.after));
+  // A part id of elements of two kinds (LS-DYNA's part is of one section,
+  // of one kind of element) is a material for each kind: the part they
+  // share is not kept.
+  hxint shared = 0;
+  for (auto it = r.pidkinds.begin(); it != r.pidkinds.end();) {
+    const auto next = r.pidkinds.upper_bound({it->first, std::numeric_limits<hxint>::max()});
+    if (std::distance(it, next) > 1) ++shared;
+    it = next;
+  }
+  if (shared > 0)
+    notread.push_back("the parts of " + counted(shared, "part id", "part ids") +
+                      " that elements of more than one kind share (each kind read as a material of its own)");
   // A tied set's nodes are read as one node: the failure of the tie (its
   // plastic strain) is lost.
   if (const hxint n = r.m.ties.joined(); n > 0)

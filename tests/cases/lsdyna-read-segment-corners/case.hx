@@ -4,7 +4,9 @@ c (the bottom from its first corner, the top from its third, a side from
 c its fourth, another turned over), as does the segment of the shell
 c beside it and of the triangle beyond; the spot weld beam of one node is passed over and
 c named, its node kept, and the tie of the coincident nodes 3 and 11 read
-c as one node, its failure strain named as not read. The ABAQUS deck
+c as one node, its failure strain named as not read; the beam of the
+c brick's part, which LS-DYNA's parts of one kind of element cannot hold,
+c is a material of its own, the part they shared named. The ABAQUS deck
 c names each brick face by its own face of the brick.
 readmesh lsdyna seg.k endpart
 merge

@@ -1,7 +1,8 @@
 *KEYWORD
 $ A unit brick, a shell beside it that two coincident nodes tie until
-$ they fail, a triangle beyond, and a spot weld beam of one node; its
-$ segments each begin at another corner of the face they name.
+$ they fail, a triangle beyond, a spot weld beam of one node and a beam
+$ of the brick's part; its segments each begin at another corner of the
+$ face they name.
 *NODE
        1             0.0             0.0             0.0
        2             1.0             0.0             0.0
@@ -28,6 +29,7 @@ $ segments each begin at another corner of the face they name.
          7      0.25         0
 *ELEMENT_BEAM
        1       3      12
+       2       1       5       6
 *SET_SEGMENT
          1
          1         4         3         2

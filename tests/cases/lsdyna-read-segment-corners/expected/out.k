@@ -27,6 +27,11 @@ $
 1,2,2,9,10,3
 2,2,9,12,10,10
 $
+$ ELEMENT CARDS FOR BEAM ELEMENTS
+$
+*ELEMENT_BEAM
+1,3,5,6,0,0,0,0,0
+$
 $ Node set 7       
 $
 *SET_NODE_LIST
