@@ -1174,6 +1174,7 @@ void rdlsdyna(hxint& status) {
   r.m.r0 = mesh.nbrick8b;
   r.m.q0 = mesh.nbrick20;
   r.m.t0 = mesh.nshell8;
+  r.m.g0 = mesh.nface8rec;
   r.base = rdmatbase();
   const Nodemark mark = nodemarknow();
   Pass got = nodepass(r);

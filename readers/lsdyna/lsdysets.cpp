@@ -83,13 +83,13 @@ Segkey keyof(const Segment& s) {
 // element faces it matched (the first, then the last of the others), and
 // its nodes as the card gave them: its first corner and its orientation
 // are the deck's, which the face set keeps.
-// A match of a quadratic brick's face holds the face's nine node words
-// (corners, mid-sides, centre) in the order of the brick's face.
+// A match of a quadratic brick's face or shell holds its nine node words
+// (corners, mid-sides, centre) in the order of the brick's face or shell.
 struct Segentry {
   Segment seg;
   std::array<hxint, 4> given{};
   hxint match1 = 0, match2 = 0;
-  bool quad = false;  // match1 is a face of a 20- or 27-node brick
+  bool quad = false;  // match1 is a face of a 20- or 27-node brick, or an 8- or 9-node shell
   std::array<hxint, 9> quadface{};
 };
 
@@ -388,6 +388,18 @@ void Setpass::matchsegments() {
       }
     }
   }
+  // The 8-node and 9-node shells, by their corners (a triangle's third
+  // corner repeated), with their mid-side and centre nodes.
+  hxint shell8 = m_.t0;
+  for (hxint r = m_.g0 + 1; r <= mesh.nface8rec; ++r) {
+    hxint rec8[26];
+    scrfc8getn(r, rec8);
+    if (rec8[Fc8w::kind] != 0 || rec8[Fc8w::mat] <= 0) continue;
+    ++shell8;
+    hxint quad[9];
+    std::copy(rec8 + Fc8w::nodes, rec8 + Fc8w::nodes + 9, quad);
+    record(quad, -2 * shell8, true, quad);
+  }
   hxint shell = m_.s0, rec[17];
   for (hxint r = m_.f0 + 1; r <= mesh.nface4rec; ++r) {
     scrfc4getn(r, rec);
@@ -400,8 +412,10 @@ void Setpass::matchsegments() {
     for (const auto& [key, e] : *t) {
       const hxint* nodes = e.given.data();
       if (e.quad) {
+        // A quadratic brick's face (kind 4), or a quadratic shell (kind 3).
         const std::array<hxint, 9> w = quadwords(e.quadface, e.given);
-        fsetadd(set_, 4, e.match1, e.match2, 1, w.data());
+        if (e.match1 > 0) fsetadd(set_, 4, e.match1, e.match2, 1, w.data());
+        else fsetadd(set_, 3, -e.match1, 0, 1, w.data());
       } else if (e.match1 > 0) {
         fsetadd(set_, 2, e.match1, e.match2, 1, nodes);
       } else {
