@@ -281,7 +281,9 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
       curves.say(" warning - prescribed velocity/acceleration/displacement");
       curves.say(" warning   load curve " + msgi(m.curve, 10) + " not defined");
     }
-    const std::string amp = text(m.amp), x = text(m.w[0]), y = text(m.w[1]), z = text(m.w[2]);
+    // A motion of no direction is along x, as the DYNA3D deck writes it.
+    const bool none = m.w[0] == 0.0 && m.w[1] == 0.0 && m.w[2] == 0.0;
+    const std::string amp = text(m.amp), x = text(none ? 1.0 : m.w[0]), y = text(m.w[1]), z = text(m.w[2]);
     cards.add("(i8,i5,'    4',4a10,i5)", {m.node, m.curve, amp, x, y, z, vadof(m.kind)});
     ++cards.cards;
   }
