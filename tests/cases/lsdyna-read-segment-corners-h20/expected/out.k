@@ -1,5 +1,20 @@
 *KEYWORD
 $
+$ MATERIAL CARDS 
+$
+$
+$ DEFINITION OF MATERIAL     1
+$
+*MAT_ELASTIC
+1,1.0,1000.0,0.0,,,
+*HOURGLASS
+1,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+1,23
+*PART
+material type # 1  (Elastic)                                                    
+1,1,1,0,1,0,0,0
+$
 $ NODES
 $
 *NODE
@@ -30,12 +45,6 @@ $
        1       1
        1      13      18       6       3      15      20       8       9      16
       11       4      10      17      12       5       2      14      19       7
-$
-$ PRESSURE LOADS
-$
-*LOAD_SEGMENT
-1,2.5,0.0,20,8,3,15,12
-5,10,17
 $
 $ Face set 1       
 $

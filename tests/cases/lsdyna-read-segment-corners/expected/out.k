@@ -1,5 +1,44 @@
 *KEYWORD
 $
+$ MATERIAL CARDS 
+$
+$
+$ DEFINITION OF MATERIAL     1
+$
+*MAT_ELASTIC
+1,7800.0,2.100E+11,0.3,,,
+*HOURGLASS
+1,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+1,1
+*PART
+material type # 1  (Elastic)                                                    
+1,1,1,0,1,0,0,0
+$
+$ DEFINITION OF MATERIAL     2
+$
+*MAT_ELASTIC
+2,7800.0,2.100E+11,0.3,,,
+*HOURGLASS
+2,0,0.0,0,0.0,0.0
+*SECTION_SHELL
+2,0,0.0,0.0,0.0,0.0,0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+2,2,2,0,2,0,0,0
+$
+$ DEFINITION OF MATERIAL     3
+$
+*MAT_ELASTIC
+3,7800.0,2.100E+11,0.3,,,
+*SECTION_BEAM
+3,1,0.0,0.0,0.0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+3,3,3,0,0,0,0,0
+$
 $ NODES
 $
 *NODE
