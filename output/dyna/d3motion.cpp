@@ -125,6 +125,7 @@ bool translational(const Pmotion& m, Motionslot& e) {
 void transcard(Cardgroup& g, const Pmotion& m, const Motionslot& e, hxint& localdisp) {
   hxint dof = 0;
   double value = m.amp;
+  double d[3] = {e.d[0], e.d[1], e.d[2]};
   if (globalkind(m.kind)) {
     const int nz = m.nonzero();
     if (nz >= 2) {
@@ -133,6 +134,9 @@ void transcard(Cardgroup& g, const Pmotion& m, const Motionslot& e, hxint& local
       const int q = m.w[1] != 0.0 ? 1 : m.w[2] != 0.0 ? 2 : 0;
       dof = 1 + q;
       if (nz == 1) value = m.amp * m.w[q];
+      // A motion of no direction is written along x, its card's vector
+      // that axis, which a reader of the deck takes it along.
+      if (nz == 0) d[0] = 1.0;
     }
   } else if (m.kind == 62) {
     ++localdisp;
@@ -141,7 +145,7 @@ void transcard(Cardgroup& g, const Pmotion& m, const Motionslot& e, hxint& local
     dof = 9 + (e.code - 2);
     value = m.amp * m.w[e.code - 2];
   }
-  g.add(d3card, {m.node, m.curve, dof, value, e.d[0], e.d[1], e.d[2], e.vad});
+  g.add(d3card, {m.node, m.curve, dof, value, d[0], d[1], d[2], e.vad});
   ++g.cards;
 }
 
@@ -277,7 +281,9 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
       curves.say(" warning - prescribed velocity/acceleration/displacement");
       curves.say(" warning   load curve " + msgi(m.curve, 10) + " not defined");
     }
-    const std::string amp = text(m.amp), x = text(m.w[0]), y = text(m.w[1]), z = text(m.w[2]);
+    // A motion of no direction is along x, as the DYNA3D deck writes it.
+    const bool none = m.w[0] == 0.0 && m.w[1] == 0.0 && m.w[2] == 0.0;
+    const std::string amp = text(m.amp), x = text(none ? 1.0 : m.w[0]), y = text(m.w[1]), z = text(m.w[2]);
     cards.add("(i8,i5,'    4',4a10,i5)", {m.node, m.curve, amp, x, y, z, vadof(m.kind)});
     ++cards.cards;
   }

@@ -119,19 +119,24 @@ Spcgroup d3spc(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind, cons
     }
   if (spcs.empty() && symm.empty() && n <= 0 && !vectors) return g;
   std::vector<hxint> uses(static_cast<std::size_t>(n + 1), 0);
-  hxint invalid = 0;
+  hxint invalid = 0, unwritten = 0;
   Cardgroup& c = g.cards;
   c.add(headingfor(kind,
                    "('*',/,'*-------------------',' NODAL SINGLE POINT CONSTRAINTS ','-------------------*',/,'*')"),
         {});
-  // A symmetry constraint names the system of its direction.
+  // A symmetry constraint names the system of its direction. A constraint
+  // in a system beyond the model's has no system card to name, and a deck
+  // that names one the reader refuses: it is not written.
   auto card = [&](hxint node, const Localspc& s, bool symmetry) {
+    if (!symmetry && (s.sys < 1 || s.sys > n)) {
+      ++invalid;
+      ++unwritten;
+      return;
+    }
     const hxint* f = s.flags;
     c.add("(i8,i5,4x,6i1,'       0       0')", {node, s.sys, f[0], f[1], f[2], f[3], f[4], f[5]});
     ++g.constraints;
-    if (symmetry) return;
-    if (s.sys < 1 || s.sys > n) ++invalid;
-    else ++uses[static_cast<std::size_t>(s.sys)];
+    if (!symmetry) ++uses[static_cast<std::size_t>(s.sys)];
   };
   for (const std::vector<Localspc>* list : {&spcs, static_cast<const std::vector<Localspc>*>(&symm)})
     for (const Localspc& s : *list) {
@@ -192,6 +197,9 @@ Spcgroup d3spc(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind, cons
       ++g.systems;
     }
   if (invalid > 0) putmsgtext(" warning - " + msgi(invalid, 6) + " single point constraints with invalid systems");
+  if (unwritten > 0)
+    putmsgtext(" warning - " + msgi(unwritten, 8) +
+               " single point constraints in local systems the model does not define are not written");
   if (lost > 0)
     putmsgtext(" warning - " + msgi(lost, 8) + " local-system constraints on nodes not in the deck are not written");
   return g;

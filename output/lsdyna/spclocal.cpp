@@ -60,7 +60,6 @@ void spclocalcards() {
   if (spcs.empty() && lost == 0) return;
   Kwdeck& k = output::kwstate;
   const hxint n = mesh.nsystems;
-  std::vector<hxint> uses(static_cast<std::size_t>(n + 1), 0);
   kwheading("LOCAL COORDINATE SYSTEMS FOR NODAL CONSTRAINTS");
   kwcomment(19, -1);
   auto defined = [&](hxint s) { return localsysdefined(mesh, s); };
@@ -69,21 +68,28 @@ void spclocalcards() {
     if (defined(s)) localsyscard(mesh, s, id);
   }
   kwheading("NODAL SINGLE POINT CONSTRAINTS");
-  hxint invalid = 0;
+  hxint invalid = 0, unwritten = 0;
   for (const Localspc& c : spcs) {
     const hxint s = c.sys;
+    // A system that no card defines (beyond the model's, or one it leaves
+    // undefined) would be named by the constraint all the same: the
+    // constraint is not written.
+    if (s < 1 || s > n || !defined(s)) {
+      ++invalid;
+      ++unwritten;
+      continue;
+    }
     deckput("*BOUNDARY_SPC_NODE");
     Cardline card;
     card.i(deckid(Idkind::node, c.node)).i(idoffsets.lsys + s, 5);
     for (const hxint f : c.flags) card.i(f, 1);
     card.put();
-    if (s < 1 || s > n) ++invalid;
-    else ++uses[static_cast<std::size_t>(s)];
     // No failure node copies the constraint: failure nodes are not defined.
   }
-  for (hxint s = 1; s <= n; ++s)
-    if (!defined(s)) invalid += uses[static_cast<std::size_t>(s)];
   if (invalid > 0) putmsgtext(" warning - " + msgi(invalid, 6) + " single point constraints with invalid systems");
+  if (unwritten > 0)
+    putmsgtext(" warning - " + msgi(unwritten, 8) +
+               " single point constraints in local systems the model does not define are not written");
   if (lost > 0)
     putmsgtext(" warning - " + msgi(lost, 8) + " local-system constraints on nodes not in the deck are not written");
 }

@@ -23,13 +23,6 @@ namespace hx {
 
 namespace {
 
-// The brick faces of the face codes: corners (fsetfacecorners), then
-// (20-node bricks) the mid-side nodes and the record word of the ninth
-// node, by position in the element record.
-constexpr int facemids[6][4] = {{11, 10, 9, 12}, {9, 18, 13, 17}, {10, 19, 14, 18},
-                                {11, 20, 15, 19}, {17, 16, 20, 12}, {13, 14, 15, 16}};
-constexpr int faceninth[6] = {27, 25, 24, 26, 23, 28};
-
 // Face code c (0..13): its face kind and element kind (the same numbers),
 // its face (0 for a shell).
 struct Code {
@@ -121,8 +114,8 @@ hxint facewords(const Setelem& e, int c, hxint w[9]) {
   }
   for (int q = 0; q < 4; ++q) w[q] = e.nodes[fsetfacecorners[f - 1][q] - 1];
   if (e.kind == 2) return 4;
-  for (int q = 0; q < 4; ++q) w[4 + q] = e.nodes[facemids[f - 1][q] - 1];
-  w[8] = e.ninth[faceninth[f - 1] - 23];
+  for (int q = 0; q < 4; ++q) w[4 + q] = e.nodes[fsetfacemids[f - 1][q] - 1];
+  w[8] = e.ninth[fsetfaceninth[f - 1] - 23];
   return 9;
 }
 

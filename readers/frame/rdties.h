@@ -21,6 +21,8 @@ class Rdties {
   void member(hxint id) { members_.push_back({sid_, id}); }
   void tied(hxint sid) { tied_.push_back(sid); }
   bool any() const { return !tied_.empty(); }
+  // The tied sets joined (after join).
+  hxint joined() const { return joined_; }
 
   // The file's n nodes, by the positions (from 1) that ids gives their
   // file ids, joined: the nodes of each tied set become its first's. The

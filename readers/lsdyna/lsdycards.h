@@ -154,6 +154,7 @@ struct Lsdymesh {
   hxint n0 = 0, b0 = 0, s0 = 0, e0 = 0, f0 = 0, r0 = 0;
   hxint q0 = 0;  // the 20- and 27-node bricks before
   hxint t0 = 0;  // the 8-node shells before
+  hxint g0 = 0;  // the records of the 8-node face file before
   hxint nsolid = 0, ntshell = 0, nshell = 0, nbeam = 0, nquad = 0, nshell8 = 0;
   Pairtable nodes;  // (file node id, position), sorted by id
   Rdties ties;      // the tied node sets, each one node

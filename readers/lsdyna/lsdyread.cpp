@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -91,6 +93,10 @@ struct Lsdyread {
   std::vector<Nodeentry> made;
   std::unordered_map<std::uint64_t, hxint> edgemids;
   hxint madeof = 0;  // the elements they were made for
+  // The part ids and element kinds of the elements read (a part id of
+  // elements of two kinds is two materials), and the last pair met.
+  std::set<std::pair<hxint, hxint>> pidkinds;
+  std::pair<hxint, hxint> lastpidkind{-1, -1};
 };
 
 // A solid keyword whose cards are laid out in a way the reader does not
@@ -485,6 +491,10 @@ hxint Elempass::mat(hxint pid, hxint kind) {
   }
   if (r_.matlo == 0 || m < r_.matlo) r_.matlo = m;
   r_.mathi = std::max(r_.mathi, m);
+  if (r_.lastpidkind != std::pair{pid, kind}) {
+    r_.lastpidkind = {pid, kind};
+    r_.pidkinds.insert(r_.lastpidkind);
+  }
   return m;
 }
 
@@ -927,6 +937,13 @@ Pass Elempass::beam() {
       card(lsdyopt::orientation, [&](Lsdyvalues& v) { return reals(v, 3, 16, vec); }) &&
       card(lsdyopt::warpage, ends);
   if (!whole) return ended;
+  // A beam of one node (N2 0, its first given) is a spot weld beam, which
+  // hx's own deck writes at a weld's node: no beam of two ends, it is
+  // passed over and named; its node stays a node of the deck.
+  if (n[1] == 0 && n[0] != 0) {
+    rdcount(r_.m.part, std::string("weld1"), 0);
+    return Pass::done;
+  }
   if (fifth != 0.0) rdcount(r_.m.part, std::string("beam5"), 0);
   for (const auto& [bit, name] : {std::pair{lsdyopt::scalar, "beamscalar"}, std::pair{lsdyopt::section, "beamsection"},
                                   std::pair{lsdyopt::pid, "beampid"}, std::pair{lsdyopt::warpage, "beamwarp"}})
@@ -1024,11 +1041,33 @@ void leftwarn(const Lsdyread& r) {
       {"beamwarp", "the warpage nodes of ", "*ELEMENT_BEAM_WARPAGE beam", "*ELEMENT_BEAM_WARPAGE beams", ""},
       {"vectorandnode", "the orientation vectors of ", "*ELEMENT_BEAM_ORIENTATION beam",
        "*ELEMENT_BEAM_ORIENTATION beams", " that give an orientation node (N3), which orients them"},
+      {"segnone", "", "*SET_SEGMENT segment", "*SET_SEGMENT segments",
+       " of no face of the deck's elements (a set keeps one such)"},
+      {"weld1", "", "one-node *ELEMENT_BEAM card (a spot weld beam, N2 0)",
+       "one-node *ELEMENT_BEAM cards (spot weld beams, N2 0)", ""},
   };
   for (const Rdcount<std::string>& c : r.m.part)
     for (const auto& w : parts)
       if (c.name == w.name)
         notread.push_back(std::string(w.before) + counted(c.entries, w.one, w.many) + std::string(w.after));
+  // A part id of elements of two kinds (LS-DYNA's part is of one section,
+  // of one kind of element) is a material for each kind: the part they
+  // share is not kept.
+  hxint shared = 0;
+  for (auto it = r.pidkinds.begin(); it != r.pidkinds.end();) {
+    const auto next = r.pidkinds.upper_bound({it->first, std::numeric_limits<hxint>::max()});
+    if (std::distance(it, next) > 1) ++shared;
+    it = next;
+  }
+  if (shared > 0)
+    notread.push_back("the parts of " + counted(shared, "part id", "part ids") +
+                      " that elements of more than one kind share (each kind read as a material of its own)");
+  // A tied set's nodes are read as one node: the failure of the tie (its
+  // plastic strain) is lost.
+  if (const hxint n = r.m.ties.joined(); n > 0)
+    notread.push_back("the failure strains of " +
+                      counted(n, "*CONSTRAINED_TIED_NODES_FAILURE set (its nodes read as one node)",
+                              "*CONSTRAINED_TIED_NODES_FAILURE sets (the nodes of each read as one node)"));
   for (const Rdcount<std::string>& c : r.m.part)
     if (c.name == "h27order")
       made.push_back("the centres (nodes 21 to 27) of " +
@@ -1135,6 +1174,7 @@ void rdlsdyna(hxint& status) {
   r.m.r0 = mesh.nbrick8b;
   r.m.q0 = mesh.nbrick20;
   r.m.t0 = mesh.nshell8;
+  r.m.g0 = mesh.nface8rec;
   r.base = rdmatbase();
   const Nodemark mark = nodemarknow();
   Pass got = nodepass(r);

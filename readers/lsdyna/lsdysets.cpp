@@ -80,11 +80,38 @@ Segkey keyof(const Segment& s) {
 }
 
 // The segments of one "*SET_SEGMENT" block, each with the codes of the
-// element faces it matched (the first, then the last of the others).
+// element faces it matched (the first, then the last of the others), and
+// its nodes as the card gave them: its first corner and its orientation
+// are the deck's, which the face set keeps.
+// A match of a quadratic brick's face or shell holds its nine node words
+// (corners, mid-sides, centre) in the order of the brick's face or shell.
 struct Segentry {
   Segment seg;
+  std::array<hxint, 4> given{};
   hxint match1 = 0, match2 = 0;
+  bool quad = false;  // match1 is a face of a 20- or 27-node brick, or an 8- or 9-node shell
+  std::array<hxint, 9> quadface{};
 };
+
+// The nine node words of a quadratic brick's face f (0..5) of record r,
+// its corners in the order of the segment given (g), its mid-sides those
+// of the edges between them; in the face's own order when g is not its
+// corners turned or turned over.
+std::array<hxint, 9> quadwords(const std::array<hxint, 9>& face, const std::array<hxint, 4>& g) {
+  std::array<hxint, 9> w = face;
+  for (int q = 0; q < 4; ++q) {
+    const hxint a = g[static_cast<std::size_t>(q)], b = g[static_cast<std::size_t>((q + 1) % 4)];
+    int at = -1;
+    for (int e = 0; e < 4 && at < 0; ++e) {
+      const hxint c = face[static_cast<std::size_t>(e)], d = face[static_cast<std::size_t>((e + 1) % 4)];
+      if ((c == a && d == b) || (c == b && d == a)) at = e;
+    }
+    if (at < 0 || a == b) return face;
+    w[static_cast<std::size_t>(q)] = a;
+    w[static_cast<std::size_t>(4 + q)] = face[static_cast<std::size_t>(4 + at)];
+  }
+  return w;
+}
 
 class Setpass {
  public:
@@ -98,7 +125,9 @@ class Setpass {
   [[nodiscard]] bool members();
   [[nodiscard]] bool segment();
   void matchsegments();
-  void record(const hxint face[4], hxint code, bool shell);
+  // quad: the nine node words of a quadratic brick's face, null for
+  // another element's.
+  void record(const hxint face[4], hxint code, bool shell, const hxint* quad = nullptr);
   [[nodiscard]] std::string widename(const Setkw& k, hxint sid);
   [[nodiscard]] bool fail(const std::string& text) const;
 
@@ -279,7 +308,7 @@ bool Setpass::segment() {
     id = m_.node(pos);
   }
   const Segment s = normal(n);
-  (s.tri ? tris_ : quads_).try_emplace(keyof(s), Segentry{s});
+  (s.tri ? tris_ : quads_).try_emplace(keyof(s), Segentry{s, {n[0], n[1], n[2], n[3]}});
   return true;
 }
 
@@ -297,7 +326,7 @@ bool Setpass::data() {
 
 // The face of an element (its corners, repeated ones dropped) recorded in
 // the segment it matches: a solid face code above 0, a shell's code below.
-void Setpass::record(const hxint face[4], hxint code, bool shell) {
+void Setpass::record(const hxint face[4], hxint code, bool shell, const hxint* quad) {
   hxint d[4];
   int k = 0;
   for (int q = 0; q < 4; ++q)
@@ -311,7 +340,14 @@ void Setpass::record(const hxint face[4], hxint code, bool shell) {
   Segentry& e = it->second;
   // A shell's code tells whether the segment has its orientation.
   if (shell && e.seg.n[1] != s.n[1]) code -= 1;
-  (e.match1 == 0 ? e.match1 : e.match2) = code;
+  if (e.match1 == 0) {
+    e.match1 = code;
+    e.quad = quad != nullptr;
+    if (quad != nullptr) std::copy(quad, quad + 9, e.quadface.begin());
+  } else if (e.quad == (quad != nullptr) && (e.match1 > 0) == (code > 0)) {
+    // The second key is of the same kind of face as the first.
+    e.match2 = code;
+  }
 }
 
 void Setpass::matchsegments() {
@@ -333,6 +369,37 @@ void Setpass::matchsegments() {
       }
     }
   }
+  const hxint nquads = m_.nquad;
+  if (nquads > 0) {
+    // The 20- and 27-node bricks, by their corners; a face set keeps their
+    // faces with their mid-side and centre nodes.
+    std::vector<hxint> recs(static_cast<std::size_t>(29 * nquads));
+    scrbr20copy(m_.q0 + 1, nquads, recs.data());
+    for (hxint b = 0; b < nquads; ++b) {
+      const hxint* r = recs.data() + 29 * b;
+      for (int f = 0; f < 6; ++f) {
+        hxint face[4], quad[9];
+        for (int q = 0; q < 4; ++q) {
+          face[q] = quad[q] = r[Br20w::nodes + fsetfacecorners[f][q] - 1];
+          quad[4 + q] = r[Br20w::nodes + fsetfacemids[f][q] - 1];
+        }
+        quad[8] = r[fsetfaceninth[f] - 1];
+        record(face, f + 1 + 8 * (m_.q0 + b + 1), false, quad);
+      }
+    }
+  }
+  // The 8-node and 9-node shells, by their corners (a triangle's third
+  // corner repeated), with their mid-side and centre nodes.
+  hxint shell8 = m_.t0;
+  for (hxint r = m_.g0 + 1; r <= mesh.nface8rec; ++r) {
+    hxint rec8[26];
+    scrfc8getn(r, rec8);
+    if (rec8[Fc8w::kind] != 0 || rec8[Fc8w::mat] <= 0) continue;
+    ++shell8;
+    hxint quad[9];
+    std::copy(rec8 + Fc8w::nodes, rec8 + Fc8w::nodes + 9, quad);
+    record(quad, -2 * shell8, true, quad);
+  }
   hxint shell = m_.s0, rec[17];
   for (hxint r = m_.f0 + 1; r <= mesh.nface4rec; ++r) {
     scrfc4getn(r, rec);
@@ -340,11 +407,23 @@ void Setpass::matchsegments() {
     ++shell;
     record(rec, -2 * shell, true);
   }
+  hxint unmatched = 0;
   for (const auto* t : {&quads_, &tris_})
     for (const auto& [key, e] : *t) {
-      const hxint* nodes = e.seg.n.data();
-      if (e.match1 > 0) fsetadd(set_, 2, e.match1, e.match2, 1, nodes);
-      else fsetadd(set_, 1, -e.match1, 0, 1, nodes);
+      const hxint* nodes = e.given.data();
+      if (e.quad) {
+        // A quadratic brick's face (kind 4), or a quadratic shell (kind 3).
+        const std::array<hxint, 9> w = quadwords(e.quadface, e.given);
+        if (e.match1 > 0) fsetadd(set_, 4, e.match1, e.match2, 1, w.data());
+        else fsetadd(set_, 3, -e.match1, 0, 1, w.data());
+      } else if (e.match1 > 0) {
+        fsetadd(set_, 2, e.match1, e.match2, 1, nodes);
+      } else {
+        // A segment that is no face of the deck's elements takes the key 0,
+        // which one segment of a set holds: the others are lost, and named.
+        if (e.match1 == 0 && unmatched++ > 0) rdcount(m_.part, std::string("segnone"), 0);
+        fsetadd(set_, 1, -e.match1, 0, 1, nodes);
+      }
     }
   quads_.clear();
   tris_.clear();

@@ -666,12 +666,13 @@ TEST(D3deck, ExpectedDecksOfTheCasesRead) {
     // point, fixed in its codes).
     EXPECT_EQ(c.spcs.size(), comment == '*' ? 1u : 0u) << file;
   }
-  // The local-system constraints of a block: ten cards, one system.
+  // The local-system constraints of a block: nine cards, one system (the
+  // constraint in system 2, which the model does not define, left out).
   const std::string local = std::string(src) + "/tests/cases/deck-fixed-local-constraints/expected/local";
   for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
     const fixdeck::Deck c = fixdeck::read(hxtest::readfile(local + file), comment);
     for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
-    EXPECT_EQ(c.spcs.size(), 10u) << file;
+    EXPECT_EQ(c.spcs.size(), 9u) << file;
     EXPECT_EQ(c.systems.size(), 1u) << file;
   }
   // The rigid body merges and joints of a block: two of each.

@@ -1360,16 +1360,19 @@ TEST_F(KwdeckTest, LocalSystemConstraints) {
   cond(47, 5, {0, 0, b(0), b(0), b(1), 07, 0, b(1), b(0), b(0)});
   const std::string deck = write();
   analysis::featcounts.lsys = 0;
-  // The cards naming systems 2 and 5 are written all the same.
+  // The cards that would name systems 2 and 5, which no card defines, are
+  // left out and said.
   const Deck d = hxtest::readdeck(deck);
-  EXPECT_EQ(d.errors, (std::vector<std::string>{"a constraint names no coordinate system 2",
-                                                "a constraint names no coordinate system 5"}));
+  EXPECT_EQ(d.errors, std::vector<std::string>{});
   std::vector<std::string> got = linesfrom(deck, "*DEFINE_COORDINATE_SYSTEM");
-  got.resize(13);
+  got.resize(9);
   EXPECT_EQ(got, (std::vector<std::string>{"*DEFINE_COORDINATE_SYSTEM", "1,1.0,0.0,0.0,2.0,0.0,0.0", "1.0,1.0,0.0",
                                            "$", "$ NODAL SINGLE POINT CONSTRAINTS", "$", "*BOUNDARY_SPC_NODE",
-                                           "1,1,1,1,0,0,0,1", "*BOUNDARY_SPC_NODE", "2,2,1,0,0,0,0,0",
-                                           "*BOUNDARY_SPC_NODE", "3,5,1,0,0,0,0,0", "*SET_NODE_LIST"}));
+                                           "1,1,1,1,0,0,0,1", "*SET_NODE_LIST"}));
+  EXPECT_EQ(std::count(printed.begin(), printed.end(),
+                       " warning -        2 single point constraints in local systems the model does not define are "
+                       "not written"),
+            1);
   EXPECT_EQ(group(deck, "*DEFINE_COORDINATE_VECTOR"),
             (std::vector<std::string>{"*DEFINE_COORDINATE_VECTOR", "3,1.0,0.0,0.0,0.0,1.0,0.0"}));
   EXPECT_EQ(group(deck, "*BOUNDARY_SLIDING_PLANE"),

@@ -5,7 +5,8 @@ c face x = 2 in system 2, never defined. Each deck writes a single point
 c constraint card per node, then system 1 (DYNA3D: its x and y axes;
 c LS-DYNA: type 2 and the points at the ends of its three axes), counted
 c on control card #8 (DYNA3D) and #2 (LS-DYNA) fields 1 and 2; the
-c constraint naming system 2 warned of in each deck
+c constraint naming system 2 warned of in each deck and left out of it,
+c which defines no system 2 for it to name
 dyna3d
 mof local.d3
 dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 ;
