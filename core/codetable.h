@@ -139,6 +139,9 @@ struct Codedesc {
   Recset writesrot = {};         // the kinds of nodal record its deck writes at the nodes of
                                  // shells and beams only (those of rotational freedoms): at
                                  // the other nodes they are named as left out
+  Recset writespieces = {};      // the kinds whose face records on the parts built as task
+                                 // blocks (Fc4w::piece) its deck writes through the parts'
+                                 // pieces: those of the merge phase are named as left out
 };
 
 // The descriptor of a code; nullptr for a number that names no code.
