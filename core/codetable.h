@@ -141,6 +141,9 @@ struct Codedesc {
                                  // the other nodes they are named as left out
   Recset writesbytemp = {};      // the kinds of record its deck writes only once "temp" has
                                  // put temperatures in use: before, named as left out
+  Recset writespieces = {};      // the kinds whose face records on the parts built as task
+                                 // blocks (Fc4w::piece) its deck writes through the parts'
+                                 // pieces: those of the merge phase are named as left out
 };
 
 // The descriptor of a code; nullptr for a number that names no code.

@@ -123,6 +123,7 @@ struct Fc4w {  // 4-node faces: shells and face conditions
   static constexpr int flags = 14;  // a shell's face flags, 4096 on the first shell of a block
   static constexpr int brick = 15;  // a face condition's 8-node brick (0: none)
   static constexpr int face = 16;   // and the face of it (1-6) that the condition lies on
+  static constexpr int piece = 13;  // a face condition that its part's task-block pieces carry (1)
   static constexpr int srfpair = 16;  // a shell's surface-pair item ("ssf"; 0: none)
   static constexpr int siface = 7;  // a sliding-interface segment's interface
   static constexpr int siside = 8;  // and its side: 0 slave, 1 master

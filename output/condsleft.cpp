@@ -211,7 +211,7 @@ bool fluentface(const hxint* w) {
   const hxint e = w[Fc4w::brick], face = w[Fc4w::face];
   return e != 0 && face >= 1 && face <= 6;
 }
-Held count(const Mergedmesh& mesh, Recset left, Recset rot) {
+Held count(const Mergedmesh& mesh, Recset left, Recset rot, Recset pieces) {
   Held h;
   Counts& c = h.c;
   std::vector<hxint>& others = h.others;
@@ -294,6 +294,9 @@ Held count(const Mergedmesh& mesh, Recset left, Recset rot) {
       // Word 6 of a pressure or of a thermal face is its load curve, word
       // 8 of a convection or radiation the ambient temperature's.
       const Rec kind = facerec(k);
+      // What the pieces of a part built as task blocks carry, its deck
+      // writes.
+      if (pieces.has(kind) && !f.quadratic && f.w[Fc4w::piece] == 1) return;
       if (kind == Rec::pressures || kind == Rec::fluxes || kind == Rec::convections || kind == Rec::radiations ||
           kind == Rec::efluxes) {
         if (f.w[5] > 0) h.curves.push_back(f.w[5]);
@@ -540,8 +543,8 @@ Rec facerec(hxint k) {
   }
 }
 
-std::string condsheld(const Mergedmesh& mesh, Recset left, Recset rot) {
-  const Held h = count(mesh, left, rot);
+std::string condsheld(const Mergedmesh& mesh, Recset left, Recset rot, Recset pieces) {
+  const Held h = count(mesh, left, rot, pieces);
   auto n = [&](Rec r) { return h.c[static_cast<std::size_t>(r)]; };
   // A part kind is said apart where its whole kind is written.
   Recset asked = left;
@@ -587,7 +590,7 @@ void condsleftwarn(const Mergedmesh& mesh, const Codedesc& desc) {
   if (caps.has(Cap::solidsonly) || (caps.has(Cap::shellsbutsolids) && mesh.counts.nbrick8 > 0))
     left = left - Recset{Rec::shellthicks, Rec::shelloffsets};
   if (!left.any()) return;
-  const std::string held = condsheld(mesh, left, desc.writesrot);
+  const std::string held = condsheld(mesh, left, desc.writesrot, desc.writespieces);
   if (held.empty()) return;
   putwarnlong(" warning - the " + std::string(desc.title) + " deck has no card for " + held + ": left out");
 }

@@ -24,8 +24,10 @@ Rec facerec(hxint k);
 // kind (the pressures on shells, the face sets of shells, the sets without
 // a label) is counted apart only where its whole kind is not in left. The
 // nodal records of the kinds in rot are counted at the nodes that no shell
-// or beam holds only (Codedesc::writesrot).
-std::string condsheld(const Mergedmesh& mesh, Recset left, Recset rot = {});
+// or beam holds only (Codedesc::writesrot); the face records of the kinds
+// in pieces that the pieces of their part carry (Fc4w::piece) are not
+// counted (Codedesc::writespieces).
+std::string condsheld(const Mergedmesh& mesh, Recset left, Recset rot = {}, Recset pieces = {});
 
 // The temperatures of the parts by their node ranges, for telling a
 // temperature that "te" gave from a part's own: the part build gives every

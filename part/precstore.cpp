@@ -2,7 +2,11 @@
 #include "part/precstore.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
+#include "core/endrun.h"
+#include "core/scratchrec.h"
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "part/bitfield.h"
@@ -242,18 +246,22 @@ Precwalk::iterator::iterator(Plist k, Mode m, hxint after) : list(k), mode(m) {
 }
 
 void Precwalk::iterator::step() {
+  credit();
+  item = {};
   while (next > 0) {
     const hxint p = next;
     const hxint num = precrecnumber(list, p);
     next = precreclink(list, p);
     if (mode == Mode::every) {
       item = {num, p};
+      made = precmade();
       return;
     }
     if (mode == Mode::active ? !isactive(list, num) : num <= part::partrecords.previewseq) continue;
     load(list, p);
     if (mode == Mode::live && !liveaccept(list)) continue;
     item = {num, p};
+    made = precmade();
     return;
   }
   done = true;
@@ -304,7 +312,31 @@ bool precprogget(hxint n) {
   return true;
 }
 
+namespace {
+std::vector<std::uint8_t> marks;  // by command number: 1 marked
+}  // namespace
+
+hxint precmade() {
+  const Scrstate& s = scrstate;
+  return s.fc4.count + s.br8.count + s.fc8.count + s.bm2.count + s.br20.count + s.nc.count + s.bm3.count +
+         runcounts.warnings + runcounts.errors;
+}
+
+void precmarkclear() { marks.clear(); }
+
+void precmark(hxint n) {
+  const auto at = static_cast<std::size_t>(n < 0 ? -n : n);
+  if (at >= marks.size()) marks.resize(at + 1, 0);
+  marks[at] = 1;
+}
+
+bool precmarked(hxint n) {
+  const auto at = static_cast<std::size_t>(n < 0 ? -n : n);
+  return at < marks.size() && marks[at] != 0;
+}
+
 void precstorereset() {
+  marks.clear();
   part::partrecords = Partrecords{};
   for (std::int64_t& w : part::precbuf) w = 0;
 }

@@ -191,6 +191,31 @@ struct Precitem {
   hxint number = 0;  // the record's command number
   hxint pos = 0;     // its position in array 14
 };
+
+// The marks of the commands that applied something: command n is marked
+// when records of the scratch files (elements, faces, nodal conditions)
+// were put, or a warning or error said, while a walk stood on one of its
+// records, or while a Precapplying of n lived (for a step that walks its
+// records first and applies them after); or by precmark, where a step
+// hands a command's records on to be written otherwise. The end of a part
+// reads them; they cost a look at the files' counts per record walked,
+// nothing per record put.
+hxint precmade();  // the records of the scratch files put and the messages said so far
+void precmarkclear();
+void precmark(hxint n);
+bool precmarked(hxint n);
+class Precapplying {
+ public:
+  explicit Precapplying(hxint n) : number(n), made(precmade()) {}
+  ~Precapplying() {
+    if (precmade() != made) precmark(number);
+  }
+  Precapplying(const Precapplying&) = delete;
+  Precapplying& operator=(const Precapplying&) = delete;
+
+ private:
+  hxint number, made;
+};
 class Precwalk {
  public:
   enum class Mode { active, live, every };
@@ -202,15 +227,24 @@ class Precwalk {
       return *this;
     }
     bool operator==(std::default_sentinel_t) const { return done; }
+    iterator(const iterator&) = default;
+    iterator& operator=(const iterator&) = default;
+    ~iterator() { credit(); }
 
    private:
     friend class Precwalk;
     iterator(Plist k, Mode m, hxint after);
     void step();
+    // The record the walk stands on marked when records were put since it
+    // was reached.
+    void credit() const {
+      if (item.number != 0 && precmade() != made) precmark(item.number);
+    }
     Plist list;
     Mode mode;
     hxint next = 0;  // the record to look at next; 0 at the end
     Precitem item;
+    hxint made = 0;  // precmade() when the walk reached item
     bool done = false;
   };
   Precwalk(Plist k, Mode m, hxint after = 0) : list(k), mode(m), after(after) {}

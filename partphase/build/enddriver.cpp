@@ -30,6 +30,7 @@
 #include "part/delflags.h"
 #include "part/facerecs.h"
 #include "partphase/build/finishsteps.h"
+#include "partphase/endsteps/unapplied.h"
 #include "partphase/build/genstages.h"
 #include "partphase/holes/holemark.h"
 #include "partphase/holes/holemesh.h"
@@ -239,6 +240,7 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   }
 
   const hxint before = elementsmade();
+  precmarkclear();
   const hxint n = ni * nj * nk;
   // The element maps read as zero; their pages are given back rather than
   // written, so that only the cells a build fills count.
@@ -277,6 +279,9 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   // or code that numbered nothing): the user hears of it.
   // A code whose grid is made of its parts' blocks of bricks (GRIDGEN3)
   // makes nothing of a sheet, nor numbers its nodes: the part is left out.
+  // A condition that applied nothing is told; a part that made nothing
+  // has said so.
+  if (copy == 0 && elementsmade() > before) unappliedwarn(st.partno);
   if (elementsmade() == before) {
     const char* flat = ni <= 1 ? "i" : nj <= 1 ? "j" : nk <= 1 ? "k" : nullptr;
     const Codedesc* code = codedesc(st.code);

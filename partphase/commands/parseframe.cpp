@@ -53,9 +53,10 @@ bool pcprogression(Pcall& c, hxint n, hxint threshold) {
   return true;
 }
 
-void pcrecordprog(Plist list, hxint n) {
+hxint pcrecordprog(Plist list, hxint n) {
   hxint before = 0;
   progstore(list, n, before);
+  return before;
 }
 
 hxint pcdirection(const char* prompt, const char* msg) {
@@ -112,8 +113,8 @@ void pcstore(const Pcall& c, Plist list, hxint n) {
   if (c.form == 0) {
     pbsetregion(idxtab.regin);
     pcrecord(list, n);
-  } else {
-    pcrecordprog(list, n);
+  } else if (pcrecordprog(list, n) == 0) {
+    putmsgtext(" warning - " + std::string(trimmed(c.word, 8)) + " records nothing: its progression holds no region");
   }
 }
 

@@ -34,8 +34,9 @@ void pcrecord(Plist list, hxint n);
 // The progression form: the progression read (room reserved in the command
 // array beyond threshold regions of n words); false when not read.
 bool pcprogression(Pcall& c, hxint n, hxint threshold);
-// Records one record of n words per region of the current progression.
-void pcrecordprog(Plist list, hxint n);
+// Records one record of n words per region of the current progression;
+// the number of records.
+hxint pcrecordprog(Plist list, hxint n);
 // The index-direction word ("1" or "i", "2" or "j", "3" or "k"): 1, 2 or 3;
 // 0 after the error " error - illegal index direction" (or msg).
 hxint pcdirection(const char* prompt, const char* msg = " error - illegal index direction");
@@ -58,7 +59,8 @@ struct Pcsel {
 bool pcselect(Pcall& c, hxint n, hxint threshold, Pcsel& s);
 // Stores the command: form 0 the region read into words 1-6, its region
 // record and the record of list; form 1 one record per region of the
-// current progression after its region record.
+// current progression after its region record, or, where the progression
+// holds no region of the part, a warning that the command records nothing.
 void pcstore(const Pcall& c, Plist list, hxint n);
 // One real or integer operand read with its prompt into word w; false
 // after an abort (w unchanged).

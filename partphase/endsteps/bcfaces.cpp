@@ -102,6 +102,12 @@ void bctocartesian(double* x, double* y, double* z, hxint n) {
 
 namespace {
 
+// The outlets and inlets of a part built as task blocks are named in its
+// pieces, which the multi-block decks write: their face records say so.
+hxint piecemark(hxint code) {
+  return genstate.structured != 0 && (code == bckind::outflow || code == bckind::inflow) ? 1 : 0;
+}
+
 struct Step {
   const Nodegrid& g;
   const hxint* box;
@@ -196,7 +202,7 @@ void Step::segments(const hxint r[6], int along, hxint code) {
                            raw(Bcw::facemode.n),
                            raw(Bcw::friction.n),
                            raw(Bcw::friction.n + 1),
-                           0,
+                           piecemark(code),
                            0,
                            word,
                            edge};
@@ -318,6 +324,7 @@ void Step::faces(const hxint r[6], const hxint f[3], hxint code, bool pflag) {
           }
           rec[11] = raw(Bcw::friction.n);
           rec[12] = raw(Bcw::friction.n + 1);
+          rec[Fc4w::piece] = piecemark(code);
           rec[15] = fe.e1;
           rec[16] = side;
           scrfc4put(rec);

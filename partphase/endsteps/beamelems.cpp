@@ -179,6 +179,7 @@ class Beamstep {
         }
       if (first == recs.size()) return;
       last = recs[first].first;
+      const Precapplying applying(last);
       Command c = commandof(recs[first].second, last);
       hxint lines = 0;
       bool moved = false;

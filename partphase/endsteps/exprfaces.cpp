@@ -97,7 +97,8 @@ Shellfaces onshells;
 
 void shellfaceswarn() {
   const std::pair<hxint, const char*> said[] = {
-      {onshells.vfl, "vfl"}, {onshells.vcv, "vcv"}, {onshells.vrb, "vrb"}, {onshells.cfc, "cfc"}};
+      {onshells.vfl, "vfl"},         {onshells.vcv, "vcv"},    {onshells.vrb, "vrb"},
+      {onshells.cfc, "cfc"},         {onshells.flowint, "flowint"}, {onshells.cfxbc, "cfxbc"}};
   for (const auto& [n, word] : said)
     if (n > 0)
       putmsgtext(" warning - " + std::string(word) + " on " + std::to_string(n) + (n == 1 ? " face" : " faces") +
@@ -106,19 +107,28 @@ void shellfaceswarn() {
 }
 
 void shellfacecount(const Nodegrid& g, const hxint box[6]) {
-  for (const Plist list : {Plist::vfl, Plist::cfc}) {
+  for (const Plist list : {Plist::vfl, Plist::cfc, Plist::namregs}) {
     if (!precany(list)) continue;
-    for ([[maybe_unused]] const Precitem item : precwalk(list)) {
+    for (const Precitem item : precwalk(list)) {
+      // A name alone ("namreg") is no flow region of these faces.
+      if (list == Plist::namregs && pb(Namregw::entry) < 1) continue;
       if (!curregfull()) continue;
       hxint r[6];
       pbregion(r);
       if (!fit(box, r)) continue;
       const hxint kind = list == Plist::vfl ? pb(Vflw::kind) : 0;
-      hxint& n = list == Plist::cfc ? onshells.cfc
-                 : kind == fluxkind ? onshells.vfl
-                 : kind == convkind ? onshells.vcv
-                                    : onshells.vrb;
-      eachface(g, r, [&](hxint, hxint, hxint, const hxint*, const hxint (*)[3], const hxint*) { ++n; });
+      // The text of "cfxbc" is that of "flowint" of the user type "3"
+      // (its second character, the low bytes first).
+      const bool cfx = list == Plist::namregs && ((pb(Namregw::text) >> 8) & 0xff) == '3';
+      hxint& n = list == Plist::cfc       ? onshells.cfc
+                 : list == Plist::namregs ? (cfx ? onshells.cfxbc : onshells.flowint)
+                 : kind == fluxkind       ? onshells.vfl
+                 : kind == convkind       ? onshells.vcv
+                                          : onshells.vrb;
+      eachface(g, r, [&](hxint, hxint, hxint, const hxint*, const hxint (*)[3], const hxint*) {
+        ++n;
+        precmark(item.number);
+      });
     }
   }
 }
@@ -127,14 +137,17 @@ void flowfaceconds(const Nodegrid& g, const hxint box[6], hxint orient) {
   if (!precany(Plist::cfc)) return;
   const Elemmap map{{scratchstretch(0), scratchstretch(1), scratchstretch(2)}, g.ni, g.nj};
   const Realarr coords[3] = {g.c[0], g.c[1], g.c[2]};
-  for ([[maybe_unused]] const Precitem item : precwalk(Plist::cfc)) {
+  for (const Precitem item : precwalk(Plist::cfc)) {
     if (!curregfull()) continue;
     hxint r[6];
     pbregion(r);
     if (!fit(box, r)) continue;
     eachface(g, r, [&](hxint i, hxint j, hxint k, const hxint f[3], const hxint (*)[3], const hxint at[4]) {
       const Faceelems fe = faceelemsflip(map, coords, box, i, j, k, f[0], f[1], f[2], orient, 1, xfstack.handed, g.nk);
-      if (fe.e1 < 0) ++onshells.cfc;
+      if (fe.e1 < 0) {
+        ++onshells.cfc;
+        precmark(item.number);
+      }
       if (fe.e1 < 1) return;
       const hxint c[4] = {g.code(at[0]), g.code(at[1]), g.code(at[2]), g.code(at[3])};
       flowput(c, fe.e1, fe.f1);
@@ -157,7 +170,7 @@ void exprfaceconds(const Nodegrid& g, const hxint box[6], hxint orient) {
   if (!precany(Plist::vfl)) return;
   const Elemmap map{{scratchstretch(0), scratchstretch(1), scratchstretch(2)}, g.ni, g.nj};
   const Realarr coords[3] = {g.c[0], g.c[1], g.c[2]};
-  for ([[maybe_unused]] const Precitem item : precwalk(Plist::vfl)) {
+  for (const Precitem item : precwalk(Plist::vfl)) {
     if (!curregfull()) continue;
     hxint r[6];
     pbregion(r);
@@ -173,7 +186,10 @@ void exprfaceconds(const Nodegrid& g, const hxint box[6], hxint orient) {
       hxint c[4];
       for (int q = 0; q < 4; ++q) c[q] = g.code(at[q]);
       const Faceelems fe = faceelemsflip(map, coords, box, i, j, k, f[0], f[1], f[2], orient, 1, xfstack.handed, g.nk);
-      if (fe.e1 < 0) ++(kind == fluxkind ? onshells.vfl : kind == convkind ? onshells.vcv : onshells.vrb);
+      if (fe.e1 < 0) {
+        ++(kind == fluxkind ? onshells.vfl : kind == convkind ? onshells.vcv : onshells.vrb);
+        precmark(item.number);
+      }
       if (fe.e1 < 1) return;
       double v[4] = {};
       if (kind == fluxkind) {

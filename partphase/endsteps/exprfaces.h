@@ -27,6 +27,7 @@ void trflowfaceconds(hxint n);
 // says them after the part's blocks and starts the count again.
 struct Shellfaces {
   hxint vfl = 0, vcv = 0, vrb = 0, cfc = 0;
+  hxint flowint = 0, cfxbc = 0;  // the flow regions of list 38 that name an interface
 };
 extern Shellfaces onshells;
 void shellfaceswarn();

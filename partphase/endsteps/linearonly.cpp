@@ -2,6 +2,7 @@
 #include "partphase/endsteps/linearonly.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ std::vector<hxint> shellvhgs;
 }  // namespace
 
 std::vector<hxint>& linearonlyshellvhgs() { return shellvhgs; }
+
+bool linearonlylist(Plist k) {
+  return std::any_of(std::begin(linearonly), std::end(linearonly), [k](const Linearonly& l) { return l.list == k; });
+}
 
 void linearonlywarn(hxint partno) {
   std::sort(shellvhgs.begin(), shellvhgs.end());

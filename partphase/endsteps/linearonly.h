@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "part/precwords.h"
 
 namespace hx {
 
@@ -16,6 +17,9 @@ namespace hx {
 // the commands of those kinds the part holds, with their counts, left out
 // of its elements; nothing for a linear part or one that holds none.
 void linearonlywarn(hxint partno);
+// True when the build of a quadratic part leaves out the records of list k
+// (those linearonlywarn names).
+bool linearonlylist(Plist k);
 // The command numbers of the heat generations ("vhg") of a quadratic part
 // over its blocks of shells, which its build applies to its bricks alone,
 // for the warning (each record once).

@@ -49,8 +49,11 @@ void namregfaces(const Nodegrid& g, const hxint box[6], const hxint block[6], co
   const std::int64_t* xyz[3] = {wordptr(wabase(wa::xcoord)), wordptr(wabase(wa::ycoord)),
                                 wordptr(wabase(wa::zcoord))};
   const Realarr coords[3] = {xyz[0], xyz[1], xyz[2]};
-  for ([[maybe_unused]] const Precitem item : precwalk(Plist::namregs)) {
+  for (const Precitem item : precwalk(Plist::namregs)) {
     const hxint entry = regionentry();
+    // A name alone is a region of the grid codes' task blocks, which read
+    // the record itself.
+    if (entry == 0) precmark(item.number);
     if (entry == 0 || !curregfull()) continue;
     hxint r[6], inblock[6];
     pbregion(r);

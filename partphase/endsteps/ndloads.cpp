@@ -38,8 +38,8 @@ struct Accum {
 };
 
 // The faces of the record in the buffer (full indices) into the
-// accumulators.
-void loadfaces(const Nodegrid& g, Accum& acc) {
+// accumulators; the number of faces loaded.
+hxint loadfaces(const Nodegrid& g, Accum& acc) {
   hxint lo[3], hi[3];
   bool flat[3];
   for (int d = 0; d < 3; ++d) {
@@ -50,7 +50,7 @@ void loadfaces(const Nodegrid& g, Accum& acc) {
   }
   const hxint n[3] = {g.ni, g.nj, g.nk};
   for (int d = 0; d < 3; ++d)
-    if (lo[d] < 1 || hi[d] + (flat[d] ? 0 : 1) > n[d]) return;
+    if (lo[d] < 1 || hi[d] + (flat[d] ? 0 : 1) > n[d]) return 0;
   const int c = flat[0] ? 0 : flat[1] ? 1 : 2;
   const double amp = pb(Ndlw::amp);
   const double mode = pb(Ndlw::orptmode);
@@ -58,6 +58,7 @@ void loadfaces(const Nodegrid& g, Accum& acc) {
   // in Cartesian ones, as the other face steps make it.
   double pt[3] = {pb(Ndlw::orptpoint), pb(Ndlw::orptpoint + 1), pb(Ndlw::orptpoint + 2)};
   bctocartesian(&pt[0], &pt[1], &pt[2], 1);
+  hxint loaded = 0;
   for (hxint i = lo[0]; i <= hi[0]; ++i)
     for (hxint j = lo[1]; j <= hi[1]; ++j)
       for (hxint k = lo[2]; k <= hi[2]; ++k) {
@@ -88,7 +89,9 @@ void loadfaces(const Nodegrid& g, Accum& acc) {
         quadnodeloads(amp, corners, f);
         for (int q = 0; q < 4; ++q)
           for (int d = 0; d < 3; ++d) acc.f[d][static_cast<std::size_t>(at[q] - 1)] += f[q][d];
+        ++loaded;
       }
+  return loaded;
 }
 
 }  // namespace
@@ -101,10 +104,12 @@ void distnodeloads(const Nodegrid& g) {
   Accum acc;
   for (hxint id : ids) {
     for (auto& v : acc.f) v.assign(n, 0.0);
-    for ([[maybe_unused]] const Precitem item : precwalk(Plist::ndl)) {
+    // The forces are summed over the commands and put after them: a
+    // command that loaded a face has applied.
+    for (const Precitem item : precwalk(Plist::ndl)) {
       if (pb(Ndlw::curve) != id) continue;
       if (!curregfull()) continue;
-      loadfaces(g, acc);
+      if (loadfaces(g, acc) > 0) precmark(item.number);
     }
     for (hxint k = 1; k <= g.nk; ++k)
       for (hxint j = 1; j <= g.nj; ++j)

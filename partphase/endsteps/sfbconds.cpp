@@ -70,6 +70,7 @@ class Sfbstep {
     }
     for (std::size_t r = 0; r < recs.size();) {
       const hxint seq = recs[r].first;
+      const Precapplying applying(seq);
       start(recs[r].second);
       for (bool first = true; r < recs.size() && recs[r].first == seq; ++r, first = false) {
         Precrec& rec = recs[r].second;

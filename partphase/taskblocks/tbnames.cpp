@@ -150,7 +150,8 @@ void tbbbattach(const Tblist& tb, hxint B) {
 void tbnamregs(const Tblist& tb, hxint B) {
   const hxint keep = partrecords.previewseq;
   setpreviewseq(0);
-  for ([[maybe_unused]] const Precitem r : precwalk(Plist::namregs)) {
+  for (const Precitem r : precwalk(Plist::namregs)) {
+    precmark(r.number);
     hxint reg[6];
     pbregion(reg);
     hxint words[4];
