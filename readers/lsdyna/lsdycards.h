@@ -14,6 +14,7 @@
 // keyword's alone (I10, long, standard).
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -158,8 +159,17 @@ struct Lsdymesh {
   Pairtable nodes;  // (file node id, position), sorted by id
   Rdties ties;      // the tied node sets, each one node
   Rdlines lines;    // the lines of the deck's files, counted through them
-  // The mesh node of the file's node at position pos.
-  hxint node(hxint pos) const { return n0 + ties.kept(pos); }
+  // The file's nodes left out (of gmsh's elements read in part, held by
+  // nothing else: Rdunheld), by their numbers among those the tied sets
+  // keep, sorted; the nodes after each close up.
+  std::vector<hxint> gone;
+  // The mesh node of the file's node at position pos (0: one left out).
+  hxint node(hxint pos) const {
+    const hxint k = ties.kept(pos);
+    if (gone.empty()) return n0 + k;
+    const auto it = std::lower_bound(gone.begin(), gone.end(), k);
+    return it != gone.end() && *it == k ? 0 : n0 + k - static_cast<hxint>(it - gone.begin());
+  }
   // (file element id, position among its kind: solids and thick shells
   // one kind, the 20- and 27-node solids another, the 4-node shells one
   // and the 8-node ones another), kept only for a deck with element sets.
