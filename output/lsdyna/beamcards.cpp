@@ -23,6 +23,7 @@
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/interpcards.h"
+#include "output/lsdyna/intrules.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/setcards.h"
 
@@ -247,8 +248,13 @@ void beamcards() {
       off[q] = given(rec.r(11 + q)) ? rec.r(11 + q) : 0.0;
       offset = offset || off[q] != 0.0;
     }
-    key.use(values.empty() ? (offset ? "*ELEMENT_BEAM_OFFSET" : "*ELEMENT_BEAM")
-                           : (offset ? "*ELEMENT_BEAM_THICKNESS_OFFSET" : "*ELEMENT_BEAM_THICKNESS"));
+    // A beam of no values of its own whose definition is one of LS-DYNA's
+    // standard sections (a keyword deck's *ELEMENT_BEAM_SECTION read) gives
+    // it on its section card.
+    const hxint shape = values.empty() && d > 0 ? sectionshape(mesh, d) : 0;
+    key.use(shape != 0       ? (offset ? "*ELEMENT_BEAM_SECTION_OFFSET" : "*ELEMENT_BEAM_SECTION")
+            : values.empty() ? (offset ? "*ELEMENT_BEAM_OFFSET" : "*ELEMENT_BEAM")
+                             : (offset ? "*ELEMENT_BEAM_THICKNESS_OFFSET" : "*ELEMENT_BEAM_THICKNESS"));
     Cardline()
         .i(id)
         .i(partid)
@@ -264,6 +270,13 @@ void beamcards() {
       Cardline c;
       for (double x : values) c.r(x);
       c.put();
+    }
+    if (shape != 0) {
+      const Stdsection v = stdsection(mesh, d);
+      Cardline c;
+      c.text("SECTION_0" + std::to_string(shape));
+      for (const double x : v.dims) c.r(x);
+      c.r(0.0).r(0.0).put();
     }
     if (offset) {
       Cardline c;

@@ -119,6 +119,8 @@ class Lsdyvalues {
   [[nodiscard]] bool rounded(int j, std::size_t col, std::size_t w, hxint& v);
   // True when the field of a fixed card holds nothing but blanks.
   bool blank(int j, std::size_t col, std::size_t w) const;
+  // The text of value j (a name), its blanks around it left out.
+  std::string_view word(int j, std::size_t col, std::size_t w) const;
   // The most values a card holds for the reader (a 27-node solid's id,
   // part and nodes run on from one card to the next).
   static constexpr int most = 32;

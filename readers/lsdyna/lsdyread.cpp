@@ -39,6 +39,7 @@
 #include "readers/frame/readstate.h"
 #include "readers/frame/unheld.h"
 #include "readers/lsdyna/lsdycards.h"
+#include "readers/lsdyna/lsdysections.h"
 
 namespace hx {
 
@@ -84,6 +85,7 @@ struct Lsdyread {
   // the reader may not take all of (an 18-node wedge's face centres).
   bool runon = false;
   Rdunheld unheld;
+  Lsdysections sections;  // of the beams of "*ELEMENT_BEAM_SECTION"
   hxint n27 = 0;  // of the quadratic bricks, the 27-node ones
   hxint centres = 0;  // the centre nodes made for the others (rdcentres), after the deck's
   hxint kept = 0;     // the deck's nodes that stay nodes (its tied sets joined)
@@ -546,6 +548,10 @@ class Elempass {
   // and put at those they lie at (rdplacemids), what was done counted.
   template <std::size_t M>
   void placemids(hxint* n, int corners, const std::uint8_t (&edge)[M][2]);
+  // The beam section definition of an *ELEMENT_BEAM_SECTION beam's type
+  // and dimensions d (Lsdysections), 0 for one the model does not hold,
+  // counted among what the read takes in part.
+  hxint sectionof(std::string_view stype, const double d[6]);
   // The mid-side nodes of a ten-node tetrahedron of mesh nodes n[0..3]
   // made at the middles of its edges, each edge's once.
   void makemids(hxint* n);
@@ -988,6 +994,12 @@ Pass Elempass::shell() {
   return Pass::done;
 }
 
+hxint Elempass::sectionof(std::string_view stype, const double d[6]) {
+  const hxint n = r_.sections.take(stype, d);
+  if (n == 0) rdcount(r_.m.part, std::string("beamsection"), 0);
+  return n;
+}
+
 Pass Elempass::beam() {
   hxint e = 0, pid = 0, n[3] = {}, rel[4] = {}, local = 0;
   const hxint line = p_.line();
@@ -1037,6 +1049,7 @@ Pass Elempass::beam() {
   // section type's name and dimensions D1 to D6, the parts of the ends and
   // the warpage nodes are read and not kept.
   double fifth = 0.0, x[6] = {};
+  std::string stype;
   const bool whole =
       card(lsdyopt::thickness, [&](Lsdyvalues& v) { return reals(v, 4, 16, s) && v.r(5, 65, 16, fifth); }) &&
       card(lsdyopt::scalar, [&](Lsdyvalues& v) { return reals(v, 5, 16, x); }) &&
@@ -1044,6 +1057,7 @@ Pass Elempass::beam() {
            [&](Lsdyvalues& v) {
              for (int j = 0; j < 6; ++j)
                if (!v.r(2 + j, 11 + 10 * static_cast<std::size_t>(j), 10, x[j])) return false;
+             stype = v.word(1, 1, 10);
              return true;
            }) &&
       card(lsdyopt::pid, ends) && card(lsdyopt::offset, [&](Lsdyvalues& v) { return reals(v, 6, 16, off); }) &&
@@ -1051,9 +1065,10 @@ Pass Elempass::beam() {
       card(lsdyopt::warpage, ends);
   if (!whole) return ended;
   if (fifth != 0.0) rdcount(r_.m.part, std::string("beam5"), 0);
-  for (const auto& [bit, name] : {std::pair{lsdyopt::scalar, "beamscalar"}, std::pair{lsdyopt::section, "beamsection"},
-                                  std::pair{lsdyopt::pid, "beampid"}, std::pair{lsdyopt::warpage, "beamwarp"}})
+  for (const auto& [bit, name] : {std::pair{lsdyopt::scalar, "beamscalar"}, std::pair{lsdyopt::pid, "beampid"},
+                                  std::pair{lsdyopt::warpage, "beamwarp"}})
     if (o.has(bit)) rdcount(r_.m.part, std::string(name), 0);
+  const hxint section = o.has(lsdyopt::section) ? sectionof(stype, x) : 0;
   // An orientation node of 0 is none.
   if (!nodes(n, 2) || (n[2] != 0 && (n[2] = node(n[2])) == 0)) return Pass::illegal;
   const hxint m = mat(pid, kindbeam);
@@ -1068,6 +1083,7 @@ Pass Elempass::beam() {
   rec[Bm2w::release + 1] = code[1];
   if (local == 1 && (code[0] != 0 || code[1] != 0)) rdcount(r_.m.part, std::string("globalrelease"), 0);
   for (int j = 0; j < 6; ++j) rec[Bm2w::offset + j] = std::bit_cast<hxint>(off[j]);
+  rec[21] = section;  // the beam section definition (0: none)
   const bool byvector = vec[0] != 0.0 || vec[1] != 0.0 || vec[2] != 0.0;
   if (n[2] == 0 && byvector) {
     // The orientation vector as the point it reaches from node 1.
@@ -1141,8 +1157,10 @@ void leftwarn(const Lsdyread& r) {
       {"beam5", "the fifth values of ", "*ELEMENT_BEAM_THICKNESS card", "*ELEMENT_BEAM_THICKNESS cards", ""},
       {"beamscalar", "the discrete beam values of ", "*ELEMENT_BEAM_SCALAR or _SCALR beam",
        "*ELEMENT_BEAM_SCALAR and _SCALR beams", ""},
-      {"beamsection", "the section types and dimensions (STYPE, D1 to D6) of ", "*ELEMENT_BEAM_SECTION beam",
-       "*ELEMENT_BEAM_SECTION beams", ""},
+      {"beamsection", "the sections (STYPE, D1 to D6) of ", "*ELEMENT_BEAM_SECTION beam",
+       "*ELEMENT_BEAM_SECTION beams",
+       " of a type other than SECTION_01 to SECTION_07 or with D5 or D6 given (the model's LS-DYNA standard"
+       " sections)"},
       {"beampid", "the parts of the ends (PID1, PID2) of ", "*ELEMENT_BEAM_PID beam", "*ELEMENT_BEAM_PID beams", ""},
       {"beamwarp", "the warpage nodes of ", "*ELEMENT_BEAM_WARPAGE beam", "*ELEMENT_BEAM_WARPAGE beams", ""},
       {"vectorandnode", "the orientation vectors of ", "*ELEMENT_BEAM_ORIENTATION beam",

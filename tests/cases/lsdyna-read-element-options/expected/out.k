@@ -39,6 +39,12 @@ $
 material type # 1  (Elastic)                                                    
 3,3,3,0,3,0,0,0
 $
+$ BEAM USER DEFINED INTEGRATION RULES 
+$
+*INTEGRATION_BEAM
+1,0,0.0,1
+0.1,0.05,0.0,0.0
+$
 $ NODES
 $
 *NODE
@@ -154,8 +160,10 @@ $
 *ELEMENT_BEAM_OFFSET
 2,1,20,22,21,0,0,0,0
 0.0,0.0,0.1,0.0,0.0,0.1
-*ELEMENT_BEAM
+*ELEMENT_BEAM_SECTION
 3,1,31,33,32,0,0,0,0
+SECTION_01,0.1,0.05,0.0,0.0,0.0,0.0
+*ELEMENT_BEAM
 4,1,53,55,54,0,0,0,0
 *ELEMENT_BEAM_THICKNESS
 5,1,75,77,76,0,0,0,0
