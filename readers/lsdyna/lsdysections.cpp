@@ -4,10 +4,7 @@
 
 #include <algorithm>
 
-#include "analysis/features/beamsects.h"
-#include "analysis/features/featdefs.h"
-#include "core/wacatalog.h"
-#include "core/workspace.h"
+#include "readers/frame/rdsections.h"
 
 namespace hx {
 
@@ -31,12 +28,7 @@ hxint Lsdysections::take(std::string_view stype, const double d[6]) {
     if (m.type == t && std::equal(d, d + 4, m.d)) return m.n;
   // The record as "bsd" leaves one of the LS-DYNA standard sections: every
   // word unset but the release flags, the lists and stations none.
-  const hxint n = featcounts.bsd + 1;
-  waensure(wa::beamxsect, bsd::recwords * n);
-  const bsd::Section s{n};
-  for (hxint w = 1; w <= bsd::recwords; ++w) s.set(w, bsd::unset);
-  s.setint(11, 0);
-  s.setint(12, 0);
+  const bsd::Section s = rdnewsection();
   s.set(20, 0.0);
   s.set(21, bsd::noblock);
   s.set(22, 0.0);
@@ -55,9 +47,8 @@ hxint Lsdysections::take(std::string_view stype, const double d[6]) {
     s.set(100, 10.0);
     s.set(79, 0.5 * d[2]);
   }
-  setfeatcount(&Featcounts::bsd, n);
-  made_.push_back({t, {d[0], d[1], d[2], d[3]}, n});
-  return n;
+  made_.push_back({t, {d[0], d[1], d[2], d[3]}, s.n});
+  return s.n;
 }
 
 }  // namespace hx
