@@ -2,9 +2,8 @@ c The options of LS-DYNA's shell and beam keywords, each option's card
 c read: a beam's orientation vector (the point it reaches from node 1,
 c which the keyword deck gives a node), its end offsets (written back as
 c *ELEMENT_BEAM_OFFSET), a shell's material angle (*ELEMENT_SHELL_BETA
-c written back), the end releases of a beam (RT1 3 and RR1 2: the keyword
-c deck writes the rotation's and names the translation's, which it does
-c not write), the section of _SECTION (a beam section definition of the
+c written back), the end releases of a beam (RT1 3 and RR1 2, written
+c back: the translation's was left out, named), the section of _SECTION (a beam section definition of the
 c model's LS-DYNA standard sections, written back as
 c *ELEMENT_BEAM_SECTION); named as not read: the material system of
 c _MCID, the end parts of _PID, the fifth value of _THICKNESS, the
