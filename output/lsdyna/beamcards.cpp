@@ -23,6 +23,7 @@
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/interpcards.h"
+#include "output/lsdyna/intrules.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/setcards.h"
 
@@ -155,10 +156,14 @@ void beamcards() {
     hxint e1[6], e2[6];
     octunpack6(e1, rec.i(9));
     octunpack6(e2, rec.i(10));
-    // The translations of end 1 are not released (one end's are enough to
-    // free the beam's stretching and shearing); those given are counted.
-    const hxint t1 = 0, r1 = kwdof(e1 + 3), t2 = kwdof(e2), r2 = kwdof(e2 + 3);
-    if (kwdof(e1) != 0) ++end1;
+    // The translations released at end 1 are written where end 2 does not
+    // release them too (one end's release frees the beam's stretching or
+    // shearing, both ends' would leave it free to slide); those are
+    // counted.
+    hxint f1[3];
+    for (int q = 0; q < 3; ++q) f1[q] = e1[q] != 0 && e2[q] == 0 ? 1 : 0;
+    const hxint t1 = kwdof(f1), r1 = kwdof(e1 + 3), t2 = kwdof(e2), r2 = kwdof(e2 + 3);
+    if (t1 != kwdof(e1)) ++end1;
     const hxint t = formulation(mats, m);
     const hxint d = rec.i(22) >= 1 && rec.i(22) <= sections ? rec.i(22) : 0;
     hxint partid = m;
@@ -247,8 +252,13 @@ void beamcards() {
       off[q] = given(rec.r(11 + q)) ? rec.r(11 + q) : 0.0;
       offset = offset || off[q] != 0.0;
     }
-    key.use(values.empty() ? (offset ? "*ELEMENT_BEAM_OFFSET" : "*ELEMENT_BEAM")
-                           : (offset ? "*ELEMENT_BEAM_THICKNESS_OFFSET" : "*ELEMENT_BEAM_THICKNESS"));
+    // A beam of no values of its own whose definition is one of LS-DYNA's
+    // standard sections (a keyword deck's *ELEMENT_BEAM_SECTION read) gives
+    // it on its section card.
+    const hxint shape = values.empty() && d > 0 ? sectionshape(mesh, d) : 0;
+    key.use(shape != 0       ? (offset ? "*ELEMENT_BEAM_SECTION_OFFSET" : "*ELEMENT_BEAM_SECTION")
+            : values.empty() ? (offset ? "*ELEMENT_BEAM_OFFSET" : "*ELEMENT_BEAM")
+                             : (offset ? "*ELEMENT_BEAM_THICKNESS_OFFSET" : "*ELEMENT_BEAM_THICKNESS"));
     Cardline()
         .i(id)
         .i(partid)
@@ -265,6 +275,13 @@ void beamcards() {
       for (double x : values) c.r(x);
       c.put();
     }
+    if (shape != 0) {
+      const Stdsection v = stdsection(mesh, d);
+      Cardline c;
+      c.text("SECTION_0" + std::to_string(shape));
+      for (const double x : v.dims) c.r(x);
+      c.r(0.0).r(0.0).put();
+    }
     if (offset) {
       Cardline c;
       for (double x : off) c.r(x);
@@ -274,7 +291,7 @@ void beamcards() {
   warnings.close(" there are " + msgi(warnings.count(), 8) + " bad beam element conditions");
   if (end1 > 0)
     putmsgtext(" warning - the translation releases at end 1 of " + counted(end1, "beam", "beams") +
-         " are not written: the keyword deck releases the translations of end 2 only");
+               " that end 2 releases too are not written: end 2's free the beam (both ends' would let it slide)");
 }
 
 }  // namespace hx

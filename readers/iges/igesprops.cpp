@@ -21,6 +21,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "geometry/iges/igesdir.h"
+#include "readers/frame/rdsections.h"
 #include "readers/iges/igesfe.h"
 
 namespace hx {
@@ -239,7 +240,6 @@ struct Sectvals {
 // type word and its value, the compared words.
 constexpr hxint secttype = 57;
 constexpr double fromprops = 11.0;
-constexpr hxint releasewords[2] = {11, 12};
 
 // The cross section of the beam: the first of type 11 with the same words,
 // else a new one; 0 when the beam's axes cannot be formed.
@@ -281,15 +281,10 @@ hxint propsecfind(const Sectvals& sv, const Igesbeam& b, const Igesbeamends& end
     for (std::size_t k = 0; k < compared && same; ++k) same = sec.get(words[k].first) == words[k].second;
     if (same) return n;
   }
-  const hxint n = featcounts.bsd + 1;
-  waensure(wa::beamxsect, bsd::recwords * n);
-  const bsd::Section sec{n};
-  for (hxint w = 1; w <= bsd::recwords; ++w) sec.set(w, bsd::unset);
-  for (const hxint w : releasewords) sec.setint(w, 0);
+  const bsd::Section sec = rdnewsection();
   for (const auto& [w, v] : words) sec.set(w, v);
   sec.set(secttype, fromprops);
-  setfeatcount(&Featcounts::bsd, n);
-  return n;
+  return sec.n;
 }
 
 // The nodal loads at the ends of the beam of a concentrated (5002) or

@@ -261,6 +261,20 @@ bool Lsdyvalues::blank(int j, std::size_t col, std::size_t w) const {
   return cardblank(cardcols(card_, f.col, f.w));
 }
 
+std::string_view Lsdyvalues::word(int j, std::size_t col, std::size_t w) const {
+  std::string_view t;
+  if (free_) {
+    t = token(j);
+    if (t == ",") t = {};
+  } else {
+    const Lsdyfieldat f = lsdyfield(form_, j, col, w);
+    t = cardcols(card_, f.col, f.w);
+  }
+  const std::size_t a = t.find_first_not_of(' ');
+  if (a == std::string_view::npos) return {};
+  return t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
 bool Lsdyvalues::i(int j, std::size_t col, std::size_t w, hxint& v) {
   if (!free_) {
     const Lsdyfieldat f = lsdyfield(form_, j, col, w);

@@ -14,6 +14,7 @@
 // keyword's alone (I10, long, standard).
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +119,8 @@ class Lsdyvalues {
   [[nodiscard]] bool rounded(int j, std::size_t col, std::size_t w, hxint& v);
   // True when the field of a fixed card holds nothing but blanks.
   bool blank(int j, std::size_t col, std::size_t w) const;
+  // The text of value j (a name), its blanks around it left out.
+  std::string_view word(int j, std::size_t col, std::size_t w) const;
   // The most values a card holds for the reader (a 27-node solid's id,
   // part and nodes run on from one card to the next).
   static constexpr int most = 32;
@@ -159,8 +162,17 @@ struct Lsdymesh {
   Pairtable nodes;  // (file node id, position), sorted by id
   Rdties ties;      // the tied node sets, each one node
   Rdlines lines;    // the lines of the deck's files, counted through them
-  // The mesh node of the file's node at position pos.
-  hxint node(hxint pos) const { return n0 + ties.kept(pos); }
+  // The file's nodes left out (of gmsh's elements read in part, held by
+  // nothing else: Rdunheld), by their numbers among those the tied sets
+  // keep, sorted; the nodes after each close up.
+  std::vector<hxint> gone;
+  // The mesh node of the file's node at position pos (0: one left out).
+  hxint node(hxint pos) const {
+    const hxint k = ties.kept(pos);
+    if (gone.empty()) return n0 + k;
+    const auto it = std::lower_bound(gone.begin(), gone.end(), k);
+    return it != gone.end() && *it == k ? 0 : n0 + k - static_cast<hxint>(it - gone.begin());
+  }
   // (file element id, position among its kind: solids and thick shells
   // one kind, the 20- and 27-node solids another, the 4-node shells one
   // and the 8-node ones another), kept only for a deck with element sets.

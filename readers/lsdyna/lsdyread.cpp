@@ -39,7 +39,9 @@
 #include "readers/frame/quadcentres.h"
 #include "readers/frame/readframe.h"
 #include "readers/frame/readstate.h"
+#include "readers/frame/unheld.h"
 #include "readers/lsdyna/lsdycards.h"
+#include "readers/lsdyna/lsdysections.h"
 
 namespace hx {
 
@@ -81,6 +83,11 @@ struct Lsdyread {
   // centres of LS-DYNA's 27-node bricks checked, a ten-node tetrahedron's
   // mid-sides made).
   bool needxyz = false;
+  // The deck holds solids run on over their cards (gmsh's), whose nodes
+  // the reader may not take all of (an 18-node wedge's face centres).
+  bool runon = false;
+  Rdunheld unheld;
+  Lsdysections sections;  // of the beams of "*ELEMENT_BEAM_SECTION"
   hxint n27 = 0;  // of the quadratic bricks, the 27-node ones
   hxint centres = 0;  // the centre nodes made for the others (rdcentres), after the deck's
   hxint kept = 0;     // the deck's nodes that stay nodes (its tied sets joined)
@@ -255,11 +262,13 @@ Pass nodepass(Lsdyread& r) {
       continue;
     }
     if (tie != 0 && !tiecard(p, r.m.ties, ++cards, title, tie == 2)) return Pass::illegal;
-    if (plainsolid && !r.needxyz) {
+    if (plainsolid && (!r.needxyz || !r.runon)) {
       const Lsdyvalues v(p);
       if (v.free()) {
-        r.needxyz = v.values() > 10 && runson(p.text());
-      } else {
+        const bool on = v.values() > 10 && runson(p.text());
+        r.needxyz = r.needxyz || on;
+        r.runon = r.runon || on;
+      } else if (!r.needxyz) {
         // The second card of the two-card form (after a card of the id and
         // part alone) of nine or ten nodes.
         r.needxyz = idonly && !(v.blank(9, 65, 8) && v.blank(10, 73, 8));
@@ -302,12 +311,125 @@ bool eachnode(Lsdyread& r, F&& f) {
   }
 }
 
-// The deck's tied sets joined: where a node joins an earlier one, the
-// nodes placed again (the node file back at mark) without those.
-bool jointies(Lsdyread& r, const Nodemark& mark) {
+// The integers a card names, each to f: a free-format card's values; a
+// fixed card's words and its fields of 8, 10, 16 and 20 columns from its
+// first (those of every field form), so that every id it may name is
+// among them.
+template <class F>
+void cardids(std::string_view text, bool free, F&& f) {
+  auto whole = [&](std::string_view t) {
+    const std::size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
+    if (a == std::string_view::npos) return;
+    t = t.substr(a, b - a + 1);
+    std::size_t k = t[0] == '-' || t[0] == '+' ? 1 : 0;
+    if (k == t.size() || t.size() - k > 18) return;
+    hxint v = 0;
+    for (; k < t.size(); ++k) {
+      if (t[k] < '0' || t[k] > '9') return;
+      v = 10 * v + (t[k] - '0');
+    }
+    f(t[0] == '-' ? -v : v);
+  };
+  for (std::size_t a = 0; a < text.size();) {
+    const std::size_t b = std::min(text.find_first_of(", ", a), text.size());
+    whole(text.substr(a, b - a));
+    a = b + 1;
+  }
+  if (free) return;
+  for (const std::size_t w : {8, 10, 16, 20})
+    for (std::size_t c = 0; c < text.size(); c += w) whole(text.substr(c, w));
+}
+
+// The values of a free-format card (or cards run on), split at its commas;
+// a last comma ends the values.
+std::vector<std::string_view> freevalues(std::string_view text) {
+  std::vector<std::string_view> v;
+  for (std::size_t a = 0;;) {
+    const std::size_t b = text.find(',', a);
+    v.push_back(text.substr(a, b == std::string_view::npos ? std::string_view::npos : b - a));
+    if (b == std::string_view::npos) break;
+    a = b + 1;
+  }
+  if (v.back().find_first_not_of(' ') == std::string_view::npos) v.pop_back();
+  return v;
+}
+
+// Each id the deck's cards name outside "*NODE" (f(id, false)) and the
+// face centres of gmsh's 18-node wedges, run on over their cards, which
+// the element pass does not take (f(id, true)); a wedge's own id and part
+// are none. False after a failed read (its status kept).
+template <class F>
+bool eachnamed(Lsdyread& r, F&& f) {
+  Lsdypass p(lsdyfile.file, lsdyfile.name, r.m.lines);
+  bool innode = false, plainsolid = false;
+  std::string group;  // the cards of a solid run on so far
+  auto endgroup = [&] {
+    if (group.empty()) return;
+    const std::vector<std::string_view> v = freevalues(group);
+    const bool wedge = v.size() == 20;
+    for (std::size_t j = wedge ? 2 : 0; j < v.size(); ++j)
+      cardids(v[j], true, [&](hxint id) { f(id, wedge && j >= 17); });
+    group.clear();
+  };
+  for (;;) {
+    const Lsdypass::Next n = p.next();
+    if (n == Lsdypass::end) {
+      endgroup();
+      return true;
+    }
+    if (n == Lsdypass::failed) {
+      r.status = p.status();
+      return false;
+    }
+    if (n == Lsdypass::keyword) {
+      endgroup();
+      innode = p.kwexact("NODE");
+      plainsolid = lsdysolidform(p) == Lsdysolid::plain;
+      continue;
+    }
+    if (n != Lsdypass::data || innode) continue;
+    const std::string_view text = p.text();
+    const bool free = text.substr(0, cardwidth).find(',') != std::string_view::npos;
+    if (!group.empty() || (plainsolid && free && runson(text) && freevalues(text).size() > 10)) {
+      group += text;
+      if (!runson(text)) endgroup();
+      continue;
+    }
+    cardids(text, free, [&](hxint id) { f(id, false); });
+  }
+}
+
+bool rewound(hxint& status);
+
+// The face centres of the deck's 18-node wedges that no other card names,
+// by their positions among the file's nodes, sorted (none where the deck
+// runs no solid on over its cards); false after a failed read.
+bool unheldnodes(Lsdyread& r, hxint& status, std::vector<hxint>& at) {
+  if (!r.runon) return true;
+  if (!rewound(status) || !eachnamed(r, [&](hxint id, bool unread) {
+        if (unread) r.unheld.unread(id);
+      }))
+    return false;
+  if (!r.unheld.any()) return true;
+  r.unheld.close();
+  if (!rewound(status) || !eachnamed(r, [&](hxint id, bool unread) {
+        if (!unread) r.unheld.hold(id);
+      }))
+    return false;
+  for (const hxint id : r.unheld.unheld())
+    if (const hxint k = r.m.nodes.find(id); k != 0) at.push_back(k);
+  std::sort(at.begin(), at.end());
+  return true;
+}
+
+// The deck's tied sets joined, and the nodes of gone (their positions in
+// the file) left out: where a node joins an earlier one or is left out,
+// the nodes placed again (the node file back at mark) without those.
+bool jointies(Lsdyread& r, const Nodemark& mark, const std::vector<hxint>& gone) {
   const auto n = static_cast<hxint>(r.m.nodes.pairs.size());
   r.kept = r.m.ties.join(r.m.nodes, n);
-  if (r.kept == n) {
+  for (const hxint k : gone) r.m.gone.push_back(r.m.ties.kept(k));
+  if (r.kept == n && gone.empty()) {
     r.m.ties.report(0.0);
     return true;
   }
@@ -323,11 +445,13 @@ bool jointies(Lsdyread& r, const Nodemark& mark) {
           return;
         }
         kept.push_back(e);
+        if (std::binary_search(gone.begin(), gone.end(), k)) return;
         r.pending.push_back(e);
         if (r.pending.size() == 4096) flushpending(r);
       }))
     return false;
   flushpending(r);
+  r.kept -= static_cast<hxint>(gone.size());
   r.m.ties.report(apart);
   return true;
 }
@@ -339,7 +463,7 @@ bool loadxyz(Lsdyread& r) {
   r.xyz.n0 = r.m.n0;
   r.xyz.xyz.reserve(3 * static_cast<std::size_t>(r.kept));
   if (!eachnode(r, [&](hxint k, const Nodeentry& e) {
-        if (!r.m.ties.joins(k)) r.xyz.xyz.insert(r.xyz.xyz.end(), {e.x, e.y, e.z});
+        if (!r.m.ties.joins(k) && r.m.node(k) != 0) r.xyz.xyz.insert(r.xyz.xyz.end(), {e.x, e.y, e.z});
       }))
     return false;
   r.xyz.loaded = true;
@@ -430,6 +554,10 @@ class Elempass {
   // and put at those they lie at (rdplacemids), what was done counted.
   template <std::size_t M>
   void placemids(hxint* n, int corners, const std::uint8_t (&edge)[M][2]);
+  // The beam section definition of an *ELEMENT_BEAM_SECTION beam's type
+  // and dimensions d (Lsdysections), 0 for one the model does not hold,
+  // counted among what the read takes in part.
+  hxint sectionof(std::string_view stype, const double d[6]);
   // The mid-side nodes of a ten-node tetrahedron of mesh nodes n[0..3]
   // made at the middles of its edges, each edge's once.
   void makemids(hxint* n);
@@ -467,13 +595,14 @@ void Elempass::classify() {
 }
 
 hxint Elempass::node(hxint id) {
+  // (A node left out is one no card names: none that names it is read.)
   const hxint k = r_.m.nodes.find(id);
-  if (k == 0) {
+  const hxint n = k == 0 ? 0 : r_.m.node(k);
+  if (n == 0) {
     rdundefnode(id, at(p_.line()));
     inputerr(1);
-    return 0;
   }
-  return r_.m.node(k);
+  return n;
 }
 
 bool Elempass::nodes(hxint* n, int count) {
@@ -875,6 +1004,12 @@ Pass Elempass::shell() {
   return Pass::done;
 }
 
+hxint Elempass::sectionof(std::string_view stype, const double d[6]) {
+  const hxint n = r_.sections.take(stype, d);
+  if (n == 0) rdcount(r_.m.part, std::string("beamsection"), 0);
+  return n;
+}
+
 Pass Elempass::beam() {
   hxint e = 0, pid = 0, n[3] = {}, rel[4] = {}, local = 0;
   const hxint line = p_.line();
@@ -924,6 +1059,7 @@ Pass Elempass::beam() {
   // section type's name and dimensions D1 to D6, the parts of the ends and
   // the warpage nodes are read and not kept.
   double fifth = 0.0, x[6] = {};
+  std::string stype;
   const bool whole =
       card(lsdyopt::thickness, [&](Lsdyvalues& v) { return reals(v, 4, 16, s) && v.r(5, 65, 16, fifth); }) &&
       card(lsdyopt::scalar, [&](Lsdyvalues& v) { return reals(v, 5, 16, x); }) &&
@@ -931,6 +1067,7 @@ Pass Elempass::beam() {
            [&](Lsdyvalues& v) {
              for (int j = 0; j < 6; ++j)
                if (!v.r(2 + j, 11 + 10 * static_cast<std::size_t>(j), 10, x[j])) return false;
+             stype = v.word(1, 1, 10);
              return true;
            }) &&
       card(lsdyopt::pid, ends) && card(lsdyopt::offset, [&](Lsdyvalues& v) { return reals(v, 6, 16, off); }) &&
@@ -945,9 +1082,10 @@ Pass Elempass::beam() {
     return Pass::done;
   }
   if (fifth != 0.0) rdcount(r_.m.part, std::string("beam5"), 0);
-  for (const auto& [bit, name] : {std::pair{lsdyopt::scalar, "beamscalar"}, std::pair{lsdyopt::section, "beamsection"},
-                                  std::pair{lsdyopt::pid, "beampid"}, std::pair{lsdyopt::warpage, "beamwarp"}})
+  for (const auto& [bit, name] : {std::pair{lsdyopt::scalar, "beamscalar"}, std::pair{lsdyopt::pid, "beampid"},
+                                  std::pair{lsdyopt::warpage, "beamwarp"}})
     if (o.has(bit)) rdcount(r_.m.part, std::string(name), 0);
+  const hxint section = o.has(lsdyopt::section) ? sectionof(stype, x) : 0;
   // An orientation node of 0 is none.
   if (!nodes(n, 2) || (n[2] != 0 && (n[2] = node(n[2])) == 0)) return Pass::illegal;
   const hxint m = mat(pid, kindbeam);
@@ -962,6 +1100,7 @@ Pass Elempass::beam() {
   rec[Bm2w::release + 1] = code[1];
   if (local == 1 && (code[0] != 0 || code[1] != 0)) rdcount(r_.m.part, std::string("globalrelease"), 0);
   for (int j = 0; j < 6; ++j) rec[Bm2w::offset + j] = std::bit_cast<hxint>(off[j]);
+  rec[21] = section;  // the beam section definition (0: none)
   const bool byvector = vec[0] != 0.0 || vec[1] != 0.0 || vec[2] != 0.0;
   if (n[2] == 0 && byvector) {
     // The orientation vector as the point it reaches from node 1.
@@ -1035,8 +1174,10 @@ void leftwarn(const Lsdyread& r) {
       {"beam5", "the fifth values of ", "*ELEMENT_BEAM_THICKNESS card", "*ELEMENT_BEAM_THICKNESS cards", ""},
       {"beamscalar", "the discrete beam values of ", "*ELEMENT_BEAM_SCALAR or _SCALR beam",
        "*ELEMENT_BEAM_SCALAR and _SCALR beams", ""},
-      {"beamsection", "the section types and dimensions (STYPE, D1 to D6) of ", "*ELEMENT_BEAM_SECTION beam",
-       "*ELEMENT_BEAM_SECTION beams", ""},
+      {"beamsection", "the sections (STYPE, D1 to D6) of ", "*ELEMENT_BEAM_SECTION beam",
+       "*ELEMENT_BEAM_SECTION beams",
+       " of a type other than SECTION_01 to SECTION_07 or with D5 or D6 given (the model's LS-DYNA standard"
+       " sections)"},
       {"beampid", "the parts of the ends (PID1, PID2) of ", "*ELEMENT_BEAM_PID beam", "*ELEMENT_BEAM_PID beams", ""},
       {"beamwarp", "the warpage nodes of ", "*ELEMENT_BEAM_WARPAGE beam", "*ELEMENT_BEAM_WARPAGE beams", ""},
       {"vectorandnode", "the orientation vectors of ", "*ELEMENT_BEAM_ORIENTATION beam",
@@ -1186,7 +1327,9 @@ void rdlsdyna(hxint& status) {
   if (Pairtable::Twice t; !r.m.nodes.sort(t))
     return rdtwice("node", t.id, r.m.lines.text(t.first), r.m.lines.text(t.second));
   r.kept = static_cast<hxint>(r.m.nodes.pairs.size());
-  if (got == Pass::done && r.m.ties.any() && (!rewound(status) || !jointies(r, mark))) {
+  std::vector<hxint> gone;
+  if (got == Pass::done && (!unheldnodes(r, status, gone) ||
+                            ((r.m.ties.any() || !gone.empty()) && (!rewound(status) || !jointies(r, mark, gone))))) {
     status = r.status != 0 ? r.status : 1;
     return;
   }

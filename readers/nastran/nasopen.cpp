@@ -235,7 +235,7 @@ bool Firstpass::gridded(const Nasform& f, std::string_view n, std::size_t contin
   if (g.partial()) ++st().counts.partial;
   if (g.unread > 0) {
     Nasleft::add(st().left.longer, e.name, g.unread);
-    st().unreadgrids.insert(st().unreadgrids.end(), g.rest, g.rest + g.unread);
+    for (int q = 0; q < g.unread; ++q) st().unreadgrids.unread(g.rest[q]);
   }
   return true;
 }

@@ -15,6 +15,7 @@
 #include "core/wacatalog.h"
 #include "core/workspace.h"
 #include "input/message.h"
+#include "readers/frame/rdsections.h"
 #include "readers/nastran/nascord.h"
 #include "readers/nastran/nassweeps.h"
 
@@ -36,14 +37,8 @@ void mput(hxint m, hxint w, double v) { setmatreal(m, static_cast<Matreal>(w), v
 // unset, the release words 0, the type its own), the pair of the property
 // kept; its number.
 bsd::Section newsection(hxint pid, hxint kind, double type) {
-  const hxint n = featcounts.bsd + 1;
-  waensure(wa::beamxsect, bsd::recwords * n);
-  const bsd::Section s{n};
-  for (hxint w = 1; w <= bsd::recwords; ++w) s.set(w, bsd::unset);
-  s.setint(11, 0);
-  s.setint(12, 0);
+  const bsd::Section s = rdnewsection();
   s.set(57, type);
-  setfeatcount(&Featcounts::bsd, n);
   st().sectpairs.push_back({pid, kind});
   return s;
 }

@@ -66,15 +66,10 @@ void gridentry(const Nasentry& e) {
 // its own (a solid's or a shell's read grids alone) is kept.
 void dropgrids() {
   Nasstate& n = st();
-  std::vector<hxint>& u = n.unreadgrids;
-  if (u.empty()) return;
-  std::sort(u.begin(), u.end());
-  u.erase(std::unique(u.begin(), u.end()), u.end());
-  std::vector<char> held(u.size(), 0);
-  auto hold = [&](hxint id) {
-    const auto it = std::lower_bound(u.begin(), u.end(), id);
-    if (it != u.end() && *it == id) held[static_cast<std::size_t>(it - u.begin())] = 1;
-  };
+  Rdunheld& u = n.unreadgrids;
+  if (!u.any()) return;
+  u.close();
+  auto hold = [&](hxint id) { u.hold(id); };
   auto fields = [&](const Nasentry& l, int from) {
     for (int k = from; k <= 9; ++k)
       if (l.is(k, naskind::integer)) hold(l.ival[static_cast<std::size_t>(k - 1)]);
@@ -102,8 +97,7 @@ void dropgrids() {
     Nasentry c;
     while (s.more(c)) fields(c, 2);
   }
-  for (std::size_t k = 0; k < u.size(); ++k)
-    if (held[k] == 0) n.dropgrids.push_back(u[k]);
+  n.dropgrids = u.unheld();
 }
 
 // Sweep 1, at the first build.

@@ -17,6 +17,7 @@
 #include "core/wacounted.h"
 #include "readers/frame/idmaps.h"
 #include "readers/frame/readframe.h"
+#include "readers/frame/unheld.h"
 #include "readers/nastran/nasbulk.h"
 #include "readers/nastran/nascase.h"
 
@@ -136,7 +137,8 @@ struct Nasstate {
   // The grids of gmsh's longer forms that their elements are not read with
   // (a wedge's and a pyramid's face centres), and of them those no element
   // holds otherwise, sorted: the build leaves those out of its nodes.
-  std::vector<hxint> unreadgrids, dropgrids;
+  Rdunheld unreadgrids;
+  std::vector<hxint> dropgrids;
   hxint lastmat = 0;                // the last material number in use
   std::vector<Idpair> sectpairs;    // (property id, kind code) of each beam section made
   std::vector<hxint> pelas;         // the PELAS ids in the order made

@@ -497,11 +497,8 @@ def check(work, row, models):
     have = [h for h in have if not h["corners"] <= own]
     held = [p for p in held if p not in own]
     # The nodes of the deck that no element holds: a read leaves out the
-    # grids of an element it does not take with it (judged of the NASTRAN
-    # files: the keyword reader still keeps an 18-node wedge's face centres
-    # as nodes).
-    if fmt != "key":
-        bad += ["node at %s held by no element" % (p,) for p in orphans if p not in own | named]
+    # nodes of an element it does not take with it.
+    bad += ["node at %s held by no element" % (p,) for p in orphans if p not in own | named]
     return name, bad + compare(source(points, elements, kinds, {k: how for k, (how, _) in partly.items()}), have,
                                held)
 

@@ -1,10 +1,14 @@
 c Shells of an LS-DYNA deck whose corners' thicknesses differ (1, 2, 3
 c and 4) are written in the ABAQUS deck, whose section holds one
 c thickness, with their first corner's, and the deck says so; it was
-c unsaid. The deck is read by meshio.
+c unsaid. The deck is read by meshio. The keyword deck, whose
+c *ELEMENT_SHELL_THICKNESS holds four, writes the four corners back.
 readmesh lsdyna kw-shell-thickness-corners.k endpart
 merge
 abaqus
 mof out.inp
+write
+lsdyna keyword
+mof out.k
 write
 end
