@@ -9,9 +9,9 @@ The decks are the cases' expected files that hold a bulk data section
 Each is read alone in a fresh directory; the read must end without an
 error line and with its summary. The messages a deck is known to draw
 from what its case's user typed are listed in KNOWN, and must be drawn.
-A deck of spring properties (PELAS) is written again as a NASTRAN deck
-after its read, and must give back the stiffness, damping and stress
-coefficient (K, GE, S) of each spring as it holds them.
+A deck of spring properties (PELAS, or a CELAS2's own) is written again as
+a NASTRAN deck after its read, and must give back the stiffnesses, dampings
+and stress coefficients (K, GE, S) its springs hold, in either card.
 """
 import concurrent.futures
 import os
@@ -49,17 +49,19 @@ def decks():
 
 
 def springs(path):
-    """The (K, GE, S) of each PELAS property of a deck in small fields, in
-    the order of the cards (two properties a card where it gives two)."""
-    out = []
+    """The (K, GE, S) of the PELAS properties of a deck in small fields (two
+    a card where it gives two) and of its CELAS2 springs, which hold their
+    own: the set of them, one spring's values in either card."""
+    out = set()
     with open(path, errors="replace") as f:
         for line in f:
-            if not line.startswith("PELAS "):
-                continue
             fields = [line[8 * k:8 * k + 8] for k in range(10)]
-            for first in (1, 5):
-                if fields[first].strip():
-                    out.append(tuple(nasreal(v) for v in fields[first + 1:first + 4]))
+            if line.startswith("PELAS "):
+                for first in (1, 5):
+                    if fields[first].strip():
+                        out.add(tuple(nasreal(v) for v in fields[first + 1:first + 4]))
+            elif line.startswith("CELAS2 "):
+                out.add(tuple(nasreal(fields[k]) for k in (2, 7, 8)))
     return out
 
 
@@ -75,7 +77,7 @@ def readback(rel):
         run = cpubound.run([HX, "-nogui", "i=c.hx"], cwd=work, stdin=subprocess.DEVNULL, capture_output=True,
                            text=True, errors="replace",
                            env={"PATH": os.environ.get("PATH", ""), "HOME": work, "LC_ALL": "C", "TZ": "UTC"})
-        again = springs(os.path.join(work, "again.bdf")) if given and os.path.exists(os.path.join(work, "again.bdf")) else []
+        again = springs(os.path.join(work, "again.bdf")) if given and os.path.exists(os.path.join(work, "again.bdf")) else set()
     lines = run.stdout.splitlines()
     errors = [l for l in lines if l.startswith(" error")]
     problems = []
@@ -83,8 +85,8 @@ def readback(rel):
         problems.append(f"its errors are {errors}, not {KNOWN.get(rel, [])}")
     if not any(l.startswith(" NASTRAN objects included") for l in lines):
         problems.append("no summary: the part was not read")
-    if given and sorted(again) != sorted(given):
-        problems.append(f"its springs (K, GE, S) written again are {again}, not {given}")
+    if given and again != given:
+        problems.append(f"its springs (K, GE, S) written again are {sorted(again)}, not {sorted(given)}")
     return rel, problems
 
 
