@@ -134,9 +134,13 @@ void transcard(Cardgroup& g, const Pmotion& m, const Motionslot& e, hxint& local
       const int q = m.w[1] != 0.0 ? 1 : m.w[2] != 0.0 ? 2 : 0;
       dof = 1 + q;
       if (nz == 1) value = m.amp * m.w[q];
-      // A motion of no direction is written along x, its card's vector
-      // that axis, which a reader of the deck takes it along.
-      if (nz == 0) d[0] = 1.0;
+      // A motion of no direction (its components all 0 at the node) is the
+      // motion 0, written along x with the vector of that axis, which a
+      // reader of the deck takes it along.
+      if (nz == 0) {
+        value = 0.0;
+        d[0] = 1.0;
+      }
     }
   } else if (m.kind == 62) {
     ++localdisp;
@@ -281,9 +285,10 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
       curves.say(" warning - prescribed velocity/acceleration/displacement");
       curves.say(" warning   load curve " + msgi(m.curve, 10) + " not defined");
     }
-    // A motion of no direction is along x, as the DYNA3D deck writes it.
+    // A motion of no direction is the motion 0 along x, as the DYNA3D deck
+    // writes it.
     const bool none = m.w[0] == 0.0 && m.w[1] == 0.0 && m.w[2] == 0.0;
-    const std::string amp = text(m.amp), x = text(none ? 1.0 : m.w[0]), y = text(m.w[1]), z = text(m.w[2]);
+    const std::string amp = text(none ? 0.0 : m.amp), x = text(none ? 1.0 : m.w[0]), y = text(m.w[1]), z = text(m.w[2]);
     cards.add("(i8,i5,'    4',4a10,i5)", {m.node, m.curve, amp, x, y, z, vadof(m.kind)});
     ++cards.cards;
   }
