@@ -351,12 +351,21 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       }
       continue;
     }
-    if (key == "*ELEMENT_BEAM" || key == "*ELEMENT_BEAM_THICKNESS") {
+    if (key == "*ELEMENT_BEAM" || key == "*ELEMENT_BEAM_THICKNESS" || key == "*ELEMENT_BEAM_SECTION") {
       // A beam's card: identifier, part, the two ends and the orientation
       // node, four release codes; a spot weld's: identifier, part, node. A
-      // thickness card follows each card of the second form.
+      // thickness card follows each card of the second form, a section card
+      // (its type SECTION_01 to _07, six dimensions) each of the third.
       const bool thick = key == "*ELEMENT_BEAM_THICKNESS";
-      if (thick && partline++ % 2 == 1) {
+      const bool section = key == "*ELEMENT_BEAM_SECTION";
+      if ((thick || section) && partline++ % 2 == 1) {
+        if (section) {
+          if (f.size() != 7 || f[0].size() != 10 || f[0].rfind("SECTION_0", 0) != 0 || f[0][9] < '1' ||
+              f[0][9] > '7')
+            d.errors.push_back("bad beam section card");
+          for (std::size_t q = 1; q < f.size(); ++q) (void)real(f[q], d.errors);
+          continue;
+        }
         if (f.empty() || f.size() > 5) d.errors.push_back("bad beam thickness card");
         for (const std::string& x : f) (void)real(x, d.errors);
         continue;

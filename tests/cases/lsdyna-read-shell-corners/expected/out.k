@@ -1,5 +1,32 @@
 *KEYWORD
 $
+$ MATERIAL CARDS 
+$
+$
+$ DEFINITION OF MATERIAL     1
+$
+*MAT_ELASTIC
+1,7800.0,2.100E+11,0.3,,,
+*HOURGLASS
+1,0,0.0,0,0.0,0.0
+*SECTION_SHELL
+1,0,0.0,0.0,0.0,0.0,0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+1,1,1,0,1,0,0,0
+$
+$ DEFINITION OF MATERIAL     2
+$
+*MAT_ELASTIC
+2,7800.0,2.100E+11,0.3,,,
+*SECTION_BEAM
+2,1,0.0,0.0,0.0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+2,2,2,0,0,0,0,0
+$
 $ NODES
 $
 *NODE
@@ -43,7 +70,7 @@ $ Face set 12
 $
 *SET_SEGMENT
 12,0.0,0.0,0.0,0.0
-4,1,2,3,0.0,0.0,0.0,0.0
+1,2,3,4,0.0,0.0,0.0,0.0
 $
 $ Shell Element set SH13    
 $
