@@ -42,7 +42,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from codewords import catalogue, codedecls, hxbound, reckinds, runtable, text  # noqa: E402
+from codewords import catalogue, codedecls, hxbound, reckinds, runtable, stop, text  # noqa: E402
 from kwfaceorders import read as kwread  # noqa: E402
 
 NAME = "setsreach"
@@ -86,10 +86,12 @@ def run(hx, lines, where):
     with open(os.path.join(where, "in.hx"), "w") as f:
         f.write("\n".join(lines) + "\n")
     try:
-        out = subprocess.run([hx, "-nogui", "i=in.hx"], cwd=where, capture_output=True, text=True, **hxbound).stdout
-    except subprocess.TimeoutExpired:
+        p = subprocess.run([hx, "-nogui", "i=in.hx"], cwd=where, capture_output=True, text=True, **hxbound)
+    except subprocess.TimeoutExpired as e:
+        stop(e, lines)
         return None, None
-    return out, text(os.path.join(where, "hexmkro"))
+    stop(p, lines)
+    return p.stdout, text(os.path.join(where, "hexmkro"))
 
 
 def ncvalues(dump, name):

@@ -22,9 +22,14 @@ input that never comes).
                      subprocess.run(CMD, **KW) so bounded, stdin /dev/null
                      unless KW gives it; a run past the wall clock's
                      backstop raises subprocess.TimeoutExpired
+  stopped(R)         why a run was stopped by its bound (R the result of
+                     run(), or the TimeoutExpired it raised), None for a run
+                     that ended on its own: a driver counts it a fault,
+                     never a row that does not apply
 """
 import os
 import resource
+import signal
 import subprocess
 
 SCALE = 4 if os.environ.get("HX_SANITIZED") == "1" else 1
@@ -56,3 +61,13 @@ def run(cmd, cpu=60, megabytes=None, nested=False, **kw):
         kw.setdefault("stdin", subprocess.DEVNULL)
     return subprocess.run(cmd, **bound(cpu, megabytes, nested), **kw)
 
+
+def stopped(r):
+    if isinstance(r, subprocess.TimeoutExpired):
+        return "no end within %g s of wall clock" % r.timeout
+    if r.returncode in (-signal.SIGXCPU, -signal.SIGKILL):
+        return "stopped at its processor time (signal %d)" % -r.returncode
+    said = [t.decode(errors="replace") if isinstance(t, bytes) else t for t in (r.stdout, r.stderr) if t]
+    if any("CPU Time Limit Exceeded" in t for t in said):
+        return "stopped at its processor time"
+    return None
