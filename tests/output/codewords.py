@@ -23,10 +23,16 @@ writes: the command of each code, and a file's text as the tests compare it.
                     times as many in the sanitizer build), the wall clock at
                     ten times that only, so that a busy machine fails no sound
                     run
+  stop(R, LINES)     notes a run of hx on the command lines LINES that its
+                    bound stopped (R the result of the run, or the
+                    TimeoutExpired it raised; cpubound.stopped): STOPPED, the
+                    runs so noted, are faults of the table whatever row they
+                    would have made, never a row that does not apply
   runtable(NAME, JOBS, CHECK, SUMMARY)
                     CHECK(*JOB) of every job, HX_TEST_JOBS (4) at a time, each
-                    giving its faults as lines; the faults printed, then NAME
-                    and SUMMARY with their count; the exit status (1: any)
+                    giving its faults as lines, and STOPPED; the faults
+                    printed, then NAME and SUMMARY with their count; the exit
+                    status (1: any)
   finish(NAME, PROBLEMS, DECKS)
                     a table test's end: each problem printed, then its verdict
                     and the count of decks read; its exit status
@@ -114,11 +120,19 @@ def codeargs(name):
 
 
 hxbound = cpubound.bound(60)
+STOPPED = []
+
+
+def stop(r, lines):
+    why = cpubound.stopped(r)
+    if why:
+        STOPPED.append("a run of hx %s: %s" % (why, " / ".join(lines)[:240]))
 
 
 def runtable(name, jobs, check, summary):
     with concurrent.futures.ThreadPoolExecutor(max_workers=int(os.environ.get("HX_TEST_JOBS", "4"))) as pool:
         faults = [f for r in pool.map(lambda j: check(*j), jobs) for f in r]
+    faults += STOPPED
     for f in faults:
         print(f)
     print("%s: %s, %d faults" % (name, summary, len(faults)))

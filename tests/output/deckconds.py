@@ -54,7 +54,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 import cpubound  # noqa: E402
-from codewords import catalogue, codewords, text  # noqa: E402
+from codewords import STOPPED, catalogue, codewords, stop, text  # noqa: E402
 import ordersconds  # noqa: E402
 
 CPU = 120         # processor seconds of one run of hx (the batch of every code's deck), a tiny model's
@@ -155,8 +155,10 @@ def run(hx, body, dirs):
             p = cpubound.run([hx, "-nogui", "i=m.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
                              text=True, errors="replace", cpu=CPU)
             out = p.stdout + p.stderr
-        except subprocess.TimeoutExpired:
+            stop(p, body)
+        except subprocess.TimeoutExpired as e:
             out = "HXCONDS: no end"
+            stop(e, body)
         files = {}
         for s in [""] + list(dirs):
             top = os.path.join(d, s)
@@ -462,6 +464,7 @@ def main():
         if wrows == 0 and not w.warns:
             faults.append("%s: its example makes no row: it applies to no block and order" % w.name)
     pool.shutdown()
+    faults += STOPPED  # a run that hangs is no example that does not apply
     for f in faults:
         print("deckconds: " + f)
     cpu = resource.getrusage(resource.RUSAGE_CHILDREN)

@@ -37,7 +37,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from codewords import catalogue, codewords, hxbound, text  # noqa: E402
+from codewords import STOPPED, catalogue, codewords, hxbound, stop, text  # noqa: E402
 import deckconds  # noqa: E402
 
 # The codes whose decks "readmesh" reads, and the type it reads each as.
@@ -62,8 +62,10 @@ def runhx(hx, d, body):
     try:
         p = subprocess.run([hx, "-nogui", "i=m.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
                            text=True, errors="replace", **hxbound)
+        stop(p, body)
         return p.stdout + p.stderr
-    except subprocess.TimeoutExpired:
+    except subprocess.TimeoutExpired as e:
+        stop(e, body)
         return "HXREADBACK: no end"
 
 
@@ -175,6 +177,7 @@ def main():
             line = "%s %s %s: %s" % (code, w.name, rowname(row), why)
             (knownfail if key in known else faults).append(line)
     passing = sorted(known - failing)
+    faults += STOPPED
     for ln in knownfail:
         print("deckreadback: expected to fail: " + ln)
     for key in passing:

@@ -40,7 +40,7 @@ import os
 import re
 import subprocess
 
-from codewords import catalogue, hxbound, text
+from codewords import catalogue, hxbound, stop, text
 
 SPRINGBLOCK = {
     "brick": "block 1 2 3;1 2 3;1 2 3;0 1 2;0 1 2;0 1 2;",
@@ -99,15 +99,18 @@ def gravrows(src, decls):
 
 def run(hx, lines, where, name="deck"):
     """hx on the command lines in the folder where: what it printed and the
-    text of the file name it wrote (None, None where it ran out of time)."""
+    text of the file name it wrote (None, None where it ran out of time, a
+    run stopped by its bound counted among the faults)."""
     os.makedirs(where, exist_ok=True)
     with open(os.path.join(where, "in.hx"), "w") as f:
         f.write("\n".join(lines) + "\n")
     try:
-        out = subprocess.run([hx, "-nogui", "i=in.hx"], cwd=where, capture_output=True, text=True, **hxbound).stdout
-    except subprocess.TimeoutExpired:
+        p = subprocess.run([hx, "-nogui", "i=in.hx"], cwd=where, capture_output=True, text=True, **hxbound)
+    except subprocess.TimeoutExpired as e:
+        stop(e, lines)
         return None, None
-    return out, text(os.path.join(where, name))
+    stop(p, lines)
+    return p.stdout, text(os.path.join(where, name))
 
 
 def num(v):
