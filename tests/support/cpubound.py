@@ -45,7 +45,9 @@ def limits(cpu, megabytes=None, nested=False):
 
     def apply():
         hard = resource.getrlimit(resource.RLIMIT_CPU)[1] if nested else cpu + 5
-        resource.setrlimit(resource.RLIMIT_CPU, (cpu, hard))
+        # Nested in a bounded run, no bound above the one it is held to.
+        soft = cpu if hard == resource.RLIM_INFINITY else min(cpu, hard)
+        resource.setrlimit(resource.RLIMIT_CPU, (soft, hard))
         if megabytes:
             resource.setrlimit(resource.RLIMIT_DATA, (megabytes << 20, megabytes << 20))
     return apply
