@@ -15,8 +15,9 @@ reader takes the NE/NASTRAN deck too). One run of hx writes a row's deck of
 every such code, each in a folder of its own; each deck is then read by
 "readmesh" of its type in the row's element order, merged and written again
 by the same code. The deck written again must be the deck read (the
-banners and the comment lines aside), or the read must name in its warnings what it passed
-over ("not read"). A deck the reader refuses is a fault. A row whose run
+banners and the comment lines aside, and in a NASTRAN deck the numbers of
+its elements, which the read takes from 1), or the read must name in its
+warnings what it passed over ("not read"). A deck the reader refuses is a fault. A row whose run
 ends with an error, or whose code writes no deck of the block and order,
 makes no row.
 
@@ -70,14 +71,58 @@ def runhx(hx, d, body):
 
 
 def content(t, code):
-    """A deck's text without its comment lines (None for no deck); the
-    NEUTRAL summary without its highest material number (N3), which counts
-    the materials of the elements the file leaves out too."""
+    """A deck's text without its comment lines (None for no deck), a keyword
+    deck's element or node keyword given again at once taken once; the NEUTRAL summary
+    without its highest material number (N3), which counts the materials of
+    the elements the file leaves out too."""
     if t is None:
         return t
     if code == "neutral":
         return "\n".join(ln[:42] + " " * 8 + ln[50:] if ln.startswith("26") else ln for ln in t.split("\n"))
-    return "\n".join(ln for ln in t.split("\n") if not ln.startswith(COMMENT[code]))
+    lines = [ln for ln in t.split("\n") if not ln.startswith(COMMENT[code])]
+    if code == "lsdyna keyword":
+        # An element or node keyword's cards, one element or node each, run
+        # on to the next keyword: the keyword given again at once opens
+        # nothing new (a set's keyword does: each opens a set).
+        kept, last = [], None
+        for ln in lines:
+            if ln.startswith("*"):
+                if ln.strip() == last and (last.startswith("*ELEMENT_") or last == "*NODE"):
+                    continue
+                last = ln.strip()
+            kept.append(ln)
+        lines = kept
+    return "\n".join(lines)
+
+
+# The NASTRAN cards whose second field is an element's number (every
+# element card: C... but the coordinate systems; the rigid elements), and
+# the fields of other cards that name an element by it.
+RIGID = ("RBE2", "RBE3", "RBAR", "RROD")
+ELEMREFS = {"PLOAD4": (2,), "PLOAD2": (3, 4, 5, 6, 7, 8), "DEFORM": (2, 4, 6)}
+
+
+def numberingaside(t):
+    """A NASTRAN deck's text in small fields with its elements numbered 1,
+    2, ... in the order of their cards, and every field that names an
+    element by its number renumbered alike: two decks that differ in their
+    element numbers alone give the same text."""
+    lines = t.split("\n")
+    names = {}
+    for ln in lines:
+        card = ln[:8].strip()
+        if (card.startswith("C") and not card.startswith("CORD")) or card in RIGID:
+            names.setdefault(ln[8:16].strip(), str(len(names) + 1))
+    out = []
+    for ln in lines:
+        card = ln[:8].strip()
+        fields = [ln[k:k + 8] for k in range(0, len(ln), 8)]
+        at = (1,) if (card.startswith("C") and not card.startswith("CORD")) or card in RIGID else ELEMREFS.get(card, ())
+        for k in at:
+            if k < len(fields) and fields[k].strip() in names:
+                fields[k] = "%8s" % names[fields[k].strip()]
+        out.append("".join(fields))
+    return "\n".join(out)
 
 
 def firstdiff(a, b):
@@ -118,6 +163,11 @@ def check(hx, mod, w, row, codes):
             read += 1
             after = content(text(os.path.join(sub, "again")), code)
             if after == before:
+                continue
+            # The element numbers aside: the reader numbers its elements
+            # from 1, where the deck read may leave gaps (a beam it left out).
+            if code in ("nastran", "ne/nastr") and after is not None and \
+                    numberingaside(after) == numberingaside(before):
                 continue
             lines = deckconds.ordersconds.warnings(again)
             if after is None or "ERROR TERMINATION" in again:
