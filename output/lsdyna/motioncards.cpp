@@ -232,7 +232,13 @@ void writepass(const std::vector<Motion>& ms, hxint c, bool rot, Vectors& vec, b
     bool vector = false;
     const int nz = (d[0] != 0.0) + (d[1] != 0.0) + (d[2] != 0.0);
     const hxint sign = m.flag ? -1 : 1;
-    if (!rot) {
+    // A motion of no direction (its components all 0 at the node) is the
+    // motion 0 along x, as the DYNA3D decks write it: a vector of none
+    // gives no direction to a card.
+    const bool none = !rot && translationkind(m.kind) && nz == 0;
+    if (none) {
+      dof = sign;
+    } else if (!rot) {
       if (translationkind(m.kind) && !m.flag && nz == 1) {
         dof = d[0] != 0.0 ? 1 : d[1] != 0.0 ? 2 : 3;
       } else if (axis >= 0) {
@@ -251,7 +257,7 @@ void writepass(const std::vector<Motion>& ms, hxint c, bool rot, Vectors& vec, b
       dof = sign * 8;
       vector = true;
     }
-    double sf = m.sf;
+    double sf = none ? 0.0 : m.sf;
     const hxint ad = std::abs(dof);
     if (!rot) {
       if ((ad == 1 || ad == 9) && d[0] != 0.0) sf = m.sf * d[0];
