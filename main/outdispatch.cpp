@@ -22,6 +22,7 @@
 #include "output/condsleft.h"
 #include "output/deckcheck.h"
 #include "output/deckints.h"
+#include "output/figurekeep.h"
 #include "output/mpcgather.h"
 #include "output/quadleft.h"
 #include "output/symmtab.h"
@@ -230,7 +231,11 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
         quadleftwarn(view, *d);
         // A deck refused for a number past its field is not written: what it
         // leaves out is not said.
-        if (deckstate.failed == 0 && !deckintrefused()) condsleftwarn(view, *d);
+        if (deckstate.failed == 0 && !deckintrefused()) {
+          condsleftwarn(view, *d);
+          figurewarn(d->title);
+        }
+        figurereset();
         centrelesswarn(*d, centres);
         deckcheck(view);
       }

@@ -31,6 +31,7 @@
 #include "output/deckcheck.h"
 #include "output/dyna/d3deck.h"
 #include "output/dyna/lsfixdeck.h"
+#include "output/figurekeep.h"
 #include "output/fluent/fluent.h"
 #include "output/kiva/kiva3v.h"
 #include "output/kiva/kiva4.h"
@@ -70,6 +71,7 @@ namespace hx {
 void outputhooks() {
   runreset(cardtextreset);
   runreset(deckcheckreset);
+  runreset(figurereset);
   runreset(kwdeckreset);
   runreset(outfilesreset);
   runreset(grdgrpreset);

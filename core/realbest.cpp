@@ -1,0 +1,185 @@
+// The best form of a real in a deck's field: see realbest.h.
+//
+// Both candidate forms come from std::to_chars at a precision, which rounds
+// the exact binary value to nearest; the one that reads back nearer the value
+// wins, the fixed form on a tie (it is the one a reader of the deck expects).
+#include "core/realbest.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace hx {
+
+namespace {
+
+constexpr int maxwidth = 40;
+
+// Drops the trailing zeros of the decimals of s[0, n) (the digits after its
+// point, up to end), keeping one after the point where it fits in w; the
+// text after the decimals (an exponent) is moved up. Returns the length.
+int trimzeros(char* s, int n, int end, int w) {
+  const char* dot = static_cast<const char*>(std::memchr(s, '.', static_cast<std::size_t>(end)));
+  if (dot == nullptr) return n;
+  const int point = static_cast<int>(dot - s);
+  int last = end;
+  while (last > point + 1 && s[last - 1] == '0') --last;
+  // "3." becomes "3.0" again where the column is there.
+  if (last == point + 1 && end > point + 1 && n - (end - last) + 1 <= w) ++last;
+  std::memmove(s + last, s + end, static_cast<std::size_t>(n - end));
+  return n - (end - last);
+}
+
+// The fixed form: as many decimals as w columns leave, no zero before the
+// point; 0 where it does not fit.
+int fixedform(char* out, int w, double b, bool neg) {
+  const int intdigits = b >= 1.0 ? static_cast<int>(std::floor(std::log10(b))) + 1 : 0;
+  for (int d = w - (neg ? 1 : 0) - intdigits - 1, tries = 0; d >= 0 && tries < 3; --d, ++tries) {
+    char buf[maxwidth + 40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, b, std::chars_format::fixed, d);
+    if (r.ec != std::errc()) return 0;
+    int n = static_cast<int>(r.ptr - buf);
+    if (d == 0) buf[n++] = '.';
+    const char* s = buf;
+    if (n >= 2 && buf[0] == '0' && buf[1] == '.') ++s, --n;  // ".00123"
+    if (n + (neg ? 1 : 0) > w) continue;  // rounding carried into another digit
+    char* p = out;
+    if (neg) *p++ = '-';
+    std::memcpy(p, s, static_cast<std::size_t>(n));
+    const int len = static_cast<int>(p - out) + n;
+    return trimzeros(out, len, len, w);
+  }
+  return 0;
+}
+
+// The exponent form of the fewest exponent digits: "d.dddE-5", or with
+// noletter "d.dddd-5"; 0 where not even one digit fits.
+int exponentform(char* out, int w, double b, bool neg, Realform form) {
+  for (int p = std::min(w, 17); p >= 1; --p) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, b, std::chars_format::scientific, p - 1);
+    if (r.ec != std::errc()) return 0;
+    const char* e = static_cast<const char*>(std::memchr(buf, 'e', static_cast<std::size_t>(r.ptr - buf)));
+    if (e == nullptr) return 0;
+    int x = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, x);
+    char ex[8];
+    int exn = 0;
+    if (form == Realform::letter) {
+      ex[exn++] = 'E';
+      if (x < 0) ex[exn++] = '-';
+    } else {
+      ex[exn++] = x < 0 ? '-' : '+';
+    }
+    exn += static_cast<int>(std::to_chars(ex + exn, ex + sizeof ex, x < 0 ? -x : x).ptr - (ex + exn));
+    int mn = static_cast<int>(e - buf);
+    char mant[32];
+    std::memcpy(mant, buf, static_cast<std::size_t>(mn));
+    if (p == 1) mant[mn++] = '.';  // "1.E-5": a real keeps its point
+    const int len = (neg ? 1 : 0) + mn + exn;
+    if (len > w) continue;
+    char* q = out;
+    if (neg) *q++ = '-';
+    std::memcpy(q, mant, static_cast<std::size_t>(mn));
+    q += mn;
+    std::memcpy(q, ex, static_cast<std::size_t>(exn));
+    const int end = static_cast<int>(q - out);
+    return trimzeros(out, len, end, w);
+  }
+  return 0;
+}
+
+double errorof(const char* text, int n, double v) {
+  const double r = fieldvalue(std::string_view(text, static_cast<std::size_t>(n)));
+  return std::isnan(r) ? HUGE_VAL : std::fabs(r - v);
+}
+
+}  // namespace
+
+double fieldvalue(std::string_view text) {
+  std::size_t a = 0, z = text.size();
+  while (a < z && text[a] == ' ') ++a;
+  while (z > a && text[z - 1] == ' ') --z;
+  if (a == z || z - a > 64) return std::nan("");
+  char buf[72];
+  std::size_t n = 0;
+  for (std::size_t k = a; k < z; ++k) {
+    char c = text[k];
+    if (c == 'D' || c == 'd') c = 'E';
+    // A sign after a digit or the point begins the power: its letter is put back.
+    if ((c == '+' || c == '-') && n > 0 && ((buf[n - 1] >= '0' && buf[n - 1] <= '9') || buf[n - 1] == '.'))
+      buf[n++] = 'E';
+    buf[n++] = c;
+  }
+  buf[n] = '\0';
+  char* end = nullptr;
+  const double r = std::strtod(buf, &end);
+  if (end != buf + n || end == buf) return std::nan("");
+  return r;
+}
+
+int realbest(char* text, int w, double v, Realform form) {
+  if (w < 1 || w > maxwidth || !std::isfinite(v)) return 0;
+  if (v == 0.0) {
+    static constexpr char zero[] = "0.0";
+    const int n = w >= 3 ? 3 : w >= 2 ? 2 : 0;
+    std::memcpy(text, zero, static_cast<std::size_t>(n));
+    return n;
+  }
+  const bool neg = v < 0;
+  const double b = std::fabs(v);
+  char f[maxwidth + 2], e[maxwidth + 2];
+  const int nf = fixedform(f, w, b, neg);
+  const int ne = exponentform(e, w, b, neg, form);
+  const double ef = nf > 0 ? errorof(f, nf, v) : HUGE_VAL;
+  const double ee = ne > 0 ? errorof(e, ne, v) : HUGE_VAL;
+  if (nf == 0 && ne == 0) return 0;
+  const bool fixed = nf > 0 && ef <= ee;
+  std::memcpy(text, fixed ? f : e, static_cast<std::size_t>(fixed ? nf : ne));
+  return fixed ? nf : ne;
+}
+
+double keepfigures(char* field, int w, double v, Realform form) {
+  if (w < 1 || w > maxwidth || !std::isfinite(v)) return 1.0;
+  const double av = std::fabs(v);
+  auto relative = [&](double err) { return av > 0.0 ? std::min(1.0, err / av) : (err == 0.0 ? 0.0 : 1.0); };
+  const double given = errorof(field, w, v);
+  if (given == 0.0) return 0.0;
+  char best[maxwidth + 2];
+  const int n = realbest(best, w, v, form);
+  const double err = n > 0 ? errorof(best, n, v) : HUGE_VAL;
+  if (given <= err) return relative(given);
+  const bool left = field[0] != ' ' && field[w - 1] == ' ';
+  std::memset(field, ' ', static_cast<std::size_t>(w));
+  std::memcpy(left ? field : field + (w - n), best, static_cast<std::size_t>(n));
+  return relative(err);
+}
+
+std::string realall(double v) {
+  if (!std::isfinite(v)) return {};
+  if (v == 0.0) return "0.0";
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  const std::string s(buf, r.ptr);
+  const auto e = s.find('e');
+  const int x = std::stoi(s.substr(e + 1));
+  std::string m = s.substr(0, e);
+  // The same digits in the fixed form: as many decimals as the last of them needs.
+  const int digits = static_cast<int>(m.size()) - (v < 0 ? 1 : 0) - (m.find('.') == std::string::npos ? 0 : 1);
+  if (m.find('.') == std::string::npos) m += ".0";
+  std::string sci = m + "E" + s.substr(e + 1);
+  const int decimals = std::max(1, digits - 1 - x);
+  if (x < -20 || x > 20) return sci;
+  const auto f = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  std::string fixed(buf, f.ptr);
+  return fixed.size() <= sci.size() ? fixed : sci;
+}
+
+std::string keepall(std::string_view given, double v) {
+  if (fieldvalue(given) == v) return std::string(given);
+  return realall(v);
+}
+
+}  // namespace hx

@@ -1,0 +1,184 @@
+// The best form of a real in a field: the figures a width holds, against
+// every form a reader takes, and the formatters' own texts kept where they
+// hold the value as nearly.
+#include "core/realbest.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "core/numfield.h"
+
+namespace hx {
+namespace {
+
+std::string best(int w, double v, Realform form) {
+  char t[48];
+  const int n = realbest(t, w, v, form);
+  return std::string(t, static_cast<std::size_t>(n));
+}
+
+// The nearest any text of at most w characters comes to v, over every
+// precision of the fixed and the exponent forms with the exponent spelled
+// every way the form's readers take ("E-05", "E-5", "e-5", and with noletter
+// "-5"), the zero before the point kept or dropped.
+double nearest(int w, double v, Realform form) {
+  double err = HUGE_VAL;
+  auto consider = [&](std::string s) {
+    if (static_cast<int>(s.size()) <= w) {
+      const double r = fieldvalue(s);
+      if (!std::isnan(r)) err = std::min(err, std::fabs(r - v));
+    }
+  };
+  for (int p = 0; p <= 20; ++p) {
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, p);
+    std::string s(buf, r.ptr);
+    if (p == 0) s += '.';
+    consider(s);
+    if (s.rfind("0.", 0) == 0) consider(s.substr(1));
+    if (s.rfind("-0.", 0) == 0) consider("-" + s.substr(2));
+    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, p);
+    s.assign(buf, r.ptr);
+    const auto e = s.find('e');
+    std::string mant = s.substr(0, e);
+    if (mant.find('.') == std::string::npos) mant += '.';
+    const int x = std::stoi(s.substr(e + 1));
+    const std::string digits = std::to_string(std::abs(x));
+    consider(mant + "E" + (x < 0 ? "-" : "+") + digits);
+    consider(mant + "E" + (x < 0 ? "-" : "") + digits);
+    if (form == Realform::noletter) consider(mant + (x < 0 ? "-" : "+") + digits);
+  }
+  return err;
+}
+
+TEST(Realbest, EachWidthHoldsWhatAnyFormCould) {
+  std::mt19937_64 rng(20270103);
+  std::uniform_real_distribution<double> mant(1.0, 10.0);
+  std::uniform_int_distribution<int> power(-12, 12);
+  for (int w = 5; w <= 20; ++w) {
+    for (Realform form : {Realform::letter, Realform::noletter}) {
+      for (int k = 0; k < 400; ++k) {
+        double v = mant(rng) * std::pow(10.0, power(rng));
+        if (k % 2 == 1) v = -v;
+        const std::string s = best(w, v, form);
+        if (s.empty()) {  // no form of a point fits: "-2.E11" in 5 columns
+          ASSERT_EQ(nearest(w, v, form), HUGE_VAL) << w << " " << v;
+          continue;
+        }
+        ASSERT_LE(static_cast<int>(s.size()), w) << s;
+        ASSERT_NE(s.find('.'), std::string::npos) << s;
+        const double r = fieldvalue(s);
+        ASSERT_EQ(std::fabs(r - v), nearest(w, v, form)) << "w " << w << " v " << v << " wrote " << s;
+        if (form == Realform::letter) {
+          ASSERT_TRUE(s.find_first_of("+-", 1) == std::string::npos || s.find('E') != std::string::npos) << s;
+        }
+      }
+    }
+  }
+}
+
+TEST(Realbest, TheFieldsOfTheDecks) {
+  struct Row {
+    int w;
+    double v;
+    Realform form;
+    const char* text;
+  };
+  const Row rows[] = {
+      {8, 1.6667e-5, Realform::noletter, "1.6667-5"},
+      {8, 1.23456e7, Realform::noletter, "1.2346+7"},
+      {8, 2.0567891e11, Realform::noletter, "2.057+11"},
+      {10, 1.2345678e-5, Realform::letter, "1.23457E-5"},
+      {10, 2.0567891e11, Realform::letter, "2.05679E11"},
+      {7, 0.012345678, Realform::letter, ".012346"},
+      {10, 293.15, Realform::letter, "293.15"},
+      {10, -1.2345678e8, Realform::letter, "-1.23457E8"},
+      {8, 0.3, Realform::noletter, ".3"},
+      {8, 0.0, Realform::noletter, "0.0"},
+      {13, 1234.5678, Realform::letter, "1234.5678"},
+  };
+  for (const Row& r : rows) {
+    const std::string s = best(r.w, r.v, r.form);
+    EXPECT_EQ(s, r.text) << r.w << " " << r.v;
+  }
+  EXPECT_EQ(realbest(nullptr, 8, std::nan(""), Realform::letter), 0);
+}
+
+TEST(Realbest, FieldValueReadsEveryExponentSpelling) {
+  EXPECT_EQ(fieldvalue(" 1.5-07 "), 1.5e-7);
+  EXPECT_EQ(fieldvalue("1.5D-07"), 1.5e-7);
+  EXPECT_EQ(fieldvalue("-.5+3"), -500.0);
+  EXPECT_EQ(fieldvalue("2.05679E11"), 2.05679e11);
+  EXPECT_EQ(fieldvalue("7."), 7.0);
+  EXPECT_TRUE(std::isnan(fieldvalue("    ")));
+  EXPECT_TRUE(std::isnan(fieldvalue("NULL")));
+  EXPECT_TRUE(std::isnan(fieldvalue("1.2.3")));
+}
+
+TEST(Keepfigures, RoundTextsStayAndCutOnesGo) {
+  // The formatters' own texts of round values stay byte for byte.
+  for (double v : {0.3, 2.1e11, 1e-5, 100.0, -7.5, 0.0, 1.0e-12, 7853.46}) {
+    for (auto put : {realfmt8, realfmt10}) {
+      const int w = put == realfmt8 ? 8 : 10;
+      char f[16], g[16];
+      put(f, v);
+      std::memcpy(g, f, 16);
+      keepfigures(g, w, v, w == 8 ? Realform::noletter : Realform::letter);
+      EXPECT_EQ(std::string(f, w), std::string(g, w)) << v;
+    }
+  }
+  // A cut text gives way to the best form, right-aligned as it was.
+  char f[10];
+  realfmt10(f, 1.2345678e-5);
+  EXPECT_EQ(std::string(f, 10), " 0.0000123");
+  const double err = keepfigures(f, 10, 1.2345678e-5, Realform::letter);
+  EXPECT_EQ(std::string(f, 10), "1.23457E-5");
+  EXPECT_LT(err, 5e-6);
+  char g[8];
+  realfmt8(g, 1.6667e-5);
+  keepfigures(g, 8, 1.6667e-5, Realform::noletter);
+  EXPECT_EQ(std::string(g, 8), "1.6667-5");
+  // Left-aligned text stays left-aligned.
+  char h[10];
+  std::memcpy(h, "1.999E+11 ", 10);
+  keepfigures(h, 10, 1.9994798e11, Realform::letter);
+  EXPECT_EQ(std::string(h, 10), "1.99948E11");
+  std::memcpy(h, "0.12      ", 10);
+  keepfigures(h, 10, 0.1234, Realform::letter);
+  EXPECT_EQ(std::string(h, 10), ".1234     ");
+  // What no form can hold comes back as its error.
+  char k[5];
+  std::memcpy(k, "*****", 5);
+  EXPECT_EQ(keepfigures(k, 5, 1.2345678e-300, Realform::letter), 1.0);
+}
+
+TEST(Realall, EveryFigureOfTheDouble) {
+  EXPECT_EQ(realall(1.65e-5), "1.65E-05");
+  EXPECT_EQ(realall(1e-5), "0.00001");
+  EXPECT_EQ(realall(293.15), "293.15");
+  EXPECT_EQ(realall(2.0567891e11), "2.0567891E+11");
+  EXPECT_EQ(realall(0.3), "0.3");
+  EXPECT_EQ(realall(-1.2345678e-8), "-1.2345678E-08");
+  EXPECT_EQ(realall(3e20), "3.0E+20");
+  EXPECT_EQ(realall(0.0), "0.0");
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> mant(-10.0, 10.0);
+  std::uniform_int_distribution<int> power(-20, 20);
+  for (int k = 0; k < 2000; ++k) {
+    const double v = mant(rng) * std::pow(10.0, power(rng));
+    const std::string s = realall(v);
+    ASSERT_EQ(fieldvalue(s), v) << s;
+    ASSERT_NE(s.find('.'), std::string::npos) << s;
+  }
+  EXPECT_EQ(keepall("0.00001", 1e-5), "0.00001");
+  EXPECT_EQ(keepall("0.000017", 1.65e-5), "1.65E-05");
+  EXPECT_EQ(keepall("2.06E+11", 2.0567891e11), "2.0567891E+11");
+}
+
+}  // namespace
+}  // namespace hx
