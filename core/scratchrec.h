@@ -119,6 +119,7 @@ struct Fc4w {  // 4-node faces: shells and face conditions
   static constexpr int nodes5 = 7;  // nodes 5-8 of an 8-node record
   static constexpr int thick = 6;   // a shell's thicknesses at corners 1-4 (reals)
   static constexpr int beta = 10;   // a shell's beta angle (real; 0 or the unset real: none)
+  static constexpr int lsys = 11;   // a shell's material system: a local system's number (0: none)
   static constexpr int offset = 13; // a shell's offset (real)
   static constexpr int flags = 14;  // a shell's face flags, 4096 on the first shell of a block
   static constexpr int brick = 15;  // a face condition's 8-node brick (0: none)
@@ -228,6 +229,8 @@ struct Fc8w {  // 8-node faces
   static constexpr int kind = 9;   // 0 for a shell
   static constexpr int mat = 10;
   static constexpr int thick = 11;  // a shell's thicknesses at corners 1-4 (reals)
+  static constexpr int beta = 16;   // a shell's material angle (real; 0: none)
+  static constexpr int lsys = 20;   // a shell's material system: a local system's number (0: none)
   static constexpr int offset = 22;  // a shell's offset (real)
   static constexpr int brick = 24;  // a face condition's 20-node brick (0: none)
   static constexpr int face = 25;   // and the face of it (1-6) that the condition lies on

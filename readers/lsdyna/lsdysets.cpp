@@ -99,6 +99,18 @@ struct Segentry {
 // corners turned or turned over.
 std::array<hxint, 9> quadwords(const std::array<hxint, 9>& face, const std::array<hxint, 4>& g) {
   std::array<hxint, 9> w = face;
+  if (g[2] == g[3]) {
+    // A triangle (a 10-node tetrahedron's, a wedge's face): the face's own
+    // words, turned over when the segment runs the other way round.
+    std::array<hxint, 3> d{};
+    int n = 0;
+    for (int q = 0; q < 4 && n < 3; ++q)
+      if (std::find(d.begin(), d.begin() + n, face[static_cast<std::size_t>(q)]) == d.begin() + n)
+        d[static_cast<std::size_t>(n++)] = face[static_cast<std::size_t>(q)];
+    const auto at = std::find(d.begin(), d.end(), g[0]) - d.begin();
+    if (n < 3 || at == 3 || d[static_cast<std::size_t>((at + 1) % 3)] == g[1]) return face;
+    return {face[0], face[3], face[2], face[1], face[7], face[6], face[5], face[4], face[8]};
+  }
   for (int q = 0; q < 4; ++q) {
     const hxint a = g[static_cast<std::size_t>(q)], b = g[static_cast<std::size_t>((q + 1) % 4)];
     int at = -1;

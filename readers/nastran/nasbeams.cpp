@@ -81,8 +81,9 @@ Nasgot spring(const Nasentry& e, bool two) {
       if (ns.pelas[i] == e.ival[2]) q = static_cast<hxint>(i) + 1;
     mat = ns.springbase + q;
   } else {
-    const double k = e.rval[2], ge = e.is(8, naskind::real) ? e.rval[7] : 0.0,
-                 s = e.is(9, naskind::real) ? e.rval[8] : 0.0;
+    // A blank GE or S is no value, as a PELAS's is.
+    const double k = e.rval[2], ge = e.is(8, naskind::real) ? e.rval[7] : unsetreal,
+                 s = e.is(9, naskind::real) ? e.rval[8] : unsetreal;
     const hxint first = ns.springbase + static_cast<hxint>(ns.pelas.size());
     for (hxint j = 1; j <= ns.celas2mats && mat == 0; ++j) {
       const hxint at = Spdw::words * (first + j - 1);
@@ -115,6 +116,7 @@ struct Beamkind {
   std::int64_t word;
   const char* entry;
   const char* name;  // in its 8 columns
+  const char* props;  // the property entries it takes
   hxint kind;
   double types[2];
   bool orient;
@@ -177,7 +179,8 @@ Nasgot beam(Nassweep& s, const Beamkind& k) {
   ns.elems.push_back({eid, 8 * number});
   if (sect == 0 && naswarnwanted())
     naspropwarn(" warning - NASTRAN " + std::string(k.name) + " " + fmti(eid, 10) + ", line " + nasline(e.line, 10),
-                std::string(11, ' ') + "Hexmaker beam element number " + fmti(number, 10) + " has no properties");
+                std::string(11, ' ') + "Hexmaker beam element number " + fmti(number, 10) + " has no properties" +
+                    naspropcause(pid, k.props));
   return Nasgot::handled;
 }
 
@@ -250,11 +253,11 @@ Nasgot nasotherelem(Nassweep& s) {
   if (s.is(nasw("CSHEAR"))) return cshear(e);
   if (s.is(nasw("CELAS1"))) return spring(e, false);
   if (s.is(nasw("CELAS2"))) return spring(e, true);
-  static constexpr Beamkind beams[] = {{nasw("CBEAM"), "CBEAM", " CBEAM  ", naspk::beam, {11, 12}, true, 2},
-                                       {nasw("CBEND"), "CBEND", " CBEND  ", naspk::bend, {13, 14}, true, 0},
-                                       {nasw("CTUBE"), "CTUBE", " CTUBE  ", naspk::tube, {17, 17}, false, 0},
-                                       {nasw("CBAR"), "CBAR", "  CBAR  ", naspk::bar, {15, 15}, true, 1},
-                                       {nasw("CROD"), "CROD", "  CROD  ", naspk::rod, {16, 16}, false, 0}};
+  static constexpr Beamkind beams[] = {{nasw("CBEAM"), "CBEAM", " CBEAM  ", "PBEAM or PBCOMP", naspk::beam, {11, 12}, true, 2},
+                                       {nasw("CBEND"), "CBEND", " CBEND  ", "PBEND", naspk::bend, {13, 14}, true, 0},
+                                       {nasw("CTUBE"), "CTUBE", " CTUBE  ", "PTUBE", naspk::tube, {17, 17}, false, 0},
+                                       {nasw("CBAR"), "CBAR", "  CBAR  ", "PBAR", naspk::bar, {15, 15}, true, 1},
+                                       {nasw("CROD"), "CROD", "  CROD  ", "PROD", naspk::rod, {16, 16}, false, 0}};
   for (const Beamkind& k : beams)
     if (s.is(k.word)) return beam(s, k);
   if (s.is(nasw("RBE2"))) return rbe2(s);

@@ -295,11 +295,11 @@ bool Nasbulk::split(const std::string& text, Line& l) {
     if (l.cont) dropplus(l.f[0]);
     dropplus(l.f[9]);
     // The large form: a name marked with "*" and four fields a line, its
-    // continuation a line whose "*" stands before its label, while the
-    // large first line waits for it (else the "*" is the label's
-    // increment).
+    // continuations lines whose "*" stands before their labels, while the
+    // entry of the last first line is of the large form (else the "*" is
+    // the label's increment).
     const bool star = std::find(l.f[0].begin(), l.f[0].end(), '*') != l.f[0].end();
-    const bool waits = last_ > 0 && recs_[static_cast<std::size_t>(last_ - 1)].count == 6;
+    const bool waits = last_ > 0 && (lastlarge_ || recs_[static_cast<std::size_t>(last_ - 1)].count == 6);
     if ((!l.cont && star) || (l.cont && text[0] == '*' && waits)) {
       // Past its four fields a label alone, marked with "+".
       for (int j = 6; j < 10; ++j)
@@ -581,6 +581,7 @@ bool Nasbulk::store(Line& l) {
     openput(r.value[9], n, n);
     last_ = n;
     lastroot_ = n;
+    lastlarge_ = l.form == Line::large;
     if (r.count == 10) previous_ = n;
     return true;
   }

@@ -298,6 +298,7 @@ class Nasbulk {
   void openflush();
   hxint last_ = 0;      // the record last written or completed
   std::uint64_t lastroot_ = 0;  // the first record of its entry
+  bool lastlarge_ = false;      // the entry of the last first line is of the large form
   hxint previous_ = 0;  // the last complete record: the reference of "=" and "*"
   std::string prevline_;  // the last line stored, as read
   bool anystored_ = false;

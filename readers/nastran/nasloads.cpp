@@ -78,10 +78,11 @@ void putpressure(const hxint* nodes, bool eight, hxint sid, double face, const d
 // it (the right-hand rule on its grids): the values negated. The corners'
 // pressures are kept (and the mid-sides' at the middles of their edges),
 // the face's their mean.
-void shellpressure(const Nasentry& e, hxint s, const hxint* nodes, bool eight) {
+void shellpressure(const Nasentry& e, hxint s, const hxint* nodes, bool eight, double sign) {
   const bool tria = nodes[3] == nodes[2];
   double p[4];
   cornerpressures(e, tria ? 3 : 4, p);
+  for (double& v : p) v *= sign;
   const double mean = tria ? (p[0] + p[1] + p[2]) / 3.0 : (p[0] + p[1] + p[2] + p[3]) / 4.0;
   auto neg = [](double v) { return v != 0.0 ? -v : 0.0; };
   double at[8];
@@ -156,11 +157,37 @@ Vec3 nodeat(hxint node) {
   return at(k);
 }
 
+// The direction a PLOAD4's continuation gives its load (CID and N1-N3),
+// in the basic system at a point: none when N is blank (the normal).
+struct Pload4dir {
+  bool given = false;
+  Vec3 n{};
+  const Nassys* sys = nullptr;
+  Vec3 at(const Vec3& p) const {
+    Vec3 v = n;
+    if (sys != nullptr) nascordvec(v.x, v.y, v.z, *sys, p);
+    return v;
+  }
+};
+
+// The sign a load along direction d takes as a pressure of the face of
+// normal nrm whose positive pressure acts along nrm: 1 or -1 when d is
+// along the normal, 0 when not (a traction, which no pressure holds).
+double alongnormal(const Pload4dir& d, const Vec3& nrm, const Vec3& at) {
+  if (!d.given) return 1.0;
+  const Vec3 v = d.at(at);
+  const double l = norm(v) * norm(nrm);
+  if (!(l > 0.0) || norm(cross(v, nrm)) > 1e-6 * l) return 0.0;
+  return dot(v, nrm) > 0.0 ? 1.0 : -1.0;
+}
+
 // A solid's pressure record on face word f of its brick record b (the 8-node
 // file's, or the 20-node file's when quadratic): its corners run round the
 // normal out of the solid, so that the model's positive pressure, against
-// that normal, pushes into it as a positive PLOAD4 does.
-void solidpressure(const Nasentry& e, hxint number, const hxint* b, int f, bool quadratic, double p) {
+// that normal, pushes into it as a positive PLOAD4 does. False, nothing
+// written, when the load's direction is not along the face's normal.
+bool solidpressure(const Nasentry& e, hxint number, const hxint* b, int f, bool quadratic, double p,
+                   const Pload4dir& dir) {
   int pos[4];
   for (int q = 0; q < 4; ++q) pos[q] = brickfacecorners[flagface[f - 1] - 1][q];
   Vec3 c[4], mid{}, centre{};
@@ -169,7 +196,12 @@ void solidpressure(const Nasentry& e, hxint number, const hxint* b, int f, bool 
     mid = mid + 0.25 * c[q];
   }
   for (int q = 0; q < 8; ++q) centre = centre + 0.125 * nodeat(b[q]);
-  if (dot(cross(c[2] - c[0], c[3] - c[1]), mid - centre) < 0.0) std::swap(pos[1], pos[3]);
+  const Vec3 out = cross(c[2] - c[0], c[3] - c[1]);
+  if (dot(out, mid - centre) < 0.0) std::swap(pos[1], pos[3]);
+  // A positive PLOAD4 pushes into the solid: along the inward normal.
+  const double sign = alongnormal(dir, dot(out, mid - centre) < 0.0 ? out : -1.0 * out, mid);
+  if (sign == 0.0) return false;
+  p *= sign;
   hxint n[9] = {};
   for (int q = 0; q < 4; ++q) {
     n[q] = b[pos[q] - 1];
@@ -178,15 +210,58 @@ void solidpressure(const Nasentry& e, hxint number, const hxint* b, int f, bool 
   }
   if (quadratic) n[8] = b[brickfacecentres[flagface[f - 1] - 1] - 1];
   putpressure(n, quadratic, std::abs(e.ival[1]), p, nullptr, number, f);
+  return true;
 }
 
-Nasgot pload4(const Nasentry& e) {
+// The continuation of a PLOAD4 (CID, N1-N3, SORL, LDIR in fields 2-7):
+// the load's direction, none when N is blank (the face's normal, whatever
+// CID); false when the load is no surface load along a direction (SORL and
+// LDIR other than blank or SURF and NORM, an edge's load). The CID is named
+// all the same. An undefined CID fails the read, as a FORCE's does.
+bool pload4dir(const Nasentry& c, Pload4dir& d, bool& failed) {
+  failed = false;
+  const hxint cid = c.is(2, naskind::integer) ? c.ival[1] : 0;
+  const Nassys* sys = cid != 0 ? st().systems.at(cid) : nullptr;
+  for (int k = 3; k <= 5; ++k) {
+    const double v = c.is(k, naskind::real) ? c.rval[k - 1] : c.is(k, naskind::integer) ? static_cast<double>(c.ival[k - 1]) : 0.0;
+    (k == 3 ? d.n.x : k == 4 ? d.n.y : d.n.z) = v;
+  }
+  d.given = norm(d.n) > 0.0;
+  if (d.given && cid != 0) {
+    if (sys == nullptr || !sys->resolved()) {
+      putmsgtext(" error - undefined coordinate system " + std::to_string(cid) + " at line " + nasline(c.line));
+      failed = true;
+      return false;
+    }
+    d.sys = sys;
+  }
+  auto word = [&](int k, std::string_view w) {
+    return c.is(k, naskind::blank) || (c.is(k, naskind::text) && c.str(k).substr(0, w.size() + 1) == std::string(w) + " ");
+  };
+  return word(6, "SURF") && word(7, "NORM");
+}
+
+Nasgot pload4(Nassweep& s) {
+  const Nasentry e = s.e;
+  Nasentry c;
+  Pload4dir dir;
+  bool failed = false;
+  const bool surface = !s.more(c) || pload4dir(c, dir, failed);
+  if (failed) return Nasgot::failed;
   if (!e.is(2, naskind::integer) || !e.is(3, naskind::integer) || !e.is(4, naskind::real)) return Nasgot::handled;
   const hxint eid = e.ival[2];
   hxint eid2 = eid;
   const bool thru = e.is(8, naskind::text) && e.str(8).substr(0, 5) == "THRU " && e.is(9, naskind::integer);
   if (thru) eid2 = e.ival[8];
   Nasstate& ns = st();
+  // A load along a direction of its own is a pressure of the model, whose
+  // pressures act normal to their faces, only along a face's normal: on
+  // other faces, and an edge's load, it is left out, never read as a
+  // pressure.
+  if (!surface) {
+    ++ns.left.pload4dirs;
+    return Nasgot::handled;
+  }
   // The face of a solid by its grids G1 and G34.
   auto node = [&](int k) {
     const hxint g = !thru && e.is(k, naskind::integer) ? nasgrid(e.ival[k - 1]) : 0;
@@ -202,9 +277,21 @@ Nasgot pload4(const Nasentry& e) {
       const int words = eight ? 8 : 4;
       const auto at = static_cast<std::size_t>(words * (s - (eight ? ns.shell80 : ns.shell0) - 1));
       if (at + static_cast<std::size_t>(words) > nodes.size()) continue;
+      // The shell's normal by the right-hand rule on its corners, along
+      // which a positive PLOAD4 acts.
+      Vec3 q[4], mid{};
+      for (int k = 0; k < 4; ++k) {
+        q[k] = nodeat(nodes[at + static_cast<std::size_t>(k)]);
+        mid = mid + 0.25 * q[k];
+      }
+      const double sign = alongnormal(dir, cross(q[2] - q[0], q[3] - q[1]), mid);
+      if (sign == 0.0) {
+        ++ns.left.pload4dirs;
+        continue;
+      }
       double p[4];
       if (cornerpressures(e, nodes[at + 3] == nodes[at + 2] ? 3 : 4, p)) ++ns.left.pload4corners;
-      shellpressure(e, s, &nodes[at], eight);
+      shellpressure(e, s, &nodes[at], eight, sign);
     } else if (cat == 2 || cat == 5) {
       const bool quadratic = cat == 5;
       hxint b[29] = {};
@@ -226,7 +313,7 @@ Nasgot pload4(const Nasentry& e) {
         ++ns.left.pload4means;
         p[0] = (p[0] + p[1] + p[2] + p[3]) / 4.0;
       }
-      solidpressure(e, s, b, f, quadratic, p[0]);
+      if (!solidpressure(e, s, b, f, quadratic, p[0], dir)) ++ns.left.pload4dirs;
     } else if (cat >= 0) {
       ++ns.left.pload4others;
     } else if (!thru) {
@@ -309,8 +396,13 @@ Nasgot Forceload::run(bool moment, char form) {
       // tangential and axial in a cylindrical one).
       nascordvec(v.x, v.y, v.z, sys, at(g));
     }
+    // The load is F N, N of any length (not made a unit vector): only a
+    // direction of no length is refused.
     const double f = e.is(5, naskind::real) ? e.rval[4] : 1.0;
-    if (!unit(v, moment, form)) return Nasgot::handled;
+    if (!(norm(v) > 0.0)) {
+      zero(moment, form);
+      return Nasgot::handled;
+    }
     v = f * v;
   } else {
     const hxint g1 = grid(5), g2 = g1 == 0 ? 0 : grid(6);
@@ -354,7 +446,7 @@ Nasgot Forceload::run(bool moment, char form) {
 
 Nasgot nasload(Nassweep& s) {
   const Nasentry& e = s.e;
-  if (s.is(nasw("PLOAD4"))) return pload4(e);
+  if (s.is(nasw("PLOAD4"))) return pload4(s);
   static constexpr struct {
     std::int64_t word;
     const char* text;

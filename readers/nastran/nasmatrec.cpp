@@ -2,12 +2,14 @@
 // triples, their fill by material id, the nodes of GRID ids, the local
 // systems of the deck's systems and the warning of an element without a
 // usable property.
+#include <cstdint>
 #include <string>
 
 #include "analysis/features/lsystems.h"
 #include "analysis/materials/mattable.h"
 #include "core/matrec.h"
 #include "core/numfield.h"
+#include "core/textfmt.h"
 #include "input/message.h"
 #include "readers/frame/readframe.h"
 #include "readers/nastran/nassweeps.h"
@@ -94,6 +96,17 @@ bool naswarnwanted() {
   ++st().warnings;
   countmsg(Msgcount::warning);
   return false;
+}
+
+std::string naspropcause(hxint pid, std::string_view kinds) {
+  const auto& left = st().propsleft;
+  if (const auto it = left.find(pid); it != left.end()) {
+    char t[8];
+    auto u = static_cast<std::uint64_t>(it->second);
+    for (char& c : t) c = static_cast<char>(u & 0xff), u >>= 8;
+    return ": its property " + std::to_string(pid) + " is a " + std::string(trimmed(t, 8)) + " entry, which is not read";
+  }
+  return ": the deck has no " + std::string(kinds) + " of id " + std::to_string(pid);
 }
 
 void naspropwarn(std::string_view line1, std::string_view line2) {

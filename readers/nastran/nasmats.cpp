@@ -3,7 +3,11 @@
 // with their id, or a material of their own when no property names it.
 #include <vector>
 
+#include "analysis/nastran/nastmats.h"
 #include "core/matrec.h"
+#include "core/numfield.h"
+#include "core/wacatalog.h"
+#include "core/workspace.h"
 #include "readers/nastran/nassweeps.h"
 
 namespace hx {
@@ -91,6 +95,24 @@ Nasgot nasmatentry(Nassweep& s) {
 
 void nasmatend() {
   const Nasstate& n = st();
+  // The plies of a layup name their materials by the deck's MIDs: each
+  // becomes the number of the first material of that MID, which the deck
+  // written from the model defines under its own number.
+  auto number = [&](double mid) {
+    for (hxint m = n.matbase + 1; m <= n.lastmat; ++m)
+      if (mid > 0.0 && matint(m, Matint::nastid) == static_cast<hxint>(mid)) return static_cast<double>(m);
+    return mid;
+  };
+  for (hxint m = n.matbase + 1; m <= n.lastmat; ++m) {
+    if (matreal(m, static_cast<Matreal>(100)) != 5.0) continue;
+    const double first = matreal(m, static_cast<Matreal>(116));
+    if (first != unsetreal) setmatreal(m, static_cast<Matreal>(116), number(first));
+    const double at = matreal(m, static_cast<Matreal>(nastw::plypos));
+    if (!(at > 0.0)) continue;
+    const auto o = static_cast<hxint>(at);
+    const auto count = static_cast<hxint>(wareal(wa::shmatang, o + 1));
+    for (hxint k = 0; k + 4 <= count; k += 4) wasetreal(wa::shmatang, o + 2 + k, number(wareal(wa::shmatang, o + 2 + k)));
+  }
   for (hxint m = n.matbase + 1; m <= n.lastmat; ++m) setmatint(m, Matint::nastid, m);
 }
 

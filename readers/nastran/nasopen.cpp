@@ -80,6 +80,8 @@ class Firstpass {
   // the warning at the end of the read, and passed over.
   void notread() {
     st().left.entry(s_.e.name);
+    // A property's id, which an element names.
+    if ((s_.e.name & 0xff) == 'P' && nasid(s_.e, 2)) st().propsleft.try_emplace(s_.e.ival[1], s_.e.name);
     s_.skiprest();
   }
   Nassweep s_;

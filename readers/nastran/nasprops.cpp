@@ -68,9 +68,14 @@ hxint propmat(hxint pid, hxint mid, hxint kind, double cls, hxint headmid) {
   return m;
 }
 
-// The material of a beam or rod property, of the beam class.
+// The material of a beam or rod property, of the beam class, its header
+// MID the property's: the material entry of that MID fills it, as it fills
+// every other property's material of the MID.
 void beammat(hxint kind, hxint pid, hxint mid) {
-  if (const hxint m = nastriplemat(kind, pid, mid); m != 0) setmatint(m, Matint::elclass, matclass::beam);
+  const hxint m = nastriplemat(kind, pid, mid);
+  if (m == 0) return;
+  setmatint(m, Matint::elclass, matclass::beam);
+  setmatint(m, Matint::nastid, mid);
 }
 
 Nasgot pbeam(Nassweep& s) {
@@ -291,7 +296,7 @@ Nasgot pcomp(Nassweep& s) {
   mword(m, 121, e, 7);
   mword(m, 122, e, 8);
   mput(m, 123, text(e, 9, "SYM") ? 1.0 : 0.0);
-  hxint firstmid = 0;
+  hxint firstmid = 0, lastmid = 0;
   bool first = false;
   std::vector<double> plies;
   // The plies' total thickness, a blank T the ply's before.
@@ -308,7 +313,7 @@ Nasgot pcomp(Nassweep& s) {
         first = true;
         if (c.is(g, naskind::integer)) {
           mput(m, 116, static_cast<double>(c.ival[g - 1]));
-          firstmid = c.ival[g - 1];
+          firstmid = lastmid = c.ival[g - 1];
         }
         if (real(c, g + 1)) {
           mput(m, 105, c.rval[g]);
@@ -317,11 +322,14 @@ Nasgot pcomp(Nassweep& s) {
         if (c.is(g + 3, naskind::text)) mput(m, 131, sout);
         continue;
       }
-      const hxint mid = c.is(g, naskind::integer) ? c.ival[g - 1] : 0;
-      if (firstmid == 0) firstmid = mid;
-      plies.push_back(static_cast<double>(mid));
+      // A ply of the model's layout: its material, thickness, angle and
+      // output flag, a blank MID or T the ply's before, as the format has
+      // it.
+      if (c.is(g, naskind::integer)) lastmid = c.ival[g - 1];
+      if (firstmid == 0) firstmid = lastmid;
+      plies.push_back(static_cast<double>(lastmid));
+      plies.push_back(last);
       plies.push_back(real(c, g + 2) ? c.rval[g + 1] : 0.0);
-      plies.push_back(real(c, g + 1) ? c.rval[g] : 0.0);
       plies.push_back(c.is(g + 3, naskind::text) ? sout : 0.0);
     }
   }
@@ -414,7 +422,8 @@ Nasgot nasproperty(Nassweep& s) {
 }
 
 void nasorient() {
-  const Nasstate& n = st();
+  Nasstate& n = st();
+  hxint curvilinear = 0, undefined = 0;
   for (hxint m = n.matbase + 1; m <= n.lastmat; ++m) {
     if (matreal(m, static_cast<Matreal>(100)) != 1.0 || !(matreal(m, static_cast<Matreal>(125)) > 0.0) ||
         matreal(m, static_cast<Matreal>(126)) != -3.16e-18)
@@ -424,19 +433,34 @@ void nasorient() {
     const Nassys* at = n.systems.at(cid);
     if (at == nullptr) continue;
     const Nassys& sys = *at;
+    // A system the deck does not define, or one whose axes turn from place
+    // to place, gives the material no axes: named.
     if (sys.kind == 0) {
-      mput(m, 125, 0.0);
-      mput(m, 126, 0.0);
+      mput(m, 125, unsetreal);
+      mput(m, 126, unsetreal);
+      ++undefined;
       continue;
     }
     if (!sys.resolved()) continue;
-    double p[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    for (auto& q : p) nascordxf(q[0], q[1], q[2], sys, false);
+    // The material's axes are the system's own, in the basic system: its z
+    // axis in words 125-127, its x axis in 128-130 (a curvilinear system's
+    // axes turn with the place, which one material's axes cannot follow).
+    if (sys.curvilinear()) {
+      mput(m, 125, unsetreal);
+      mput(m, 126, unsetreal);
+      ++curvilinear;
+      continue;
+    }
+    double z[3] = {0, 0, 1}, x[3] = {1, 0, 0};
+    nascordxf(z[0], z[1], z[2], sys, true);
+    nascordxf(x[0], x[1], x[2], sys, true);
     for (int k = 0; k < 3; ++k) {
-      mput(m, 125 + k, p[k][2]);
-      mput(m, 128 + k, p[k][0]);
+      mput(m, 125 + k, z[k]);
+      mput(m, 128 + k, x[k]);
     }
   }
+  n.left.cordmcurved = curvilinear;
+  n.left.cordmnone = undefined;
 }
 
 }  // namespace hx

@@ -346,7 +346,7 @@ void rdnastran(hxint copy, hxint part, hxint& status) {
   n.shell0 = mesh.nshell4;
   n.shell8nodes.clear();
   n.shell80 = mesh.nshell8;
-  n.left.pload4corners = n.left.pload4means = n.left.pload4faces = n.left.pload4others = 0;
+  n.left.pload4corners = n.left.pload4means = n.left.pload4faces = n.left.pload4others = n.left.pload4dirs = 0;
   n.left.made.clear();
   n.left.centres.clear();
   n.left.placed.clear();

@@ -51,11 +51,12 @@ void readlines(Nassweep& s, std::size_t continuations, Lines& ls) {
 
 double classof(hxint m) { return matreal(m, static_cast<Matreal>(100)); }
 
-void warn(std::string_view name, hxint eid, hxint line, std::string_view record, hxint number) {
+void warn(std::string_view name, hxint eid, hxint line, std::string_view record, hxint number, hxint pid,
+          std::string_view props) {
   if (!naswarnwanted()) return;
   naspropwarn(" warning - NASTRAN " + std::string(name) + " element " + fmti(eid, 10) + ", line " + nasline(line, 10),
               std::string(11, ' ') + "Hexmaker " + std::string(record) + " element number " + fmti(number, 10) +
-                  " has no properties");
+                  " has no properties" + naspropcause(pid, props));
 }
 
 // The node at the middle of the edge of the build's grids of node indices
@@ -216,7 +217,7 @@ Nasgot solid(Nassweep& s, const Nasform& f) {
     meshadd(&Meshcounts::nquadface, 6);
     ns.elems.push_back({eid, 8 * number + 5});
   }
-  if (classof(m) != 1.0) warn(f.name, eid, ls.last(), quad ? "qbrick " : " brick ", number);
+  if (classof(m) != 1.0) warn(f.name, eid, ls.last(), quad ? "qbrick " : " brick ", number, pid, "PSOLID");
   return Nasgot::handled;
 }
 
@@ -252,7 +253,7 @@ struct Shellfields {
 // A shell's record written and counted: a 4-node face of corners n[0..3],
 // or an 8-node face of corners and mid-sides n[0..7] (nine: its centre
 // n[8] too).
-void putshell(const hxint* n, int count, Shellfields f, hxint m, hxint eid, const char* name, hxint line) {
+void putshell(const hxint* n, int count, Shellfields f, hxint m, hxint eid, hxint pid, const char* name, hxint line) {
   Nasstate& ns = st();
   f.fill(m);
   hxint number = 0;
@@ -266,7 +267,7 @@ void putshell(const hxint* n, int count, Shellfields f, hxint m, hxint eid, cons
     rec[Fc4w::mat] = m;
     rec[Fc4w::kind] = 1;
     rec[Fc4w::beta] = std::bit_cast<hxint>(f.theta);
-    rec[Fc4w::beta + 1] = f.lsys;
+    rec[Fc4w::lsys] = f.lsys;
     rec[Fc4w::offset] = std::bit_cast<hxint>(f.zoffs);
     scrfc4put(rec);
     meshadd(&Meshcounts::nface4rec);
@@ -279,8 +280,8 @@ void putshell(const hxint* n, int count, Shellfields f, hxint m, hxint eid, cons
     rec[Fc8w::mat] = m;
     for (int q = 0; q < 4; ++q) rec[Fc8w::thick + q] = std::bit_cast<hxint>(f.t[q]);
     rec[Fc8w::offset] = std::bit_cast<hxint>(f.zoffs);
-    rec[16] = std::bit_cast<hxint>(f.theta);
-    rec[20] = f.lsys;
+    rec[Fc8w::beta] = std::bit_cast<hxint>(f.theta);
+    rec[Fc8w::lsys] = f.lsys;
     scrfc8put(rec);
     meshadd(&Meshcounts::nface8rec);
     meshadd(&Meshcounts::nquadface);
@@ -288,7 +289,7 @@ void putshell(const hxint* n, int count, Shellfields f, hxint m, hxint eid, cons
     ns.elems.push_back({eid, 8 * number + 4});
   }
   const double cls = classof(m);
-  if (cls != 2.0 && cls != 5.0) warn(name, eid, line, count == 4 ? " shell " : "q-shell", number);
+  if (cls != 2.0 && cls != 5.0) warn(name, eid, line, count == 4 ? " shell " : "q-shell", number, pid, "PSHELL or PCOMP");
 }
 
 // The property id of a shell entry (its element id when field 3 is
@@ -318,7 +319,8 @@ Nasgot shell4(Nassweep& s, std::int64_t entry, const char* name) {
   for (int q = 0; q < nc; ++q) g[q] = e.ival[3 + q];
   if (!quad) g[3] = g[2];
   f.angle(e, quad ? 8 : 7);
-  if (entry == nasw("CQUAD4") || entry == nasw("CTRIA3")) f.offset(e, quad ? 9 : 8);
+  // ZOFFS follows THETA or MCID on all four (CQUADR's and CTRIAR's too).
+  f.offset(e, quad ? 9 : 8);
   if (ls.size() > 1) {
     f.thick(*ls.l[1], 4, nc);
     f.relative = ls.l[1]->is(3, naskind::integer) && ls.l[1]->ival[2] == 1;
@@ -329,7 +331,7 @@ Nasgot shell4(Nassweep& s, std::int64_t entry, const char* name) {
     if ((n[q] = nasnode(g[q], e.line)) == 0) return Nasgot::failed;
   const hxint m = naselemmat(naspk::shell, pid, !e.is(3, naskind::blank), eid);
   if (m == 0) return Nasgot::handled;
-  putshell(n, 4, f, m, eid, name, ls.last());
+  putshell(n, 4, f, m, eid, pid, name, ls.last());
   return Nasgot::handled;
 }
 
@@ -385,7 +387,7 @@ Nasgot shell8(Nassweep& s, const Nasform& f) {
     const hxint t[8] = {n[0], n[1], n[2], n[2], n[3], n[4], n[5], n[5]};
     std::copy(t, t + 8, r);
   }
-  putshell(r, !g.quadratic() ? 4 : g.centre ? 9 : 8, sf, m, eid, f.name, ls.last());
+  putshell(r, !g.quadratic() ? 4 : g.centre ? 9 : 8, sf, m, eid, pid, f.name, ls.last());
   return Nasgot::handled;
 }
 

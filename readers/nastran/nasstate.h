@@ -106,12 +106,17 @@ struct Nasleft {
   std::vector<Nascount> placed, unplaced;
   // A build's PLOAD4 faces: on shells of corner pressures that differ (kept
   // at the corners), on solid faces so (taken as their mean), on solids
-  // where G1 and G34 name no one face, and on elements of no face or ids of
-  // no element.
-  hxint pload4corners = 0, pload4means = 0, pload4faces = 0, pload4others = 0;
+  // where G1 and G34 name no one face, and on elements of
+  // no face or on ids of no element; and the PLOAD4 faces along a direction
+  // given other than the face's normal (CID and N, or an edge's load), left out.
+  hxint pload4corners = 0, pload4means = 0, pload4faces = 0, pload4others = 0, pload4dirs = 0;
   // A build's grids whose PS is given in a CD the deck does not define, and
   // the first such system; its grids of a CD and no PS.
   hxint cdnone = 0, cdnonesys = 0, cdfree = 0;
+  // The solid properties whose material system (CORDM) is curvilinear, or
+  // one the deck does not define, not read (the build that made their
+  // materials).
+  hxint cordmcurved = 0, cordmnone = 0;
   void entry(std::int64_t name) { add(entries, name, 0); }
   static void add(std::vector<Nascount>& v, std::int64_t name, hxint items);
 };
@@ -150,6 +155,9 @@ struct Nasstate {
   // plies' total) by the material of its elements.
   std::unordered_map<hxint, double> shellthick;
   std::vector<hxint> loadsets;      // the load set ids of the forces and moments, in order met
+  // The property entries of names the reader does not take (PBARL ...), by
+  // their ids: what an element of that property is told it has.
+  std::unordered_map<hxint, std::int64_t> propsleft;
   // What a build's sweeps share.
   Wavector<Idpair> elems;           // (element id, 8 x number + category)
   Wavector<hxint> shellnodes;       // four nodes a linear shell of the build

@@ -175,6 +175,12 @@ void nasleftwarn() {
     notread.push_back("the constraints (PS) of " + counted(n.left.cdnone, "GRID entry", "GRID entries") +
                       " given in a coordinate system (CD) the deck does not define (system " +
                       std::to_string(n.left.cdnonesys) + (n.left.cdnone > 1 ? " the first)" : ")"));
+  if (n.left.cordmcurved > 0)
+    notread.push_back("the material systems (CORDM) of " + counted(n.left.cordmcurved, "PSOLID entry", "PSOLID entries") +
+                      " in a cylindrical or spherical system, whose axes turn from place to place,");
+  if (n.left.cordmnone > 0)
+    notread.push_back("the material systems (CORDM) of " + counted(n.left.cordmnone, "PSOLID entry", "PSOLID entries") +
+                      " in a coordinate system the deck does not define");
   if (n.left.cdfree > 0)
     notread.push_back("the displacement systems (CD) of " + counted(n.left.cdfree, "GRID entry", "GRID entries") +
                       " of no constraint (PS)");
@@ -211,6 +217,9 @@ void nasleftwarn() {
   for (const Said& p : {Said{notread, n.left.pload4faces, "PLOAD4 on a solid", "PLOAD4s on solids",
                              " whose G1 and G34 name no one face of it"},
                         Said{notread, n.left.pload4others, "PLOAD4", "PLOAD4s", " on elements of no face or on ids of no element"},
+                        Said{notread, n.left.pload4dirs, "PLOAD4 face", "PLOAD4 faces",
+                             " along a direction given other than the face's normal (CID and N, or SORL and LDIR of an"
+                             " edge's load; the model's pressures are normal to their faces)"},
                         Said{made, n.left.pload4corners, "PLOAD4 on a shell", "PLOAD4s on shells",
                              ", which differ, kept at the corners, the face's pressure their mean"},
                         Said{made, n.left.pload4means, "PLOAD4 on a solid face", "PLOAD4s on solid faces",

@@ -7,6 +7,7 @@
 // (nassummary.cpp).
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,10 @@ hxint naslsys(const Nassys& sys, bool search = true);
 // second line when not empty), printed while the build's count is at most
 // naswarnmax; the count raised.
 void naspropwarn(std::string_view line1, std::string_view line2);
+// Why an element of property pid has none it can take, after " has no
+// properties": the deck's entry of that id is of a name the reader does
+// not take, or it has none of the kinds (as "PBAR") of that id.
+std::string naspropcause(hxint pid, std::string_view kinds);
 // Whether the next such warning is printed (when not, its count is raised
 // here): its lines need not be made otherwise.
 bool naswarnwanted();
