@@ -111,6 +111,8 @@ constexpr Recname names[] = {
     {Rec::othernodal, "nodal condition of another kind", "nodal conditions of other kinds"},
     {Rec::shellthicks, "shell of a thickness given (th)", "shells of a thickness given (th)"},
     {Rec::shelloffsets, "shell offset (shoff)", "shell offsets (shoff)"},
+    {Rec::shellangles, "shell's material angle", "shells' material angles"},
+    {Rec::shellsystems, "shell's material system", "shells' material systems"},
     {Rec::beamorients, "beam orientation", "beam orientations"},
     {Rec::beamsections, "beam's section dimensions", "beams' section dimensions"},
     {Rec::loadcurves, "load curve that no condition names (lcd)", "load curves that no condition names (lcd)"},

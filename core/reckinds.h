@@ -116,6 +116,8 @@ enum class Rec : int {
   // Element properties.
   shellthicks,   // shells of a thickness given ("th", "thic")
   shelloffsets,  // shells of an offset ("shoff")
+  shellangles,   // shells of a material angle of their own (a deck's THETA or BETA read)
+  shellsystems,  // shells of a material system of their own (a deck's MCID read)
   beamorients,   // beams oriented by a node or a direction
   beamsections,  // beams of section dimensions of their own ("bms", the beam commands)
   // Definitions and elements of the tables.

@@ -326,12 +326,14 @@ Held count(const Mergedmesh& mesh, Recset left, Recset rot, Recset pieces) {
   std::sort(h.curves.begin(), h.curves.end());
   h.curves.erase(std::unique(h.curves.begin(), h.curves.end()), h.curves.end());
   // The shells of a thickness or of an offset given.
-  if ((asked(Rec::shellthicks) || asked(Rec::shelloffsets)) && mesh.counts.nshell4 + mesh.counts.nshell8 > 0) {
+  if ((asked(Rec::shellthicks) || asked(Rec::shelloffsets) || asked(Rec::shellangles) || asked(Rec::shellsystems)) &&
+      mesh.counts.nshell4 + mesh.counts.nshell8 > 0) {
     constexpr hxint batch = 1024;
     std::vector<hxint> buf;
     auto thick = [](const hxint* t) {
       return std::any_of(t, t + 4, [](hxint w) { return std::bit_cast<double>(w) != 0.0; });
     };
+    auto angle = [](hxint w) { return std::bit_cast<double>(w) != 0.0 && std::bit_cast<double>(w) != unsetreal; };
     for (hxint r0 = 1; r0 <= mesh.counts.face4recs; r0 += batch) {
       const hxint k = std::min(batch, mesh.counts.face4recs - r0 + 1);
       buf.resize(static_cast<std::size_t>(17 * k));
@@ -341,6 +343,8 @@ Held count(const Mergedmesh& mesh, Recset left, Recset rot, Recset pieces) {
         if (f[Fc4w::mat] <= 0) continue;
         add(Rec::shellthicks, thick(f + Fc4w::thick) ? 1 : 0);
         add(Rec::shelloffsets, std::bit_cast<double>(f[Fc4w::offset]) != 0.0 ? 1 : 0);
+        add(Rec::shellangles, angle(f[Fc4w::beta]) ? 1 : 0);
+        add(Rec::shellsystems, f[Fc4w::lsys] != 0 ? 1 : 0);
       }
     }
     for (hxint r0 = 1; r0 <= mesh.counts.face8recs; r0 += batch) {
@@ -352,6 +356,8 @@ Held count(const Mergedmesh& mesh, Recset left, Recset rot, Recset pieces) {
         if (f[Fc8w::kind] != 0) continue;
         add(Rec::shellthicks, thick(f + Fc8w::thick) ? 1 : 0);
         add(Rec::shelloffsets, std::bit_cast<double>(f[Fc8w::offset]) != 0.0 ? 1 : 0);
+        add(Rec::shellangles, angle(f[Fc8w::beta]) ? 1 : 0);
+        add(Rec::shellsystems, f[Fc8w::lsys] != 0 ? 1 : 0);
       }
     }
   }
@@ -588,7 +594,7 @@ void condsleftwarn(const Mergedmesh& mesh, const Codedesc& desc) {
   if (caps.has(Cap::nobeams) || caps.has(Cap::solidsonly) || caps.has(Cap::shellsonly))
     left = left - Recset{Rec::beamorients, Rec::beamsections};
   if (caps.has(Cap::solidsonly) || (caps.has(Cap::shellsbutsolids) && mesh.counts.nbrick8 > 0))
-    left = left - Recset{Rec::shellthicks, Rec::shelloffsets};
+    left = left - Recset{Rec::shellthicks, Rec::shelloffsets, Rec::shellangles, Rec::shellsystems};
   if (!left.any()) return;
   const std::string held = condsheld(mesh, left, desc.writesrot, desc.writespieces);
   if (held.empty()) return;

@@ -72,6 +72,20 @@ std::vector<char> nastsystems(const Mergedmesh& mesh) {
     mesh.nodecond(r, nc);
     if (nc[Ncw::kind] == lbkind && nc[1] >= 1 && nc[1] <= mesh.nsystems) written[static_cast<std::size_t>(nc[1])] = 1;
   }
+  // The material systems (MCID) of the shells (read from a deck).
+  if (mesh.nsystems == 0) return written;
+  auto mark = [&](hxint s) {
+    if (s >= 1 && s <= mesh.nsystems) written[static_cast<std::size_t>(s)] = 1;
+  };
+  hxint rec[26];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, rec);
+    if (rec[Fc4w::mat] > 0 && rec[Fc4w::kind] >= 0) mark(rec[Fc4w::lsys]);
+  }
+  for (hxint r = 1; mesh.counts.nshell8 > 0 && r <= mesh.counts.face8recs; ++r) {
+    mesh.face8(r, rec);
+    if (rec[Fc8w::kind] == 0 && rec[Fc8w::mat] > 0) mark(rec[Fc8w::lsys]);
+  }
   return written;
 }
 

@@ -60,7 +60,7 @@ struct Nasdeck {
   // code (the mesh's until a local constraint replaces it); empty: none.
   std::vector<hxint> cd, codes;
   std::vector<hxint> psolid;  // the property numbers of the PSOLID cards, ascending
-  std::vector<hxint> pshell;  // those of the PSHELL and PSHEAR cards of the shells' materials
+  std::vector<hxint> pshell;  // those of the PSHELL, PSHEAR and PCOMP cards of the shells' materials
   hxint nopsolid = 0;         // solids whose property number got no PSOLID card
   std::vector<std::pair<hxint, hxint>> nopsolidmats;  // their materials, in runs
   Elemnums nums;              // the element numbers, made once for the deck

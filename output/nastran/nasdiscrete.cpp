@@ -30,6 +30,10 @@ struct Line8 {
     p = buf + 8;
   }
   void i8(hxint v) { p = nasint(p, v, 8); }
+  void blank() {
+    std::memset(p, ' ', 8);
+    p += 8;
+  }
   void r8(double v) {
     if (ansunsetlike(v)) {
       std::memset(p, ' ', 8);
@@ -154,16 +158,18 @@ void nastsprings(Nasdeck& d) {
   // by scale: a scalar spring of the definition's property (CELAS1), or
   // where the scale is neither 1 nor 0 (none given) one of its own
   // stiffness, the property's times the scale (CELAS2); the messages by what
-  // names it.
+  // names it. A spring of one node (n2 0) is grounded: its second grid and
+  // component are blank.
   auto element = [&](hxint pid, const Pelas& prop, double scale, hxint n1, hxint f1code, hxint n2, hxint f2code,
                      Who who, auto&& propcheck) {
     const hxint slots[2] = {n1, n2};
-    hxint f[2][6], ax[2][3];
+    const bool grounded = n2 == 0;
+    hxint f[2][6], ax[2][3] = {};
     octunpack6(f[0], f1code);
     octunpack6(f[1], f2code);
     // A spring of a region pair given no freedom takes all six ("spdp").
     const bool allsix = who.spring == 0 && f1code == 0 && f2code == 0;
-    for (int e = 0; e < 2; ++e) {
+    for (int e = 0; e < (grounded ? 1 : 2); ++e) {
       for (hxint& v : f[e]) v = allsix || v != 0 ? 1 : 0;
       const bool local = localaxes(mesh, slots[e], ax[e]);
       bool bad = false;
@@ -178,7 +184,7 @@ void nastsprings(Nasdeck& d) {
         return;
       }
     }
-    const hxint out1 = mesh.nodes.merged(n1) + idoffsets.nodes, out2 = mesh.nodes.merged(n2) + idoffsets.nodes;
+    const hxint out1 = mesh.nodes.merged(n1) + idoffsets.nodes, out2 = grounded ? 0 : mesh.nodes.merged(n2) + idoffsets.nodes;
     // A scale of 0 is none given (a spring read from a deck), as the
     // keyword deck's S field takes it.
     const bool own = scale != 1.0 && scale != 0.0 && prop.k != unsetreal;
@@ -189,8 +195,13 @@ void nastsprings(Nasdeck& d) {
       else l.i8(pid);
       l.i8(out1);
       l.i8(c1);
-      l.i8(out2);
-      l.i8(c2);
+      if (grounded) {
+        l.blank();
+        l.blank();
+      } else {
+        l.i8(out2);
+        l.i8(c2);
+      }
       if (own) {
         l.r8(prop.ge);
         l.r8(prop.s);
@@ -200,6 +211,13 @@ void nastsprings(Nasdeck& d) {
     hxint sum[2] = {0, 0};
     for (int e = 0; e < 2; ++e)
       for (const hxint v : f[e]) sum[e] += v;
+    if (grounded) {
+      // One spring a freedom of its node.
+      propcheck();
+      for (int j = 0; j < 6; ++j)
+        if (f[0][j] == 1) celas(j + 1, 0);
+      return;
+    }
     if (sum[0] == 1 && sum[1] == 1) {
       propcheck();
       hxint c[2] = {0, 0};
@@ -258,15 +276,21 @@ void nastsprings(Nasdeck& d) {
   const hxint nsprings = listrecords(mesh.springs, Mergedmesh::springwords);
   for (hxint s = 1; s <= nsprings; ++s) {
     auto sw = [&](hxint k2) { return static_cast<hxint>(listword(mesh.springs, Mergedmesh::springwords, s, k2)); };
-    hxint ends[2] = {0, 0};
+    hxint ends[2] = {0, 0}, codes[2] = {sw(3), sw(6)};
     bool skip = false;
     for (int e = 0; e < 2; ++e) {
       const hxint kind = sw(1 + 3 * e), ref = sw(2 + 3 * e);
+      if (kind <= 0 && ref <= 0) continue;  // a grounded end
       if (kind <= 0 || ref <= 0) skip = true;
       ends[e] = kind == 2 ? static_cast<hxint>(listword(mesh.masspoints, Mergedmesh::masswords, ref, 1)) : ref;
       if (ends[e] <= 0) skip = true;
     }
-    if (skip) continue;
+    // A spring grounded at its first end is written grounded at its second.
+    if (ends[0] == 0) {
+      std::swap(ends[0], ends[1]);
+      std::swap(codes[0], codes[1]);
+    }
+    if (skip || ends[0] <= 0) continue;
     const hxint def = sw(7);
     auto propcheck = [&] {
       if (def >= 1 && def <= ndefs) {
@@ -277,8 +301,8 @@ void nastsprings(Nasdeck& d) {
       }
     };
     const Pelas prop = def >= 1 && def <= ndefs ? pelasof(def) : Pelas{};
-    element(propbase + def, prop, listreal(mesh.springs, Mergedmesh::springwords, s, 8), ends[0], sw(3), ends[1], sw(6),
-            Who{0, 0, s}, propcheck);
+    element(propbase + def, prop, listreal(mesh.springs, Mergedmesh::springwords, s, 8), ends[0], codes[0], ends[1],
+            codes[1], Who{0, 0, s}, propcheck);
   }
   w.close(" warning - there were " + msgi(w.count(), 6) + " warnings when writing springs");
 }

@@ -163,7 +163,8 @@ void pcompcard(hxint m, Badvalues& bad) {
   };
   std::vector<Ply> plies;
   if (w(116) > 0) plies.push_back({w(116), w(105), w(124), w(131)});
-  if (isset(w(nastw::plypos))) {
+  // A layup of one ply has no ply list (its link word -1 where a deck's was read).
+  if (isset(w(nastw::plypos)) && w(nastw::plypos) > 0.0) {
     const hxint o = static_cast<hxint>(w(nastw::plypos));
     const hxint v = static_cast<hxint>(mesh.matlist(o + 1));
     for (hxint k = 0; k + 4 <= v; k += 4)
@@ -315,6 +316,11 @@ void nastmatcards(Nasdeck& d) {
                                          intword(w(106), bad)};
       naslargecard("PSOLID* ", p, 4, 8);
       d.psolid.push_back(mid);
+    } else if (prop == nastprop::composite && nasslot(deckmesh(), mid, true) == 0) {
+      // A layup read from a deck: its PCOMP, its plies naming the materials
+      // by their numbers.
+      pcompcard(m, bad);
+      d.pshell.push_back(mid);
     } else if (prop == nastprop::shell && nasslot(deckmesh(), mid, true) == 0) {
       // A material of shells that no shell property slot of its number
       // stands beside (one read from a deck's PSHELL keeps its words): its

@@ -122,8 +122,8 @@ void nasshells(Nasdeck& d) {
       for (int p = 0; p < q; ++p) seen |= c[p] == c[q];
       k += seen ? 0 : 1;
     }
-    const double theta = given(std::bit_cast<double>(rec[11]));
-    const hxint mcid = rec[12];
+    const double theta = given(std::bit_cast<double>(rec[Fc4w::beta]));
+    const hxint mcid = rec[Fc4w::lsys];
     const double zoffs = given(std::bit_cast<double>(rec[Fc4w::offset]));
     const Field8 thetaf = mcid != 0 ? int8(mcid, "the MCID field", "the shell cards") : theta != 0.0 ? real8(theta) : blank8();
     const Field8 zoffsf = zoffs != 0.0 ? real8(zoffs) : blank8();
@@ -136,8 +136,12 @@ void nasshells(Nasdeck& d) {
       const bool thick = !isblank(tf[0]) || !isblank(tf[1]) || !isblank(tf[2]) || !isblank(tf[3]);
       if (form == 3.0) shellcard("CSHEAR  ", eid, pid, c, 4, {}, false, {});
       else if (form == 5.0 || form == 7.0) {
-        if (thick) shellcard("CQUADR  ", eid, pid, c, 4, {thetaf}, true, {tf[0], tf[1], tf[2], tf[3]});
-        else if (form == 7.0) shellcard("CQUADR  ", eid, pid, c, 4, {thetaf}, false, {});
+        // Its offset after the angle where it has one.
+        const bool off = !isblank(zoffsf);
+        if (thick && off) shellcard("CQUADR  ", eid, pid, c, 4, {thetaf, zoffsf}, true, {tf[0], tf[1], tf[2], tf[3]});
+        else if (thick) shellcard("CQUADR  ", eid, pid, c, 4, {thetaf}, true, {tf[0], tf[1], tf[2], tf[3]});
+        else if (off) shellcard("CQUADR  ", eid, pid, c, 4, {thetaf, zoffsf}, false, {});
+        else if (form == 7.0 || !isblank(thetaf)) shellcard("CQUADR  ", eid, pid, c, 4, {thetaf}, false, {});
         else shellcard("CQUADR  ", eid, pid, c, 4, {}, false, {});
       } else if (thick) {
         shellcard("CQUAD4  ", eid, pid, c, 4, {thetaf, zoffsf}, true, {tf[0], tf[1], tf[2], tf[3]});
@@ -193,7 +197,10 @@ void nasshells(Nasdeck& d) {
     }
     const hxint eid = idoffsets.bricks + ++d.elements;
     const double zoffs = given(std::bit_cast<double>(q8[22]));
-    const Field8 thetaf = real8(0.0), zoffsf = zoffs != 0.0 ? real8(zoffs) : blank8();
+    const double theta = given(std::bit_cast<double>(q8[Fc8w::beta]));
+    const hxint mcid = q8[Fc8w::lsys];
+    const Field8 thetaf = mcid != 0 ? int8(mcid, "the MCID field", "the shell cards") : real8(theta),
+                 zoffsf = zoffs != 0.0 ? real8(zoffs) : blank8();
     const hxint pid = naspid(mesh, mat);
     if (!std::binary_search(propids.begin(), propids.end(), pid)) unpropped(mat);
     const double form = shellform(pid);

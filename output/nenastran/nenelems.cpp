@@ -254,8 +254,8 @@ void nenshells(Nendeck& d) {
       const double t = measured ? mesh.nodethickness(c[k]) : std::bit_cast<double>(rec[Fc4w::thick + k]);
       tf[k] = t > 0.0 && t != unsetreal ? field8(t) : blank;
     }
-    const double theta = std::bit_cast<double>(rec[11]), zoffs = std::bit_cast<double>(rec[Fc4w::offset]);
-    const hxint mcid = rec[12];
+    const double theta = std::bit_cast<double>(rec[Fc4w::beta]), zoffs = std::bit_cast<double>(rec[Fc4w::offset]);
+    const hxint mcid = rec[Fc4w::lsys];
     const std::string thetaf = mcid != 0 ? deckfmti(mcid, 8, "the MCID field", "the shell cards") : theta != 0.0 && theta != unsetreal ? field8(theta) : blank;
     const std::string zoffsf = zoffs != 0.0 && zoffs != unsetreal ? field8(zoffs) : blank;
     const hxint slot = nenslot(mesh.mats, mat);
@@ -303,8 +303,12 @@ void nenshells(Nendeck& d) {
     }
     std::string tf[4];
     for (int k = 0; k < 4; ++k) tf[k] = field8(std::bit_cast<double>(f[Fc8w::thick + k]));
-    // The theta field left 0, the offset as the shell gives it.
-    const std::string zero = field8(0.0), zoffs = field8(std::bit_cast<double>(f[Fc8w::offset]));
+    // The angle or the material system (the theta field 0 when neither is
+    // given), the offset as the shell gives it.
+    const hxint mcid = f[Fc8w::lsys];
+    const std::string zero = mcid != 0 ? deckfmti(mcid, 8, "the MCID field", "the shell cards")
+                                       : field8(std::bit_cast<double>(f[Fc8w::beta])),
+                      zoffs = field8(std::bit_cast<double>(f[Fc8w::offset]));
     bannerfirst();
     if (distinct == 3 && (n[0] == n[1] || n[1] == n[2] || n[2] == n[3] || n[3] == n[0])) {
       const int rule = n[0] == n[1] ? 0 : n[1] == n[2] ? 1 : n[2] == n[3] ? 2 : 3;
