@@ -275,7 +275,16 @@ Exosets exosetsof(const Exodeck& d) {
       const hxint ref = f[Fc4w::brick];
       int side = 0, sidenodes = 0;
       hxint number = 0;
-      double factor = 0.25 * (p[0] + p[1] + p[2] + p[3]);
+      // The mean of the pressures at the corners the face keeps (a
+      // triangle's third, repeated as its fourth, once).
+      double sum = 0.0;
+      int kept = 0;
+      for (int q = 0; q < 4; ++q)
+        if (std::find(corners, corners + q, corners[q]) == corners + q) {
+          sum += p[q];
+          ++kept;
+        }
+      double factor = kept == 4 ? 0.25 * (p[0] + p[1] + p[2] + p[3]) : sum / kept;
       if (ref <= 0) {
         const Exoelem el = m.shell(-ref, c.quadratic);
         if (!shellside(el, corners, sidenodes)) return;
@@ -290,14 +299,6 @@ Exosets exosetsof(const Exodeck& d) {
         const Exoelem el = m.brick(ref, c.quadratic, brick);
         side = exoside(el, corners, sidenodes);
         number = exonumber(d, el, c.quadratic ? d.at20 : d.at8, ref);
-        // The mean of the pressures at the corners the face keeps.
-        double sum = 0.0;
-        int kept = 0;
-        for (int q = 0; q < 4; ++q)
-          if (std::find(corners, corners + q, corners[q]) == corners + q) {
-            sum += p[q];
-            ++kept;
-          }
         // A positive factor pushes into the element: the model's direction
         // by the face's corners.
         factor = signedpressure(sum / kept, pressuresign(mesh, f + Fc4w::nodes, brick));

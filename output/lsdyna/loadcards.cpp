@@ -181,7 +181,13 @@ void pressurecards() {
     }
     degenquadwarn(c, fc.quadratic ? m : nullptr, degenerate, "pressure load on degenerate face with nodes");
     const double at = 0.0;
-    const double sf = (p[0] + p[1] + p[2] + p[3]) * 0.25;
+    // One value a segment: the mean of its corners, each corner once (a
+    // triangle's third, repeated as its fourth, counted once).
+    double sum = 0.0;
+    int corners = 0;
+    for (int q = 0; q < 4; ++q)
+      if (std::find(c, c + q, c[q]) == c + q) sum += p[q], ++corners;
+    const double sf = corners == 4 ? (p[0] + p[1] + p[2] + p[3]) * 0.25 : sum / corners;
     const hxint curve = f[5];
     deckput("*LOAD_SEGMENT");
     Cardline card;
