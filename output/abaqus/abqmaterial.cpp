@@ -11,6 +11,7 @@
 #include "analysis/materials/abaqmat.h"
 #include "core/numfield.h"
 #include "core/textfmt.h"
+#include "output/foreignmats.h"
 #include "input/message.h"
 #include "output/abaqus/abqinelastic.h"
 #include "output/cardtext.h"
@@ -249,7 +250,7 @@ void abqmaterial(Abqdeck& d, hxint m) {
   d.matcode = 0;
   if (mats.header(m, Matint::number) != m) {
     deckput("**** WARNING - MATERIAL " + abqint(m, 4) + " UNDEFINED FOR THE FOLLOWING ELEMENTS ****");
-    putmsgtext(" warning - material " + abqint(m, 8) + " not defined");
+    putmsgtext(" warning - material " + abqint(m, 8) + " not defined" + foreignmat(mats, m, Outcode::abaqus));
     d.matname = "unknown";
     return;
   }
