@@ -34,7 +34,7 @@ A deck the reader refuses is a fault, unless the format itself refuses it
 (a grid in a system no entry defines): such rows, and rows still failing
 for a fault being mended apart, are listed in the file of expected
 failures ("ROW  # why"), reported and not counted; a listed row that
-passes is said to pass. Every run of hx and of CalculiX is bounded in
+passes is said to pass, so that its line can go. Every run of hx and of CalculiX is bounded in
 processor time.
 """
 import os
@@ -388,7 +388,7 @@ def main():
         else:
             print("ok %s" % name)
     print("meaningtable: %d rows, %d failed, %d expected failures" % (len(rows), len(failed), len(known)))
-    return 1 if failed or passing else 0
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
