@@ -90,7 +90,8 @@ struct Deckforms {
   const Nodexyz* xyz = nullptr;  // set once an element may lose a node
   bool tri = false;         // the bricks carry their centres (a triquadratic mesh)
   bool lower = false;       // Cap::brick20form: every brick in its 20-node form
-  bool truesolid = false;   // Cap::hex27form: a collapsed brick as the solid of its shape
+  bool truesolid = false;   // Cap::hex27form: a collapsed brick as the solid of its shape (with
+                            // lower, the others in their 20-node form)
   bool tet10 = false;       // Cap::tet10form: whole but a tetrahedron
   bool pyramids = false;    // Cap::nopyramids: a pyramid left out
   bool voltest = false;     // Cap::voltestshapes
@@ -184,7 +185,7 @@ struct Deckforms {
     }
     const bool reduced = (count == 10 || count == 13 || count == 15) && (truesolid || tet10 || lower);
     Lowform form = brick20;
-    if (!tri || (tet10 && count != 10) || (truesolid && distinct && !partof(rec[Br20w::mat])) ||
+    if (!tri || (tet10 && count != 10) || (truesolid && !lower && distinct && !partof(rec[Br20w::mat])) ||
         (!lower && !truesolid && !tet10)) {
       form = whole;
     } else if (reduced && (count != 13 || truesolid)) {
