@@ -11,6 +11,7 @@
 #include "core/gensettings.h"
 #include "core/numfield.h"
 #include "core/parchunks.h"
+#include "core/realbest.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "core/wordops.h"
@@ -212,22 +213,29 @@ std::string abqsetname(char letter, hxint n) { return abqnumname(std::string_vie
 
 namespace {
 // A field of one of the number-field routines, the letter of a three-digit
-// exponent kept (the deck is free-format).
+// exponent kept: the deck is free-format, so the field keeps every figure
+// of the value (its text where that reads back as the value, round values
+// byte for byte).
+std::string freefield(std::string f, double v) {
+  f = freeexponent(std::move(f));
+  return abqgiven(v) ? keepall(f, v) : f;
+}
 template <void (*fmt)(char*, double), std::size_t width>
 std::string numfield(double v) {
   std::string f(width, ' ');
   fmt(f.data(), v);
-  return freeexponent(std::move(f));
+  return freefield(std::move(f), v);
 }
 }  // namespace
 
 std::string abqreal9(double v) { return numfield<realfmt9, 9>(v); }
 std::string abqreal10(double v) { return numfield<realfmt10, 10>(v); }
 std::string abqreal12(double v) { return numfield<realfmt12, 12>(v); }
+std::string abqreal16(double v) { return numfield<realfmt16, 16>(v); }
 std::string abqrealw(const Abqdeck& d, double v) {
   std::string f(20, ' ');
   realfmtw(d.realwidth, f.data(), v);
-  return freeexponent(std::move(f));
+  return freefield(std::move(f), v);
 }
 
 bool abqgiven(double v) { return v != unsetreal; }
