@@ -6,6 +6,7 @@
                        [--react STEP DOF AXIS AT VALUE ...]
                        [--strain EXX EYY EZZ XLO XHI YLO YHI ZLO ZHI ...] [--unjoin X Y Z]
                        [--stress STEP COMPONENT VALUE ...] [--vel NODE DOF VALUE ...]
+                       [--mass NODE VALUE ...] [--inertia NODE I11 I22 I33 ...]
 
 meshio (Debian's python3-meshio) reads the deck (a copy: see solids_only);
 its nodes, elements and element sets must equal
@@ -35,6 +36,11 @@ ones where a bound pair runs downwards): every node of the deck inside the
 box must be printed, and move by (EXX (x - XLO), EYY (y - YLO),
 EZZ (z - ZLO)) within 1e-6 of the box's largest movement in every table of
 displacements.
+With --mass or --inertia the point masses are read from the deck's own
+lines (CalculiX reads no rotary inertia): the MASS and MASS1 elements
+must be at the nodes with the masses of the --mass list, and the ROTARYI
+elements at those of the --inertia list with their three inertias (within
+1e-6 relative), no other.
 With --unjoin the deck that CalculiX runs is made non-conforming first:
 the first element holding the node at (X, Y, Z) takes a new node of its
 own there, which no other element shares (a check that the patch test
@@ -131,7 +137,7 @@ def solids_only(path, work):
             if line.startswith("*") and not line.startswith("**"):
                 key = line.upper().replace(" ", "")
                 keep = not (key.startswith("*MASS") or "TYPE=MASS" in key or key.startswith("*FRICTION")
-                            or "TYPE=INTER4" in key)
+                            or "TYPE=INTER4" in key or key.startswith("*ROTARYINERTIA") or "TYPE=ROTARYI" in key)
                 word = key.split(",")[0].strip()
                 if word == "*NODE" and last == "*NODE":
                     continue
@@ -212,6 +218,42 @@ def check_inter4(path, want):
     for num, conn in inter:
         if len(conn) != 8 or len(set(conn)) != 8 or any(n not in nodes for n in conn):
             fail("INTER4 element %d joins %s, not eight distinct nodes of the deck" % (num, conn))
+
+
+def reals(line):
+    return [float(f) for f in line.split(",") if f.strip()]
+
+
+def check_masses(path, want_masses, want_inertias):
+    """The point masses as the deck's own lines give them: each MASS or
+    MASS1 element at its node with the value of the *MASS card of its set,
+    each ROTARYI element with the I11, I22, I33 (and I12, I13, I23, 0 where
+    not given) of its *ROTARY INERTIA card; they must be exactly the masses
+    and inertias given, no other."""
+    values, inertias, masses, rotary = {}, {}, [], []
+    for key, lines in cards(path):
+        word = key.split(",")[0].upper().replace(" ", "")
+        p = params(key)
+        if word == "*MASS":
+            values[name_key(p["ELSET"])] = reals(lines[0])[0]
+        elif word == "*ROTARYINERTIA":
+            v = reals(lines[0])
+            inertias[name_key(p["ELSET"])] = v + [0.0] * (6 - len(v))
+        elif word == "*ELEMENT" and params(key)["TYPE"].upper() in ("MASS", "MASS1", "ROTARYI"):
+            t, s = p["TYPE"].upper(), name_key(p["ELSET"])
+            table = inertias if t == "ROTARYI" else values
+            if s not in table:
+                fail("the %s elements of set %s have no card of their values" % (t, s))
+            for row in numbers(lines):
+                (rotary if t == "ROTARYI" else masses).append((row[1], table[s]))
+    want_m = sorted((int(n), float(v)) for n, v in want_masses)
+    want_i = sorted((int(n), [float(x) for x in v] + [0.0] * 3) for n, *v in want_inertias)
+    for what, got, want in (("masses", sorted(masses), want_m), ("rotary inertias", sorted(rotary), want_i)):
+        ok = len(got) == len(want) and all(g[0] == w[0] and all(close(a, b) for a, b in zip(
+            g[1] if isinstance(g[1], list) else [g[1]], w[1] if isinstance(w[1], list) else [w[1]]))
+            for g, w in zip(got, want))
+        if not ok:
+            fail("the deck's %s (node, value) are %s, not %s" % (what, got, want))
 
 
 def name_key(name):
@@ -452,6 +494,8 @@ def main():
     ap.add_argument("--general-as-shell", action="store_true")
     ap.add_argument("--inter4", type=int)
     ap.add_argument("--surfaces", action="store_true")
+    ap.add_argument("--mass", nargs=2, action="append", default=[])
+    ap.add_argument("--inertia", nargs=4, action="append", default=[])
     a = ap.parse_args()
     check_names(a.deck)
     nodes = check_meshio(a.deck, a.nodes, a.elements)
@@ -459,6 +503,8 @@ def main():
         check_surfaces(a.deck)
     if a.inter4 is not None:
         check_inter4(a.deck, a.inter4)
+    if a.mass or a.inertia:
+        check_masses(a.deck, a.mass, a.inertia)
     if a.ccx:
         run_ccx(a.deck, nodes, a.disp, a.react, a.general_as_shell, a.strain, a.unjoin, a.stress, a.vel)
     print("abqdeckcheck: %s read" % os.path.basename(a.deck))
