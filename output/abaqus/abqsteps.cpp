@@ -232,6 +232,29 @@ std::string casesof(hxint type) {
   return kind.empty() ? "load cases" : kind + " load cases";
 }
 
+// The load cards that a later step keeps unless told: a step holds only the
+// loads of its own load cases, so the first card of a kind in a step after
+// one that wrote the kind removes the earlier ones (",OP=NEW"), and a step
+// that writes none of the kind writes the card alone to remove them.
+struct Loadops {
+  enum Kind { cload, dload, dsload };
+  bool earlier[3] = {};  // written in an earlier step
+  bool now[3] = {};      // written in this step
+  std::string op(Kind k) {
+    const bool fresh = earlier[k] && !now[k];
+    now[k] = true;
+    return fresh ? ",OP=NEW" : "";
+  }
+  void endstep() {
+    static constexpr const char* keys[] = {"*CLOAD", "*DLOAD", "*DSLOAD"};
+    for (int k = 0; k < 3; ++k) {
+      if (earlier[k] && !now[k]) abqcard(std::string(keys[k]) + ",OP=NEW");
+      earlier[k] = earlier[k] || now[k];
+      now[k] = false;
+    }
+  }
+};
+
 // What the loads of every step share: the set tables, built once from the
 // same records as the sets.
 struct Loadtables {
@@ -240,16 +263,17 @@ struct Loadtables {
   hxint pressurefaces = 0;  // face records of kind -1, of both face files
   hxint otherfaces = 0;     // traction and surface-load records
   Warnlimit warnings;       // undefined load cases, over all steps
+  Loadops ops;
 };
 
 // "*DLOAD" of the pressure sets of load case lc: one card a set.
-hxint pressureloads(const Abqdeck& d, const Loadtables& t, hxint lc) {
+hxint pressureloads(const Abqdeck& d, Loadtables& t, hxint lc) {
   static constexpr const char* labels[] = {"P", "P1", "P2", "P3", "P4", "P5", "P6"};
   hxint written = 0;
   for (std::size_t k = 0; k < t.pressures.size(); ++k) {
     const Abqpressure& p = t.pressures[k];
     if (p.curve != lc) continue;
-    abqcard("*DLOAD" + amplitude(d, lc, true));
+    abqcard("*DLOAD" + t.ops.op(Loadops::dload) + amplitude(d, lc, true));
     const char* label = p.label >= 0 && p.label <= 6 ? labels[p.label] : "P";
     abqcard(d.names.own(Abqspace::elements, abqsetname('P', static_cast<hxint>(k) + 1 + idoffsets.esets)) + ',' + label + ',' +
             r10(p.magnitude));
@@ -262,7 +286,7 @@ std::string nameword(std::int64_t w);
 
 // The tractions (type -9) or general surface loads (type -10) of load case
 // lc, each record on its named surface, in file order.
-hxint surfaceloads(const Abqdeck& d, hxint lc, hxint type) {
+hxint surfaceloads(const Abqdeck& d, Loadops& ops, hxint lc, hxint type) {
   static constexpr const char* labels[] = {",P,",     ",PNU,",   ",SP,",    ",VP,",    ",HP,",    ",TRVEC,",
                                            ",TRSHR,", ",EDLD,",  ",EDMOM,", ",EDNOR,", ",EDSHR,", ",EDTRA,"};
   auto real = [](hxint w) { return r10(std::bit_cast<double>(w)); };
@@ -274,11 +298,11 @@ hxint surfaceloads(const Abqdeck& d, hxint lc, hxint type) {
     const std::string name = d.names.given(Abqspace::surfaces, nameword(rec[11]));
     if (type == -9) {
       if (rec[5] != lc) continue;
-      abqcard("*DSLOAD" + amplitude(d, lc, true));
+      abqcard("*DSLOAD" + ops.op(Loadops::dsload) + amplitude(d, lc, true));
       abqcard(name + ",TRVEC," + real(rec[6]) + ',' + real(rec[7]) + ',' + real(rec[8]) + ',' + real(rec[9]));
     } else {
       if (rec[1] != lc) continue;
-      std::string key = "*DSLOAD" + amplitude(d, lc, true);
+      std::string key = "*DSLOAD" + ops.op(Loadops::dsload) + amplitude(d, lc, true);
       if (rec[2] == 1) key += ",CONSTANT_RESULTANT=YES";
       if (rec[3] == 0) key += ",FOLLOWER=NO";
       // The parameter as the deck format spells it.
@@ -300,7 +324,7 @@ bool heatstep(hxint p) { return abqheatstep(p); }
 
 // The nodal cards of load case lc and type kind, one set at a time, in a
 // step of procedure code p.
-hxint nodalloads(const Abqdeck& d, const Loadtables& t, hxint lc, hxint kind, hxint p) {
+hxint nodalloads(const Abqdeck& d, Loadtables& t, hxint lc, hxint kind, hxint p) {
   hxint written = 0;
   for (std::size_t k = 0; k < t.nodals.size(); ++k) {
     const Abqnodal& n = t.nodals[k];
@@ -335,7 +359,7 @@ hxint nodalloads(const Abqdeck& d, const Loadtables& t, hxint lc, hxint kind, hx
     } else {
       for (int j = 0; j < 3; ++j) {
         if (n.v[j] == 0.0) continue;
-        abqcard(key);
+        abqcard(kind == 0 || kind == 25 ? "*CLOAD" + t.ops.op(Loadops::cload) + amplitude(d, lc, false) : key);
         const int dof = kind == 25 ? j + 4 : j + 1;
         abqcard(set + ',' + std::to_string(dof) + (kind == 0 || kind == 25 ? "," : ",,") + r10(n.v[j]));
         ++written;
@@ -354,7 +378,7 @@ void loads(const Abqdeck& d, const Steprec& s, hxint step, Loadtables& t) {
     if (type == -1 || type == -9 || type == -10) {
       if (t.pressurefaces == 0 && t.otherfaces == 0) continue;
       if (type == -1) written = pressureloads(d, t, lc);
-      else if (t.otherfaces > 0) written = surfaceloads(d, lc, type);
+      else if (t.otherfaces > 0) written = surfaceloads(d, t.ops, lc, type);
     } else if (abqnodalkind(type)) {
       written = nodalloads(d, t, lc, type, s.word(1));
     }
@@ -711,6 +735,7 @@ void abqsteps(const Abqdeck& d, const Abqfield& f) {
     // The field before the load cases, whose temperatures of a node hold.
     if (!f.empty() && !heatstep(rec.word(1))) abqfieldtemps(f);
     loads(d, rec, step, t);
+    t.ops.endstep();
     requests(d, step);
   }
   unreached(d, t);

@@ -21,7 +21,8 @@ node of the deck, each once; and every surface that a "*CONTACT PAIR"
 names is defined.
 With --ccx, CalculiX runs the deck in a temporary directory: it must end
 with status 0 and print no "*ERROR" and no "cannot be interpreted"; each
---disp is a displacement of a node's freedom at the end of a step, each
+--disp is a displacement of a node's freedom at the end of a step (one
+of 0 within 1e-6 of the largest displacement of every step), each
 --react the sum of the forces of a freedom over the nodes whose AXIS
 coordinate is AT (the reactions there), both within 1e-6 relative of VALUE;
 each --stress a component (sxx, syy, szz, sxy, sxz, syz) of the stresses
@@ -455,9 +456,11 @@ def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None, str
         for box in strains:
             count = check_strain(tables, nodes, box)
             print("abqdeckcheck: %d nodes in uniform strain in the box %s" % (count, " ".join(box[3:])))
+        # A movement of 0 is held to 1e-6 of the largest of every step.
+        largest = max([abs(x) for t in steps.get("displacements", []) for v in t.values() for x in v] + [0.0])
         for step, node, dof, value in disps:
             got = steps["displacements"][int(step) - 1][int(node)][int(dof) - 1]
-            if not close(got, float(value)):
+            if not (close(got, float(value)) if float(value) != 0.0 else abs(got) <= 1e-6 * largest):
                 fail("step %s node %s freedom %s moves %g, not %s" % (step, node, dof, got, value))
         for node, dof, value in vels:
             printed = [t[int(node)] for t in steps.get("velocities", []) if int(node) in t]
