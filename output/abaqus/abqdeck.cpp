@@ -28,6 +28,7 @@
 #include "output/abaqus/abqmasses.h"
 #include "output/abaqus/abqmaterial.h"
 #include "output/abaqus/abqnamed.h"
+#include "output/abaqus/abqoblique.h"
 #include "output/abaqus/abqsets.h"
 #include "output/abaqus/abqshells.h"
 #include "output/abaqus/abqsolids.h"
@@ -351,13 +352,15 @@ void abqdeck(const Mergedmesh& given, Deck& deck) {
   const Abqfield field = d.mesh.temperatures || d.mesh.tempprofiles ? abqfield(d) : Abqfield{};
   abqinittemp(d, !field.empty() && abqstressstep(d));
   abqnamednodes(d);
-  abqsymmsets(d, abqnsets(d));
+  const std::vector<Abqnodal> nodals = abqnodaltable(d);
+  const std::vector<char> transformed = abqtransformed(d, nodals);
+  abqsymmsets(d, abqnsets(d, nodals, transformed));
   abqpsets(d);
   abqesets(d);
   abqfsets(d);
   abqamplitude(d);
   abqfieldamplitudes(d, field);
-  abqsteps(d, field);
+  abqsteps(d, field, nodals, transformed);
   d.names.summary();
   mesh.check();
 }

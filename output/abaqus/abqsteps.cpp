@@ -15,6 +15,7 @@
 #include "input/message.h"
 #include "output/abaqus/abqfield.h"
 #include "output/abaqus/abqnamed.h"
+#include "output/abaqus/abqoblique.h"
 #include "output/abaqus/abqsets.h"
 #include "output/cardtext.h"
 #include "input/warnlimit.h"
@@ -264,6 +265,8 @@ struct Loadtables {
   hxint otherfaces = 0;     // traction and surface-load records
   Warnlimit warnings;       // undefined load cases, over all steps
   Loadops ops;
+  std::vector<char> transformed;  // by nodal entry: a motion on local freedom 1
+  hxint onaxes = 0;               // oblique motions written on the global axes
 };
 
 // "*DLOAD" of the pressure sets of load case lc: one card a set.
@@ -356,7 +359,12 @@ hxint nodalloads(const Abqdeck& d, Loadtables& t, hxint lc, hxint kind, hxint p)
       abqcard(key);
       abqcard(set + (heatstep(p) ? ",11,," : ",") + r10(n.v[0]));
       ++written;
+    } else if (t.transformed[k] != 0) {
+      abqcard(key);
+      abqcard(set + ",1,," + r10(std::sqrt(n.v[0] * n.v[0] + n.v[1] * n.v[1] + n.v[2] * n.v[2])));
+      ++written;
     } else {
+      if (abqoblique(n)) ++t.onaxes;
       for (int j = 0; j < 3; ++j) {
         if (n.v[j] == 0.0) continue;
         abqcard(kind == 0 || kind == 25 ? "*CLOAD" + t.ops.op(Loadops::cload) + amplitude(d, lc, false) : key);
@@ -709,11 +717,13 @@ bool abqsteptemps(const Abqdeck& d) {
   return false;
 }
 
-void abqsteps(const Abqdeck& d, const Abqfield& f) {
+void abqsteps(const Abqdeck& d, const Abqfield& f, const std::vector<Abqnodal>& table,
+              const std::vector<char>& transformed) {
   const Mergedmesh& mesh = d.mesh;
   Loadtables t;
   t.pressures = abqpressuretable(d);
-  t.nodals = abqnodaltable(d);
+  t.nodals = table;
+  t.transformed = transformed;
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     hxint rec[17] = {};
     mesh.face4(r, rec);
@@ -739,6 +749,10 @@ void abqsteps(const Abqdeck& d, const Abqfield& f) {
     requests(d, step);
   }
   unreached(d, t);
+  if (t.onaxes > 0)
+    putmsgtext(" warning - the ABAQUS deck writes " + std::to_string(t.onaxes) +
+               " prescribed motion(s) along an oblique direction on the global axes of its components, which"
+               " hold the nodes' freedoms across the direction on those axes as well");
   t.warnings.close(" warning - " + std::to_string(t.warnings.count()) + " undefined load cases in all");
 }
 

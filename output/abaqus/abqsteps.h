@@ -3,14 +3,21 @@
 // of its load cases, its output requests and "*END STEP".
 #pragma once
 
+#include <vector>
+
 #include "output/abaqus/abqdeck.h"
+#include "output/abaqus/abqsets.h"
 
 namespace hx {
 
 struct Abqfield;
 
-// The steps, each stress step with the temperature field f.
-void abqsteps(const Abqdeck& d, const Abqfield& f);
+// The steps, each stress step with the temperature field f, their nodal
+// cards on the sets of the nodal-condition table: a transformed motion
+// (abqtransformed) on local freedom 1, any other on the global freedoms its
+// values name, the oblique ones among them said in one warning.
+void abqsteps(const Abqdeck& d, const Abqfield& f, const std::vector<Abqnodal>& table,
+              const std::vector<char>& transformed);
 
 // Whether a step of procedure code p solves for temperatures: heat
 // transfer, coupled temperature-displacement and fluid dynamics, whose

@@ -5,7 +5,7 @@
                        [--ccx [--general-as-shell]] [--disp STEP NODE DOF VALUE ...]
                        [--react STEP DOF AXIS AT VALUE ...]
                        [--strain EXX EYY EZZ XLO XHI YLO YHI ZLO ZHI ...] [--unjoin X Y Z]
-                       [--stress STEP COMPONENT VALUE ...] [--vel NODE DOF VALUE ...]
+                       [--stress STEP COMPONENT VALUE ...] [--vel NODE DOF VALUE ...] [--free STEP NODE DOF ...]
                        [--mass NODE VALUE ...] [--inertia NODE I11 I22 I33 ...]
 
 meshio (Debian's python3-meshio) reads the deck (a copy: see solids_only);
@@ -22,7 +22,10 @@ names is defined.
 With --ccx, CalculiX runs the deck in a temporary directory: it must end
 with status 0 and print no "*ERROR" and no "cannot be interpreted"; each
 --disp is a displacement of a node's freedom at the end of a step (one
-of 0 within 1e-6 of the largest displacement of every step), each
+of 0 within 1e-6 of the largest displacement of every step; at a node of
+a *TRANSFORM its local freedom, as CalculiX prints it), each --free a
+freedom that moves by more than 1e-3 of the step's largest movement (one
+the deck does not hold), each
 --react the sum of the forces of a freedom over the nodes whose AXIS
 coordinate is AT (the reactions there), both within 1e-6 relative of VALUE;
 each --stress a component (sxx, syy, szz, sxy, sxz, syz) of the stresses
@@ -337,8 +340,9 @@ def dat_tables(path):
             if s[0] in ("displacements", "forces", "stresses", "velocities"):
                 cur = {}
                 tables.append((s[0], cur))
-            elif cur is not None and len(s) == 4 and s[0].isdigit():
-                cur[int(s[0])] = [float(v) for v in s[1:]]
+            elif cur is not None and (len(s) == 4 or len(s) == 5 and s[4] == "L") and s[0].isdigit():
+                # "L": a node of a *TRANSFORM, its local components.
+                cur[int(s[0])] = [float(v) for v in s[1:4]]
             elif cur is not None and len(s) == 8 and s[0].isdigit() and s[1].isdigit():
                 cur[(int(s[0]), int(s[1]))] = [float(v) for v in s[2:]]
     return tables
@@ -429,7 +433,7 @@ def check_stress(steps, step, component, value):
     return len(t)
 
 
-def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None, stresses=(), vels=()):
+def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None, stresses=(), vels=(), frees=()):
     work = tempfile.mkdtemp(prefix="abqccx.")
     try:
         with open(path) as f:
@@ -462,6 +466,12 @@ def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None, str
             got = steps["displacements"][int(step) - 1][int(node)][int(dof) - 1]
             if not (close(got, float(value)) if float(value) != 0.0 else abs(got) <= 1e-6 * largest):
                 fail("step %s node %s freedom %s moves %g, not %s" % (step, node, dof, got, value))
+        for step, node, dof in frees:
+            t = steps["displacements"][int(step) - 1]
+            got, most = t[int(node)][int(dof) - 1], max(abs(x) for v in t.values() for x in v)
+            if not abs(got) > 1e-3 * most:
+                fail("step %s node %s freedom %s moves %g, as if held (the step's largest movement %g)"
+                     % (step, node, dof, got, most))
         for node, dof, value in vels:
             printed = [t[int(node)] for t in steps.get("velocities", []) if int(node) in t]
             if not printed:
@@ -497,6 +507,7 @@ def main():
     ap.add_argument("--general-as-shell", action="store_true")
     ap.add_argument("--inter4", type=int)
     ap.add_argument("--surfaces", action="store_true")
+    ap.add_argument("--free", nargs=3, action="append", default=[])
     ap.add_argument("--mass", nargs=2, action="append", default=[])
     ap.add_argument("--inertia", nargs=4, action="append", default=[])
     a = ap.parse_args()
@@ -509,7 +520,7 @@ def main():
     if a.mass or a.inertia:
         check_masses(a.deck, a.mass, a.inertia)
     if a.ccx:
-        run_ccx(a.deck, nodes, a.disp, a.react, a.general_as_shell, a.strain, a.unjoin, a.stress, a.vel)
+        run_ccx(a.deck, nodes, a.disp, a.react, a.general_as_shell, a.strain, a.unjoin, a.stress, a.vel, a.free)
     print("abqdeckcheck: %s read" % os.path.basename(a.deck))
 
 
