@@ -435,8 +435,10 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
     beam44(b, sec, switched, e);
   }
   // The orientation node: made from the reference point where the beam
-  // names none (and said where the model gives no orientation at all).
-  const bool field = !(type == 8 || type == 10 || type == 33 || (type == 4 && k == 0));
+  // names none (and said where the model gives no orientation at all). A
+  // BEAM4 takes one where the model orients it (else its own default
+  // orientation, by the angle of its real constants).
+  const bool field = !(type == 8 || type == 10 || type == 33 || (type == 4 && k == 0 && !pointgiven));
   hxint orient = k;
   if (field && k == 0) {
     if (!pointgiven) warn(" warning - beam element " + msgi(e, 8) + " has no orientation node");
