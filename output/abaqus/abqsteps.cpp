@@ -697,6 +697,14 @@ bool abqstressstep(const Abqdeck& d) {
 }
 
 bool abqsteptemps(const Abqdeck& d) {
+  // A heat-transfer or coupled temperature-displacement step of any load
+  // cases: CalculiX solves none from no initial temperatures (a CFD step
+  // would take them for a thermal flow, which asks for a specific heat).
+  constexpr hxint cfdstep = 14;  // the procedure code of a CFD step
+  for (const std::int64_t p : d.mesh.abqstepptr) {
+    const hxint code = p >= 0 ? Steprec{d.mesh.abqstepdata, p}.word(1) : 0;
+    if (abqheatstep(code) && code != cfdstep) return true;
+  }
   std::vector<hxint> cases;
   for (hxint r = 1; r <= d.mesh.counts.nodecondrecs; ++r) {
     hxint rec[10] = {};

@@ -28,11 +28,10 @@ bool abqheatstep(hxint p);
 // Whether a step of the deck is a stress step.
 bool abqstressstep(const Abqdeck& d);
 
-// Whether a step lists a load case of nodal temperatures that the model
-// holds: its cards (a stress step's "*TEMPERATURE", a heat step's
-// prescribed temperatures) then need the model's initial temperatures
-// (those of "*INITIAL CONDITIONS"), without which CalculiX refuses the
-// heat step.
+// Whether a step is a heat step, or lists a load case of nodal temperatures
+// that the model holds: it then needs the model's initial temperatures
+// (those of "*INITIAL CONDITIONS"): CalculiX refuses a heat step without
+// them, and a stress step's "*TEMPERATURE" cards are read against them.
 bool abqsteptemps(const Abqdeck& d);
 
 }  // namespace hx
