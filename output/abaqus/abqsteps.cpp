@@ -87,7 +87,10 @@ void procedure(const Abqdeck& d, const Steprec& s, hxint step) {
       if (s.i(1) == 1) c += ",LIVE";
       if (s.i(1) == 2) c += ",DEAD";
       abqcard(c);
-      if (s.i(1) == 1) deckput(abqint(s.i(2), 5) + r10(s.r(1)) + i5blank(s.i(3)) + i5blank(s.i(4)));
+      // The fields apart by commas: the deck's readers drop the blanks of a
+      // data line, and fields apart by blanks alone would run into one
+      // number ("4     100.0    2" read as 4100.02).
+      if (s.i(1) == 1) abqcard(abqint(s.i(2), 5) + ',' + r10(s.r(1)) + ',' + i5blank(s.i(3)) + ',' + i5blank(s.i(4)));
       return;
     case 2:
       c = "*COUPLED_TEMPERATURE-DISPLACEMENT";
@@ -233,28 +236,37 @@ std::string casesof(hxint type) {
   return kind.empty() ? "load cases" : kind + " load cases";
 }
 
-// The load cards that a later step keeps unless told: a step holds only the
-// loads of its own load cases, so the first card of a kind in a step after
-// one that wrote the kind removes the earlier ones (",OP=NEW"), and a step
-// that writes none of the kind writes the card alone to remove them.
+// The load cards that a later general step keeps unless told: a step holds
+// only the loads of its own load cases, so the first card of a kind in a
+// general step after one that wrote the kind removes the earlier ones
+// (",OP=NEW"), and a general step that writes none of the kind writes the
+// card alone to remove them. A linear perturbation step's loads are its
+// own and pass to no later step: it neither removes nor leaves any.
 struct Loadops {
   enum Kind { cload, dload, dsload };
-  bool earlier[3] = {};  // written in an earlier step
+  bool earlier[3] = {};  // written in an earlier general step
   bool now[3] = {};      // written in this step
+  bool perturbation = false;
   std::string op(Kind k) {
-    const bool fresh = earlier[k] && !now[k];
+    const bool fresh = !perturbation && earlier[k] && !now[k];
     now[k] = true;
     return fresh ? ",OP=NEW" : "";
   }
   void endstep() {
     static constexpr const char* keys[] = {"*CLOAD", "*DLOAD", "*DSLOAD"};
     for (int k = 0; k < 3; ++k) {
-      if (earlier[k] && !now[k]) abqcard(std::string(keys[k]) + ",OP=NEW");
-      earlier[k] = earlier[k] || now[k];
+      if (!perturbation && earlier[k] && !now[k]) abqcard(std::string(keys[k]) + ",OP=NEW");
+      if (!perturbation) earlier[k] = earlier[k] || now[k];
       now[k] = false;
     }
   }
 };
+
+// The linear perturbation procedures: buckling, frequencies, modal
+// dynamics, random response, response spectrum, steady-state dynamics.
+bool perturbationstep(hxint code) {
+  return code == 1 || code == 4 || code == 7 || code == 8 || code == 9 || code == 12;
+}
 
 // What the loads of every step share: the set tables, built once from the
 // same records as the sets.
@@ -752,6 +764,7 @@ void abqsteps(const Abqdeck& d, const Abqfield& f, const std::vector<Abqnodal>& 
     procedure(d, rec, step);
     // The field before the load cases, whose temperatures of a node hold.
     if (!f.empty() && !heatstep(rec.word(1))) abqfieldtemps(f);
+    t.ops.perturbation = perturbationstep(rec.word(1));
     loads(d, rec, step, t);
     t.ops.endstep();
     requests(d, step);
