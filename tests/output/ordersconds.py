@@ -338,6 +338,9 @@ def ansys(d):
             c["force" if f[2].startswith("F") else "mom"] += 1
         elif f[0] == "D" and len(f) > 2:
             c["temp" if f[2] == "TEMP" else "fixed"] += 1
+        elif f[0] == "BF" and len(f) > 2 and f[2] == "TEMP":
+            # A structure's temperature load.
+            c["temp"] += 1
         elif f[0] == "!CM":
             comp = f[1]
         elif f[0] in ("ESEL", "NSEL") and comp in ("es1", "ns1") and len(f) > 4:
