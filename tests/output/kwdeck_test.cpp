@@ -786,7 +786,7 @@ TEST_F(KwdeckTest, SymmetryPlaneConstraints) {
                                       "$ SINGLE POINT CONSTRAINT FOR SETS",
                                       "$",
                                       "*DEFINE_COORDINATE_SYSTEM",
-                                      "1,1.0,0.0,0.0,1.7071068,0.7071068,0.0",
+                                      "1,1.0,0.0,0.0,1.70710678,.707106781,0.0",
                                       "1.0,0.0,1.0",
                                       "*BOUNDARY_SPC_SET",
                                       "1,1,1,0,0,0,1,1",
@@ -797,7 +797,9 @@ TEST_F(KwdeckTest, SymmetryPlaneConstraints) {
   std::vector<std::string> got = linesfrom(text, "*BOUNDARY_SPH_SYMMETRY_PLANE");
   ASSERT_GE(got.size(), want.size() + 3);
   EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + static_cast<long>(want.size())), want);
-  EXPECT_EQ(got[want.size() + 1].substr(0, 1), "0");  // the normal's points from the origin
+  // The normal's points from the origin, unscaled: below 1.
+  const double x = std::stod(got[want.size() + 1].substr(0, got[want.size() + 1].find(',')));
+  EXPECT_TRUE(x > 0.0 && x < 1.0) << got[want.size() + 1];
   EXPECT_EQ(got[want.size() + 2], "*BOUNDARY_SPC_NODE");
   EXPECT_EQ(got[want.size() + 3], "1,2,1,0,0,0,1,1");
 }
