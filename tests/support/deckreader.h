@@ -432,6 +432,18 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       if (f.size() >= 2) d.noderefs.push_back(num(f[1], d.errors));
       continue;
     }
+    if (key == "*ELEMENT_INERTIA") {
+      // The element, its node and system; then the six terms of the tensor
+      // and the mass.
+      if (++partline % 2 == 1) {
+        if (f.size() != 3) d.errors.push_back("bad *ELEMENT_INERTIA card");
+        if (f.size() >= 2) d.noderefs.push_back(num(f[1], d.errors));
+      } else {
+        if (f.size() != 7) d.errors.push_back("bad *ELEMENT_INERTIA card of the tensor and mass");
+        for (const std::string& x : f) (void)real(x, d.errors);
+      }
+      continue;
+    }
     if (key == "*SET_NODE_COLUMN" || key == "*SET_PART_LIST") {
       auto& sets = key == "*SET_PART_LIST" ? d.partsets : d.nodesets;
       if (++partline == 1) {
