@@ -666,8 +666,9 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       if (d.nodes.count(id) != 0) d.errors.push_back("node " + std::to_string(id) + " twice");
       d.nodes[id] = {real(f[1], d.errors), real(f[2], d.errors), real(f[3], d.errors),
                      static_cast<int>(num(f[4], d.errors)), static_cast<int>(num(f[5], d.errors))};
-    } else if (key == "*ELEMENT_SOLID" || key == "*ELEMENT_SOLID_H20") {
+    } else if (key == "*ELEMENT_SOLID" || key == "*ELEMENT_SOLID_H20" || key == "*ELEMENT_SOLID_H27") {
       const bool h20 = key != "*ELEMENT_SOLID";
+      const std::size_t nodes = key == "*ELEMENT_SOLID_H27" ? 27 : 20;
       std::vector<long> v;
       for (const std::string& s : f)
         if (!s.empty()) v.push_back(num(s, d.errors));
@@ -694,7 +695,7 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
         continue;
       }
       pending.insert(pending.end(), v.begin(), v.end());
-      if (pending.size() == 20) {
+      if (pending.size() == nodes) {
         if (d.solids.count(pendid) != 0) d.errors.push_back("solid " + std::to_string(pendid) + " twice");
         d.solids[pendid] = {pendpart, pending};
         pending.clear();
