@@ -250,6 +250,7 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     d.errors.push_back("a dynain deck with *KEYWORD or *END");
   long setid = 0, curveid = 0, inertiaid = 0, matblockid = 0, sectionid = 0, segsetid = 0;
   std::size_t partline = 0;
+  bool segmids = false;  // a quadratic segment's card of mid-side nodes is due
   std::vector<long> pending;  // a 20-node element being read
   long pendid = 0, pendpart = 0;
   int shellcards = 0, shellleft = 0;  // the cards after a shell's element card, those still due
@@ -282,6 +283,8 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       key = l;
       d.keywords.push_back(l);
       partline = 0;
+      if (segmids) d.errors.push_back("a quadratic *LOAD_SEGMENT without its mid-side nodes");
+      segmids = false;
       if (shellleft != 0) d.errors.push_back("shell " + std::to_string(shellid) + " without its cards");
       shellleft = 0;
       shellcards = key == "*ELEMENT_SHELL_THICKNESS_OFFSET"                 ? 2
@@ -520,7 +523,16 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       continue;
     }
     if (key == "*LOAD_SEGMENT") {
-      if (f.size() != 7) d.errors.push_back("bad *LOAD_SEGMENT card");
+      // A segment of four corners; of a quadratic face, its first mid-side
+      // node after them and a card of the other three.
+      if (segmids) {
+        segmids = false;
+        if (f.size() != 3) d.errors.push_back("bad *LOAD_SEGMENT card of mid-side nodes");
+        for (const std::string& v : f) d.noderefs.push_back(num(v, d.errors));
+        continue;
+      }
+      if (f.size() != 7 && f.size() != 8) d.errors.push_back("bad *LOAD_SEGMENT card");
+      segmids = f.size() == 8;
       if (!f.empty()) d.curverefs.push_back(num(f[0], d.errors));
       for (std::size_t q = 3; q < f.size(); ++q) d.noderefs.push_back(num(f[q], d.errors));
       continue;
