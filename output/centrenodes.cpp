@@ -327,11 +327,14 @@ void markheld(Marks& m, const Deckforms& deck, hxint& beamsleft, hxint& beams3le
   // The nodes of the rigid elements: of the spot welds of "spw" where the
   // deck writes them (the NASTRAN deck's RBE2 cards, the keyword deck's
   // *CONSTRAINED_SPOTWELD; elsewhere they go with the welds), and the ends
-  // of "rbe", given by index or the node nearest a point.
+  // of "rbe", given by index or the node nearest a point. A weld holds no
+  // centre of a 27-node brick that a deck writes in its 20-node form: it
+  // would join nodes of no element (the writer leaves it out and says so).
   std::vector<hxint> refs;
+  const bool weldsheld = deck.spws && !(deck.lower && deck.tri);
   for (hxint w = 1; w <= mesh.nwelds(); ++w) {
     (void)mesh.weldnodes(w, refs);
-    for (const hxint r : refs) m.mark(r, deck.spws ? held : other);
+    for (const hxint r : refs) m.mark(r, weldsheld ? held : other);
   }
   for (hxint e = 1; 2 * e <= static_cast<hxint>(mesh.rigidelems.size()); ++e) {
     mesh.rigidends(e, refs);
