@@ -18,20 +18,21 @@ each option a value of its own of seven figures, over the magnitudes from
 1e-12 to 1e12 and both signs.
 
 The deck is read by the format's own rules, apart from the writer: the
-fields of a card line are parted by commas, or are ten columns each on a
-line without one; its *NODE cards (the coordinates keep a road of their
-own) are passed over. A field of a power without its letter ("1.235-300")
-is a fault. Every field of a real (a point or an exponent in it)
-whose magnitude lies within 1% of a value's given must hold that value, of
-the sign written, as nearly
-as the best text of the field's columns does (ten; twenty for the points of
-*DEFINE_CURVE; twelve for the thicknesses of *ELEMENT_SHELL_THICKNESS): the
+fields of a card line are parted by commas, or are ten columns each
+(sixteen on the value cards of the shells) on a line without one; its
+*NODE cards (the coordinates keep a road of their own) are passed over. A
+field of a power without its letter ("1.235-300") is a fault. Every field
+of a real (a point or an exponent in it) whose magnitude lies within 1% of
+a value's given must hold that value, of the sign written, as nearly as the
+best text of the field's columns does (ten; twenty for the points of
+*DEFINE_CURVE; twelve for the shells' thicknesses, angles and offsets): the
 fixed form, its zero before the point dropped, or the exponent form of the
 fewest exponent digits, whichever reads back nearer. A value that even the
-best text holds to less than 1e-4 of itself must be said by the run (" keep
-less than 1e-4 of their figures"), and no run that holds every value says
-so. No line passes column 80. A row whose run ends in an error, or whose given values reach no field,
-makes no check (counted). Each run of hx is bounded in processor time.
+best text holds to less than 1e-4 of itself must be said by the run
+(" keeps less than 1e-4 of its figures", " keep ... of their figures"), and
+no run that holds every value says so. No line passes column 80. A row
+whose run ends in an error, or whose given values reach no field, makes no
+check (counted). Each run of hx is bounded in processor time.
 """
 import math
 import os
@@ -55,7 +56,7 @@ REAL = re.compile(r"^[-+]?(\d+\.\d*|\.\d+|\d+)([eEdD][-+]?\d+)?$")
 MANTISSAS = (1.2345678, 2.0567891, 3.4567891, 4.5678912, 5.6789123, 6.7891234, 7.8912345, 8.9123456, 9.8765432)
 POWERS = range(-12, 13)
 LETTERLESS = re.compile(r"^[-+]?(\d+\.?\d*|\.\d+)[-+]\d+$")
-WARNING = "keep less than 1e-4 of their figures"
+WARNING = "less than 1e-4 of its figures", "less than 1e-4 of their figures"
 # The columns of a card's real fields where they are not ten: the fields of
 # a line without commas, and those the writer's text of a value takes (the
 # points of a curve after its header card; the thicknesses, angle and offset
@@ -196,11 +197,11 @@ def check(hx, name, lines, given, counts):
         return faults
     count(counts, "rows")
     count(counts, "fields", reached)
-    if short and WARNING not in out:
+    if short and not any(w in out for w in WARNING):
         faults.append("%s: the run does not say that %s holds a value to less than 1e-4" % (name, short[0]))
-    if not short and WARNING in out:
+    if not short and any(w in out for w in WARNING):
         faults.append("%s: the run says figures are lost where every field holds its value: %s"
-                      % (name, next(ln for ln in out.split("\n") if WARNING in ln).strip()))
+                      % (name, next(ln for ln in out.split("\n") if any(w in ln for w in WARNING)).strip()))
     return faults
 
 
