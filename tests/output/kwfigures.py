@@ -37,18 +37,15 @@ check (counted). Each run of hx is bounded in processor time.
 import math
 import os
 import re
-import subprocess
 import sys
-import tempfile
 import threading
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
-import cpubound  # noqa: E402
-from codewords import STOPPED, catalogue, runtable, stop  # noqa: E402
+from codewords import catalogue, runtable  # noqa: E402
+import deckconds  # noqa: E402
 
-CPU = 60
 SCALE = 1.2345678
 # A real of an example: a number with a point or an exponent.
 REAL = re.compile(r"^[-+]?(\d+\.\d*|\.\d+|\d+)([eEdD][-+]?\d+)?$")
@@ -138,21 +135,9 @@ def fields(deck):
 
 def run(hx, lines):
     """What hx printed for the input lines, and the keyword deck it wrote
-    (None for none)."""
-    body = ["lsdyna keyword"] + lines + ["mof deck", "write", "end"]
-    with tempfile.TemporaryDirectory(prefix="hxkwfig.") as d:
-        with open(os.path.join(d, "m.hx"), "w") as f:
-            f.write("\n".join(body) + "\n")
-        try:
-            p = cpubound.run([hx, "-nogui", "i=m.hx"], cwd=d, stdin=subprocess.DEVNULL, capture_output=True,
-                             text=True, errors="replace", cpu=CPU)
-            out = p.stdout + p.stderr
-            stop(p, body)
-        except subprocess.TimeoutExpired as e:
-            stop(e, body)
-            return "no end", None
-        path = os.path.join(d, "deck")
-        return out, (open(path, errors="replace").read() if os.path.exists(path) else None)
+    (None for none), through the conditions table's bounded run."""
+    out, files, _ = deckconds.run(hx, ["lsdyna keyword"] + lines + ["mof deck", "write", "end"], [])
+    return out, files[""].get("deck")
 
 
 LOCK = threading.Lock()
