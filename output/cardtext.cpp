@@ -420,18 +420,6 @@ void kwkeep(char* field, int w, double v, std::string_view card) {
   k.v = v;
   k.w = w;
   std::memcpy(k.given, field, n);
-  // A power without its letter (realfmt10's "1.235-300") is no text the
-  // deck's readers take: the field is the best form then.
-  for (std::size_t q = 1; q < n; ++q)
-    if ((field[q] == '-' || field[q] == '+') && field[q - 1] >= '0' && field[q - 1] <= '9') {
-      char t[40];
-      const auto len = static_cast<std::size_t>(realbest(t, w, v, Realform::letter));
-      if (len > 0) {
-        std::memset(field, ' ', n);
-        std::memcpy(field + (n - len), t, len);
-      }
-      break;
-    }
   keepfield(field, w, v, Realform::letter, card);
   std::memcpy(k.kept, field, n);
   // A value the field cannot hold is noted again at every repeat (not

@@ -112,7 +112,9 @@ TEST(Cardtext, RealFieldsKeepTheFiguresOfTheirColumns) {
       ASSERT_LE(std::fabs(got - v), std::fabs(want - v)) << f.name << " " << v << ": " << text;
       // The formatter's own text, where it held the value as nearly.
       const std::string own = trim(f.own(v));
-      if (std::fabs(fieldvalue(own) - v) <= std::fabs(want - v)) EXPECT_EQ(text, own) << f.name << " " << v;
+      if (std::fabs(fieldvalue(own) - v) <= std::fabs(want - v)) {
+        EXPECT_EQ(text, own) << f.name << " " << v;
+      }
       Cardline again;
       f.fill(again, v);
       EXPECT_EQ(trim(again.packed()), text) << f.name << " " << v;
