@@ -3,13 +3,16 @@
 
 #include <bit>
 #include <cmath>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "analysis/features/arrivals.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
+#include "output/deckreals.h"
 #include "output/fmtlist.h"
 #include "output/writersvc.h"
 
@@ -53,7 +56,9 @@ Aleloadcounts aleloadcounts(const Mergedmesh& mesh) {
 void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
   const Mergednodes& nd = mesh.nodes;
   auto card = [&](std::string_view format, std::initializer_list<Fmtval> items) {
-    for (const std::string& l : fmtlines(format, items)) deck.line(l);
+    std::vector<std::string> lines;
+    fmtlinesto(lines, format, std::span<const Fmtval>(items.begin(), items.size()), keepfor("data"));
+    for (const std::string& l : lines) deck.line(l);
   };
   // The load curves; one without points as the curve from (0, 0) to (1, 1).
   for (hxint i = 1; i <= n.curves; ++i) {

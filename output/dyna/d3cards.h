@@ -39,6 +39,11 @@ struct Cardgroup {
   std::vector<std::string> lines;
   std::vector<Block> blocks;
   hxint cards = 0;
+  // The name of the cards that add makes, in the warnings of their real
+  // fields, which keep every figure their width holds (keepreal); empty
+  // for the cards of node coordinates, whose fields are written as the
+  // list makes them.
+  std::string_view card = "data";
   void add(std::string_view format, std::initializer_list<Fmtval> items);
   void add(std::string_view format, std::span<const Fmtval> items);
   void add(const Cardgroup& g);

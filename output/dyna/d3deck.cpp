@@ -16,6 +16,7 @@
 #include "input/picstate.h"
 #include "output/cardtext.h"
 #include "output/deckints.h"
+#include "output/deckreals.h"
 #include "output/dyna/d3cards.h"
 #include "output/dyna/lsfconstr.h"
 #include "output/dyna/leftout.h"
@@ -122,6 +123,7 @@ void addloadcards(Cardgroup& deck, Loadgroups&& g) {
 void putdeck(const Mergedmesh& given, Deck& deck, std::string_view message,
              Cardgroup (*lines)(const Mergedmesh&, const std::string&)) {
   putmsgtext(std::string(message));
+  unsetreset();
   // The records of the DYNA family's material commands only: another
   // code's material is a number not defined.
   const Ownmaterials own(given, dynamatcodes, true);
@@ -142,6 +144,7 @@ void putdeck(const Mergedmesh& given, Deck& deck, std::string_view message,
   }
   if (deckintrefused()) return;
   putgroup(g);
+  unsetwarn();
 }
 
 void putgroup(const Cardgroup& g) {
@@ -231,6 +234,7 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
 
   char stsm[6] = {};
   realfmt5(stsm, o.stsm);
+  keepreal(stsm, 5, o.stsm, "control");
   controlcard(deck, Deckkind::dyna3d, 2,
               "('* number of materials[1] nodal points[2] solid ','hexahedron "
               "elements[3] beam',/,'* elements[4] "

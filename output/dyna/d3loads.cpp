@@ -11,6 +11,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
+#include "output/deckreals.h"
 #include "output/numbergaps.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/loadcards.h"
@@ -39,6 +40,7 @@ Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind) {
   auto text = [](double v) {
     std::array<char, 11> f{};
     realfmt10(f.data(), v);
+    keepreal(f.data(), 10, v, "load curve");
     return std::string(f.data(), 10);
   };
   for (hxint n = 1; n <= lc.count; ++n) {
@@ -100,6 +102,7 @@ Cardgroup d3nodeloads(const Mergedmesh& mesh, Deckkind kind) {
         } else {
           char t[11] = {};
           realfmt10(t, f);
+          keepreal(t, 10, f, "nodal load");
           cards.add("(i8,2i5,a10)", {node, dir, c, std::string_view(t, 10)});
         }
         ++cards.cards;
@@ -161,7 +164,7 @@ Cardgroup d3pressure(const Mergedmesh& mesh, Deckkind kind) {
       lcdcheck("DYNA PRSLD", curve, w);
     } else {
       char t[4][11] = {};
-      for (int q = 0; q < 4; ++q) realfmt10(t[q], p[q]);
+      for (int q = 0; q < 4; ++q) realfmt10(t[q], p[q]), keepreal(t[q], 10, p[q], "pressure");
       g.add("(i5,4i8,4a10)", {curve, c[0], c[1], c[2], c[3], std::string_view(t[0], 10), std::string_view(t[1], 10),
                               std::string_view(t[2], 10), std::string_view(t[3], 10)});
     }

@@ -208,6 +208,7 @@ void sectioncards(Cardgroup& g, const Mergedmats& mats, hxint m, hxint c, hxint 
 
 Cardgroup d3matcards(const Mergedmesh& mesh) {
   Cardgroup g;
+  g.card = "material";
   const Mergedmats& mats = mesh.mats;
   Matwarn w;
   g.add(

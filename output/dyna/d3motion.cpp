@@ -14,6 +14,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
+#include "output/deckreals.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/motioncards.h"
@@ -265,6 +266,7 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
   auto text = [](double v) {
     char t[11] = {};
     realfmt10(t, v);
+    keepreal(t, 10, v, "prescribed motion");
     return std::string(t, 10);
   };
   for (std::size_t i = 0; i < ms.size(); ++i) {

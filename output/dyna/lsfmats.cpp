@@ -321,12 +321,13 @@ Lsfmatcodes lsfmatcodes(const Mergedmats& mats, hxint m) {
 
 Cardgroup lsfmatcards(const Mergedmesh& mesh) {
   Cardgroup g;
+  g.card = "material";
   const Mergedmats& mats = mesh.mats;
   if (mats.count <= 0) return g;
   g.add("('$',/,'$---------------------------',' MATERIAL CARDS ','---------------------------$',/,'$')", {});
   commentlines(g, 1, 0, Deckkind::lsfixed);
   for (hxint m = 1; m <= mats.count; ++m) {
-    Fields f;
+    Fields f("material");
     commentlines(g, 1, m, Deckkind::lsfixed);
     const Lsfmatcodes c = lsfmatcodes(mats, m);
     const hxint eos = mats.header(m, Matint::eos);

@@ -14,6 +14,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/condsleft.h"
+#include "output/deckreals.h"
 #include "output/lsdyna/initvel.h"
 #include "output/lsdyna/intrules.h"
 #include "output/nike/nkcards.h"
@@ -101,16 +102,18 @@ Cardgroup nktempprofile(const Nkdeck& d) {
   const bool nike = d.nike(), wide = d.wide;
   nkchunks<State>(g, d.nodes, profilechunk,
                   [values, nike, wide](hxint from, hxint to, Textbuf& text, State&, std::vector<std::size_t>& over) {
-                    const Fmtplan& plan = fmtplan(nike ? "(i8,2a10)" : wide ? "(1p,i8,2e10.3)" : "(1p,i5,2e10.3)");
+                    const Fmtplan& plan = fmtplan(nike ? "(i8,2a10)" : wide ? "(i8,2a10)" : "(i5,2a10)");
                     for (hxint n = from; n <= to; ++n) {
                       const auto& v = (*values)[static_cast<std::size_t>(n)];
                       if (nike) {
-                        const std::string a = r10(v[0]), b = r10(v[1]);
+                        const std::string a = r10(v[0], "temperature profile"), b = r10(v[1], "temperature profile");
                         const Fmtval items[] = {n, a, b};
                         fmttextto(text, plan, items, &over);
                       } else {
                         // The LS-NIKE3D card gives the second value first.
-                        const Fmtval items[] = {n, v[1], v[0]};
+                        const std::string a = keptpe(v[1], 10, 3, "temperature profile"),
+                                          b = keptpe(v[0], 10, 3, "temperature profile");
+                        const Fmtval items[] = {n, a, b};
                         fmttextto(text, plan, items, &over);
                       }
                     }
@@ -172,19 +175,16 @@ Cardgroup nkvelocities(const Nkdeck& d) {
   const hxint nodes = d.nodes;
   nkchunks<State>(g, d.nodes + d.extra, profilechunk,
                   [v, nike, wide, nodes](hxint from, hxint to, Textbuf& text, State&, std::vector<std::size_t>& over) {
-                    const Fmtplan& plan = fmtplan(nike ? "(i8,3a10)" : wide ? "(1p,i8,3e10.3)" : "(1p,i5,3e10.3)");
+                    const Fmtplan& plan = fmtplan(nike ? "(i8,3a10)" : wide ? "(i8,3a10)" : "(i5,3a10)");
                     for (hxint n = from; n <= to; ++n) {
                       // The orientation nodes after the deck nodes stand still.
                       const std::array<double, 3> w =
                           n <= nodes ? (*v)[static_cast<std::size_t>(n)] : std::array<double, 3>{};
-                      if (nike) {
-                        const std::string a = r10(w[0]), b = r10(w[1]), c = r10(w[2]);
-                        const Fmtval items[] = {n, a, b, c};
-                        fmttextto(text, plan, items, &over);
-                      } else {
-                        const Fmtval items[] = {n, w[0], w[1], w[2]};
-                        fmttextto(text, plan, items, &over);
-                      }
+                      std::string t[3];
+                      for (int a = 0; a < 3; ++a)
+                        t[a] = nike ? r10(w[a], "initial velocity") : keptpe(w[a], 10, 3, "initial velocity");
+                      const Fmtval items[] = {n, t[0], t[1], t[2]};
+                      fmttextto(text, plan, items, &over);
                     }
                   });
   return g;

@@ -13,8 +13,9 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
-#include "output/numbergaps.h"
+#include "output/deckreals.h"
 #include "output/lsdyna/loadcards.h"
+#include "output/numbergaps.h"
 #include "output/nike/nkcards.h"
 #include "output/nike/nksections.h"
 #include "output/writersvc.h"
@@ -240,6 +241,7 @@ Cardgroup nkpressures(const Nkdeck& d) {
     }
     char t6[6];
     realfmt6(t6, time);
+    keepreal(t6 + 1, 5, time, "pressure");
     if (d.ls() && d.wide)
       nkadd(g, "(1p,'-',i4,4i8,4e10.3,/,25x,e10.3)", {curve, c[0], c[1], c[2], c[3], p[0], p[1], p[2], p[3], time});
     else

@@ -385,7 +385,9 @@ TEST(D3deck, AFieldTooNarrowIsAnErrorOnceACardAndField) {
   hxtest::Session s;
   cardfieldsreset();
   deckintsreset();
+  // The fields as the list makes them (the cards of node coordinates).
   Cardgroup g;
+  g.card = {};
   int status = 0;
   std::string said;
   const auto add = [&](hxint a, double b) {
@@ -417,6 +419,16 @@ TEST(D3deck, AFieldTooNarrowIsAnErrorOnceACardAndField) {
   said.clear();
   add(1, 100000.0);
   EXPECT_EQ(occurrences(said, "field 2 does not fit"), 1u) << said;
+  cardfieldsreset();
+  deckintsreset();
+  // A group whose real fields keep their figures writes the value the
+  // list's form could not hold in the best form of its columns.
+  Cardgroup kept;
+  for (const std::string& l : hxtest::capturefd(1, [&] { kept.add("(i5,f6.1)", {Fmtval(1), Fmtval(12345.6)}); }, status))
+    said += l + "\n";
+  EXPECT_FALSE(cardfieldsfailed());
+  ASSERT_EQ(kept.lines.size(), 1u);
+  EXPECT_EQ(kept.lines[0], "    112346.");
   cardfieldsreset();
 }
 
