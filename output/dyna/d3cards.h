@@ -19,6 +19,7 @@
 #include "core/scratchrec.h"
 #include "core/types.h"
 #include "output/fmtlist.h"
+#include "output/numbergaps.h"
 
 namespace hx {
 
@@ -275,7 +276,18 @@ struct Springgroup {
   hxint materials = 0, elements = 0, masses = 0;
 };
 Springgroup d3springs(const Mergedmesh& mesh);
+// The point masses on nodes of the deck given inertias (pm ... ixx iyy
+// izz), which the mass cards of the fixed-column decks have no field for:
+// their count, for the warning that names them as left out.
+hxint massinertias(const Mergedmesh& mesh);
+// Its words: "point masses' inertias (pm ixx, iyy, izz)".
+inline constexpr std::string_view massinertiawhat = "point masses' inertias (pm ixx, iyy, izz)";
 
+// The warnings of the material numbers 1..count that no material of the
+// deck's commands defines, whose cards the fixed-column decks write from
+// records of zeros (" warning - material number    2 undefined: its cards
+// are zeros", a run of them one warning).
+Gaptexts zeromatgaps();
 // The material section of the DYNA3D deck: a card set for every material
 // number 1..count.
 Cardgroup d3matcards(const Mergedmesh& mesh);

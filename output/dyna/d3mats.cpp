@@ -218,13 +218,7 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
   commentlines(g, 1, 0, Deckkind::dyna3d);
   // The deck numbers its materials 1 to the count: a number no material
   // defines is written from its records of zeros, a run of them said once.
-  Numbergaps undefined({[](hxint n) { return " warning - material number " + msgi(n, 4) + " undefined: its cards are zeros"; },
-                        [](hxint a, hxint b) {
-                          return " warning - material numbers " + std::to_string(a) + " to " + std::to_string(b) +
-                                 " undefined: their cards are zeros";
-                        },
-                        [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for materials undefined"; },
-                        "materials"});
+  Numbergaps undefined(zeromatgaps());
   for (hxint m = 1; m <= mats.count; ++m) {
     commentlines(g, 1, m, Deckkind::dyna3d);
     const hxint cls = mats.elclass(m);
@@ -300,6 +294,16 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
   w.eos.close(" warning - there were " + msgi(w.eos.count(), 6) + " warnings for equations of state");
   lcdclose(w.curves);
   return g;
+}
+
+Gaptexts zeromatgaps() {
+  return {[](hxint n) { return " warning - material number " + msgi(n, 4) + " undefined: its cards are zeros"; },
+          [](hxint a, hxint b) {
+            return " warning - material numbers " + std::to_string(a) + " to " + std::to_string(b) +
+                   " undefined: their cards are zeros";
+          },
+          [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for materials undefined"; },
+          "materials"};
 }
 
 }  // namespace hx

@@ -326,9 +326,11 @@ Cardgroup lsfmatcards(const Mergedmesh& mesh) {
   if (mats.count <= 0) return g;
   g.add("('$',/,'$---------------------------',' MATERIAL CARDS ','---------------------------$',/,'$')", {});
   commentlines(g, 1, 0, Deckkind::lsfixed);
+  Numbergaps undefined(zeromatgaps());
   for (hxint m = 1; m <= mats.count; ++m) {
     Fields f("material");
     commentlines(g, 1, m, Deckkind::lsfixed);
+    if (mats.header(m, Matint::model) < 1) undefined.add(m);
     const Lsfmatcodes c = lsfmatcodes(mats, m);
     const hxint eos = mats.header(m, Matint::eos);
     g.add("(2i5,a10,2i5,a10,i5,2a10,2i5,i1,i4)",
@@ -344,6 +346,7 @@ Cardgroup lsfmatcards(const Mergedmesh& mesh) {
     eoscards(g, f, mesh, m, c.type, eos);
     ++g.cards;
   }
+  undefined.close();
   return g;
 }
 

@@ -139,9 +139,11 @@ Cardgroup nkmats(const Nkdeck& d) {
   }
   Valuecards out{g, texts};
   Warnlimit warned;
+  Numbergaps undefined(zeromatgaps());
   for (hxint m = 1; m <= mats.count; ++m) {
     if (d.comment) nkcomment(g, 1, m);
     const hxint model = mats.header(m, Matint::model), cls = cardclass(mats, m);
+    if (model < 1) undefined.add(m);
     auto w = [&](hxint k) { return mats.paramword(m, k); };
     if (texts)
       nkadd(g, "(2i5,a10,i5,3a10)", {m, model, r10(w(nkw::density), "material"), cls, r10(w(nkw::reftemp), "material"),
@@ -173,6 +175,7 @@ Cardgroup nkmats(const Nkdeck& d) {
     }
     if (model == 23 || (d.ls() && model == 33)) laminate(out, mesh, m, model == 23);
   }
+  undefined.close();
   lcdclose(warned);
   return g;
 }
