@@ -114,9 +114,19 @@ void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
     for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
       mesh.nodecond(r, nc);
       if (nc[Ncw::kind] != 2) continue;
-      card("(1p,i10,1x,i10,1x,'    4',4(e10.3,1x))",
-           {nd.merged(nc[0]), nc[1], std::bit_cast<double>(nc[5]), std::bit_cast<double>(nc[2]), std::bit_cast<double>(nc[3]),
-            std::bit_cast<double>(nc[4])});
+      // The amplitude along the unit vector of the direction given; a
+      // velocity of no direction the velocity 0 along x, as the DYNA3D
+      // deck writes it.
+      double u[3] = {std::bit_cast<double>(nc[2]), std::bit_cast<double>(nc[3]), std::bit_cast<double>(nc[4])};
+      double amp = std::bit_cast<double>(nc[5]);
+      const double length = std::hypot(u[0], u[1], u[2]);
+      if (length == 0.0) {
+        u[0] = 1.0;
+        amp = 0.0;
+      } else if (std::isfinite(length)) {
+        for (double& c : u) c /= length;
+      }
+      card("(1p,i10,1x,i10,1x,'    4',4(e10.3,1x))", {nd.merged(nc[0]), nc[1], amp, u[0], u[1], u[2]});
     }
 }
 

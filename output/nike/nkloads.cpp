@@ -3,13 +3,16 @@
 // nksections.h.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "analysis/features/arrivals.h"
+#include "core/codetable.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
+#include "core/settings.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
@@ -117,14 +120,21 @@ Cardgroup nkdisps(const Nkdeck& d) {
   std::vector<std::uint64_t> done(static_cast<std::size_t>(d.nodes / 64 + 1), 0);
   bool banner = false;
   Warnlimit warned;
+  hxint oblique = 0;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
     if (rec[Ncw::kind] != displacement) continue;
     const hxint node = d.deck(rec[Ncw::node]);
     if (node < 1) continue;
+    // The amplitude along the unit vector of the direction given, by its
+    // components on the axes: the deck prescribes freedoms of the axes
+    // alone, so that an oblique one holds its node across it as well.
     const double s = real(rec, 5);
-    const double v[3] = {real(rec, 2) * s, real(rec, 3) * s, real(rec, 4) * s};
+    const double w[3] = {real(rec, 2), real(rec, 3), real(rec, 4)};
+    const double length = std::hypot(w[0], w[1], w[2]);
+    const double unit = length > 0.0 && std::isfinite(length) ? s / length : s;
+    const double v[3] = {w[0] * unit, w[1] * unit, w[2] * unit};
     if (!banner && (v[0] != 0.0 || v[1] != 0.0 || v[2] != 0.0)) {
       banner = true;
       if (d.comment) nkbanner(g, "*---------------- DISPLACEMENT BOUNDARY CONDITION DECK ----------------*");
@@ -132,6 +142,7 @@ Cardgroup nkdisps(const Nkdeck& d) {
     const auto bit = static_cast<std::uint64_t>(node);
     const bool marked = d.nike() && node >= 1 && node <= d.nodes && ((done[bit / 64] >> (bit % 64)) & 1) != 0;
     if (marked) continue;
+    oblique += (v[0] != 0.0) + (v[1] != 0.0) + (v[2] != 0.0) >= 2 ? 1 : 0;
     for (int a = 0; a < 3; ++a) {
       if (v[a] == 0.0) continue;
       ++g.cards;
@@ -145,6 +156,15 @@ Cardgroup nkdisps(const Nkdeck& d) {
     if (node >= 1 && node <= d.nodes) done[bit / 64] |= std::uint64_t{1} << (bit % 64);
   }
   lcdclose(warned);
+  if (oblique > 0) {
+    const Codedesc* code = codedesc(parmget(parm::outcode));
+    const bool one = oblique == 1;
+    putmsgtext(" warning - the " + std::string(code != nullptr ? code->title : "NIKE3D") + " deck writes the " +
+               (one ? "displacement" : "displacements") + " of an oblique direction of " + std::to_string(oblique) +
+               (one ? " node by its components on the axes: that node is" : " nodes by their components on the axes: "
+                                                                              "those nodes are") +
+               " held across the direction as well");
+  }
   return g;
 }
 
