@@ -14,7 +14,9 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
+#include "output/ale3d/aleloads.h"
 #include "output/deckreals.h"
+#include "output/lsdyna/bodyloads.h"
 #include "output/lsdyna/constrcards.h"
 #include "output/lsdyna/initvel.h"
 #include "output/lsdyna/rigidwalls.h"
@@ -154,12 +156,15 @@ Aleconstr aleconstr(const Mergedmesh& mesh) {
   walls(mesh, a.ston);
   constraintsets(mesh, a.ncon);
   interfaces(mesh, a.slide);
-  const Dynaopt& o = dynaopt();
-  const double base[6] = {o.gravx, o.gravy, o.gravz, o.avelx, o.avely, o.avelz};
+  // Each base motion on its own curve, one given none on the deck's
+  // constant curve (never the model's curve 1 unasked).
+  const std::array<Bodydir, 6> base = bodydirs(mesh);
+  const hxint constant = aleconstantcurve(mesh);
   for (int k = 0; k < 6; ++k) {
-    if (base[k] == 0.0) continue;
+    const Bodydir& d = base[static_cast<std::size_t>(k)];
+    if (d.sf == 0.0) continue;
     a.flags[k] = 1;
-    a.base.add("(1p,'    1',e10.3)", {base[k]});
+    a.base.add("(1p,i5,e10.3)", {d.curve >= 1 ? d.curve : constant, d.sf});
     ++a.base.cards;
   }
   for (hxint p = 1; p <= mesh.npoints(); ++p) {

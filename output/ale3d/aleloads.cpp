@@ -1,6 +1,7 @@
 // The load sections of the ALE3D deck: see aleloads.h.
 #include "output/ale3d/aleloads.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <span>
@@ -13,7 +14,9 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/deckreals.h"
+#include "output/dyna/d3cards.h"
 #include "output/fmtlist.h"
+#include "output/lsdyna/bodyloads.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -35,9 +38,15 @@ bool isload(hxint kind) { return kind == nckind::force || kind == nckind::moment
 
 }  // namespace
 
+hxint aleconstantcurve(const Mergedmesh& mesh) {
+  for (const Bodydir& d : bodydirs(mesh))
+    if (d.sf != 0.0 && d.curve < 1) return std::max<hxint>(mesh.curves.count, 0) + 1;
+  return 0;
+}
+
 Aleloadcounts aleloadcounts(const Mergedmesh& mesh) {
   Aleloadcounts n;
-  n.curves = mesh.curves.count;
+  n.curves = std::max<hxint>(mesh.curves.count, 0) + (aleconstantcurve(mesh) > 0 ? 1 : 0);
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, rec);
@@ -61,7 +70,13 @@ void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
     for (const std::string& l : lines) deck.line(l);
   };
   // The load curves; one without points as the curve from (0, 0) to (1, 1).
+  const hxint constant = aleconstantcurve(mesh);
   for (hxint i = 1; i <= n.curves; ++i) {
+    if (i == constant) {
+      card("(2(i10,1x))", {i, hxint{2}});
+      for (const auto& [t, v] : constantcurve) card("(1p,2(e10.3,1x))", {t, v});
+      continue;
+    }
     const hxint points = mesh.curves.word(i, Lcw::points), start = mesh.curves.word(i, Lcw::start);
     if (points < 1) {
       card("(i5,'    2',/,'       0.0       0.0',/,'       1.0       1.0')", {i});

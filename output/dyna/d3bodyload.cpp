@@ -16,7 +16,7 @@
 
 namespace hx {
 
-Bodygroup d3baseaccel(const Mergedmesh& mesh, Deckkind kind) {
+Bodygroup d3baseaccel(const Mergedmesh& mesh, Deckkind kind, hxint constant) {
   Bodygroup b;
   const bool d3 = kind == Deckkind::dyna3d;
   const std::array<Bodydir, 6> dirs = bodydirs(mesh);
@@ -24,7 +24,7 @@ Bodygroup d3baseaccel(const Mergedmesh& mesh, Deckkind kind) {
     const Bodydir& d = dirs[static_cast<std::size_t>(q)];
     if (d.sf == 0.0) continue;
     b.flags[static_cast<std::size_t>(q)] = 1;
-    const hxint curve = bodycurve(mesh, q, d, !d3, true);
+    const hxint curve = bodycurve(mesh, q, d, !d3, true, constant);
     // The axis letter of the heading: lower case in the DYNA3D deck.
     const char axis = d3 ? "xyz"[q % 3] : "XYZ"[q % 3];
     const std::string heading =

@@ -257,8 +257,10 @@ Cardgroup d3motions(const Mergedmesh& mesh) {
       ++cards.cards;
     }
   }
+  // The closing line names the curves: no system is at stake.
   if (curves.count() > 0)
-    curves.closeline(" warning - there were " + msgi(curves.count(), 6) + " prescribed vel. points with invalid systems");
+    curves.closeline(" warning - there were " + msgi(curves.count(), 6) +
+                     " prescribed vel. and accel. points on load curves not defined");
   if (localdisp > 0)
     putmsgtext(" warning - " + msgi(localdisp, 8) +
                " prescribed displacements along a local axis are left out: the DYNA3D deck has no card for them");

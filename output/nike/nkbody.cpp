@@ -40,9 +40,10 @@ constexpr Bodyblock bodyblocks[6] = {
     {"*--------------------- ANGULAR VELOCITY ABOUT Z-AXIS ---------------------*", 30, 'z', true},
 };
 
-// The load curve of a block, warned of when it is not defined (one below 1
-// taken as 1, said so).
-hxint bodycurve(const Nkdeck& d, const Bodyblock& b, hxint c) {
+// The load curve of a block, warned of when it is not defined; one below 1
+// the deck's own constant curve.
+hxint bodycurve(const Nkdeck& d, const Bodyblock& b, hxint c, hxint constant) {
+  if (c < 1 && constant > 0) return constant;
   const Mergedcurves& lc = d.m().curves;
   if (c < 1 || c > lc.count || !lc.defined(c))
     putmsgtext(std::string(" warning - ") + b.letter + (b.angular ? "-angular velocity" : "-base acceleration") +
@@ -56,7 +57,7 @@ constexpr hxint profilechunk = 4096;
 
 }  // namespace
 
-Nkbody nkbodyloads(const Nkdeck& d) {
+Nkbody nkbodyloads(const Nkdeck& d, hxint constant) {
   Nkbody out;
   Cardgroup& g = out.cards;
   const Dynaopt& o = dynaopt();
@@ -69,12 +70,12 @@ Nkbody nkbodyloads(const Nkdeck& d) {
     hxint c = curves[k];
     // The NIKE3D decks check the curve after the block's banner, the others
     // before it (and write the banner in every case).
-    if (!d.nike()) c = bodycurve(d, b, c);
+    if (!d.nike()) c = bodycurve(d, b, c, constant);
     if (d.comment || !d.nike()) {
       nkbanner(g, b.banner);
       nkcomment(g, b.comment, -1);
     }
-    if (d.nike()) c = bodycurve(d, b, c);
+    if (d.nike()) c = bodycurve(d, b, c, constant);
     ++g.cards;
     if (d.nike())
       nkadd(g, "(i5,a10)", {c, r10(factors[k])});

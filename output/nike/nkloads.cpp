@@ -17,6 +17,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/deckreals.h"
+#include "output/lsdyna/bodyloads.h"
 #include "output/lsdyna/loadcards.h"
 #include "output/numbergaps.h"
 #include "output/nike/nkcards.h"
@@ -34,11 +35,18 @@ double real(const hxint* rec, int k) { return std::bit_cast<double>(rec[k]); }
 
 }  // namespace
 
-Nkcurves nkcurves(const Nkdeck& d) {
+hxint nkconstantcurve(const Nkdeck& d) {
+  for (const Bodydir& b : bodydirs(d.m()))
+    if (b.sf != 0.0 && b.curve < 1) return std::max<hxint>(d.m().curves.count, 0) + 1;
+  return 0;
+}
+
+Nkcurves nkcurves(const Nkdeck& d, hxint constant) {
   Nkcurves c;
   Cardgroup& g = c.cards;
+  g.card = "load curve";
   const Mergedcurves& lc = d.m().curves;
-  if (lc.count <= 0) return c;
+  if (lc.count <= 0 && constant <= 0) return c;
   if (d.comment) {
     nkbanner(g, "*-------------------------- LOAD CURVE DECK -------------------------*");
     nkcomment(g, 14, 0);
@@ -66,11 +74,22 @@ Nkcurves nkcurves(const Nkdeck& d) {
     for (hxint k = 0; k < p; ++k) {
       const double t = lc.point(at + 2 * k), v = lc.point(at + 2 * k + 1);
       if (d.nike())
-        nkadd(g, "(2a10)", {r10(t), r10(v)});
+        nkadd(g, "(2a10)", {r10(t, "load curve"), r10(v, "load curve")});
       else
         nkadd(g, "(1p,2e10.3)", {t, v});
     }
     c.most = std::max(c.most, p);
+  }
+  if (constant > 0) {
+    ++g.cards;
+    nkadd(g, "(2i5)", {constant, hxint{2}});
+    for (const auto& [t, v] : constantcurve) {
+      if (d.nike())
+        nkadd(g, "(2a10)", {r10(t, "load curve"), r10(v, "load curve")});
+      else
+        nkadd(g, "(1p,2e10.3)", {t, v});
+    }
+    c.most = std::max<hxint>(c.most, 2);
   }
   return c;
 }
