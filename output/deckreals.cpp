@@ -23,7 +23,7 @@ namespace {
 // The cards with values not set, in the order first met: a handful at most.
 struct Unset {
   std::string card;
-  hxint count = 0;
+  hxint count = 0, ints = 0;  // ints: of them in integer fields
 };
 std::vector<Unset> unsets;
 // The notes (unsets', keepfield's) of the cards made on the work threads.
@@ -40,6 +40,14 @@ struct Lastkept {
 };
 thread_local Lastkept last;
 
+void noteunset(std::string_view card, bool integer) {
+  const std::lock_guard<std::mutex> lock(notes);
+  auto at = std::find_if(unsets.begin(), unsets.end(), [&](const Unset& u) { return u.card == card; });
+  if (at == unsets.end()) at = unsets.insert(unsets.end(), Unset{std::string(card), 0, 0});
+  ++at->count;
+  at->ints += integer ? 1 : 0;
+}
+
 }  // namespace
 
 void keepreal(char* field, int w, double v, std::string_view card) {
@@ -53,10 +61,7 @@ void keepreal(char* field, int w, double v, std::string_view card) {
   }
   if (v == unsetreal) {
     std::fill(field, field + w, ' ');
-    const std::lock_guard<std::mutex> lock(notes);
-    auto at = std::find_if(unsets.begin(), unsets.end(), [&](const Unset& u) { return u.card == card; });
-    if (at == unsets.end()) at = unsets.insert(unsets.end(), Unset{std::string(card), 0});
-    ++at->count;
+    noteunset(card, false);
     return;
   }
   if (!memo) {
@@ -86,6 +91,12 @@ std::string keptreal(void (*format)(char*, double), int w, double v, std::string
   return std::string(f, static_cast<std::size_t>(w));
 }
 
+hxint unsetint(hxint (*toint)(double), double v, std::string_view card) {
+  if (v != unsetreal) return toint(v);
+  noteunset(card, true);
+  return 0;
+}
+
 std::string keptreal10(double v, std::string_view card) { return keptreal(realfmt10, 10, v, card); }
 
 std::string keptpe(double v, int w, int d, std::string_view card) {
@@ -99,10 +110,14 @@ std::string keptpe(double v, int w, int d, std::string_view card) {
 void unsetwarn() {
   const Codedesc* const code = codedesc(parmget(parm::outcode));
   const std::string_view deck = code != nullptr ? code->title : "chosen";
-  for (const Unset& u : unsets)
-    putwarnlong(" warning - " + (u.count == 1 ? std::string("1 value") : std::to_string(u.count) + " values") + " of the " +
-                std::string(deck) + " deck's " + u.card + " cards " +
-                (u.count == 1 ? "is not set: its field is left blank" : "are not set: their fields are left blank"));
+  for (const Unset& u : unsets) {
+    const bool one = u.count == 1;
+    const std::string how = u.ints == 0          ? (one ? "its field is left blank" : "their fields are left blank")
+                            : u.ints == u.count ? (one ? "its integer field is written 0" : "their integer fields are written 0")
+                                                : "their fields are left blank, the integer ones written 0";
+    putwarnlong(" warning - " + (one ? std::string("1 value") : std::to_string(u.count) + " values") + " of the " +
+                std::string(deck) + " deck's " + u.card + " cards " + (one ? "is" : "are") + " not set: " + how);
+  }
   unsets.clear();
 }
 

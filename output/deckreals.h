@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/types.h"
 #include "output/fmtlist.h"
 
 namespace hx {
@@ -23,6 +24,10 @@ inline Fmtkeep keepfor(std::string_view card) { return Fmtkeep{keepreal, card}; 
 // The text of the field of w columns that format (a realfmt of that width)
 // makes of v, kept.
 std::string keptreal(void (*format)(char*, double), int w, double v, std::string_view card);
+// A record's real of an integer field, made by toint (its rounding), where
+// the deck writes it: the unset real as 0 (the integer fields' empty
+// value), noted for unsetwarn, never the rounding of the marker.
+hxint unsetint(hxint (*toint)(double), double v, std::string_view card);
 // keptreal of realfmt10.
 std::string keptreal10(double v, std::string_view card);
 // The text of v's field Ew.d under 1P (putpe's), kept: the E fields of the

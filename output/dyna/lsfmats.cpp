@@ -336,7 +336,7 @@ Cardgroup lsfmatcards(const Mergedmesh& mesh) {
     g.add("(2i5,a10,2i5,a10,i5,2a10,2i5,i1,i4)",
           {m, c.type, f(mats.paramword(m, 4)), eos, mats.header(m, Matint::hgtype), f(mats.paramword(m, 3)),
            mats.header(m, Matint::bulktype), f(mats.paramword(m, 1)), f(mats.paramword(m, 2)), c.element,
-           kwhalfup(mats.paramword(m, 119)), c.ambient, c.formulation});
+           unsetint(kwhalfup, mats.paramword(m, 119), "material"), c.ambient, c.formulation});
     if (m <= mattitlemax) g.add("(a80)", {std::string_view(mattitles.text[m - 1], 80)});
     else g.lines.emplace_back("  ");
     propertycards(g, f, mats, m, c.type);

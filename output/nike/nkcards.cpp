@@ -46,8 +46,9 @@ void nkcomment(Cardgroup& g, hxint type, hxint object) { commentlines(g, type, o
 
 namespace {
 
-// Whether v may be cut to an integer: a NaN or a value past 2^62 may not.
-bool integral(double v) { return std::isfinite(v) && std::fabs(v) < 4.6e18; }
+// Whether v may be cut to an integer: a NaN, a value past 2^62 and the
+// unset real of the records (no number of the model) may not.
+bool integral(double v) { return std::isfinite(v) && std::fabs(v) < 4.6e18 && v != unsetreal; }
 
 }  // namespace
 

@@ -64,7 +64,8 @@ void nkcomment(Cardgroup& g, hxint type, hxint object);
 
 // The whole numbers of record reals: the value plus one half cut toward
 // zero (plushalf, so -2.7 gives -2), and the nearest one, halves away from
-// zero (nearest); 0 for a NaN or a value past the range of an integer.
+// zero (nearest); 0 for a NaN, a value past the range of an integer and
+// the unset real.
 hxint plushalf(double v);
 hxint nearest(double v);
 // The 10-column text of a real of card's cards (realfmt10's, kept to the
