@@ -1,6 +1,7 @@
 // The load-curve group of the fixed-column decks: every curve number from 1
-// to the highest defined, so that the numbers the other groups use keep
-// their meaning.
+// to the highest defined or named by a card, so that the numbers the other
+// groups use keep their meaning and each is a curve of the deck, and the
+// deck's own constant curve; the nodal loads and the pressures.
 #include <algorithm>
 #include <array>
 #include <bit>
