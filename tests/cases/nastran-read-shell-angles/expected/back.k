@@ -1,5 +1,86 @@
 *KEYWORD
 $
+$ MATERIAL CARDS 
+$
+$
+$ DEFINITION OF MATERIAL     1
+$
+*MAT_ELASTIC
+1,1.0,1000.0,0.3,,,
+*HOURGLASS
+1,0,0.0,0,0.0,0.0
+*SECTION_SHELL
+1,0,0.0,0.0,0.0,0.0,0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+1,1,1,0,1,0,0,0
+$
+$ DEFINITION OF MATERIAL     2
+$
+*MAT_ELASTIC
+2,1.0,70000.0,0.33,,,
+*HOURGLASS
+2,0,0.0,0,0.0,0.0
+*SECTION_SHELL
+2,0,0.0,0.0,0.0,0.0,0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+2,2,2,0,2,0,0,0
+$
+$ DEFINITION OF MATERIAL     3
+$
+*MAT_ELASTIC
+3,1.0,140000.0,0.3,,,
+*HOURGLASS
+3,0,0.0,0,0.0,0.0
+*SECTION_SHELL
+3,0,0.0,0.0,0.0,0.0,0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+3,3,3,0,3,0,0,0
+$
+$ DEFINITION OF MATERIAL     4
+$
+*MAT_ELASTIC
+4,1.0,80000.0,0.3,,,
+*HOURGLASS
+4,0,0.0,0,0.0,0.0
+*SECTION_SHELL
+4,0,0.0,0.0,0.0,0.0,0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+4,4,4,0,4,0,0,0
+$
+$ DEFINITION OF MATERIAL     5
+$
+*MAT_ELASTIC
+5,1.0,1000.0,0.3,,,
+*HOURGLASS
+5,0,0.0,0,0.0,0.0
+*SECTION_SHELL
+5,0,0.0,0.0,0.0,0.0,0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+5,5,5,0,5,0,0,0
+$
+$ DEFINITION OF MATERIAL     6
+$
+*MAT_ELASTIC
+6,1.0,1000.0,0.3,,,
+*HOURGLASS
+6,0,0.0,0,0.0,0.0
+*SECTION_SHELL
+6,0,0.0,0.0,0.0,0.0,0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+6,6,6,0,6,0,0,0
+$
 $ NODES
 $
 *NODE
