@@ -87,7 +87,8 @@ Status readword(std::string_view prompt, Wordspan word);
 Status readwordtxt(std::string_view prompt, Wordspan word, std::string& text);
 // As readword, with the word's letters as typed (a set's name keeps its
 // case, in the line too, so that the journal keeps it); a quoted text or a
-// "%" value is as readword gives it.
+// "%" value is as readword gives it. A "c" after another token of its line
+// is the name c here, not a comment.
 Status readcaseword(std::string_view prompt, Wordspan word);
 // As readword with 16 characters and without "%" values.
 Status readword16(std::string_view prompt, std::span<char, 16> word);
