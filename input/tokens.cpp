@@ -815,17 +815,35 @@ Status readpath(std::string_view prompt, std::span<char, linelen + 1> path, hxin
   return Status::ok;
 }
 
+namespace {
+
+// The columns b..e-1 of the next raw text; false at the line's end.
+bool rawword(hxint& b, hxint& e) {
+  const Cmdline& c = input::cmdline;
+  b = std::max<hxint>(c.pos, 1);
+  while (b <= linelen && c.rawline[b - 1] == ' ') ++b;
+  if (b > linelen) return false;
+  e = b;
+  while (e <= linelen && c.rawline[e - 1] != ' ') ++e;
+  return true;
+}
+
+}  // namespace
+
 std::string takerawword() {
   Cmdline& c = input::cmdline;
-  hxint b = std::max<hxint>(c.pos, 1);
-  while (b <= linelen && c.rawline[b - 1] == ' ') ++b;
-  if (b > linelen) return {};
-  hxint e = b;
-  while (e <= linelen && c.rawline[e - 1] != ' ') ++e;
+  hxint b = 0, e = 0;
+  if (!rawword(b, e)) return {};
   c.tokstart = b;
   c.tokend = e - 1;
   c.pos = e;
   return std::string(c.rawline + b - 1, static_cast<std::size_t>(e - b));
+}
+
+std::string peekrawword() {
+  hxint b = 0, e = 0;
+  if (!rawword(b, e)) return {};
+  return std::string(input::cmdline.rawline + b - 1, static_cast<std::size_t>(e - b));
 }
 
 void restofline(char* field, hxint start, hxint n) {

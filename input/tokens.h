@@ -132,6 +132,8 @@ Status readpath(std::string_view prompt, std::span<char, linelen + 1> path, hxin
 // carried out): "" at the line's end. The words the interface reads from a
 // typed line ("help WORD") are read so where no interface reads it.
 std::string takerawword();
+// That text without taking it.
+std::string peekrawword();
 // The rest of the line (case kept) into n columns of field from column start;
 // the line keeps it as typed for the journal.
 void restofline(char* field, hxint start, hxint n);

@@ -27,6 +27,18 @@ constexpr double deg2rad = 3.141592653589793 / 180.0;
 // of their column are rounding noise of an exact zero (cos 90).
 constexpr double repeatnoise = 9.536743e-7;
 
+// The words of the language, for the help asked within a transformation:
+// those that begin one with three points, their long forms, and the words
+// of the keyword list.
+constexpr std::string_view words[] = {
+    "rt",   "cy",   "sp",   "v",    "rect",   "cyli", "sphe", "vect", "rx",  "ry",    "rz",
+    "mx",   "my",   "mz",   "dv",   "scv",    "rxy",  "ryx",  "ryz",  "rzy", "rzx",   "rxz",
+    "raxis", "inv", "tf",   "ftf",  "save",   "csca", "scal", "scale", "xsca", "ysca", "zsca",
+    "repe", "repeat", "last", "normal"};
+
+// Set while "help" is answered within a transformation.
+bool helping = false;
+
 constexpr std::string_view startprompt = " coordinate transformation or ; :";
 constexpr std::string_view nextprompt = " next coordinate transformation:";
 
@@ -141,7 +153,10 @@ class Reader {
     for (;;) {
       const std::size_t kept = txt_.size();
       const Status st = readwordtxt(prompt, w, txt_);
-      if (st == Status::ok && helpasked(w)) {
+      if (st == Status::ok && wordin(w, {"help", "?"})) {
+        helping = true;
+        (void)helpasked(w);
+        helping = false;
         txt_.resize(kept);
         continue;
       }
@@ -596,7 +611,11 @@ void coordreadermissing(Hooknames& m) { hookneed(m, "coordreader", coordreader);
 void setorientcode(hxint code) { input::orient.code = code; }
 void setorientpoint(int c, double v) { input::orient.pt[c] = v; }
 
+std::span<const std::string_view> xformwords() { return words; }
+bool xformhelping() { return helping; }
+
 void xformreset() {
+  helping = false;
   input::xftext = Xftext{};
   input::orient = Orient{};
   input::coordref = 1;
