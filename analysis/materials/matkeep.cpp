@@ -28,9 +28,13 @@ struct Kept {
 std::vector<Kept> kept;
 hxint order = 0;
 
-// The header words that are the pictures' and not a definition's.
+// The header words that stay with the number whatever code defines it: the
+// pictures' (display flag, colour stamp), and the brick edge of the
+// thermal decks, which TOPAZ3D's material takes from DYNA3D's of the same
+// number by design.
 bool pictureword(hxint k) {
-  return k == static_cast<hxint>(Matint::display) || k == static_cast<hxint>(Matint::colour);
+  return k == static_cast<hxint>(Matint::display) || k == static_cast<hxint>(Matint::colour) ||
+         k == static_cast<hxint>(Matint::thickrule);
 }
 
 bool held(hxint m) {
@@ -87,17 +91,22 @@ void matkeepswitch(hxint m, Outcode next) {
   give(m, empty);
 }
 
-bool matkeptview(Mergedmats& mats, std::span<const Outcode> own, std::vector<hxint>& headers,
+bool matkeptview(Mergedmats& mats, Outcode deck, std::span<const Outcode> own, std::vector<hxint>& headers,
                  std::vector<std::int64_t>& params, std::vector<Outcode>& codes) {
   if (kept.empty()) return false;
-  const auto ours = [&](Outcode c) { return std::find(own.begin(), own.end(), c) != own.end(); };
+  const auto ours = [&](Outcode c) { return c == deck || std::find(own.begin(), own.end(), c) != own.end(); };
   bool copied = false;
   for (hxint m = 1; m <= mats.count; ++m) {
     const Outcode last = m <= static_cast<hxint>(mats.codes.size()) ? mats.codes[static_cast<std::size_t>(m - 1)] : Outcode::none;
-    if (last == Outcode::none || ours(last)) continue;
+    if (last == Outcode::none || last == deck) continue;
+    // The deck's own code's definition first, else (where the number is
+    // not its family's) the latest of its family's.
     const Kept* best = nullptr;
     for (const Kept& k : kept)
-      if (k.m == m && ours(k.code) && (best == nullptr || k.order > best->order)) best = &k;
+      if (k.m == m && k.code == deck) best = &k;
+    if (best == nullptr && !ours(last))
+      for (const Kept& k : kept)
+        if (k.m == m && ours(k.code) && (best == nullptr || k.order > best->order)) best = &k;
     if (best == nullptr) continue;
     if (!copied) {
       headers.assign(mats.headers.begin(), mats.headers.end());

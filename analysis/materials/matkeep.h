@@ -21,16 +21,18 @@ namespace hx {
 
 // Before the command of code next defines material m (matreadnumber): the
 // definition of another code kept aside and the slot emptied (its display
-// flag, colour stamp and explode offset kept, which the pictures own), or
+// flag, colour stamp and explode offset kept, which the pictures own, and
+// the thermal decks' brick edge, which TOPAZ3D takes from DYNA3D), or
 // next's own definition kept earlier brought back.
 void matkeepswitch(hxint m, Outcode next);
 
-// The materials of a deck whose own codes are own: each number defined last
-// by another code that one of own left a definition of takes that
-// definition, its header and record copied into headers and params and its
-// code into codes, which mats then reads. Nothing is copied, and false
-// returned, where no number has one.
-bool matkeptview(Mergedmats& mats, std::span<const Outcode> own, std::vector<hxint>& headers,
+// The materials of the deck of code deck, whose writer reads the commands
+// of the codes own too: each number defined last by another code takes the
+// definition deck's own command left aside, else, where that code is not
+// one of own, the latest one of own left; its header and record are copied
+// into headers and params and its code into codes, which mats then reads.
+// Nothing is copied, and false returned, where no number has one.
+bool matkeptview(Mergedmats& mats, Outcode deck, std::span<const Outcode> own, std::vector<hxint>& headers,
                  std::vector<std::int64_t>& params, std::vector<Outcode>& codes);
 
 // The per-run reset (registered at start-up by analysis/hooks).
