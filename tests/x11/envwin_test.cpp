@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "core/runmode.h"
@@ -32,6 +31,7 @@
 #include "gui/x11/xdisplay.h"
 #include "part/partopts.h"
 #include "tests/support/session.h"
+#include "tests/support/cputime.h"
 
 namespace envwintest {
 
@@ -384,9 +384,11 @@ TEST_F(Envwin, KeysOfThePickPageAndShowLitAfterAnEnteredText) {
     hxint done = 0, length = 0;
     char line[257];
     for (const char* k = c.keys; *k != 0; ++k) guievent(done, line, length, evcode::key, *k, 0, 0);
-    const auto t0 = std::chrono::steady_clock::now();
+    // The time the handler slept, not the time it took: a busy machine
+    // stretches that, not this.
+    const hxtest::Sleepclock clock;
     guievent(done, line, length, evcode::key, 13, 0, 0);
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double took = clock.slept();
     EXPECT_EQ(done, 0) << c.keys;  // nothing went to the text window
     EXPECT_EQ(selcount(), 1) << c.keys;
     EXPECT_TRUE(selget(selection(), c.selected)) << c.keys;
