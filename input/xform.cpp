@@ -36,8 +36,9 @@ constexpr std::string_view words[] = {
     "raxis", "inv", "tf",   "ftf",  "save",   "csca", "scal", "scale", "xsca", "ysca", "zsca",
     "repe", "repeat", "last", "normal"};
 
-// Set while "help" is answered within a transformation.
-bool helping = false;
+// How many readers of a transformation are reading (a point of tf read by
+// its own reader inside one).
+int reading = 0;
 
 constexpr std::string_view startprompt = " coordinate transformation or ; :";
 constexpr std::string_view nextprompt = " next coordinate transformation:";
@@ -107,6 +108,12 @@ class Reader {
 
   // Reads the list; returns the count read, or -1.
   hxint run() {
+    struct Reading {
+      Reading() { ++reading; }
+      ~Reading() { --reading; }
+      Reading(const Reading&) = delete;
+      Reading& operator=(const Reading&) = delete;
+    } const now;
     input::xftext.len = 0;
     if (normrec_ != nullptr) normrec_[0] = 0.0;
     hxint c = 0;
@@ -153,10 +160,7 @@ class Reader {
     for (;;) {
       const std::size_t kept = txt_.size();
       const Status st = readwordtxt(prompt, w, txt_);
-      if (st == Status::ok && wordin(w, {"help", "?"})) {
-        helping = true;
-        (void)helpasked(w);
-        helping = false;
+      if (st == Status::ok && helpasked(w)) {
         txt_.resize(kept);
         continue;
       }
@@ -612,10 +616,16 @@ void setorientcode(hxint code) { input::orient.code = code; }
 void setorientpoint(int c, double v) { input::orient.pt[c] = v; }
 
 std::span<const std::string_view> xformwords() { return words; }
-bool xformhelping() { return helping; }
+bool xformreading() { return reading > 0; }
+bool isxformword(std::string_view w) {
+  std::string low(w);
+  for (char& c : low)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return std::find(std::begin(words), std::end(words), low) != std::end(words);
+}
 
 void xformreset() {
-  helping = false;
+  reading = 0;
   input::xftext = Xftext{};
   input::orient = Orient{};
   input::coordref = 1;

@@ -91,10 +91,12 @@ void readxform1(double* m, double* t, hxint& status);
 void xfrotate(double* m, double* t, hxint axis, double angle);
 
 // The words of the language (its start words, their long forms and the
-// keyword list's words), and whether "help" is being answered within a
-// transformation, where the help names the entry that gives them.
+// keyword list's words), whether w is one of them (in either case), and
+// whether a transformation is being read: "help" there names the entry that
+// gives them (main/helpcmd, and the interface for a typed line).
 std::span<const std::string_view> xformwords();
-bool xformhelping();
+bool isxformword(std::string_view w);
+bool xformreading();
 
 // The per-run reset of the state of this file (registered at start-up by
 // input/hooks).

@@ -1,7 +1,6 @@
 // "help" and "?" without the X interface: see helpcmd.h.
 #include "main/helpcmd.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,8 +69,7 @@ std::string phasewords(std::string_view digits) {
 // ";" that ends the transformation, which it leaves to the reader.
 bool transformhelp(const std::string& dir, hxint phase) {
   const std::string next = cased(peekrawword(), false);
-  const auto words = xformwords();
-  const bool own = std::find(words.begin(), words.end(), next) != words.end();
+  const bool own = isxformword(next);
   if (!next.empty() && next != ";" && !own) return false;
   if (own) (void)takerawword();
   const std::string what = own ? next + ": a word of the coordinate transformation" : "help: the words of the coordinate transformation";
@@ -86,7 +84,7 @@ void help() {
   const hxint phase = runstate.phase >= 2 && runstate.phase <= 3 ? runstate.phase : 1;
   std::string dir;
   const bool hasdir = helpdir(dir);
-  if (xformhelping() && transformhelp(hasdir ? dir : std::string(), phase)) return;
+  if (xformreading() && transformhelp(hasdir ? dir : std::string(), phase)) return;
   // The word as the interface takes it from a typed line: the text up to
   // the next blank, whatever the reader would make of it ("if", "c" ...).
   std::string word = cased(takerawword(), true);
