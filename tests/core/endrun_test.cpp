@@ -388,7 +388,7 @@ TEST(Timerwait, WaitsAboutTheTimeAsked) {
   const hxtest::Sleepclock slept;
   timerwait(30000);
   const double s = slept.slept();
-  EXPECT_GE(s, 0.029);
+  EXPECT_GE(s, 0.025);  // the kernel's count of the time run lags by a tick at most
   EXPECT_LT(s, 2.0);
   const hxtest::Sleepclock none;
   timerwait(0);
