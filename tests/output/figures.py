@@ -16,9 +16,10 @@ no such value.
 
 Each value is given in the decade of the example's own with seven figures
 (1.234567 and 3.456789 times its power), and the fields of each code's deck
-that change between the two runs, reading as the value within a factor of
-two (a value the deck holds as it is; one it derives, a shear modulus of
-Young's, is not judged here), are the value's fields: read by the format's
+that change between the two runs, reading as the value within a quarter of
+it (a value the deck holds as it is, cut as it may be; one it derives, a
+shear modulus of Young's, a share along an axis, is not judged here, nor
+an integer operand's integer part), are the value's fields: read by the format's
 own rule (deckfields.py: NASTRAN's 8, 16 and free fields with the
 letter-less exponent, the keyword deck's comma fields as wide as the card's
 fixed form, ABAQUS and ANSYS free fields, EXODUS II's variables by
@@ -309,7 +310,9 @@ def runhx(hx, lines, root, inspect=None):
                 os.unlink(os.path.join(top, n))
     with open(os.path.join(d, "m.hx"), "w") as f:
         f.write("\n".join(lines) + "\n")
-    kw = cpubound.bound(CPU, MEGABYTES)
+    # (The sanitizers' shadow memory is a data map of terabytes: no bound
+    # of its data there.)
+    kw = cpubound.bound(CPU, None if cpubound.SCALE > 1 else MEGABYTES)
     held = kw["preexec_fn"]
 
     def limits():
@@ -370,12 +373,22 @@ class Loc:
 
 
 def near(x, v):
-    return x is not None and v != 0 and 0.5 <= abs(x / v) <= 2.0
+    """A field that holds v, cut as it may be: within a quarter of it (the
+    values given, 1.234567 and 3.456789 times a power, cut to one figure
+    are 19 and 13 % off; a value the deck derives, twice it or its share
+    along an axis, is not taken for it)."""
+    return x is not None and v != 0 and 0.75 <= abs(x / v) <= 4 / 3
+
+
+def whole(x, v):
+    """A field that holds the integer part of a value of a fraction: an
+    integer operand (a flag given 1.234567 taken as 1)."""
+    return x is not None and v != int(v) and x == int(v)
 
 
 def locate(rule, fa, fb, va, vb, texts=False):
     """The value's fields: those that differ between the decks of the two
-    values and read as each within a factor of two; and the count of the
+    values and read as each within a quarter of it; and the count of the
     fields that differ otherwise (a value the deck derives). The text of a
     binary deck (ncdump's) is read where texts is given."""
     locs, other = [], 0
@@ -405,7 +418,10 @@ def locate(rule, fa, fb, va, vb, texts=False):
                     continue
                 if not (df.isreal(f.text) or df.isreal(g.text)):
                     continue
-                if near(df.value(f.text), va) and near(df.value(g.text), vb):
+                xa, xb = df.value(f.text), df.value(g.text)
+                if whole(xa, va) and whole(xb, vb):
+                    continue
+                if near(xa, va) and near(xb, vb):
                     locs.append(Loc(name, key[0], key[1], f.card, f.width, rule))
                 else:
                     other += 1
@@ -432,7 +448,8 @@ def locate(rule, fa, fb, va, vb, texts=False):
                     continue
                 seen.add((hit[1], hit[2]))
                 hb = df.nearest(lb, vb, (hit[1], hit[2]))
-                if hb is None or not near(df.value(hb[0]), vb):
+                if hb is None or not near(df.value(hb[0]), vb) or \
+                        (whole(df.value(hit[0]), va) and whole(df.value(hb[0]), vb)):
                     continue
                 locs.append(Loc(name, ia, (min(hit[1], hb[1]), max(hit[2], hb[2])), None, None, "fixed"))
                 found = True

@@ -21,9 +21,10 @@ example's last line:
   deck that names it has the cards of the run without it (but for an
   entry that changes another's records or makes elements), and one that
   differs names it nowhere;
-- each value of the example reaches a field of the deck that holds it,
-  within a factor of two (a value along a unit direction, of a face's
-  share), and its sign follows the value's (the value given negative);
+- each value of the example reaches the deck: a field that holds it
+  within a quarter of it, or fields that change with it (a value the deck
+  derives, its share along an axis or of a face's nodes); and the sign of
+  a field that holds it follows the value's (the value given negative);
 - where the example names a region, the fields of its cards that name
   nodes name the region's nodes by their coordinates (a nodal condition
   every node of it, midside and centre nodes among them; a face condition
@@ -502,6 +503,7 @@ def reach(w, b, nodes, elems, lines, new, rule):
         len(want & got), len(want), "" if not (got - want) else ", and %d outside it" % len(got - want))
 
 
+UNSIGNED = re.compile(r"mass|thick|radius|area|stiff|density|rho", re.I)
 ELEMKINDS = ("heatgens", "elemhists", "hazards", "shellthicks", "shelloffsets", "crosssections")
 
 
@@ -633,8 +635,12 @@ def judge(hx, mod, w, row, codes, names, root):
         faults = []
         said = named(sa, sb, names, w.name)
         differ = cardsof(fa) != cardsof(fb)
-        # (A kind the run without the example's line names too, alike.)
-        said = said or (not differ and named(sa, sb, names, w.name, False))
+        # (A kind the run without the example's line names too, alike; or
+        # a deck the example leaves as it was, of a new warning of what it
+        # leaves out: "the thermal conditions are written for a thermal
+        # analysis only".)
+        said = said or (not differ and (named(sa, sb, names, w.name, False) or
+                                        set(deckconds.leftwarnings(sa or "")) - set(deckconds.leftwarnings(sb or ""))))
         if said and differ and not (w.changes or w.makes):
             faults.append("named as left out (%s) and written: %s" % (said[0].strip()[:100], firstdiff(cardsof(fb),
                                                                                                  cardsof(fa))))
@@ -658,7 +664,9 @@ def judge(hx, mod, w, row, codes, names, root):
                 if not locs and not other:
                     faults.append("its %s %s reaches no field of the deck" % (label, figures.fmt(x)))
                     continue
-                for loc in locs[:1]:
+                # (A size that has no sign, a mass, a thickness, is given
+                # negative to no purpose.)
+                for loc in locs[:1] if not UNSIGNED.search(label) else []:
                     ta = figures.read(loc, files_a, files_a, x)
                     tn = figures.read(loc, files_n, files_a, z) if files_n else None
                     if ta and tn:
@@ -1213,7 +1221,7 @@ def main():
         bad = list(faults.get(row, []))
         if row not in read:
             bad.insert(0, "no model of the table reads it from the deck (%s)" %
-                       ("no command of the kind has an example" if not ws.get(row[1]) else
+                       ("no command of the kind has an example" if not ws.get(row[1]) and row[1] != "materials" else
                         "every model names it as left out or makes no deck"))
         if bad:
             failing[row] = list(dict.fromkeys(bad))
