@@ -140,24 +140,29 @@ def kwwidth(keyword, card, place):
 
 
 def _nastran(lines):
-    out, card = [], None
+    """A card's fields numbered from 1 on through its continuations (the
+    first continuation's first field 9 of a small-field card)."""
+    out, card, at = [], None, 0
     for n, ln in enumerate(lines):
         if not ln.strip() or ln.startswith("$"):
             continue
+        first = ln[0] not in "+* ," and not (ln[0] == " " and ln[:8].strip() == "")
         if "," in ln:
             parts = ln.split(",")
-            if not ln.startswith(("+", "*", " ", ",")):
-                card = parts[0].strip().upper()
+            if first:
+                card, at = parts[0].strip().upper(), 0
             wide = 16 if card and card.endswith("*") else 8
             for k, t in enumerate(parts[1:], 1):
-                out.append(Field(n, k, t, wide, (card or "").rstrip("*")))
+                out.append(Field(n, at + k, t, wide, (card or "").rstrip("*")))
+            at += len(parts) - 1
             continue
-        if ln[0] not in "+* ":
-            card = ln[:8].strip().upper()
-        w = 16 if ln[0] == "*" or (ln[0] not in "+ " and ln[:8].strip().endswith("*")) else 8
+        if first:
+            card, at = ln[:8].strip().upper(), 0
+        w = 16 if ln[0] == "*" or (first and ln[:8].strip().endswith("*")) else 8
         for k in range((len(ln) - 8 + w - 1) // w):
             t = ln[8 + w * k:8 + w * (k + 1)]
-            out.append(Field(n, k + 1, t, w, (card or "").rstrip("*")))
+            out.append(Field(n, at + k + 1, t, w, (card or "").rstrip("*")))
+        at += 64 // w
     return out
 
 

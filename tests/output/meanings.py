@@ -102,6 +102,7 @@ SHAPED = {
 # What the cards of the kinds of SHAPED name: faces by their corners, or
 # nothing the table reads by a region (a beam's orientation).
 SHAPEDCATEGORY = {"shellpressures": "face", "facesets": "face", "shellfacesets": "face", "interfaces": "face",
+                  "elemsets": "elem",
                   "ifaceundefined": "face", "beamorients": "def", "curvetables": "def", "stonewalls": "def",
                   "sharedcons": "def"}
 # The model shapes the example's block lacks: the lines of a part set
@@ -431,6 +432,12 @@ def intcolumns(lines, new, rule):
     cols = {}
     keep = {n for n, _ in new}
     if rule in ("nastran", "keyword", "free"):
+        # A keyword's data lines are a column's of that keyword alone (a set
+        # of the region is not read with another set's numbers).
+        block, at = {}, 0
+        for n, ln in enumerate(lines):
+            at += rule != "nastran" and ln.startswith("*")
+            block[n] = at
         fs = [f for f in df.fields("\n".join(lines), rule) if f.line in keep]
         for k, f in enumerate(fs):
             t = f.text.strip()
@@ -440,7 +447,7 @@ def intcolumns(lines, new, rule):
                     cols.setdefault((f.card, "thru"), []).extend(range(int(a), int(b) + 1))
                 continue
             if re.fullmatch(r"\d+", t):
-                cols.setdefault((f.card, f.place), []).append(int(t))
+                cols.setdefault((f.card, block[f.line], f.place), []).append(int(t))
         return cols
     for n, ln in new:
         body = ln
@@ -471,7 +478,10 @@ def reach(w, b, nodes, elems, lines, new, rule):
         for c, ids in cols.items():
             if ids and all(i in want for i in ids):
                 got |= set(ids)
-        return None if want <= got or not want else "its cards name %d of the region's %d elements" % (
+        # (Cards that name no element, a property or a set of them, are not
+        # read so.)
+        named_ = any(ids and all(i in elems for i in ids) and len(ids) > 1 for ids in cols.values())
+        return None if want <= got or not want or not named_ else "its cards name %d of the region's %d elements" % (
             len(want & got), len(want))
     want = {p for p in nodes.values() if inbox(p, b)}
     if w.category == "face":
