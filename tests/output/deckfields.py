@@ -120,6 +120,8 @@ KWWIDTHS = {
     "*ELEMENT_MASS": [[8, 8, 16, 8]],
     "*ELEMENT_DISCRETE": [[8, 8, 8, 8, 8, 16, 8, 16]],
     "*ELEMENT_SHELL_THICKNESS": [[8] * 10, [16] * 5],
+    "*ELEMENT_SHELL_OFFSET": [[8] * 10, [16] * 5],
+    "*ELEMENT_SHELL_BETA": [[8] * 10, [16] * 5],
     "*ELEMENT_SOLID": [[8] * 10],
     "*ELEMENT_SHELL": [[8] * 10],
     "*ELEMENT_BEAM": [[8] * 10],
@@ -128,13 +130,14 @@ KWWIDTHS = {
 
 
 def kwwidth(keyword, card, place):
-    rows = KWWIDTHS.get(keyword.split()[0].upper().rstrip())
+    """The width of a field of the keyword deck: that of the longest keyword
+    of KWWIDTHS the card's keyword is or begins with (its options after a
+    "_"), ten columns for any other."""
+    kw = keyword.split()[0].upper() if keyword.split() else ""
+    keys = [k for k in KWWIDTHS if kw == k or kw.startswith(k + "_")]
+    rows = KWWIDTHS[max(keys, key=len)] if keys else None
     if rows is None:
-        for k, v in KWWIDTHS.items():
-            if keyword.upper().startswith(k + "_") and k.startswith("*ELEMENT_") and k != "*ELEMENT_SOLID":
-                rows = v
-        if rows is None:
-            return 10
+        return 10
     row = rows[min(card, len(rows) - 1)]
     return row[place] if place < len(row) else 10
 

@@ -566,7 +566,9 @@ def checksource(hx, mod, src, lit, codes, titles, root):
                 elif loc.rule == "netcdf":
                     bound = 2.0 ** -24
                 else:
-                    bound = df.besterror(v, width, loc.rule in ("nastran",))
+                    # (The best form of the value of the sign the deck gives
+                    # it: a base acceleration against gravity's.)
+                    bound = df.besterror(v if (x or 0) * v >= 0 else -v, width, loc.rule in ("nastran",))
                 say = warned(seg, titles.get(code), loc.card)
                 held = err <= bound * (1 + 1e-9) + 1e-15
                 if (held and err <= 1e-4) or (err > 1e-4 and say):
