@@ -257,6 +257,8 @@ def nearest(line, v, span):
             t = line[i:j]
             if t[-1] == " ":
                 break
+            if re.match(r"[-+]?0\d", t):
+                break  # no real's text begins "0" and a digit: that zero ends the field before it
             x = value(t)
             if x is None:
                 continue
