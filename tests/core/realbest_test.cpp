@@ -165,6 +165,54 @@ TEST(Keepfigures, RoundTextsStayAndCutOnesGo) {
   EXPECT_EQ(keepfigures(k, 5, 1.2345678e-300, Realform::letter), 1.0);
 }
 
+// Every fixed-column formatter of the decks, its field then given to
+// keepfigures as the writers give it, over values of seven figures from
+// 1e-12 to 1e12 of both signs: the field reads back as near the value as the
+// best form of its width does, the error keepfigures returns is what the
+// field holds, and a formatter's text as near as that is kept byte for byte.
+TEST(Keepfigures, EveryFormatterHoldsTheBestFormOfItsWidth) {
+  struct Put {
+    const char* name;
+    void (*put)(char*, double);
+    int w;
+  };
+  const Put puts[] = {{"realfmt5", realfmt5, 5},   {"realfmt6", realfmt6, 6},   {"realfmt7", realfmt7, 7},
+                      {"realfmt8", realfmt8, 8},   {"realfmt8b", realfmt8b, 8}, {"realfmt9", realfmt9, 9},
+                      {"realfmt10", realfmt10, 10}, {"realfmt12", realfmt12, 12}, {"realfmt16", realfmt16, 16},
+                      {"realfmt16full", realfmt16full, 16}, {"realfmt20", realfmt20, 20}};
+  std::mt19937_64 rng(156);
+  std::uniform_real_distribution<double> mant(1.0, 10.0);
+  std::uniform_int_distribution<int> power(-12, 12);
+  for (const Put& p : puts) {
+    for (Realform form : {Realform::letter, Realform::noletter}) {
+      for (int k = 0; k < 300; ++k) {
+        double v = std::stod(std::to_string(mant(rng)).substr(0, 8)) * std::pow(10.0, power(rng));
+        if (k % 2 == 1) v = -v;
+        char f[24], own[24];
+        p.put(f, v);
+        std::memcpy(own, f, sizeof f);
+        const double err = keepfigures(f, p.w, v, form);
+        const std::string b = best(p.w, v, form);
+        const std::string kept(f, static_cast<std::size_t>(p.w));
+        const double got = fieldvalue(kept);
+        const std::string mine(own, static_cast<std::size_t>(p.w));
+        const double near = fieldvalue(mine);
+        if (b.empty()) {  // no form of a point fits: the formatter's own text stays, held as it reads
+          ASSERT_EQ(kept, mine) << p.name << " " << v;
+          EXPECT_EQ(err, std::isnan(near) ? 1.0 : std::fabs(near - v) / std::fabs(v)) << p.name << " " << v;
+          continue;
+        }
+        const double bound = std::fabs(fieldvalue(b) - v);
+        ASSERT_LE(std::fabs(got - v), bound) << p.name << " " << v << " kept '" << kept << "', the best " << b;
+        ASSERT_DOUBLE_EQ(err, std::fabs(got - v) / std::fabs(v)) << p.name << " " << v << " '" << kept << "'";
+        if (!std::isnan(near) && std::fabs(near - v) <= bound) {
+          ASSERT_EQ(kept, mine) << p.name << " " << v;
+        }
+      }
+    }
+  }
+}
+
 TEST(Realall, EveryFigureOfTheDouble) {
   EXPECT_EQ(realall(1.65e-5), "1.65E-05");
   EXPECT_EQ(realall(1e-5), "0.00001");

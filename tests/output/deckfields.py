@@ -1,0 +1,278 @@
+"""The real fields of the decks as their readers take them, and the figures
+a field of w columns can hold: the readers of the tables of figures and of
+meaning (figures.py, meanings.py).
+
+  value(TEXT)       a field as a reader takes it: blanks around it, an
+                    exponent of E, e, D or d, or of its sign alone
+                    ("1.5-07"); None where it holds no number
+  isreal(TEXT)      a field of a real: a point or an exponent in it
+  besterror(V, W, NOLETTER)
+                    the relative error of the nearest text of V that W
+                    columns hold, over every precision of the fixed form
+                    (its zero before the point kept or dropped) and of the
+                    exponent form (its exponent of the fewest digits, its
+                    letter dropped where NOLETTER: NASTRAN's "1.6667-5");
+                    1 where no form fits
+  RULES             the field rule of each code's deck, by the code's word
+  fields(TEXT, RULE)
+                    the fields of a deck's text by its rule: a list of
+                    Field (the line, the field's place on it, its text, its
+                    width: None for a free field, which holds every figure
+                    of the double), the card each belongs to
+  ncfields(PATH)    the values of an EXODUS II file's variables, read by
+                    ncdump with every figure of their type, as fields (a
+                    float's width 7, a double's None)
+  nearest(LINE, V, SPAN)
+                    in a line of a fixed-column deck whose layout the table
+                    does not know, the text of the number nearest |V| among
+                    the texts that overlap the columns SPAN and read as a
+                    number (a Fortran field ends where its number ends; two
+                    fields may touch: "    17.8535E+03" is an integer 1 and
+                    the real 7.8535E+03), with its columns
+"""
+import math
+import re
+import subprocess
+
+NUMBER = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[EeDd][-+]?\d+|[-+]\d+)?")
+REALTEXT = re.compile(r"[.EeDd]|\d[-+]\d")
+
+
+def value(text):
+    t = text.strip()
+    if not t or not NUMBER.fullmatch(t):
+        return None
+    t = t.replace("D", "E").replace("d", "e")
+    m = re.fullmatch(r"([-+]?(?:\d+\.?\d*|\.\d+))([-+]\d+)", t)
+    if m:
+        t = m.group(1) + "e" + m.group(2)
+    try:
+        return float(t)
+    except ValueError:
+        return None
+
+
+def isreal(text):
+    t = text.strip()
+    return bool(NUMBER.fullmatch(t)) and bool(REALTEXT.search(t))
+
+
+def _candidates(v, w, noletter):
+    """Every text of v of at most w characters in the fixed and the
+    exponent forms, each as Python reads it."""
+    out = []
+    for d in range(0, w + 1):
+        s = "%.*f" % (d, v)
+        s = s if "." in s else s + "."
+        for t in (s, re.sub(r"^(-?)0\.", r"\1.", s)):
+            if len(t) <= w and any(c.isdigit() for c in t):
+                out.append(t)
+    for k in range(0, w + 1):
+        mant, exp = ("%.*e" % (k, v)).split("e")
+        mant = mant if "." in mant else mant + "."
+        e = int(exp)
+        # "1.2346E-5", "2.05679E11"; without its letter "1.2346-5", "1.2346+7".
+        size = len(mant) + 1 + len(str(abs(e))) + (1 if e < 0 and not noletter else 0)
+        if size <= w:
+            out.append(mant + "e" + str(e))
+    return out
+
+
+def besterror(v, w, noletter=False):
+    """The relative error |t - v| / |v| of the nearest text t of v in w
+    columns (0 for v = 0, which "0." holds)."""
+    if v == 0:
+        return 0.0
+    best = 1.0
+    for t in _candidates(v, w, noletter):
+        best = min(best, abs(float(t) - v) / abs(v))
+    return best
+
+
+class Field:
+    def __init__(self, line, place, text, width, card):
+        self.line, self.place, self.text, self.width, self.card = line, place, text, width, card
+
+    @property
+    def key(self):
+        return (self.line, self.place)
+
+
+# The field rule of each code's deck: NASTRAN's small (8 columns), large
+# (16, its name ending in "*", its continuation "*") and free (commas)
+# fields; the keyword deck's fields parted by commas, each as wide as the
+# card's fixed form takes it (KWWIDTHS); the free formats of ABAQUS and
+# ANSYS (every figure); EXODUS II through netCDF; every other deck is a
+# Fortran deck of fixed columns whose numbers are found by nearest().
+RULES = {"nastran": "nastran", "ne/nastr": "nastran", "lsdyna keyword": "keyword", "dynain": "keyword",
+         "abaqus": "free", "ansys": "free", "exodusii": "netcdf"}
+NOLETTER = {"nastran"}
+
+# The widths of the fields of the keyword deck's cards that are not ten
+# columns each, by keyword and card (the first card 0, each card after it
+# the last given where there are more): the nodes' coordinates in 16, a
+# curve's points in 20, a mass, a discrete element's scale and offset and
+# a shell's corner thicknesses in 16.
+KWWIDTHS = {
+    "*NODE": [[8, 16, 16, 16, 8, 8]],
+    "*DEFINE_CURVE": [[10] * 8, [20, 20]],
+    "*DEFINE_TABLE": [[10] * 8, [20, 20]],
+    "*ELEMENT_MASS": [[8, 8, 16, 8]],
+    "*ELEMENT_DISCRETE": [[8, 8, 8, 8, 8, 16, 8, 16]],
+    "*ELEMENT_SHELL_THICKNESS": [[8] * 10, [16] * 5],
+    "*ELEMENT_SHELL_OFFSET": [[8] * 10, [16] * 5],
+    "*ELEMENT_SHELL_BETA": [[8] * 10, [16] * 5],
+    "*ELEMENT_SOLID": [[8] * 10],
+    "*ELEMENT_SHELL": [[8] * 10],
+    "*ELEMENT_BEAM": [[8] * 10],
+    "*ELEMENT_INERTIA": [[8, 8, 8], [10] * 7],
+}
+
+
+def kwwidth(keyword, card, place):
+    """The width of a field of the keyword deck: that of the longest keyword
+    of KWWIDTHS the card's keyword is or begins with (its options after a
+    "_"), ten columns for any other."""
+    kw = keyword.split()[0].upper() if keyword.split() else ""
+    keys = [k for k in KWWIDTHS if kw == k or kw.startswith(k + "_")]
+    rows = KWWIDTHS[max(keys, key=len)] if keys else None
+    if rows is None:
+        return 10
+    row = rows[min(card, len(rows) - 1)]
+    return row[place] if place < len(row) else 10
+
+
+def _nastran(lines):
+    """A card's fields numbered from 1 on through its continuations (the
+    first continuation's first field 9 of a small-field card)."""
+    out, card, at = [], None, 0
+    for n, ln in enumerate(lines):
+        if not ln.strip() or ln.startswith("$"):
+            continue
+        first = ln[0] not in "+* ," and not (ln[0] == " " and ln[:8].strip() == "")
+        if "," in ln:
+            parts = ln.split(",")
+            if first:
+                card, at = parts[0].strip().upper(), 0
+            wide = 16 if card and card.endswith("*") else 8
+            for k, t in enumerate(parts[1:], 1):
+                out.append(Field(n, at + k, t, wide, (card or "").rstrip("*")))
+            at += len(parts) - 1
+            continue
+        if first:
+            card, at = ln[:8].strip().upper(), 0
+        w = 16 if ln[0] == "*" or (first and ln[:8].strip().endswith("*")) else 8
+        for k in range((len(ln) - 8 + w - 1) // w):
+            t = ln[8 + w * k:8 + w * (k + 1)]
+            out.append(Field(n, at + k + 1, t, w, (card or "").rstrip("*")))
+        at += 64 // w
+    return out
+
+
+def _keyword(lines):
+    out, kw, card = [], "", 0
+    for n, ln in enumerate(lines):
+        if ln.startswith("$"):
+            continue
+        if ln.startswith("*"):
+            kw, card = ln.strip().upper(), 0
+            continue
+        if "," in ln:
+            parts = ln.split(",")
+        else:
+            parts, at = [], 0
+            k = 0
+            while at < len(ln):
+                w = kwwidth(kw, card, k)
+                parts.append(ln[at:at + w])
+                at += w
+                k += 1
+        for k, t in enumerate(parts):
+            out.append(Field(n, k, t, kwwidth(kw, card, k), kw))
+        card += 1
+    return out
+
+
+def _free(lines):
+    out, card = [], ""
+    for n, ln in enumerate(lines):
+        s = ln.strip()
+        if not s or s.startswith(("**", "!", "/COM", "C***")):
+            continue
+        parts = ln.split(",")
+        if s.startswith("*"):
+            card = parts[0].strip().upper()
+            continue
+        if not re.match(r"\s*[-+.\d]", parts[0]):
+            card = parts[0].strip().upper()
+        for k, t in enumerate(parts):
+            out.append(Field(n, k, t, None, card))
+    return out
+
+
+def fields(text, rule):
+    lines = text.split("\n")
+    if rule == "nastran":
+        return _nastran(lines)
+    if rule == "keyword":
+        return _keyword(lines)
+    if rule == "free":
+        return _free(lines)
+    raise ValueError(rule)
+
+
+def ncfields(path, run=subprocess.run):
+    """The values of the variables of an EXODUS II (netCDF) file: one Field
+    a value, its line the variable's name, its place the value's index, its
+    width 7 for a float (which holds 2^-24 of itself), None for a double."""
+    text = run(["ncdump", "-p", "9,17", path], capture_output=True, text=True, errors="replace").stdout
+    types = dict((name, t) for t, name in re.findall(r"^\s*(float|double|int|char|int64|short)\s+(\w+)", text, re.M))
+    data = text.split("\ndata:\n", 1)[1] if "\ndata:\n" in text else ""
+    out = []
+    for name, body in re.findall(r"^ (\w+) =\s*(.*?);\s*$", data, re.S | re.M):
+        if types.get(name) not in ("float", "double"):
+            continue
+        for k, t in enumerate(body.replace("\n", " ").split(",")):
+            out.append(Field(name, k, t, 7 if types[name] == "float" else None, name))
+    return out
+
+
+def nearest(line, v, span):
+    """(text, start, end) of the number nearest v in magnitude in the line
+    among the texts that overlap the columns span = (a, b), or None: every
+    stretch of the line that reads as a number is a candidate (a field may
+    touch its neighbours), the nearest to |v| taken, of those as near the
+    longest (its sign with it)."""
+    a, b = span
+    best = None
+    for i in range(max(0, a - 24), min(len(line), b + 24)):
+        if not (line[i].isdigit() or line[i] in "+-."):
+            continue
+        # No number begins inside another's exponent or after its point.
+        if i > 0 and (line[i - 1] in "EeDd." or (i > 1 and line[i - 1] in "+-" and line[i - 2] in "EeDd")):
+            continue
+        for j in range(i + 1, min(len(line), i + 40) + 1):
+            if j <= a or i >= b:
+                continue
+            t = line[i:j]
+            if t[-1] == " ":
+                break
+            if re.match(r"[-+]?0\d", t):
+                break  # no real's text begins "0" and a digit: that zero ends the field before it
+            x = value(t)
+            if x is None:
+                continue
+            err = abs(abs(x) - abs(v)) / abs(v) if v else abs(x)
+            if best is None or err < best[0] - 1e-15 or (abs(err - best[0]) <= 1e-15 and j - i > best[2] - best[1]):
+                best = (err, i, j)
+    if best is None:
+        return None
+    return line[best[1]:best[2]], best[1], best[2]
+
+
+def relerror(x, v):
+    return abs(abs(x) - abs(v)) / abs(v) if v else abs(x)
+
+
+def log10mag(v):
+    return 0 if v == 0 else math.floor(math.log10(abs(v)))

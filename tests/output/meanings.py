@@ -1,0 +1,1267 @@
+#!/usr/bin/python3
+"""Checks that every kind of record a deck declares means in the deck what
+it means in the model.
+
+  meanings.py HX CODETABLE SOURCEDIR [--expected FILE] [--kinds K,K] [--codes C,C] [--jobs N] [--list FILE]
+
+The rows are the code table's (CODETABLE, core/codetable.cpp): every code
+and every kind of record its descriptor declares it writes
+(Codedesc::writes). Each kind is given by the commands that core/reckinds.h
+names for it, each tried with its own example of the catalogue
+data/commands (SOURCEDIR) as deckconds.py tries it (the reference block of
+bricks and a flat block of shells of the same indices, or the example's own
+part, in 8-, 20- and 27-node elements), its numbers given with seven
+figures; the kinds the header names no command for, and the model shapes
+the example's block lacks (mixed orders, shells on a solid's face, beams
+along an edge, a read part, a cylinder), by the models of SHAPED below. A
+model's deck of a code is read by the format's own rules (deckfields.py;
+the nodes by solidcheck.py's readers) against the same run without the
+example's last line:
+- the kind is in the deck or the run names it as left out, not both: a
+  deck that names it has the cards of the run without it (but for an
+  entry that changes another's records or makes elements), and one that
+  differs names it nowhere;
+- each value of the example reaches the deck: a field that holds it
+  within a quarter of it, or fields that change with it (a value the deck
+  derives, its share along an axis or of a face's nodes); and the sign of
+  a field that holds it follows the value's (the value given negative);
+- where the example names a region, the fields of its cards that name
+  nodes name the region's nodes by their coordinates (a nodal condition
+  every node of it, midside and centre nodes among them; a face condition
+  the corners of its faces at least), and no node outside it; a card that
+  names elements names those with a face in the region;
+- no number of the deck is the unset marker (3.16e18) or its square;
+- and the checks of CHECKS below, each a kind's meaning in the decks of a
+  family read by the format's rules (CalculiX solving an ABAQUS deck where
+  a step solves it): constraint equations, point masses and their
+  inertias, directions of motions, the case control's selections, the
+  materials of the elements.
+A row is read when one model's deck holds the kind; a declared kind that no
+model's deck holds (every one names it as left out, or none applies) fails
+the row. A row is "CODE|KIND". The rows that fail for a writer's fault
+being mended are listed in the file of expected failures (--expected:
+"CODE|KIND", "#" a comment, grouped by writer): the table fails on a row
+that fails and is not listed, on a listed row that passes, and on a listed
+row that is no row of the code table (--list FILE writes the lines of the
+rows that fail today, grouped by writer, each with its first fault). Each
+run of hx is bounded in processor time; HX_TEST_JOBS at a time.
+"""
+import concurrent.futures
+import contextlib
+import difflib
+import io
+import logging
+import os
+import re
+import resource
+import shutil
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+from codewords import catalogue, codewrites, codewords  # noqa: E402
+import deckconds  # noqa: E402
+import deckfields as df  # noqa: E402
+import figures  # noqa: E402
+import cpubound  # noqa: E402
+
+ORDERS = deckconds.ORDERS
+UNSET = 3.16e18
+# A number of a deck that is the unset marker, or its square.
+UNSETTEXT = re.compile(r"(?<![\d.])[-+]?3\.16(?:0*)[EeDd]?\+?18\b|[-+]?9\.985[56]\d*[EeDd]?\+?36\b")
+# The warnings that name what a deck leaves out.
+LEFT = deckconds.LEFT
+# Kinds whose header comment names no command, or whose example gives no
+# model of the kind: the lines of a model of each (the part's lines, then
+# those at " merge>"), on the reference block of bricks unless the model
+# opens its own part. The last line is the kind's own.
+# A value of their last lines is marked "@name=": its name and value.
+SHAPED = {
+    "shellpressures": [("shell", ["lcd 1 0 0 1 1 ;", "pr 1 1 1 3 3 1 1 @pressure=2.345678"])],
+    "settemps": [("brick", ["te 1 1 1 1 3 3 sid 7 @temperature=312.3456"])],
+    "setcons": [("brick", ["b 1 1 1 1 3 3 dx 1 dy 1 dz 1 sid 7 ;"])],
+    "rotvelocities": [("brick", ["ve 1 1 1 2 2 2 r @ax=1.234567 0 @az=2.345678"])],
+    "initrots": [("brick", ["dis 1 1 1 2 2 2 r @ax=1.234567 0 @az=2.345678"])],
+    "interfaces": [("brick", ["sid 1 tied ;", "si 1 1 1 3 3 1 1 m ;", "endpart", "block 1 2 3;1 2 3;1 2;0 1 2;0 1 2;-1 0;",
+                              "si 1 1 2 3 3 2 1 s ;"]),
+                   ("brick", ["sid 1 sts ;", "si 1 1 1 3 3 1 1 m ;", "endpart", "block 1 2 3;1 2 3;1 2;0 1 2;0 1 2;-1 0;",
+                              "si 1 1 2 3 3 2 1 s ;"])],
+    "sharedcons": [("brick", ["jd 1 dx dz ;", "jt 1 1 n 1 1 1 ;", "jt 1 2 n 3 1 1 ;"])],
+    "stonewalls": [("brick", ["plane 1 0 0 0 1 0 0 0.001 ston ;"])],
+    "facesets": [("brick", ["fset 1 1 3 3 3 3 or top"])],
+    "shellfacesets": [("shell", ["fset 1 1 1 3 3 1 or top"])],
+    "elemsets": [("brick", ["eset 1 1 2 3 3 3 or upper"])],
+    "unlabelled": [("merge", ["nset 1 1 1 1 3 3 or sx", "nset rm sx"])],
+    "beamorients": [("brick", ["ibm 1 1 1 3 1 1 1 1 2 v 0 1 1 1"])],
+    "ifaceundefined": [("brick", ["si 1 1 3 3 3 3 7 m ;"])],
+    "curvetables": [("merge", ["lcd 3 m1 0 1.234567 1 2.345678 ;"])],
+}
+# What the cards of the kinds of SHAPED name: faces by their corners, or
+# nothing the table reads by a region (a beam's orientation).
+SHAPEDCATEGORY = {"shellpressures": "face", "facesets": "face", "shellfacesets": "face", "interfaces": "face",
+                  "elemsets": "elem",
+                  "ifaceundefined": "face", "beamorients": "def", "curvetables": "def", "stonewalls": "def",
+                  "sharedcons": "def"}
+# The model shapes the example's block lacks: the lines of a part set
+# beside the reference block, or of the reference block's own before the
+# condition, in which the region conditions of SHAPEKINDS are given; READ
+# stands for a NASTRAN deck of a block of 8-node bricks beside it that the
+# run reads (the part a run of the table writes first).
+READ = "@PART@"
+SHAPES = {
+    "mixed orders": (["quadrati", "readmesh nastran %s endpart" % READ], []),
+    "a read part": (["readmesh nastran %s endpart" % READ], []),
+    "shells on a face": (["block 1 3;1 3;1;0 2;0 2;2;", "endpart"], []),
+    "beams along an edge": ([], ["ibm 1 1 1 3 1 1 1 1 2 v 0 1 0 1"]),
+    "a cylinder": (["cylinder 1 3;1 3;1 3;1 2;0 90;3 5;", "endpart"], []),
+}
+READPART = ["nastran", "block 1 3;1 3;1 3;2 4;0 2;0 2;", "endpart", "merge", "mof part.bdf", "write", "end"]
+SHAPEKINDS = ("fixed", "forces", "pressures", "temperatures", "displacements")
+
+
+class Word:
+    """A kind's command and its example as deckconds.model takes it."""
+
+    def __init__(self, kind, word, lines, phase, own, category, entry=None):
+        self.kind, self.name, self.lines, self.phase, self.own = kind, word, lines, phase, own
+        self.category = category
+        self.changes = bool(entry.changes) if entry else False
+        self.makes = entry is not None and entry.group in deckconds.MAKES
+        self.blocks = ("own",) if own else ("brick", "shell")
+
+
+def kindwords(src):
+    """{kind: [command word]}: the words core/reckinds.h's comment of each
+    kind quotes ("pr", "te ... sid": te)."""
+    body = open(os.path.join(src, "core", "reckinds.h")).read()
+    body = body[body.index("enum class Rec"):]
+    body = body[:body.index("end,")]
+    out, cur = {}, None
+    for ln in body.split("\n"):
+        m = re.match(r"\s*(\w+),\s*(?://(.*))?$", ln)
+        if m:
+            cur = m.group(1)
+            out[cur] = m.group(2) or ""
+        elif cur and ln.strip().startswith("//"):
+            out[cur] += " " + ln.strip()[2:]
+    return {k: list(dict.fromkeys(q.split()[0] for q in re.findall(r'"([^"]+)"', t))) for k, t in out.items()}
+
+
+def recnames(src):
+    """{kind: (one, several)}: the kind's names in the warnings."""
+    text = open(os.path.join(src, "core", "reckinds.cpp")).read()
+    return {k: (a, b) for k, a, b in re.findall(r'\{Rec::(\w+),\s*"([^"]*)",\s*"([^"]*)"\}', text, re.S)}
+
+
+def entries(groups):
+    """{word: [(entry, group label, phase)]} of the groups that record what
+    the decks carry."""
+    out = {}
+    for g in groups:
+        if not g.records:
+            continue
+        for e in g.entries:
+            if e.needs or e.notbuilt or e.progof or not e.examples:
+                continue
+            out.setdefault(e.words[0], []).append((e, g.label))
+    return out
+
+
+CATEGORY = {"NODAL": "nodal", "FACES": "face", "MCONDITIONS": "nodal", "PROPERTIES": "elem"}
+
+
+def words(mod, groups, src, kinds):
+    """{kind: [Word]}: every kind's commands with their examples, and the
+    kinds of SHAPED."""
+    starts = {w for g in groups if g.label == "MAKEPARTS" for e in g.entries for w in e.words}
+    ents = entries(groups)
+    byk = kindwords(src)
+    out = {}
+    for kind in kinds:
+        ws = []
+        for shape, lines in SHAPED.get(kind, []):
+            phase = "merge" if shape == "merge" else "part"
+            toks, vals = lines[-1].split(), []
+            for ti, t in enumerate(toks):
+                m = re.fullmatch(r"@(\w+)=(\S+)", t)
+                if m:
+                    toks[ti] = m.group(2)
+                    vals.append((len(lines) - 1, ti, m.group(1)))
+            lines = lines[:-1] + [" ".join(toks)]
+            word = toks[0]
+            e = next((e for e, _ in ents.get(word, []) if next(p for p in mod.PHASES if p in e.phases) == phase),
+                     None)
+            w = Word(kind, word, lines, phase, False, SHAPEDCATEGORY.get(kind, "nodal"))
+            w.blocks = ("brick",) if shape == "merge" else (shape,)
+            w.ops = [(o.marker, o.name) for o in e.ops] if e else []
+            w.vals = vals
+            ws.append(w)
+        for word in byk.get(kind, []):
+            for e, label in ents.get(word, []):
+                phase = next(p for p in mod.PHASES if p in e.phases)
+                lines = e.examples[0].split("\n")
+                own = any(ln.split() and ln.split()[0].lower() in starts for ln in lines)
+                w = Word(kind, word, lines, phase, own, "elem" if kind in ELEMKINDS else CATEGORY.get(label, "def"),
+                         e)
+                w.ops = [(o.marker, o.name) for o in e.ops]
+                ws.append(w)
+            if ws:
+                break
+        out[kind] = ws
+    return out
+
+
+def values(w):
+    """The numbers of the example's last line that are values, as
+    figures.literals takes them."""
+    if getattr(w, "vals", None) is not None:
+        return w.vals
+    s = figures.Source("condition", w.name, 1, w.lines, [len(w.lines) - 1], w.phase, [], "brick", w.ops)
+    # A number of no operand's name (a set's selection) is no value here.
+    return [lit for lit in figures.literals(s) if not lit[2].startswith("value")]
+
+
+def given(w, vals, scale):
+    """The example's lines with each value given seven figures (scale 1,
+    or another set of them, or their negatives)."""
+    lines = list(w.lines)
+    mants = {1: (1.234567, 2.345678, 3.456789, 4.567891), 2: (3.456789, 5.678912, 6.789123, 7.891234),
+             -1: (-1.234567, -2.345678, -3.456789, -4.567891)}[scale]
+    out = []
+    for n, (li, ti, label) in enumerate(vals):
+        toks = lines[li].split()
+        base = df.value(toks[ti]) or 1.0
+        v = figures.given(base, None, mants[n % 4])
+        toks[ti] = figures.fmt(v)
+        lines[li] = " ".join(toks)
+        out.append(v)
+    return lines, out
+
+
+def box(block, lines):
+    """The box of the region of the example's last line in the model's
+    coordinates (None where it names no region): the block's lists of
+    coordinates by the region's reduced indices."""
+    toks = lines[-1].split()
+    if len(toks) < 7 or not all(re.fullmatch(r"-?\d+", t) for t in toks[1:7]):
+        return None
+    blk = block
+    for ln in lines:
+        if ln.split() and ln.split()[0] in ("block", "cylinder"):
+            blk = ln
+    if blk.split()[0] != "block":
+        return None
+    parts = [p.split() for p in blk[len("block"):].split(";")]
+    if len(parts) < 6:
+        return None
+    idx = [int(t) for t in toks[1:7]]
+    out = []
+    for a in range(3):
+        xs = [float(x) for x in parts[3 + a]]
+        lo, hi = sorted((abs(idx[a]), abs(idx[a + 3])))
+        if not (1 <= lo <= len(xs) and 1 <= hi <= len(xs)):
+            return None
+        out.append((xs[lo - 1], xs[hi - 1]))
+    return out
+
+
+def inbox(p, b, tol=1e-6):
+    return all(b[a][0] - tol <= p[a] <= b[a][1] + tol for a in range(3))
+
+
+def corner(p, b):
+    """A node at a corner of the block's grid: its coordinates those of the
+    block's lists (the midside and centre nodes lie between)."""
+    return all(abs(p[a] - round(p[a])) < 1e-6 for a in range(3))
+
+
+# The node table of each code's deck, by solidcheck's readers.
+def nodetable(code, d):
+    import solidcheck
+    spec = solidcheck.DECKS.get(code)
+    if not spec:
+        return None
+    path = os.path.join(d, spec[1] if spec[1] != "deck" else "deck")
+    if not os.path.exists(path):
+        return None
+    try:
+        # (The readers' own notes of what their formats hold, meshio's
+        # among them, are no part of the table's output.)
+        logging.disable(logging.WARNING)
+        with contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(io.StringIO()):
+            nodes, _, _ = solidcheck.READERS[spec[0]](path)
+    except (SystemExit, Exception):  # noqa: BLE001 - a deck the reader cannot take has no node table here
+        return None
+    return {int(k): tuple(float(c) for c in v) for k, v in nodes.items()}
+
+
+def elemtable(code, d):
+    """{element id: [node ids]} of the decks whose elements name their
+    ids: NASTRAN's element cards, the keyword deck's *ELEMENT_ cards,
+    ABAQUS's *ELEMENT, ANSYS's EN."""
+    path = os.path.join(d, "deck")
+    if not os.path.exists(path):
+        return None
+    text_ = open(path, errors="replace").read()
+    rule = df.RULES.get(code)
+    out = {}
+    if rule == "nastran":
+        cur = None
+        for ln in text_.split("\n"):
+            name = ln[:8].strip()
+            if name.startswith("C") and not name.startswith("CORD") and ln[8:16].strip().isdigit():
+                cur = int(ln[8:16])
+                out[cur] = [int(ln[a:a + 8]) for a in range(24, len(ln), 8) if ln[a:a + 8].strip().isdigit()]
+            elif ln.startswith("+") and cur is not None:
+                out[cur] += [int(ln[a:a + 8]) for a in range(8, len(ln), 8) if ln[a:a + 8].strip().isdigit()]
+            else:
+                cur = None
+        return out
+    if rule == "keyword":
+        kw = ""
+        for ln in text_.split("\n"):
+            if ln.startswith("*"):
+                kw = ln.strip().upper()
+            elif kw.startswith("*ELEMENT_") and not ln.startswith("$"):
+                v = [t.strip() for t in ln.split(",")]
+                if v and v[0].isdigit() and len(v) > 2:
+                    out[int(v[0])] = [int(t) for t in v[2:] if t.isdigit()]
+        return out
+    if code == "abaqus":
+        on, cur = False, None
+        for ln in text_.split("\n"):
+            if ln.startswith("*"):
+                on, cur = ln.upper().startswith("*ELEMENT"), None
+            elif on:
+                v = [t.strip() for t in ln.split(",")]
+                ints = [int(t) for t in v if t.isdigit()]
+                if cur is None and ints:
+                    cur = ints[0]
+                    out[cur] = ints[1:]
+                elif cur is not None:
+                    out[cur] += ints
+                # A data line that ends in a comma goes on on the next.
+                cur = cur if ln.rstrip().endswith(",") else None
+        return out
+    if code == "exodusii":
+        d = [n for n in os.listdir(os.path.dirname(path) or ".") if n == "deck"]
+        t = figures.text(path) if d else None
+        if not t:
+            return None
+        k = 0
+        for b, body in re.findall(r"\bconnect(\d+) =\s*([^;]*);", t):
+            per = re.search(r"num_nod_per_el%s = (\d+)" % b, t)
+            ids = [int(v) for v in re.findall(r"\d+", body)]
+            n = int(per.group(1)) if per else 8
+            for j in range(0, len(ids), n):
+                k += 1
+                out[k] = ids[j:j + n]
+        return out
+    if code == "neutral":
+        lines = text_.split("\n")
+        for n, ln in enumerate(lines):
+            if ln.startswith("02") and len(ln) >= 26 and ln[2:10].strip().isdigit():
+                cards = int(ln[18:26])
+                body = " ".join(lines[n + 2:n + 1 + cards])
+                out[int(ln[2:10])] = [int(t) for t in body.split() if t.isdigit() and int(t) > 0]
+        return out
+    if code == "ansys":
+        for ln in text_.split("\n"):
+            v = [t.strip() for t in ln.split(",")]
+            if v[0] == "EN" and len(v) > 2:
+                out[int(v[1])] = [int(t) for t in v[2:] if t.isdigit()]
+        return out
+    return None
+
+
+def inspect(code):
+    def look(k, d):
+        return nodetable(code, d), elemtable(code, d)
+    return look
+
+
+def added(a, b, rule="fixed"):
+    """The lines of b that are not those of a (the cards the example adds),
+    as (line number of b, line): a keyword or ABAQUS deck's keywords with
+    their data lines, a NASTRAN deck's cards with their continuations, that
+    are not the same in a; another deck's lines by their differences."""
+    def blocks(lines):
+        out, cur = [], None
+        for n, ln in enumerate(lines):
+            if rule in ("keyword", "free") and ln.startswith("*") and not ln.startswith("**"):
+                cur = [(n, ln)]
+                out.append(cur)
+            elif rule == "nastran" and ln[:1] not in "+* ":
+                cur = [(n, ln)]
+                out.append(cur)
+            elif cur is not None:
+                cur.append((n, ln))
+            else:
+                cur = [(n, ln)]
+                out.append(cur)
+        return out
+    if rule in ("keyword", "free", "nastran") and any(ln.startswith("*") for ln in b[:3] + b[-3:]) or \
+            rule == "nastran":
+        have = {}
+        for blk in blocks(a):
+            key = tuple(ln for _, ln in blk)
+            have[key] = have.get(key, 0) + 1
+        out = []
+        for blk in blocks(b):
+            key = tuple(ln for _, ln in blk)
+            if have.get(key):
+                have[key] -= 1
+            else:
+                out += blk
+        return out
+    out = []
+    for tag, i1, i2, j1, j2 in difflib.SequenceMatcher(None, a, b, autojunk=False).get_opcodes():
+        if tag in ("insert", "replace"):
+            out += [(j, b[j]) for j in range(j1, j2)]
+    return out
+
+
+def intcolumns(lines, new, rule):
+    """{column: [ints]} of the added lines (new: their numbers) of a deck by
+    its rule: a grid rule's (card, field), a fixed deck's (the integers
+    and reals of its line in their order, the place); NASTRAN's "a THRU b"
+    the ids from a to b."""
+    cols = {}
+    keep = {n for n, _ in new}
+    if rule in ("nastran", "keyword", "free"):
+        # A keyword's data lines are a column's of that keyword alone (a set
+        # of the region is not read with another set's numbers).
+        block, at = {}, 0
+        for n, ln in enumerate(lines):
+            at += rule != "nastran" and ln.startswith("*")
+            block[n] = at
+        fs = [f for f in df.fields("\n".join(lines), rule) if f.line in keep]
+        for k, f in enumerate(fs):
+            t = f.text.strip()
+            if t.upper() == "THRU" and 0 < k < len(fs) - 1:
+                a, b = fs[k - 1].text.strip(), fs[k + 1].text.strip()
+                if a.isdigit() and b.isdigit() and 0 <= int(b) - int(a) < 100000:
+                    cols.setdefault((f.card, "thru"), []).extend(range(int(a), int(b) + 1))
+                continue
+            if re.fullmatch(r"\d+", t):
+                cols.setdefault((f.card, block[f.line], f.place), []).append(int(t))
+        return cols
+    for n, ln in new:
+        body = ln
+        m = re.match(r"\s*\w+\s*=\s*(.*)", ln)  # an ncdump line "node_ns1 = 1, 2, 3 ;"
+        if m and rule == "ncdump":
+            body = m.group(1)
+        toks = re.findall(r"[-+]?\d*\.?\d+(?:[EeDd][-+]?\d+)?", body.replace(",", " "))
+        shape = "".join("i" if re.fullmatch(r"\d+", t) else "r" for t in toks)
+        for k, t in enumerate(toks):
+            if re.fullmatch(r"\d+", t):
+                cols.setdefault((shape, k), []).append(int(t))
+    return cols
+
+
+def reach(w, b, nodes, elems, lines, new, rule):
+    """Why the cards the example adds do not name the region's nodes (None
+    where they do): the columns whose every number is a node of the deck
+    inside the region name nodes; together they must name every node of
+    the region (a face condition its corners at least); else the columns
+    whose every number is an element with a face in the region. An element
+    property names the elements inside the region, every one."""
+    cols = intcolumns(lines, new, rule)
+    if w.category == "elem":
+        if not elems:
+            return None
+        want = {e for e, ns in elems.items() if ns and all(n in nodes and inbox(nodes[n], b) for n in ns)}
+        got = set()
+        for c, ids in cols.items():
+            if ids and all(i in want for i in ids):
+                got |= set(ids)
+        # (Cards that name no element, a property or a set of them, are not
+        # read so.)
+        named_ = any(ids and all(i in elems for i in ids) and len(ids) > 1 for ids in cols.values())
+        return None if want <= got or not want or not named_ else "its cards name %d of the region's %d elements" % (
+            len(want & got), len(want))
+    want = {p for p in nodes.values() if inbox(p, b)}
+    if w.category == "face":
+        want = {p for p in want if corner(p, b)}
+    if not want:
+        return None
+    got = set()
+    for c, ids in cols.items():
+        if ids and all(i in nodes and inbox(nodes[i], b) for i in ids):
+            got |= {nodes[i] for i in ids}
+    if want <= got:
+        return None
+    if elems:
+        egot = set()
+        for c, ids in cols.items():
+            if ids and all(i in elems and sum(1 for n in elems[i] if n in nodes and inbox(nodes[n], b)) >= 3
+                           for i in ids):
+                egot |= {nodes[n] for i in ids for n in elems[i] if n in nodes and inbox(nodes[n], b)}
+        if want <= egot:
+            return None
+    # A column of nodes that names the region's and others besides.
+    for c, ids in cols.items():
+        if ids and all(i in nodes for i in ids):
+            inside = {nodes[i] for i in ids if inbox(nodes[i], b)}
+            if want <= inside:
+                return "its cards name the region's %d nodes and %d nodes outside it" % (
+                    len(want), len({nodes[i] for i in ids} - inside))
+    return "its cards name %d of the region's %d nodes%s" % (
+        len(want & got), len(want), "" if not (got - want) else ", and %d outside it" % len(got - want))
+
+
+UNSIGNED = re.compile(r"mass|thick|radius|area|stiff|density|rho", re.I)
+ELEMKINDS = ("heatgens", "elemhists", "hazards", "shellthicks", "shelloffsets", "crosssections")
+
+
+def unset(files):
+    for name, (kind, lines) in files.items():
+        if kind != "text":
+            continue
+        for n, ln in enumerate(lines):
+            if UNSETTEXT.search(ln):
+                return "%s line %d holds the unset marker as a number: %r" % (name, n + 1, ln.strip()[:80])
+    return None
+
+
+def named(seg_with, seg_base, names, word, new=True):
+    """The warnings of the run with the example that name the kind as left
+    out (new: and not those of the run without it)."""
+    lw = set(deckconds.leftwarnings(seg_with or ""))
+    lb = set(deckconds.leftwarnings(seg_base or "")) if new else set()
+    pat = [n for n in names if n] + ["(%s)" % word]
+    return [ln for ln in lw - lb if any(p in ln for p in pat)]
+
+
+def cardsof(files):
+    return {n: [ln for ln in v[1] if not deckconds.COMMENT.fullmatch(ln.strip())] if v[0] == "text" else v[0]
+            for n, v in files.items() if v[0] != "netcdf"}
+
+
+def firstdiff(fa, fb):
+    for n in sorted(set(fa) | set(fb)):
+        a, b = fa.get(n), fb.get(n)
+        if a == b:
+            continue
+        if a is None or b is None or isinstance(a, str) or isinstance(b, str):
+            return "%s %s" % (n, "added" if a is None else "gone" if b is None else "differs")
+        for x, y in zip(a + ["(end)"] * len(b), b + ["(end)"] * len(a)):
+            if x != y:
+                return "%s: %r for %r" % (n, y.strip()[:60], x.strip()[:60])
+    return "the same"
+
+
+def batch(hx, mod, w, row, lines, codes, root, look=None):
+    """One run of the model with lines in place of the example's, every
+    code's deck in a folder of its own."""
+    class W:
+        pass
+    x = W()
+    x.lines, x.phase, x.own = lines, w.phase, w.own
+    late = []
+    block, order = row
+    for k, code in enumerate(codes):
+        late += ["echo " + figures.MARK % k, "cd " + deckconds.dirname(k, code), code] + \
+            OWNMATS.get((code, block == "shell"), []) + \
+            (abaqusstep(w, lines) if code == "abaqus" else []) + ["mof deck", "write", "cd .."]
+    if block == "shaped":
+        before, within = w.shape
+        part = os.path.join(root, "part%d.bdf" % os.getpid())
+        if READ in " ".join(before) and not os.path.exists(part):
+            figures.runhx(hx, READPART, root)
+            shutil.copy(os.path.join(figures.workdir(root), "part.bdf"), part)
+        before = [ln.replace(READ, part) for ln in before]
+        body = before + [mod.EXAMPLEPART] + within + lines + ["endpart", "merge"] + late + ["end"]
+    else:
+        body = deckconds.model(mod, x, row, True, late=late)
+    return figures.runhx(hx, body, root, look)
+
+
+# The ABAQUS deck's loads are those of its steps: a step of the load case of
+# the example's curve for the kinds whose word the catalogue's abcload and
+# abdload entries list as the load types they take (by its type, or the type
+# a word begins with: "tr" of tract), filled by main.
+STEPTYPES = {}
+
+
+def abaqusstep(w, lines):
+    kind = STEPTYPES.get(w.name) or next((v for t, v in STEPTYPES.items() if w.name.startswith(t)), None)
+    if kind is None or not lines:
+        # A stress step of no load case, which holds the nodal temperatures.
+        return ["abstep 1 static 0.1 1 ; ;"]
+    toks = lines[-1].split()
+    names = figures.opnames(w.ops, toks[1:])
+    curve = next((toks[n + 1] for n, nm in enumerate(names) if nm == "curve"), "0")
+    return ["abstep 1 static 0.1 1 ; %s blc %s %s ; ;" % (kind[0], curve, kind[1])]
+
+
+def steptypes(groups):
+    out = {}
+    for g in groups:
+        for e in g.entries:
+            if e.words[0] in ("abcload", "abdload"):
+                for o in e.ops:
+                    if o.name == "type":
+                        for t in re.findall(r"\[(\w+)\]", o.text):
+                            out[t] = (e.words[0], t)
+    return out
+
+
+def judge(hx, mod, w, row, codes, names, root):
+    """{code: (read, faults)} of one model of a kind, every code that
+    declares it."""
+    vals = values(w)
+    la, va = given(w, vals, 1)
+    lb, vb = given(w, vals, 2)
+    ln, vn = given(w, vals, -1)
+    looks = {k: inspect(c) for k, c in enumerate(codes)}
+
+    def look(k, d):
+        return looks[k](k, d)
+    base = batch(hx, mod, w, row, la[:-1], codes, root)
+    ra = batch(hx, mod, w, row, la, codes, root, look)
+    rb = batch(hx, mod, w, row, lb, codes, root)
+    rn = batch(hx, mod, w, row, ln, codes, root) if vals else None
+    out = {}
+    for r in (base, ra, rb):
+        if r[0]:
+            return {c: (False, ["a run of hx %s" % r[0]]) for c in codes}
+    if re.search(r" error - |ERROR TERMINATION", ra[1]) or deckconds.heads(ra[1]) - deckconds.heads(base[1]):
+        return {}
+    # The nodes a region's condition reaches (an element property's cards
+    # name its elements' sets in some decks, their nodes in others: not read).
+    b = box(mod.EXAMPLEPART if row[0] in ("brick", "shaped") else deckconds.FLAT, la) \
+        if w.category in ("nodal", "face", "elem") else None
+    for k, code in enumerate(codes):
+        fb, fa = base[3].get(k), ra[3].get(k)
+        sa, sb = ra[2].get(k), base[2].get(k)
+        if fa is None or fb is None or sa is None:
+            continue
+        if not fb or deckconds.REFUSED in (sa or "") or deckconds.EMPTY.search(sa or ""):
+            continue
+        faults = []
+        said = named(sa, sb, names, w.name)
+        differ = cardsof(fa) != cardsof(fb)
+        # (A kind the run without the example's line names too, alike; or
+        # a deck the example leaves as it was, of a new warning of what it
+        # leaves out: "the thermal conditions are written for a thermal
+        # analysis only".)
+        said = said or (not differ and (named(sa, sb, names, w.name, False) or
+                                        set(deckconds.leftwarnings(sa or "")) - set(deckconds.leftwarnings(sb or ""))))
+        if said and differ and not (w.changes or w.makes):
+            faults.append("named as left out (%s) and written: %s" % (said[0].strip()[:100], firstdiff(cardsof(fb),
+                                                                                                 cardsof(fa))))
+        if not said and not differ and row[0] == "shaped" and deckconds.leftwarnings(sb or ""):
+            continue  # the shape's elements the deck leaves out, with what they hold (leftoutnodes.py)
+        if not said and not differ:
+            faults.append("the deck is the one without it, and the run names it nowhere")
+        read = differ and not said
+        if read:
+            why = unset(fa)
+            if why and not unset(fb):
+                faults.append(why)
+            rule = df.RULES.get(code, "fixed")
+            if code == "exodusii":
+                rule = "ncdump"
+            files_a = {n: v for n, v in fa.items() if v[0] == "text"}
+            files_b = {n: v for n, v in rb[3].get(k, {}).items() if v[0] == "text"}
+            files_n = {n: v for n, v in rn[3].get(k, {}).items() if v[0] == "text"} if rn and not rn[0] else {}
+            for (li, ti, label), x, y, z in zip(vals, va, vb, vn):
+                locs, other = figures.locate(rule, files_a, files_b, x, y, True)
+                if not locs and not other:
+                    faults.append("its %s %s reaches no field of the deck" % (label, figures.fmt(x)))
+                    continue
+                # (A size that has no sign, a mass, a thickness, is given
+                # negative to no purpose.)
+                for loc in locs[:1] if not UNSIGNED.search(label) else []:
+                    ta = figures.read(loc, files_a, files_a, x)
+                    tn = figures.read(loc, files_n, files_a, z) if files_n else None
+                    if ta and tn:
+                        xa, xn = df.value(ta[0]), df.value(tn[0])
+                        # (A field that holds the negative value's size.)
+                        if xa and xn and (xa > 0) == (xn > 0) and abs(abs(xn) - abs(z)) <= 1e-3 * abs(z):
+                            faults.append("its %s given %s and %s is written %s and %s: its sign does not follow" %
+                                          (label, figures.fmt(x), figures.fmt(z), ta[0].strip(), tn[0].strip()))
+            nodes, elems = ra[4].get(k, (None, None))
+            if b and nodes:
+                for name, (kind_, lines) in fa.items():
+                    if kind_ != "text" or name not in fb:
+                        continue
+                    new = added(fb[name][1], lines, rule)
+                    if new:
+                        why = reach(w, b, nodes, elems, lines, new, rule)
+                        if why:
+                            faults.append(why)
+                        break
+            # A NASTRAN set the case control must select is selected.
+            if rule == "nastran" and "deck" in fa and "deck" in fb:
+                why = selected(fa["deck"][1], added(fb["deck"][1], fa["deck"][1], rule))
+                if why:
+                    faults.append(why)
+        out[code] = (read, ["%s: %s" % (modelname(w, row), f) for f in faults])
+    return out
+
+
+def modelname(w, row):
+    block, order = row
+    return "%s %s%s" % (w.name, block, " " + order if order else "")
+
+
+# The material of a code whose deck writes no element of a material it has
+# no element type for (ANSYS): the model's material 1 as bricks, or shells.
+OWNMATS = {("ansys", False): ["ansymats 1 stif45 ex 1000 ; ;"],
+           ("ansys", True): ["ansymats 1 stif63 ex 1000 ; dth 0.01 ;"]}
+
+
+def runcodes(hx, lines, codes, root, extra=None, look=None):
+    """The model's lines, then each code's deck in a folder of its own
+    (extra: {code: lines given after the code's word}): figures.runhx's
+    result."""
+    late = []
+    for k, code in enumerate(codes):
+        late += ["echo " + figures.MARK % k, "cd " + deckconds.dirname(k, code), code] + \
+            OWNMATS.get((code, False), []) + list((extra or {}).get(code, [])) + ["mof deck", "write", "cd .."]
+    return figures.runhx(hx, lines + late + ["end"], root, look)
+
+
+def deck(r, k, name="deck"):
+    f = r[3].get(k, {}).get(name)
+    return f[1] if f and f[0] == "text" else None
+
+
+def bulkcards(lines):
+    """A NASTRAN deck's case control (the lines before BEGIN BULK) and its
+    bulk cards as (name, [field texts]), continuations joined."""
+    text_ = "\n".join(lines)
+    head, _, bulk = text_.partition("BEGIN BULK")
+    cards = []
+    for f in df.fields(bulk, "nastran"):
+        if f.place == 1 and (not cards or cards[-1][2] != f.line):
+            if bulk.split("\n")[f.line][:1] not in "+* ":
+                cards.append([f.card, [], f.line])
+        if cards:
+            cards[-1][1].append(f.text.strip())
+            cards[-1][2] = f.line
+    return head, [(c[0], c[1]) for c in cards]
+
+
+# The NASTRAN cards of a set id (their first field) and the word of the
+# case control that selects the set (or the card that adds sets to one).
+SELECTS = {"SPC": "SPC", "SPC1": "SPC", "SPCD": "LOAD", "MPC": "MPC", "FORCE": "LOAD", "FORCE1": "LOAD",
+           "MOMENT": "LOAD", "PLOAD": "LOAD", "PLOAD2": "LOAD", "PLOAD4": "LOAD", "GRAV": "LOAD", "TIC": "IC",
+           "TEMP": "TEMP", "TEMPD": "TEMP", "SPCADD": "SPC", "MPCADD": "MPC"}
+ADDS = {"SPCADD": "SPC", "MPCADD": "MPC", "LOAD": "LOAD"}
+
+
+def selected(lines, new):
+    """Why a set of the NASTRAN cards the example adds (new: their lines)
+    is selected by nothing: its id is neither given to the case control's
+    word of its card nor added to such a set by SPCADD, MPCADD or LOAD."""
+    head, cards = bulkcards(lines)
+    want = {}
+    for m in re.finditer(r"^\s*(SPC|MPC|LOAD|IC|TEMP\s*\(\s*\w+\s*\)|TEMP|DLOAD)\s*=\s*(\d+)", head, re.M):
+        word = re.sub(r"\s*\(.*", "", m.group(1)).strip()
+        want.setdefault(word, set()).add(int(m.group(2)))
+    for name, fs in cards:
+        if name in ADDS and fs and fs[0].isdigit() and int(fs[0]) in want.get(ADDS[name], set()):
+            want[ADDS[name]] |= {int(t) for t in fs[1:] if t.isdigit()}
+    _, added_ = bulkcards(["BEGIN BULK"] + [ln for _, ln in new])
+    for name, fs in added_:
+        word = SELECTS.get(name)
+        if word is None or not fs or not fs[0].isdigit():
+            continue
+        sid = int(fs[0])
+        if name in ADDS and name != "LOAD":
+            continue
+        if sid not in want.get(word, set()):
+            return "its %s %d is selected by no %s= of the case control" % (name, sid, word)
+    return None
+
+
+def directions(hx, mod, codes, root, word, kind):
+    """A motion along (3, 4, 0) and along (0, 0, 2): the deck moves the
+    nodes by the amplitude along the unit vector (0.6 and 0.8 of it, or the
+    amplitude along the unit vector), never by the amplitude times the
+    components given (3 or 4 times it, twice it)."""
+    out = {}
+    for d, bad in (("3 4 0", (3.0, 4.0)), ("0 0 2", (2.0,))):
+        def lines(a):
+            return ["lcd 4 0 0 1 1 ;", mod.EXAMPLEPART, "%s 1 1 3 3 3 3 4 %s %s" % (word, figures.fmt(a), d),
+                    "endpart", "merge"]
+        a, b = 1.234567e-2, 3.456789e-2
+        ra = runcodes(hx, lines(a), codes, root, {"abaqus": ["abstep 1 static 0.1 1 ; abcload blc 4 %s ; ;" % word]})
+        rb = runcodes(hx, lines(b), codes, root, {"abaqus": ["abstep 1 static 0.1 1 ; abcload blc 4 %s ; ;" % word]})
+        if ra[0] or rb[0] or "ERROR TERMINATION" in ra[1]:
+            continue
+        for k, code in enumerate(codes):
+            fa = {n: v for n, v in ra[3].get(k, {}).items() if v[0] == "text"}
+            fb = {n: v for n, v in rb[3].get(k, {}).items() if v[0] == "text"}
+            rule = "ncdump" if code == "exodusii" else df.RULES.get(code, "fixed")
+            locs = []
+            for scale in (1.0, 0.6, 0.8) + bad:
+                got, _ = figures.locate(rule, fa, fb, a * scale, b * scale, True)
+                for loc in got:
+                    t = figures.read(loc, fa, fa, a * scale)
+                    x = df.value(t[0]) if t else None
+                    if x is not None and abs(abs(x) / a - scale) < 1e-4 * scale:
+                        locs.append(scale)
+            if not locs:
+                continue
+            res = out.setdefault(code, [True, []])
+            if any(s in bad for s in locs):
+                res[1].append("%s along (%s) of amplitude %s: the deck holds %s times it, the amplitude times the "
+                              "direction's components, not along its unit vector" %
+                              (word, d, figures.fmt(a), " and ".join("%g" % s for s in sorted(set(locs) & set(bad)))))
+    return {c: (r[0], r[1]) for c, r in out.items()}
+
+
+def masses(hx, mod, codes, root):
+    """A point mass with inertias and one without: the inertias reach the
+    deck (each value in a field) or the run names them as left out; the
+    mass alone is never written as an inertia (NASTRAN's CMASS2 on the
+    components 4 to 6 or CONM2's I11, I22, I33; MARC's MASSES on the
+    freedoms 4 to 6)."""
+    ixx, iyy, izz, m1, m2 = 1.234567, 2.345678, 3.456789, 4.567891, 5.678912
+    lines = [mod.EXAMPLEPART, "endpart", "merge",
+             "pm 27 %s ixx %s iyy %s izz %s ;" % (m1, ixx, iyy, izz), "pm 1 %s ;" % m2]
+    r = runcodes(hx, lines, codes, root)
+    if r[0] or "ERROR TERMINATION" in r[1]:
+        return {}
+    out = {}
+    for k, code in enumerate(codes):
+        seg = r[2].get(k) or ""
+        files = {n: v for n, v in r[3].get(k, {}).items() if v[0] == "text"}
+        if not files:
+            continue
+        faults = []
+        rule = "ncdump" if code == "exodusii" else df.RULES.get(code, "fixed")
+        said = re.search(r"inertia", " ".join(deckconds.leftwarnings(seg)), re.I)
+        for name, v in (("ixx", ixx), ("iyy", iyy), ("izz", izz)):
+            if not said and not any(abs(abs(x) - v) < 1e-4 * v for x in numbers(files, rule)):
+                faults.append("the inertia %s %s of a point mass is neither in the deck nor named as left out" %
+                              (name, v))
+        d = files.get("deck", ("text", []))[1]
+        if df.RULES.get(code) == "nastran":
+            for card, fs in bulkcards(d)[1]:
+                if card == "CMASS2" and len(fs) > 3 and df.value(fs[1]) and abs(df.value(fs[1]) - m2) < 1e-4 * m2 \
+                        and fs[3].strip() in ("4", "5", "6"):
+                    faults.append("the mass %s of a point mass given no inertia is written on component %s" %
+                                  (m2, fs[3]))
+                if card == "CONM2" and len(fs) > 10 and any(df.value(fs[j]) and abs(df.value(fs[j]) - m2) < 1e-4 * m2
+                                                            for j in (8, 10, 13) if j < len(fs)):
+                    faults.append("the mass %s of a point mass given no inertia is written as its inertia" % m2)
+        if code == "marc":
+            for n, ln in enumerate(d):
+                if ln.strip() == "MASSES" and n + 2 < len(d):
+                    fs = d[n + 2].split()
+                    if len(fs) >= 2 and fs[0] in ("4", "5", "6") and df.value(fs[1]) and \
+                            abs(df.value(fs[1]) - m2) < 1e-4 * m2:
+                        faults.append("the mass %s is written on freedom %s" % (m2, fs[0]))
+                        break
+        out[code] = (True, faults)
+    return out
+
+
+def numbers(files, rule):
+    """Every number of the decks' text files, by the format's field rule."""
+    out = []
+    for name, (kind, lines) in files.items():
+        if rule in ("nastran", "keyword", "free"):
+            out += [x for f in df.fields("\n".join(lines), rule) if (x := df.value(f.text)) is not None]
+        else:
+            out += [x for ln in lines for t in re.findall(r"[-+]?\d*\.?\d+(?:[EeDd][-+]?\d+)?", ln)
+                    if (x := df.value(t)) is not None]
+    return out
+
+
+def mpcs(hx, mod, codes, root):
+    """nodes moving together: mpc on the nine nodes of a face, freedom x.
+    The ABAQUS deck's *EQUATION, NASTRAN's MPC: eight equations of two terms
+    each, u(Ni) - u(N1) = 0; CalculiX moves the nine nodes of the ABAQUS
+    deck alike under a force at one of them."""
+    lines = ["abaqmats 1 aqeltyp c3d aqelas aqelis 1000 0.3 ; ; ;", "lcd 1 0 0 1 1 ;",
+             "block 1 3;1 3;1 3;0 2;0 2;0 2;", "b 1 1 1 2 2 1 dx 1 dy 1 dz 1 ;", "nset 1 1 2 2 2 2 = top",
+             "fc 2 2 2 2 2 2 1 10.0 1 0 0", "mate 1", "endpart", "merge", "mpc top dx ;"]
+    r = runcodes(hx, lines, codes, root, {"abaqus": ["abstep 1 static 1 1 ; abcload blc 1 fc ndataf freq 1 namens "
+                                                     "PART1 u ; ;"]})
+    if r[0] or "ERROR TERMINATION" in r[1]:
+        return {}
+    out = {}
+    for k, code in enumerate(codes):
+        d = deck(r, k)
+        if d is None:
+            continue
+        faults = []
+        if code == "abaqus":
+            eqs, at = [], None
+            for ln in d:
+                if ln.upper().startswith("*EQUATION"):
+                    at = "n"
+                elif ln.startswith("*"):
+                    at = None
+                elif at == "n":
+                    eqs.append([int(ln.split(",")[0]), []])
+                    at = "t"
+                elif at == "t":
+                    eqs[-1][1] += [t.strip() for t in ln.split(",") if t.strip()]
+                    if len(eqs[-1][1]) >= 3 * eqs[-1][0]:
+                        at = "n"
+            shapes = [(n, sorted(float(t[3 * j + 2]) for j in range(n))) for n, t in eqs]
+            if len(eqs) != 8 or any(s != (2, [-1.0, 1.0]) for s in shapes):
+                faults.append("the nine nodes' *EQUATION cards are %d equations of %s terms, not eight of two "
+                              "(u(Ni) - u(N1) = 0)" % (len(eqs), sorted({n for n, _ in eqs})))
+            faults += ccxtogether(r, k)
+        elif df.RULES.get(code) == "nastran":
+            eqs = [fs for card, fs in bulkcards(d)[1] if card == "MPC"]
+            terms = [len([t for t in fs[1:] if t]) // 3 for fs in eqs]
+            if len(eqs) != 8 or set(terms) != {2}:
+                faults.append("the nine nodes' MPC cards are %d equations of %s terms, not eight of two" %
+                              (len(eqs), sorted(set(terms))))
+        elif code == "ansys":
+            cps = [ln for ln in d if ln.startswith("CP,")]
+            n = sum(len([t for t in ln.split(",")[3:] if t.strip()]) for ln in cps)
+            if n != 9:
+                faults.append("the nine nodes' CP sets hold %d nodes" % n)
+        else:
+            continue
+        out[code] = (True, faults)
+    return out
+
+
+def ccxtogether(r, k):
+    """CalculiX on the ABAQUS deck of the mpc model: the x displacements of
+    the nine nodes of its face of z = 2 alike."""
+    if not shutil.which("ccx"):
+        return []
+    from abqdeckcheck import dat_tables
+    lines = deck(r, k)
+    work = tempfile.mkdtemp(prefix="meanccx.")
+    try:
+        with open(os.path.join(work, "deck.inp"), "w") as f:
+            f.write("\n".join(lines) + "\n")
+        p = cpubound.run(["ccx", "-i", "deck"], cwd=work, capture_output=True, text=True, errors="replace", cpu=120)
+        if p.returncode != 0 or "*ERROR" in p.stdout + p.stderr:
+            return ["CalculiX does not solve the deck: %s" % (p.stdout + p.stderr).strip()[-200:]]
+        nodes, on = {}, False
+        for ln in lines:
+            if ln.startswith("*"):
+                on = ln.upper().startswith("*NODE") and not ln.upper().startswith("*NODE ")
+            elif on:
+                v = [t.strip() for t in ln.split(",")]
+                if len(v) >= 4 and v[0].isdigit():
+                    nodes[int(v[0])] = tuple(float(t) for t in v[1:4])
+        moves = [t for kind, t in dat_tables(os.path.join(work, "deck.dat")) if kind == "displacements"]
+        if not moves:
+            return ["CalculiX prints no displacements of the deck"]
+        ux = [moves[-1][n][0] for n, p in nodes.items() if abs(p[2] - 2.0) < 1e-9 and n in moves[-1]]
+        if len(ux) != 9 or max(ux) - min(ux) > 1e-6 * max(1e-30, max(abs(u) for u in ux)):
+            return ["CalculiX moves the nine nodes of the constraint from %.4g to %.4g in x: they do not move "
+                    "together" % (min(ux), max(ux))]
+        return []
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def abaqussteps(hx, mod, codes, root):
+    """Two steps of two load cases: the second step's *CLOAD (and every
+    load of a step after the first) replaces the loads before it (OP=NEW),
+    so that each step holds its own loads alone."""
+    lines = ["abaqmats 1 aqeltyp c3d aqelas aqelis 1000 0.3 ; ; ;", "lcd 1 0 0 1 1 ;", "lcd 2 0 0 1 1 ;",
+             mod.EXAMPLEPART, "b 1 1 1 1 3 3 dx 1 dy 1 dz 1 ;", "endpart", "merge",
+             "fc n 27 1 1.234567 0 0 -1", "fc n 27 2 2.345678 0 -1 0"]
+    r = runcodes(hx, lines, codes, root, {"abaqus": ["abstep 1 static 1 1 ; abcload blc 1 fc ; ;",
+                                                     "abstep 2 static 1 1 ; abcload blc 2 fc ; ;"]})
+    d = deck(r, 0) if not r[0] else None
+    if d is None:
+        return {}
+    faults, step = [], 0
+    for ln in d:
+        u = ln.upper().replace(" ", "")
+        if u.startswith("*STEP"):
+            step += 1
+        elif step > 1 and u.startswith(("*CLOAD", "*DLOAD")) and "OP=NEW" not in u:
+            faults.append("step %d's %s keeps the loads of the step before it (no OP=NEW)" % (step, ln.split(",")[0]))
+    return {"abaqus": (True, faults[:1])}
+
+
+def ansystemps(hx, mod, codes, root):
+    """A nodal temperature of te is a temperature load (BF,...,TEMP), not a
+    constraint of the temperature freedom (D,...,TEMP)."""
+    lines = [mod.EXAMPLEPART, "te 1 1 1 1 3 3 312.3456", "endpart", "merge"]
+    r = runcodes(hx, lines, codes, root)
+    d = deck(r, 0) if not r[0] else None
+    if d is None:
+        return {}
+    ds = [ln for ln in d if re.match(r"\s*D\s*,.*TEMP", ln, re.I)]
+    return {"ansys": (True, ["the nodal temperatures are written as constraints: %r" % ds[0].strip()] if ds else [])}
+
+
+def ansysorients(hx, mod, codes, root):
+    """Beams oriented by (0, 1, 1) and by (0, 0, 1): two decks that differ."""
+    def lines(v):
+        return ["ansymats 1 stif45 ex 1000 ; ;", "ansymats 2 stif4 ex 1000 ; ;",
+                "bsd 1 ban4 area 2 ixx 3 iyy 1 izz 2 height 4 width 2 ; ;", "block 1 3;1 2;1 2;0 2;0 1;0 1;",
+                "ibm 1 1 1 2 1 1 2 1 2 v %s 1" % v, "endpart", "merge"]
+    a, b = runcodes(hx, lines("0 1 1"), codes, root), runcodes(hx, lines("0 0 1"), codes, root)
+    da, db = deck(a, 0), deck(b, 0)
+    if da is None or db is None:
+        return {}
+    return {"ansys": (True, ["the beams oriented by (0, 1, 1) and by (0, 0, 1) write the same deck"]
+                      if da == db else [])}
+
+
+def rrods(hx, mod, codes, root):
+    """A NASTRAN RROD holds exactly one component (CMA or CMB)."""
+    lines = ["block 1 2 3;1 2;1 2;0 1 2;0 1;0 1;", "endpart", "merge", "rbe 5 rrod node 1 ; node 2 ;"]
+    r = runcodes(hx, lines, codes, root)
+    out = {}
+    for k, code in enumerate(codes):
+        d = deck(r, k)
+        if d is None or df.RULES.get(code) != "nastran":
+            continue
+        bad = [fs for card, fs in bulkcards(d)[1] if card == "RROD" and
+               sum(1 for j in (3, 4) if j < len(fs) and fs[j]) != 1]
+        out[code] = (True, ["RROD %s holds %s component fields" % (bad[0][0], "no" if bad and not any(bad[0][3:5])
+                                                                    else "two")] if bad else [])
+    return out
+
+
+def materials(hx, mod, codes, root):
+    """Two blocks, the first of material 2 and the second of material 1:
+    each element carries its block's material (EXODUS II's element blocks
+    named by it, UNIVERSAL's element records', NASTRAN's property's MID,
+    the keyword deck's part's, ABAQUS's section's)."""
+    mats = {"nastran": ["nastmats %d 1 e 1000 nu 0.3 rho 1 psolid ;"],
+            "ne/nastr": ["nensmats %d 1 e 1000 nu 0.3 rho 1 psolid ;"],
+            "lsdyna keyword": ["lsdymats %d 1 struct e 1000 pr 0.3 rho 1 ;"],
+            "abaqus": ["abaqmats %d aqeltyp c3d aqelas aqelis 1000 0.3 ; ; ;"]}
+    lines = ["block 1 3;1 3;1 3;0 2;0 2;0 2;", "mate 2", "endpart", "block 1 3;1 3;1 3;3 5;0 2;0 2;", "mate 1",
+             "endpart", "merge"]
+    extra = {c: [m % n for m in mats.get(c, []) for n in (1, 2)] for c in codes}
+    r = runcodes(hx, lines, codes, root, extra, lambda k, d: (nodetable(codes[k], d), elemtable(codes[k], d)))
+    if r[0] or "ERROR TERMINATION" in r[1]:
+        return {}
+    out = {}
+    for k, code in enumerate(codes):
+        files = r[3].get(k, {})
+        nodes, elems = r[4].get(k, (None, None))
+        owned = []  # (x of an element's first node, its material as the deck gives it)
+        d = deck(r, k)
+        if code == "exodusii":
+            t = files.get("deck" + figures.TEXT)
+            t = "\n".join(t[1]) if t else ""
+            names = re.findall(r'"([^"]*)"', re.search(r"eb_names =([^;]*);", t).group(1)) \
+                if "eb_names =" in t else []
+            xs = [float(v) for v in re.findall(r"[-\d.e+]+", re.search(r"coordx =([^;]*);", t).group(1))] \
+                if "coordx =" in t else []
+            for b, body in re.findall(r"\bconnect(\d+) =\s*([^;]*);", t):
+                first = int(re.findall(r"\d+", body)[0])
+                m = re.search(r"(\d+)", names[int(b) - 1]) if int(b) <= len(names) else None
+                owned.append((xs[first - 1], int(m.group(1)) if m else None))
+        elif code == "universa" and d:
+            xs, at = {}, None
+            for n, ln in enumerate(d):
+                if ln.strip() == "-1" and n + 1 < len(d):
+                    at = d[n + 1].strip()
+                    continue
+                f = ln.split()
+                if at == "15" and len(f) == 7 and f[0].isdigit():
+                    xs[int(f[0])] = float(f[4])
+                elif at == "71" and len(f) == 6 and all(v.isdigit() for v in f) and n + 1 < len(d):
+                    first = int(d[n + 1].split()[0])
+                    owned.append((xs.get(first), int(f[3])))
+        elif df.RULES.get(code) == "nastran" and d and elems and nodes:
+            cards = bulkcards(d)[1]
+            pmid = {int(fs[0]): int(fs[1]) for c, fs in cards if c == "PSOLID" and len(fs) > 1 and fs[1].isdigit()}
+            for c, fs in cards:
+                if c == "CHEXA" and len(fs) > 2 and fs[0].isdigit():
+                    e = int(fs[0])
+                    owned.append((nodes[elems[e][0]][0] if e in elems else None, pmid.get(int(fs[1]))))
+        elif code == "lsdyna keyword" and d and nodes:
+            kw, partmid, card = "", {}, 0
+            for ln in d:
+                if ln.startswith("*"):
+                    kw, card = ln.strip().upper(), 0
+                    continue
+                if ln.startswith("$"):
+                    continue
+                f = [v.strip() for v in ln.split(",")]
+                if kw == "*PART":
+                    if card == 1 and len(f) > 2 and f[0].isdigit():
+                        partmid[int(f[0])] = int(f[2])
+                    card += 1
+                elif kw.startswith("*ELEMENT_SOLID") and len(f) > 2 and f[0].isdigit():
+                    owned.append((nodes[int(f[2])][0], partmid.get(int(f[1]), int(f[1]))))
+        elif code == "abaqus" and d and nodes:
+            secmat, cur = {}, None
+            for ln in d:
+                u = ln.upper().replace(" ", "")
+                if u.startswith("*SOLIDSECTION"):
+                    es = re.search(r"ELSET=([^,]+)", u)
+                    mt = re.search(r"MATERIAL=([^,]+)", u)
+                    if es and mt:
+                        secmat[es.group(1)] = mt.group(1)
+                if u.startswith("*"):
+                    es = re.search(r"ELSET=([^,]+)", u) if u.startswith("*ELEMENT,") else None
+                    cur = es.group(1) if es else None
+                elif cur:
+                    f = [v.strip() for v in ln.split(",") if v.strip()]
+                    if len(f) > 1 and f[0].isdigit() and f[1].isdigit():
+                        m = re.search(r"(\d+)", secmat.get(cur, ""))
+                        owned.append((nodes[int(f[1])][0], int(m.group(1)) if m else None))
+        else:
+            continue
+        if not owned:
+            out[code] = (False, ["the deck's elements and their materials are not read here"])
+            continue
+        wrong = [(x, m) for x, m in owned if x is not None and m != (2 if x < 2.5 else 1)]
+        out[code] = (True, ["%d of %d elements carry another material than their block's (the block of material "
+                            "2 at x < 2.5 as material %s)" % (len(wrong), len(owned), wrong[0][1])] if wrong else [])
+    return out
+
+
+# The checks of a kind's meaning in the decks of a family: (kind, the
+# check). Each runs its own model through every code that declares the kind
+# and gives {code: (read, faults)}.
+CHECKS = [
+    ("displacements", lambda hx, mod, codes, root: directions(hx, mod, codes, root, "fd", "displacements")),
+    ("pvelocities", lambda hx, mod, codes, root: directions(hx, mod, codes, root, "fv", "pvelocities")),
+    ("accelerations", lambda hx, mod, codes, root: directions(hx, mod, codes, root, "acc", "accelerations")),
+    ("masses", masses),
+    ("mpcs", mpcs),
+    ("forces", abaqussteps),
+    ("settemps", ansystemps),
+    ("temperatures", ansystemps),
+    ("beamorients", ansysorients),
+    ("rigidelems", rrods),
+    ("materials", materials),
+]
+# The codes whose elements' materials the check of materials reads: their
+# rows of the kind "materials" (no kind of record: what every deck of
+# elements of several materials writes).
+MATERIALCODES = ("exodusii", "universa", "nastran", "ne/nastr", "lsdyna keyword", "abaqus")
+
+
+_MOD = {}
+
+
+def job(args):
+    hx, srcdir, kind, w, row, codes, names, root, steps = args
+    STEPTYPES.update(steps)
+    if srcdir not in _MOD:
+        _MOD[srcdir] = catalogue(srcdir)[0]
+    mod = _MOD[srcdir]
+    try:
+        if isinstance(w, int):
+            only = {"settemps": ("ansys",), "temperatures": ("ansys",), "beamorients": ("ansys",),
+                    "forces": ("abaqus",)}.get(kind)
+            mine = [c for c in codes if not only or c in only]
+            return kind, CHECKS[w][1](hx, mod, mine, root) if mine else {}
+        return kind, judge(hx, mod, w, row, codes, names, root)
+    except Exception as e:  # noqa: BLE001 - a deck the readers cannot take is a row's fault, not the table's end
+        return kind, {c: (False, ["%s: the table's readers fail on its decks: %s: %s" %
+                                  (modelname(w, row), type(e).__name__, e)]) for c in codes}
+
+
+def main():
+    args, opts = deckconds.options(sys.argv[1:])
+    if len(args) != 3:
+        print("usage: meanings.py HX CODETABLE SOURCEDIR [--expected FILE] [--kinds K,K] [--codes C,C] [--jobs N]")
+        return 1
+    hx, table, srcdir = os.path.abspath(args[0]), args[1], os.path.abspath(args[2])
+    decls = codewrites(table)
+    if len(decls) < 40:
+        print("meanings: only %d codes read from %s" % (len(decls), table))
+        return 1
+    if "codes" in opts:
+        decls = {c: v for c, v in decls.items() if c in opts["codes"].split(",")}
+    if "kinds" in opts:
+        decls = {c: v & set(opts["kinds"].split(",")) for c, v in decls.items()}
+    order = [c for c in codewords(table) if c in decls]
+    mod, groups = catalogue(srcdir)
+    names = recnames(srcdir)
+    steps = steptypes(groups)
+    STEPTYPES.update(steps)
+    kinds = sorted({k for v in decls.values() for k in v} - {"materials"})
+    ws = words(mod, groups, srcdir, kinds)
+    rows = {(c, k) for c, v in decls.items() for k in v}
+    if "kinds" not in opts or "materials" in opts["kinds"]:
+        for c in MATERIALCODES:
+            if c in decls:
+                decls[c] = decls[c] | {"materials"}
+                rows.add((c, "materials"))
+    root = tempfile.mkdtemp(prefix="hxmeanings.")
+    jobs = []
+    for kind in kinds:
+        codes = [c for c in order if kind in decls[c]]
+        for w in ws[kind]:
+            for blk in w.blocks:
+                for o in ORDERS:
+                    jobs.append((hx, srcdir, kind, w, (blk, o), codes, names.get(kind, ("", "")), root, steps))
+        if kind in SHAPEKINDS and ws[kind]:
+            w = next((x for x in ws[kind] if not x.own and x.phase == "part"), None)
+            if w is not None:
+                for shape, parts in SHAPES.items():
+                    s = Word(kind, w.name, w.lines, "part", False, w.category)
+                    s.shape, s.ops = parts, w.ops
+                    s.name = "%s (%s)" % (w.name, shape)
+                    jobs.append((hx, srcdir, kind, s, ("shaped", ""), codes, names.get(kind, ("", "")), root, steps))
+    for n, (kind, _) in enumerate(CHECKS):
+        codes = [c for c in order if kind in decls[c]]
+        if codes:
+            jobs.append((hx, srcdir, kind, n, None, codes, None, root, steps))
+    start = time.time()
+    n = int(opts.get("jobs", os.environ.get("HX_TEST_JOBS", "4")))
+    faults, read = {}, set()
+    try:
+        with concurrent.futures.ProcessPoolExecutor(max_workers=n) as pool:
+            for kind, res in pool.map(job, jobs, chunksize=2):
+                for code, (was, bad) in res.items():
+                    faults.setdefault((code, kind), []).extend(bad)
+                    if was:
+                        read.add((code, kind))
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+    known = figures.expected(opts.get("expected"))
+    out, listed, failing = [], [], {}
+    for row in sorted(rows):
+        bad = list(faults.get(row, []))
+        if row not in read:
+            bad.insert(0, "no model of the table reads it from the deck (%s)" %
+                       ("no command of the kind has an example" if not ws.get(row[1]) and row[1] != "materials" else
+                        "every model names it as left out or makes no deck"))
+        if bad:
+            failing[row] = list(dict.fromkeys(bad))
+        key = "|".join(row)
+        if bad and row not in known:
+            out.append("%s: %s" % (key, "; ".join(dict.fromkeys(bad))[:500]))
+        elif bad:
+            listed.append("%s: %s" % (key, "; ".join(dict.fromkeys(bad))[:300]))
+        elif row in known:
+            out.append("%s: passes; its line of expected failures goes" % key)
+    if "kinds" not in opts and "codes" not in opts:
+        for row in sorted(set(known) - rows):
+            out.append("%s: listed as failing but the code table declares no such row" % "|".join(row))
+    if "list" in opts:
+        with open(opts["list"], "w") as f:
+            for code in [c for c in order if any(r[0] == c for r in failing)]:
+                f.write("\n# %s\n" % code)
+                for row in sorted(r for r in failing if r[0] == code):
+                    f.write("%-32s # %s\n" % ("|".join(row), failing[row][0][:110]))
+    for ln in listed:
+        print("meanings: expected to fail: " + ln)
+    for ln in out:
+        print("meanings: " + ln)
+    cpu = resource.getrusage(resource.RUSAGE_CHILDREN)
+    print("meanings: %d rows of %d codes, %d kinds; %d models run, %d rows read; %d expected failures, %d faults; "
+          "%.0f s, %.0f s of processor time" % (len(rows), len(decls), len(kinds), len(jobs), len(read & rows),
+                                               len(listed), len(out), time.time() - start,
+                                               cpu.ru_utime + cpu.ru_stime))
+    return 1 if out else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
