@@ -566,16 +566,16 @@ void realfmt16(char* f, double v) {
     std::memset(f, ' ', 6);
     return fieldf(f + 6, 10, v, 0);
   }
-  // From 10^8 on eight significant digits show, as a single-precision value
-  // would: the value is nudged by half a single-precision unit and the digits
-  // from the ninth on become zeros.
+  // From 10^8 on eight significant digits show, the digits from the ninth on
+  // zeros: the value rounded to eight figures (a product of an integer below
+  // 10^8 and a power of ten up to 10^6, exact in a double).
   static constexpr double limits[] = {1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
   for (int r = 0; r < 6; ++r) {
     if (b + 0.5 < limits[r]) {
       const int lead = 5 - r;
+      const double unit = pow10int(r + 1);
       std::memset(f, ' ', static_cast<std::size_t>(lead));
-      fieldf(f + lead, 16 - lead, v * (1 + 2.98023223877e-8), 0);
-      std::memset(f + 14 - r, '0', static_cast<std::size_t>(r) + 1);  // positions 15-r..15
+      fieldf(f + lead, 16 - lead, std::copysign(std::round(b / unit) * unit, v), 0);
       return;
     }
   }

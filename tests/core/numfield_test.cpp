@@ -83,7 +83,7 @@ TEST(Numfield, WorkedTables) {
         " 1200000000.", "     1200000000.", " 1.2000000000000E+09"}},
       {6.5e9,
        {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, " 6500000000.",
-        "     6500000100.", " 6.5000000000000E+09"}},
+        "     6500000000.", " 6.5000000000000E+09"}},
   };
   for (const Row& r : rows) {
     for (int k = 0; k < 10; ++k) {
