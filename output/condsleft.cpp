@@ -370,7 +370,7 @@ Held count(const Mergedmesh& mesh, Recset left, Recset rot, Recset pieces) {
     }
   }
   if (asked(Rec::fixed))
-    for (const hxint code : mesh.nodes.codes) add(Rec::fixed, code != 0 ? 1 : 0);
+    for (hxint m = 1; m <= mesh.nodes.nmerged; ++m) add(Rec::fixed, mesh.nodes.code(m) != 0 ? 1 : 0);
   // The named sets.
   const Setsheld nsets = setsheld(setcounts.nnsets, nsetname, nsetdesc, [](hxint s, hxint&) {
     hxint n = 0;
