@@ -91,7 +91,9 @@ enum class Cap : int {
   hex27form,       // the deck writes a 27-node brick of eight distinct corners with its centres,
                    // one of collapsed corners as the quadratic solid of its true shape without
                    // them, and a 9-node shell in its 8-node form: the centre nodes that none of
-                   // its elements holds are not in it
+                   // its elements holds are not in it; with brick20form, a brick of eight
+                   // distinct corners in its 20-node form and a collapsed one as the solid
+                   // of its true shape, both without their centres
   shell9form,      // a 9-node shell of four distinct corners is written with its centre, one of
                    // three as a 6-node triangle without it (with hex27form, tet10form or alone)
   tet10form,       // the deck writes a 27-node brick with its centres whatever its shape, but

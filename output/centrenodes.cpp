@@ -90,7 +90,8 @@ struct Deckforms {
   const Nodexyz* xyz = nullptr;  // set once an element may lose a node
   bool tri = false;         // the bricks carry their centres (a triquadratic mesh)
   bool lower = false;       // Cap::brick20form: every brick in its 20-node form
-  bool truesolid = false;   // Cap::hex27form: a collapsed brick as the solid of its shape
+  bool truesolid = false;   // Cap::hex27form: a collapsed brick as the solid of its shape (with
+                            // lower, the others in their 20-node form)
   bool tet10 = false;       // Cap::tet10form: whole but a tetrahedron
   bool pyramids = false;    // Cap::nopyramids: a pyramid left out
   bool voltest = false;     // Cap::voltestshapes
@@ -184,7 +185,7 @@ struct Deckforms {
     }
     const bool reduced = (count == 10 || count == 13 || count == 15) && (truesolid || tet10 || lower);
     Lowform form = brick20;
-    if (!tri || (tet10 && count != 10) || (truesolid && distinct && !partof(rec[Br20w::mat])) ||
+    if (!tri || (tet10 && count != 10) || (truesolid && !lower && distinct && !partof(rec[Br20w::mat])) ||
         (!lower && !truesolid && !tet10)) {
       form = whole;
     } else if (reduced && (count != 13 || truesolid)) {
@@ -327,11 +328,14 @@ void markheld(Marks& m, const Deckforms& deck, hxint& beamsleft, hxint& beams3le
   // The nodes of the rigid elements: of the spot welds of "spw" where the
   // deck writes them (the NASTRAN deck's RBE2 cards, the keyword deck's
   // *CONSTRAINED_SPOTWELD; elsewhere they go with the welds), and the ends
-  // of "rbe", given by index or the node nearest a point.
+  // of "rbe", given by index or the node nearest a point. A weld holds no
+  // centre of a 27-node brick that a deck writes in its 20-node form: it
+  // would join nodes of no element (the writer leaves it out and says so).
   std::vector<hxint> refs;
+  const bool weldsheld = deck.spws && !(deck.lower && deck.tri);
   for (hxint w = 1; w <= mesh.nwelds(); ++w) {
     (void)mesh.weldnodes(w, refs);
-    for (const hxint r : refs) m.mark(r, deck.spws ? held : other);
+    for (const hxint r : refs) m.mark(r, weldsheld ? held : other);
   }
   for (hxint e = 1; 2 * e <= static_cast<hxint>(mesh.rigidelems.size()); ++e) {
     mesh.rigidends(e, refs);

@@ -55,8 +55,9 @@ void figurewarn(std::string_view deck) {
     char value[32];
     std::snprintf(value, sizeof value, "%.8g", l.value);
     const std::string what = l.count == 1 ? "1 value" : std::to_string(l.count) + " values";
-    putwarnlong(" warning - " + what + " of the " + std::string(deck) + " deck's " + l.card +
-                " cards keep less than 1e-4 of their figures: the worst, " + value + ", is written " + l.text);
+    putwarnlong(" warning - " + what + " of the " + std::string(deck) + " deck's " + l.card + " cards " +
+                (l.count == 1 ? "keeps" : "keep") + " less than 1e-4 of " + (l.count == 1 ? "its" : "their") +
+                " figures: the worst, " + value + ", is written " + l.text);
   }
   losses.clear();
 }

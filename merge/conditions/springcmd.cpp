@@ -11,6 +11,7 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "merge/mesh/gather.h"
+#include "partphase/commands/runflags.h"
 #include "partphase/endsteps/pointmasses.h"
 
 namespace hx {
@@ -108,6 +109,14 @@ void springcmd() {
       octpack6(flags[1], c2);
       put(3, c1);
       put(6, c2);
+      // The spring materials the ANSYS deck adds for it, as the spring
+      // conditions of the parts ask: torsional for rotations, else
+      // translational.
+      bool rot = false;
+      for (const auto& end : flags) rot = rot || end[3] != 0 || end[4] != 0 || end[5] != 0;
+      setrunflag(rot ? &Runflags::rotspring : &Runflags::transspring, 1);
+      for (const auto& end : flags)
+        if (end[0] != 0 || end[1] != 0 || end[2] != 0) setrunflag(&Runflags::transspring, 1);
       return;
     } else {
       return inputerrtext(" error - illegal spring option");

@@ -11,6 +11,7 @@
 #include "core/gensettings.h"
 #include "core/numfield.h"
 #include "core/parchunks.h"
+#include "core/realbest.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "core/wordops.h"
@@ -27,6 +28,7 @@
 #include "output/abaqus/abqmasses.h"
 #include "output/abaqus/abqmaterial.h"
 #include "output/abaqus/abqnamed.h"
+#include "output/abaqus/abqoblique.h"
 #include "output/abaqus/abqsets.h"
 #include "output/abaqus/abqshells.h"
 #include "output/abaqus/abqsolids.h"
@@ -213,22 +215,29 @@ std::string abqsetname(char letter, hxint n) { return abqnumname(std::string_vie
 
 namespace {
 // A field of one of the number-field routines, the letter of a three-digit
-// exponent kept (the deck is free-format).
+// exponent kept: the deck is free-format, so the field keeps every figure
+// of the value (its text where that reads back as the value, round values
+// byte for byte).
+std::string freefield(std::string f, double v) {
+  f = freeexponent(std::move(f));
+  return abqgiven(v) ? keepall(f, v) : f;
+}
 template <void (*fmt)(char*, double), std::size_t width>
 std::string numfield(double v) {
   std::string f(width, ' ');
   fmt(f.data(), v);
-  return freeexponent(std::move(f));
+  return freefield(std::move(f), v);
 }
 }  // namespace
 
 std::string abqreal9(double v) { return numfield<realfmt9, 9>(v); }
 std::string abqreal10(double v) { return numfield<realfmt10, 10>(v); }
 std::string abqreal12(double v) { return numfield<realfmt12, 12>(v); }
+std::string abqreal16(double v) { return numfield<realfmt16, 16>(v); }
 std::string abqrealw(const Abqdeck& d, double v) {
   std::string f(20, ' ');
   realfmtw(d.realwidth, f.data(), v);
-  return freeexponent(std::move(f));
+  return freefield(std::move(f), v);
 }
 
 bool abqgiven(double v) { return v != unsetreal; }
@@ -344,13 +353,15 @@ void abqdeck(const Mergedmesh& given, Deck& deck) {
   const Abqfield field = d.mesh.temperatures || d.mesh.tempprofiles ? abqfield(d) : Abqfield{};
   abqinittemp(d, !field.empty() && abqstressstep(d));
   abqnamednodes(d);
-  abqsymmsets(d, abqnsets(d));
+  const std::vector<Abqnodal> nodals = abqnodaltable(d);
+  const std::vector<char> transformed = abqtransformed(d, nodals);
+  abqsymmsets(d, abqnsets(d, nodals, transformed));
   abqpsets(d);
   abqesets(d);
   abqfsets(d);
   abqamplitude(d);
   abqfieldamplitudes(d, field);
-  abqsteps(d, field);
+  abqsteps(d, field, nodals, transformed);
   d.names.summary();
   mesh.check();
 }

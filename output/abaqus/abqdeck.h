@@ -116,10 +116,13 @@ std::string abqsetname(char letter, hxint n);
 // longer number keeps all its digits): the one form of abqsetname and of
 // the interface and contact names.
 std::string abqnumname(std::string_view prefix, hxint n, int digits);
-// The fields of the number-field routines, as strings of their width.
+// The fields of the number-field routines, as strings of their width (or
+// longer: a value the routine's text does not hold exactly keeps every
+// figure of the double, as a free-format deck reads it).
 std::string abqreal9(double v);
 std::string abqreal10(double v);
 std::string abqreal12(double v);
+std::string abqreal16(double v);
 std::string abqrealw(const Abqdeck& d, double v);
 // Whether a record real was given (it is not the unset real); a count or
 // code stored as a real, to the nearest integer (0 when not given).

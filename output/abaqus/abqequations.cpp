@@ -15,8 +15,6 @@ namespace hx {
 
 namespace {
 
-constexpr std::size_t listmax = 5000;  // nodes of one equation of a node-set constraint
-
 // A term: the node, the freedom, the coefficient's text.
 std::string term(hxint node, hxint dof, const std::string& coefficient) {
   return abqint(node, 8) + ',' + std::to_string(dof) + ',' + coefficient;
@@ -41,11 +39,13 @@ Decknumber decknumber(const Abqdeck& d) {
 }  // namespace
 
 void abqequation(const std::vector<hxint>& nodes, hxint dof) {
+  // One equation of all the nodes would make the first the sum of the
+  // others; the nodes move together with an equation a node past the first.
   deckput("*EQUATION");
-  abqcard(abqint(static_cast<hxint>(nodes.size()), 8));
-  std::vector<std::string> terms;
-  for (std::size_t k = 0; k < nodes.size(); ++k) terms.push_back(term(nodes[k], dof, k == 0 ? "1.0" : "-1.0"));
-  termlines(terms);
+  for (std::size_t k = 1; k < nodes.size(); ++k) {
+    abqcard(abqint(2, 8));
+    termlines({term(nodes[k], dof, "1.0"), term(nodes[0], dof, "-1.0")});
+  }
 }
 
 void abqmpcjoint(const Abqdeck& d) {
@@ -56,16 +56,8 @@ void abqmpcjoint(const Abqdeck& d) {
       putmsgtext(" warning - MPC " + abqint(m.position, 6) + " with too few nodes and is ignored");
       continue;
     }
-    for (hxint dof = 1; dof <= 6; ++dof) {
-      if (!m.dof[dof - 1]) continue;
-      // Lists of at most listmax nodes, each led by the first node.
-      for (std::size_t at = 1; at < nodes.size(); at += listmax - 1) {
-        std::vector<hxint> list{nodes[0]};
-        list.insert(list.end(), nodes.begin() + static_cast<std::ptrdiff_t>(at),
-                    nodes.begin() + static_cast<std::ptrdiff_t>(std::min(nodes.size(), at + listmax - 1)));
-        abqequation(list, dof);
-      }
-    }
+    for (hxint dof = 1; dof <= 6; ++dof)
+      if (m.dof[dof - 1]) abqequation(nodes, dof);
   }
   for (const Sharedjoint& j : sharedjoints(d.mesh, number)) {
     if (j.nodes.size() < 2) {
@@ -95,8 +87,7 @@ void abqmpce(const Abqdeck& d) {
         }
         for (const hxint m : members) terms.push_back(term(m, t.dof, "-1.0"));
       } else if (e.kind == 2) {
-        std::string weight(16, ' ');
-        realfmt16(weight.data(), -t.weight);
+        const std::string weight = abqreal16(-t.weight);
         for (const hxint n : t.nodes) terms.push_back(term(number(n), t.dof, weight));
       }
     }

@@ -10,9 +10,10 @@
 
 namespace hx {
 
-// The data lines of one equation tying the deck nodes (numbers as written)
-// in freedom dof: the first node with 1.0, every other with -1.0, four
-// terms a line, after "*EQUATION" and the term count.
+// The equations tying the deck nodes (numbers as written) in freedom dof,
+// so that they move together: under one "*EQUATION", for each node past
+// the first the term count 2, then the node with 1.0 and the first node
+// with -1.0.
 void abqequation(const std::vector<hxint>& nodes, hxint dof);
 
 // The node-set constraints, then the joints: an equation per freedom; a

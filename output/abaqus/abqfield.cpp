@@ -72,9 +72,11 @@ void abqfieldamplitudes(const Abqdeck& d, const Abqfield& f) {
   if (!abqstressstep(d)) {
     std::size_t profiled = 0;
     for (const Abqfield::Profile& p : f.profiles) profiled += p.nodes.size();
-    putmsgtext(" warning - the ABAQUS deck has no stress step for " + std::to_string(f.temps.size()) +
-               " nodal temperatures (te) and " + std::to_string(profiled) +
-               " nodal temperature profiles (tepro): left out");
+    // Each kind the model gives named, none that it does not.
+    std::string what;
+    if (!f.temps.empty()) what = std::to_string(f.temps.size()) + " nodal temperatures (te)";
+    if (profiled > 0) what += (what.empty() ? "" : " and ") + std::to_string(profiled) + " nodal temperature profiles (tepro)";
+    putmsgtext(" warning - the ABAQUS deck has no stress step for " + what + ": left out");
     return;
   }
   const Mergedcurves& c = d.mesh.curves;

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/scratchrec.h"
 #include "input/message.h"
+#include "output/abaqus/abqoblique.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
 #include "output/pressdir.h"
@@ -49,6 +51,11 @@ bool abqnodalsig(const hxint rec[10], Abqnodal& sig) {
     sig.v[2] = 2 * flag(rec[8]) + flag(rec[9]);
   } else if (kind == 3) {
     sig.v[0] = sig.v[1] = sig.v[2] = real(rec[5]);
+  } else if (kind == 1 || kind == 2 || kind == 20) {
+    // A motion: its magnitude along the unit vector of its direction.
+    const double c[3] = {real(rec[2]), real(rec[3]), real(rec[4])};
+    const double len = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+    for (int a = 0; a < 3; ++a) sig.v[a] = len > 0.0 ? c[a] / len * real(rec[5]) : 0.0;
   } else {
     for (int a = 0; a < 3; ++a) sig.v[a] = real(rec[2 + a]) * real(rec[5]);
   }
@@ -199,8 +206,7 @@ std::vector<Abqpressure> abqpressuretable(const Abqdeck& d) {
   return table;
 }
 
-hxint abqnsets(const Abqdeck& d) {
-  const std::vector<Abqnodal> table = abqnodaltable(d);
+hxint abqnsets(const Abqdeck& d, const std::vector<Abqnodal>& table, const std::vector<char>& transformed) {
   if (table.empty()) return 0;
   // The members of every set in one read: set k's deck indices.
   std::vector<std::vector<hxint>> members(table.size());
@@ -219,7 +225,8 @@ hxint abqnsets(const Abqdeck& d) {
     members[static_cast<std::size_t>(at)].push_back(k);
   }
   for (std::size_t n = 0; n < table.size(); ++n) {
-    abqcard("*NSET,NSET=" + d.names.own(Abqspace::nodes, abqsetname('C', static_cast<hxint>(n) + 1 + idoffsets.nsets)));
+    const std::string name = d.names.own(Abqspace::nodes, abqsetname('C', static_cast<hxint>(n) + 1 + idoffsets.nsets));
+    abqcard("*NSET,NSET=" + name);
     // Each deck node once, in the order first met.
     std::vector<hxint> nums;
     std::vector<hxint>& m = members[n];
@@ -230,6 +237,7 @@ hxint abqnsets(const Abqdeck& d) {
       nums.push_back(k + idoffsets.nodes);
     }
     abqnodelines(nums);
+    if (transformed[n] != 0) abqtransform(name, table[n]);
   }
   if (unwritten > 0)
     putmsgtext(" warning - " + std::to_string(unwritten) +

@@ -16,7 +16,8 @@ namespace hx {
 // velocities, temperatures, accelerations, moments and constraints.
 bool abqnodalkind(hxint kind);
 // A nodal-condition signature: load curve, kind and three values (the
-// direction times the magnitude; the magnitude three times for a
+// direction times the magnitude, the unit vector of the direction for a
+// motion; the magnitude three times for a
 // temperature; the fixity flags, each taken as 0 or 1, in pairs for a
 // constraint).
 struct Abqnodal {
@@ -83,9 +84,10 @@ int abqfacelabel(hxint count, const hxint shape[20], hxint corners[4], hxint fac
 // occurrence: set n is P and n plus the element-set offset.
 std::vector<Abqpressure> abqpressuretable(const Abqdeck& d);
 
-// "*NSET" cards: the nodal-condition sets; their count, after which the
+// "*NSET" cards: the nodal-condition sets of the table, each transformed
+// one with its "*TRANSFORM" (abqtransformed); their count, after which the
 // symmetry node sets are numbered.
-hxint abqnsets(const Abqdeck& d);
+hxint abqnsets(const Abqdeck& d, const std::vector<Abqnodal>& table, const std::vector<char>& transformed);
 // "*ELSET" cards: the pressure sets.
 void abqpsets(const Abqdeck& d);
 

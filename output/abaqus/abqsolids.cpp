@@ -9,6 +9,7 @@
 #include "core/brickshape.h"
 #include "core/numfield.h"
 #include "core/parchunks.h"
+#include "core/realbest.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/abaqus/abqmaterial.h"
@@ -367,7 +368,7 @@ void abqsectctl(const Abqdeck& d, char letter, hxint m, std::string card) {
   auto e13 = [](double v) {
     std::string f(13, ' ');
     fielde(f.data(), 13, v, 6);
-    return f;
+    return keepall(f, v);
   };
   if (controls) {
     static constexpr const char* hourglassnames[] = {"COMBINED", "ENHANCED", "RELAX_STIFFNESS", "STIFFNESS", "VISCOUS"};

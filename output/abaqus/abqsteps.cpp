@@ -15,6 +15,7 @@
 #include "input/message.h"
 #include "output/abaqus/abqfield.h"
 #include "output/abaqus/abqnamed.h"
+#include "output/abaqus/abqoblique.h"
 #include "output/abaqus/abqsets.h"
 #include "output/cardtext.h"
 #include "input/warnlimit.h"
@@ -86,7 +87,10 @@ void procedure(const Abqdeck& d, const Steprec& s, hxint step) {
       if (s.i(1) == 1) c += ",LIVE";
       if (s.i(1) == 2) c += ",DEAD";
       abqcard(c);
-      if (s.i(1) == 1) deckput(abqint(s.i(2), 5) + r10(s.r(1)) + i5blank(s.i(3)) + i5blank(s.i(4)));
+      // The fields apart by commas: the deck's readers drop the blanks of a
+      // data line, and fields apart by blanks alone would run into one
+      // number ("4     100.0    2" read as 4100.02).
+      if (s.i(1) == 1) abqcard(abqint(s.i(2), 5) + ',' + r10(s.r(1)) + ',' + i5blank(s.i(3)) + ',' + i5blank(s.i(4)));
       return;
     case 2:
       c = "*COUPLED_TEMPERATURE-DISPLACEMENT";
@@ -232,6 +236,38 @@ std::string casesof(hxint type) {
   return kind.empty() ? "load cases" : kind + " load cases";
 }
 
+// The load cards that a later general step keeps unless told: a step holds
+// only the loads of its own load cases, so the first card of a kind in a
+// general step after one that wrote the kind removes the earlier ones
+// (",OP=NEW"), and a general step that writes none of the kind writes the
+// card alone to remove them. A linear perturbation step's loads are its
+// own and pass to no later step: it neither removes nor leaves any.
+struct Loadops {
+  enum Kind { cload, dload, dsload };
+  bool earlier[3] = {};  // written in an earlier general step
+  bool now[3] = {};      // written in this step
+  bool perturbation = false;
+  std::string op(Kind k) {
+    const bool fresh = !perturbation && earlier[k] && !now[k];
+    now[k] = true;
+    return fresh ? ",OP=NEW" : "";
+  }
+  void endstep() {
+    static constexpr const char* keys[] = {"*CLOAD", "*DLOAD", "*DSLOAD"};
+    for (int k = 0; k < 3; ++k) {
+      if (!perturbation && earlier[k] && !now[k]) abqcard(std::string(keys[k]) + ",OP=NEW");
+      if (!perturbation) earlier[k] = earlier[k] || now[k];
+      now[k] = false;
+    }
+  }
+};
+
+// The linear perturbation procedures: buckling, frequencies, modal
+// dynamics, random response, response spectrum, steady-state dynamics.
+bool perturbationstep(hxint code) {
+  return code == 1 || code == 4 || code == 7 || code == 8 || code == 9 || code == 12;
+}
+
 // What the loads of every step share: the set tables, built once from the
 // same records as the sets.
 struct Loadtables {
@@ -240,16 +276,19 @@ struct Loadtables {
   hxint pressurefaces = 0;  // face records of kind -1, of both face files
   hxint otherfaces = 0;     // traction and surface-load records
   Warnlimit warnings;       // undefined load cases, over all steps
+  Loadops ops;
+  std::vector<char> transformed;  // by nodal entry: a motion on local freedom 1
+  hxint onaxes = 0;               // oblique motions written on the global axes
 };
 
 // "*DLOAD" of the pressure sets of load case lc: one card a set.
-hxint pressureloads(const Abqdeck& d, const Loadtables& t, hxint lc) {
+hxint pressureloads(const Abqdeck& d, Loadtables& t, hxint lc) {
   static constexpr const char* labels[] = {"P", "P1", "P2", "P3", "P4", "P5", "P6"};
   hxint written = 0;
   for (std::size_t k = 0; k < t.pressures.size(); ++k) {
     const Abqpressure& p = t.pressures[k];
     if (p.curve != lc) continue;
-    abqcard("*DLOAD" + amplitude(d, lc, true));
+    abqcard("*DLOAD" + t.ops.op(Loadops::dload) + amplitude(d, lc, true));
     const char* label = p.label >= 0 && p.label <= 6 ? labels[p.label] : "P";
     abqcard(d.names.own(Abqspace::elements, abqsetname('P', static_cast<hxint>(k) + 1 + idoffsets.esets)) + ',' + label + ',' +
             r10(p.magnitude));
@@ -262,7 +301,7 @@ std::string nameword(std::int64_t w);
 
 // The tractions (type -9) or general surface loads (type -10) of load case
 // lc, each record on its named surface, in file order.
-hxint surfaceloads(const Abqdeck& d, hxint lc, hxint type) {
+hxint surfaceloads(const Abqdeck& d, Loadops& ops, hxint lc, hxint type) {
   static constexpr const char* labels[] = {",P,",     ",PNU,",   ",SP,",    ",VP,",    ",HP,",    ",TRVEC,",
                                            ",TRSHR,", ",EDLD,",  ",EDMOM,", ",EDNOR,", ",EDSHR,", ",EDTRA,"};
   auto real = [](hxint w) { return r10(std::bit_cast<double>(w)); };
@@ -274,11 +313,11 @@ hxint surfaceloads(const Abqdeck& d, hxint lc, hxint type) {
     const std::string name = d.names.given(Abqspace::surfaces, nameword(rec[11]));
     if (type == -9) {
       if (rec[5] != lc) continue;
-      abqcard("*DSLOAD" + amplitude(d, lc, true));
+      abqcard("*DSLOAD" + ops.op(Loadops::dsload) + amplitude(d, lc, true));
       abqcard(name + ",TRVEC," + real(rec[6]) + ',' + real(rec[7]) + ',' + real(rec[8]) + ',' + real(rec[9]));
     } else {
       if (rec[1] != lc) continue;
-      std::string key = "*DSLOAD" + amplitude(d, lc, true);
+      std::string key = "*DSLOAD" + ops.op(Loadops::dsload) + amplitude(d, lc, true);
       if (rec[2] == 1) key += ",CONSTANT_RESULTANT=YES";
       if (rec[3] == 0) key += ",FOLLOWER=NO";
       // The parameter as the deck format spells it.
@@ -300,7 +339,7 @@ bool heatstep(hxint p) { return abqheatstep(p); }
 
 // The nodal cards of load case lc and type kind, one set at a time, in a
 // step of procedure code p.
-hxint nodalloads(const Abqdeck& d, const Loadtables& t, hxint lc, hxint kind, hxint p) {
+hxint nodalloads(const Abqdeck& d, Loadtables& t, hxint lc, hxint kind, hxint p) {
   hxint written = 0;
   for (std::size_t k = 0; k < t.nodals.size(); ++k) {
     const Abqnodal& n = t.nodals[k];
@@ -332,10 +371,15 @@ hxint nodalloads(const Abqdeck& d, const Loadtables& t, hxint lc, hxint kind, hx
       abqcard(key);
       abqcard(set + (heatstep(p) ? ",11,," : ",") + r10(n.v[0]));
       ++written;
+    } else if (t.transformed[k] != 0) {
+      abqcard(key);
+      abqcard(set + ",1,," + r10(std::sqrt(n.v[0] * n.v[0] + n.v[1] * n.v[1] + n.v[2] * n.v[2])));
+      ++written;
     } else {
+      if (abqoblique(n)) ++t.onaxes;
       for (int j = 0; j < 3; ++j) {
         if (n.v[j] == 0.0) continue;
-        abqcard(key);
+        abqcard(kind == 0 || kind == 25 ? "*CLOAD" + t.ops.op(Loadops::cload) + amplitude(d, lc, false) : key);
         const int dof = kind == 25 ? j + 4 : j + 1;
         abqcard(set + ',' + std::to_string(dof) + (kind == 0 || kind == 25 ? "," : ",,") + r10(n.v[j]));
         ++written;
@@ -354,7 +398,7 @@ void loads(const Abqdeck& d, const Steprec& s, hxint step, Loadtables& t) {
     if (type == -1 || type == -9 || type == -10) {
       if (t.pressurefaces == 0 && t.otherfaces == 0) continue;
       if (type == -1) written = pressureloads(d, t, lc);
-      else if (t.otherfaces > 0) written = surfaceloads(d, lc, type);
+      else if (t.otherfaces > 0) written = surfaceloads(d, t.ops, lc, type);
     } else if (abqnodalkind(type)) {
       written = nodalloads(d, t, lc, type, s.word(1));
     }
@@ -665,6 +709,14 @@ bool abqstressstep(const Abqdeck& d) {
 }
 
 bool abqsteptemps(const Abqdeck& d) {
+  // A heat-transfer or coupled temperature-displacement step of any load
+  // cases: CalculiX solves none from no initial temperatures (a CFD step
+  // would take them for a thermal flow, which asks for a specific heat).
+  constexpr hxint cfdstep = 14;  // the procedure code of a CFD step
+  for (const std::int64_t p : d.mesh.abqstepptr) {
+    const hxint code = p >= 0 ? Steprec{d.mesh.abqstepdata, p}.word(1) : 0;
+    if (abqheatstep(code) && code != cfdstep) return true;
+  }
   std::vector<hxint> cases;
   for (hxint r = 1; r <= d.mesh.counts.nodecondrecs; ++r) {
     hxint rec[10] = {};
@@ -685,11 +737,13 @@ bool abqsteptemps(const Abqdeck& d) {
   return false;
 }
 
-void abqsteps(const Abqdeck& d, const Abqfield& f) {
+void abqsteps(const Abqdeck& d, const Abqfield& f, const std::vector<Abqnodal>& table,
+              const std::vector<char>& transformed) {
   const Mergedmesh& mesh = d.mesh;
   Loadtables t;
   t.pressures = abqpressuretable(d);
-  t.nodals = abqnodaltable(d);
+  t.nodals = table;
+  t.transformed = transformed;
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     hxint rec[17] = {};
     mesh.face4(r, rec);
@@ -710,10 +764,16 @@ void abqsteps(const Abqdeck& d, const Abqfield& f) {
     procedure(d, rec, step);
     // The field before the load cases, whose temperatures of a node hold.
     if (!f.empty() && !heatstep(rec.word(1))) abqfieldtemps(f);
+    t.ops.perturbation = perturbationstep(rec.word(1));
     loads(d, rec, step, t);
+    t.ops.endstep();
     requests(d, step);
   }
   unreached(d, t);
+  if (t.onaxes > 0)
+    putmsgtext(" warning - the ABAQUS deck writes " + std::to_string(t.onaxes) +
+               " prescribed motion(s) along an oblique direction on the global axes of its components, which"
+               " hold the nodes' freedoms across the direction on those axes as well");
   t.warnings.close(" warning - " + std::to_string(t.warnings.count()) + " undefined load cases in all");
 }
 

@@ -3,14 +3,21 @@
 // of its load cases, its output requests and "*END STEP".
 #pragma once
 
+#include <vector>
+
 #include "output/abaqus/abqdeck.h"
+#include "output/abaqus/abqsets.h"
 
 namespace hx {
 
 struct Abqfield;
 
-// The steps, each stress step with the temperature field f.
-void abqsteps(const Abqdeck& d, const Abqfield& f);
+// The steps, each stress step with the temperature field f, their nodal
+// cards on the sets of the nodal-condition table: a transformed motion
+// (abqtransformed) on local freedom 1, any other on the global freedoms its
+// values name, the oblique ones among them said in one warning.
+void abqsteps(const Abqdeck& d, const Abqfield& f, const std::vector<Abqnodal>& table,
+              const std::vector<char>& transformed);
 
 // Whether a step of procedure code p solves for temperatures: heat
 // transfer, coupled temperature-displacement and fluid dynamics, whose
@@ -21,11 +28,10 @@ bool abqheatstep(hxint p);
 // Whether a step of the deck is a stress step.
 bool abqstressstep(const Abqdeck& d);
 
-// Whether a step lists a load case of nodal temperatures that the model
-// holds: its cards (a stress step's "*TEMPERATURE", a heat step's
-// prescribed temperatures) then need the model's initial temperatures
-// (those of "*INITIAL CONDITIONS"), without which CalculiX refuses the
-// heat step.
+// Whether a step is a heat step, or lists a load case of nodal temperatures
+// that the model holds: it then needs the model's initial temperatures
+// (those of "*INITIAL CONDITIONS"): CalculiX refuses a heat step without
+// them, and a stress step's "*TEMPERATURE" cards are read against them.
 bool abqsteptemps(const Abqdeck& d);
 
 }  // namespace hx

@@ -37,7 +37,7 @@ void built(const std::string& text) { deckput("   " + ansblankless(text)); }
 std::string r10(double v) {
   char f[10];
   realfmt10(f, v);
-  return ansfree(f, 10);
+  return ansfree(f, 10, v);
 }
 
 // The slots of the last set written.
@@ -435,8 +435,10 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
     beam44(b, sec, switched, e);
   }
   // The orientation node: made from the reference point where the beam
-  // names none (and said where the model gives no orientation at all).
-  const bool field = !(type == 8 || type == 10 || type == 33 || (type == 4 && k == 0));
+  // names none (and said where the model gives no orientation at all). A
+  // BEAM4 takes one where the model orients it (else its own default
+  // orientation, by the angle of its real constants).
+  const bool field = !(type == 8 || type == 10 || type == 33 || (type == 4 && k == 0 && !pointgiven));
   hxint orient = k;
   if (field && k == 0) {
     if (!pointgiven) warn(" warning - beam element " + msgi(e, 8) + " has no orientation node");
@@ -453,8 +455,8 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
     orient = d.ndeck + ++generated;
     // In the figures of the deck's other N commands.
     const int w = d.figures + 6, f = d.figures - 1;
-    deckput("    N," + ansfield(orient + idoffsets.nodes, 8, "the NODE field", "the N commands") + "," + ansreal(0.5 * (a[0] + c[0]) + scale * cc[0], w, f) + "," +
-            ansreal(0.5 * (a[1] + c[1]) + scale * cc[1], w, f) + "," + ansreal(0.5 * (a[2] + c[2]) + scale * cc[2], w, f));
+    deckput("    N," + ansfield(orient + idoffsets.nodes, 8, "the NODE field", "the N commands") + "," + anscoord(0.5 * (a[0] + c[0]) + scale * cc[0], w, f) + "," +
+            anscoord(0.5 * (a[1] + c[1]) + scale * cc[1], w, f) + "," + anscoord(0.5 * (a[2] + c[2]) + scale * cc[2], w, f));
   }
   auto num = [](hxint i) { return ansfield(i + idoffsets.nodes, 8, "a node field", "the EN commands"); };
   std::string en = "    EN," + ansfield(e, 8, "the IEL field", "the EN commands") + "," + num(n1) + "," + num(n2);

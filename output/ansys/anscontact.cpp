@@ -85,8 +85,7 @@ void realconstants(const Mergedmesh& mesh, hxint n, hxint t) {
       const double v = mesh.interfaceword(n, 22 + k);
       char f[10];
       if (given(v)) realfmt10(f, v);
-      else std::fill(f, f + 10, ' ');
-      text += "," + ansfree(f, 10);
+      text += "," + (given(v) ? ansfree(f, 10, v) : std::string());
     }
     deckput(ansblankless(text));
   }

@@ -32,7 +32,7 @@ Decknumber decknumber(const Ansdeck& d) {
 std::string real16(double v) {
   std::string f(16, ' ');
   realfmt16(f.data(), v);
-  return freeexponent(std::move(f));
+  return ansfree(std::move(f), v);
 }
 
 }  // namespace

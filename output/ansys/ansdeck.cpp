@@ -14,6 +14,7 @@
 #include "core/numfield.h"
 #include "core/ossvc.h"
 #include "core/parchunks.h"
+#include "core/realbest.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/coordsys.h"
@@ -319,8 +320,13 @@ std::string ansfield(hxint v, int w, std::string_view field, std::string_view ca
   return fmti(v, w);
 }
 
-std::string ansreal(double v, int w, int d) { return freeexponent(fmtpe(v, w, d)); }
-std::string ansfree(const char* field, int w) { return freeexponent(std::string(field, static_cast<std::size_t>(w))); }
+std::string anscoord(double v, int w, int d) { return freeexponent(fmtpe(v, w, d)); }
+std::string ansfree(std::string text, double v) {
+  text = freeexponent(std::move(text));
+  return ansunset(v) ? text : keepall(text, v);
+}
+std::string ansreal(double v, int w, int d) { return ansfree(fmtpe(v, w, d), v); }
+std::string ansfree(const char* field, int w, double v) { return ansfree(std::string(field, static_cast<std::size_t>(w)), v); }
 
 void ansdeck(const Mergedmesh& given, Deck& deck) {
   // The records of "ansymats" only: another code's material is a number

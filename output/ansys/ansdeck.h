@@ -190,10 +190,16 @@ inline bool ansunset(double v) { return v == -3.16e18; }
 // (deckint), and is written whole.
 std::string ansfield(hxint v, int w, std::string_view field, std::string_view card);
 // The real v in the exponent form of fmtpe (w columns, d decimals) with the
-// letter of a three-digit exponent kept, as a free-format card reads it;
-// ansfree the same of a field made by a fixed-field routine.
+// letter of a three-digit exponent kept, as a free-format card reads it,
+// and every figure of v where that text does not read back as v exactly
+// (round values keep their text; the unset value too, which the callers
+// keep off the cards); ansfree the same of a field of w columns that a
+// fixed-field routine filled with v, or of such a text. anscoord: the
+// exponent form alone, in the figures of the N commands' coordinates.
 std::string ansreal(double v, int w, int d);
-std::string ansfree(const char* field, int w);
+std::string ansfree(const char* field, int w, double v);
+std::string ansfree(std::string text, double v);
+std::string anscoord(double v, int w, int d);
 
 // Whether a name may stand in a card field: a "," "$" "!" "'" or a control
 // character would end the field or the command (or start a comment), so

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <string>
 
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "core/wordops.h"
+#include "input/message.h"
 #include "output/cardtext.h"
 #include "output/writersvc.h"
 
@@ -97,15 +99,25 @@ void ansdisp(const Ansdeck& d) {
     for (int j = 0; j < last; ++j)
       if (f[j] != 0) text += "    D," + ansfield(k + idoffsets.nodes, 8, "the NODE field", "the D commands") + "," + labels[j] + ",0.0\n";
   }, hxint{1} << 16);
+  // A prescribed motion: its amplitude along the unit vector of its
+  // direction, on the global axes of its components, which hold the
+  // freedoms across an oblique direction as well (said once).
+  hxint oblique = 0;
   eachcondition(d, [&](hxint kind, hxint k, const double* v) {
     if (kind == kdisp) {
+      const double len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+      if ((v[0] != 0.0 ? 1 : 0) + (v[1] != 0.0 ? 1 : 0) + (v[2] != 0.0 ? 1 : 0) >= 2) ++oblique;
       for (int j = 0; j < 3; ++j)
-        if (const double p = v[j] * v[3]; p != 0.0) dcard("    D,", k, labels[j], p);
+        if (const double p = len > 0.0 ? v[j] / len * v[3] : 0.0; p != 0.0) dcard("    D,", k, labels[j], p);
     } else if (kind == krot && rotation(d, k)) {
       for (int j = 0; j < 3; ++j)
         if (v[j] != 0.0) dcard("    D,", k, labels[3 + j], v[j]);
     }
   });
+  if (oblique > 0)
+    putmsgtext(" warning - the ANSYS deck gives " + std::to_string(oblique) +
+               " node(s) a prescribed displacement along an oblique direction on the global axes of its components, which"
+               " hold the nodes' freedoms across the direction on those axes as well");
 }
 
 void ansforce(const Ansdeck& d) {

@@ -11,7 +11,9 @@ namespace hx {
 // The rotation flag of every deck node: set for a node of a shell or of a
 // 2-node beam.
 void ansrotnodes(Ansdeck& d);
-// The fixed freedoms, then the prescribed displacements and rotations.
+// The fixed freedoms, then the prescribed displacements (the amplitude
+// along the unit vector of the direction, on the global axes, an oblique
+// one said in one warning) and rotations.
 void ansdisp(const Ansdeck& d);
 // The nodal forces and moments.
 void ansforce(const Ansdeck& d);

@@ -67,13 +67,13 @@ bool namesok(std::initializer_list<std::string> names) {
 std::string real10(double v) {
   char f[10];
   realfmt10(f, v);
-  return ansfree(f, 10);
+  return ansfree(f, 10, v);
 }
 
 std::string real12(double v) {
   char f[12];
   realfmt12(f, v);
-  return ansfree(f, 12);
+  return ansfree(f, 12, v);
 }
 
 // A card laid out field by field and then comma-packed. With gap each field

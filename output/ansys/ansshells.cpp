@@ -5,6 +5,7 @@
 #include <bit>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
@@ -37,6 +38,7 @@ constexpr hxint hdrfamily = 3, hdrorigin = 9, igesorigin = 100, shellfamily = 3;
 struct Shellpass {
   Ansdeck& d;
   Warnlimit warnings{}, untyped{};
+  std::vector<hxint> thickless{};  // materials whose shells have no thickness, said once each
 
   void element(Anskind kind, hxint r, hxint* c, int count, double t[4], double further, hxint f) {
     const Mergedmesh& mesh = d.mesh;
@@ -44,6 +46,14 @@ struct Shellpass {
     if (std::all_of(t, t + 4, [](double x) { return x == 0.0 || ansunset(x); }))
       std::fill(t, t + 4, mesh.mats.paramword(f, wdefthick));
     anscollapse(c, t, count == 8 ? c + 4 : nullptr);
+    // Nor a default: the R command's fields stay empty, never the unset
+    // value, as the ABAQUS deck's section stays without a data line.
+    if (std::any_of(t, t + 4, [](double x) { return ansunset(x); }) &&
+        std::find(thickless.begin(), thickless.end(), f) == thickless.end()) {
+      thickless.push_back(f);
+      putmsgtext(" warning - shells of material " + msgi(f, 8) + " have no thickness: their R command has no thickness");
+    }
+    auto real = [](double x) { return ansunset(x) ? std::string() : ansreal(x, 13, 6); };
     const hxint v = d.typeof(f);
     hxint type = v;
     if (mesh.mats.headerword(f, hdrorigin) == igesorigin && mesh.mats.headerword(f, hdrfamily) == shellfamily) {
@@ -66,13 +76,13 @@ struct Shellpass {
       std::copy(t, t + 4, d.lastreal);
       const hxint s = d.nexttype();
       if (t[0] == t[1] && t[1] == t[2] && t[2] == t[3]) {
-        deckput("   R," + ansfield(s, 8, "the NSET field", "the R commands") + "," + ansreal(t[0], 13, 6));
+        deckput("   R," + ansfield(s, 8, "the NSET field", "the R commands") + "," + real(t[0]));
       } else {
         // The set number in five columns, or all its digits past them (a
         // free-format field: never asterisks).
         std::string line = "  R,";
         intcol(line, s, 5);
-        for (int i = 0; i < 4; ++i) line += "," + ansreal(t[i], 13, 6);
+        for (int i = 0; i < 4; ++i) line += "," + real(t[i]);
         if (mesh.mats.headerword(f, hdrorigin) == igesorigin) line += ",," + ansreal(further, 13, 6);
         deckput(line);
       }

@@ -83,8 +83,8 @@ void anssymm(const Ansdeck& d) {
       number = p + 10;
       systems.push_back({number, {r.v[0], r.v[1], r.v[2]}, theta, phi});
       deckput("    LOCAL," + ansfield(number, 2, "the KCN field", "the LOCAL commands") + ",0," + ansreal(r.v[0], 13, 6) + "," + ansreal(r.v[1], 13, 6) + "," +
-              ansreal(r.v[2], 13, 6) + "," + fmtf(negated(theta), 7, 2) + "," + fmtf(0.0, 7, 2) + "," +
-              fmtf(negated(phi), 7, 2));
+              ansreal(r.v[2], 13, 6) + "," + ansfree(fmtf(negated(theta), 7, 2), negated(theta)) + "," + fmtf(0.0, 7, 2) + "," +
+              ansfree(fmtf(negated(phi), 7, 2), negated(phi)));
     }
     written = true;
     if (r.orient == 4) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,25 @@ namespace {
 
 constexpr hxint heatflowkind = 22;  // nodal condition: heat flow, fluid flow, current or flux
 constexpr hxint convection = -17;   // face condition: convection ("cvt")
+constexpr hxint wtype = 2;          // material word: the ANSYS element type number
+
+// The element types of a temperature freedom: the thermal links, planes,
+// shells, solids, masses and surfaces, and the coupled-field elements.
+constexpr hxint tempfreedom[] = {5,  13, 31, 32, 33, 34, 35,  55,  57,  68,  69,  70,  71,  75,
+                                 77, 78, 87, 90, 98, 116, 131, 132, 151, 152, 226, 227, 278, 279};
+
+// Whether a material of the deck's elements has a temperature freedom: a
+// nodal temperature is then the freedom's value, else the structure's load.
+bool thermal(const Ansdeck& d) {
+  for (hxint m = 1; m <= d.mesh.mats.count; ++m) {
+    if (d.typeof(m) < 0) continue;
+    const double t = d.mesh.mats.paramword(m, wtype);
+    if (std::find(std::begin(tempfreedom), std::end(tempfreedom), static_cast<hxint>(t)) != std::end(tempfreedom) &&
+        t == std::floor(t))
+      return true;
+  }
+  return false;
+}
 
 // A block's header, written before its first card.
 struct Header {
@@ -40,13 +61,15 @@ void anstemps(const Ansdeck& d) {
   std::vector<double> t;
   if (!nodetemps(t)) return;
   Header h{"C***     Nodal Temperatures     ***"};
+  const std::string key = thermal(d) ? "    D," : "    BF,";
+  const std::string card = thermal(d) ? "the D commands" : "the BF commands";
   // By deck index: the temperature of its merged node.
   for (hxint k = 1; k <= d.ndeck; ++k) {
     const hxint m = d.mesh.nodes.merged(d.inverse[static_cast<std::size_t>(k - 1)]);
     const double v = m >= 1 && m <= static_cast<hxint>(t.size()) ? t[static_cast<std::size_t>(m - 1)] : 0.0;
     if (v == 0.0) continue;
     h.once();
-    deckput("    D," + ansfield(k + idoffsets.nodes, 8, "the NODE field", "the D commands") + ",TEMP," + ansreal(v, 13, 6));
+    deckput(key + ansfield(k + idoffsets.nodes, 8, "the NODE field", card) + ",TEMP," + ansreal(v, 13, 6));
   }
 }
 

@@ -21,7 +21,7 @@ constexpr hxint traction = -9;  // face condition: a traction on a named face se
 std::string real16(hxint w) {
   char f[16];
   realfmt16(f, std::bit_cast<double>(w));
-  return ansfree(f, 16);
+  return ansfree(f, 16, std::bit_cast<double>(w));
 }
 
 void packed(std::string_view lead, std::string line) {

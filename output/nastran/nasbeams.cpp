@@ -53,14 +53,14 @@ struct Writer {
     } else if (p[0] != unsetreal && p[1] != unsetreal && p[2] != unsetreal) {
       double a[3];
       xyz.at(from, a);
-      for (int q = 0; q < 3; ++q) nasrealfield(at(f, k + q), p[q] - a[q]);
+      for (int q = 0; q < 3; ++q) nasrealfield(at(f, k + q), p[q] - a[q], name);
       return k + 2;
     } else {
       double a[3], e[3], v[3];
       xyz.at(ga, a);
       xyz.at(gb, e);
       beamnormal(a, e, v);
-      for (int q = 0; q < 3; ++q) nasrealfield(at(f, k + q), v[q]);
+      for (int q = 0; q < 3; ++q) nasrealfield(at(f, k + q), v[q], name);
       std::string n8(name);
       n8.resize(8, ' ');
       warn.warn(" warning - " + n8 + msgi(eid, 8) + " has no orientation");
@@ -74,11 +74,11 @@ struct Writer {
   }
 
   // The offsets W1A..W3B in fields 4 to 9; a CBEAM's zero offsets blank.
-  void offsets(const Beamrec& b, bool zeroblank) {
+  void offsets(const Beamrec& b, bool zeroblank, const char* name) {
     for (int q = 0; q < 6; ++q) {
       const double v = b.r(11 + q);
       if (zeroblank && v == 0.0) nasfield(at(f, 4 + q), "");
-      else nasrealfield(at(f, 4 + q), v);
+      else nasrealfield(at(f, 4 + q), v, name);
     }
   }
 
@@ -108,7 +108,7 @@ struct Writer {
         nasfield(at(f, 1), "CBAR");
         c.put(f, orient(b, from, ga, gb, 6, "CBAR", eid, false), nasmode::start);
         pins(b);
-        offsets(b, false);
+        offsets(b, false, "CBAR");
         c.put(f, 9, nasmode::last);
         const double aoat = mesh.beamsection(sect, 104);
         if (aoat != unsetreal && aoat >= 0.0) {
@@ -132,7 +132,7 @@ struct Writer {
         nasfield(at(f, 1), "CBEAM");
         c.put(f, orient(b, from, ga, gb, 6, "CBEAM", eid, false), nasmode::start);
         pins(b);
-        offsets(b, true);
+        offsets(b, true, "CBEAM");
         const bool ends = b.i(23) > 0 && b.i(24) > 0;
         c.put(f, 9, ends ? nasmode::more : nasmode::last);
         if (ends) {
@@ -157,12 +157,12 @@ struct Writer {
     for (int q = 0; q < 6; ++q) {
       const double v = b.r(11 + q);
       if (v == 0.0) nasfield(at(f, 2 + q), "");
-      else nasrealfield(at(f, 2 + q), v);
+      else nasrealfield(at(f, 2 + q), v, "CBEAM3");
     }
     auto middle = [&](int k, hxint wa, hxint wb) {
       const double a = b.r(wa), e = b.r(wb);
       if (a == unsetreal || e == unsetreal) nasfield(at(f, k), "");
-      else nasrealfield(at(f, k), 0.5 * (a + e));
+      else nasrealfield(at(f, k), 0.5 * (a + e), "CBEAM3");
     };
     middle(8, 11, 14);
     middle(9, 12, 15);
@@ -183,9 +183,16 @@ struct Writer {
     if (sect > mesh.nbeamsections) return warn.warn(" warning - no 1D property/material between nodes " + nodes8(ga, gb));
     if (sect <= 0) return warn.warn(" warning - wrong 1D property/material between nodes " + nodes8(ga, gb));
     const hxint t = nassecttype(mesh, sect);
-    if (t < nastype::beam || t > nastype::tube)
-      return warn.warn(" warning - wrong 1D type between nodes " + nodes8(ga, gb));
+    if (t < nastype::beam || t > nastype::tube) return wrongtype(eid, sect, t);
     card(b, t, sect, eid, pidof(b, eid), ga, gb, ga);
+  }
+
+  // A beam whose section is of no NASTRAN kind: its number is skipped, its
+  // nodes may have gone with it (the dispatcher's rule leaves it out), so
+  // it is named by its number and its section's.
+  void wrongtype(hxint eid, hxint sect, hxint t) {
+    warn.warn(" warning - wrong 1D type: beam " + std::to_string(eid) + " is not written, its section " + std::to_string(sect) +
+              " is of type " + std::to_string(t) + ", no NASTRAN 1D kind");
   }
 
   hxint pidof(const Beamrec& b, hxint eid) {
@@ -217,7 +224,7 @@ struct Writer {
         const hxint pid = pidof(b, eid);
         card(b, t, sect, eid, pid, h == 0 ? ga : gc, h == 0 ? gc : gb, ga);
       } else {
-        warn.warn(" warning - wrong 1D type between nodes " + nodes8(ga, gb));
+        wrongtype(eid, sect, t);
       }
     }
   }
@@ -273,7 +280,7 @@ void nascbarao(hxint eid, double scale, const std::vector<double>& points) {
   int k = 4;
   bool first = true;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    realfmt8b(f[static_cast<std::size_t>(k - 1)].data(), points[i]);
+    nasrealfield(f[static_cast<std::size_t>(k - 1)], points[i], "CBARAO");
     const bool lastpoint = i + 1 == points.size();
     if (k == 9 || lastpoint) {
       const hxint mode = first ? (lastpoint ? nasmode::one : nasmode::start) : (lastpoint ? nasmode::last : nasmode::more);

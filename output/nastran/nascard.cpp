@@ -2,10 +2,15 @@
 #include "output/nastran/nascard.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
+#include "core/numfield.h"
+#include "core/textfmt.h"
 #include "output/cardtext.h"
+#include "output/deckints.h"
+#include "output/figurekeep.h"
 
 namespace hx {
 
@@ -69,6 +74,43 @@ bool nasintfield(std::array<char, 8>& f, hxint v) {
   if (t.size() > 8) return false;
   std::memcpy(f.data() + 8 - t.size(), t.data(), t.size());
   return true;
+}
+
+Nascardfill::Nascardfill(Nascard& card, const char* name) : card_(card) {
+  for (auto& f : fields_) f.fill(' ');
+  nasfield(fields_[0], name);
+}
+
+void Nascardfill::add(hxint v) {
+  if (used_ == 9) {
+    card_.put(fields_, 9, lines_ == 0 ? nasmode::start : nasmode::more);
+    ++lines_;
+    used_ = 1;
+  }
+  if (!nasintfield(fields_[static_cast<std::size_t>(used_)], v))
+    deckintrefuse(v, 8, "field " + std::to_string(used_ + 1), "the " + std::string(trimmed(fields_[0].data(), 8)) + " cards");
+  ++used_;
+}
+
+void Nascardfill::end() { card_.put(fields_, used_, lines_ == 0 ? nasmode::one : nasmode::last); }
+
+void nasreal(char* field, int w, double v, std::string_view card) {
+  if (w == 16) realfmt16(field, v);
+  else realfmt8(field, v);
+  keepfield(field, w, v, Realform::noletter, card);
+}
+
+void Nasrealrun::put(char* field, double v, std::string_view card) {
+  if (have_ && !lossy_ && v == last_ && card == card_) {
+    std::memcpy(field, text_.data(), 8);
+    return;
+  }
+  nasreal(field, 8, v, card);
+  std::memcpy(text_.data(), field, 8);
+  last_ = v;
+  card_ = card;
+  have_ = true;
+  lossy_ = !(std::fabs(fieldvalue(std::string_view(field, 8)) - v) <= figurelimit * std::fabs(v));
 }
 
 }  // namespace hx

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/types.h"
@@ -44,5 +45,42 @@ class Nascard {
 // characters).
 void nasfield(std::array<char, 8>& f, const char* text);
 [[nodiscard]] bool nasintfield(std::array<char, 8>& f, hxint v);
+
+// A card of whole numbers: fields 2 to 9 filled one value after another,
+// each full line handed to the assembler, continuation lines as many as
+// the values take; a number too wide for its field refuses the deck.
+class Nascardfill {
+ public:
+  Nascardfill(Nascard& card, const char* name);
+  void add(hxint v);
+  void end();
+
+ private:
+  Nascard& card_;
+  Nasfields fields_;
+  hxint used_ = 1, lines_ = 0;
+};
+
+// A real into a field of w columns, 8 or (a large field) 16: the deck's own
+// form (realfmt8, realfmt16), then every figure the field holds, the power's
+// letter dropped as NASTRAN reads it ("1.6667-5"); a value the field still
+// holds to less than 1e-4 of itself is noted for the warning of card (the
+// card's name: "PBAR").
+void nasreal(char* field, int w, double v, std::string_view card);
+
+// nasreal in 8 columns for a field of every element, whose values mostly
+// repeat (the shells of a mesh share their thickness): the last value's
+// field is taken again, unless it held that value to less than 1e-4 of it,
+// which each field is noted for.
+class Nasrealrun {
+ public:
+  void put(char* field, double v, std::string_view card);
+
+ private:
+  double last_ = 0.0;
+  std::string card_;
+  std::array<char, 8> text_{};
+  bool have_ = false, lossy_ = false;
+};
 
 }  // namespace hx

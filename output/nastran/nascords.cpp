@@ -13,6 +13,7 @@
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/spclocal.h"
+#include "output/nastran/nascard.h"
 #include "output/nastran/nasdiscrete.h"
 #include "output/symmnodes.h"
 #include "output/symmtab.h"
@@ -26,7 +27,7 @@ constexpr hxint lbkind = 26, onevector = 46, twovectors = 47;
 
 std::string real8(double v) {
   char f[8];
-  realfmt8(f, v);
+  nasreal(f, 8, v, "CORD2R");
   return std::string(f, 8);
 }
 

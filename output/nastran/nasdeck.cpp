@@ -36,6 +36,7 @@
 #include "output/nastran/nasmpc.h"
 #include "output/nastran/nasprop1d.h"
 #include "output/nastran/nasrigid.h"
+#include "output/nastran/nasselect.h"
 #include "output/nastran/nassets.h"
 #include "output/nastran/nastherm.h"
 #include "output/nastran/nasshells.h"
@@ -305,12 +306,6 @@ void nascase(const Mergedmesh& mesh) {
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
-    if (rec[Ncw::kind] == 1 && rec[1] >= 1) marks.insert(rec[1]);
-  }
-  for (const hxint s : marks) caseline("SPC=", s, 8, "the set number", "the SPC= lines");
-  marks.clear();
-  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
-    mesh.nodecond(r, rec);
     if (rec[Ncw::kind] == 0 && rec[1] >= 1) marks.insert(rec[1]);
   }
   hxint n = 0;
@@ -487,6 +482,9 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   deckput("CEND");
   deckput("TITLE=" + nasplaintext(std::string_view(titles.output, 80)));
   decktext();
+  const hxint sidbase = mesh.curves.count;
+  const Nasselect selected = nasselect(d, sidbase);
+  nasselectcase(selected);
   nascase(mesh);
   nastsets(d);
   deckput("BEGIN BULK");
@@ -507,12 +505,12 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   naspload4set(d);
   std::vector<hxint> sids;
   hxint setcount = 0;
-  // The case control selects no MPC set: said once, so that nobody takes
-  // the constraints for active.
-  if (nastmpce(d, sids) + nastmpc(d, sids, setcount) > 0)
-    putmsgtext(" warning - MPC sets written but not selected in case control");
-  hxint sidbase = mesh.curves.count;
-  nastspc1(d, sidbase);
+  Mpcwrites mpcs;
+  nastmpce(d, sids, mpcs);
+  nastmpc(d, sids, setcount, mpcs);
+  hxint spcbase = sidbase;
+  nastspc1(d, spcbase);
+  nasselectcards(selected);
   nastic(d);
   nasforce(d);
   nastdeform(d);

@@ -11,6 +11,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/nastran/nascard.h"
 #include "output/symmtab.h"
 #include "output/writersvc.h"
 
@@ -24,7 +25,8 @@ constexpr double axistol = 1.110223e-13;
 struct Line8 {
   char buf[80];
   char* p;
-  explicit Line8(const char* name) {
+  const char* card;
+  explicit Line8(const char* name) : card(name) {
     std::memset(buf, ' ', 8);
     std::memcpy(buf, name, std::strlen(name));
     p = buf + 8;
@@ -34,7 +36,7 @@ struct Line8 {
     if (ansunsetlike(v)) {
       std::memset(p, ' ', 8);
     } else {
-      realfmt8(p, v);
+      nasreal(p, 8, v, card);
     }
     p += 8;
   }
@@ -81,11 +83,14 @@ void nastmass(Nasdeck& d) {
       hxint c[6], e[6];
       octunpack6(c, mesh.nodes.code(out));
       octunpack6(e, static_cast<hxint>(listword(list, Mergedmesh::masswords, q, 8)));
+      // The mass on the translations, the inertias about the axes (given,
+      // else 0: no card) on the rotations.
       auto card = [&](hxint j) {
-        if (c[j - 1] != 0 || !(mass > 0.0)) return;
+        const double value = j <= 3 ? mass : listreal(list, Mergedmesh::masswords, q, j - 1);
+        if (c[j - 1] != 0 || !(value > 0.0)) return;
         Line8 l("CMASS2");
         l.i8(idoffsets.bricks + ++d.elements);
-        l.r8(mass);
+        l.r8(value);
         l.i8(out + idoffsets.nodes);
         l.i8(j);
         l.put();

@@ -9,6 +9,7 @@
 #include "analysis/nastran/nastopts.h"
 #include "core/numfield.h"
 #include "output/cardtext.h"
+#include "output/nastran/nascard.h"
 #include "output/nastran/nasdeck.h"
 
 namespace hx {
@@ -41,17 +42,13 @@ F16 i16(hxint v) {
   return F16(f, 16);
 }
 F16 pos16(hxint v) { return v > 0 ? i16(v) : blank(); }
-F16 r16(double v) {
-  if (v == unsetreal) return blank();
+// A real of card ("GRAV"); r16 blank for the unset real.
+F16 always16(double v, const char* card) {
   char f[16];
-  realfmt16(f, v);
+  nasreal(f, 16, v, card);
   return F16(f, 16);
 }
-F16 always16(double v) {
-  char f[16];
-  realfmt16(f, v);
-  return F16(f, 16);
-}
+F16 r16(double v, const char* card) { return v == unsetreal ? blank() : always16(v, card); }
 // A text placed to end in column 15 of its field.
 F16 at15(const char* t) {
   F16 f = blank();
@@ -114,12 +111,12 @@ void nastdyncards(const Mergedmesh& mesh) {
   const Cards c{mesh};
   const char* more = "*       ";
   eachrecord(c, Nastcard::grav, [&](hxint o) {
-    line("GRAV*   ", {i16(c.word(o, 2)), i16(c.word(o, 3)), always16(c.real(o, 4)), always16(c.real(o, 5))});
-    line(more, {always16(c.real(o, 6)), always16(c.real(o, 7))});
+    line("GRAV*   ", {i16(c.word(o, 2)), i16(c.word(o, 3)), always16(c.real(o, 4), "GRAV"), always16(c.real(o, 5), "GRAV")});
+    line(more, {always16(c.real(o, 6), "GRAV"), always16(c.real(o, 7), "GRAV")});
   });
   eachrecord(c, Nastcard::nlparm, [&](hxint o) {
     auto p = [&](hxint w) { return pos16(c.word(o, w)); };
-    auto r = [&](hxint w) { return r16(c.real(o, w)); };
+    auto r = [&](hxint w) { return r16(c.real(o, w), "NLPARM"); };
     line("NLPARM* ", {i16(c.word(o, 2)), i16(c.word(o, 3)), r(20), kmethod(c.word(o, 4))});
     line(more, {p(5), p(6), conv(c.word(o, 7)), intout(c.word(o, 8))});
     line(more, {r(13), r(14), r(15), p(9)});
@@ -128,24 +125,24 @@ void nastdyncards(const Mergedmesh& mesh) {
     line(more, {r(19), blank(), r(17), blank()});
   });
   eachrecord(c, Nastcard::randps, [&](hxint o) {
-    line("RANDPS* ", {i16(c.word(o, 2)), i16(c.word(o, 3)), i16(c.word(o, 4)), always16(c.real(o, 6))});
-    line(more, {always16(c.real(o, 7)), i16(c.word(o, 5))});
+    line("RANDPS* ", {i16(c.word(o, 2)), i16(c.word(o, 3)), i16(c.word(o, 4)), always16(c.real(o, 6), "RANDPS")});
+    line(more, {always16(c.real(o, 7), "RANDPS"), i16(c.word(o, 5))});
   });
   eachrecord(c, Nastcard::randt1, [&](hxint o) {
-    line("RANDT1* ", {i16(c.word(o, 2)), i16(c.word(o, 3)), always16(c.real(o, 4)), always16(c.real(o, 5))});
+    line("RANDT1* ", {i16(c.word(o, 2)), i16(c.word(o, 3)), always16(c.real(o, 4), "RANDT1"), always16(c.real(o, 5), "RANDT1")});
   });
   eachrecord(c, Nastcard::tstep, [&](hxint o) {
     if (c.word(o, nastcw::id) <= 0) return;
     const hxint m = c.word(o, 3);
     for (hxint t = 0; t < m; ++t) {
       const hxint at = 4 + 3 * t;
-      if (t == 0) line("TSTEP*  ", {i16(c.word(o, 2)), i16(c.word(o, at)), always16(c.real(o, at + 1)), i16(c.word(o, at + 2))});
-      else line("*                       ", {i16(c.word(o, at)), always16(c.real(o, at + 1)), i16(c.word(o, at + 2))});
+      if (t == 0) line("TSTEP*  ", {i16(c.word(o, 2)), i16(c.word(o, at)), always16(c.real(o, at + 1), "TSTEP"), i16(c.word(o, at + 2))});
+      else line("*                       ", {i16(c.word(o, at)), always16(c.real(o, at + 1), "TSTEP"), i16(c.word(o, at + 2))});
     }
   });
   eachrecord(c, Nastcard::tstepnl, [&](hxint o) {
     auto p = [&](hxint w) { return pos16(c.word(o, w)); };
-    auto r = [&](hxint w) { return r16(c.real(o, w)); };
+    auto r = [&](hxint w) { return r16(c.real(o, w), "TSTEPNL"); };
     line("TSTEPNL*", {i16(c.word(o, 2)), i16(c.word(o, 3)), r(23), p(4)});
     line(more, {method(c.word(o, 5)), p(6), p(8), conv(c.word(o, 9))});
     line(more, {r(16), r(17), r(18), p(11)});

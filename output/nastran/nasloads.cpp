@@ -11,8 +11,10 @@
 #include "core/numfield.h"
 #include "input/message.h"
 #include "core/scratchrec.h"
+#include "core/textfmt.h"
 #include "output/cardtext.h"
 #include "output/faceconds.h"
+#include "output/nastran/nascard.h"
 #include "output/nastran/nasdeck.h"
 #include "output/pressdir.h"
 #include "output/writers.h"
@@ -35,7 +37,7 @@ void loadcard(const char* name, hxint sid, hxint g, const double v[4]) {
   char* p = nasint(line + 8, sid, 8, "the SID field", card);
   p = nasint(p, g, 8);
   p = nasint(p, 0, 8);
-  for (int k = 0; k < 4; ++k, p += 8) realfmt8(p, v[k]);
+  for (int k = 0; k < 4; ++k, p += 8) nasreal(p, 8, v[k], trimmed(name, 8));
   deckput(std::string_view(line, static_cast<std::size_t>(p - line)));
 }
 
@@ -77,7 +79,7 @@ namespace {
 char* pfields(char* p, const double v[4]) {
   for (int k = 0; k < 4; ++k, p += 8) {
     if (v[k] == unsetreal) std::memset(p, ' ', 8);
-    else realfmt8(p, v[k]);
+    else nasreal(p, 8, v[k], "PLOAD4");
   }
   return p;
 }
@@ -263,7 +265,7 @@ void naspload4set(const Nasdeck& d) {
     const hxint set = fsetlookup(name);
     if (set <= 0) return;
     char p16[4][16];
-    for (int k = 0; k < 4; ++k) realfmt16(p16[k], std::bit_cast<double>(rec[6 + k]));
+    for (int k = 0; k < 4; ++k) nasreal(p16[k], 16, std::bit_cast<double>(rec[6 + k]), "PLOAD4");
     for (hxint kind = 1; kind <= fsetkinds; ++kind) {
       const bool brick = kind == 2 || kind == 4;
       const hxint first = brick ? 5 : 4;

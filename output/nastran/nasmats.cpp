@@ -13,6 +13,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/nastran/nascard.h"
 #include "output/nastran/nasdeck.h"
 #include "output/realint.h"
 #include "output/writers.h"
@@ -41,9 +42,9 @@ bool isset(double v) { return v != unsetreal; }
 // The CORD2R card of system cid through the points a, b and c.
 void cord2r(hxint cid, const double a[3], const double b[3], const double c[3]) {
   std::vector<Nasfield16> f = {nasint16(cid), nasint16(0)};
-  for (int k = 0; k < 3; ++k) f.push_back(nasreal16(a[k]));
-  for (int k = 0; k < 3; ++k) f.push_back(nasreal16(b[k]));
-  for (int k = 0; k < 3; ++k) f.push_back(nasreal16(c[k]));
+  for (int k = 0; k < 3; ++k) f.push_back(nasreal16(a[k], "CORD2R"));
+  for (int k = 0; k < 3; ++k) f.push_back(nasreal16(b[k], "CORD2R"));
+  for (int k = 0; k < 3; ++k) f.push_back(nasreal16(c[k], "CORD2R"));
   naslargecard("CORD2R* ", f, 4, 11);
 }
 
@@ -126,15 +127,15 @@ void pshellcard(hxint m, Badvalues& bad) {
   auto mid = [&](hxint k) { return isset(w(k)) ? intword(w(k), bad) : nasblank16(); };
   std::vector<Nasfield16> f = {nasint16(mats.header(m, Matint::nastid)),
                                mid(116),
-                               nasreal16(w(105)),
+                               nasreal16(w(105), "PSHELL"),
                                mid(106),
-                               nasreal16(w(107)),
+                               nasreal16(w(107), "PSHELL"),
                                mid(108),
-                               nasreal16(w(109)),
-                               nasreal16(w(110))};
+                               nasreal16(w(109), "PSHELL"),
+                               nasreal16(w(110), "PSHELL")};
   if (isset(w(111)) || isset(w(112)) || isset(w(113))) {
-    f.push_back(nasreal16(w(111)));
-    f.push_back(nasreal16(w(112)));
+    f.push_back(nasreal16(w(111), "PSHELL"));
+    f.push_back(nasreal16(w(112), "PSHELL"));
     f.push_back(mid(113));
   }
   naslargecard("PSHELL* ", f, 4, f.size());
@@ -155,8 +156,8 @@ void pcompcard(hxint m, Badvalues& bad) {
     if (isset(w(120)) && w(120) == k) ftf = code16(ft[k]);
   for (int k = 1; k <= 5; ++k)
     if (w(123) == k) lamf = code16(lam[k]);
-  naslargecard("PCOMP*  ", {nasint16(mats.header(m, Matint::nastid)), nasreal16(w(118)), nasreal16(w(110)),
-                            nasreal16(w(119)), ftf, nasreal16(w(121)), nasreal16(w(122)), lamf},
+  naslargecard("PCOMP*  ", {nasint16(mats.header(m, Matint::nastid)), nasreal16(w(118), "PCOMP"), nasreal16(w(110), "PCOMP"),
+                            nasreal16(w(119), "PCOMP"), ftf, nasreal16(w(121), "PCOMP"), nasreal16(w(122), "PCOMP"), lamf},
                4, 8);
   struct Ply {
     double mid, t, theta, sout;
@@ -174,8 +175,8 @@ void pcompcard(hxint m, Badvalues& bad) {
     for (std::size_t q = k; q < std::min(plies.size(), k + 2); ++q) {
       const Ply& p = plies[q];
       f.push_back(isset(p.mid) ? intword(p.mid, bad) : nasblank16());
-      f.push_back(nasreal16(p.t));
-      f.push_back(nasreal16(p.theta));
+      f.push_back(nasreal16(p.t, "PCOMP"));
+      f.push_back(nasreal16(p.theta, "PCOMP"));
       f.push_back(code16(p.sout == 1.0 ? "      YES       " : "       NO       "));
     }
     // A line pair of its own: the header's lines are whole.
@@ -194,10 +195,10 @@ void pcompcard(hxint m, Badvalues& bad) {
 
 }  // namespace
 
-Nasfield16 nasreal16(double v) {
+Nasfield16 nasreal16(double v, std::string_view card) {
   Nasfield16 f;
   if (!isset(v)) f.fill(' ');
-  else realfmt16(f.data(), v);
+  else nasreal(f.data(), 16, v, card);
   return f;
 }
 
@@ -279,8 +280,9 @@ void nastmatcards(Nasdeck& d) {
     // 2-3: the MAT card, its fields up to the last one set.
     std::vector<Nasfield16> f = {nasint16(mid)};
     std::size_t n = 0;
+    const std::string card = "MAT" + std::to_string(kind);
     for (hxint j = nastw::params; j <= last; ++j) {
-      f.push_back(nasreal16(w(j)));
+      f.push_back(nasreal16(w(j), card));
       if (isset(w(j))) n = static_cast<std::size_t>(j - nastw::params + 1);
     }
     if ((kind == 1 || kind == 2) && mcsid != nasblank16()) {
@@ -321,10 +323,10 @@ void nastmatcards(Nasdeck& d) {
       // own PSHELL, the material its membrane's and, where the property
       // gave them, its bending's and transverse shear's.
       auto same = [&](hxint k) { return isset(w(k)) ? nasint16(mid) : nasblank16(); };
-      std::vector<Nasfield16> p = {nasint16(mid),      nasint16(mid), nasreal16(w(105)), same(106),
-                                   nasreal16(w(107)), same(108),     nasreal16(w(109)), nasreal16(w(110))};
-      p.push_back(nasreal16(w(111)));
-      p.push_back(nasreal16(w(112)));
+      std::vector<Nasfield16> p = {nasint16(mid),      nasint16(mid), nasreal16(w(105), "PSHELL"), same(106),
+                                   nasreal16(w(107), "PSHELL"), same(108),     nasreal16(w(109), "PSHELL"), nasreal16(w(110), "PSHELL")};
+      p.push_back(nasreal16(w(111), "PSHELL"));
+      p.push_back(nasreal16(w(112), "PSHELL"));
       // No line of blank fields after the last one given.
       const hxint given[10] = {1, 1, 105, 106, 107, 108, 109, 110, 111, 112};
       std::size_t n = 3;
@@ -334,8 +336,8 @@ void nastmatcards(Nasdeck& d) {
       naslargecard("PSHELL* ", p, 4, p.size());
       d.pshell.push_back(mid);
     } else if (prop == nastprop::shear) {
-      const std::vector<Nasfield16> p = {nasint16(mid), nasint16(mid), nasreal16(w(105)), nasreal16(w(110)),
-                                         nasreal16(w(114)), nasreal16(w(115))};
+      const std::vector<Nasfield16> p = {nasint16(mid), nasint16(mid), nasreal16(w(105), "PSHEAR"), nasreal16(w(110), "PSHEAR"),
+                                         nasreal16(w(114), "PSHEAR"), nasreal16(w(115), "PSHEAR")};
       naslargecard("PSHEAR* ", p, 4, 6);
       d.pshell.push_back(mid);
     }
@@ -343,16 +345,16 @@ void nastmatcards(Nasdeck& d) {
     if (kind == 1 && isset(w(51))) {
       const std::vector<Nasfield16> p = {nasint16(mid),          intword(w(52), bad),
                                          text16(w(51) == 1.0 ? "NLELAST" : "PLASTIC"),
-                                         nasreal16(w(53)),       intword(w(54), bad),
-                                         intword(w(55), bad),    nasreal16(w(56)),
-                                         nasreal16(w(57))};
+                                         nasreal16(w(53), "MATS1"),       intword(w(54), bad),
+                                         intword(w(55), bad),    nasreal16(w(56), "MATS1"),
+                                         nasreal16(w(57), "MATS1")};
       naslargecard("MATS1*  ", p, 4, 8);
     } else if (kind == 3 || kind == 8) {
       const hxint top = kind == 3 ? 63 : 59;
       std::vector<Nasfield16> p = {nasint16(mid)};
       bool any = false;
       for (hxint j = 51; j <= top; ++j) {
-        p.push_back(nasreal16(w(j)));
+        p.push_back(nasreal16(w(j), kind == 3 ? "MATS3" : "MATS8"));
         any |= isset(w(j));
       }
       if (any) naslargecard(kind == 3 ? "MATS3*  " : "MATS8*  ", p, 4, p.size());

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/types.h"
@@ -31,8 +32,8 @@ void nastmatcards(Nasdeck& d);
 void naslargecard(const char* name, const std::vector<Nasfield16>& fields, std::size_t first,
                   std::size_t capacity);
 
-// A real in 16 columns (realfmt16), 16 blanks for the unset real.
-Nasfield16 nasreal16(double v);
+// A real of card in 16 columns (nasreal), 16 blanks for the unset real.
+Nasfield16 nasreal16(double v, std::string_view card);
 // An integer right-aligned in 16 columns.
 Nasfield16 nasint16(hxint v);
 Nasfield16 nasblank16();

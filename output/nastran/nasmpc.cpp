@@ -9,6 +9,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/nastran/nascard.h"
 #include "output/mpcgather.h"
 #include "partphase/sets/namedsets.h"
 
@@ -47,11 +48,15 @@ void mpcline(bool first, hxint sid, hxint node, hxint dof, std::string_view coef
   deckput(std::string_view(line, static_cast<std::size_t>(p - line)));
 }
 
-// A card of the nodes sharing a freedom: the first node dependent, each
-// other one a term of -1.0.
-void sharedcard(hxint sid, const std::vector<hxint>& nodes, hxint dof) {
-  mpcline(true, sid, nodes[0], dof, "1.0");
-  for (std::size_t k = 1; k < nodes.size(); ++k) mpcline(false, 0, nodes[k], dof, "-1.0");
+// The cards of the nodes sharing a freedom, which move together: for each
+// node after the first an equation u(node) - u(first) = 0, that node its
+// dependent term. (One equation of the first node and a term of -1.0 for
+// each other one would make the first move as the sum of the others.)
+void sharedcards(hxint sid, const std::vector<hxint>& nodes, hxint dof) {
+  for (std::size_t k = 1; k < nodes.size(); ++k) {
+    mpcline(true, sid, nodes[k], dof, "1.0");
+    mpcline(false, 0, nodes[0], dof, "-1.0");
+  }
 }
 
 }  // namespace
@@ -66,7 +71,7 @@ hxint nextfreeid(std::vector<hxint>& list, hxint& last) {
   return v;
 }
 
-hxint nastmpce(const Nasdeck&, std::vector<hxint>& list) {
+hxint nastmpce(const Nasdeck&, std::vector<hxint>& list, Mpcwrites& w) {
   hxint cards = 0;
   const Mergedmesh& mesh = deckmesh();
   const Decknumber number = outnumber(mesh);
@@ -79,13 +84,15 @@ hxint nastmpce(const Nasdeck&, std::vector<hxint>& list) {
         hxint count = 0;
         if (t.set > 0) nsetcount(t.set, count);
         if (count > 0) continue;
-        putmsgtext(" warning - node set " + t.setname + " in mpce " + msgi(e.id, 8) + " is empty, MPCE ignored");
+        if (w.put) putmsgtext(" warning - node set " + t.setname + " in mpce " + msgi(e.id, 8) + " is empty, MPCE ignored");
         empty = true;
         break;
       }
     }
     if (empty) continue;
     ++cards;
+    w.sids.push_back(e.id);
+    if (!w.put) continue;
     mpcline(true, e.id, number(e.node), e.dof, "1.0");
     for (const Mpceterm& t : e.terms) {
       if (e.kind == 1) {
@@ -94,16 +101,16 @@ hxint nastmpce(const Nasdeck&, std::vector<hxint>& list) {
         for (nsetnext(t.set, node, st); st == 0; nsetnext(t.set, node, st))
           mpcline(false, 0, number(node), t.dof, "-1.0");
       } else if (e.kind == 2) {
-        char w[16];
-        realfmt16(w, -t.weight);
-        for (const hxint n : t.nodes) mpcline(false, 0, number(n), t.dof, std::string_view(w, 16));
+        char c[16];
+        nasreal(c, 16, -t.weight, "MPC");
+        for (const hxint n : t.nodes) mpcline(false, 0, number(n), t.dof, std::string_view(c, 16));
       }
     }
   }
   return cards;
 }
 
-hxint nastmpc(const Nasdeck&, std::vector<hxint>& list, hxint& setcount) {
+hxint nastmpc(const Nasdeck&, std::vector<hxint>& list, hxint& setcount, Mpcwrites& w) {
   hxint cards = 0;
   const Mergedmesh& mesh = deckmesh();
   const Decknumber number = outnumber(mesh);
@@ -114,7 +121,7 @@ hxint nastmpc(const Nasdeck&, std::vector<hxint>& list, hxint& setcount) {
       if (pass == 1 && m.sid == 0) continue;
       const std::vector<hxint> nodes = nsetdecknodes(m.set, number);
       if (nodes.size() < 2) {
-        putmsgtext(" warning - MPC " + msgi(m.position, 6) + " invalid list of nodes");
+        if (w.put) putmsgtext(" warning - MPC " + msgi(m.position, 6) + " invalid list of nodes");
         continue;
       }
       bool firstflag = true;
@@ -127,7 +134,8 @@ hxint nastmpc(const Nasdeck&, std::vector<hxint>& list, hxint& setcount) {
         hxint last = 0;
         const hxint sid = own ? m.sid : nextfreeid(list, last);
         if (own) list.push_back(sid);
-        sharedcard(sid, nodes, dof);
+        w.sids.push_back(sid);
+        if (w.put) sharedcards(sid, nodes, dof);
         ++cards;
       }
     }
@@ -136,7 +144,7 @@ hxint nastmpc(const Nasdeck&, std::vector<hxint>& list, hxint& setcount) {
   hxint last = 0;
   for (const Sharedjoint& j : sharedjoints(mesh, number)) {
     if (j.nodes.size() < 2) {
-      putmsgtext(" warning - MPC " + msgi(j.position, 6) + " invalid list of nodes");
+      if (w.put) putmsgtext(" warning - MPC " + msgi(j.position, 6) + " invalid list of nodes");
       continue;
     }
     const hxint masks[2] = {j.translations, j.rotations};
@@ -145,10 +153,12 @@ hxint nastmpc(const Nasdeck&, std::vector<hxint>& list, hxint& setcount) {
         if ((masks[t] & (4 >> axis)) == 0) continue;
         const hxint dof = 3 * t + axis + 1;
         const hxint sid = nextfreeid(list, last);
+        w.sids.push_back(sid);
+        ++cards;
+        if (!w.put) continue;
         putmsgtext(" Joint number " + msgi(j.position, 6) + " constraint " + msgi(dof, 1) + " converted to MPC with SID " +
                    msgi(sid, 6));
-        sharedcard(sid, j.nodes, dof);
-        ++cards;
+        sharedcards(sid, j.nodes, dof);
       }
   }
   return cards;

@@ -9,6 +9,7 @@
 #include "input/message.h"
 #include "output/beamrecs.h"
 #include "output/cardtext.h"
+#include "output/figurekeep.h"
 #include "output/writers.h"
 
 namespace hx {
@@ -33,71 +34,71 @@ hxint blockat(const Mergedmesh& mesh, hxint s, hxint w) {
 
 // The station words 8 to 15 (the stress-recovery points) of the first
 // station in fields 2 to 9 as a continuation, or an all-blank one.
-void stresspoints(const Mergedmesh& mesh, hxint s, Nascard& c, Nasfields& f) {
+void stresspoints(const Mergedmesh& mesh, hxint s, Nascard& c, Nasfields& f, const char* card) {
   if (realtoint(mesh.beamsection(s, 22)).value_or(0) > 0) {
     const hxint o = blockat(mesh, s, 23);
-    for (int k = 2; k <= 9; ++k) nasrealfield(at(f, k), mesh.beamsectiondatum(o + 6 + k));
+    for (int k = 2; k <= 9; ++k) nasrealfield(at(f, k), mesh.beamsectiondatum(o + 6 + k), card);
     c.put(f, 9, nasmode::more);
   } else {
     c.put(f, 0, nasmode::more);
   }
 }
 
-void reals(const Mergedmesh& mesh, hxint s, Nasfields& f, int from, std::initializer_list<hxint> words) {
+void reals(const Mergedmesh& mesh, hxint s, Nasfields& f, int from, std::initializer_list<hxint> words, const char* card) {
   int k = from;
-  for (const hxint w : words) nasrealfield(at(f, k++), mesh.beamsection(s, w));
+  for (const hxint w : words) nasrealfield(at(f, k++), mesh.beamsection(s, w), card);
 }
 
 void ptube(const Mergedmesh& mesh, hxint s, Nascard& c, Nasfields& f) {
   nasfield(at(f, 1), "PTUBE");
-  reals(mesh, s, f, 4, {68, 65, 56, 69});
+  reals(mesh, s, f, 4, {68, 65, 56, 69}, "PTUBE");
   c.put(f, 7, nasmode::one);
 }
 
 void prod(const Mergedmesh& mesh, hxint s, Nascard& c, Nasfields& f) {
   nasfield(at(f, 1), "PROD");
-  nasrealfield(at(f, 4), mean(mesh, s, 32, 33));
-  nasrealfield(at(f, 5), mean(mesh, s, 28, 29));
-  reals(mesh, s, f, 6, {67, 56});
+  nasrealfield(at(f, 4), mean(mesh, s, 32, 33), "PROD");
+  nasrealfield(at(f, 5), mean(mesh, s, 28, 29), "PROD");
+  reals(mesh, s, f, 6, {67, 56}, "PROD");
   c.put(f, 7, nasmode::one);
 }
 
 // A, I1, I2 and J (the means of their pairs) into fields from, from + 1 ...
-void aij(const Mergedmesh& mesh, hxint s, Nasfields& f, int from) {
-  nasrealfield(at(f, from), mean(mesh, s, 32, 33));
-  nasrealfield(at(f, from + 1), mean(mesh, s, 24, 25));
-  nasrealfield(at(f, from + 2), mean(mesh, s, 26, 27));
-  nasrealfield(at(f, from + 3), mean(mesh, s, 28, 29));
+void aij(const Mergedmesh& mesh, hxint s, Nasfields& f, int from, const char* card) {
+  nasrealfield(at(f, from), mean(mesh, s, 32, 33), card);
+  nasrealfield(at(f, from + 1), mean(mesh, s, 24, 25), card);
+  nasrealfield(at(f, from + 2), mean(mesh, s, 26, 27), card);
+  nasrealfield(at(f, from + 3), mean(mesh, s, 28, 29), card);
 }
 
 void pbar(const Mergedmesh& mesh, hxint s, Nascard& c, Nasfields& f) {
   nasfield(at(f, 1), "PBAR");
-  aij(mesh, s, f, 4);
-  nasrealfield(at(f, 8), mesh.beamsection(s, 56));
+  aij(mesh, s, f, 4, "PBAR");
+  nasrealfield(at(f, 8), mesh.beamsection(s, 56), "PBAR");
   c.put(f, 8, nasmode::start);
-  stresspoints(mesh, s, c, f);
-  reals(mesh, s, f, 2, {40, 41, 39});
+  stresspoints(mesh, s, c, f, "PBAR");
+  reals(mesh, s, f, 2, {40, 41, 39}, "PBAR");
   c.put(f, 4, nasmode::last);
 }
 
 void pbendpipe(const Mergedmesh& mesh, hxint s, Nascard& c, Nasfields& f, Badvalues& bad) {
   nasfield(at(f, 1), "PBEND");
   naswholefield(at(f, 4), mesh.beamsection(s, 63), bad);
-  reals(mesh, s, f, 5, {64, 65, 66, 58, 59});
+  reals(mesh, s, f, 5, {64, 65, 66, 58, 59}, "PBEND");
   c.put(f, 9, nasmode::start);
   nasfield(at(f, 2), "");
   nasfield(at(f, 3), "");
-  reals(mesh, s, f, 4, {56, 60, 61});
+  reals(mesh, s, f, 4, {56, 60, 61}, "PBEND");
   c.put(f, 6, nasmode::last);
 }
 
 void pbendcurved(const Mergedmesh& mesh, hxint s, Nascard& c, Nasfields& f) {
   nasfield(at(f, 1), "PBEND");
-  aij(mesh, s, f, 4);
-  reals(mesh, s, f, 8, {58, 59});
+  aij(mesh, s, f, 4, "PBEND");
+  reals(mesh, s, f, 8, {58, 59}, "PBEND");
   c.put(f, 9, nasmode::start);
-  stresspoints(mesh, s, c, f);
-  reals(mesh, s, f, 2, {40, 41, 56, 60, 61, 62});
+  stresspoints(mesh, s, c, f, "PBEND");
+  reals(mesh, s, f, 2, {40, 41, 56, 60, 61, 62}, "PBEND");
   c.put(f, 7, nasmode::last);
 }
 
@@ -115,18 +116,18 @@ void nintfield(std::array<char, 8>& f, double v, Badvalues& bad) {
 
 void pbcomp(const Mergedmesh& mesh, hxint s, Nascard& c, Nasfields& f, Badvalues& bad) {
   nasfield(at(f, 1), "PBCOMP");
-  nasrealfield(at(f, 4), mean(mesh, s, 32, 33));
-  nasrealfield(at(f, 5), mean(mesh, s, 24, 25));
-  nasrealfield(at(f, 6), mean(mesh, s, 26, 27));
-  nasrealfield(at(f, 7), mesh.beamsection(s, 39));
-  nasrealfield(at(f, 8), mean(mesh, s, 28, 29));
-  nasrealfield(at(f, 9), mesh.beamsection(s, 56));
+  nasrealfield(at(f, 4), mean(mesh, s, 32, 33), "PBCOMP");
+  nasrealfield(at(f, 5), mean(mesh, s, 24, 25), "PBCOMP");
+  nasrealfield(at(f, 6), mean(mesh, s, 26, 27), "PBCOMP");
+  nasrealfield(at(f, 7), mesh.beamsection(s, 39), "PBCOMP");
+  nasrealfield(at(f, 8), mean(mesh, s, 28, 29), "PBCOMP");
+  nasrealfield(at(f, 9), mesh.beamsection(s, 56), "PBCOMP");
   c.put(f, 9, nasmode::start);
-  reals(mesh, s, f, 2, {40, 41});
-  nasrealfield(at(f, 4), mean(mesh, s, 48, 50));
-  nasrealfield(at(f, 5), mean(mesh, s, 49, 51));
-  nasrealfield(at(f, 6), mean(mesh, s, 52, 54));
-  nasrealfield(at(f, 7), mean(mesh, s, 53, 55));
+  reals(mesh, s, f, 2, {40, 41}, "PBCOMP");
+  nasrealfield(at(f, 4), mean(mesh, s, 48, 50), "PBCOMP");
+  nasrealfield(at(f, 5), mean(mesh, s, 49, 51), "PBCOMP");
+  nasrealfield(at(f, 6), mean(mesh, s, 52, 54), "PBCOMP");
+  nasrealfield(at(f, 7), mean(mesh, s, 53, 55), "PBCOMP");
   const double symm = mesh.beamsection(s, 100);
   if (symm == unsetreal) {
     nasfield(at(f, 8), "");
@@ -141,9 +142,9 @@ void pbcomp(const Mergedmesh& mesh, hxint s, Nascard& c, Nasfields& f, Badvalues
   const double ow = mesh.beamsection(s, 21);
   const hxint o = ow == unsetreal ? 0 : std::max<hxint>(realtointmarc(ow).value_or(0), 0);
   for (hxint i = 1; i <= lumped; ++i) {
-    nasrealfield(at(f, 2), mesh.beamsectiondatum(o + i));
-    nasrealfield(at(f, 3), mesh.beamsectiondatum(o + 25 + i));
-    nasrealfield(at(f, 4), mesh.beamsectiondatum(o + 225 + i));
+    nasrealfield(at(f, 2), mesh.beamsectiondatum(o + i), "PBCOMP");
+    nasrealfield(at(f, 3), mesh.beamsectiondatum(o + 25 + i), "PBCOMP");
+    nasrealfield(at(f, 4), mesh.beamsectiondatum(o + 225 + i), "PBCOMP");
     nintfield(at(f, 5), mesh.beamsectiondatum(o + 250 + i), bad);
     c.put(f, 5, i == lumped ? nasmode::last : nasmode::more);
   }
@@ -151,7 +152,10 @@ void pbcomp(const Mergedmesh& mesh, hxint s, Nascard& c, Nasfields& f, Badvalues
 
 }  // namespace
 
-void nasrealfield(std::array<char, 8>& f, double v) { realfmt8b(f.data(), v); }
+void nasrealfield(std::array<char, 8>& f, double v, std::string_view card) {
+  realfmt8b(f.data(), v);
+  if (v != unsetreal) keepfield(f.data(), 8, v, Realform::noletter, card);
+}
 
 void naswholefield(std::array<char, 8>& f, double v, Badvalues& bad) {
   f.fill(' ');
@@ -225,7 +229,7 @@ void nastprop1d(Nasdeck& d, const Nas1dlists& l) {
       // The material card's identifier.
       (void)nasintfield(at(f, 3), naspid(mesh, l.mats[static_cast<std::size_t>(m)]));
       switch (nassecttype(mesh, s)) {
-        case nastype::beam: pbeamcard(mesh, s, d.props, c, f); break;
+        case nastype::beam: pbeamcard(mesh, s, c, f); break;
         case nastype::beam3: pbeam3card(mesh, s, c, f); break;
         case nastype::offsetrods: pbcomp(mesh, s, c, f, bad); break;
         case nastype::curved: pbendcurved(mesh, s, c, f); break;
@@ -239,8 +243,10 @@ void nastprop1d(Nasdeck& d, const Nas1dlists& l) {
   bad.report("1D property cards");
 }
 
-void pbeamcard(const Mergedmesh& mesh, hxint s, hxint pid, Nascard& c, Nasfields& f) {
-  auto warn = [&](const char* text) { putmsgtext(text + msgi(pid, 6)); };
+void pbeamcard(const Mergedmesh& mesh, hxint s, Nascard& c, Nasfields& f) {
+  // The section by its number, as "bsd" gave it (the property number is
+  // the deck's own).
+  auto warn = [&](const char* text) { putmsgtext(text + msgi(s, 6)); };
   nasfield(at(f, 1), "PBEAM");
   const hxint o = blockat(mesh, s, 23);
   // The stations of the data there are (the section command keeps ten).
@@ -249,12 +255,12 @@ void pbeamcard(const Mergedmesh& mesh, hxint s, hxint pid, Nascard& c, Nasfields
   auto sw = [&](hxint st, hxint w) { return mesh.beamsectiondatum(o + 15 * st + w); };
   // Words from..from+count-1 of station st into fields at, at + 1 ...
   auto words = [&](hxint st, hxint from, int count, int at0) {
-    for (int k = 0; k < count; ++k) nasrealfield(at(f, at0 + k), sw(st, from + k));
+    for (int k = 0; k < count; ++k) nasrealfield(at(f, at0 + k), sw(st, from + k), "PBEAM");
   };
   if (n <= 0) {
     c.put(f, 3, nasmode::start);
     c.put(f, 0, nasmode::more);
-    putmsgtext(" warning - BSD " + msgi(pid, 6) + " missing stress point data");
+    putmsgtext(" warning - BSD " + msgi(s, 6) + " missing stress point data");
   } else {
     hxint first = -1, last = -1;
     for (hxint st = 0; st < n; ++st) {
@@ -274,7 +280,7 @@ void pbeamcard(const Mergedmesh& mesh, hxint s, hxint pid, Nascard& c, Nasfields
     auto station = [&](hxint st, bool end) {
       nasfield(at(f, 2), "   YES");
       if (end) nasfield(at(f, 3), "   1.0");
-      else nasrealfield(at(f, 3), sw(st, 1));
+      else nasrealfield(at(f, 3), sw(st, 1), "PBEAM");
       words(st, 2, 6, 4);
       c.put(f, 9, nasmode::more);
       words(st, 8, 8, 2);
@@ -285,9 +291,9 @@ void pbeamcard(const Mergedmesh& mesh, hxint s, hxint pid, Nascard& c, Nasfields
     if (last == -1) warn(" warning - missing last Stress Point of BSD ");
     else station(last, true);
   }
-  reals(mesh, s, f, 2, {40, 41, 42, 43, 44, 45, 46, 47});
+  reals(mesh, s, f, 2, {40, 41, 42, 43, 44, 45, 46, 47}, "PBEAM");
   c.put(f, 9, nasmode::more);
-  reals(mesh, s, f, 2, {48, 49, 50, 51, 52, 53, 54, 55});
+  reals(mesh, s, f, 2, {48, 49, 50, 51, 52, 53, 54, 55}, "PBEAM");
   c.put(f, 9, nasmode::last);
 }
 
@@ -295,7 +301,7 @@ void pbeam3card(const Mergedmesh& mesh, hxint s, Nascard& c, Nasfields& f) {
   const hxint o = blockat(mesh, s, 23);
   auto sw = [&](hxint st, hxint w) { return mesh.beamsectiondatum(o + 30 * st + w); };
   auto sec = [&](hxint w) { return mesh.beamsection(s, w); };
-  auto r = [&](int k, double v) { nasrealfield(at(f, k), v); };
+  auto r = [&](int k, double v) { nasrealfield(at(f, k), v, "PBEAM3"); };
   auto so = [&](int k, double v) {
     nasfield(at(f, k), v == unsetreal ? "" : v == 1.0 ? "  YES" : "  YESA");
   };

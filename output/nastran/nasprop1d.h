@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "core/mergedmesh.h"
@@ -58,12 +59,14 @@ Nas1dlists nas1dlists(const Mergedmesh& mesh, hxint base);
 void nastprop1d(Nasdeck& d, const Nas1dlists& l);
 
 // The station cards of section s with PID and MID in fields 2 and 3 of f
-// (the writers behind nastprop1d for its beams of stations).
-void pbeamcard(const Mergedmesh& mesh, hxint s, hxint pid, Nascard& c, Nasfields& f);
+// (the writers behind nastprop1d for its beams of stations); a missing end
+// station is warned of by the section's number, as "bsd" gave it.
+void pbeamcard(const Mergedmesh& mesh, hxint s, Nascard& c, Nasfields& f);
 void pbeam3card(const Mergedmesh& mesh, hxint s, Nascard& c, Nasfields& f);
 
-// A real into a field through realfmt8b (the unset real as blanks).
-void nasrealfield(std::array<char, 8>& f, double v);
+// A real into a field through realfmt8b (the unset real as blanks), kept to
+// every figure the field holds (nasreal), a loss noted for card.
+void nasrealfield(std::array<char, 8>& f, double v, std::string_view card);
 // A real word read as a whole number into a field: blank when unset; blank
 // and counted as a bad value when it has no integer or does not fit.
 void naswholefield(std::array<char, 8>& f, double v, Badvalues& bad);

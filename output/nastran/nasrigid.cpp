@@ -13,6 +13,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/nastran/nascard.h"
 
 namespace hx {
 
@@ -121,6 +122,16 @@ void nastrigid(Nasdeck& d) {
     if (!held(slot) && missing == 0) missing = word(k) == 1 ? std::max<hxint>(word(k + 1), 1) : -1;
     return number(slot);
   };
+  // The coordinates of the end whose five words start at word k.
+  auto endxyz = [&](hxint k, double p[3]) {
+    hxint slot = 0;
+    const double at[3] = {real(k + 2), real(k + 3), real(k + 4)};
+    rigidnode(word(k), word(k + 1), at, slot);
+    const bool in = slot >= 1 && slot <= mesh.nodes.n;
+    p[0] = in ? mesh.nodes.x(slot) : 0.0;
+    p[1] = in ? mesh.nodes.y(slot) : 0.0;
+    p[2] = in ? mesh.nodes.z(slot) : 0.0;
+  };
   std::vector<std::string> card;
   auto put = [&](const std::string& l) { card.push_back(l); };
   Warnlimit warnings;
@@ -148,6 +159,20 @@ void nastrigid(Nasdeck& d) {
       for (int k = 0; k < 3 && cma[7] == ' ' && cmb[7] == ' '; ++k)
         if (fb[k] != 0) cmb[7] = static_cast<char>('1' + k);
       if (given > 1 || (given == 1 && cma[7] == ' ' && cmb[7] == ' ')) warn(" warning - RROD with too many DOFs: some ignored");
+      // None given: a rod is rigid along itself, and an RROD takes exactly
+      // one component, the translation of its first end most nearly along
+      // it (a blank pair is no card a solver reads).
+      if (cma[7] == ' ' && cmb[7] == ' ') {
+        double a[3], b[3];
+        endxyz(p + 1, a);
+        endxyz(p + 7, b);
+        int k = 0;
+        for (int q = 1; q < 3; ++q)
+          if (std::fabs(b[q] - a[q]) > std::fabs(b[k] - a[k])) k = q;
+        cma[7] = static_cast<char>('1' + k);
+        warn(" warning - RROD " + msgi(eid, 6) + " names no component: its dependent one is " + std::string(1, "xyz"[k]) +
+             " of its first end, the axis most nearly along it");
+      }
       if (ga == gb) warn(" warning - identical nodes forming RROD " + msgi(eid, 6));
       put("RROD    " + i8(eid) + i8(ga) + i8(gb) + cma + cmb);
     } else if (type == rbar || type == rtrplt) {
@@ -200,7 +225,7 @@ void nastrigid(Nasdeck& d) {
       for (hxint g = 0; g < groups && at <= static_cast<hxint>(data.size()); ++g) {
         const hxint m = std::clamp<hxint>(word(at), 0, static_cast<hxint>(data.size()) / 5);
         char w[8];
-        realfmt8(w, real(at + 1));
+        nasreal(w, 8, real(at + 1), "RBE3");
         c.add(std::string(w, 8));
         c.add(dofdigits(word(at + 2)));
         for (hxint k = 0; k < m; ++k) c.add(i8(end(at + 3 + 5 * k)));

@@ -17,6 +17,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/nastran/nascard.h"
 #include "output/nastran/nasdeck.h"
 #include "output/writers.h"
 
@@ -31,9 +32,10 @@ Field8 blank8() {
   f.fill(' ');
   return f;
 }
-Field8 real8(double v) {
+// A real of card, kept to every figure its 8 columns hold.
+Field8 real8(Nasrealrun& run, double v, const char* card) {
   Field8 f;
-  realfmt8(f.data(), v);
+  run.put(f.data(), v, card);
   return f;
 }
 Field8 int8(hxint v, std::string_view field, std::string_view card) {
@@ -102,6 +104,7 @@ void nasshells(Nasdeck& d) {
     formof = s != 0 ? mesh.mats.paramword(s, nastw::propkind) : 0.0;
     return formof;
   };
+  Nasrealrun run;
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs && deckstate.failed == 0; ++r) {
     mesh.face4(r, rec);
@@ -122,15 +125,19 @@ void nasshells(Nasdeck& d) {
       for (int p = 0; p < q; ++p) seen |= c[p] == c[q];
       k += seen ? 0 : 1;
     }
+    const hxint pid = naspid(mesh, mat);
+    const double form = shellform(pid);
+    // The card whose fields these are (the bad shell's too, written as a
+    // quadrilateral).
+    const bool rform = form == 5.0 || form == 7.0 || (form == 3.0 && k != 4);
+    const char* card = k == 3 && c[0] != c[2] && c[1] != c[3] ? (rform ? "CTRIAR" : "CTRIA3") : rform ? "CQUADR" : "CQUAD4";
     const double theta = given(std::bit_cast<double>(rec[11]));
     const hxint mcid = rec[12];
     const double zoffs = given(std::bit_cast<double>(rec[Fc4w::offset]));
-    const Field8 thetaf = mcid != 0 ? int8(mcid, "the MCID field", "the shell cards") : theta != 0.0 ? real8(theta) : blank8();
-    const Field8 zoffsf = zoffs != 0.0 ? real8(zoffs) : blank8();
+    const Field8 thetaf = mcid != 0 ? int8(mcid, "the MCID field", "the shell cards") : theta != 0.0 ? real8(run, theta, card) : blank8();
+    const Field8 zoffsf = zoffs != 0.0 ? real8(run, zoffs, card) : blank8();
     Field8 tf[4];
-    for (int q = 0; q < 4; ++q) tf[q] = t[q] > 0.0 ? real8(t[q]) : blank8();
-    const hxint pid = naspid(mesh, mat);
-    const double form = shellform(pid);
+    for (int q = 0; q < 4; ++q) tf[q] = t[q] > 0.0 ? real8(run, t[q], card) : blank8();
     if (!std::binary_search(propids.begin(), propids.end(), pid)) unpropped(mat);
     if (k == 4) {
       const bool thick = !isblank(tf[0]) || !isblank(tf[1]) || !isblank(tf[2]) || !isblank(tf[3]);
@@ -193,13 +200,15 @@ void nasshells(Nasdeck& d) {
     }
     const hxint eid = idoffsets.bricks + ++d.elements;
     const double zoffs = given(std::bit_cast<double>(q8[22]));
-    const Field8 thetaf = real8(0.0), zoffsf = zoffs != 0.0 ? real8(zoffs) : blank8();
     const hxint pid = naspid(mesh, mat);
     if (!std::binary_search(propids.begin(), propids.end(), pid)) unpropped(mat);
     const double form = shellform(pid);
     // A material of no shell form of its own (no NASTRAN property) takes
     // the plain card, as a 4-node shell's takes CQUAD4.
     const bool plain = form == 2.0 || form == 6.0 || form == 0.0;
+    const char* name8 = plain && k == 3 && (g[0] == g[1] || g[1] == g[2] || g[2] == g[3] || g[3] == g[0]) ? "CTRIA6" : "CQUAD8";
+    auto r8 = [&](double v) { return real8(run, v, name8); };
+    const Field8 thetaf = r8(0.0), zoffsf = zoffs != 0.0 ? r8(zoffs) : blank8();
     // The six nodes and the corners' thicknesses of a triangle, by the
     // first coincident pair of neighbours.
     static constexpr int tri[4][6] = {{0, 2, 3, 5, 6, 7}, {0, 1, 3, 4, 6, 7}, {0, 1, 2, 4, 5, 7}, {0, 1, 2, 4, 5, 6}};
@@ -229,13 +238,13 @@ void nasshells(Nasdeck& d) {
     if (plain && k == 3 && pair >= 0) {
       hxint six[6];
       for (int q = 0; q < 6; ++q) six[q] = g[tri[pair][q]];
-      card("CTRIA6  ", six, {}, {thetaf, zoffsf, real8(t[trit[pair][0]]), real8(t[trit[pair][1]]), real8(t[trit[pair][2]])});
+      card("CTRIA6  ", six, {}, {thetaf, zoffsf, r8(t[trit[pair][0]]), r8(t[trit[pair][1]]), r8(t[trit[pair][2]])});
       continue;
     }
     if (!(plain && k == 4)) {
       warnings.warn(" warning - element number " + msgi(eid, 8) + " is bad");
     }
-    card("CQUAD8  ", g, {g[6], g[7]}, {real8(t[0]), real8(t[1]), real8(t[2]), real8(t[3]), thetaf, zoffsf});
+    card("CQUAD8  ", g, {g[6], g[7]}, {r8(t[0]), r8(t[1]), r8(t[2]), r8(t[3]), thetaf, zoffsf});
   }
   warnings.close("There were " + msgi(warnings.count(), 8) + " shell element warnings");
   if (noprop > 0)

@@ -186,14 +186,13 @@ void nassolids(Nasdeck& d) {
         });
   }
   if (mesh.counts.nbrick20 > 0) {
-    const bool triquadratic = mesh.elemkind == 3;
     hxint rec[29];
     std::string text;
     for (hxint r = 1; r <= mesh.counts.brick20recs && deckstate.failed == 0; ++r) {
       mesh.brick20(r, rec);
       const hxint mat = rec[Br20w::mat];
       if (mat <= 0) continue;
-      hxint nd[27];
+      hxint nd[20];
       for (int c = 0; c < 20; ++c) nd[c] = merged(rec[Br20w::nodes + c]);
       hxint out[20], flipped = 0;
       const hxint count = brickdegen(xyz, nd, 2, out, flipped);
@@ -204,10 +203,9 @@ void nassolids(Nasdeck& d) {
         if (d.nopsolidmats.empty() || d.nopsolidmats.back().first != mat) d.nopsolidmats.push_back({mat, mat});
       }
       text.clear();
-      if (triquadratic && count == 20) {
-        for (int c = 0; c < 7; ++c) nd[20 + c] = merged(rec[22 + c]);
-        solidcard(text, "CHEXA27 ", eid, pid, nd, 27);
-      } else if (count == 10 || count == 13 || count == 15 || count == 20) {
+      // A 27-node brick is written in its 20-node form (a CHEXA holds 20
+      // grids at most): the dispatcher leaves its centres out and says so.
+      if (count == 10 || count == 13 || count == 15 || count == 20) {
         solidcard(text, quadname(count), eid, pid, out, static_cast<int>(count));
       } else {
         illwarn(warnings, eid);

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/numfield.h"
 #include "core/scratchrec.h"
+#include "input/message.h"
 #include "output/cardtext.h"
 #include "output/nastran/nascard.h"
 #include "output/nastran/nasdeck.h"
@@ -22,46 +24,40 @@ constexpr hxint spckind = 1, setbckind = 54;
 
 double real(const hxint* rec, int k) { return std::bit_cast<double>(rec[k]); }
 
-// Fields 2 to 9 filled one value after another, a full line handed to the
-// assembler as it fills.
-class Cardfill {
- public:
-  Cardfill(Nascard& card, const char* name) : card_(card) {
-    for (auto& f : fields_) f.fill(' ');
-    nasfield(fields_[0], name);
-  }
-  void add(hxint v) {
-    if (used_ == 9) {
-      card_.put(fields_, 9, lines_ == 0 ? nasmode::start : nasmode::more);
-      ++lines_;
-      used_ = 1;
-    }
-    if (!nasintfield(fields_[static_cast<std::size_t>(used_)], v))
-      deckintrefuse(v, 8, "field " + std::to_string(used_ + 1),
-                    "the " + std::string(trimmed(fields_[0].data(), 8)) + " cards");
-    ++used_;
-  }
-  void end() { card_.put(fields_, used_, lines_ == 0 ? nasmode::one : nasmode::last); }
-
- private:
-  Nascard& card_;
-  Nasfields fields_;
-  hxint used_ = 1, lines_ = 0;
-};
-
 }  // namespace
+
+bool nasmotion(const hxint* rec, double v[3]) {
+  const double c[3] = {real(rec, 2), real(rec, 3), real(rec, 4)};
+  const double len = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+  int along = 0;
+  for (int a = 0; a < 3; ++a) {
+    v[a] = len > 0.0 ? real(rec, 5) * (c[a] / len) : 0.0;
+    along += c[a] != 0.0 ? 1 : 0;
+  }
+  return along > 1;
+}
+
+void nasobliquewarn(hxint count, std::string_view deck) {
+  if (count > 0)
+    putmsgtext(" warning - " + std::to_string(count) + (count == 1 ? " node moves" : " nodes move") +
+               " along a direction off the axes: the " + std::string(deck) +
+               " deck prescribes the motion's components on the global axes, which holds the freedoms perpendicular"
+               " to the direction in the plane of those axes as well");
+}
 
 void nastspc(const Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   hxint rec[10];
+  hxint oblique = 0;
   for (hxint r = 1; r <= mesh.counts.nodecondrecs && deckstate.failed == 0; ++r) {
     mesh.nodecond(r, rec);
     if (rec[Ncw::kind] != spckind) continue;
     const hxint m = mesh.nodes.merged(rec[Ncw::node]);
     if (m < 1 || m > d.nout) continue;
-    const double amp = real(rec, 5);
+    double u[3];
+    if (nasmotion(rec, u)) ++oblique;
     for (int a = 0; a < 3; ++a) {
-      const double v = real(rec, 2 + a) * amp;
+      const double v = u[a];
       if (v == 0.0) continue;
       char line[40];
       char* p = line;
@@ -69,13 +65,15 @@ void nastspc(const Nasdeck& d) {
       p = nasint(p + 8, rec[1], 8, "the SID field", "the SPC cards");
       p = nasint(p, idoffsets.nodes + m, 8);
       p = nasint(p, a + 1, 8);
-      realfmt8(p, v);
+      nasreal(p, 8, v, "SPC");
       deckput(std::string_view(line, 40));
     }
   }
+  nasobliquewarn(oblique, d.codename);
 }
 
-void nastspc1(const Nasdeck& d, hxint& sidbase) {
+void nastspc1(const Nasdeck& d, hxint& sidbase, std::vector<hxint>* cardsids) {
+  const bool put = cardsids == nullptr;
   const Mergedmesh& mesh = deckmesh();
   hxint rec[10];
   // The set numbers of the constraint records, ascending.
@@ -114,9 +112,11 @@ void nastspc1(const Nasdeck& d, hxint& sidbase) {
       }
     }
     const hxint n = static_cast<hxint>(order.size());
-    for (hxint j = 0; j < n; ++j) {
+    if (!put)
+      for (hxint j = 0; j < n; ++j) cardsids->push_back(n == 1 ? s : sidbase + j + 1);
+    for (hxint j = 0; j < n && put; ++j) {
       const int p = order[static_cast<std::size_t>(j)];
-      Cardfill f(card, "SPC1");
+      Nascardfill f(card, "SPC1");
       f.add(n == 1 ? s : sidbase + j + 1);
       hxint code = 0;
       for (int q = 0; q < 6; ++q) code |= static_cast<hxint>((p >> q) & 1) << (3 * q);
@@ -125,8 +125,8 @@ void nastspc1(const Nasdeck& d, hxint& sidbase) {
         if (pattern[static_cast<std::size_t>(m)] == p) f.add(idoffsets.nodes + m);
       f.end();
     }
-    if (n > 1) {
-      Cardfill f(card, "SPCADD");
+    if (n > 1 && put) {
+      Nascardfill f(card, "SPCADD");
       f.add(s);
       for (hxint j = 1; j <= n; ++j) f.add(sidbase + j);
       f.end();

@@ -10,15 +10,16 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/nastran/nascard.h"
 #include "output/writers.h"
 
 namespace hx {
 
 namespace {
 
-std::string r16(double v) {
+std::string r16(double v, std::string_view card) {
   char f[16];
-  realfmt16(f, v);
+  nasreal(f, 16, v, card);
   return std::string(f, 16);
 }
 
@@ -70,6 +71,7 @@ void nasttables() {
     const double x1 = lc.real(i, Lcw::offa), x2 = lc.real(i, Lcw::sfa);
     const double x3 = lc.real(i, Lcw::lower), x4 = lc.real(i, Lcw::upper);
     std::string first = std::string(tablenames[t - 2]) + i16(i);
+    const std::string_view card(tablenames[t - 2], 7);
     if (t == 2) {
       const hxint k = lc.word(i, Lcw::damping);
       if (k < 0 || k > 3) {
@@ -78,11 +80,11 @@ void nasttables() {
       }
       first += k <= 1 ? "G" : k == 2 ? "CRIT" : "Q";
     }
-    if (t == 4 || t == 5 || t == 6 || t == 8 || t == 9 || t == 10) first += r16(x1);
-    if (t == 5 || t == 6 || t == 9 || t == 10) first += r16(x2);
-    if (polynomial(t)) first += r16(x3);
+    if (t == 4 || t == 5 || t == 6 || t == 8 || t == 9 || t == 10) first += r16(x1, card);
+    if (t == 5 || t == 6 || t == 9 || t == 10) first += r16(x2, card);
+    if (polynomial(t)) first += r16(x3, card);
     deckput(first);
-    if (polynomial(t)) deckput("*       " + r16(x4));
+    if (polynomial(t)) deckput("*       " + r16(x4, card));
     if ((t == 5 || t == 6 || t == 9 || t == 10) && x2 == 0.0)
       counted.warn(i, "tables", " warning - abscissa rescale factor for table " + msgi(i, 6) + " is zero");
     if (polynomial(t) && !(x3 < x4))
@@ -94,14 +96,14 @@ void nasttables() {
       // none either, rather than another curve's.
       const hxint at = lc.word(i, Lcw::seriesat);
       if (lc.word(i, Lcw::form) == 2 && at >= 0)
-        for (hxint k = 1; k <= n && deckstate.failed == 0; ++k) data.add(r16(lc.coefficient(at + k)));
+        for (hxint k = 1; k <= n && deckstate.failed == 0; ++k) data.add(r16(lc.coefficient(at + k), card));
       else
         counted.warn(i, "polynomial tables", " warning - polynomial table " + msgi(i, 6) + " has no coefficients");
     } else {
       const hxint start = lc.word(i, Lcw::start);
       for (hxint q = 0; q < n && deckstate.failed == 0; ++q) {
-        data.add(r16(lc.point(start + 2 * q)));
-        data.add(r16(lc.point(start + 2 * q + 1)));
+        data.add(r16(lc.point(start + 2 * q), card));
+        data.add(r16(lc.point(start + 2 * q + 1), card));
       }
     }
     data.end();
@@ -125,7 +127,7 @@ void nastdeform(const Nasdeck& d) {
     for (const Pair& p : pending) {
       nasint(f, p.eid, 8);
       line += std::string(f, 8);
-      realfmt8(f, p.value);
+      nasreal(f, 8, p.value, "DEFORM");
       line += std::string(f, 8);
     }
     deckput(line);

@@ -13,6 +13,7 @@
 #include "core/scratchrec.h"
 #include "input/newparts.h"
 #include "output/cardtext.h"
+#include "output/nastran/nascard.h"
 
 namespace hx {
 
@@ -45,7 +46,7 @@ void nastemp(const Nasdeck& d) {
   // sets the parts' temperature, which this deck does not hold.
   if (!sets.empty() || newparts.gtempgiven) {
     std::memcpy(line, "TEMPD          1", 16);
-    realfmt8(line + 16, newparts.gtemp);
+    nasreal(line + 16, 8, newparts.gtemp, "TEMPD");
     deckput(std::string_view(line, 24));
   }
   for (const auto& [s, t] : sets) {
@@ -62,7 +63,7 @@ void nastemp(const Nasdeck& d) {
       const double v = t[static_cast<std::size_t>(j)];
       if (v == unsetreal) continue;
       p = nasint(p, j + idoffsets.nodes, 8);
-      realfmt8(p, v);
+      nasreal(p, 8, v, "TEMP");
       p += 8;
       if (++pairs == 3) flush();
     }
@@ -70,8 +71,44 @@ void nastemp(const Nasdeck& d) {
   }
 }
 
+namespace {
+
+// The initial velocity (27), displacement, rotational velocity and rotation.
+constexpr hxint tickinds[4] = {27, nckind::initdisp, nckind::initrotvel, nckind::initrot};
+
+// The SID that the initial conditions given no set are written with: a TIC
+// card's SID is positive, and 0 would select nothing; the smallest that no
+// set of them takes.
+hxint ticzero(const Mergedmesh& mesh) {
+  std::set<hxint> sets;
+  hxint rec[10] = {};
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (std::find(std::begin(tickinds), std::end(tickinds), rec[Ncw::kind]) != std::end(tickinds)) sets.insert(rec[1]);
+  }
+  hxint z = 1;
+  while (sets.count(z) != 0) ++z;
+  return z;
+}
+
+}  // namespace
+
+std::vector<hxint> nasticsets(const Mergedmesh& mesh) {
+  std::set<hxint> sets;
+  const hxint zero = ticzero(mesh);
+  hxint rec[10] = {};
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (std::find(std::begin(tickinds), std::end(tickinds), rec[Ncw::kind]) == std::end(tickinds) || rec[1] < 0) continue;
+    const hxint m = mesh.nodes.merged(rec[Ncw::node]);
+    if (m >= 1 && m <= mesh.nodes.nmerged) sets.insert(rec[1] == 0 ? zero : rec[1]);
+  }
+  return {sets.begin(), sets.end()};
+}
+
 void nastic(const Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
+  const hxint zero = ticzero(mesh);
   struct Cond {
     hxint set, node;  // the set and the output node
     bool velocity;
@@ -115,11 +152,11 @@ void nastic(const Nasdeck& d) {
         for (const hxint j : touched) {
           char line[80];
           std::memcpy(line, "TIC     ", 8);
-          char* p = nasint(line + 8, s, 8);
+          char* p = nasint(line + 8, s == 0 ? zero : s, 8, "the SID field", "the TIC cards");
           p = nasint(p, j + idoffsets.nodes, 8);
           p = nasint(p, comp + 1 + 3 * pass, 8);
-          realfmt8(p, u0[static_cast<std::size_t>(j)]);
-          realfmt8(p + 8, v0[static_cast<std::size_t>(j)]);
+          nasreal(p, 8, u0[static_cast<std::size_t>(j)], "TIC");
+          nasreal(p + 8, 8, v0[static_cast<std::size_t>(j)], "TIC");
           std::memset(p + 16, ' ', 32);
           deckput(std::string_view(line, static_cast<std::size_t>(p + 48 - line)));
         }

@@ -4,11 +4,16 @@
 // and velocities, the translations of every set first, then the rotations.
 #pragma once
 
+#include <vector>
+
 #include "output/nastran/nasdeck.h"
 
 namespace hx {
 
 void nastemp(const Nasdeck& d);
 void nastic(const Nasdeck& d);
+// The SIDs of the TIC cards, ascending: each set's own, the conditions given
+// no set (set 0) under the smallest positive SID no set takes.
+std::vector<hxint> nasticsets(const Mergedmesh& mesh);
 
 }  // namespace hx

@@ -12,6 +12,7 @@
 #include "output/beamrecs.h"
 #include "output/cardtext.h"
 #include "output/nastran/nascard.h"
+#include "output/nastran/nasprop1d.h"
 #include "output/nastran/nasrigid.h"
 #include "output/nenastran/nensections.h"
 #include "output/deckints.h"
@@ -58,7 +59,7 @@ struct Cardfields {
     return *this;
   }
   Cardfields& r(double v) {
-    realfmt8b(f[static_cast<std::size_t>(n++)].data(), v);
+    nasrealfield(f[static_cast<std::size_t>(n++)], v, trimmed(f[0].data(), 8));
     return *this;
   }
   // Hands the line to the assembler in mode and starts the next one at
@@ -239,7 +240,11 @@ void nenbeams(Nendeck& d, const Nenbeamlists& l) {
     banner = true;
     const hxint type = secttype(mesh, s);
     if (!decktype(type)) {
-      warn(" warning - wrong 1D type between nodes " + warnnode(mesh.nodes.merged(b.i(1)), ga, 6) + " & " + warnnode(mesh.nodes.merged(b.i(2)), gb, 6));
+      // Its number is skipped, its nodes may have gone with it (the
+      // dispatcher's rule leaves it out): named by its number and its
+      // section's.
+      warn(" warning - wrong 1D type: beam " + std::to_string(eid) + " is not written, its section " + std::to_string(s) +
+           " is of type " + std::to_string(type) + ", no NE/NASTRAN 1D kind");
       continue;
     }
     d.beam2[static_cast<std::size_t>(r)] = eid;

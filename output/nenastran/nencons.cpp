@@ -138,21 +138,23 @@ void nentic(Nendeck& d) {
 void nenspcd(Nendeck& d) {
   const Mergedmesh& mesh = d.m();
   bool banner = false;
+  hxint oblique = 0;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
     if (rec[Ncw::kind] != 1) continue;
     const hxint s = d.seq(rec[Ncw::node]);
     if (s < 1 || s > d.grids) continue;
-    const double amp = std::bit_cast<double>(rec[5]);
+    double u[3];
+    if (nasmotion(rec, u)) ++oblique;
     for (int a = 0; a < 3; ++a) {
-      const double v = std::bit_cast<double>(rec[2 + a]) * amp;
-      if (v == 0.0) continue;
+      if (u[a] == 0.0) continue;
       if (!banner) nenbanner("SINGLE POINT CONSTRAINTS ");
       banner = true;
-      Nenline("SPCD").i(rec[1]).i(d.gridof(s)).i(a + 1).r(v).put();
+      Nenline("SPCD").i(rec[1]).i(d.gridof(s)).i(a + 1).r(u[a]).put();
     }
   }
+  nasobliquewarn(oblique, "NE/NASTRAN");
 }
 
 void nennodecons(Nendeck& d) {

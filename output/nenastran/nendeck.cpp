@@ -7,6 +7,7 @@
 
 #include "analysis/features/planes.h"
 #include "core/codetable.h"
+#include "core/gensettings.h"
 #include "core/numfield.h"
 #include "core/parchunks.h"
 #include "core/textfmt.h"
@@ -16,9 +17,11 @@
 #include "output/cardtext.h"
 #include "output/deckcheck.h"
 #include "output/lsdyna/nodetexts.h"
+#include "output/nastran/nascard.h"
 #include "output/nastran/nascords.h"
 #include "output/nastran/nasdeck.h"
 #include "output/nastran/nasmpc.h"
+#include "output/nastran/nasselect.h"
 #include "output/nenastran/nensections.h"
 #include "output/deckints.h"
 #include "output/symmtab.h"
@@ -42,7 +45,17 @@ void nenover(hxint v, int field, std::string_view name) {
   deckintrefuse(v, 8, "field " + std::to_string(field), card);
 }
 
-Nenline::Nenline(std::string_view name) : text_(name) { text_.resize(8, ' '); }
+std::string nenreal(double v, std::string_view card) {
+  std::string f(8, ' ');
+  nasreal(f.data(), 8, v, card);
+  return f;
+}
+std::string nenrealu(double v, std::string_view card) { return v == unsetreal ? std::string(8, ' ') : nenreal(v, card); }
+
+Nenline::Nenline(std::string_view name) : Nenline(name, name) {}
+Nenline::Nenline(std::string_view name, std::string_view card) : text_(name), card_(trimmed(card.data(), card.size())) {
+  text_.resize(8, ' ');
+}
 
 Nenline& Nenline::i(hxint v) {
   std::string t = std::to_string(v);
@@ -55,9 +68,7 @@ Nenline& Nenline::i(hxint v) {
   return *this;
 }
 Nenline& Nenline::r(double v) {
-  char f[8];
-  realfmt8(f, v);
-  text_.append(f, 8);
+  text_ += nenreal(v, card_);
   return *this;
 }
 Nenline& Nenline::ru(double v) { return v == unsetreal ? blank() : r(v); }
@@ -119,6 +130,16 @@ void gridfield(double v, Gridfield& f) {
   const double back = writtenreal(std::string_view(f.text, 8));
   f.coarse = v != 0.0 && std::fabs(back - v) > 1e-3 * std::fabs(v);
 }
+// A coordinate's 16 columns of a GRID* card: every figure they hold.
+struct Gridfield16 {
+  char text[16];
+};
+void gridfield16(double v, Gridfield16& f) { realfmt16full(f.text, v); }
+
+// The grid points are written on GRID* cards, every figure of a coordinate
+// in 16 columns, where "ndigits" asks for more than the 8 columns of GRID
+// hold, as the NASTRAN deck's GRID* fields do.
+bool nenlonggrid() { return gensettings().digitsflag != 0 && gensettings().ndigits > 7; }
 
 // The GRID cards: one per grid point, at its first mesh node; a grid
 // point on an oblique symmetry plane or line takes that direction's system
@@ -126,9 +147,11 @@ void gridfield(double v, Gridfield& f) {
 void nengrid(Nendeck& d) {
   const Mergednodes& nd = d.m().nodes;
   const bool planes = symmplane(1) != 0;
+  const bool longgrid = nenlonggrid();
   struct Slot {
     Textbuf text;
     std::unique_ptr<Axismemo<Gridfield, 1024>> memo = std::make_unique<Axismemo<Gridfield, 1024>>();
+    std::unique_ptr<Axismemo<Gridfield16, 1024>> memo16;
     hxint coarse = 0;  // the first grid point whose coordinates lose precision, 0 none
   };
   constexpr hxint chunk = 4096;
@@ -141,7 +164,8 @@ void nengrid(Nendeck& d) {
         s.text.clear();
         s.coarse = 0;
         const hxint from = q * chunk + 1, to = std::min(d.grids, from + chunk - 1);
-        char* p = s.text.room(static_cast<std::size_t>(to - from + 1) * 65);
+        if (longgrid && !s.memo16) s.memo16 = std::make_unique<Axismemo<Gridfield16, 1024>>();
+        char* p = s.text.room(static_cast<std::size_t>(to - from + 1) * (longgrid ? 138 : 65));
         for (hxint g = from; g <= to; ++g) {
           const hxint i = d.m().nodes.first(g);
           const double xyz[3] = {nd.x(i), nd.y(i), nd.z(i)};
@@ -164,6 +188,26 @@ void nengrid(Nendeck& d) {
             }
           }
           if (!oblique) ps = psof(f);
+          if (longgrid) {
+            std::memcpy(p, "GRID*   ", 8);
+            p = nasint(p + 8, d.gridof(g), 16);
+            std::memset(p, ' ', 16);
+            p += 16;
+            for (int a = 0; a < 3; ++a) {
+              if (a == 2) {
+                std::memcpy(p, "\n*       ", 9);
+                p += 9;
+              }
+              std::memcpy(p, s.memo16->at(a, xyz[a], gridfield16).text, 16);
+              p += 16;
+            }
+            if (cd != 0) p = nasint(p, cd, 16);
+            else p = static_cast<char*>(std::memset(p, ' ', 16)) + 16;
+            if (ps != 0) p = nasint(p, ps, 16);
+            else p = static_cast<char*>(std::memset(p, ' ', 16)) + 16;
+            *p++ = '\n';
+            continue;
+          }
           std::memcpy(p, "GRID    ", 8);
           p = nasint(p + 8, d.gridof(g), 8);
           std::memset(p, ' ', 8);
@@ -239,16 +283,21 @@ void nendeck(const Mergedmesh& mesh, Deck& deck) {
   putmsgtext("creating NE/NASTRAN input deck");
   // A grid coordinate's 8 columns keep as few as two figures, and below 1e6
   // fixed decimals: five below 10, four below 100, and so on.
-  deckfigures(2, fieldreadback<realfmt8, 8>,
-              "the 8 columns of the GRID cards change by more than a tenth: the model lies too far from the origin for its size",
-              Fixedrows{5e-6, 1e6});
+  if (nenlonggrid())
+    deckfigures(9, fieldreadback<realfmt16full, 16>,
+                "the 16 columns of the GRID* cards change by more than a tenth: the model lies too far from the origin for its size");
+  else
+    deckfigures(2, fieldreadback<realfmt8, 8>,
+                "the 8 columns of the GRID cards change by more than a tenth: the model lies too far from the origin for its size",
+                Fixedrows{5e-6, 1e6});
   deckput("");
   deckput("SOL 1");
   deckput("CEND");
   deckput("TITLE=" + std::string(titles.output, 80));
   decktext();
   nensets(d);
-  nencasectl(d);
+  const Nasselect selected = nasselect(nennasdeck(d), mesh.curves.count);
+  nencasectl(d, selected);
   deckput("BEGIN BULK");
   if (d.user + planetable.count > 0) nencord(d);
   nenmats(d);
@@ -262,10 +311,12 @@ void nendeck(const Mergedmesh& mesh, Deck& deck) {
   std::vector<hxint> sids;
   hxint setcount = 0;
   const Nasdeck none;
-  nastmpce(none, sids);
-  nastmpc(none, sids, setcount);
+  Mpcwrites mpcs;
+  nastmpce(none, sids, mpcs);
+  nastmpc(none, sids, setcount, mpcs);
   hxint maxset = mesh.curves.count;
   nenspc1(d, maxset);
+  nasselectcards(selected);
   nentic(d);
   nenforce(d);
   nendeform(d);

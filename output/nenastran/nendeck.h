@@ -36,6 +36,9 @@ struct Nendeck {
   // The element numbers of the 2-node beams, which their deformations
   // (DEFORM) name: by beam record from 1, 0 for one the deck leaves out.
   std::vector<hxint> beam2;
+  // The PIDs of the PSOLID cards written, ascending (set by the material
+  // cards), which the solids' PIDs are checked against.
+  std::vector<hxint> psolid;
 
   const Mergedmesh& m() const { return *mesh; }
   // The deck sequence number of mesh node i (0 for none).
@@ -56,12 +59,19 @@ struct Nendeck {
 // the card named name (its first field): the deck is refused (deckint).
 [[gnu::cold]] void nenover(hxint v, int field, std::string_view name);
 
+// A real of card in 8 columns (the NASTRAN deck's nasreal: every figure they
+// hold); nenrealu blank for the unset real.
+std::string nenreal(double v, std::string_view card);
+std::string nenrealu(double v, std::string_view card);
+
 class Nenline {
  public:
   explicit Nenline(std::string_view name);  // field 1: the name, or "+" of a continuation line
+  // A continuation line ("+", "") of card, whose reals are card's.
+  Nenline(std::string_view name, std::string_view card);
   Nenline& i(hxint v);                      // I8; a number too wide for it refuses the deck
-  Nenline& r(double v);                     // realfmt8
-  Nenline& ru(double v);                    // realfmt8, blank for the unset real
+  Nenline& r(double v);                     // nenreal
+  Nenline& ru(double v);                    // nenreal, blank for the unset real
   Nenline& a(std::string_view t);           // text right-justified in 8 columns, cut to 8
   Nenline& l(std::string_view t);           // text from the field's first column
   Nenline& blank(int n = 1);                // n blank fields
@@ -71,6 +81,7 @@ class Nenline {
 
  private:
   std::string text_;
+  std::string card_;
 };
 
 // The banner of a group: "$", "$----------" five blanks, the title, five

@@ -45,11 +45,14 @@ void nenmasses(Nendeck& d) {
       hxint cf[6], ef[6];
       octunpack6(cf, d.code(s));
       octunpack6(ef, static_cast<hxint>(listword(list, Mergedmesh::masswords, q, 8)));
+      // The mass on the translations, the inertias about the axes (given,
+      // else 0: no card) on the rotations.
       auto card = [&](hxint k) {
-        if (!(mass > 0.0)) return;
+        const double value = k <= 3 ? mass : listreal(list, Mergedmesh::masswords, q, k - 1);
+        if (!(value > 0.0)) return;
         if (!banner) nenbanner("POINT MASSES");
         banner = true;
-        Nenline("CMASS2").i(d.nextelement()).r(mass).i(d.gridof(s)).i(k).put();
+        Nenline("CMASS2").i(d.nextelement()).r(value).i(d.gridof(s)).i(k).put();
       };
       const hxint dir = nodesymmdir(mesh.nodes.x(node), mesh.nodes.y(node), mesh.nodes.z(node));
       if (dir <= 0) {

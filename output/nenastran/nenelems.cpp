@@ -14,6 +14,7 @@
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
+#include "output/nastran/nascard.h"
 #include "output/nastran/nasdeck.h"
 #include "output/nastran/nassolids.h"
 #include "output/nenastran/nensections.h"
@@ -65,6 +66,29 @@ hxint solidshape(const Mergedmesh& mesh, const Seqxyz& xyz, hxint r, const Brick
 }
 
 bool solidwritten(const Brick8& b) { return b.mat > 0 && b.nodes[0] != 0; }
+
+// The solids whose PID (their material) names no PSOLID card, and their
+// materials; the last material met kept, found again only when it changes
+// (a part's solids share one).
+struct Unpropped {
+  hxint count = 0;
+  std::vector<std::pair<hxint, hxint>> mats;
+  hxint last = 0;
+  bool none = false;
+  void check(const Nendeck& d, hxint mat) {
+    if (mat != last) {
+      last = mat;
+      none = !std::binary_search(d.psolid.begin(), d.psolid.end(), mat);
+      if (none && (mats.empty() || mats.back().first != mat)) mats.push_back({mat, mat});
+    }
+    if (none) ++count;
+  }
+  void add(const Unpropped& o) {
+    count += o.count;
+    mats.insert(mats.end(), o.mats.begin(), o.mats.end());
+    if (mats.size() > 4096) mats = mergedruns(std::move(mats));
+  }
+};
 constexpr hxint solidchunk = 2048;
 
 void solidwarn(Warnlimit& ill, hxint eid) {
@@ -75,6 +99,7 @@ void solidwarn(Warnlimit& ill, hxint eid) {
 
 void nensolids(Nendeck& d) {
   const Mergedmesh& mesh = d.m();
+  Unpropped none;
   bool banner = false;
   auto bannerfirst = [&] {
     if (!banner) nenbanner("BRICK ELEMENTS ");
@@ -112,6 +137,7 @@ void nensolids(Nendeck& d) {
     struct Chunk {
       std::vector<Brick8> recs;
       Textbuf text;
+      Unpropped none;
     };
     orderedchunks<Chunk>(
         chunks, slotthreads(chunks, workthreads()),
@@ -123,6 +149,7 @@ void nensolids(Nendeck& d) {
           k.text.clear();
           char* p = k.text.room(static_cast<std::size_t>(n) * solidcardroom(8));
           hxint number = base + before[static_cast<std::size_t>(q)];
+          k.none = {};
           for (hxint j = 0; j < n; ++j) {
             const Brick8& b = k.recs[static_cast<std::size_t>(j)];
             if (!solidwritten(b)) continue;
@@ -130,6 +157,7 @@ void nensolids(Nendeck& d) {
             for (int c = 0; c < 8; ++c) nd[c] = mesh.nodes.merged(b.nodes[c]);
             const hxint count = solidshape(mesh, xyz, from + j, &b, nd, 1, out);
             if (count == 5) continue;
+            k.none.check(d, b.mat);
             const hxint eid = idoffsets.bricks + ++number;
             if (count == 0) {
               // Of no shape (an edge drawn to a point): in its brick form,
@@ -142,7 +170,10 @@ void nensolids(Nendeck& d) {
           }
           k.text.done(p);
         },
-        [](hxint, Chunk& k) { decktextput(k.text.text()); });
+        [&none](hxint, Chunk& k) {
+          none.add(k.none);
+          decktextput(k.text.text());
+        });
     d.elements = base + before.back();
   }
   if (mesh.counts.nbrick20 > 0) {
@@ -159,6 +190,7 @@ void nensolids(Nendeck& d) {
       const hxint count = solidshape(mesh, xyz, r, nullptr, nd, 2, out);
       bannerfirst();
       if (count == 13) continue;
+      none.check(d, mat);
       const hxint eid = d.nextelement();
       d.solid20[static_cast<std::size_t>(r)] = eid;
       text.clear();
@@ -174,6 +206,10 @@ void nensolids(Nendeck& d) {
     }
   }
   ill.close(" warning - there were " + msgi(ill.count(), 8) + " ill-conditioned solid elements");
+  if (none.count > 0)
+    putmsgtext(" warning - " + std::to_string(none.count) +
+               " solid elements name a material that has no NE/NASTRAN PSOLID card" +
+               runsnamed(none.mats, "material", "materials"));
 }
 
 hxint nensolid20(const Nendeck& d, hxint r, hxint out[20]) {
@@ -197,10 +233,11 @@ hxint nenslot(const Mergedmats& mats, hxint m) {
 // The shear panel property kind ("pshear"): its quadrilaterals are CSHEAR.
 constexpr double shearkind = 3.0;
 
-std::string field8(double v) {
-  char f[8];
-  realfmt8(f, v);
-  return std::string(f, 8);
+// A real of card, kept to every figure its 8 columns hold.
+std::string field8(Nasrealrun& run, double v, const char* card) {
+  std::string f(8, ' ');
+  run.put(f.data(), v, card);
+  return f;
 }
 
 // A shell card: the name, EID, PID, the grid numbers and the text fields
@@ -232,6 +269,7 @@ void nenshells(Nendeck& d) {
   };
   Warnlimit bad;
   const std::string blank(8, ' ');
+  Nasrealrun run;
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs && mesh.counts.nshell4 > 0; ++r) {
     mesh.face4(r, rec);
@@ -249,15 +287,16 @@ void nenshells(Nendeck& d) {
     // A shell built between a surface pair takes the thicknesses measured
     // at its corners while a part built such shells.
     const bool measured = mesh.pernodethick && rec[Fc4w::srfpair] > 0;
+    const char* card = distinct == 3 && (c[0] == c[1] || c[1] == c[2] || c[2] == c[3] || c[3] == c[0]) ? "CTRIA3" : "CQUAD4";
     std::string tf[4];
     for (int k = 0; k < 4; ++k) {
       const double t = measured ? mesh.nodethickness(c[k]) : std::bit_cast<double>(rec[Fc4w::thick + k]);
-      tf[k] = t > 0.0 && t != unsetreal ? field8(t) : blank;
+      tf[k] = t > 0.0 && t != unsetreal ? field8(run, t, card) : blank;
     }
     const double theta = std::bit_cast<double>(rec[11]), zoffs = std::bit_cast<double>(rec[Fc4w::offset]);
     const hxint mcid = rec[12];
-    const std::string thetaf = mcid != 0 ? deckfmti(mcid, 8, "the MCID field", "the shell cards") : theta != 0.0 && theta != unsetreal ? field8(theta) : blank;
-    const std::string zoffsf = zoffs != 0.0 && zoffs != unsetreal ? field8(zoffs) : blank;
+    const std::string thetaf = mcid != 0 ? deckfmti(mcid, 8, "the MCID field", "the shell cards") : theta != 0.0 && theta != unsetreal ? field8(run, theta, card) : blank;
+    const std::string zoffsf = zoffs != 0.0 && zoffs != unsetreal ? field8(run, zoffs, card) : blank;
     const hxint slot = nenslot(mesh.mats, mat);
     const bool shear = slot > 0 && mesh.mats.paramword(slot, 100) == shearkind;
     bannerfirst();
@@ -301,10 +340,11 @@ void nenshells(Nendeck& d) {
       for (int p = 0; p < q; ++p) seen = seen || n[p] == n[q];
       distinct += seen ? 0 : 1;
     }
+    const char* card = distinct == 3 && (n[0] == n[1] || n[1] == n[2] || n[2] == n[3] || n[3] == n[0]) ? "CTRIA6" : "CQUAD8";
     std::string tf[4];
-    for (int k = 0; k < 4; ++k) tf[k] = field8(std::bit_cast<double>(f[Fc8w::thick + k]));
+    for (int k = 0; k < 4; ++k) tf[k] = field8(run, std::bit_cast<double>(f[Fc8w::thick + k]), card);
     // The theta field left 0, the offset as the shell gives it.
-    const std::string zero = field8(0.0), zoffs = field8(std::bit_cast<double>(f[Fc8w::offset]));
+    const std::string zero = field8(run, 0.0, card), zoffs = field8(run, std::bit_cast<double>(f[Fc8w::offset]), card);
     bannerfirst();
     if (distinct == 3 && (n[0] == n[1] || n[1] == n[2] || n[2] == n[3] || n[3] == n[0])) {
       const int rule = n[0] == n[1] ? 0 : n[1] == n[2] ? 1 : n[2] == n[3] ? 2 : 3;

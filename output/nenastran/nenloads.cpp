@@ -28,15 +28,10 @@ constexpr hxint pressureface = -1;
 // too wide for them refuses the deck.
 std::string fieldi(hxint v, int w, const char* field, const char* card) { return deckfmti(v, w, field, card); }
 
-std::string real8(double v) {
-  char f[8];
-  realfmt8(f, v);
-  return std::string(f, 8);
-}
 
 }  // namespace
 
-void nencasectl(Nendeck& d) {
+void nencasectl(Nendeck& d, const Nasselect& selected) {
   const Mergedmesh& mesh = d.m();
   const hxint nlc = mesh.curves.count;
   bool banner = false;
@@ -57,12 +52,8 @@ void nencasectl(Nendeck& d) {
       if (rec[Ncw::kind] == kind) flag(rec[1]);
     }
   };
-  nodeflags(1);
-  for (hxint s = 1; s <= nlc; ++s)
-    if (flags[static_cast<std::size_t>(s)] != 0) {
-      head();
-      deckput("SPC=" + fieldi(s, 8, "the set number", "the SPC= lines"));
-    }
+  if (selected.spc + selected.mpc + selected.ic > 0) head();
+  nasselectcase(selected);
   hxint subcase = 0;
   auto subcases = [&](const char* what) {
     for (hxint s = 1; s <= nlc; ++s) {
@@ -103,7 +94,7 @@ void nentemps(Nendeck& d) {
   // The default temperature only where the model gives one: "temp" alone
   // sets the parts' temperature, which this deck does not hold.
   if (!given && !newparts.gtempgiven) return;
-  deckput("TEMPD         1 " + real8(base));
+  deckput("TEMPD         1 " + nenreal(base, "TEMPD"));
   bool banner = false;
   for (hxint s = 1; s <= d.grids; ++s) {
     const double v = at(s);

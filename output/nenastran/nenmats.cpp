@@ -42,12 +42,6 @@ hxint lastword(hxint model) {
 
 bool given(double v) { return v != unsetreal; }
 
-std::string real8(double v) {
-  char f[8];
-  realfmt8(f, v);
-  return std::string(f, 8);
-}
-std::string real8u(double v) { return given(v) ? real8(v) : std::string(8, ' '); }
 // An integer field of a record real, field (its name) of card; one too
 // wide for its 8 columns, or past the integers, refuses the deck (named by
 // the real's digits), as a card's own numbers do (Nenline::i).
@@ -133,11 +127,11 @@ void mats1card(const Mergedmats& mats, hxint slot, hxint id, hxint model) {
         .i(id)
         .raw(int8u(w(nenw::table), "the TID field", "the MATS1 cards"))
         .raw(" PLASTIC")
-        .raw(table ? std::string(8, ' ') : real8u(w(nenw::slope)))
+        .raw(table ? std::string(8, ' ') : nenrealu(w(nenw::slope), "MATS1"))
         .raw(int8u(w(nenw::yield), "the YF field", "the MATS1 cards"))
         .raw(int8u(w(nenw::hardening), "the HR field", "the MATS1 cards"))
-        .raw(real8u(w(nenw::inyield)))
-        .raw(friction ? real8u(w(nenw::friction)) : std::string(8, ' '))
+        .raw(nenrealu(w(nenw::inyield), "MATS1"))
+        .raw(friction ? nenrealu(w(nenw::friction), "MATS1") : std::string(8, ' '))
         .put();
   }
 }
@@ -152,9 +146,9 @@ void propcards(Nendeck& d, hxint slot, hxint id) {
     std::string cordm(16, ' ');
     if (given(w(125))) {
       ++d.systems;
-      Nenline("CORD2R  ").i(d.systems).i(0).raw(real8(0.0) + real8(0.0) + real8(0.0))
-          .raw(real8u(w(125)) + real8u(w(126)) + real8u(w(127))).put();
-      Nenline("").raw(real8u(w(128)) + real8u(w(129)) + real8u(w(130))).put();
+      Nenline("CORD2R  ").i(d.systems).i(0).raw(nenreal(0.0, "CORD2R") + nenreal(0.0, "CORD2R") + nenreal(0.0, "CORD2R"))
+          .raw(nenrealu(w(125), "CORD2R") + nenrealu(w(126), "CORD2R") + nenrealu(w(127), "CORD2R")).put();
+      Nenline("").raw(nenrealu(w(128), "CORD2R") + nenrealu(w(129), "CORD2R") + nenrealu(w(130), "CORD2R")).put();
       cordm = std::string(8, ' ') + deckfmti(d.systems, 8, "the CORDM field", "the PSOLID cards");
     }
     auto i16 = [&](hxint k, const char* field) { return std::string(8, ' ') + int8u(w(k), field, "the PSOLID cards"); };
@@ -162,26 +156,27 @@ void propcards(Nendeck& d, hxint slot, hxint id) {
     deckput("PSOLID* " + deckfmti(id, 16, "the PID field", "the PSOLID cards") +
             deckfmti(id, 16, "the MID field", "the PSOLID cards") + cordm + i16(101, "the IN field"));
     deckput("*       " + i16(102, "the STRESS field") + i16(103, "the ISOP field") + fctn);
+    d.psolid.push_back(id);
   } else if (kind == 2.0) {
-    Nenline("PSHELL  ").i(id).raw(int8u(w(116), "the MID1 field", "the PSHELL cards") + real8u(w(105)) +
-                                   int8u(w(106), "the MID2 field", "the PSHELL cards") + real8u(w(107)) +
+    Nenline("PSHELL  ").i(id).raw(int8u(w(116), "the MID1 field", "the PSHELL cards") + nenrealu(w(105), "PSHELL") +
+                                   int8u(w(106), "the MID2 field", "the PSHELL cards") + nenrealu(w(107), "PSHELL") +
                                    int8u(w(108), "the MID3 field", "the PSHELL cards") +
-                                   real8u(w(109)) + real8u(w(110))).put();
+                                   nenrealu(w(109), "PSHELL") + nenrealu(w(110), "PSHELL")).put();
     if (given(w(111)) || given(w(112)) || given(w(113)))
-      Nenline("").raw(real8u(w(111)) + real8u(w(112)) + int8u(w(113), "the MID4 field", "the PSHELL cards")).put();
+      Nenline("").raw(nenrealu(w(111), "PSHELL") + nenrealu(w(112), "PSHELL") + int8u(w(113), "the MID4 field", "the PSHELL cards")).put();
   } else if (kind == 3.0) {
-    Nenline("PSHEAR  ").i(id).i(id).raw(real8u(w(105)) + real8u(w(110)) + real8u(w(114)) + real8u(w(115))).put();
+    Nenline("PSHEAR  ").i(id).i(id).raw(nenrealu(w(105), "PSHEAR") + nenrealu(w(110), "PSHEAR") + nenrealu(w(114), "PSHEAR") + nenrealu(w(115), "PSHEAR")).put();
   } else if (kind == 5.0) {
     static constexpr const char* theories[4] = {"HILL", "HOFF", "TSAI", "STRN"};
     const double ft = w(120);
     const hxint t = given(ft) ? plushalf(ft) : -1;
     const std::string theory = t >= 0 && t <= 3 ? word8(theories[t]) : std::string(8, ' ');
-    Nenline("PCOMP   ").i(id).raw(real8u(w(118)) + real8u(w(110)) + real8u(w(119)) + theory + real8u(w(121)) +
-                                   real8u(w(122)) + (w(123) == 1.0 ? std::string("     SYM") : std::string(8, ' '))).put();
+    Nenline("PCOMP   ").i(id).raw(nenrealu(w(118), "PCOMP") + nenrealu(w(110), "PCOMP") + nenrealu(w(119), "PCOMP") + theory + nenrealu(w(121), "PCOMP") +
+                                   nenrealu(w(122), "PCOMP") + (w(123) == 1.0 ? std::string("     SYM") : std::string(8, ' '))).put();
     // The plies: the material's own, then those of its list, two to a line.
     std::vector<std::string> plies;
     auto ply = [&](double mid, double thick, double angle, double out) {
-      plies.push_back(int8u(mid, "a MID field", "the PCOMP cards") + real8u(thick) + real8u(angle) + (out == 1.0 ? "     YES" : "      NO"));
+      plies.push_back(int8u(mid, "a MID field", "the PCOMP cards") + nenrealu(thick, "PCOMP") + nenrealu(angle, "PCOMP") + (out == 1.0 ? "     YES" : "      NO"));
     };
     if (w(116) > 0.0 && given(w(116))) ply(w(116), w(105), w(124), w(131));
     if (given(w(117))) {
@@ -216,22 +211,24 @@ void nenmats(Nendeck& d) {
     const hxint id = mats.header(s, Matint::nastid);
     std::vector<std::string> fields;
     std::size_t upto = 0;
+    const std::string card = "MAT" + std::to_string(model);
     for (hxint k = nenw::params; k <= last; ++k) {
       const double v = mats.paramword(s, k);
       // Model 3 has no values at words 28 and 29.
       const bool none = model == 3 && (k == 28 || k == 29);
-      fields.push_back(none ? std::string(8, ' ') : real8u(v));
+      fields.push_back(none ? std::string(8, ' ') : nenrealu(v, card));
       if (!none && given(v)) upto = fields.size();
     }
     fields.resize(upto);
     if (!banner) nenbanner("MATERIAL MODELS");
     banner = true;
-    cardfields("MAT" + std::to_string(model), id, fields);
+    cardfields(card, id, fields);
     propcards(d, s, id);
     mats1card(mats, s, id, model);
     mattcard(mesh, s, id, model, warnings);
   }
   warnings.close(" warning - there were " + msgi(warnings.count(), 6) + " warnings when writing material models ");
+  std::sort(d.psolid.begin(), d.psolid.end());
 }
 
 }  // namespace hx

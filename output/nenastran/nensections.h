@@ -10,6 +10,7 @@
 #include "output/cardtext.h"
 #include "output/centrenodes.h"
 #include "output/nastran/nasdeck.h"
+#include "output/nastran/nasselect.h"
 #include "output/nenastran/nendeck.h"
 
 namespace hx {
@@ -32,9 +33,10 @@ void nenbannered(std::string_view title, F&& write) {
 }
 
 // Case control: the SET definitions of the named node and element sets,
-// then the SPC= lines and the subcases of the load sets.
+// then the lines of the sets it selects (SPC=, MPC=, IC=) and the subcases
+// of the load sets.
 void nensets(Nendeck& d);
-void nencasectl(Nendeck& d);
+void nencasectl(Nendeck& d, const Nasselect& selected);
 
 // The CORD2R cards of the user systems and of the constraint directions
 // of the symmetry planes (the running count of systems past them).

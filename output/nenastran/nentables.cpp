@@ -32,13 +32,14 @@ std::string_view interp(hxint code) {
 // The data lines of a table: eight fields a line behind 8 blanks, then the
 // end mark.
 struct Datalines {
-  Nenline line{""};
+  std::string_view card;  // the table's name
+  Nenline line{"", card};
   int fields = 0;
   void add(double v) {
     line.r(v);
     if (++fields == 8) {
       line.put();
-      line = Nenline("");
+      line = Nenline("", card);
       fields = 0;
     }
   }
@@ -84,7 +85,7 @@ void nentables(Nendeck& d) {
     if (polynomial(t) && !(x3 < x4))
       clamps.warn(c, "tables", " warning - Upper clamp for table " + msgi(c, 6) + " is not greater than lower clamp");
     commentcard(14, c);
-    Datalines data;
+    Datalines data{tablenames[t - 2]};
     if (polynomial(t)) {
       // A curve given by its points has no coefficients: its table has
       // none either, rather than another curve's.
@@ -132,23 +133,22 @@ std::string conv(hxint v) {
 // a count blank when not above 0, I any integer.
 struct Def {
   hxint o;
+  const char* card;
   std::string R(hxint w) const {
     if (real(o, w) == unsetreal) return std::string(8, ' ');
     return Rb(w);
   }
   std::string Rb(hxint w) const {
-    char f[8];
-    realfmt8(f, real(o, w));
-    return std::string(f, 8);
+    return nenreal(real(o, w), card);
   }
   std::string P(hxint w) const { return word(o, w) > 0 ? I(w) : std::string(8, ' '); }
   std::string I(hxint w) const { return Nenline("").i(word(o, w)).text().substr(8); }
 };
 
 template <class Fn>
-void eachdef(Nastcard kind, Fn fn) {
+void eachdef(Nastcard kind, const char* card, Fn fn) {
   for (hxint o = nastcards.first[static_cast<int>(kind)]; o >= 0;) {
-    fn(Def{o});
+    fn(Def{o, card});
     const hxint next = static_cast<hxint>(deckmesh().nastcardword(o + nastcw::next));
     if (next <= o) break;
     o = next;
@@ -164,14 +164,14 @@ void line(std::string_view head, std::initializer_list<std::string> fields) {
 const std::string blank(8, ' ');
 
 void nengrav() {
-  eachdef(Nastcard::grav, [](const Def& f) {
+  eachdef(Nastcard::grav, "GRAV", [](const Def& f) {
     line("GRAV", {f.I(0), f.I(1), f.Rb(2), f.Rb(3), f.Rb(4), f.Rb(5)});
     line("", {f.P(6), f.P(7), f.P(8)});
   });
 }
 
 void nennlparm() {
-  eachdef(Nastcard::nlparm, [](const Def& f) {
+  eachdef(Nastcard::nlparm, "NLPARM", [](const Def& f) {
     const hxint m = word(f.o, 2), out = word(f.o, 6);
     const std::string method = m == 1 ? at("AUTO", 4) : m == 2 ? at("ITER", 4) : m == 3 ? at("SEMI", 4) : blank;
     const std::string inter = out == 1 ? at("YES", 5) : out == 2 ? at("NO", 5) : out == 3 ? at("ALL", 5) : blank;
@@ -182,15 +182,15 @@ void nennlparm() {
 }
 
 void nenrandps() {
-  eachdef(Nastcard::randps, [](const Def& f) { line("RANDPS", {f.I(0), f.I(1), f.I(2), f.Rb(4), f.Rb(5), f.I(3)}); });
+  eachdef(Nastcard::randps, "RANDPS", [](const Def& f) { line("RANDPS", {f.I(0), f.I(1), f.I(2), f.Rb(4), f.Rb(5), f.I(3)}); });
 }
 
 void nenrandt1() {
-  eachdef(Nastcard::randt1, [](const Def& f) { line("RANDT1", {f.I(0), f.I(1), f.Rb(2), f.Rb(3)}); });
+  eachdef(Nastcard::randt1, "RANDT1", [](const Def& f) { line("RANDT1", {f.I(0), f.I(1), f.Rb(2), f.Rb(3)}); });
 }
 
 void nentstep() {
-  eachdef(Nastcard::tstep, [](const Def& f) {
+  eachdef(Nastcard::tstep, "TSTEP", [](const Def& f) {
     if (word(f.o, 0) <= 0) return;
     const hxint n = word(f.o, 1);
     for (hxint k = 0; k < n; ++k) {
@@ -202,7 +202,7 @@ void nentstep() {
 }
 
 void nentstepnl() {
-  eachdef(Nastcard::tstepnl, [](const Def& f) {
+  eachdef(Nastcard::tstepnl, "TSTEPNL", [](const Def& f) {
     const hxint m = word(f.o, 3);
     const std::string method = m == 1 ? at("AUTO", 3) : m == 2 ? at("TSTEP", 3) : m == 3 ? at("ADAPT", 3) : blank;
     line("TSTEPNL", {f.I(0), f.I(1), f.R(21), f.P(2), method, f.P(4), f.P(6), conv(word(f.o, 7))});
@@ -212,7 +212,7 @@ void nentstepnl() {
 }
 
 void nenddamdat() {
-  eachdef(Nastcard::ddamdat, [](const Def& f) {
+  eachdef(Nastcard::ddamdat, "DDAMDAT", [](const Def& f) {
     line("DDAMDAT", {f.I(0), f.Rb(7), f.Rb(8), f.Rb(9), f.Rb(10), f.Rb(11), f.Rb(12), f.Rb(13)});
     const hxint ship = word(f.o, 1), place = word(f.o, 2), resp = word(f.o, 6);
     const std::string shipf = ship == 1 ? at("SURFACE", 2) : ship == 2 ? at("SUBMERG", 2) : blank;

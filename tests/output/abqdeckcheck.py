@@ -5,7 +5,8 @@
                        [--ccx [--general-as-shell]] [--disp STEP NODE DOF VALUE ...]
                        [--react STEP DOF AXIS AT VALUE ...]
                        [--strain EXX EYY EZZ XLO XHI YLO YHI ZLO ZHI ...] [--unjoin X Y Z]
-                       [--stress STEP COMPONENT VALUE ...] [--vel NODE DOF VALUE ...]
+                       [--stress STEP COMPONENT VALUE ...] [--vel NODE DOF VALUE ...] [--free STEP NODE DOF ...]
+                       [--mass NODE VALUE ...] [--inertia NODE I11 I22 I33 ...]
 
 meshio (Debian's python3-meshio) reads the deck (a copy: see solids_only);
 its nodes, elements and element sets must equal
@@ -20,7 +21,11 @@ node of the deck, each once; and every surface that a "*CONTACT PAIR"
 names is defined.
 With --ccx, CalculiX runs the deck in a temporary directory: it must end
 with status 0 and print no "*ERROR" and no "cannot be interpreted"; each
---disp is a displacement of a node's freedom at the end of a step, each
+--disp is a displacement of a node's freedom at the end of a step (one
+of 0 within 1e-6 of the largest displacement of every step; at a node of
+a *TRANSFORM its local freedom, as CalculiX prints it), each --free a
+freedom that moves by more than 1e-3 of the step's largest movement (one
+the deck does not hold), each
 --react the sum of the forces of a freedom over the nodes whose AXIS
 coordinate is AT (the reactions there), both within 1e-6 relative of VALUE;
 each --stress a component (sxx, syy, szz, sxy, sxz, syz) of the stresses
@@ -35,6 +40,11 @@ ones where a bound pair runs downwards): every node of the deck inside the
 box must be printed, and move by (EXX (x - XLO), EYY (y - YLO),
 EZZ (z - ZLO)) within 1e-6 of the box's largest movement in every table of
 displacements.
+With --mass or --inertia the point masses are read from the deck's own
+lines (CalculiX reads no rotary inertia): the MASS and MASS1 elements
+must be at the nodes with the masses of the --mass list, and the ROTARYI
+elements at those of the --inertia list with their three inertias (within
+1e-6 relative), no other.
 With --unjoin the deck that CalculiX runs is made non-conforming first:
 the first element holding the node at (X, Y, Z) takes a new node of its
 own there, which no other element shares (a check that the patch test
@@ -131,7 +141,7 @@ def solids_only(path, work):
             if line.startswith("*") and not line.startswith("**"):
                 key = line.upper().replace(" ", "")
                 keep = not (key.startswith("*MASS") or "TYPE=MASS" in key or key.startswith("*FRICTION")
-                            or "TYPE=INTER4" in key)
+                            or "TYPE=INTER4" in key or key.startswith("*ROTARYINERTIA") or "TYPE=ROTARYI" in key)
                 word = key.split(",")[0].strip()
                 if word == "*NODE" and last == "*NODE":
                     continue
@@ -214,6 +224,42 @@ def check_inter4(path, want):
             fail("INTER4 element %d joins %s, not eight distinct nodes of the deck" % (num, conn))
 
 
+def reals(line):
+    return [float(f) for f in line.split(",") if f.strip()]
+
+
+def check_masses(path, want_masses, want_inertias):
+    """The point masses as the deck's own lines give them: each MASS or
+    MASS1 element at its node with the value of the *MASS card of its set,
+    each ROTARYI element with the I11, I22, I33 (and I12, I13, I23, 0 where
+    not given) of its *ROTARY INERTIA card; they must be exactly the masses
+    and inertias given, no other."""
+    values, inertias, masses, rotary = {}, {}, [], []
+    for key, lines in cards(path):
+        word = key.split(",")[0].upper().replace(" ", "")
+        p = params(key)
+        if word == "*MASS":
+            values[name_key(p["ELSET"])] = reals(lines[0])[0]
+        elif word == "*ROTARYINERTIA":
+            v = reals(lines[0])
+            inertias[name_key(p["ELSET"])] = v + [0.0] * (6 - len(v))
+        elif word == "*ELEMENT" and params(key)["TYPE"].upper() in ("MASS", "MASS1", "ROTARYI"):
+            t, s = p["TYPE"].upper(), name_key(p["ELSET"])
+            table = inertias if t == "ROTARYI" else values
+            if s not in table:
+                fail("the %s elements of set %s have no card of their values" % (t, s))
+            for row in numbers(lines):
+                (rotary if t == "ROTARYI" else masses).append((row[1], table[s]))
+    want_m = sorted((int(n), float(v)) for n, v in want_masses)
+    want_i = sorted((int(n), [float(x) for x in v] + [0.0] * 3) for n, *v in want_inertias)
+    for what, got, want in (("masses", sorted(masses), want_m), ("rotary inertias", sorted(rotary), want_i)):
+        ok = len(got) == len(want) and all(g[0] == w[0] and all(close(a, b) for a, b in zip(
+            g[1] if isinstance(g[1], list) else [g[1]], w[1] if isinstance(w[1], list) else [w[1]]))
+            for g, w in zip(got, want))
+        if not ok:
+            fail("the deck's %s (node, value) are %s, not %s" % (what, got, want))
+
+
 def name_key(name):
     """A set name as ABAQUS and CalculiX read it: blanks dropped, in capitals."""
     return name.replace(" ", "").upper()
@@ -294,8 +340,9 @@ def dat_tables(path):
             if s[0] in ("displacements", "forces", "stresses", "velocities"):
                 cur = {}
                 tables.append((s[0], cur))
-            elif cur is not None and len(s) == 4 and s[0].isdigit():
-                cur[int(s[0])] = [float(v) for v in s[1:]]
+            elif cur is not None and (len(s) == 4 or len(s) == 5 and s[4] == "L") and s[0].isdigit():
+                # "L": a node of a *TRANSFORM, its local components.
+                cur[int(s[0])] = [float(v) for v in s[1:4]]
             elif cur is not None and len(s) == 8 and s[0].isdigit() and s[1].isdigit():
                 cur[(int(s[0]), int(s[1]))] = [float(v) for v in s[2:]]
     return tables
@@ -386,7 +433,7 @@ def check_stress(steps, step, component, value):
     return len(t)
 
 
-def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None, stresses=(), vels=()):
+def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None, stresses=(), vels=(), frees=()):
     work = tempfile.mkdtemp(prefix="abqccx.")
     try:
         with open(path) as f:
@@ -413,10 +460,18 @@ def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None, str
         for box in strains:
             count = check_strain(tables, nodes, box)
             print("abqdeckcheck: %d nodes in uniform strain in the box %s" % (count, " ".join(box[3:])))
+        # A movement of 0 is held to 1e-6 of the largest of every step.
+        largest = max([abs(x) for t in steps.get("displacements", []) for v in t.values() for x in v] + [0.0])
         for step, node, dof, value in disps:
             got = steps["displacements"][int(step) - 1][int(node)][int(dof) - 1]
-            if not close(got, float(value)):
+            if not (close(got, float(value)) if float(value) != 0.0 else abs(got) <= 1e-6 * largest):
                 fail("step %s node %s freedom %s moves %g, not %s" % (step, node, dof, got, value))
+        for step, node, dof in frees:
+            t = steps["displacements"][int(step) - 1]
+            got, most = t[int(node)][int(dof) - 1], max(abs(x) for v in t.values() for x in v)
+            if not abs(got) > 1e-3 * most:
+                fail("step %s node %s freedom %s moves %g, as if held (the step's largest movement %g)"
+                     % (step, node, dof, got, most))
         for node, dof, value in vels:
             printed = [t[int(node)] for t in steps.get("velocities", []) if int(node) in t]
             if not printed:
@@ -452,6 +507,9 @@ def main():
     ap.add_argument("--general-as-shell", action="store_true")
     ap.add_argument("--inter4", type=int)
     ap.add_argument("--surfaces", action="store_true")
+    ap.add_argument("--free", nargs=3, action="append", default=[])
+    ap.add_argument("--mass", nargs=2, action="append", default=[])
+    ap.add_argument("--inertia", nargs=4, action="append", default=[])
     a = ap.parse_args()
     check_names(a.deck)
     nodes = check_meshio(a.deck, a.nodes, a.elements)
@@ -459,8 +517,10 @@ def main():
         check_surfaces(a.deck)
     if a.inter4 is not None:
         check_inter4(a.deck, a.inter4)
+    if a.mass or a.inertia:
+        check_masses(a.deck, a.mass, a.inertia)
     if a.ccx:
-        run_ccx(a.deck, nodes, a.disp, a.react, a.general_as_shell, a.strain, a.unjoin, a.stress, a.vel)
+        run_ccx(a.deck, nodes, a.disp, a.react, a.general_as_shell, a.strain, a.unjoin, a.stress, a.vel, a.free)
     print("abqdeckcheck: %s read" % os.path.basename(a.deck))
 
 

@@ -153,7 +153,7 @@ std::string pbeamof(const Mergedmesh& mesh, std::string& said) {
   return written(mesh, [&] {
     Nascard c;
     Nasfields f = pidmid();
-    pbeamcard(mesh, 1, 8, c, f);
+    pbeamcard(mesh, 1, c, f);
   }, &said);
 }
 
@@ -186,8 +186,8 @@ TEST(Nasbeams, PbeamMissingEnds) {
   std::string said;
   const std::string deck = pbeamof(mesh, said);
   EXPECT_EQ(deck, line80("PBEAM          8       7") + line80("") + line80("           YES   0.30000 2.00000"));
-  EXPECT_NE(said.find(" warning - missing first Stress Point of BSD      8\n"), std::string::npos) << said;
-  EXPECT_NE(said.find(" warning - missing last Stress Point of BSD      8\n"), std::string::npos) << said;
+  EXPECT_NE(said.find(" warning - missing first Stress Point of BSD      1\n"), std::string::npos) << said;
+  EXPECT_NE(said.find(" warning - missing last Stress Point of BSD      1\n"), std::string::npos) << said;
   // No stations at all: the warning of the missing data, the card's
   // closing lines only where they carry data.
   Onesection none;
@@ -196,7 +196,7 @@ TEST(Nasbeams, PbeamMissingEnds) {
   const Mergedmesh& bare = none.mesh();
   const std::string deck2 = pbeamof(bare, said);
   EXPECT_EQ(deck2, line80("PBEAM          8       7") + line80("") + line80("") + line80("         1.50000"));
-  EXPECT_NE(said.find(" warning - BSD      8 missing stress point data\n"), std::string::npos) << said;
+  EXPECT_NE(said.find(" warning - BSD      1 missing stress point data\n"), std::string::npos) << said;
   EXPECT_EQ(said.find("Stress Point"), std::string::npos) << said;
 }
 
@@ -226,9 +226,10 @@ namespace nascordstest {
 
 using namespace hx;
 
+// A real as the deck's 8-column fields hold it: every figure they take.
 std::string real8(double v) {
   char f[8];
-  realfmt8(f, v);
+  nasreal(f, 8, v, "CORD2R");
   return std::string(f, 8);
 }
 

@@ -145,7 +145,7 @@ TEST(Nascard, LargeFieldLines) {
   EXPECT_EQ(std::count(full.begin(), full.end(), '\n'), 8);
   EXPECT_EQ(full.substr(full.size() - 2), "1\n");  // no "*" line after a full format
   // The unset real is a blank field.
-  EXPECT_EQ(std::string(nasreal16(unsetreal).data(), 16), std::string(16, ' '));
+  EXPECT_EQ(std::string(nasreal16(unsetreal, "MAT1").data(), 16), std::string(16, ' '));
 }
 
 TEST(Nascard, PlainText) {

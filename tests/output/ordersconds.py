@@ -338,6 +338,9 @@ def ansys(d):
             c["force" if f[2].startswith("F") else "mom"] += 1
         elif f[0] == "D" and len(f) > 2:
             c["temp" if f[2] == "TEMP" else "fixed"] += 1
+        elif f[0] == "BF" and len(f) > 2 and f[2] == "TEMP":
+            # A structure's temperature load.
+            c["temp"] += 1
         elif f[0] == "!CM":
             comp = f[1]
         elif f[0] in ("ESEL", "NSEL") and comp in ("es1", "ns1") and len(f) > 4:
@@ -652,7 +655,7 @@ def none(d):
 # whether its 27-node bricks are written in their 20-node form.
 CODES = [
     ("lsdyna keyword", keyword, ["deck"], ["h8", "h20", "h27", "s4"], [], True, False),
-    ("nastran", lambda d: nastran(d, True), ["deck"], KINDS, [], True, False),
+    ("nastran", lambda d: nastran(d, True), ["deck"], KINDS, [], True, True),
     ("ne/nastr", lambda d: nastran(d, False), ["deck"], KINDS, [], True, True),
     ("exodusii", exodus, ["deck"], KINDS, [], True, False),
     ("abaqus", abaqus, ["deck"], KINDS,
@@ -734,7 +737,8 @@ def meshread(word, d, kind):
     elements as the model has (the NASTRAN decks through nasread's copy of
     the shell cards that meshio takes), the ABAQUS deck through
     abqdeckcheck, whose surfaces (the face set) must name faces of its
-    elements. meshio knows neither CHEXA27 nor C3D27."""
+    elements. meshio knows no C3D27 (a NASTRAN deck writes a 27-node brick as
+    a 20-node CHEXA, which it reads)."""
     path = os.path.join(d, "deck")
     if word == "abaqus":
         if kind == "h27":
@@ -743,7 +747,7 @@ def meshread(word, d, kind):
                          capture_output=True, text=True, cpu=300)
         return [] if r.returncode == 0 else ["abqdeckcheck: " + r.stdout.strip()]
     fmt = {"nastran": "nastran", "ne/nastr": "nastran", "exodusii": "exodus"}.get(word)
-    if fmt is None or (word == "nastran" and kind == "h27"):
+    if fmt is None:
         return []
     try:
         mesh = meshio.read(meshiocopy(path) if fmt == "nastran" else path, file_format=fmt)

@@ -212,8 +212,9 @@ def readnastran(path):
         from nasread import meshiocopy
         m = meshio.read(meshiocopy(path), file_format="nastran")
         nodes = {k + 1: tuple(float(c) for c in p) for k, p in enumerate(m.points)}
-        # meshio gives a CHEXA's nodes in ABAQUS's order, and a CQUAD8's.
-        return nodes, [[int(v) + 1 for v in row] for c in m.cells if c.type in ("hexahedron20", "quad8")
+        # meshio gives a CHEXA's nodes in ABAQUS's order, and a CQUAD8's; a
+        # CTRIA6 (a collapsed shell) as it stands: its nodes held.
+        return nodes, [[int(v) + 1 for v in row] for c in m.cells if c.type in ("hexahedron20", "quad8", "triangle6")
                        for row in c.data]
     # By its fields: every element card, the 27-node and 20-node bricks put
     # in ABAQUS's order, the others (the shapes a collapsed brick is written

@@ -1,10 +1,11 @@
 c A column of three 20-node bricks, 1 x 1 x 3, on rollers on its three
 c faces through the origin, written as an ABAQUS deck: a pressure of 2.5
 c on its top faces in step 1 and one of 4.0 on its faces at x = 1 in
-c step 2, each in a set of the quadratic bricks' faces with the face's
-c label. CalculiX runs the deck (the test abaqus.pressure-h20): the top
-c moves p L / E = 2.5 x 3 / 1000 down in step 1, the side at x = 1 then
-c (-4.0 + 0.3 x 2.5) / 1000 in step 2, the pressures adding up.
+c step 2, which lists both, each in a set of the quadratic bricks' faces
+c with the face's label. CalculiX runs the deck (the test
+c abaqus.pressure-h20): the top moves p L / E = 2.5 x 3 / 1000 down in
+c step 1, the side at x = 1 then (-4.0 + 0.3 x 2.5) / 1000 in step 2, the
+c pressures adding up.
 abaqus
 quadrati
 mof column.inp
@@ -23,6 +24,7 @@ abstep 1 static 0.1 1 ;
   ndataf freq 1 namens PART1 u rf ;
 ;
 abstep 2 static 0.1 1 ;
+  abdload blc 1 pr
   abdload blc 2 pr
   ndataf freq 1 namens PART1 u rf ;
 ;

@@ -21,6 +21,7 @@ abstep 1 static 0.1 1 ;
   ndataf freq 1 namens PART1 u rf ;
 ;
 abstep 2 static 0.1 1 ;
+  abdload blc 1 pr
   abdload blc 2 pr
   ndataf freq 1 namens PART1 u rf ;
 ;

@@ -1,5 +1,5 @@
 c The procedure cards of ABAQUS steps, each in a step of its own on a deck
-c of one brick: buckle (live, with its fixed-column data line), coupled
+c of one brick: buckle (live, its data line apart by commas), coupled
 c temperature-displacement, frequency, geostatic, heat transfer, modal
 c dynamic, random response (its keyword spelt *RANDOM RESPONSE, as the deck
 c format reads it) with two frequency ranges, soils and visco; steps 3 and

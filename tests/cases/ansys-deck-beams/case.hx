@@ -1,6 +1,7 @@
 c Beams of an ANSYS deck after the solids, from the beam section
-c definitions: BEAM4 (no orientation node: two nodes on its EN card; its
-c real constants from the section, R and RMORE, then REAL), BEAM44 with a
+c definitions: BEAM4 (an orientation node made from its vector for each
+c element, written before it; its real constants from the section, R and
+c RMORE, then REAL), BEAM44 with a
 c reference point (an orientation node made for each element, written
 c before it, and the tapered beam's four cards of real constants), LINK8
 c (area and initial strain), and BEAM4 again under its MAT and TYPE cards,

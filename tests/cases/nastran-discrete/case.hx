@@ -1,7 +1,8 @@
 c Point masses and springs of a NASTRAN deck after the solids: CMASS2
-c cards of each mass, one per freedom (the mass at a node fixed in z and
-c excluding the rotation about x leaves those out), a mass of 0 writes
-c nothing; PELAS cards of the linear elastic, dashpot and plastic spring
+c cards of each mass, one per freedom: the mass on the translations, the
+c inertias given on the rotations, none where none was given (the mass at
+c a node fixed in z and excluding the rotation about x leaves those out),
+c a mass of 0 writes nothing; PELAS cards of the linear elastic, dashpot and plastic spring
 c definitions numbered after the material slots, CELAS1 cards of the part
 c springs (an end of three freedoms on each side gives three cards, one
 c end of one freedom each gives one) and of the numbered springs (one to a
@@ -22,7 +23,7 @@ endpart
 merge
 npm 1 2 0 0 5.0 ;
 pm 2 2.5 ;
-pm 3 2.5 mrx ;
+pm 3 2.5 ixx 1.2345678 iyy 2.3456789e-3 izz 3.4567891 mrx ;
 pm 4 0 ;
 spring 1 n1 1 n2 8 dx1 dx2 dy1 dy2 dz1 dz2 sddn 1 ;
 spring 2 n1 2 pm2 1 dx1 dx2 sddn 2 ;

@@ -5,8 +5,11 @@ c four nodes in x and y without a SID (SIDs 1 and 2, the equations' numbers
 c never taken), one with SID 7 in x, y and z (x under 7, then y and z under
 c the next free numbers), a set of one node (warned of), and a joint of
 c shared freedoms in x and z on three nodes of which two merge (each node
-c once, the first first; the conversions said). The case control selects
-c none of the sets: one warning. Node numbers carry the offset 100.
+c once, the first first; the conversions said). The nodes of a set or a
+c joint move together: an equation of each node after the first and the
+c first under the freedom's SID. The case control selects every set
+c through an MPCADD of the next free SID, 10 ("MPC="). Node numbers carry
+c the offset 100.
 nastran
 mof mpc.bdf
 offset nodes 100 ;

@@ -1,7 +1,9 @@
 c The point masses, springs and rigid elements of an NE/NASTRAN deck (node
-c offset 1000) after the brick: CMASS2 cards of each mass, one per freedom
-c (the mass at a node fixed in z and the one excluding the rotation about x
-c leave those out), a mass of 0 writes nothing; PELAS cards of the
+c offset 1000) after the brick: CMASS2 cards of each mass, one per freedom,
+c the mass on the translations and the inertias given on the rotations,
+c none where none was given (the mass at a node fixed in z and the one
+c excluding the rotation about x leave those out), a mass of 0 writes
+c nothing; PELAS cards of the
 c definitions numbered from 1 (linear elastic, dashpot, and the damping of
 c "lv" alone), CELAS1 cards of the part springs (three freedoms on each
 c end give three cards, x coupled with z one card) and of the numbered
@@ -27,7 +29,7 @@ endpart
 merge
 npm 1 2 0 0 5.0 ;
 pm 2 2.5 ;
-pm 3 2.5 mrx ;
+pm 3 2.5 ixx 1.2345678 iyy 2.3456789e-3 izz 3.4567891 mrx ;
 pm 4 0 ;
 spring 1 n1 1 n2 8 dx1 dx2 dy1 dy2 dz1 dz2 sddn 1 ;
 spring 2 n1 2 pm2 1 dx1 dx2 sddn 2 ;

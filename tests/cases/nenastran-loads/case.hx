@@ -1,6 +1,6 @@
 c The loads of an NE/NASTRAN deck (node offset 1000) and their selection
-c in the case control under the NODAL LOAD DATA banner: "SPC=" lines of the
-c displacement sets 3 and 4, then the subcases of the force sets 1 and 3 in
+c in the case control under the NODAL LOAD DATA banner: "SPC=" of an SPCADD
+c of the displacement sets 3 and 4 and the SPC1 cards' sets, then the subcases of the force sets 1 and 3 in
 c increasing order and of the pressure set 2 after them, of the five load
 c curves. The bulk data: SPC1 cards of set 7 (two patterns, under the new
 c numbers 10 and 11 above the largest set 9, joined by an SPCADD) and of
