@@ -331,11 +331,26 @@ void neudisps(const Neutdeck& d) {
 
 void neutemps(const Neutdeck& d) {
   if (!d.mesh.temperatures) return;
-  // A packet for each node given a temperature: a node given none has
-  // none in the file (not 0).
+  // A packet for each node given a temperature: its part's ("temp"; a node
+  // that the merge joined to an earlier part's node that part's), or a
+  // nodal temperature's, which holds over it. A node given none has none in
+  // the file (not 0).
   std::vector<double> t;
   std::vector<char> given;
   nodetemps(t, &given);
+  const Mergedmesh& mesh = d.mesh;
+  std::vector<char> met(t.size(), 0);
+  for (hxint p = 1; p <= mesh.nparts(); ++p) {
+    const Mergedpart& part = mesh.part(p);
+    for (hxint i = std::max<hxint>(part.firstnode, 1); i <= std::min(part.lastnode, mesh.nodes.n); ++i) {
+      const hxint m = mesh.nodes.merged(i);
+      if (m < 1 || m > static_cast<hxint>(t.size()) || met[static_cast<std::size_t>(m - 1)] != 0) continue;
+      met[static_cast<std::size_t>(m - 1)] = 1;
+      if (part.temperature == 0.0 || given[static_cast<std::size_t>(m - 1)] != 0) continue;
+      t[static_cast<std::size_t>(m - 1)] = part.temperature;
+      given[static_cast<std::size_t>(m - 1)] = 1;
+    }
+  }
   Packets out;
   const hxint nn = std::min(static_cast<hxint>(d.slots.size()), static_cast<hxint>(t.size()));
   for (hxint m = 1; m <= nn; ++m) {

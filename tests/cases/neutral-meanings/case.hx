@@ -6,9 +6,11 @@ c displacement 0.01 along (0, 0, -2) prescribes z alone, -0.01; one along
 c (3, 4, 0) prescribes 0.006 in x and 0.008 in y (the amplitude along the
 c unit vector) and says that its perpendicular in-plane freedom is held as
 c well (the build before fixed every freedom the direction leaves free at
-c 0 and wrote 0.03 and 0.04). Only the nodes of the face x = 0, given 300,
-c get temperature packets (not 0 on every other node), and the beam of
-c "ibm", given no end offsets, has blank offset fields (not -3.16e18).
+c 0 and wrote 0.03 and 0.04). Only the nodes given a temperature get
+c temperature packets, those of the face x = 0 300 and those of the second
+c block its part's 20 (the build before wrote 0 on every other node, those
+c of the second block too), and the beam of "ibm", given no end offsets,
+c has blank offset fields (not -3.16e18).
 neutral
 mof m.neu
 lcd 1 0 0 1 1 ;
@@ -24,6 +26,7 @@ jt 1 1 n 3 1 1 ;
 jt 1 2 n 3 2 1 ;
 jt 1 3 n 3 1 2 ;
 endpart
+temp 20
 block 1 2; 1 2; 1 2; 5 6; 0 1; 0 1
 ibm 1 1 1 2 1 1 1 1 2 v 0 0 1 1
 endpart
