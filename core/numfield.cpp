@@ -322,6 +322,21 @@ void fielde(char* f, int w, double v, int d) {
   }
 }
 
+int sigfigures(double v, int most) {
+  if (v == 0.0 || !std::isfinite(v)) return 0;
+  most = std::clamp(most, 1, 17);
+  char buf[48];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, most - 1);
+  // The digits up to the last nonzero one before the exponent.
+  int n = 0, last = 0;
+  for (const char* p = buf; p < r.ptr && *p != 'e'; ++p) {
+    if (*p < '0' || *p > '9') continue;
+    ++n;
+    if (*p != '0') last = n;
+  }
+  return last;
+}
+
 double pow10int(hxint n) {
   // Past 10^309 the product is infinite and stays so: no need to go on.
   const hxint k = n < 0 ? (n < -400 ? 400 : -n) : (n > 400 ? 400 : n);

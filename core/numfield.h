@@ -57,6 +57,12 @@ char* putpeletter(char* out, double v, int w, int d);
 // The compact exponent form of exactly five characters ("123e1", "-4e-4").
 void expfmt5(char* field, double v);
 
+// The significant figures of v rounded to most figures (1 to 17), its
+// trailing zeros dropped (0 for 0 and a value that is not finite): a field
+// of that many figures holds v as nearly as one of most. No reading back: a
+// writer may ask it of every node.
+int sigfigures(double v, int most);
+
 // 10 to the power n as a double, by repeated multiplication (1/10^|n| for n < 0).
 double pow10int(hxint n);
 

@@ -282,6 +282,14 @@ void unscorename(const char* name, hxint n, char* out, hxint& len) {
   len = j;
 }
 
+std::string blankless(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (const char c : name)
+    if (c != ' ') out += c;
+  return out;
+}
+
 bool wordis(const char* word8, std::string_view keyword) {
   if (keyword.size() > 8) return false;
   if (std::memcmp(word8, keyword.data(), keyword.size()) != 0) return false;

@@ -65,7 +65,11 @@ std::string counted(hxint n, std::string_view one, std::string_view many);
 std::string andlist(std::span<const std::string> parts);
 
 // The name without blanks, each "_" as a blank; len the characters written.
+// (The text of a card assembled with "_" for its blanks.)
 void unscorename(const char* name, hxint n, char* out, hxint& len);
+// The name without blanks, its other characters ("_" among them) as they
+// are: a user's name as a deck writes it.
+std::string blankless(std::string_view name);
 
 // In place over the n characters of text: squeezeblanks drops the leading
 // blanks and makes every run of blanks one blank, blanking what follows,

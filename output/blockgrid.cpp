@@ -18,8 +18,10 @@ bool hasgridline(hxint n) {
   return st == 0;
 }
 
-bool blockgrid(const Mergedmesh& mesh, hxint n, Blockgrid& g) {
-  if (n < 1 || n > mesh.nparts() || !gridbox(n, g.box)) return false;
+bool blockgrid(const Mergedmesh& mesh, hxint n, Blockgrid& g) { return blockgridof(mesh, n, n, g); }
+
+bool blockgridof(const Mergedmesh& mesh, hxint line, hxint n, Blockgrid& g) {
+  if (n < 1 || n > mesh.nparts() || !gridbox(line, g.box)) return false;
   g.ni = g.box[1] - g.box[0] + 1;
   g.nj = g.box[3] - g.box[2] + 1;
   g.nk = g.box[5] - g.box[4] + 1;

@@ -30,6 +30,10 @@ bool hasgridline(hxint n);
 // count is that of part n's node range (of the last part, at most that:
 // the nodes of the merge phase's elements follow its own, in no block).
 bool blockgrid(const Mergedmesh& mesh, hxint n, Blockgrid& g);
+// The same of the box line line and part p, for a writer whose file holds
+// the parts built as task blocks alone (a part of task blocks saves its
+// line, in part order; one of another kind none).
+bool blockgridof(const Mergedmesh& mesh, hxint line, hxint p, Blockgrid& g);
 // The message of a block that is not one.
 inline constexpr const char* badgridcount = " internal error - bad grid count";
 

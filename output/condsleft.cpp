@@ -18,6 +18,7 @@
 #include "output/beamrecs.h"
 #include "output/faceconds.h"
 #include "output/lsdyna/intrules.h"
+#include "output/patchmatch.h"
 #include "output/writersvc.h"
 #include "partphase/sets/namedsets.h"
 
@@ -205,12 +206,6 @@ bool curveword(hxint k) {
   return k == force || k == moment || k == followforce || k == followmoment || k == 1 || k == 2 || k == 20 ||
          k == bndtemp || k == heatgen || k == tempprofile || (k >= 60 && k <= 65);
 }
-// Whether a record of the FLUENT boundary faces' code is a face of the
-// user's: it names its element (a brick, or minus a shell) and its face.
-bool fluentface(const hxint* w) {
-  const hxint e = w[Fc4w::brick], face = w[Fc4w::face];
-  return e != 0 && face >= 1 && face <= 6;
-}
 Held count(const Mergedmesh& mesh, Recset left, Recset rot, Recset pieces) {
   Held h;
   Counts& c = h.c;
@@ -376,7 +371,7 @@ Held count(const Mergedmesh& mesh, Recset left, Recset rot, Recset pieces) {
     }
   }
   if (asked(Rec::fixed))
-    for (const hxint code : mesh.nodes.codes) add(Rec::fixed, code != 0 ? 1 : 0);
+    for (hxint m = 1; m <= mesh.nodes.nmerged; ++m) add(Rec::fixed, mesh.nodes.code(m) != 0 ? 1 : 0);
   // The named sets.
   const Setsheld nsets = setsheld(setcounts.nnsets, nsetname, nsetdesc, [](hxint s, hxint&) {
     hxint n = 0;

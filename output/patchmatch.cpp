@@ -22,12 +22,17 @@ double dist(const double a[3], const double b[3]) {
 
 }  // namespace
 
+bool fluentface(const hxint* w) {
+  const hxint e = w[Fc4w::brick], face = w[Fc4w::face];
+  return e != 0 && face >= 1 && face <= 6;
+}
+
 std::vector<Regionrec> regionrecs(const Mergedmesh& mesh) {
   std::vector<Regionrec> out;
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
-    if (f[Fc4w::mat] != -34) continue;
+    if (f[Fc4w::mat] != fc4fluent || fluentface(f)) continue;
     Regionrec g;
     g.iface = f[0];
     g.part = f[1];

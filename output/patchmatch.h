@@ -25,8 +25,14 @@ struct Regionrec {
   std::string name;       // its first 32 characters, trailing blanks cut
   bool internal = false;  // the text begins with the escape character (a patch type of the flow codes)
 };
-// The region records of the mesh in their order.
+// The region records of the mesh in their order: the records of kind -34
+// that are pieces of the parts' task blocks, not the FLUENT boundary faces
+// of the user's that share the code.
 std::vector<Regionrec> regionrecs(const Mergedmesh& mesh);
+// Whether a face record of kind -34 is a FLUENT boundary face ("fbc"): it
+// names its element (a brick, or minus a shell) and its face, where a piece
+// holds name characters in those words.
+bool fluentface(const hxint* w);
 
 struct Patch {
   hxint iface = 0;   // the interface number; 0 once the patch is paired

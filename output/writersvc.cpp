@@ -128,9 +128,10 @@ hxint listrecords(std::span<const std::int64_t> list, hxint size) {
   return size > 0 ? static_cast<hxint>(list.size()) / size : 0;
 }
 
-bool nodetemps(std::vector<double>& t) {
+bool nodetemps(std::vector<double>& t, std::vector<char>* marks) {
   const Mergedmesh& mesh = deckmesh();
   t.assign(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)), 0.0);
+  if (marks != nullptr) marks->assign(t.size(), 0);
   bool given = false;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
@@ -139,6 +140,7 @@ bool nodetemps(std::vector<double>& t) {
     const hxint m = mesh.nodes.merged(rec[Ncw::node]);
     if (m <= 0 || m > static_cast<hxint>(t.size())) continue;
     t[static_cast<std::size_t>(m - 1)] = std::bit_cast<double>(rec[5]);
+    if (marks != nullptr) (*marks)[static_cast<std::size_t>(m - 1)] = 1;
     given = true;
   }
   return given;

@@ -35,8 +35,9 @@ void contactnodes(hxint n, std::vector<std::int64_t>& marks);
 void uncarriedinterfaces(std::string_view deck, bool (*carried)(hxint type));
 // The temperature of each merged node (entry m - 1), 0 where no nodal
 // temperature (kind 30) is given; the record read last for a merged node
-// holds. True when some record gave a merged node its temperature.
-bool nodetemps(std::vector<double>& t);
+// holds. True when some record gave a merged node its temperature. With
+// given, entry m - 1 of it is 1 where a record gave merged node m one.
+bool nodetemps(std::vector<double>& t, std::vector<char>* given = nullptr);
 // Word w (from 1) of record r (from 1) of a list of records of size words
 // (0 outside it), the same as a real, and the list's count of records.
 std::int64_t listword(std::span<const std::int64_t> list, hxint size, hxint r, hxint w);

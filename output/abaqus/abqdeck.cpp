@@ -201,6 +201,7 @@ void abqcard(std::string_view assembled) {
   hxint len = 0;
   unscorename(assembled.data(), static_cast<hxint>(assembled.size()), out.data(), len);
   out.resize(static_cast<std::size_t>(len));
+  std::replace(out.begin(), out.end(), abqnameunder, '_');
   deckput(out);
 }
 

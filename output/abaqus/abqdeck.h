@@ -106,7 +106,8 @@ class Abqnumline {
 };
 
 // A card assembled with blanks and underscores: every blank dropped, every
-// underscore made a blank, then written as exactly those characters.
+// underscore made a blank, every abqnameunder (a name's own underscore) an
+// underscore, then written as exactly those characters.
 void abqcard(std::string_view assembled);
 // A set name: the letter and n in four digits with leading zeros; a number
 // of five digits or more keeps all its digits (no two sets share a name).

@@ -2,6 +2,8 @@
 // abqnames.h.
 #include "output/abaqus/abqnames.h"
 
+#include <algorithm>
+
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "partphase/sets/namedsets.h"
@@ -27,11 +29,12 @@ std::string shown(std::string_view name) {
 }
 
 // A name as its card writes it: blanks dropped.
-std::string compact(std::string_view name) {
-  std::string out;
-  for (const char c : name)
-    if (c != ' ') out += c;
-  return out;
+std::string compact(std::string_view name) { return blankless(name); }
+
+// A user's name for abqcard: each "_" its stand-in.
+std::string underkept(std::string name) {
+  std::replace(name.begin(), name.end(), '_', abqnameunder);
+  return name;
 }
 
 }  // namespace
@@ -39,7 +42,7 @@ std::string compact(std::string_view name) {
 std::string Abqnames::key(std::string_view name) {
   std::string k;
   for (const char c : name) {
-    if (c == ' ' || c == '_') continue;
+    if (c == ' ') continue;
     k += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
   }
   return k;
@@ -77,12 +80,12 @@ void Abqnames::named(Abqspace s, const std::vector<std::pair<hxint, std::string>
 std::string Abqnames::of(Abqspace s, hxint n, std::string_view name8) const {
   const Space& sp = spaces_[at(s)];
   const auto f = sp.renamed.find(n);
-  return f != sp.renamed.end() ? f->second : std::string(name8);
+  return underkept(f != sp.renamed.end() ? f->second : std::string(name8));
 }
 
 std::string Abqnames::given(Abqspace s, std::string_view name8) const {
   const Space& sp = spaces_[at(s)];
-  if (sp.renamed.empty() || name8.find_first_not_of(' ') == std::string_view::npos) return std::string(name8);
+  if (sp.renamed.empty() || name8.find_first_not_of(' ') == std::string_view::npos) return underkept(std::string(name8));
   const hxint n = s == Abqspace::nodes      ? nsetlookup(name8)
                   : s == Abqspace::elements ? esetlookup(name8)
                                             : fsetlookup(name8);

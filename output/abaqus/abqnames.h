@@ -1,14 +1,17 @@
 // The set names of one ABAQUS deck, each once in its name space (node
 // sets, element sets, surfaces) as the deck's readers take names: blanks
-// dropped and letters in capitals, so that PM1, pm1 and P_M1 are one name.
+// dropped and letters in capitals, so that PM1, pm1 and PM 1 are one name.
 // A reader merges two sets of one name into one, so a set would take
 // members that are not its own. The user's named sets keep their names; a
 // name that the deck makes for a set of its own (PART, C, P, PM, SS, BM,
 // IF, PMASS, VEL, CPRN, CPRS, CPRM and their numbers) and that a named set
 // of its space has is written with an X after it (X2, X3 ... where that is
 // taken too), and so is a named set whose name an earlier named set has as
-// the readers read names (A_B and AB). Names the deck makes hold no X, so
-// such a name is never one the deck makes.
+// the readers read names (Top and TOP). Names the deck makes hold no X, so
+// such a name is never one the deck makes. A name's underscores are its
+// own: the names of the user's sets come back with each "_" as the stand-in
+// abqnameunder, which the card's assembly (abqcard, whose underscores are
+// blanks) writes as "_".
 #pragma once
 
 #include <array>
@@ -26,6 +29,9 @@ namespace hx {
 
 enum class Abqspace { nodes, elements, surfaces };
 
+// An underscore of a name in a card that abqcard assembles.
+inline constexpr char abqnameunder = '\x1f';
+
 class Abqnames {
  public:
   // The named sets of a space that the deck writes a card for, each its
@@ -33,10 +39,11 @@ class Abqnames {
   // name unless an earlier one of them has it (warned of).
   void named(Abqspace s, const std::vector<std::pair<hxint, std::string>>& sets);
   // The deck name of named set n of the space (name8 its 8 stored
-  // characters).
+  // characters), its underscores as abqnameunder.
   std::string of(Abqspace s, hxint n, std::string_view name8) const;
   // The deck name of the set that a name the user gave refers to (8
-  // characters): the named set of that name, or the name as given.
+  // characters): the named set of that name, or the name as given (its
+  // underscores as abqnameunder).
   std::string given(Abqspace s, std::string_view name8) const;
   // The deck name of a set that the deck makes (as its card assembles it:
   // blanks are dropped): the name itself unless a named set has it
@@ -45,8 +52,7 @@ class Abqnames {
   // The summary line of the warnings past the first ten.
   void summary() const;
 
-  // As the readers take a name: blanks and underscores (which the deck
-  // writes as blanks) dropped, letters in capitals.
+  // As the readers take a name: blanks dropped, letters in capitals.
   static std::string key(std::string_view name);
 
  private:

@@ -88,10 +88,27 @@ void wrtvolgrid(const Mergedmesh& mesh, Deck&) {
   f.record(r.data(), r.size());
   const double tol = coordtol.zerotol;
   hxint at = 0, skipped = 0;
+  // The nodes between the vertices of a quadratic part, each merged node
+  // once: the grid places of face and cell centres (off the vertices in two
+  // or three indices) are nodes of 27-node bricks alone, not of 20-node
+  // ones, whose grid holds them unused.
+  std::vector<char> left;
   for (const auto& b : blocks) {
     const hxint ni = b[1] - b[0] + 1, nj = b[3] - b[2] + 1, nk = b[5] - b[4] + 1, n = ni * nj * nk;
     const hxint s = gridstep(mesh, at + 1, ni, nj, nk);
-    if (s > 1) skipped += n - ((ni - 1) / s + 1) * ((nj - 1) / s + 1) * ((nk - 1) / s + 1);
+    if (s > 1) {
+      left.resize(static_cast<std::size_t>(mesh.nodes.nmerged + 1), 0);
+      for (hxint k = 0; k < nk; ++k)
+        for (hxint j = 0; j < nj; ++j)
+          for (hxint i = 0; i < ni; ++i) {
+            const int off = (i % s != 0 ? 1 : 0) + (j % s != 0 ? 1 : 0) + (k % s != 0 ? 1 : 0);
+            if (off == 0 || (off > 1 && mesh.elemkind != 3)) continue;
+            const hxint m = mesh.nodes.merged(at + 1 + i + ni * (j + nj * k));
+            if (m < 1 || m > mesh.nodes.nmerged || left[static_cast<std::size_t>(m)] != 0) continue;
+            left[static_cast<std::size_t>(m)] = 1;
+            ++skipped;
+          }
+    }
     r.clear();
     for (const hxint v : {ni, nj, nk}) putword(r, static_cast<std::uint64_t>((v - 1) / s + 1));
     f.record(r.data(), r.size());
@@ -107,7 +124,7 @@ void wrtvolgrid(const Mergedmesh& mesh, Deck&) {
   f.close();
   if (skipped > 0)
     putmsgtext(" warning - GRIDGEN3 writes the grid of a quadratic part's vertices: " + std::to_string(skipped) +
-               " mid-side and centre nodes are left out");
+               (mesh.elemkind == 3 ? " mid-side and centre nodes are left out" : " mid-side nodes are left out"));
 }
 
 void wrtiri(const Mergedmesh& mesh, Deck& deck) {

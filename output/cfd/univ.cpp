@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numfield.h"
 #include "core/parchunks.h"
 #include "core/textfmt.h"
 #include "input/coordsys.h"
@@ -29,20 +30,28 @@ struct Chunk {
   hxint bricks = 0;          // the bricks of a positive material among them
 };
 
-// Fields that are the same on every record, as they stand.
+// Fields that are the same on every record, as they stand: a node's three
+// after its label; an element's FE descriptor and physical property before
+// its material, and its colour and node count after it.
 constexpr char nodefields[] = "         1         0         8";
-constexpr char elemfields[] = "         1         1         1         1         8";
+constexpr char elemfields[] = "         1         1";
+constexpr char elemtail[] = "         1         8";
 
 char* putfixed(char* p, const char* text, std::size_t n) {
   std::memcpy(p, text, n);
   return p + n;
 }
 
+// A coordinate of the node records: 1P,E13.5 where its six figures hold the
+// value, else seven (E13.6), as many as the 13 columns hold with the blank
+// or the sign that parts it from the field before.
+char* putcoord(char* p, double v) { return putpe(p, v, 13, sigfigures(v, 7) <= 6 ? 5 : 6); }
+
 }  // namespace
 
 void wrtuniv(const Mergedmesh& mesh, Deck& deck) {
   putmsgtext(" creating UNIVERSAL file");
-  deckfigures(6, nullptr, "the 6 significant figures of the node records change by more than a tenth: the model lies too far from the origin for its size");
+  deckfigures(7, nullptr, "the 7 significant figures of the node records change by more than a tenth: the model lies too far from the origin for its size");
   deck.line("    -1");
   deck.line("     2");
   deck.line(" Hexmaker  " + versiontext() + " ");
@@ -66,9 +75,9 @@ void wrtuniv(const Mergedmesh& mesh, Deck& deck) {
           const hxint i = nd.first(m);
           p = deckputiw(p, m, 10, "the node label field", "the node records");
           p = putfixed(p, nodefields, sizeof nodefields - 1);
-          p = putpe(p, tolcoord(nd.x(i), tol), 13, 5);
-          p = putpe(p, tolcoord(nd.y(i), tol), 13, 5);
-          p = putpe(p, tolcoord(nd.z(i), tol), 13, 5);
+          p = putcoord(p, tolcoord(nd.x(i), tol));
+          p = putcoord(p, tolcoord(nd.y(i), tol));
+          p = putcoord(p, tolcoord(nd.z(i), tol));
           *p++ = '\n';
         }
         k.text.done(p);
@@ -103,6 +112,8 @@ void wrtuniv(const Mergedmesh& mesh, Deck& deck) {
           p = putfixed(p, "          ", 10);
           ++k.bricks;
           p = putfixed(p, elemfields, sizeof elemfields - 1);
+          p = deckputiw(p, r.mat, 10, "the material field", "the element records");
+          p = putfixed(p, elemtail, sizeof elemtail - 1);
           *p++ = '\n';
           for (const hxint x : v) p = deckputiw(p, x, 10, "a node label field", "the element records");
           *p++ = '\n';

@@ -284,14 +284,18 @@ void countblocks(Exodeck& d) {
     }
 }
 
-// The name of the property of material block mb and kind k.
-std::string blockname(hxint mb, int k) {
-  return "Material " + std::to_string(mb) + (k < 6 ? " (1) " : " (2) ") + exokind[static_cast<std::size_t>(k)].name;
+// The name of the property of material block mb and kind k: by the
+// model's number of the block's material (not the block's own number, the
+// order in which the materials were first met).
+std::string blockname(const Exodeck& d, hxint mb, int k) {
+  return "Material " + std::to_string(d.mblocks.material(mb)) + (k < 6 ? " (1) " : " (2) ") +
+         exokind[static_cast<std::size_t>(k)].name;
 }
 
 // The attributes of an element: the mean shell thickness, or the beam's
-// area, three moments of inertia and orientation vector.
-void attributes(const Exodeck& d, int file, const hxint* rec, const Exoelem& e, std::vector<double>& out) {
+// area, three moments of inertia and orientation vector; noarea counts the
+// beams of no area given.
+void attributes(const Exodeck& d, int file, const hxint* rec, const Exoelem& e, std::vector<double>& out, hxint& noarea) {
   const Mergedmesh& mesh = d.mesh;
   auto real = [&](int w) { return std::bit_cast<double>(rec[w]); };
   if (file == 4 || file == 9) {
@@ -315,10 +319,16 @@ void attributes(const Exodeck& d, int file, const hxint* rec, const Exoelem& e, 
   auto w = [&](int k) { return real(k - 1); };
   const hxint sect = rec[21];
   auto pair = [&](int k) { return mesh.beamsection(sect, k); };
+  // The area: the beam's own, its section's, or the product of its mean
+  // thicknesses where all four are given; else none (0, which the file's
+  // attributes hold for a value not given, said once for the file).
   double area = w(26);
   if (!(area > 0.0)) {
     if (pair(32) > 0.0) area = 0.5 * (pair(32) + pair(33));
-    else area = 0.25 * (w(5) + w(6)) * (w(7) + w(8));
+    else if (w(5) > unsetreal && w(6) > unsetreal && w(7) > unsetreal && w(8) > unsetreal)
+      area = 0.25 * (w(5) + w(6)) * (w(7) + w(8));
+    else area = 0.0;
+    if (!(area > 0.0)) ++noarea;
   }
   out.push_back(area);
   for (int m = 0; m < 3; ++m) {
@@ -417,18 +427,18 @@ class Exowriter {
     std::vector<std::string> names;
     for (std::size_t mb = 0; mb < d_.counts.size(); ++mb)
       for (int k = 0; k < exokinds; ++k)
-        if (d_.counts[mb][static_cast<std::size_t>(k)] != 0) names.push_back(blockname(static_cast<hxint>(mb) + 1, k));
+        if (d_.counts[mb][static_cast<std::size_t>(k)] != 0) names.push_back(blockname(d_, static_cast<hxint>(mb) + 1, k));
     if (!names.empty() && !ok(f_.propnames(Exoobj::elemblock, names), "writing the ExodusII Element Block names"))
       return false;
     // The same names in block-id order as the blocks' own names.
     std::vector<std::string> byid;
     (void)eachblock([&](int k, hxint mb, hxint) {
-      byid.push_back(blockname(mb, k));
+      byid.push_back(blockname(d_, mb, k));
       return true;
     });
     if (!ok(f_.names(Exoobj::elemblock, byid), "writing the ExodusII Element Block names")) return false;
     return eachblock([&](int k, hxint mb, hxint id) {
-      if (!ok(f_.prop(Exoobj::elemblock, id, blockname(mb, k), 1), "writing the ExodusII Element Block names"))
+      if (!ok(f_.prop(Exoobj::elemblock, id, blockname(d_, mb, k), 1), "writing the ExodusII Element Block names"))
         return false;
       const Exokind& kd = exokind[static_cast<std::size_t>(k)];
       std::vector<int> conn;
@@ -442,15 +452,20 @@ class Exowriter {
   }
 
   bool attribs() {
-    return eachblock([&](int k, hxint mb, hxint id) {
+    hxint noarea = 0;
+    const bool done = eachblock([&](int k, hxint mb, hxint id) {
       const Exokind& kd = exokind[static_cast<std::size_t>(k)];
       if (kd.attributes == 0) return true;
       std::vector<double> values;
       eachrecord(d_, kd.file, [&](const hxint* rec, const Exoelem& e) {
-        if (e.kind == k + 1 && e.mat == d_.mblocks.material(mb)) attributes(d_, kd.file, rec, e, values);
+        if (e.kind == k + 1 && e.mat == d_.mblocks.material(mb)) attributes(d_, kd.file, rec, e, values, noarea);
       });
       return ok(f_.attributes(id, values), "writing the ExodusII element attributes");
     });
+    if (done && noarea > 0)
+      putwarnlong(" warning - the EXODUS II file has no area for " + counted(noarea, "beam", "beams") +
+                  " of no section area or thicknesses: their area attribute is 0");
+    return done;
   }
 
  private:

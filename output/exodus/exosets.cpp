@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <string>
 
@@ -144,6 +145,36 @@ bool shellside(const Exoelem& e, const hxint corners[4], int& sidenodes) {
   return true;
 }
 
+// The factors of side s of element e under a pressure of the values p at
+// the face's corners (merged nodes corners), times sign: one for each node
+// of the side in the order the file lists them (its corners by the side's
+// table, a shell's side 1 in its own order and side 2 the other way round,
+// then the mid-sides of the edges from each corner, then a centre), each
+// node's own value, a mid-side the mean of its edge's ends, a centre the
+// mean of the corners.
+void sidefactors(const Exoelem& e, int s, const hxint corners[4], const double p[4], int sign, std::vector<double>& out) {
+  hxint c[4];
+  int n = 0;
+  if (e.kind == 4 || e.kind == 5 || e.kind == 10 || e.kind == 11 || e.kind == 13) {
+    n = e.kind == 5 || e.kind == 11 ? 3 : 4;
+    for (int k = 0; k < n; ++k) c[k] = e.nodes[s == 2 && k > 0 ? n - k : k];
+  } else {
+    const int shape = e.kind == 1 || e.kind == 7 || e.kind == 12 ? 0 : e.kind == 2 || e.kind == 8 ? 1 : 2;
+    const Sidetable& t = shape == 0 ? hexsides : shape == 1 ? wedgesides : tetsides;
+    for (const int q : t.nodes[s - 1])
+      if (q != 0) c[n++] = e.nodes[q - 1];
+  }
+  double v[4];
+  for (int k = 0; k < n; ++k) {
+    const hxint* at = std::find(corners, corners + 4, c[k]);
+    v[k] = signedpressure(at != corners + 4 ? p[at - corners] : 0.25 * (p[0] + p[1] + p[2] + p[3]), sign);
+  }
+  for (int k = 0; k < n; ++k) out.push_back(v[k]);
+  if (e.kind < 7) return;
+  for (int k = 0; k < n; ++k) out.push_back(0.5 * (v[k] + v[(k + 1) % n]));
+  if (e.kind == 12 || e.kind == 13) out.push_back(0.25 * (v[0] + v[1] + v[2] + v[3]));
+}
+
 }  // namespace
 
 int exoside(const Exoelem& e, const hxint corners[4], int& sidenodes) {
@@ -275,18 +306,10 @@ Exosets exosetsof(const Exodeck& d) {
       const hxint ref = f[Fc4w::brick];
       int side = 0, sidenodes = 0;
       hxint number = 0;
-      // The mean of the pressures at the corners the face keeps (a
-      // triangle's third, repeated as its fourth, once).
-      double sum = 0.0;
-      int kept = 0;
-      for (int q = 0; q < 4; ++q)
-        if (std::find(corners, corners + q, corners[q]) == corners + q) {
-          sum += p[q];
-          ++kept;
-        }
-      double factor = kept == 4 ? 0.25 * (p[0] + p[1] + p[2] + p[3]) : sum / kept;
+      int sign = 1;
+      Exoelem el;
       if (ref <= 0) {
-        const Exoelem el = m.shell(-ref, c.quadratic);
+        el = m.shell(-ref, c.quadratic);
         if (!shellside(el, corners, sidenodes)) return;
         // A side's positive factor pushes against the normal of its nodes
         // (the right-hand rule), side 1 of a shell its nodes in the order
@@ -296,19 +319,21 @@ Exosets exosetsof(const Exodeck& d) {
         number = exonumber(d, el, c.quadratic ? d.at8s : d.at4, -ref);
       } else {
         hxint brick[8] = {};
-        const Exoelem el = m.brick(ref, c.quadratic, brick);
+        el = m.brick(ref, c.quadratic, brick);
         side = exoside(el, corners, sidenodes);
         number = exonumber(d, el, c.quadratic ? d.at20 : d.at8, ref);
         // A positive factor pushes into the element: the model's direction
         // by the face's corners.
-        factor = signedpressure(sum / kept, pressuresign(mesh, f + Fc4w::nodes, brick));
+        sign = pressuresign(mesh, f + Fc4w::nodes, brick);
       }
       if (side == 0 || number == 0) return;
       s.items.push_back(static_cast<int>(number));
       s.sides.push_back(side);
       // The format pairs the factors with the side set's node list: the
       // side's value at each of its nodes.
-      s.factors.insert(s.factors.end(), static_cast<std::size_t>(sidenodes), factor);
+      [[maybe_unused]] const std::size_t before = s.factors.size();
+      sidefactors(el, side, corners, p, sign, s.factors);
+      assert(s.factors.size() == before + static_cast<std::size_t>(sidenodes));
     });
     if (s.items.empty()) continue;
     s.id = ++sideid;

@@ -25,11 +25,8 @@ constexpr hxint types[8] = {13, 14, 25, 31, 52, 76, 79, 98};
 bool thinwalled(hxint c) { return c == 3 || c == 4 || c == 5 || c == 8 || c == 9; }
 bool unset(double v) { return v == unsetreal; }
 
-std::string r10(double v) {
-  char f[10];
-  realfmt10(f, v);
-  return std::string(f, 10);
-}
+// The card of the section fields.
+constexpr std::string_view sect = "BEAM SECT";
 
 // What the beam writers make of a beam record.
 enum class Beamis { nonodes, nosection, illegal, written };
@@ -166,13 +163,13 @@ std::vector<hxint> marcbeamsect(const Mergedmesh& mesh) {
       }
       lines16(counts);
       for (hxint k = 1; k <= n && deckstate.failed == 0; ++k) {
-        deckput(r10(pt(0, k)) + r10(pt(25, k)) + r10(pt(175, k)) + r10(pt(200, k)) + r10(pt(0, k + 1)) +
-                r10(pt(25, k + 1)) + r10(pt(225, k)) + r10(pt(250, k)));
-        deckput(r10(pt(100, k)) + r10(pt(50, k)) + r10(pt(75, k)));
+        auto f = [&](hxint off, hxint j) { return marcreal(pt(off, j), sect); };
+        deckput(f(0, k) + f(25, k) + f(175, k) + f(200, k) + f(0, k + 1) + f(25, k + 1) + f(225, k) + f(250, k));
+        deckput(f(100, k) + f(50, k) + f(75, k));
       }
     } else if (c == 6 || c == 7 || c == 10) {
-      auto mean = [&](hxint k) { return unset(w(k)) ? std::string(10, ' ') : r10(0.5 * (w(k) + w(k + 1))); };
-      auto one = [&](hxint k) { return unset(w(k)) ? std::string(10, ' ') : r10(w(k)); };
+      auto mean = [&](hxint k) { return unset(w(k)) ? std::string(10, ' ') : marcreal(0.5 * (w(k) + w(k + 1)), sect); };
+      auto one = [&](hxint k) { return unset(w(k)) ? std::string(10, ' ') : marcreal(w(k), sect); };
       const std::string fields = mean(32) + mean(24) + mean(26) + mean(28) + one(37) + one(38);
       if (fields == std::string(60, ' ')) continue;
       head(i);
@@ -242,8 +239,8 @@ void marcbeamgeom(const Mergedmesh& mesh, const std::vector<Marcbeam>& beams, co
   deckput("GEOMETRY");
   deckput(fmti(static_cast<hxint>(sets.size()), 5));
   for (std::size_t k = 0; k < sets.size() && deckstate.failed == 0; ++k) {
-    std::string line = r10(sets[k].v[0]) + r10(sets[k].v[1]) + r10(sets[k].v[2]);
-    for (int q = 3; q < 6; ++q) line += unset(sets[k].v[q]) ? std::string(10, ' ') : r10(sets[k].v[q]);
+    std::string line;
+    for (int q = 0; q < 6; ++q) line += q >= 3 && unset(sets[k].v[q]) ? std::string(10, ' ') : marcreal(sets[k].v[q], "GEOMETRY");
     deckput(line);
     // The negated count, then the members: each number and a blank.
     std::string text;

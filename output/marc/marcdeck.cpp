@@ -26,6 +26,7 @@
 #include "core/scratchrec.h"
 #include "output/cardtext.h"
 #include "output/deckints.h"
+#include "output/figurekeep.h"
 #include "output/degen.h"
 #include "output/lsdyna/nodetexts.h"
 #include "output/marc/marcbeams.h"
@@ -698,6 +699,24 @@ void shellgroup(const std::vector<Marcshell>& shells, bool eightnode, Marcdeck& 
   marcshellconn(shells, eightnode, elemcount);
 }
 
+// The final nodes that have rotations in the deck, those of a written beam
+// or shell, marked by their number; none where the model has no point
+// masses, whose inertias alone ask.
+std::vector<char> rotationnodes(const Mergedmesh& mesh, const std::vector<Marcbeam>& beams,
+                                const std::vector<Marcshell>& shells4, const std::vector<Marcshell>& shells8) {
+  std::vector<char> r;
+  if (mesh.masses.empty() && mesh.masspoints.empty()) return r;
+  r.assign(static_cast<std::size_t>(mesh.nodes.nmerged + 1), 0);
+  auto mark = [&](hxint f) {
+    if (f > 0 && f <= mesh.nodes.nmerged) r[static_cast<std::size_t>(f)] = 1;
+  };
+  for (const Marcbeam& b : beams) mark(b.a), mark(b.b);
+  for (const std::vector<Marcshell>* s : {&shells4, &shells8})
+    for (const Marcshell& e : *s)
+      for (const hxint f : e.nodes) mark(f);
+  return r;
+}
+
 }  // namespace marcdeckimpl
 
 void marcdeck(const Mergedmesh& given, Deck& deck) {
@@ -775,7 +794,7 @@ void marcdeck(const Mergedmesh& given, Deck& deck) {
     marcshellgeom(shells8, start8);
   }
   materials(mesh, d);
-  if (deckstate.failed == 0) marcmasses(mesh);
+  if (deckstate.failed == 0) marcmasses(mesh, rotationnodes(mesh, beams, shells4, shells8));
   coordinates(mesh, d);
   if (deckstate.failed == 0) marcbeamgeom(mesh, beams, sectnums, d.x, d.y, d.z, 0);
   if (deckstate.failed == 0) marcnodesets(mesh);
@@ -789,6 +808,15 @@ std::string marcints5(const hxint* v, std::size_t n) {
   std::string s(5 * n + 8, ' ');
   s.resize(static_cast<std::size_t>(marcdeckimpl::put5s(s.data(), v, static_cast<hxint>(n)) - s.data()));
   return s;
+}
+
+std::string marcreal(double v, std::string_view card, int w, int d) {
+  std::string f(static_cast<std::size_t>(w), ' ');
+  if (w == 5) realfmt5(f.data(), v);
+  else if (w == 15) f = fmte(v, 15, d);
+  else realfmt10(f.data(), v);
+  if (v != unsetreal && static_cast<int>(f.size()) == w) keepfield(f.data(), w, v, Realform::letter, card);
+  return f;
 }
 
 }  // namespace hx

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "core/deck.h"
 #include "core/mergedmesh.h"
@@ -18,5 +19,11 @@ namespace hx {
 void marcdeck(const Mergedmesh& mesh, Deck& deck);
 // The n numbers in fields of five columns (I5), as the MARC cards hold them.
 std::string marcints5(const hxint* v, std::size_t n);
+// A real in a field of w columns of card (the deck's own name of it):
+// realfmt10's text (realfmt5's in 5 columns, E15 with d digits in 15) where
+// it holds v as nearly as the best form, else the best form; a value it
+// holds to less than 1e-4 of itself is noted for the card's warning. The
+// unset value keeps the formatter's text.
+std::string marcreal(double v, std::string_view card, int w = 10, int d = 7);
 
 }  // namespace hx

@@ -10,6 +10,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/marc/marcdeck.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 
@@ -23,13 +24,14 @@ namespace {
 bool springfields(hxint kind, double scale, double first, double second, char f1[10], char f2[10]) {
   std::memset(f1, ' ', 10);
   std::memset(f2, ' ', 10);
+  auto put = [](char* f, double v) { marcreal(v, "SPRINGS").copy(f, 10); };
   switch (kind) {
     case 1:
-    case 3: realfmt10(f1, scale * first); return true;
-    case 2: realfmt10(f2, scale * first); return true;
+    case 3: put(f1, scale * first); return true;
+    case 2: put(f2, scale * first); return true;
     case 7:
-      realfmt10(f1, scale * first);
-      realfmt10(f2, scale * second);
+      put(f1, scale * first);
+      put(f2, scale * second);
       return true;
     default: return false;
   }
@@ -37,7 +39,8 @@ bool springfields(hxint kind, double scale, double first, double second, char f1
 
 }  // namespace
 
-void marcmasses(const Mergedmesh& mesh) {
+void marcmasses(const Mergedmesh& mesh, const std::vector<char>& rotations) {
+  hxint norotations = 0;
   for (const std::span<const std::int64_t> list : {mesh.masses, mesh.masspoints}) {
     const hxint n = listrecords(list, Mergedmesh::masswords);
     for (hxint q = 1; q <= n && deckstate.failed == 0; ++q) {
@@ -56,17 +59,25 @@ void marcmasses(const Mergedmesh& mesh) {
       node.assign(packed, static_cast<std::size_t>(len));
       node += ",";
       node.resize(10, ' ');
+      // Words 3 to 5 the inertias about x, y and z (0: none given).
+      const bool turns = f < static_cast<hxint>(rotations.size()) && rotations[static_cast<std::size_t>(f)] != 0;
       for (hxint k = 1; k <= 6; ++k) {
-        if (fixed[k - 1] != 0 || excluded[k - 1] != 0 || !(w > 0.0)) continue;
-        char v[10];
-        realfmt10(v, w);
+        const double v = k <= 3 ? w : listreal(list, Mergedmesh::masswords, q, k - 1);
+        if (fixed[k - 1] != 0 || excluded[k - 1] != 0 || !(v > 0.0)) continue;
+        if (k > 3 && !turns) {
+          ++norotations;
+          break;
+        }
         deckput("MASSES");
         deckput(" ");
-        deckput(fmti(k, 5) + std::string(v, 10));
+        deckput(fmti(k, 5) + marcreal(v, "MASSES"));
         deckput(node);
       }
     }
   }
+  if (norotations > 0)
+    putwarnlong(" warning - the MARC deck leaves out the rotary inertias of " + counted(norotations, "point mass", "point masses") +
+                " on nodes of no beam or shell, which have no rotations");
 }
 
 bool marcspringcard(hxint& cards, hxint code1, hxint code2, hxint a, hxint b, const char* fields) {

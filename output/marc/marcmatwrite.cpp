@@ -14,6 +14,7 @@
 #include "output/cardtext.h"
 #include "output/deckints.h"
 #include "output/realint.h"
+#include "output/marc/marcdeck.h"
 #include "output/writers.h"
 
 namespace hx {
@@ -83,9 +84,7 @@ hxint Marcmat::rounded(hxint k) const {
 
 std::string Marcmat::real(hxint k) const {
   if (!isset(k)) return std::string(10, ' ');
-  char f[10];
-  realfmt10(f, word(k));
-  return std::string(f, 10);
+  return marcvalue(word(k));
 }
 
 std::string Marcmat::reals(hxint first, hxint last) const {
@@ -143,13 +142,9 @@ Marctable Marcmat::table(hxint countword, hxint offsetword, hxint per) const {
   return tableat(mesh_.abqtables, rounded(offsetword), count, per);
 }
 
-std::string marcvalue(double v) {
-  char f[10];
-  realfmt10(f, v);
-  return std::string(f, 10);
-}
+std::string marcvalue(double v) { return marcreal(v, matcard); }
 
-std::string marce15(double v, int d) { return fmte(v, 15, d); }
+std::string marce15(double v, int d) { return marcreal(v, matcard, 15, d); }
 
 bool marcput(std::string_view line) {
   if (deckstate.failed != 0) return false;

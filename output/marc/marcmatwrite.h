@@ -78,9 +78,12 @@ class Marcmat {
   Marcmatwarn& warn_;
 };
 
-// A table value in ten columns (`realfmt10`, no unset test).
+// The card name under which the material blocks' fields that keep fewer
+// figures than their value holds are said.
+inline constexpr std::string_view matcard = "material";
+// A table value in ten columns (`realfmt10`, no unset test; marcreal).
 std::string marcvalue(double v);
-// v with the E edit descriptor in 15 columns and d digits.
+// v with the E edit descriptor in 15 columns and d digits (marcreal).
 std::string marce15(double v, int d);
 // The values written eight ten-column fields to a line; the last shorter.
 void marclist8(const Marctable& t);

@@ -10,6 +10,7 @@
 
 #include "core/numfield.h"
 #include "core/textfmt.h"
+#include "output/marc/marcdeck.h"
 #include "output/marc/marcmatwrite.h"
 #include "output/realint.h"
 
@@ -109,9 +110,7 @@ void marcogden(const Marcmat& m) {
     return;
   const Marctable t = m.table(1, 8, 2);
   for (hxint r = 1; r <= t.rows; ++r) {
-    char power[5];
-    realfmt5(power, t.at(r, 2));
-    if (!marcput(marcvalue(t.at(r, 1)) + std::string(power, 5))) return;
+    if (!marcput(marcvalue(t.at(r, 1)) + marcreal(t.at(r, 2), matcard, 5))) return;
   }
 }
 

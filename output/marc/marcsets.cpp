@@ -15,13 +15,11 @@ namespace hx {
 
 namespace {
 
-// The set's name in the deck: its first 8 characters without blanks, each
-// "_" a blank; empty for a name that may not stand in the header.
+// The set's name in the deck: its first 8 characters without blanks (an
+// "_" kept: MARC's set names hold no blank); empty for a name that may not
+// stand in the header.
 std::string setname(const char raw[8], std::string_view what) {
-  char out[8];
-  hxint len = 0;
-  unscorename(raw, 8, out, len);
-  const std::string name(out, static_cast<std::size_t>(len));
+  const std::string name = blankless(std::string_view(raw, 8));
   if (!cardnameok(name, what)) return {};
   return name;
 }

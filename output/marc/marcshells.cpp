@@ -117,11 +117,7 @@ void marcshellgeom(const std::vector<Marcshell>& shells, hxint start) {
       if (!list.empty()) deckput(marcints5(list.data(), list.size()));
       list.clear();
       std::string t;
-      char f[10];
-      for (const double v : shells[i].thick) {
-        realfmt10(f, v);
-        t.append(f, 10);
-      }
+      for (const double v : shells[i].thick) t += marcreal(v, "GEOMETRY");
       deckput(t);
     } else if (list.size() == 16) {
       deckput(marcints5(list.data(), 16) + " c");

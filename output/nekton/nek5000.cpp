@@ -168,7 +168,7 @@ Nek5elems nek5elems(const Mergedmesh& mesh) {
 void wrtnek5000(const Mergedmesh& mesh, Deck& deck) {
   const Nekpar& par = nekpar();
   putmsgtext(" creating NEKTON input deck");
-  deckfigures(6, nullptr, "the 6 significant figures of the mesh data change by more than a tenth: the model lies too far from the origin for its size");
+  deckfigures(7, nullptr, "the 7 significant figures of the mesh data change by more than a tenth: the model lies too far from the origin for its size");
   nek5head(deck, par);
   const Nekbox box = nekbox(mesh);
   nekxfac(deck, box);

@@ -8,6 +8,7 @@
 
 #include "core/codetable.h"
 #include "core/matrec.h"
+#include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -145,7 +146,7 @@ void wrtnek(const Mergedmesh& mesh, Deck& deck, bool three) {
     return;
   }
   putmsgtext(" creating NEKTON input deck");
-  deckfigures(6, nullptr, "the 6 significant figures of the mesh data change by more than a tenth: the model lies too far from the origin for its size");
+  deckfigures(7, nullptr, "the 7 significant figures of the mesh data change by more than a tenth: the model lies too far from the origin for its size");
   const Nekbox box = nekbox(mesh);
   const Firstxyz at(mesh.nodes);
   // The levels first: the accepted bricks turned outward, the coordinates of
@@ -249,6 +250,9 @@ void nekput(Deck& deck, std::string_view text) {
 }
 
 char* nekg(char* p, double v, bool scaled) {
+  // More figures than G14.6 holds: 1P,E14.6, the seven that 14 columns
+  // hold with a blank before them (the records are read list-directed).
+  if (sigfigures(v, 7) > 6) return putpe(p, v, 14, 6);
   const std::string s = fmtg(v, 14, 6, scaled);
   for (const char c : s) *p++ = c;
   return p;

@@ -22,7 +22,8 @@ void wrtnek2d(const Mergedmesh& mesh, Deck& deck);
 
 // A list-directed record: one blank, then the text.
 void nekput(Deck& deck, std::string_view text);
-// A value in the fields of 14 columns of the decks (G14.6; scaled: after 1P).
+// A value in the fields of 14 columns of the decks (G14.6; scaled: after
+// 1P), or 1P,E14.6 where the value has more figures than six.
 char* nekg(char* p, double v, bool scaled = false);
 // A count in w columns followed by a text.
 void nekcount(Deck& deck, hxint v, int w, std::string_view text);

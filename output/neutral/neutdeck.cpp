@@ -293,8 +293,12 @@ void neubeams(const Neutdeck& d, hxint& e) {
       for (const hxint g : digits) *p++ = static_cast<char>('0' + g % 10);
     }
     *p++ = '\n';
+    // The end offsets: an unset one (a beam given none) as the format's
+    // blank field.
     for (int k = 0; k < 6; ++k) {
-      p = neureal(p, std::bit_cast<double>(b[10 + k]));
+      const double v = std::bit_cast<double>(b[Bm2w::offset + k]);
+      if (v <= unsetreal) p = std::fill_n(p, 16, ' ');
+      else p = neureal(p, v);
       if (k == 4 || k == 5) *p++ = '\n';
     }
     text.done(p);

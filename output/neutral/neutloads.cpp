@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -279,19 +280,40 @@ void neuforces(const Neutdeck& d) {
 void neudisps(const Neutdeck& d) {
   const Mergedmesh& mesh = d.mesh;
   Packets out;
+  // Nodes moved along a direction off the axes, whose perpendicular
+  // freedoms the axis components prescribe as well; and motions of no
+  // direction, which prescribe nothing.
+  hxint oblique = 0, nodirection = 0;
   eachcond(mesh, [&](const hxint* rec) {
     const hxint kind = rec[Ncw::kind];
     if (kind != 1 && kind != 54) return;
     const hxint id = nodeid(mesh, rec[Ncw::node]);
     if (id == 0) return;
+    // A motion: the amplitude (the scale) along the unit vector of the
+    // direction, on the axes where the direction is not 0.
+    double v[3] = {0.0, 0.0, 0.0};
+    if (kind == 1) {
+      double c[3], len = 0.0;
+      int axes = 0;
+      for (int a = 0; a < 3; ++a) {
+        c[a] = std::bit_cast<double>(rec[2 + a]);
+        len = std::hypot(len, c[a]);
+        axes += c[a] != 0.0 ? 1 : 0;
+      }
+      if (!(len > 0.0) || !std::isfinite(len)) {
+        ++nodirection;
+        return;
+      }
+      if (axes > 1) ++oblique;
+      for (int a = 0; a < 3; ++a) v[a] = c[a] == 0.0 ? 0.0 : std::bit_cast<double>(rec[5]) * (c[a] / len);
+    }
     char* p = neuheader(out.room(3 * 81), "08", id, rec[1], 2);
     std::memcpy(p, "       0", 8);
     p += 8;
-    double v[3] = {0.0, 0.0, 0.0};
     if (kind == 1) {
-      std::memcpy(p, "111000", 6);
-      p += 6;
-      for (int a = 0; a < 3; ++a) v[a] = std::bit_cast<double>(rec[2 + a]) * std::bit_cast<double>(rec[5]);
+      for (int a = 0; a < 3; ++a) *p++ = v[a] != 0.0 || std::bit_cast<double>(rec[2 + a]) != 0.0 ? '1' : '0';
+      std::memcpy(p, "000", 3);
+      p += 3;
     } else {
       for (const int w : Ncsetw::flag) p = deckputcols(p, rec[w], 1, "a freedom flag field", "the packet 08 data cards");
     }
@@ -299,18 +321,42 @@ void neudisps(const Neutdeck& d) {
     out.done(putreals(p, v, 3));
   });
   out.end();
+  if (oblique > 0)
+    putwarnlong(" warning - the NEUTRAL deck prescribes " + counted(oblique, "displacement", "displacements") +
+                " along a direction off the axes by its components on the axes: the freedoms perpendicular to it are held as well");
+  if (nodirection > 0)
+    putwarnlong(" warning - the NEUTRAL deck leaves out " + counted(nodirection, "prescribed displacement", "prescribed displacements") +
+                " of no direction");
 }
 
 void neutemps(const Neutdeck& d) {
   if (!d.mesh.temperatures) return;
+  // A packet for each node given a temperature: its part's ("temp"; a node
+  // that the merge joined to an earlier part's node that part's), or a
+  // nodal temperature's, which holds over it. A node given none has none in
+  // the file (not 0).
   std::vector<double> t;
-  nodetemps(t);
+  std::vector<char> given;
+  nodetemps(t, &given);
+  const Mergedmesh& mesh = d.mesh;
+  std::vector<char> met(t.size(), 0);
+  for (hxint p = 1; p <= mesh.nparts(); ++p) {
+    const Mergedpart& part = mesh.part(p);
+    for (hxint i = std::max<hxint>(part.firstnode, 1); i <= std::min(part.lastnode, mesh.nodes.n); ++i) {
+      const hxint m = mesh.nodes.merged(i);
+      if (m < 1 || m > static_cast<hxint>(t.size()) || met[static_cast<std::size_t>(m - 1)] != 0) continue;
+      met[static_cast<std::size_t>(m - 1)] = 1;
+      if (part.temperature == 0.0 || given[static_cast<std::size_t>(m - 1)] != 0) continue;
+      t[static_cast<std::size_t>(m - 1)] = part.temperature;
+      given[static_cast<std::size_t>(m - 1)] = 1;
+    }
+  }
   Packets out;
-  const hxint nn = static_cast<hxint>(d.slots.size());
+  const hxint nn = std::min(static_cast<hxint>(d.slots.size()), static_cast<hxint>(t.size()));
   for (hxint m = 1; m <= nn; ++m) {
+    if (given[static_cast<std::size_t>(m - 1)] == 0) continue;
     char* p = neuheader(out.room(2 * 81), "10", idoffsets.nodes + m, 0, 1);
-    const double v = m <= static_cast<hxint>(t.size()) ? t[static_cast<std::size_t>(m - 1)] : 0.0;
-    out.done(putreals(p, &v, 1));
+    out.done(putreals(p, &t[static_cast<std::size_t>(m - 1)], 1));
   }
   out.end();
 }
@@ -409,11 +455,15 @@ void neumpc(const Neutdeck& d) {
     ++counter;
     mpcpacket(out, counter, q.id, "MPCE", {nodeid(mesh, q.node), q.dof, q.constant}, terms);
   }
+  // The nodes move together in freedom dof: a packet for each node after
+  // the first, that node's freedom the first's (a packet's dependent node
+  // is the sum of its terms, so one packet of them all would make the first
+  // node the sum of the others).
   auto shared = [&](const std::vector<hxint>& nodes, hxint dof, const char* type) {
-    ++counter;
-    std::vector<Term> terms;
-    for (std::size_t k = 1; k < nodes.size(); ++k) terms.push_back({nodes[k], dof, 1.0, one});
-    mpcpacket(out, counter, nextfreeid(used, last), type, {nodes[0], dof, 0.0, zero}, terms);
+    for (std::size_t k = 1; k < nodes.size(); ++k) {
+      ++counter;
+      mpcpacket(out, counter, nextfreeid(used, last), type, {nodes[k], dof, 0.0, zero}, {{nodes[0], dof, 1.0, one}});
+    }
   };
   for (const Nodesetmpc& m : nodesetmpcs(mesh)) {
     hxint count = 0;

@@ -175,6 +175,23 @@ bool sapshapeleft(const Leftelem& e) {
   return e.kind == Leftkind::shell4 && sapshellcorners(e.corners, t) == 0;
 }
 
+namespace {
+
+// The side of node d of the plane of nodes a, b and c: positive on the side
+// of the normal (b - a) x (c - a).
+double sideof(const Nodexyz& xyz, hxint na, hxint nb, hxint nc, hxint nd) {
+  double a[3], b[3], c[3], d[3];
+  xyz.at(na, a);
+  xyz.at(nb, b);
+  xyz.at(nc, c);
+  xyz.at(nd, d);
+  const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+  const double w[3] = {d[0] - a[0], d[1] - a[1], d[2] - a[2]};
+  return w[0] * (u[1] * v[2] - u[2] * v[1]) + w[1] * (u[2] * v[0] - u[0] * v[2]) + w[2] * (u[0] * v[1] - u[1] * v[0]);
+}
+
+}  // namespace
+
 int sapbrickshape(const hxint nd[8], const Nodexyz& xyz, int q[8]) {
   for (int k = 0; k < 8; ++k) q[k] = k + 1;
   hxint first[8];
@@ -223,18 +240,9 @@ int sapbrickshape(const hxint nd[8], const Nodexyz& xyz, int q[8]) {
     return sapshape::none;
   }
   if (distinct == 4) {
-    double a[3], b[3], c[3], d[3];
-    xyz.at(first[0], a);
-    xyz.at(first[1], b);
-    xyz.at(first[2], c);
-    xyz.at(first[3], d);
     // Right-handed: the fourth on the side of the normal (b - a) x (c - a).
-    const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-    const double w[3] = {d[0] - a[0], d[1] - a[1], d[2] - a[2]};
-    const double side = w[0] * (u[1] * v[2] - u[2] * v[1]) + w[1] * (u[2] * v[0] - u[0] * v[2]) +
-                        w[2] * (u[0] * v[1] - u[1] * v[0]);
     q[0] = pos[0], q[1] = pos[1], q[2] = pos[2], q[3] = pos[3];
-    if (side < 0.0) std::swap(q[1], q[2]);
+    if (sideof(xyz, first[0], first[1], first[2], first[3]) < 0.0) std::swap(q[1], q[2]);
     for (int k = 4; k < 8; ++k) q[k] = q[3];
     return sapshape::tetra;
   }
@@ -282,7 +290,11 @@ void sapelems(const Mergedmesh& mesh, std::span<const hxint> slots, Sapsections&
     if (shape == sapshape::tetra) {
       element(s, e, 12, m, 4, "LSOT");
     } else if (shape == sapshape::wedge) {
-      const hxint w[6] = {m[3], m[0], m[4], m[2], m[1], m[6]};
+      hxint w[6] = {m[3], m[0], m[4], m[2], m[1], m[6]};
+      // Right-handed as the bricks and the tetrahedra: the second triangle
+      // on the side of the first one's normal (w2 - w1) x (w3 - w1), else
+      // the triangles the other way round.
+      if (sideof(xyz, w[0], w[1], w[2], w[3]) < 0.0) std::rotate(w, w + 3, w + 6);
       element(s, e, 14, w, 6, "LSOW");
     } else {
       element(s, e, 17, m, 8, "LSO");

@@ -53,12 +53,18 @@ void blocknodes(const Mergedmesh& mesh, const Blockgrid& g, Textbuf& text) {
 void autodynwrite(const Mergedmesh& mesh, Deck& deck) {
   const Deckscope scope(deck, mesh);
   // Every block read and checked before the first line: a block that its
-  // part does not hold writes no file.
+  // part does not hold writes no file. The box lines are those of the parts
+  // built as task blocks, in their order; a part of another kind (an aquad
+  // region, a mesh read from a file) has none, and its nodes are said left
+  // out before the writer.
   std::vector<Blockgrid> blocks;
   if (mesh.counts.nbrick8 > 0 || mesh.counts.nshell4 > 0) {
-    for (hxint n = 1; hasgridline(n); ++n) {
+    hxint line = 0;
+    for (hxint p = 1; p <= mesh.nparts(); ++p) {
+      if (mesh.part(p).taskstep <= 0) continue;
+      if (!hasgridline(++line)) break;
       Blockgrid g;
-      if (!blockgrid(mesh, n, g)) {
+      if (!blockgridof(mesh, line, p, g)) {
         putmsgcounted(badgridcount);
         setdeckfailed(1);
         return;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/scratchrec.h"
@@ -16,6 +17,7 @@
 #include "input/picstate.h"
 #include "output/cardtext.h"
 #include "output/deckints.h"
+#include "output/figurekeep.h"
 #include "output/flowsvc.h"
 #include "output/outslots.h"
 #include "output/writers.h"
@@ -45,6 +47,15 @@ char* putstr(char* p, const std::string& s) {
   return p + s.size();
 }
 char* pute10(char* p, double v) { return putstr(p, fmte(v, 10, 3)); }
+// A value of a card (not a coordinate): the formatter's field (E10.3, or
+// E9.2 for the shells' thickness) where it holds the value as nearly as
+// the best form of its columns, else the best form; a value held to less
+// than 1e-4 of itself noted for the card's warning.
+char* putkept(char* p, double v, int w, std::string_view card) {
+  std::string f = fmte(v, w, w - 7);
+  keepfield(f.data(), w, v, Realform::letter, card);
+  return putstr(p, f);
+}
 
 void gemnodes(const Mergedmesh& mesh, std::span<const hxint> slots) {
   Lines out;
@@ -118,7 +129,7 @@ void gemshells(const Mergedmesh& mesh) {
     for (int q = 0; q < 4; ++q) p = putcols(p, mesh.nodes.merged(f[Fc4w::nodes + q]), 5);
     p = deckputcols(p, f[Fc4w::mat], 5, "the material field", "the shell cards");
     p = putstr(p, "    0 ");
-    p = putstr(p, fmte(0.25 * t, 9, 2));
+    p = putkept(p, 0.25 * t, 9, "shell");
     *p++ = '\n';
     out.done(p);
   }
@@ -188,7 +199,7 @@ void gemloads(const Mergedmesh& mesh, hxint nn) {
     p = out.room(80);
     p = putcols(p, m, 5);
     p = putstr(p, "    1");
-    for (int a = 0; a < 6; ++a) p = pute10(p, sums[static_cast<std::size_t>(6 * (m - 1) + a)]);
+    for (int a = 0; a < 6; ++a) p = putkept(p, sums[static_cast<std::size_t>(6 * (m - 1) + a)], 10, "nodal load");
     *p++ = '\n';
     out.done(p);
   }

@@ -35,6 +35,7 @@ namespace {
 constexpr hxint shortreal = tascshortreal, shortint = tascshortint;
 bool pairs(double m) { return tascpairs(m); }
 
+// (Of a box that its block holds, regionsin: no product overflows.)
 hxint extentnodes(const hxint b[6]) { return (b[1] - b[0] + 1) * (b[3] - b[2] + 1) * (b[5] - b[4] + 1); }
 hxint extentcells(const hxint b[6]) {
   return std::max<hxint>(b[1] - b[0], 1) * std::max<hxint>(b[3] - b[2], 1) * std::max<hxint>(b[5] - b[4], 1);
@@ -56,6 +57,26 @@ bool blocksof(const Mergedmesh& mesh, std::vector<Blockgrid>& blocks) {
     blocks.push_back(g);
   }
   return true;
+}
+
+// The region records whose boxes lie in their parts' blocks, the others
+// counted in dropped: a record's numbers are checked before they size the
+// library's arrays or index its subgrids.
+std::vector<Regionrec> regionsin(const Mergedmesh& mesh, const std::vector<Blockgrid>& blocks, hxint& dropped) {
+  std::vector<Regionrec> out;
+  dropped = 0;
+  for (Regionrec& r : regionrecs(mesh)) {
+    bool held = r.part >= 1 && r.part <= static_cast<hxint>(blocks.size());
+    if (held) {
+      const Blockgrid& g = blocks[static_cast<std::size_t>(r.part - 1)];
+      const hxint n[3] = {g.ni, g.nj, g.nk};
+      for (int a = 0; a < 3 && held; ++a)
+        held = std::min(r.box[2 * a], r.box[2 * a + 1]) >= 1 && std::max(r.box[2 * a], r.box[2 * a + 1]) <= n[a];
+    }
+    if (held) out.push_back(std::move(r));
+    else ++dropped;
+  }
+  return out;
 }
 
 // The library started, its files named and the subgrids declared: the
@@ -167,7 +188,8 @@ hxint tascwrite(const Mergedmesh& mesh, const std::vector<Blockgrid>& blocks, hx
       st = TWBLOF(db, flags, static_cast<hxint>(n) + 1);
     }
   }
-  const std::vector<Regionrec> recs = regionrecs(mesh);
+  hxint dropped = 0;
+  const std::vector<Regionrec> recs = regionsin(mesh, blocks, dropped);
   std::vector<Patch> patches = patchesof(mesh, recs, blocks);
   const auto np = static_cast<hxint>(patches.size());
   // The pairs counted for the interface arrays' room.
@@ -277,8 +299,8 @@ hxint tascsize(const Mergedmesh& mesh, hxint& nr, hxint& ni) {
   Tasdb db;
   hxint st = declare(db, blocks, 1, 1);
   const hxint g = globalnodes(db, st);
-  hxint p0 = 0, s1 = 0, s2 = 0;
-  for (const Regionrec& r : regionrecs(mesh)) {
+  hxint p0 = 0, s1 = 0, s2 = 0, dropped = 0;
+  for (const Regionrec& r : regionsin(mesh, blocks, dropped)) {
     if (r.iface == 0) continue;
     ++p0;
     s1 += extentnodes(r.box);
@@ -288,6 +310,9 @@ hxint tascsize(const Mergedmesh& mesh, hxint& nr, hxint& ni) {
     ni = std::max(ni, intwords(g, s1, p0, s2));
     nr = std::max(nr, 3 * g);
   }
+  if (dropped > 0)
+    putwarnlong(" warning - the TASCflow files leave out " + counted(dropped, "region record", "region records") +
+                " whose index box its part's block does not hold");
   TGCLOS(db, false);
   return st;
 }

@@ -202,7 +202,7 @@ void Step::segments(const hxint r[6], int along, hxint code) {
                            raw(Bcw::facemode.n),
                            raw(Bcw::friction.n),
                            raw(Bcw::friction.n + 1),
-                           piecemark(code),
+                           0,  // an edge's segment names no piece: the multi-block decks have no place for it
                            0,
                            word,
                            edge};

@@ -31,9 +31,12 @@ hxint regionentry() {
 }
 
 // The face of corners c of element e, its face side, for the entry; the
-// entry's face count raised.
-void namput(const hxint c[4], hxint entry, hxint e, hxint side) {
-  const hxint rec[17] = {c[0], c[1], c[2], c[3], codenamreg, entry, 0, 0, 0, 0, 0, 0, 0, 0, 0, e, side};
+// entry's face count raised. piece: the region is a piece of the part's
+// task blocks too (a face or a volume of a part built as task blocks), which
+// the multi-block decks write.
+void namput(const hxint c[4], hxint entry, hxint e, hxint side, bool piece = false) {
+  hxint rec[17] = {c[0], c[1], c[2], c[3], codenamreg, entry, 0, 0, 0, 0, 0, 0, 0, 0, 0, e, side};
+  rec[Fc4w::piece] = piece ? 1 : 0;
   scrfc4put(rec);
   meshadd(&Meshcounts::nface4rec);
   const hxint at = entrywords * (entry - 1) + entrywords;
@@ -61,6 +64,7 @@ void namregfaces(const Nodegrid& g, const hxint box[6], const hxint block[6], co
       if (r[d] > r[d + 3]) std::swap(r[d], r[d + 3]);
     if (!clipregion(r, inblock, box, tr, 1, true)) continue;
     const hxint f[3] = {r[0] != r[3] ? 1 : 0, r[1] != r[4] ? 1 : 0, r[2] != r[5] ? 1 : 0};
+    const bool piece = genstate.structured != 0 && f[0] + f[1] + f[2] >= 2;
     for (hxint i = r[0]; i <= std::max(r[0], r[3] - 1); ++i)
       for (hxint j = r[1]; j <= std::max(r[1], r[4] - 1); ++j)
         for (hxint k = r[2]; k <= std::max(r[2], r[5] - 1); ++k) {
@@ -74,7 +78,7 @@ void namregfaces(const Nodegrid& g, const hxint box[6], const hxint block[6], co
           hxint e = 0, side = 0;
           if (fe.e1 > 0) e = fe.e1, side = fe.f1;
           else if (fe.e2 > 0) e = fe.e2, side = fe.f2;
-          if (e != 0) namput(c, entry, e, side);
+          if (e != 0) namput(c, entry, e, side, piece);
         }
   }
 }

@@ -178,6 +178,23 @@ TEST(Numfield, FreeFormatExponentKeepsItsLetter) {
   EXPECT_EQ(std::string(g, putpeletter(g, -2.5, 15, 8)), "-2.50000000E+00");
 }
 
+// The figures of a value rounded to the most a field holds, its trailing
+// zeros dropped: where they are fewer, a field of fewer holds it as nearly.
+TEST(Numfield, SignificantFigures) {
+  struct Case {
+    double v;
+    int most, want;
+  };
+  const Case cases[] = {{1234.5678, 7, 7},         {-1234.5678, 7, 7},   {1234.5678, 17, 8},  {0.1, 7, 1},
+                        {0.1, 17, 17},             {1.0 / 3.0, 7, 7},    {0.49999999999999994, 7, 1},
+                        {-0.15000000000000002, 7, 2}, {2.0567891e11, 7, 7}, {1.65e-5, 7, 3},   {300.0, 7, 1},
+                        {1.2345650000001, 7, 7},   {1.2345600000001, 7, 6}, {1.2345678e-300, 4, 4},
+                        {9.9999999, 7, 1},         {0.0, 7, 0},          {-0.0, 7, 0},        {5e-324, 7, 1}};
+  for (const Case& c : cases) EXPECT_EQ(sigfigures(c.v, c.most), c.want) << c.v << " " << c.most;
+  EXPECT_EQ(sigfigures(std::nan(""), 7), 0);
+  EXPECT_EQ(sigfigures(HUGE_VAL, 7), 0);
+}
+
 TEST(Numfield, UnsetValue) {
   const double unset = std::bit_cast<double>(std::uint64_t{0xC3C5ED49A0F91E00});
   ASSERT_EQ(unset, unsetreal);

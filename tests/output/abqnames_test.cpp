@@ -20,9 +20,10 @@ std::string name8(const char* s) {
   return n;
 }
 
-TEST(Abqnames, KeyDropsBlanksAndUnderscoresInCapitals) {
+TEST(Abqnames, KeyDropsBlanksInCapitals) {
+  // An underscore is a name's own character (P_M1 and PM1 are two names).
   const std::pair<const char*, const char*> cases[] = {
-      {"PM1     ", "PM1"}, {"pm1", "PM1"}, {"P_M1", "PM1"}, {"PM       1", "PM1"}, {"C0004a", "C0004A"}, {"", ""}};
+      {"PM1     ", "PM1"}, {"pm1", "PM1"}, {"P_M1", "P_M1"}, {"PM       1", "PM1"}, {"C0004a", "C0004A"}, {"", ""}};
   for (const auto& [in, out] : cases) EXPECT_EQ(Abqnames::key(in), out) << in;
 }
 
@@ -54,9 +55,13 @@ TEST(Abqnames, OwnNamesGiveWayToNamedSetsOfTheirSpaceOnly) {
 
 TEST(Abqnames, TheLaterOfTwoNamedSetsOfOneNameGivesWay) {
   Abqnames n;
-  // T_op and TOP are one name to the readers; TOPX is a third set's.
-  n.named(Abqspace::surfaces, {{2, name8("T_op")}, {3, name8("TOP")}, {4, name8("TOPX")}, {5, name8("side")}});
-  EXPECT_EQ(n.of(Abqspace::surfaces, 2, name8("T_op")), name8("T_op"));
+  // Top and TOP are one name to the readers; TOPX is a third set's;
+  // T_op another name, whose underscore comes back as the stand-in that
+  // the card writes as an underscore.
+  n.named(Abqspace::surfaces,
+          {{2, name8("Top")}, {3, name8("TOP")}, {4, name8("TOPX")}, {5, name8("side")}, {6, name8("T_op")}});
+  EXPECT_EQ(n.of(Abqspace::surfaces, 2, name8("Top")), name8("Top"));
+  EXPECT_EQ(n.of(Abqspace::surfaces, 6, name8("T_op")), std::string("T") + hx::abqnameunder + "op    ");
   EXPECT_EQ(n.of(Abqspace::surfaces, 3, name8("TOP")), "TOPX2");
   EXPECT_EQ(n.of(Abqspace::surfaces, 4, name8("TOPX")), name8("TOPX"));
   EXPECT_EQ(n.of(Abqspace::surfaces, 5, name8("side")), name8("side"));

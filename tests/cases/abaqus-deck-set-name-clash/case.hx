@@ -1,16 +1,16 @@
 c Named sets whose names the ABAQUS deck's own sets have, as ABAQUS and
 c CalculiX read names (blanks dropped, in capitals): the node sets part1
 c (the top nodes) and c0001 (the nodes of x = 2) against the nodes' PART1
-c and the force's C0001, the element sets pm1, bm1 and P_0001 (P 0001 in
-c the deck) against the solids' PM1, the beams' BM1 and the pressure's
-c P0001; and two named sets of one name in the deck, the face sets Top and
-c T_op (T op) and the element sets UP_PER and upper. A reader merges two
-c sets of one name, so each set the deck makes is written with an X after
-c its name (PART1X, C0001X, PM1X, BM1X, P0001X), as are the later named
-c sets T_op and upper (T opX, upperX), each warned of; the loads and
-c requests name them so (the general load on T_op, the element print of
-c upper), and a request names a named set by its own name (the node print
-c of part1). CalculiX runs the deck (the test abaqus.set-name-clash).
+c and the force's C0001, the element sets pm1 and bm1 against the solids'
+c PM1 and the beams' BM1. A reader merges two sets of one name, so each set
+c the deck makes is written with an X after its name (PART1X, C0001X, PM1X,
+c BM1X), each warned of; the loads name them so, and a request names a
+c named set by its own name (the node print of part1). An underscore is a
+c name's own: the element sets P_0001 and UP_PER and the face set T_op keep
+c theirs, each a name apart from the pressure's P0001, the set upper and
+c the face set Top, and the general load on T_op and the element print of
+c upper name them so. CalculiX runs the deck (the test
+c abaqus.set-name-clash).
 abaqus
 mof clash.inp
 abaqmats 1 aqeltyp c3d aqelas aqelis 1000 0.3 ; ; ;

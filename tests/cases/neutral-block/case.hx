@@ -4,10 +4,12 @@ c and the 8 bricks written), the node packets from 1001 with their fixed
 c freedoms (the bottom fixed in z), the bricks from 101, the "patmats"
 c material with its 96 parameters, a pressure of 2.5 on the top faces (face
 c 6 of each brick, its four top corners flagged), a force on the top corner,
-c a prescribed displacement on the face x = 2, the temperature 300 on the
-c face x = 0 and 0 on every other node, then the constraint equation
-c (packet 2), the node-set constraint in x and z (3 and 4, their numbers the
-c first free ones after the equation's) and the end card.
+c a prescribed displacement along x on the face x = 2 (x alone prescribed),
+c the temperature 300 on the face x = 0 (no packet for the nodes given
+c none), then the constraint equation (packet 2), the node-set constraint
+c in x and z (packets 3 to 18: each of the set's other eight nodes tied to
+c its first in x, then in z, their numbers the first free ones after the
+c equation's) and the end card.
 c The same mesh as an EXODUS II file beside it, for the readers' check.
 neutral
 mof block.neu
