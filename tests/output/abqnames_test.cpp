@@ -43,7 +43,8 @@ TEST(Abqnames, OwnNamesGiveWayToNamedSetsOfTheirSpaceOnly) {
       {Abqspace::elements, "PM2", "PM2"},
       // BM1X is a named set's too, so the next free one.
       {Abqspace::elements, "BM1", "BM1X2"},
-      {Abqspace::nodes, "PART1", "PART1X"},
+      // An underscore is a character of the name: PART_1 is not PART1.
+      {Abqspace::nodes, "PART1", "PART1"},
       {Abqspace::nodes, "PM1", "PM1"},
       {Abqspace::surfaces, "TOP", "TOP"},
   };

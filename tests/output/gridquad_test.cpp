@@ -93,9 +93,11 @@ TEST(Gridquad, GridgenWritesAQuadraticPartAtItsNodeStep) {
     hxtest::Hxrun r;
     r.put("case.hx", blockrun("gridgen3", order));
     EXPECT_EQ(r.run({"-nogui", "i=case.hx"}), 0) << order << "\n" << r.out;
-    // 125 nodes of the lattice, 27 of them vertices.
-    EXPECT_NE(r.out.find("\n warning - GRIDGEN3 writes the grid of a quadratic part's vertices: 98 mid-side and centre "
-                         "nodes are left out\n"),
+    // 125 nodes of the 27-node lattice, 81 of the 20-node one, 27 of them
+    // vertices.
+    const std::string left = std::string(order) == "triquadr" ? "98 mid-side and centre" : "54 mid-side";
+    EXPECT_NE(r.out.find("\n warning - GRIDGEN3 writes the grid of a quadratic part's vertices: " + left +
+                         " nodes are left out\n"),
               std::string::npos)
         << order << "\n" << r.out;
     const std::vector<std::string> recs = records(r.file("VOLGRID"));
