@@ -424,11 +424,44 @@ def added(a, b, rule="fixed"):
     return out
 
 
+def iges(lines):
+    """Whether the lines are an IGES file's: of 80 columns, the 73rd the
+    letter of a section."""
+    body = [ln for ln in lines if ln.strip()]
+    return bool(body) and all(len(ln) == 80 and ln[72] in "SGDPT" for ln in body)
+
+
+def igescolumns(lines, new):
+    """{column: [node numbers]} of the added parameter lines of an IGES
+    file (new): an entity names a node by the directory pointer of its Node
+    entity (134), whose number is that entry's subscript; the Nodal
+    Load/Constraint (418, "418,1,2,node,property") its fourth parameter,
+    the Finite Element (136) its node pointers."""
+    d = [ln for ln in lines if len(ln) == 80 and ln[72] == "D"]
+    p = [ln for ln in lines if len(ln) == 80 and ln[72] == "P"]
+    node, entity = {}, {}
+    for i in range(0, len(d) - 1, 2):
+        de, typ, ptr, count = i + 1, int(d[i][0:8]), int(d[i][8:16]), int(d[i + 1][24:32])
+        entity[de] = (typ, ptr, count)
+        if typ == 134:
+            node[de] = int(d[i + 1][64:72])
+    cols = {}
+    for de in sorted({int(ln[64:72]) for _, ln in new if len(ln) == 80 and ln[72] == "P"}):
+        typ, ptr, count = entity.get(de, (0, 0, 0))
+        w = "".join(ln[:64] for ln in p[ptr - 1:ptr - 1 + count]).replace(" ", "").rstrip(";").split(",")
+        refs = [w[3]] if typ == 418 and len(w) > 3 else w[3:3 + int(w[2])] if typ == 136 and len(w) > 3 else []
+        for k, t in enumerate(refs):
+            cols.setdefault((typ, k if typ == 418 else "nodes"), []).append(node.get(int(t), -int(t)))
+    return cols
+
+
 def intcolumns(lines, new, rule):
     """{column: [ints]} of the added lines (new: their numbers) of a deck by
     its rule: a grid rule's (card, field), a fixed deck's (the integers
     and reals of its line in their order, the place); NASTRAN's "a THRU b"
     the ids from a to b."""
+    if rule == "fixed" and iges(lines):
+        return igescolumns(lines, new)
     cols = {}
     keep = {n for n, _ in new}
     if rule in ("nastran", "keyword", "free"):
@@ -443,6 +476,10 @@ def intcolumns(lines, new, rule):
             t = f.text.strip()
             if t.upper() == "THRU" and 0 < k < len(fs) - 1:
                 a, b = fs[k - 1].text.strip(), fs[k + 1].text.strip()
+                if f.card == "PLOAD4":
+                    # PLOAD4's other form: EID1 in its second field, the
+                    # pressures between, "THRU" EID2 at its end.
+                    a = next((g.text.strip() for g in reversed(fs[:k]) if g.card == f.card and g.place == 2), "")
                 if a.isdigit() and b.isdigit() and 0 <= int(b) - int(a) < 100000:
                     cols.setdefault((f.card, "thru"), []).extend(range(int(a), int(b) + 1))
                 continue
@@ -966,24 +1003,34 @@ def ccxtogether(r, k):
 
 
 def abaqussteps(hx, mod, codes, root):
-    """Two steps of two load cases: the second step's *CLOAD (and every
-    load of a step after the first) replaces the loads before it (OP=NEW),
-    so that each step holds its own loads alone."""
+    """Two steps of two load cases, on two nodes (a node holds one force of
+    fc, whatever its curve): each step writes its own *CLOAD, and the first
+    load card of a kind in a step after one that wrote the kind replaces
+    the loads before it (OP=NEW), so that each step holds its own loads
+    alone."""
     lines = ["abaqmats 1 aqeltyp c3d aqelas aqelis 1000 0.3 ; ; ;", "lcd 1 0 0 1 1 ;", "lcd 2 0 0 1 1 ;",
              mod.EXAMPLEPART, "b 1 1 1 1 3 3 dx 1 dy 1 dz 1 ;", "endpart", "merge",
-             "fc n 27 1 1.234567 0 0 -1", "fc n 27 2 2.345678 0 -1 0"]
+             "fc n 27 1 1.234567 0 0 -1", "fc n 26 2 2.345678 0 -1 0"]
     r = runcodes(hx, lines, codes, root, {"abaqus": ["abstep 1 static 1 1 ; abcload blc 1 fc ; ;",
                                                      "abstep 2 static 1 1 ; abcload blc 2 fc ; ;"]})
     d = deck(r, 0) if not r[0] else None
     if d is None:
         return {}
-    faults, step = [], 0
+    faults, step, earlier, now, cloads = [], 0, set(), set(), {}
     for ln in d:
         u = ln.upper().replace(" ", "")
         if u.startswith("*STEP"):
             step += 1
-        elif step > 1 and u.startswith(("*CLOAD", "*DLOAD")) and "OP=NEW" not in u:
-            faults.append("step %d's %s keeps the loads of the step before it (no OP=NEW)" % (step, ln.split(",")[0]))
+            earlier |= now
+            now = set()
+        elif u.startswith(("*CLOAD", "*DLOAD")):
+            key = u.split(",")[0]
+            cloads[step] = cloads.get(step, 0) + (key == "*CLOAD")
+            if key in earlier and key not in now and "OP=NEW" not in u:
+                faults.append("step %d's %s keeps the loads of the step before it (no OP=NEW)" %
+                              (step, ln.split(",")[0]))
+            now.add(key)
+    faults += ["step %d writes no *CLOAD of its load case" % k for k in (1, 2) if not cloads.get(k)]
     return {"abaqus": (True, faults[:1])}
 
 
