@@ -23,7 +23,9 @@ namespace hx {
 
 namespace {
 
-constexpr hxint spckind = 1;  // an enforced displacement ("fd"), written as SPC cards
+// An enforced displacement ("fd"): NASTRAN's SPC cards of the value,
+// NE/NASTRAN's SPCD cards of it and SPC cards of its components.
+constexpr hxint spckind = 1;
 
 // One set of a kind is selected as it stands; several through a combining
 // card of the SID after every one the kind takes (top).
@@ -87,13 +89,30 @@ Nasselect nasselect(const Nasdeck& d, hxint sidbase, const Nasloadform& form) {
   // The single-point constraints: the SPC cards' sets, then those of the
   // SPC1 cards (a set of several freedom patterns by its patterns' own
   // sets, since an SPCADD takes no other SPCADD).
+  // The load sets with them: the forces', then those of the loads that a
+  // card writes only where it has a value (a moment, an enforced motion).
   std::vector<hxint> spc;
-  std::set<hxint> given;
+  std::set<hxint> given, forces;
+  std::map<hxint, const char*> others;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
-    if (rec[Ncw::kind] == spckind && rec[1] >= 1) spc.push_back(rec[1]);
-    if ((rec[Ncw::kind] == spckind || rec[Ncw::kind] == nckind::setcons) && rec[1] >= 1) given.insert(rec[1]);
+    const hxint kind = rec[Ncw::kind], set = rec[1];
+    if (set < 1) continue;
+    if (kind == spckind) spc.push_back(set);
+    if (kind == spckind || kind == nckind::setcons) given.insert(set);
+    if (kind == nckind::force) forces.insert(set);
+    if (kind != nckind::moment && !(form.spcd && kind == spckind)) continue;
+    const hxint m = mesh.nodes.merged(rec[Ncw::node]);
+    if (m < 1 || m > d.nout) continue;
+    double v[3];
+    if (kind == nckind::moment) {
+      const double scale = std::bit_cast<double>(rec[5]);
+      for (int a = 0; a < 3; ++a) v[a] = scale * std::bit_cast<double>(rec[2 + a]);
+    } else {
+      nasmotion(rec, v);
+    }
+    if (v[0] != 0.0 || v[1] != 0.0 || v[2] != 0.0) others.emplace(set, kind == nckind::moment ? "MOMENT" : "SPCD");
   }
   hxint top = sidbase;
   nastspc1(d, top, &spc);
@@ -112,28 +131,8 @@ Nasselect nasselect(const Nasdeck& d, hxint sidbase, const Nasloadform& form) {
   if (!sel.icsets.empty()) sel.ic = sel.icsets.front();
   sel.tempsets = form.tempsets;
   if (!sel.tempsets.empty()) sel.temp = sel.tempsets.front();
-  // The load sets: the forces', the pressures', then those of the loads
-  // that a card writes only where it has a value (a moment, an enforced
-  // motion) or a face set to load.
-  std::set<hxint> forces, pressures;
-  std::map<hxint, const char*> others;
-  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
-    mesh.nodecond(r, rec);
-    const hxint kind = rec[Ncw::kind], set = rec[1];
-    if (set < 1) continue;
-    if (kind == nckind::force) forces.insert(set);
-    if (kind != nckind::moment && !(form.spcd && kind == spckind)) continue;
-    const hxint m = mesh.nodes.merged(rec[Ncw::node]);
-    if (m < 1 || m > d.nout) continue;
-    double v[3];
-    if (kind == nckind::moment) {
-      const double scale = std::bit_cast<double>(rec[5]);
-      for (int a = 0; a < 3; ++a) v[a] = scale * std::bit_cast<double>(rec[2 + a]);
-    } else {
-      nasmotion(rec, v);
-    }
-    if (v[0] != 0.0 || v[1] != 0.0 || v[2] != 0.0) others.emplace(set, kind == nckind::moment ? "MOMENT" : "SPCD");
-  }
+  // The pressures' load sets, and those of the face sets' PLOAD4 cards.
+  std::set<hxint> pressures;
   forfaceconds(mesh, [&](const Facecond& c) {
     if (c.kind() == fc4pressure && c.w[Fc4w::kind] >= 1) pressures.insert(c.w[Fc4w::kind]);
     if (form.facesets && naspload4setwrites(c.w) && c.w[5] >= 1) others.emplace(c.w[5], "PLOAD4");
