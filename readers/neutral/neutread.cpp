@@ -5,7 +5,8 @@
 // READ reads the file in two passes: the nodes (packet 1) with the count
 // the summary packet (26) announces, their fixed freedoms (the node card's
 // flags and the constraints of packet 8), their forces and moments (packet
-// 7) and prescribed displacements (packet 8), then the elements (packet 2)
+// 7) and prescribed displacements (packet 8), each the unit vector of the
+// file's vector with its length as the amplitude, then the elements (packet 2)
 // of first and second order, whatever order the packets come in, and the
 // pressures on the faces of the hexahedra and the linear shells (packet
 // 6); every other packet is passed over by its card count and named in one
@@ -19,6 +20,7 @@
 // (packet 4) of its property id, none where the file gives none.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -378,11 +380,17 @@ bool Neutread::nodalloads() {
     }
     for (int k = 0; k < 6; ++k)
       if (f[k] == 0 && lp.h.it == 7) v[k] = 0.0;
+    // The file gives the vector itself: the record its unit direction
+    // and, as the amplitude, its length (as the writers take a motion's or
+    // a load's amplitude along its direction).
     auto put = [&](hxint kind, const double* c) {
-      hxint rec[10] = {nnode0_ + p, lp.h.iv, 0, 0, 0, std::bit_cast<hxint>(1.0), kind, 0, 0, 0};
+      double len = 0.0;
+      for (int a = 0; a < 3; ++a) len = std::hypot(len, c[a]);
+      const double scale = len > 0.0 && std::isfinite(len) ? len : 1.0;
+      hxint rec[10] = {nnode0_ + p, lp.h.iv, 0, 0, 0, std::bit_cast<hxint>(scale), kind, 0, 0, 0};
       hxint comps = 0;
       for (int a = 0; a < 3; ++a) {
-        rec[2 + a] = std::bit_cast<hxint>(c[a]);
+        rec[2 + a] = std::bit_cast<hxint>(c[a] / scale);
         comps += c[a] != 0.0 ? 1 : 0;
       }
       scrncput(rec);
