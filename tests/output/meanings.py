@@ -513,6 +513,36 @@ def reach(w, b, nodes, elems, lines, new, rule):
         len(want & got), len(want), "" if not (got - want) else ", and %d outside it" % len(got - want))
 
 
+# A NEUTRAL packet's header card: its type in two columns, then its ID,
+# IV, KC and five further counts of eight columns each.
+NEUTHEADER = re.compile(r"(\d\d)((?:[ \d-]{7}\d){8})\s*$")
+# The packets whose ID is the node (01 a node, 07 a force, 08 a motion or
+# fixed freedoms, 10 a temperature) or the element (02, 06 a pressure, 11 a
+# temperature) its cards hold.
+NEUTIDS = {1, 2, 6, 7, 8, 10, 11}
+
+
+def neutralids(lines, new):
+    """The added lines of a NEUTRAL file as the format names what they
+    hold: a card of a packet whose ID is its node or element (a node card's
+    fixed freedoms, a motion's values) is that ID, read from the packet's
+    header card (the cards themselves hold no node: a node card's "1G ...
+    111000" is its frame, its count of freedoms and their flags); the
+    cards of other packets as they are."""
+    out, seen = [], set()
+    for n, ln in new:
+        h = n
+        while h >= 0 and not NEUTHEADER.match(lines[h]):
+            h -= 1
+        m = NEUTHEADER.match(lines[h]) if h >= 0 else None
+        if m is None or int(m.group(1)) not in NEUTIDS:
+            out.append((n, ln))
+        elif h not in seen:
+            seen.add(h)
+            out.append((h, m.group(2)[:8].strip()))
+    return out
+
+
 UNSIGNED = re.compile(r"mass|thick|radius|area|stiff|density|rho", re.I)
 ELEMKINDS = ("heatgens", "elemhists", "hazards", "shellthicks", "shelloffsets", "crosssections")
 
@@ -691,6 +721,8 @@ def judge(hx, mod, w, row, codes, names, root):
                     if kind_ != "text" or name not in fb:
                         continue
                     new = added(fb[name][1], lines, rule)
+                    if code == "neutral":
+                        new = neutralids(lines, new)
                     if new:
                         why = reach(w, b, nodes, elems, lines, new, rule)
                         if why:
