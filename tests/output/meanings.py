@@ -427,8 +427,8 @@ def added(a, b, rule="fixed"):
 def intcolumns(lines, new, rule):
     """{column: [ints]} of the added lines (new: their numbers) of a deck by
     its rule: a grid rule's (card, field), a fixed deck's (the integers
-    and reals of its line in their order, the place); NASTRAN's "a THRU b"
-    the ids from a to b."""
+    and reals of its line in their order, the place); an ncdump text's
+    (the variable); NASTRAN's "a THRU b" the ids from a to b."""
     cols = {}
     keep = {n for n, _ in new}
     if rule in ("nastran", "keyword", "free"):
@@ -449,12 +449,28 @@ def intcolumns(lines, new, rule):
             if re.fullmatch(r"\d+", t):
                 cols.setdefault((f.card, block[f.line], f.place), []).append(int(t))
         return cols
+    if rule == "ncdump":
+        # A variable's values are one column, whatever lines they take
+        # ("elem_ss1 = 10, 12, 14, 16 ;" its elements, the "side_ss1" beside
+        # it their sides): the lines after "name =" up to its ";".
+        var, names = None, {}
+        for n, ln in enumerate(lines):
+            m = re.match(r"\s*(\w+)\s*=", ln)
+            if m:
+                var = m.group(1)
+            names[n] = var
+            if ln.rstrip().endswith(";"):
+                var = None
+        for n, ln in new:
+            if names.get(n) is None:
+                continue
+            body = re.sub(r"^\s*\w+\s*=", "", ln)
+            cols.setdefault((names[n],), []).extend(int(t) for t in re.findall(r"[-+]?\d*\.?\d+(?:[EeDd][-+]?\d+)?",
+                                                                              body.replace(",", " "))
+                                                     if re.fullmatch(r"\d+", t))
+        return cols
     for n, ln in new:
-        body = ln
-        m = re.match(r"\s*\w+\s*=\s*(.*)", ln)  # an ncdump line "node_ns1 = 1, 2, 3 ;"
-        if m and rule == "ncdump":
-            body = m.group(1)
-        toks = re.findall(r"[-+]?\d*\.?\d+(?:[EeDd][-+]?\d+)?", body.replace(",", " "))
+        toks = re.findall(r"[-+]?\d*\.?\d+(?:[EeDd][-+]?\d+)?", ln.replace(",", " "))
         shape = "".join("i" if re.fullmatch(r"\d+", t) else "r" for t in toks)
         for k, t in enumerate(toks):
             if re.fullmatch(r"\d+", t):
