@@ -559,6 +559,35 @@ def neutralids(lines, new):
     return out
 
 
+# A FLUENT face section's header: "(13 (zone first last type element-type)(".
+FLUENTFACES = re.compile(r"\(13 \(([0-9a-f]+) ([0-9a-f]+) ([0-9a-f]+) ([0-9a-f]+) ([0-9a-f]+)\)\($")
+
+
+def fluentcorners(lines, new):
+    """The added lines of a FLUENT mesh file as the format writes a face
+    section's faces: each line a face's corners then its two cells, every
+    number hexadecimal (a face of mixed type, element type 0, its corner
+    count first): the corners as decimal numbers, the cells left out; the
+    other lines as they are."""
+    out = []
+    for n, ln in new:
+        h = n - 1
+        while h >= 0 and not FLUENTFACES.match(lines[h]) and not lines[h].startswith("("):
+            h -= 1
+        m = FLUENTFACES.match(lines[h]) if h >= 0 else None
+        try:
+            v = [int(t, 16) for t in ln.split()]
+        except ValueError:
+            v = []
+        if m is None or len(v) < 3:
+            out.append((n, ln))
+            continue
+        if int(m.group(5), 16) == 0:
+            v = v[1:]
+        out.append((n, " ".join(str(c) for c in v[:-2])))
+    return out
+
+
 UNSIGNED = re.compile(r"mass|thick|radius|area|stiff|density|rho", re.I)
 ELEMKINDS = ("heatgens", "elemhists", "hazards", "shellthicks", "shelloffsets", "crosssections")
 
@@ -739,6 +768,8 @@ def judge(hx, mod, w, row, codes, names, root):
                     new = added(fb[name][1], lines, rule)
                     if code == "neutral":
                         new = neutralids(lines, new)
+                    elif code == "fluent":
+                        new = fluentcorners(lines, new)
                     if new:
                         why = reach(w, b, nodes, elems, lines, new, rule)
                         if why:
