@@ -50,6 +50,7 @@ import re
 import resource
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -278,10 +279,29 @@ def readdeck(d):
             if t is not None:
                 out[n + TEXT] = ("text", t.split("\n"))
             continue
+        if n.endswith(".bnd"):
+            # A STAR-CD boundary file, as the format's text form gives it:
+            # each record its number, four vertices, region, patch and type.
+            t = starbnd(p)
+            if t is not None:
+                out[n + TEXT] = ("text", t.split("\n"))
+            continue
         t = text(p)
         if t is not None and "\x00" not in t:
             out[n] = ("text", t.split("\n"))
     return out
+
+
+def starbnd(path):
+    """The text of a STAR-CD binary boundary file (sequential unformatted
+    records of seven 8-byte integers and a 4-character type), one line a
+    record; None where it is no such file."""
+    import meshcompare
+    try:
+        rows = [struct.unpack("<7q4s", r) for r in meshcompare.records(path)]
+    except (SystemExit, struct.error):
+        return None
+    return "\n".join(" ".join(str(v) for v in r[:7]) + " " + r[7].decode("latin-1") for r in rows)
 
 
 WORK = {}  # the folder of this process's runs, made once: folders are dear to remove
