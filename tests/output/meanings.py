@@ -588,6 +588,46 @@ def fluentcorners(lines, new):
     return out
 
 
+# The corners (positions from 1 in its connectivity) of each side of a
+# hexahedron as a GILA file numbers its sides, EXODUS II's numbering.
+GILASIDES = {1: (1, 2, 6, 5), 2: (2, 3, 7, 6), 3: (3, 4, 8, 7), 4: (1, 5, 8, 4), 5: (1, 4, 3, 2), 6: (5, 6, 7, 8)}
+
+
+def gilasides(lines, new):
+    """The added lines of a GILA mesh file as the format lists a side set:
+    after "# No. of Segments : N" and "#", N lines of an element (its place
+    in the connectivity, from 1) and a side: the side's corners; the other
+    lines as they are."""
+    elems, mode, sides, left = [], None, {}, 0
+    for n, ln in enumerate(lines):
+        if ln.startswith("# ====="):
+            mode = "elems" if "Connectivity" in ln else None
+            continue
+        if ln.startswith("#"):
+            if mode and ln.strip() != "#":
+                mode = None
+            m = re.match(r"# No\. of Segments :\s*(\d+)", ln)
+            if m:
+                left = -int(m.group(1))  # (the "#" line comes first)
+            elif ln.strip() == "#" and left < 0:
+                left = -left
+            continue
+        w = ln.split()
+        if mode == "elems" and len(w) == 9:
+            elems.append([int(c) for c in w[1:]])
+        elif left > 0 and len(w) == 2:
+            sides[n] = (int(w[0]), int(w[1]))
+            left -= 1
+    out = []
+    for n, ln in new:
+        e, side = sides.get(n, (0, 0))
+        if 1 <= e <= len(elems) and side in GILASIDES:
+            out.append((n, " ".join(str(elems[e - 1][c - 1]) for c in GILASIDES[side])))
+        else:
+            out.append((n, ln))
+    return out
+
+
 UNSIGNED = re.compile(r"mass|thick|radius|area|stiff|density|rho", re.I)
 ELEMKINDS = ("heatgens", "elemhists", "hazards", "shellthicks", "shelloffsets", "crosssections")
 
@@ -770,6 +810,8 @@ def judge(hx, mod, w, row, codes, names, root):
                         new = neutralids(lines, new)
                     elif code == "fluent":
                         new = fluentcorners(lines, new)
+                    elif code == "gila":
+                        new = gilasides(lines, new)
                     if new:
                         why = reach(w, b, nodes, elems, lines, new, rule)
                         if why:
