@@ -628,6 +628,47 @@ def gilasides(lines, new):
     return out
 
 
+# The corners of each face of a brick as a CF3D file's region lines number
+# them (1 k-low, 2 j-low, 3 i-high, 4 j-high, 5 i-low, 6 k-high), by their
+# places in the brick's corners taken round its base and then its top; the
+# file lists a brick's corners in the order of its lattice (i, then j, then
+# k), whose places these are.
+CF3DFACES = {1: (1, 2, 4, 3), 2: (1, 2, 6, 5), 3: (2, 4, 8, 6), 4: (4, 3, 7, 8), 5: (1, 3, 7, 5), 6: (5, 6, 8, 7)}
+
+
+def cf3dfaces(lines, new):
+    """The added lines of a CF3D file as the format lists a region: after
+    "N faces are in the region named ...", N lines of a brick's number and
+    its face (then the region's values): the face's corners; the other lines
+    as they are."""
+    bricks, faces, left = {}, {}, 0
+    nn = int(lines[0].split()[0]) if lines and lines[0].split() and lines[0].split()[0].isdigit() else 0
+    at = 1 + nn
+    ne = int(lines[at].split()[0]) if at < len(lines) and lines[at].split()[:1] and \
+        lines[at].split()[0].isdigit() else 0
+    for ln in lines[at + 1:at + 1 + ne]:
+        v = [int(t) for t in ln.split() if t.isdigit()]
+        if len(v) == 9:
+            bricks[v[0]] = v[1:]
+    for n, ln in enumerate(lines[at + 1 + ne:], at + 1 + ne):
+        m = re.match(r"\s*(\d+) faces are in the region named", ln)
+        if m:
+            left = int(m.group(1))
+            continue
+        v = ln.split()
+        if left > 0 and len(v) >= 2 and v[0].isdigit() and v[1].isdigit():
+            faces[n] = (int(v[0]), int(v[1]))
+            left -= 1
+    out = []
+    for n, ln in new:
+        e, f = faces.get(n, (0, 0))
+        if e in bricks and f in CF3DFACES:
+            out.append((n, " ".join(str(bricks[e][c - 1]) for c in CF3DFACES[f])))
+        else:
+            out.append((n, ln))
+    return out
+
+
 UNSIGNED = re.compile(r"mass|thick|radius|area|stiff|density|rho", re.I)
 ELEMKINDS = ("heatgens", "elemhists", "hazards", "shellthicks", "shelloffsets", "crosssections")
 
@@ -812,6 +853,8 @@ def judge(hx, mod, w, row, codes, names, root):
                         new = fluentcorners(lines, new)
                     elif code == "gila":
                         new = gilasides(lines, new)
+                    elif code == "cf3d":
+                        new = cf3dfaces(lines, new)
                     if new:
                         why = reach(w, b, nodes, elems, lines, new, rule)
                         if why:
