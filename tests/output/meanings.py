@@ -669,6 +669,44 @@ def cf3dfaces(lines, new):
     return out
 
 
+# The faces of a KIVA-4 cell in the order of the flags of its face record,
+# each by the places (from 1) of its corners in the cell's vertex record.
+KIVAFACES = ((3, 4, 8, 7), (1, 4, 8, 5), (1, 2, 3, 4), (1, 5, 6, 2), (2, 3, 7, 6), (5, 6, 7, 8))
+
+
+def kivafaces(base, lines, new):
+    """The added lines of a KIVA-4 grid file as the format gives a cell's
+    faces: after the counts of cells and vertices and the vertices, a
+    vertex record of eight vertices a cell, then a face record a cell (its
+    region code and the flags of its six faces, KIVAFACES): a face record
+    that differs from the one of the file without the condition (base) is
+    the corners of the faces whose flags differ; the other lines as they
+    are."""
+    at = next((n for n, ln in enumerate(lines[:3]) if re.fullmatch(r"\s*\d+\s+\d+\s*", ln)), None)
+    if at is None:
+        return new
+    cells, verts = (int(t) for t in lines[at].split())
+    first = at + 1 + verts
+    out = []
+    for n, ln in new:
+        c = n - first - cells
+        if not 0 <= c < cells or n >= len(base) or len(base) != len(lines):
+            out.append((n, ln))
+            continue
+        try:
+            corners = [int(t) for t in lines[first + c].split()]
+            flags, was = [int(t) for t in ln.split()], [int(t) for t in base[n].split()]
+        except ValueError:
+            out.append((n, ln))
+            continue
+        if len(corners) != 8 or len(flags) != 7 or len(was) != 7:
+            out.append((n, ln))
+            continue
+        out += [(n, " ".join(str(corners[p - 1]) for p in KIVAFACES[f]))
+                for f in range(6) if flags[1 + f] != was[1 + f]]
+    return out
+
+
 UNSIGNED = re.compile(r"mass|thick|radius|area|stiff|density|rho", re.I)
 ELEMKINDS = ("heatgens", "elemhists", "hazards", "shellthicks", "shelloffsets", "crosssections")
 
@@ -855,6 +893,8 @@ def judge(hx, mod, w, row, codes, names, root):
                         new = gilasides(lines, new)
                     elif code == "cf3d":
                         new = cf3dfaces(lines, new)
+                    elif code == "kiva":
+                        new = kivafaces(fb[name][1], lines, new)
                     if new:
                         why = reach(w, b, nodes, elems, lines, new, rule)
                         if why:
