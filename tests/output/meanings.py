@@ -707,6 +707,58 @@ def kivafaces(base, lines, new):
     return out
 
 
+# The faces of a CFX-5 hexahedron (1 i-low, 2 i-high, 3 j-low, 4 j-high,
+# 5 k-low, 6 k-high), each by the places (from 1) of its corners in the
+# element's line, which lists them in the order of its lattice.
+CFX5FACES = {1: (1, 3, 7, 5), 2: (2, 4, 8, 6), 3: (1, 2, 6, 5), 4: (3, 4, 8, 7), 5: (1, 2, 4, 3), 6: (5, 6, 8, 7)}
+
+
+def cfx5faces(lines, new):
+    """The added lines of a formatted CFX-5 file as the format gives its
+    boundary regions: after the counts (nodes, tetrahedra, wedges,
+    hexahedra, pyramids, subdomains, regions), the nodes and the elements
+    (numbered in the file's order), each subdomain's line of its count and
+    name and its nodes ten a line, then each region's line of its count and
+    name and its (element, face) pairs five a line: a pair of a hexahedron
+    its face's corners; the other lines as they are."""
+    try:
+        head = [int(v) for v in lines[2].split()]
+    except (IndexError, ValueError):
+        return new
+    if len(head) != 7:
+        return new
+    at = 3 + head[0]
+    elems = []
+    for s_, n in zip((4, 6, 8, 5), head[1:5]):
+        elems += [(s_, lines[at + k].split()) for k in range(n)]
+        at += n
+    pairs = {}
+    for region in range(head[5] + head[6]):
+        m = re.match(r"\s*(\d+) ", lines[at]) if at < len(lines) else None
+        if m is None:
+            return new
+        count = int(m.group(1))
+        per = 10 if region < head[5] else 5
+        for k in range(at + 1, at + 1 + (count + per - 1) // per):
+            if region >= head[5] and k < len(lines):
+                v = lines[k].split()
+                if not all(t.isdigit() for t in v):
+                    return new
+                pairs[k] = [(int(v[j]), int(v[j + 1])) for j in range(0, len(v) - 1, 2)]
+        at += 1 + (count + per - 1) // per
+    out = []
+    for n, ln in new:
+        if n not in pairs:
+            out.append((n, ln))
+            continue
+        for e, f in pairs[n]:
+            if 1 <= e <= len(elems) and elems[e - 1][0] == 8 and f in CFX5FACES:
+                out.append((n, " ".join(elems[e - 1][1][c - 1] for c in CFX5FACES[f])))
+            else:
+                out.append((n, "%d %d" % (e, f)))
+    return out
+
+
 UNSIGNED = re.compile(r"mass|thick|radius|area|stiff|density|rho", re.I)
 ELEMKINDS = ("heatgens", "elemhists", "hazards", "shellthicks", "shelloffsets", "crosssections")
 
@@ -893,6 +945,8 @@ def judge(hx, mod, w, row, codes, names, root):
                         new = gilasides(lines, new)
                     elif code == "cf3d":
                         new = cf3dfaces(lines, new)
+                    elif code == "cfx5":
+                        new = cfx5faces(lines, new)
                     elif code == "kiva":
                         new = kivafaces(fb[name][1], lines, new)
                     if new:
