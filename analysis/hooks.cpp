@@ -16,6 +16,7 @@
 #include "analysis/materials/ansymat.h"
 #include "analysis/materials/lsdymat.h"
 #include "analysis/materials/matcmds.h"
+#include "analysis/materials/matkeep.h"
 #include "analysis/materials/mattable.h"
 #include "analysis/materials/patranmats.h"
 #include "analysis/materials/starmats.h"
@@ -86,6 +87,7 @@ void analysishooks() {
   runreset(detpointsreset);
   runreset(lsdymatreset);
   runreset(mattablereset);
+  runreset(matkeepreset);
   runreset(ansymatreset);
   runreset(nastcardsreset);
   codecommands();

@@ -145,7 +145,12 @@ double keepfigures(char* field, int w, double v, Realform form) {
   if (w < 1 || w > maxwidth || !std::isfinite(v)) return 1.0;
   const double av = std::fabs(v);
   auto relative = [&](double err) { return av > 0.0 ? std::min(1.0, err / av) : (err == 0.0 ? 0.0 : 1.0); };
-  const double given = errorof(field, w, v);
+  // A power without its letter ("1.235-300") is no number to a reader of
+  // the letter form: such a field takes the best form whatever it held.
+  bool letterless = false;
+  for (int q = 1; q < w && form == Realform::letter; ++q)
+    letterless = letterless || ((field[q] == '-' || field[q] == '+') && field[q - 1] >= '0' && field[q - 1] <= '9');
+  const double given = letterless ? HUGE_VAL : errorof(field, w, v);
   if (given == 0.0) return 0.0;
   char best[maxwidth + 2];
   const int n = realbest(best, w, v, form);

@@ -32,7 +32,8 @@ double fieldvalue(std::string_view text);
 // kept byte for byte where it reads back as v as nearly as the best form
 // does, else replaced by the best form, right-aligned (left-aligned where
 // the formatter's text began in the field's first column and left room
-// after it). The relative error |written - v| / |v| of what the field
+// after it); with Realform::letter a text whose power has no letter is no
+// number, and is replaced. The relative error |written - v| / |v| of what the field
 // holds then (0 for v = 0 written as 0; 1 for a value that no form holds).
 double keepfigures(char* field, int w, double v, Realform form);
 

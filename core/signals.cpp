@@ -148,8 +148,15 @@ void siginit() {
   std::signal(SIGTTOU, SIG_IGN);
 }
 
+namespace {
+hxint waited = 0;
+}  // namespace
+
+hxint timerwaited() { return waited; }
+
 void timerwait(hxint n) {
   if (n <= 0) return;
+  waited += n;
   // A plain sleep: no signal disposition is taken over, and a signal that
   // interrupts it only shortens nothing (the rest is slept).
   timespec want{static_cast<time_t>(n / 1000000), static_cast<long>(n % 1000000) * 1000};

@@ -27,6 +27,10 @@ void sighandler(int sig);
 // Waits n microseconds (a wait of 0 or less returns at once); no signal
 // is involved.
 void timerwait(hxint n);
+// The microseconds asked of timerwait so far in the process: a test of an
+// interface pause reads what was asked, which a busy machine does not
+// stretch.
+hxint timerwaited();
 
 // The wait of the interface for the server or the terminal: between
 // sigwaitbegin and sigwaitend a signal that ends the run prints its message

@@ -29,6 +29,21 @@ hxint quoteclose = 0;
 
 char col(hxint c) { return c >= 1 && c <= linelen ? input::cmdline.line[c - 1] : ' '; }
 
+// Set while a name is read (readcaseword): a "c" after another token of its
+// line is the name c, not a comment, so that a set named c or C is read as
+// any other (a comment line, and a "c" that begins its line, stay comments).
+bool namewanted = false;
+
+bool commentword(hxint pos) {
+  const Cmdline& c = input::cmdline;
+  const char ch = c.line[pos - 1];
+  if (!((ch == 'c' || (ch == '$' && !c.verbatim)) && col(pos + 1) == ' ')) return false;
+  if (ch != 'c' || !namewanted) return true;
+  for (hxint p = 1; p < pos; ++p)
+    if (c.line[p - 1] != ' ') return false;
+  return true;
+}
+
 bool endstoken(char ch) { return std::strchr(" (,:;=[", ch) != nullptr || ch == escchar; }
 
 bool tokenis(std::string_view word) {
@@ -385,7 +400,7 @@ Status nexttoken(std::string_view prompt, hxint& tstart, hxint& tend, bool nosou
     const char ch = c.line[c.pos - 1];
     if (std::strchr(";:[,=", ch) != nullptr) return Status::ok;
     if (escapetoken(phaseprompt(prompt)) != Status::ok) return Status::failed;
-    if ((ch == 'c' || (ch == '$' && !c.verbatim)) && col(c.pos + 1) == ' ') {
+    if (commentword(c.pos)) {
       c.pos = lineend;
       continue;
     }
@@ -632,7 +647,16 @@ Status readwordtxt(std::string_view prompt, Wordspan word, std::string& text) {
 }
 
 Status readcaseword(std::string_view prompt, Wordspan word) {
-  if (readword(prompt, word) != Status::ok) return Status::failed;
+  struct Wanted {
+    Wanted() { namewanted = true; }
+    ~Wanted() { namewanted = false; }
+    Wanted(const Wanted&) = delete;
+    Wanted& operator=(const Wanted&) = delete;
+  };
+  {
+    const Wanted wanted;
+    if (readword(prompt, word) != Status::ok) return Status::failed;
+  }
   const Cmdline& c = input::cmdline;
   const char first = c.line[c.txtstart - 1];
   if (first != '"' && first != '%') takename(c.txtstart, c.txtend, word.data(), 8);
@@ -791,17 +815,35 @@ Status readpath(std::string_view prompt, std::span<char, linelen + 1> path, hxin
   return Status::ok;
 }
 
+namespace {
+
+// The columns b..e-1 of the next raw text; false at the line's end.
+bool rawword(hxint& b, hxint& e) {
+  const Cmdline& c = input::cmdline;
+  b = std::max<hxint>(c.pos, 1);
+  while (b <= linelen && c.rawline[b - 1] == ' ') ++b;
+  if (b > linelen) return false;
+  e = b;
+  while (e <= linelen && c.rawline[e - 1] != ' ') ++e;
+  return true;
+}
+
+}  // namespace
+
 std::string takerawword() {
   Cmdline& c = input::cmdline;
-  hxint b = std::max<hxint>(c.pos, 1);
-  while (b <= linelen && c.rawline[b - 1] == ' ') ++b;
-  if (b > linelen) return {};
-  hxint e = b;
-  while (e <= linelen && c.rawline[e - 1] != ' ') ++e;
+  hxint b = 0, e = 0;
+  if (!rawword(b, e)) return {};
   c.tokstart = b;
   c.tokend = e - 1;
   c.pos = e;
   return std::string(c.rawline + b - 1, static_cast<std::size_t>(e - b));
+}
+
+std::string peekrawword() {
+  hxint b = 0, e = 0;
+  if (!rawword(b, e)) return {};
+  return std::string(input::cmdline.rawline + b - 1, static_cast<std::size_t>(e - b));
 }
 
 void restofline(char* field, hxint start, hxint n) {

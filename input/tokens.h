@@ -87,7 +87,8 @@ Status readword(std::string_view prompt, Wordspan word);
 Status readwordtxt(std::string_view prompt, Wordspan word, std::string& text);
 // As readword, with the word's letters as typed (a set's name keeps its
 // case, in the line too, so that the journal keeps it); a quoted text or a
-// "%" value is as readword gives it.
+// "%" value is as readword gives it. A "c" after another token of its line
+// is the name c here, not a comment.
 Status readcaseword(std::string_view prompt, Wordspan word);
 // As readword with 16 characters and without "%" values.
 Status readword16(std::string_view prompt, std::span<char, 16> word);
@@ -131,6 +132,8 @@ Status readpath(std::string_view prompt, std::span<char, linelen + 1> path, hxin
 // carried out): "" at the line's end. The words the interface reads from a
 // typed line ("help WORD") are read so where no interface reads it.
 std::string takerawword();
+// That text without taking it.
+std::string peekrawword();
 // The rest of the line (case kept) into n columns of field from column start;
 // the line keeps it as typed for the journal.
 void restofline(char* field, hxint start, hxint n);

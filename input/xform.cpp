@@ -27,6 +27,19 @@ constexpr double deg2rad = 3.141592653589793 / 180.0;
 // of their column are rounding noise of an exact zero (cos 90).
 constexpr double repeatnoise = 9.536743e-7;
 
+// The words of the language, for the help asked within a transformation:
+// those that begin one with three points, their long forms, and the words
+// of the keyword list.
+constexpr std::string_view words[] = {
+    "rt",   "cy",   "sp",   "v",    "rect",   "cyli", "sphe", "vect", "rx",  "ry",    "rz",
+    "mx",   "my",   "mz",   "dv",   "scv",    "rxy",  "ryx",  "ryz",  "rzy", "rzx",   "rxz",
+    "raxis", "inv", "tf",   "ftf",  "save",   "csca", "scal", "scale", "xsca", "ysca", "zsca",
+    "repe", "repeat", "last", "normal"};
+
+// How many readers of a transformation are reading (a point of tf read by
+// its own reader inside one).
+int reading = 0;
+
 constexpr std::string_view startprompt = " coordinate transformation or ; :";
 constexpr std::string_view nextprompt = " next coordinate transformation:";
 
@@ -95,6 +108,12 @@ class Reader {
 
   // Reads the list; returns the count read, or -1.
   hxint run() {
+    struct Reading {
+      Reading() { ++reading; }
+      ~Reading() { --reading; }
+      Reading(const Reading&) = delete;
+      Reading& operator=(const Reading&) = delete;
+    } const now;
     input::xftext.len = 0;
     if (normrec_ != nullptr) normrec_[0] = 0.0;
     hxint c = 0;
@@ -596,7 +615,17 @@ void coordreadermissing(Hooknames& m) { hookneed(m, "coordreader", coordreader);
 void setorientcode(hxint code) { input::orient.code = code; }
 void setorientpoint(int c, double v) { input::orient.pt[c] = v; }
 
+std::span<const std::string_view> xformwords() { return words; }
+bool xformreading() { return reading > 0; }
+bool isxformword(std::string_view w) {
+  std::string low(w);
+  for (char& c : low)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return std::find(std::begin(words), std::end(words), low) != std::end(words);
+}
+
 void xformreset() {
+  reading = 0;
   input::xftext = Xftext{};
   input::orient = Orient{};
   input::coordref = 1;

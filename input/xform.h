@@ -6,9 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
-
-#include <string>
+#include <string_view>
 
 #include "core/hookcheck.h"
 #include "core/types.h"
@@ -89,6 +89,14 @@ void readxform1(double* m, double* t, hxint& status);
 // Applies a rotation about coordinate axis 1 (x), 2 (y) or 3 (z) by angle
 // degrees to the transformation (m, t).
 void xfrotate(double* m, double* t, hxint axis, double angle);
+
+// The words of the language (its start words, their long forms and the
+// keyword list's words), whether w is one of them (in either case), and
+// whether a transformation is being read: "help" there names the entry that
+// gives them (main/helpcmd, and the interface for a typed line).
+std::span<const std::string_view> xformwords();
+bool isxformword(std::string_view w);
+bool xformreading();
 
 // The per-run reset of the state of this file (registered at start-up by
 // input/hooks).

@@ -10,6 +10,7 @@
 #include "gui/windows/ifwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "input/xform.h"
 #include "main/guistart.h"
 #include "main/runstate.h"
 
@@ -63,15 +64,33 @@ std::string phasewords(std::string_view digits) {
   return t + (digits.size() > 1 ? " phases" : " phase");
 }
 
+// The words of a coordinate transformation are given by the entry of gct:
+// within one, "help" names it for them, and for itself alone or before the
+// ";" that ends the transformation, which it leaves to the reader.
+bool transformhelp(const std::string& dir, hxint phase) {
+  const std::string next = cased(peekrawword(), false);
+  const bool own = isxformword(next);
+  if (!next.empty() && next != ";" && !own) return false;
+  if (own) (void)takerawword();
+  const std::string what = own ? next + ": a word of the coordinate transformation" : "help: the words of the coordinate transformation";
+  const Helpentry e = dir.empty() ? Helpentry{} : entryof(dir, phase, "GCT", true);
+  if (e.topic.empty())
+    putmsgtext(" " + what + ": see gct in " + std::string(reference) + " (the help's data files are not found)");
+  else putmsgtext(" " + what + ": see " + helpanchor(phase, e.topic));
+  return true;
+}
+
 void help() {
+  const hxint phase = runstate.phase >= 2 && runstate.phase <= 3 ? runstate.phase : 1;
+  std::string dir;
+  const bool hasdir = helpdir(dir);
+  if (xformreading() && transformhelp(hasdir ? dir : std::string(), phase)) return;
   // The word as the interface takes it from a typed line: the text up to
   // the next blank, whatever the reader would make of it ("if", "c" ...).
   std::string word = cased(takerawword(), true);
   const bool alone = word.empty();
   if (alone) word = "HELP";
-  const hxint phase = runstate.phase >= 2 && runstate.phase <= 3 ? runstate.phase : 1;
-  std::string dir;
-  if (!helpdir(dir)) {
+  if (!hasdir) {
     putmsgtext(" " + cased(word, false) + ": the commands are in " + std::string(reference) +
                " (the help's data files are not found)");
     return;

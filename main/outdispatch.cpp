@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "analysis/materials/matkeep.h"
 #include "analysis/materials/mattable.h"
 #include "core/codetable.h"
 #include "core/matrec.h"
@@ -27,6 +30,7 @@
 #include "output/quadleft.h"
 #include "output/symmtab.h"
 #include "output/writers.h"
+#include "output/writersvc.h"
 #include "partphase/commands/runflags.h"
 
 namespace hx {
@@ -162,13 +166,21 @@ namespace {
 // as a slot no command defined, all zero, so that no other deck writes it as
 // a material of its own. The tables are copied only when such a slot is
 // there.
-void ownmaterials(Mergedmats& mats, Outcode code, std::vector<hxint>& headers, std::vector<std::int64_t>& params) {
+void ownmaterials(Mergedmats& mats, Outcode code, std::vector<hxint>& headers, std::vector<std::int64_t>& params,
+                  std::vector<Outcode>& codes) {
+  // A number another code's command defined last takes the definition that
+  // a command of the deck's own codes left aside (analysis/materials/matkeep).
+  const bool dyna = std::find(std::begin(dynamatcodes), std::end(dynamatcodes), code) != std::end(dynamatcodes);
+  (void)matkeptview(mats, code, dyna ? std::span<const Outcode>(dynamatcodes) : std::span<const Outcode>(), headers,
+                    params, codes);
   auto foreign = [&](hxint m) { return mats.owner(m) != Outcode::none && mats.owner(m) != code; };
   bool any = false;
   for (hxint m = 1; m <= mats.count && !any; ++m) any = foreign(m);
   if (!any) return;
-  headers.assign(mats.headers.begin(), mats.headers.end());
-  params.assign(mats.params.begin(), mats.params.end());
+  if (headers.empty()) {
+    headers.assign(mats.headers.begin(), mats.headers.end());
+    params.assign(mats.params.begin(), mats.params.end());
+  }
   for (hxint m = 1; m <= mats.count; ++m) {
     if (!foreign(m)) continue;
     const auto h = static_cast<std::size_t>(matheaderwords * (m - 1)), p = static_cast<std::size_t>(matparamwords * (m - 1));
@@ -222,7 +234,8 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
   view.nodes.codes = codes;
   std::vector<hxint> matheaders;
   std::vector<std::int64_t> matparams;
-  ownmaterials(view.mats, code, matheaders, matparams);
+  std::vector<Outcode> matcodes;
+  ownmaterials(view.mats, code, matheaders, matparams, matcodes);
   view.brickgate = mesh.counts.nbrick8 > 0 ? outcounts.solidcount : 0;
   if (d != nullptr && !d->caps.has(Cap::nodeck) && !chosenlate(view, *d)) {
     if (const Writefn write = codewriter(code); write != nullptr) {

@@ -14,10 +14,12 @@
 #include "analysis/deckdata.h"
 #include "core/ioerr.h"
 #include "core/numfield.h"
+#include "core/realbest.h"
 #include "core/textfmt.h"
 #include "core/units.h"
 #include "input/comments.h"
 #include "input/numform.h"
+#include "output/figurekeep.h"
 #include "partphase/sets/namedsets.h"
 
 namespace hx {
@@ -41,7 +43,28 @@ Deckscope::~Deckscope() {
 }
 Deck* curdeck() { return scope.deck; }
 
+namespace {
+
+// The name of the card being written (deckcard).
+struct Cardname {
+  char text[40] = {};
+  std::size_t len = 0;
+};
+Cardname cardname;
+
+void notecard(std::string_view line) {
+  std::size_t n = 0;
+  while (n < line.size() && n < sizeof cardname.text && line[n] != ' ' && line[n] != ',') ++n;
+  std::memcpy(cardname.text, line.data(), n);
+  cardname.len = n;
+}
+
+}  // namespace
+
+std::string_view deckcard() { return std::string_view(cardname.text, cardname.len); }
+
 void deckput(std::string_view line) {
+  if (!line.empty() && line.front() == '*') notecard(line);
   if (scope.deck != nullptr) return scope.deck->line(line);
   if (const hxint st = unitwriteline(deckunit, line); st != 0) ioerrwrite(deckunit, st, true);
 }
@@ -370,9 +393,45 @@ void realtext(std::string& line, double x) {
   line.append(buf, static_cast<std::size_t>(putreal(buf, x) - buf));
 }
 
+namespace {
+
+// The field kwkeep made last: a card's reals mostly repeat from card to
+// card (a pressure on every segment, a thickness on every shell), and a
+// repeat takes the kept text again.
+struct Keptfield {
+  double v = 0.0;
+  int w = 0;
+  bool noted = false;  // the value is one the warning counts
+  char given[40], kept[40];
+};
+Keptfield lastkept;
+
+}  // namespace
+
+void kwkeep(char* field, int w, double v, std::string_view card) {
+  if (v == 0.0 || v == unsetreal || w < 1 || w > 40) return;
+  Keptfield& k = lastkept;
+  const auto n = static_cast<std::size_t>(w);
+  if (k.w == w && std::bit_cast<std::uint64_t>(k.v) == std::bit_cast<std::uint64_t>(v) &&
+      std::memcmp(k.given, field, n) == 0 && !k.noted) {
+    std::memcpy(field, k.kept, n);
+    return;
+  }
+  k.v = v;
+  k.w = w;
+  std::memcpy(k.given, field, n);
+  keepfield(field, w, v, Realform::letter, card);
+  std::memcpy(k.kept, field, n);
+  // A value the field cannot hold is noted again at every repeat (not
+  // taken from here), so that the warning counts each.
+  const double back = fieldvalue(std::string_view(field, n));
+  k.noted = !(std::fabs(back - v) <= figurelimit * std::fabs(v));
+}
+
 void realfield10(std::string& line, double v) {
   char f[10];
   realfmt10(f, v);
+  kwkeep(f, 10, v);
   line.append(f, 10);
 }
 
@@ -398,12 +457,15 @@ Cardline& Cardline::r20(double v) {
   sep();
   char f[20];
   realfmt20(f, v);
+  kwkeep(f, 20, v);
   line.append(f, 20);
   return *this;
 }
 Cardline& Cardline::g(double v, bool scaled) {
   sep();
-  line += fmtg(v, 10, 3, scaled);
+  std::string f = fmtg(v, 10, 3, scaled);
+  if (f.size() == 10) kwkeep(f.data(), 10, v);
+  line += f;
   return *this;
 }
 Cardline& Cardline::n(hxint v, int w) {
@@ -424,7 +486,10 @@ Cardline& Cardline::text(std::string_view t) {
   line += t;
   return *this;
 }
-void Cardline::put() { deckpacked(line); }
+void Cardline::put() {
+  if (starts_.size() != 8) return deckpacked(line);
+  fit(10);
+}
 std::string Cardline::packed() const {
   std::string p = line;
   commapack(p);
@@ -438,7 +503,8 @@ std::string Cardline::fixed(std::size_t width) const {
     const std::size_t a = t.find_first_not_of(' ');
     t = a == std::string_view::npos ? std::string_view() : t.substr(a, t.find_last_not_of(' ') - a + 1);
     if (t == "|") t = {};
-    if (t.size() > width) return {};
+    // A field of several (a text of blanks) has no one place of its own.
+    if (t.size() > width || t.find(' ') != std::string_view::npos) return {};
     out.append(width - t.size(), ' ').append(t);
   }
   return out;
@@ -647,6 +713,8 @@ void intcol(std::string& line, hxint v, int w) {
 void cardtextreset() {
   output::idoffsets = Idoffsets{};
   output::setidstate = Setidstate{};
+  cardname = Cardname{};
+  lastkept = Keptfield{};
 }
 
 }  // namespace hx

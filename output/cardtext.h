@@ -257,14 +257,26 @@ class Intrun {
 // Integer right-aligned in w columns; false (nothing appended) when it does
 // not fit.
 [[nodiscard]] bool intfield(std::string& line, hxint v, int w);
-// The 10-column real field of the material cards (realfmt10).
+// The keyword of the card being written: the last line put that began with
+// "*", up to its first blank or comma (empty before the first).
+std::string_view deckcard();
+// A real field of w columns (1 to 40) that a formatter filled with v, given
+// every figure the field holds where the formatter's text holds fewer
+// (keepfield, with the exponent letter: "1.23457E-5"), for the card being
+// written; the formatter's text is kept where it holds v as nearly (round
+// values keep their texts), and so are the unset real's and 0's.
+void kwkeep(char* field, int w, double v, std::string_view card);
+inline void kwkeep(char* field, int w, double v) { kwkeep(field, w, v, deckcard()); }
+// The 10-column real field of the material cards (realfmt10, its figures
+// kept).
 void realfield10(std::string& line, double v);
 
 // A card line: fields, each after one blank (none before the first), packed
 // into free format when it is put. i: an integer right-aligned in w columns
 // (a longer one keeps its digits); r: the 10-column real field (the
 // unset real an empty field); g: the
-// general form G10.3 (with the 1P scale factor when scaled); n: an integer in
+// general form G10.3 (with the 1P scale factor when scaled); the real fields
+// keep every figure of their columns (kwkeep); n: an integer in
 // w columns at the start of its 10 characters, an empty field when 0;
 // r0: r, or an empty field for 0; empty: an empty field (two commas once packed); text: a field as given.
 struct Cardline {
@@ -278,6 +290,9 @@ struct Cardline {
   Cardline& n(hxint v, int w);
   Cardline& empty();
   Cardline& text(std::string_view t);
+  // The line packed; one of eight fields that passes column 80 packed (its
+  // reals hold ten columns each) is written in its fixed form of fields of
+  // ten columns, which a reader takes the same.
   void put();
   // The fields laid so far.
   std::size_t fields() const { return starts_.size(); }

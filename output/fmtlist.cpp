@@ -260,8 +260,8 @@ class Writer {
   // Lines into lines when given (buf holds the line being made), else into
   // buf as text, each line ended by its line end.
   Writer(std::string_view f, std::span<const Fmtval> items, std::vector<std::size_t>* over,
-         std::vector<std::string>* lines, std::string& buf)
-      : lines_(lines), buf_(buf), f_(f), items_(items), over_(over) {}
+         std::vector<std::string>* lines, std::string& buf, const Fmtkeep* keep = nullptr)
+      : lines_(lines), buf_(buf), f_(f), items_(items), over_(over), keep_(keep) {}
 
   // Runs the nodes; false when the list stopped for want of items.
   bool run(const std::vector<Fmtnode>& nodes, std::size_t from) {
@@ -348,6 +348,7 @@ class Writer {
         if (scale_ == 1) {
           char* p = field(n.w);
           putpe(p, v.r, n.w, n.d);
+          if (keep_ != nullptr) keep_->field(p, n.w, v.r, keep_->card);
           overflow(p, n.w);
           return true;
         }
@@ -372,6 +373,11 @@ class Writer {
         }
         return true;
     }
+    // An F field under 1P holds ten times its value, as its reader takes it
+    // back under the same factor: kept as the list made it.
+    if (keep_ != nullptr && n.letter != 'I' && n.letter != 'L' && !(n.letter == 'F' && scale_ != 0) &&
+        s.size() == static_cast<std::size_t>(n.w))
+      keep_->field(s.data(), n.w, v.r, keep_->card);
     if (stars(s) && over_ != nullptr) over_->push_back(next_);
     put(s);
     return true;
@@ -412,6 +418,7 @@ class Writer {
   std::string_view f_;
   std::span<const Fmtval> items_;
   std::vector<std::size_t>* over_;
+  const Fmtkeep* keep_;
   std::size_t next_ = 0;
   std::size_t pending_ = 0;  // blanks of X fields, written only before more text
   int scale_ = 0;
@@ -425,8 +432,8 @@ struct Texthash {
 
 // Runs a plan over the items, into lines or text as Writer takes them.
 void runplan(const Fmtplan& plan, std::span<const Fmtval> items, std::vector<std::size_t>* overflowed,
-             std::vector<std::string>* lines, std::string& buf) {
-  Writer w(plan.format, items, overflowed, lines, buf);
+             std::vector<std::string>* lines, std::string& buf, const Fmtkeep* keep = nullptr) {
+  Writer w(plan.format, items, overflowed, lines, buf, keep);
   std::size_t from = 0;
   for (;;) {
     const std::size_t before = w.used();
@@ -634,6 +641,12 @@ void fmtlinesto(std::vector<std::string>& out, std::string_view format, std::spa
                 std::vector<std::size_t>* overflowed) {
   std::string line;
   runplan(fmtplan(format), items, overflowed, &out, line);
+}
+
+void fmtlinesto(std::vector<std::string>& out, std::string_view format, std::span<const Fmtval> items,
+                const Fmtkeep& keep, std::vector<std::size_t>* overflowed) {
+  std::string line;
+  runplan(fmtplan(format), items, overflowed, &out, line, &keep);
 }
 
 void fmttextto(std::string& text, const Fmtplan& plan, std::span<const Fmtval> items,

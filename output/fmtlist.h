@@ -100,6 +100,17 @@ std::vector<std::string> fmtlines(std::string_view format, std::span<const Fmtva
 // The same lines appended to out.
 void fmtlinesto(std::vector<std::string>& out, std::string_view format, std::span<const Fmtval> items,
                 std::vector<std::size_t>* overflowed = nullptr);
+// What a deck does with the real fields of its cards once the list has made
+// them: each E, D, F or G field of w columns that the list filled with v is
+// given to field(text, w, v, card), which keeps or mends it in place (a
+// field of asterisks that it mends no longer counts as overflowed).
+struct Fmtkeep {
+  void (*field)(char* text, int w, double v, std::string_view card);
+  std::string_view card;
+};
+// fmtlinesto's lines, each real field then given to keep.
+void fmtlinesto(std::vector<std::string>& out, std::string_view format, std::span<const Fmtval> items,
+                const Fmtkeep& keep, std::vector<std::size_t>* overflowed = nullptr);
 // The same lines appended to text, each with its line end: the cards of a
 // large group written straight into the text of its chunk.
 void fmttextto(std::string& text, const Fmtplan& plan, std::span<const Fmtval> items,

@@ -1,7 +1,10 @@
 // The ABAQUS, ANSYS and MARC kinds of "bsd" beam sections: the ABAQUS shape
 // loops of "cstype", the ANSYS element loops "ban4" to "ban44" and the MARC
 // element loops "marc13" to "marc98". See beamsects.h.
+#include <iterator>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/features/beamsects.h"
 #include "core/textfmt.h"
@@ -15,7 +18,7 @@ namespace {
 // ---- ABAQUS shapes ----
 
 struct Shape {
-  std::string_view prompt;
+  std::string_view name, prompt;
   std::span<const Option> options;
 };
 
@@ -71,11 +74,11 @@ constexpr Option lsection[] = {{"abcs1", " width:", 74},
 
 // Shapes 7 to 16; 16, the arbitrary section, has lists only.
 const Shape shapes[] = {
-    {" pipe section option:", pipe},           {" box section option:", box},
-    {" circle section option:", circle},       {" I-Beam section option:", ibeam},
-    {" Rectangle section option:", rectangle}, {" Hexagon section option:", hexagon},
-    {" Elbow section option:", elbow},         {" Trapezoid section option:", trapezoid},
-    {" L-section option:", lsection},          {" arbitrary section option:", {}},
+    {"pipe", " pipe section option:", pipe},                {"box", " box section option:", box},
+    {"circle", " circle section option:", circle},          {"I-beam", " I-Beam section option:", ibeam},
+    {"rectangle", " Rectangle section option:", rectangle}, {"hexagon", " Hexagon section option:", hexagon},
+    {"elbow", " Elbow section option:", elbow},             {"trapezoid", " Trapezoid section option:", trapezoid},
+    {"L-section", " L-section option:", lsection},          {"arbitrary", " arbitrary section option:", {}},
 };
 
 constexpr Multi shear[] = {{"trss",
@@ -211,7 +214,11 @@ bool abaqusshape(const Section& s, Work& work) {
   hxint t = 0;
   if (!readintval(" cross section type:", t)) return false;
   if (t < 7 || t > 16) {
-    inputerrtext(" error - illegal cross section option " + fmti(t, 6));
+    std::string names;
+    for (std::size_t k = 0; k < std::size(shapes); ++k)
+      names += std::string(k == 0 ? "" : k + 1 == std::size(shapes) ? " and " : ", ") + std::to_string(k + 7) + " " +
+               std::string(shapes[k].name);
+    inputerrtext(" error - illegal cross section option " + fmti(t, 6) + ": the shapes of cstype are " + names);
     return false;
   }
   const Shape& shape = shapes[t - 7];
@@ -252,6 +259,18 @@ bool ansyskind(const Section& s, Work& work, const char* w) {
     });
   }
   return false;
+}
+
+std::vector<std::string_view> ansyswords() {
+  std::vector<std::string_view> v;
+  for (const Kind& k : ansys) v.push_back(k.word);
+  return v;
+}
+
+std::vector<std::string_view> marcwords() {
+  std::vector<std::string_view> v;
+  for (const Marc& m : marcs) v.push_back(m.word);
+  return v;
 }
 
 bool ismarc(const char* w) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "analysis/features/beamsects.h"
 #include "core/textfmt.h"
@@ -175,7 +176,7 @@ bool lumpedsection(const Section& s, Work& work) {
   hxint t = 0;
   if (!readintval(" cross section type:", t)) return false;
   if (t < 0 || t > 5) {
-    inputerrtext(" error - " + fmti(t, 6) + " an illegal cross section type");
+    inputerrtext(" error - " + fmti(t, 6) + " an illegal cross section type: the lumped-area sections are 0 to 5");
     return false;
   }
   const bool goes = kindloop(" cross section option:", [&](const char* w) {
@@ -310,6 +311,12 @@ constexpr Nastran nastrans[] = {{"bna1", 11}, {"bna2", 12}, {"bna3", 13}, {"bna4
                                 {"bna6", 16}, {"bna7", 17}, {"bna8", 31}, {"bna9", 32}};
 
 }  // namespace
+
+std::vector<std::string_view> nastranwords() {
+  std::vector<std::string_view> v;
+  for (const Nastran& n : nastrans) v.push_back(n.word);
+  return v;
+}
 
 bool isnastran(const char* w) {
   for (const Nastran& n : nastrans)

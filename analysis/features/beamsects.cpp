@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "analysis/features/featdefs.h"
+#include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "core/wordops.h"
 #include "core/workspace.h"
@@ -211,7 +212,8 @@ void lsdsection(const Section& s, const Work& work) {
   hxint t = 0;
   if (!readintval(" cross section type:", t)) return;
   if (t < 1 || t > 7) {
-    inputerrtext(" error - illegal LSDYNA beam cross section type");
+    inputerrtext(" error - illegal LSDYNA beam cross section type " + std::to_string(t) +
+                 ": the standard sections of lsd are 1 to 7");
     return;
   }
   s.set(57, static_cast<double>(23 + t));
@@ -239,6 +241,16 @@ void lsdsection(const Section& s, const Work& work) {
       return;
     }
   }
+}
+
+// A word that is neither a section type nor a word of the section: the
+// error names the types.
+void badtype(const char* w) {
+  std::string types = "cstype, lsd";
+  for (const auto& family : {ansyswords(), marcwords(), nastranwords()})
+    for (const std::string_view t : family) types += ", " + std::string(t);
+  inputerrtext(" error - illegal beam section property option " + std::string(trimmed(w, 8)) +
+               ": the section types are " + types);
 }
 
 }  // namespace
@@ -277,7 +289,7 @@ void bsdcmd(hxint n) {
     if (t == Took::no) t = option(s, w, common);
     if (t == Took::end) return;
     if (t == Took::no) {
-      badproperty();
+      badtype(w);
       return;
     }
   }

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/status.h"
 #include "core/textfmt.h"
@@ -142,5 +143,9 @@ bool nastrankind(const Section& s, Work& work, const char* w);
 bool isansys(const char* w);
 bool ismarc(const char* w);
 bool isnastran(const char* w);
+// The words that open the kind loops of the family, in their tables' order.
+std::vector<std::string_view> ansyswords();
+std::vector<std::string_view> marcwords();
+std::vector<std::string_view> nastranwords();
 
 }  // namespace hx::bsd

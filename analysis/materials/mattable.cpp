@@ -1,6 +1,8 @@
 // The material table: see mattable.h.
 #include "analysis/materials/mattable.h"
 
+#include "analysis/materials/matkeep.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -75,6 +77,7 @@ bool matreadnumber(std::string_view prompt, hxint& m) {
     inputerrtext(matnumbertoolarge);
     return false;
   }
+  matkeepswitch(m, parmget(parm::defcode));
   setmatcode(m, parmget(parm::defcode));
   return true;
 }

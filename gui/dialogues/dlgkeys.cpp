@@ -121,6 +121,12 @@ hxint dlgkey(Dialogue& g, Dlgeditor& ed, int key, bool& bell) {
   if (key == 13) return dkey::leave;
   Dfield& f = g.field(ed.e.entry);
   const bool atend = ed.e.cursor > static_cast<hxint>(ed.e.line.size());
+  // A string takes its blanks as any other key (a title of several words, a
+  // file name with a blank): only Return leaves it.
+  if (key == ' ' && dlgisstring(f.value)) {
+    if (ed.editing != 0) dlgeditfield(g, ed);
+    return insert(g, ed, key, bell) ? dkey::changed : dkey::none;
+  }
   if (key == ' ' && ed.c.nummode && f.value < 0) {
     if (atend && f.value < -250000) return dkey::leave;
     if (dlgoneitem(f.value)) return dkey::none;

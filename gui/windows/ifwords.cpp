@@ -20,6 +20,7 @@
 #include "gui/windows/winslots.h"
 #include "gui/windows/textwin.h"
 #include "gui/x11/xdisplay.h"
+#include "input/xform.h"
 
 namespace hx {
 
@@ -53,13 +54,22 @@ std::size_t wordend(std::string_view s, std::size_t p) {
 
 }  // namespace
 
-Ifword ifwordof(std::string_view line) {
+Ifword ifwordof(std::string_view line, bool inxform) {
   Ifword r;
   r.rest = std::string(line);
   if (startsas(line, "dial") || startsas(line, "help")) {
     const bool dial = startsas(line, "dial");
     r.word = dial ? 1 : 2;
     std::size_t p = skipblanks(line, 4);
+    if (!dial && inxform) {
+      const std::size_t e = wordend(line, p);
+      const std::string_view next = line.substr(p, e - p);
+      if (next.empty() || next == ";" || isxformword(next)) {
+        r.name = "GCT";
+        r.rest = std::string(line.substr(next == ";" ? p : e));
+        return r;
+      }
+    }
     if (p == line.size()) {
       if (dial) {
         r.rest.clear();  // "dial" alone: an empty line for the reader
@@ -214,7 +224,7 @@ void helpask(std::string_view name) {
 }
 
 void typedcheck() {
-  const Ifword w = ifwordof(typedrest());
+  const Ifword w = ifwordof(typedrest(), xformreading());
   switch (w.word) {
     case 1: {
       settypedrest(w.rest);

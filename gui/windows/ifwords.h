@@ -22,8 +22,11 @@ struct Ifword {
 
 // The interface word of a typed line, as typedcheck reads it: "dial" and
 // "help" by their first four characters in any case, "sh" followed by a
-// blank or the end of the line.
-Ifword ifwordof(std::string_view line);
+// blank or the end of the line. With inxform (a coordinate transformation
+// is being read), "help" before one of its words, alone or before the ";"
+// that ends it names the topic of gct, whose entry gives the words, and
+// leaves the ";" to the reader.
+Ifword ifwordof(std::string_view line, bool inxform = false);
 
 // The help lookup of a word (upper case): the help keyword table first,
 // then the records of 50 characters of the phase's menu file up to the one

@@ -142,7 +142,7 @@ void setsel(const Flowcond& c) {
   char name[8];
   if (readcaseword(" name of the face set:", name) != Status::ok) return;
   hxint set = 0;
-  (void)fsetnamed(std::string_view(name, 8));
+  const bool named = fsetnamed(std::string_view(name, 8));
   fsetfind(std::string_view(name, 8), set);
   const hxint first = fsetentrysize(brickkind) - 3;
   for (const hxint e : fsetentries(set, brickkind)) {
@@ -151,6 +151,19 @@ void setsel(const Flowcond& c) {
     for (int q = 0; q < 4; ++q) corners[q] = fsetentryword(e, first + q);
     putface(c, corners, key / 8, key % 8);
   }
+  // What the condition does not take is told: a set of no faces as the
+  // other face conditions tell it, the faces of other elements by kind.
+  hxint counts[fsetkinds];
+  fsetkindcount(set, counts);
+  const hxint shells = counts[fkind::shell4 - 1] + counts[fkind::shell8 - 1], quadratic = counts[fkind::brick20 - 1];
+  if (named && shells + quadratic + counts[fkind::brick8 - 1] == 0) putmsgtext(" warning - no faces found in the set");
+  const auto faces = [](hxint n) { return std::to_string(n) + (n == 1 ? " face" : " faces"); };
+  if (shells > 0)
+    putmsgtext(" warning - cfc on " + faces(shells) +
+               " of shells: it applies to the faces of solid elements only, and is left out on them");
+  if (quadratic > 0)
+    putmsgtext(" warning - cfc on " + faces(quadratic) +
+               " of quadratic bricks: it applies to the faces of linear bricks only, and is left out on them");
 }
 
 // The faces of the shown bricks with at least q corners near the surface;

@@ -26,6 +26,7 @@
 #include "output/ale3d/aleloads.h"
 #include "output/deckcheck.h"
 #include "output/deckints.h"
+#include "output/deckreals.h"
 #include "output/degen.h"
 #include "output/flowsvc.h"
 #include "output/cardtext.h"
@@ -185,6 +186,7 @@ std::vector<Alesolid> alesolids(const Mergedmesh& mesh) {
 }
 
 void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
+  unsetreset();
   // The services the sections share read the view of the deck's scope.
   const Deckscope scope(deck, mesh);
   const Mergednodes& nd = mesh.nodes;
@@ -246,7 +248,7 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
                           static_cast<hxint>(solids.size()), beams, shells};
   std::vector<std::string> control;
   auto controlcard = [&](std::string_view format, std::initializer_list<Fmtval> items) {
-    for (std::string& l : fmtlines(format, items)) control.push_back(std::move(l));
+    fmtlinesto(control, format, std::span<const Fmtval>(items.begin(), items.size()), keepfor("control"));
   };
   controlcard("(1p,1x,i4,5(1x,i10),4(1x,i4))",
               {counts[0], counts[1], counts[2], counts[3], counts[4], 0, 0, con.symm.cards, 0, 0});
@@ -264,7 +266,9 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
 
   putmsgtext(" creating ALE3D input deck");
   auto card = [&](std::string_view format, std::initializer_list<Fmtval> items) {
-    for (const std::string& l : fmtlines(format, items)) deck.line(l);
+    std::vector<std::string> lines;
+    fmtlinesto(lines, format, std::span<const Fmtval>(items.begin(), items.size()), keepfor("data"));
+    for (const std::string& l : lines) deck.line(l);
   };
   deck.line(std::string(titles.output, 72) + "Hexmaker");
   for (const std::string& l : control) deck.line(l);
@@ -367,6 +371,7 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
   for (const Alesection* s : {&th.hgen, &th.temps, &th.tbc, &th.flux, &th.conv, &th.rad, &sets.nodes, &sets.elems,
                               &sets.faces})
     putsection(deck, *s);
+  unsetwarn();
 }
 
 }  // namespace hx

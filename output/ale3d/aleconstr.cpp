@@ -14,6 +14,9 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
+#include "output/ale3d/aleloads.h"
+#include "output/deckreals.h"
+#include "output/lsdyna/bodyloads.h"
 #include "output/lsdyna/constrcards.h"
 #include "output/lsdyna/initvel.h"
 #include "output/lsdyna/rigidwalls.h"
@@ -27,11 +30,7 @@ namespace {
 // z, 4 x and y, 5 y and z, 6 z and x, 7 all three.
 constexpr hxint maskcode[8] = {0, 3, 2, 5, 1, 6, 4, 7};
 
-std::string real10(double v) {
-  char t[11] = {};
-  realfmt10(t, v);
-  return std::string(t, 10);
-}
+std::string real10(double v) { return keptreal10(v, "data"); }
 
 void symmplanes(Alesection& s) {
   // Only the planes in a general direction: those along an axis or of the
@@ -144,7 +143,7 @@ void interfaces(const Mergedmesh& mesh, Alesection& s) {
 }  // namespace
 
 void Alesection::add(std::string_view format, std::initializer_list<Fmtval> items) {
-  fmtlinesto(lines, format, std::span<const Fmtval>(items.begin(), items.size()));
+  fmtlinesto(lines, format, std::span<const Fmtval>(items.begin(), items.size()), keepfor("data"));
 }
 
 void putsection(Deck& deck, const Alesection& s) {
@@ -157,12 +156,15 @@ Aleconstr aleconstr(const Mergedmesh& mesh) {
   walls(mesh, a.ston);
   constraintsets(mesh, a.ncon);
   interfaces(mesh, a.slide);
-  const Dynaopt& o = dynaopt();
-  const double base[6] = {o.gravx, o.gravy, o.gravz, o.avelx, o.avely, o.avelz};
+  // Each base motion on its own curve, one given none on the deck's
+  // constant curve (never the model's curve 1 unasked).
+  const std::array<Bodydir, 6> base = bodydirs(mesh);
+  const hxint constant = aleconstantcurve(mesh);
   for (int k = 0; k < 6; ++k) {
-    if (base[k] == 0.0) continue;
+    const Bodydir& d = base[static_cast<std::size_t>(k)];
+    if (d.sf == 0.0) continue;
     a.flags[k] = 1;
-    a.base.add("(1p,'    1',e10.3)", {base[k]});
+    a.base.add("(1p,i5,e10.3)", {d.curve >= 1 ? d.curve : constant, d.sf});
     ++a.base.cards;
   }
   for (hxint p = 1; p <= mesh.npoints(); ++p) {
@@ -179,9 +181,13 @@ void ale3dvel0(const Mergedmesh& mesh, Deck& deck, hxint nextra) {
   if (!mesh.velocities) return;
   const Initvels iv = gatherinitvel(mesh);
   const hxint n = mesh.nodes.nmerged;
+  std::vector<std::string> lines;
   for (hxint m = 1; m <= n; ++m) {
     const double* w = &iv.v[static_cast<std::size_t>(3 * (m - 1))];
-    for (const std::string& l : fmtlines("(1p,i10,1x,3(e10.3,1x))", {m, w[0], w[1], w[2]})) deck.line(l);
+    const Fmtval items[] = {m, w[0], w[1], w[2]};
+    lines.clear();
+    fmtlinesto(lines, "(1p,i10,1x,3(e10.3,1x))", items, keepfor("initial velocity"));
+    for (const std::string& l : lines) deck.line(l);
   }
   for (hxint e = 1; e <= nextra; ++e)
     for (const std::string& l : fmtlines("(1p,i10,1x,3(e10.3,1x))", {n + e, 0.0, 0.0, 0.0})) deck.line(l);

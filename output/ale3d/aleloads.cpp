@@ -1,16 +1,22 @@
 // The load sections of the ALE3D deck: see aleloads.h.
 #include "output/ale3d/aleloads.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "analysis/features/arrivals.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
+#include "output/deckreals.h"
+#include "output/dyna/d3cards.h"
 #include "output/fmtlist.h"
+#include "output/lsdyna/bodyloads.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -32,9 +38,15 @@ bool isload(hxint kind) { return kind == nckind::force || kind == nckind::moment
 
 }  // namespace
 
+hxint aleconstantcurve(const Mergedmesh& mesh) {
+  for (const Bodydir& d : bodydirs(mesh))
+    if (d.sf != 0.0 && d.curve < 1) return std::max<hxint>(mesh.curves.count, 0) + 1;
+  return 0;
+}
+
 Aleloadcounts aleloadcounts(const Mergedmesh& mesh) {
   Aleloadcounts n;
-  n.curves = mesh.curves.count;
+  n.curves = std::max<hxint>(mesh.curves.count, 0) + (aleconstantcurve(mesh) > 0 ? 1 : 0);
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, rec);
@@ -53,10 +65,18 @@ Aleloadcounts aleloadcounts(const Mergedmesh& mesh) {
 void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
   const Mergednodes& nd = mesh.nodes;
   auto card = [&](std::string_view format, std::initializer_list<Fmtval> items) {
-    for (const std::string& l : fmtlines(format, items)) deck.line(l);
+    std::vector<std::string> lines;
+    fmtlinesto(lines, format, std::span<const Fmtval>(items.begin(), items.size()), keepfor("data"));
+    for (const std::string& l : lines) deck.line(l);
   };
   // The load curves; one without points as the curve from (0, 0) to (1, 1).
+  const hxint constant = aleconstantcurve(mesh);
   for (hxint i = 1; i <= n.curves; ++i) {
+    if (i == constant) {
+      card("(2(i10,1x))", {i, hxint{2}});
+      for (const auto& [t, v] : constantcurve) card("(1p,2(e10.3,1x))", {t, v});
+      continue;
+    }
     const hxint points = mesh.curves.word(i, Lcw::points), start = mesh.curves.word(i, Lcw::start);
     if (points < 1) {
       card("(i5,'    2',/,'       0.0       0.0',/,'       1.0       1.0')", {i});
@@ -109,9 +129,19 @@ void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
     for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
       mesh.nodecond(r, nc);
       if (nc[Ncw::kind] != 2) continue;
-      card("(1p,i10,1x,i10,1x,'    4',4(e10.3,1x))",
-           {nd.merged(nc[0]), nc[1], std::bit_cast<double>(nc[5]), std::bit_cast<double>(nc[2]), std::bit_cast<double>(nc[3]),
-            std::bit_cast<double>(nc[4])});
+      // The amplitude along the unit vector of the direction given; a
+      // velocity of no direction the velocity 0 along x, as the DYNA3D
+      // deck writes it.
+      double u[3] = {std::bit_cast<double>(nc[2]), std::bit_cast<double>(nc[3]), std::bit_cast<double>(nc[4])};
+      double amp = std::bit_cast<double>(nc[5]);
+      const double length = std::hypot(u[0], u[1], u[2]);
+      if (length == 0.0) {
+        u[0] = 1.0;
+        amp = 0.0;
+      } else if (std::isfinite(length)) {
+        for (double& c : u) c /= length;
+      }
+      card("(1p,i10,1x,i10,1x,'    4',4(e10.3,1x))", {nd.merged(nc[0]), nc[1], amp, u[0], u[1], u[2]});
     }
 }
 

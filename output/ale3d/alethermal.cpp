@@ -11,6 +11,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
+#include "output/deckreals.h"
 #include "output/facelookup.h"
 #include "output/lsdyna/thermcards.h"
 #include "output/writersvc.h"
@@ -25,16 +26,8 @@ constexpr int orientword = 10;
 
 double real(const hxint* rec, int w) { return std::bit_cast<double>(rec[w]); }
 
-std::string real10(double v) {
-  char t[11] = {};
-  realfmt10(t, v);
-  return std::string(t, 10);
-}
-std::string real9(double v) {
-  char t[10] = {};
-  realfmt9(t, v);
-  return std::string(t, 9);
-}
+std::string real10(double v) { return keptreal10(v, "thermal"); }
+std::string real9(double v) { return keptreal(realfmt9, 9, v, "thermal"); }
 
 // A card with its runs of blanks made one blank, none before it or after.
 std::string squeezed(std::string card) {

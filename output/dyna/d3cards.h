@@ -19,6 +19,7 @@
 #include "core/scratchrec.h"
 #include "core/types.h"
 #include "output/fmtlist.h"
+#include "output/numbergaps.h"
 
 namespace hx {
 
@@ -39,6 +40,11 @@ struct Cardgroup {
   std::vector<std::string> lines;
   std::vector<Block> blocks;
   hxint cards = 0;
+  // The name of the cards that add makes, in the warnings of their real
+  // fields, which keep every figure their width holds (keepreal); empty
+  // for the cards of node coordinates, whose fields are written as the
+  // list makes them.
+  std::string_view card = "data";
   void add(std::string_view format, std::initializer_list<Fmtval> items);
   void add(std::string_view format, std::span<const Fmtval> items);
   void add(const Cardgroup& g);
@@ -143,10 +149,26 @@ int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double
 Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind);
 Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind);
 
-// The load curves 1..the highest number defined, a number never given
-// points written as the ramp from (0, 0) to (1, 1) with a warning; the
-// group is absent without curves.
-Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind);
+// The load curves of a fixed-column deck: every number from 1 to upto, the
+// highest defined or the highest that a nodal load, a pressure, a
+// prescribed motion or a base acceleration names (at most the 99999 of
+// the five columns that name a curve: a load naming one past them refuses
+// the deck), so that each number a card names is a curve of the deck;
+// then, numbered constant (0: none), the curve of the value 1 at every
+// time that the deck writes of its own for the base accelerations and
+// angular velocities given no curve (grav gives none).
+struct Deckcurves {
+  hxint upto = 0, constant = 0;
+};
+Deckcurves deckcurves(const Mergedmesh& mesh);
+// The points of a deck's own constant curve: 1 from time 0 to a time no
+// analysis reaches, so that no reader's rule past a curve's last point
+// matters.
+inline constexpr double constantcurve[2][2] = {{0.0, 1.0}, {1.0e20, 1.0}};
+// The load-curve group: curves 1..upto, a number never given points
+// written as the ramp from (0, 0) to (1, 1) with a warning, then the
+// constant curve; the group is absent without curves.
+Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind, const Deckcurves& dc);
 
 // The concentrated nodal loads: a card for each component of a force or
 // a moment that is not zero, and (DYNA3D) one for each follower force; the
@@ -270,7 +292,18 @@ struct Springgroup {
   hxint materials = 0, elements = 0, masses = 0;
 };
 Springgroup d3springs(const Mergedmesh& mesh);
+// The point masses on nodes of the deck given inertias (pm ... ixx iyy
+// izz), which the mass cards of the fixed-column decks have no field for:
+// their count, for the warning that names them as left out.
+hxint massinertias(const Mergedmesh& mesh);
+// Its words: "point masses' inertias (pm ixx, iyy, izz)".
+inline constexpr std::string_view massinertiawhat = "point masses' inertias (pm ixx, iyy, izz)";
 
+// The warnings of the material numbers 1..count that no material of the
+// deck's commands defines, whose cards the fixed-column decks write from
+// records of zeros (" warning - material number    2 undefined: its cards
+// are zeros", a run of them one warning).
+Gaptexts zeromatgaps();
 // The material section of the DYNA3D deck: a card set for every material
 // number 1..count.
 Cardgroup d3matcards(const Mergedmesh& mesh);
@@ -319,12 +352,13 @@ Cardgroup d3initvel(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind)
 
 // The base accelerations in x, y, z and the angular velocities about x,
 // y, z: a heading and a card for each direction whose scale factor is not
-// 0, its flag 1; their load curves checked (a curve below 1 written as 1).
+// 0, its flag 1; their load curves checked (a curve below 1 the deck's
+// constant curve, constant).
 struct Bodygroup {
   Cardgroup cards;
   std::array<hxint, 6> flags{};
 };
-Bodygroup d3baseaccel(const Mergedmesh& mesh, Deckkind kind);
+Bodygroup d3baseaccel(const Mergedmesh& mesh, Deckkind kind, hxint constant);
 // The Brode function: its heading and two cards once a Brode option was
 // given (cards 1, the flag of the control cards), else nothing; the
 // DYNA3D deck checks its two load curves.
@@ -356,7 +390,7 @@ void addmeshcards(Cardgroup& deck, const Mergedmesh& mesh, Meshgroups& g, Deckki
 struct Loadgroups {
   Cardgroup curves, loads, pressures;
 };
-Loadgroups loadgroups(const Mergedmesh& mesh, Deckkind kind);
+Loadgroups loadgroups(const Mergedmesh& mesh, Deckkind kind, const Deckcurves& dc);
 void addloadcards(Cardgroup& deck, Loadgroups&& g);
 // Writes a group's lines and blocks through the deck of the layer, in
 // their order.

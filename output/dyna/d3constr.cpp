@@ -7,6 +7,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
+#include "output/deckreals.h"
 #include "output/dyna/d3cards.h"
 #include "core/numfield.h"
 #include "output/lsdyna/constrcards.h"
@@ -106,7 +107,7 @@ Cardgroup d3initvel(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind)
       g.add("(1p,i8,3e10.3)", {number, w[0], w[1], w[2]});
     } else {
       char t[3][11] = {};
-      for (int a = 0; a < 3; ++a) realfmt10(t[a], w[a]);
+      for (int a = 0; a < 3; ++a) realfmt10(t[a], w[a]), keepreal(t[a], 10, w[a], "initial velocity");
       g.add("(i8,3a10)", {number, std::string_view(t[0], 10), std::string_view(t[1], 10), std::string_view(t[2], 10)});
     }
   };

@@ -16,6 +16,7 @@
 #include "input/picstate.h"
 #include "output/cardtext.h"
 #include "output/deckints.h"
+#include "output/deckreals.h"
 #include "output/dyna/d3cards.h"
 #include "output/dyna/lsfconstr.h"
 #include "output/dyna/leftout.h"
@@ -109,8 +110,8 @@ void addmeshcards(Cardgroup& deck, const Mergedmesh& mesh, Meshgroups& g, Deckki
   deck.add(std::move(g.tshells));
 }
 
-Loadgroups loadgroups(const Mergedmesh& mesh, Deckkind kind) {
-  return Loadgroups{d3loadcurves(mesh, kind), d3nodeloads(mesh, kind), d3pressure(mesh, kind)};
+Loadgroups loadgroups(const Mergedmesh& mesh, Deckkind kind, const Deckcurves& dc) {
+  return Loadgroups{d3loadcurves(mesh, kind, dc), d3nodeloads(mesh, kind), d3pressure(mesh, kind)};
 }
 
 void addloadcards(Cardgroup& deck, Loadgroups&& g) {
@@ -122,6 +123,7 @@ void addloadcards(Cardgroup& deck, Loadgroups&& g) {
 void putdeck(const Mergedmesh& given, Deck& deck, std::string_view message,
              Cardgroup (*lines)(const Mergedmesh&, const std::string&)) {
   putmsgtext(std::string(message));
+  unsetreset();
   // The records of the DYNA family's material commands only: another
   // code's material is a number not defined.
   const Ownmaterials own(given, dynamatcodes, true);
@@ -142,6 +144,7 @@ void putdeck(const Mergedmesh& given, Deck& deck, std::string_view message,
   }
   if (deckintrefused()) return;
   putgroup(g);
+  unsetwarn();
 }
 
 void putgroup(const Cardgroup& g) {
@@ -187,7 +190,8 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
   // constraints and systems after the local systems'.
   const Constrtable local = nodecongather(mesh, mg.num.distinct);
   localslideentries(mg.slides, local, Deckkind::dyna3d);
-  Loadgroups lg = loadgroups(mesh, Deckkind::dyna3d);
+  const Deckcurves dc = deckcurves(mesh);
+  Loadgroups lg = loadgroups(mesh, Deckkind::dyna3d, dc);
   Cardgroup motions = d3prescribed(mesh, mg.num, Deckkind::dyna3d);
   Cardgroup walls = d3rigidwalls(mesh, Deckkind::dyna3d);
   Cardgroup slides = d3slidings(mesh, Deckkind::dyna3d);
@@ -203,7 +207,7 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
   Cardgroup gravity = d3gravity(mesh);
   Cardgroup constraints = d3constraints(mesh, Deckkind::dyna3d);
   Cardgroup initial = d3initvel(mesh, mg.num, Deckkind::dyna3d);
-  Bodygroup body = d3baseaccel(mesh, Deckkind::dyna3d);
+  Bodygroup body = d3baseaccel(mesh, Deckkind::dyna3d, dc.constant);
   Cardgroup brode = d3brode(Deckkind::dyna3d);
   Springgroup springs = d3springs(mesh);
   Cardgroup failplanes = d3failplanes(mesh, Deckkind::dyna3d);
@@ -231,6 +235,7 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
 
   char stsm[6] = {};
   realfmt5(stsm, o.stsm);
+  keepreal(stsm, 5, o.stsm, "control");
   controlcard(deck, Deckkind::dyna3d, 2,
               "('* number of materials[1] nodal points[2] solid ','hexahedron "
               "elements[3] beam',/,'* elements[4] "

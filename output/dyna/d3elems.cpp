@@ -18,6 +18,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/deckreals.h"
 #include "output/degen.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/kwmatcards.h"
@@ -50,7 +51,8 @@ bool cardfieldsfailed() { return fieldsover; }
 
 void Cardgroup::add(std::string_view format, std::span<const Fmtval> items) {
   std::vector<std::size_t> over;
-  fmtlinesto(lines, format, items, &over);
+  if (card.empty()) fmtlinesto(lines, format, items, &over);
+  else fmtlinesto(lines, format, items, keepfor(card), &over);
   for (const std::size_t k : over) {
     // An integer too wide for its field has refused the deck (deckint).
     if (items[k - 1].kind == Fmtval::Kind::integer) continue;
@@ -637,7 +639,7 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
     before[static_cast<std::size_t>(q) + 1] = c;
   });
   for (std::size_t q = 1; q < before.size(); ++q) before[q] += before[q - 1];
-  const Fmtplan& plan = fmtplan(kind == Deckkind::dyna3d ? "(1p,i8,i5,4i8,/,4e10.3)" : "(i8,i5,4i8,/,4a10)");
+  const Fmtplan& plan = fmtplan("(i8,i5,4i8,/,4a10)");
   Warnlimit bad;
   orderedchunks<Shellchunk>(
       chunks, threads,
@@ -685,24 +687,25 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
           }
           if (mesh.mats.elclass(rec[Fc4w::mat]) != matclass::shell)
             k.warnings.emplace_back(true, " warning - shell element " + msgi(number, 8) + " has incorrect material");
-          if (kind == Deckkind::dyna3d) {
-            const Fmtval items[] = {number, rec[Fc4w::mat], n[0], n[1], n[2], n[3], t[0], t[1], t[2], t[3]};
-            fmttextto(k.text, plan, items);
-          } else {
-            char f[4][11] = {};
-            for (int j = 0; j < 4; ++j) realfmt10(f[j], t[j]);
-            const Fmtval items[] = {number,
-                                    rec[Fc4w::mat],
-                                    n[0],
-                                    n[1],
-                                    n[2],
-                                    n[3],
-                                    std::string_view(f[0], 10),
-                                    std::string_view(f[1], 10),
-                                    std::string_view(f[2], 10),
-                                    std::string_view(f[3], 10)};
-            fmttextto(k.text, plan, items);
+          // The thicknesses as the deck's formatter writes them (1PE10.3,
+          // realfmt10), kept to the figures their fields hold.
+          char f[4][11] = {};
+          for (int j = 0; j < 4; ++j) {
+            if (kind == Deckkind::dyna3d) putpe(f[j], t[j], 10, 3);
+            else realfmt10(f[j], t[j]);
+            keepreal(f[j], 10, t[j], "shell");
           }
+          const Fmtval items[] = {number,
+                                  rec[Fc4w::mat],
+                                  n[0],
+                                  n[1],
+                                  n[2],
+                                  n[3],
+                                  std::string_view(f[0], 10),
+                                  std::string_view(f[1], 10),
+                                  std::string_view(f[2], 10),
+                                  std::string_view(f[3], 10)};
+          fmttextto(k.text, plan, items);
         }
       },
       [&](hxint, Shellchunk& k) {
@@ -789,7 +792,9 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
     char texts[5][9] = {};
     Fmtval items[10] = {number, m, n1, n2, n3, 0, 0, 0, 0, 0};
     for (std::size_t k = 0; k < nvals; ++k) {
-      realfmt8(texts[k], vals[k] < 0.0 ? 0.0 : vals[k]);
+      const double v = vals[k] < 0.0 ? 0.0 : vals[k];
+      realfmt8(texts[k], v);
+      keepreal(texts[k], 8, v, "beam");
       items[5 + k] = std::string_view(texts[k], 8);
     }
     fmttextto(g.tail(), plan, std::span<const Fmtval>(items, 5 + nvals));

@@ -1,6 +1,8 @@
 // The load-curve group of the fixed-column decks: every curve number from 1
-// to the highest defined, so that the numbers the other groups use keep
-// their meaning.
+// to the highest defined or named by a card, so that the numbers the other
+// groups use keep their meaning and each is a curve of the deck, and the
+// deck's own constant curve; the nodal loads and the pressures.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <string>
@@ -11,48 +13,83 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
+#include "output/deckreals.h"
 #include "output/numbergaps.h"
 #include "output/dyna/d3cards.h"
+#include "output/lsdyna/bodyloads.h"
 #include "output/lsdyna/loadcards.h"
 #include "output/writersvc.h"
 
 namespace hx {
 
-Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind) {
+Deckcurves deckcurves(const Mergedmesh& mesh) {
+  Deckcurves dc;
+  hxint named = 0;
+  auto name = [&named](hxint c) { named = std::max(named, c); };
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    const hxint k = rec[Ncw::kind];
+    const bool load = k == nckind::force || k == nckind::moment || (k == nckind::followforce && !isperiodicrec(rec));
+    const bool motion = k == 1 || k == 2 || k == 20 || (k >= 60 && k <= 65);
+    if (load || motion) name(rec[1]);
+    // A local motion's companion record is no motion of its own.
+    if (k >= 60 && k <= 65) ++r;
+  }
+  hxint f[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, f);
+    if (f[Fc4w::mat] == fc4pressure) name(f[5]);
+  }
+  bool none = false;
+  for (const Bodydir& d : bodydirs(mesh)) {
+    if (d.sf == 0.0) continue;
+    name(d.curve);
+    none = none || d.curve < 1;
+  }
+  // Past the five columns of a curve number the card that names it refuses
+  // the deck: no curve is made for it.
+  constexpr hxint widest = 99999;
+  dc.upto = std::max(mesh.curves.count, std::min(named, widest));
+  if (none) dc.constant = dc.upto + 1;
+  return dc;
+}
+
+Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind, const Deckcurves& dc) {
   Cardgroup g;
   const Mergedcurves& lc = mesh.curves;
-  if (lc.count <= 0) return g;
+  if (dc.upto <= 0 && dc.constant <= 0) return g;
+  g.card = "load curve";
   const bool d3 = kind == Deckkind::dyna3d;
   g.add(headingfor(kind,
                    "('*',/,'*-----------------------------',' LOAD CURVES ','----------------------------*',/,'*')"),
         {});
   commentlines(g, 14, 0, kind);
-  curvegaps(lc, {[](hxint n) {
-                   return " warning - load curve " + msgi(n, 8) + " is not defined: it is written as a ramp from 0 to 1";
-                 },
-                 [](hxint a, hxint b) {
-                   return " warning - load curves " + std::to_string(a) + " to " + std::to_string(b) +
-                          " are not defined: they are written as ramps from 0 to 1";
-                 },
-                 [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for load curves not defined"; },
-                 "load curves"});
+  {
+    Numbergaps gaps({[](hxint n) {
+                       return " warning - load curve " + msgi(n, 8) + " is not defined: it is written as a ramp from 0 to 1";
+                     },
+                     [](hxint a, hxint b) {
+                       return " warning - load curves " + std::to_string(a) + " to " + std::to_string(b) +
+                              " are not defined: they are written as ramps from 0 to 1";
+                     },
+                     [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for load curves not defined"; },
+                     "load curves"});
+    for (hxint n = 1; n <= dc.upto; ++n)
+      if (n > lc.count || !lc.defined(n)) gaps.add(n);
+    gaps.close();
+  }
   auto text = [](double v) {
     std::array<char, 11> f{};
     realfmt10(f.data(), v);
+    keepreal(f.data(), 10, v, "load curve");
     return std::string(f.data(), 10);
   };
-  for (hxint n = 1; n <= lc.count; ++n) {
+  // A curve's cards: its points, and (DYNA3D) the relaxation flag.
+  auto curve = [&](hxint n, hxint points, hxint sidr, auto point) {
     ++g.cards;
-    const hxint p = lc.word(n, Lcw::points);
-    // A number never given points is the ramp from (0, 0) to (1, 1), in
-    // the columns of a defined curve so that a reader takes it the same.
-    const bool given = p > 0;
-    const hxint points = given ? p : 2;
-    const hxint start = lc.word(n, Lcw::start);
-    auto point = [&](hxint q, int a) { return given ? lc.point(start + 2 * q + a) : static_cast<double>(q); };
     if (d3) {
-      if (given) commentlines(g, 14, n, kind);
-      g.add("(3i5)", {n, points, given ? lc.word(n, Lcw::sidr) : hxint{0}});
+      g.add("(3i5)", {n, points, sidr});
       for (hxint q = 0; q < points; ++q) g.add("(1p,2e10.3)", {point(q, 0), point(q, 1)});
     } else {
       const std::string one = text(1.0), zero = text(0.0);
@@ -62,7 +99,19 @@ Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind) {
         g.add("(2a10)", {x, y});
       }
     }
+  };
+  for (hxint n = 1; n <= dc.upto; ++n) {
+    // A number never given points is the ramp from (0, 0) to (1, 1), in
+    // the columns of a defined curve so that a reader takes it the same.
+    const hxint p = n <= lc.count ? lc.word(n, Lcw::points) : 0;
+    const bool given = p > 0;
+    const hxint start = given ? lc.word(n, Lcw::start) : 0;
+    if (d3 && given) commentlines(g, 14, n, kind);
+    curve(n, given ? p : 2, given ? lc.word(n, Lcw::sidr) : hxint{0},
+          [&](hxint q, int a) { return given ? lc.point(start + 2 * q + a) : static_cast<double>(q); });
   }
+  if (dc.constant > 0)
+    curve(dc.constant, 2, hxint{0}, [](hxint q, int a) { return constantcurve[q][a]; });
   return g;
 }
 
@@ -100,6 +149,7 @@ Cardgroup d3nodeloads(const Mergedmesh& mesh, Deckkind kind) {
         } else {
           char t[11] = {};
           realfmt10(t, f);
+          keepreal(t, 10, f, "nodal load");
           cards.add("(i8,2i5,a10)", {node, dir, c, std::string_view(t, 10)});
         }
         ++cards.cards;
@@ -161,7 +211,7 @@ Cardgroup d3pressure(const Mergedmesh& mesh, Deckkind kind) {
       lcdcheck("DYNA PRSLD", curve, w);
     } else {
       char t[4][11] = {};
-      for (int q = 0; q < 4; ++q) realfmt10(t[q], p[q]);
+      for (int q = 0; q < 4; ++q) realfmt10(t[q], p[q]), keepreal(t[q], 10, p[q], "pressure");
       g.add("(i5,4i8,4a10)", {curve, c[0], c[1], c[2], c[3], std::string_view(t[0], 10), std::string_view(t[1], 10),
                               std::string_view(t[2], 10), std::string_view(t[3], 10)});
     }

@@ -10,6 +10,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
+#include "output/deckreals.h"
 #include "output/dyna/d3cards.h"
 #include "output/numbergaps.h"
 #include "output/lsdyna/kwmatcards.h"
@@ -208,6 +209,7 @@ void sectioncards(Cardgroup& g, const Mergedmats& mats, hxint m, hxint c, hxint 
 
 Cardgroup d3matcards(const Mergedmesh& mesh) {
   Cardgroup g;
+  g.card = "material";
   const Mergedmats& mats = mesh.mats;
   Matwarn w;
   g.add(
@@ -217,13 +219,7 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
   commentlines(g, 1, 0, Deckkind::dyna3d);
   // The deck numbers its materials 1 to the count: a number no material
   // defines is written from its records of zeros, a run of them said once.
-  Numbergaps undefined({[](hxint n) { return " warning - material number " + msgi(n, 4) + " undefined: its cards are zeros"; },
-                        [](hxint a, hxint b) {
-                          return " warning - material numbers " + std::to_string(a) + " to " + std::to_string(b) +
-                                 " undefined: their cards are zeros";
-                        },
-                        [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for materials undefined"; },
-                        "materials"});
+  Numbergaps undefined(zeromatgaps());
   for (hxint m = 1; m <= mats.count; ++m) {
     commentlines(g, 1, m, Deckkind::dyna3d);
     const hxint cls = mats.elclass(m);
@@ -244,11 +240,11 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
     static constexpr hxint eosmodels[] = {8, 9, 10, 11, 15, 16, 17, 55, 56, 64, 65};
     const bool takeseos = c == 0 && std::find(std::begin(eosmodels), std::end(eosmodels), t) != std::end(eosmodels);
     const hxint e = takeseos ? mats.header(m, Matint::eos) : 0;
-    hxint f = kwhalfup(mats.paramword(m, 120));
+    hxint f = unsetint(kwhalfup, mats.paramword(m, 120), "material");
     if (f == 0 && (c == 2 || c == 3)) f = 2;
     g.add("(1p,2i5,e10.4,2i5,e10.4,i5,2e10.4,3i5)",
           {m, t, mats.paramword(m, 4), e, h, mats.paramword(m, 3), mats.header(m, Matint::bulktype),
-           mats.paramword(m, 1), mats.paramword(m, 2), c, kwhalfup(mats.paramword(m, 119)), f});
+           mats.paramword(m, 1), mats.paramword(m, 2), c, unsetint(kwhalfup, mats.paramword(m, 119), "material"), f});
     titlecard(g, mattitles.text, mattitlemax, m);
     constexpr const char* f8 = "(1p,8e10.3)";
     if (t == 11) {
@@ -299,6 +295,16 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
   w.eos.close(" warning - there were " + msgi(w.eos.count(), 6) + " warnings for equations of state");
   lcdclose(w.curves);
   return g;
+}
+
+Gaptexts zeromatgaps() {
+  return {[](hxint n) { return " warning - material number " + msgi(n, 4) + " undefined: its cards are zeros"; },
+          [](hxint a, hxint b) {
+            return " warning - material numbers " + std::to_string(a) + " to " + std::to_string(b) +
+                   " undefined: their cards are zeros";
+          },
+          [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for materials undefined"; },
+          "materials"};
 }
 
 }  // namespace hx

@@ -14,6 +14,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
+#include "output/deckreals.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/motioncards.h"
@@ -29,6 +30,13 @@ struct Pmotion {
   hxint node = 0, curve = 0, kind = 0;
   double w[3] = {}, amp = 0.0, c[2] = {};
   int nonzero() const { return (w[0] != 0.0) + (w[1] != 0.0) + (w[2] != 0.0); }
+  // The unit vector of a global motion's direction: the nodes move by the
+  // amplitude along it, whatever the length of the direction given (for
+  // fvv and vacc the magnitude is the amplitude); no direction stays none.
+  void unit(double u[3]) const {
+    const double n = std::hypot(w[0], w[1], w[2]);
+    for (int q = 0; q < 3; ++q) u[q] = n > 0.0 && std::isfinite(n) ? w[q] / n : w[q];
+  }
   // The rotational pass takes the rotations and the motions along a local
   // direction of more than one component.
   bool rotational() const { return (kind >= 63 && kind <= 65) || (kind >= 60 && kind <= 62 && nonzero() >= 2); }
@@ -108,7 +116,7 @@ bool translational(const Pmotion& m, Motionslot& e) {
   e.sf = m.amp;
   if (globalkind(m.kind)) {
     e.code = 1;
-    std::copy(m.w, m.w + 3, e.d);
+    m.unit(e.d);
     return true;
   }
   const int axis = m.w[0] != 0.0 ? 0 : m.w[1] != 0.0 ? 1 : m.w[2] != 0.0 ? 2 : -1;
@@ -131,9 +139,14 @@ void transcard(Cardgroup& g, const Pmotion& m, const Motionslot& e, hxint& local
     if (nz >= 2) {
       dof = 4;
     } else {
+      // An axis direction is that axis with its sign, in the value (the
+      // vector the axis itself, which no reader can take for a factor).
       const int q = m.w[1] != 0.0 ? 1 : m.w[2] != 0.0 ? 2 : 0;
       dof = 1 + q;
-      if (nz == 1) value = m.amp * m.w[q];
+      if (nz == 1) {
+        value = m.w[q] < 0.0 ? -m.amp : m.amp;
+        d[q] = 1.0;
+      }
       // A motion of no direction (its components all 0 at the node) is the
       // motion 0, written along x with the vector of that axis, which a
       // reader of the deck takes it along.
@@ -244,8 +257,10 @@ Cardgroup d3motions(const Mergedmesh& mesh) {
       ++cards.cards;
     }
   }
+  // The closing line names the curves: no system is at stake.
   if (curves.count() > 0)
-    curves.closeline(" warning - there were " + msgi(curves.count(), 6) + " prescribed vel. points with invalid systems");
+    curves.closeline(" warning - there were " + msgi(curves.count(), 6) +
+                     " prescribed vel. and accel. points on load curves not defined");
   if (localdisp > 0)
     putmsgtext(" warning - " + msgi(localdisp, 8) +
                " prescribed displacements along a local axis are left out: the DYNA3D deck has no card for them");
@@ -265,6 +280,7 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
   auto text = [](double v) {
     char t[11] = {};
     realfmt10(t, v);
+    keepreal(t, 10, v, "prescribed motion");
     return std::string(t, 10);
   };
   for (std::size_t i = 0; i < ms.size(); ++i) {
@@ -285,10 +301,12 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
       curves.say(" warning - prescribed velocity/acceleration/displacement");
       curves.say(" warning   load curve " + msgi(m.curve, 10) + " not defined");
     }
-    // A motion of no direction is the motion 0 along x, as the DYNA3D deck
-    // writes it.
+    // The amplitude along the unit vector of the direction; a motion of no
+    // direction is the motion 0 along x, as the DYNA3D deck writes it.
     const bool none = m.w[0] == 0.0 && m.w[1] == 0.0 && m.w[2] == 0.0;
-    const std::string amp = text(none ? 0.0 : m.amp), x = text(none ? 1.0 : m.w[0]), y = text(m.w[1]), z = text(m.w[2]);
+    double u[3];
+    m.unit(u);
+    const std::string amp = text(none ? 0.0 : m.amp), x = text(none ? 1.0 : u[0]), y = text(u[1]), z = text(u[2]);
     cards.add("(i8,i5,'    4',4a10,i5)", {m.node, m.curve, amp, x, y, z, vadof(m.kind)});
     ++cards.cards;
   }

@@ -5,6 +5,7 @@
 
 #include "analysis/features/jointdefs.h"
 #include "core/numfield.h"
+#include "output/deckreals.h"
 #include "output/dyna/d3cards.h"
 #include "output/dyna/lsfmats.h"
 #include "output/lsdyna/constrcards.h"
@@ -67,6 +68,7 @@ Rigidgroups d3rigidbodies(const Mergedmesh& mesh, Deckkind kind) {
     } else {
       char f[11] = {};
       realfmt10(f, pnlt);
+      keepreal(f, 10, pnlt, "joint");
       g.joints.add("(a10,i5,6i8)", {std::string_view(f, 10), type, n[0], n[1], n[2], n[3], n[4], n[5]});
     }
     ++g.joints.cards;

@@ -7,6 +7,7 @@
 #include "core/numfield.h"
 #include "input/message.h"
 #include "core/textfmt.h"
+#include "output/deckreals.h"
 #include "output/dyna/d3cards.h"
 #include "output/symmtab.h"
 
@@ -35,7 +36,7 @@ void slidecard(Slideplanes& s, Deckkind kind, const double d[3], double line) {
     s.cards.add("(1p,4e10.3)", {d[0], d[1], d[2], line});
   } else {
     char f[4][11] = {};
-    for (int a = 0; a < 3; ++a) realfmt10(f[a], d[a]);
+    for (int a = 0; a < 3; ++a) realfmt10(f[a], d[a]), keepreal(f[a], 10, d[a], "sliding boundary plane");
     realfmt10(f[3], line);
     s.cards.add("(4a10)", {std::string_view(f[0], 10), std::string_view(f[1], 10), std::string_view(f[2], 10),
                            std::string_view(f[3], 10)});

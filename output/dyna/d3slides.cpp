@@ -15,6 +15,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/deckreals.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/contactcards.h"
 #include "output/lsdyna/kwmatcards.h"
@@ -111,16 +112,8 @@ void degenturn(hxint c[4]) {
   }
 }
 
-std::string real10(double v) {
-  char t[11] = {};
-  realfmt10(t, v);
-  return std::string(t, 10);
-}
-std::string real7(double v) {
-  char t[8] = {};
-  realfmt7(t, v);
-  return std::string(t, 7);
-}
+std::string real10(double v) { return keptreal10(v, "sliding interface"); }
+std::string real7(double v) { return keptreal(realfmt7, 7, v, "sliding interface"); }
 
 // The type of an interface's word 1, 0 for a value no type can be.
 hxint sitype(double w) { return std::isfinite(w) && std::fabs(w) < 1e9 ? static_cast<hxint>(w) : 0; }

@@ -12,6 +12,7 @@
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/deckreals.h"
 #include "output/dyna/d3cards.h"
 #include "output/dyna/lsfconstr.h"
 #include "output/lsdyna/spclocal.h"
@@ -24,7 +25,7 @@ namespace {
 // A system card of the LS-DYNA deck: its type, its number and six fields.
 void lssyscard(Cardgroup& g, hxint type, hxint s, const double v[6]) {
   char f[6][11] = {};
-  for (int q = 0; q < 6; ++q) realfmt10(f[q], v[q]);
+  for (int q = 0; q < 6; ++q) realfmt10(f[q], v[q]), keepreal(f[q], 10, v[q], "local coordinate system");
   g.add("(i1,i4,6a10)", {type, s, std::string_view(f[0], 10), std::string_view(f[1], 10), std::string_view(f[2], 10),
                          std::string_view(f[3], 10), std::string_view(f[4], 10), std::string_view(f[5], 10)});
 }
@@ -167,9 +168,8 @@ Spcgroup d3spc(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind, cons
       const double a[6] = {w(1) + w(4), w(2) + w(7), w(3) + w(10), w(1) + w(5), w(2) + w(8), w(3) + w(11)};
       lssyscard(c, 2, s, a);
       char f[3][11] = {};
-      realfmt10(f[0], w(1) + w(6));
-      realfmt10(f[1], w(2) + w(9));
-      realfmt10(f[2], w(3) + w(12));
+      const double e[3] = {w(1) + w(6), w(2) + w(9), w(3) + w(12)};
+      for (int a = 0; a < 3; ++a) realfmt10(f[a], e[a]), keepreal(f[a], 10, e[a], "local coordinate system");
       c.add("(3a10)", {std::string_view(f[0], 10), std::string_view(f[1], 10), std::string_view(f[2], 10)});
     } else {
       const double a[6] = {1.0, 0.0, 0.0, 0.0, 1.0, 0.0};

@@ -4,13 +4,16 @@
 // point masses. The counts on the group's first card are those of the
 // cards it holds.
 #include <bit>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/discretecards.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -110,6 +113,7 @@ Springgroup d3springs(const Mergedmesh& mesh) {
     ++out.masses;
   });
   if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " point masses on nodes not in the deck are not written");
+  nocardfor(massinertias(mesh), massinertiawhat, Deckkind::dyna3d);
   if (out.elements == 0 && out.masses == 0) return out;
 
   Cardgroup& g = out.cards;
@@ -121,6 +125,22 @@ Springgroup d3springs(const Mergedmesh& mesh) {
   g.add(std::move(masses));
   g.cards = 1;
   return out;
+}
+
+hxint massinertias(const Mergedmesh& mesh) {
+  hxint n = 0;
+  for (const std::span<const std::int64_t> list : {mesh.masses, mesh.masspoints})
+    for (hxint r = 1; r <= listrecords(list, Mergedmesh::masswords); ++r) {
+      const hxint node = listword(list, Mergedmesh::masswords, r, 1);
+      if (node <= 0 || mesh.nodes.merged(node) <= 0) continue;
+      bool given = false;
+      for (hxint w = 3; w <= 5; ++w) {
+        const double i = listreal(list, Mergedmesh::masswords, r, w);
+        given = given || (i != 0.0 && i != unsetreal);
+      }
+      n += given ? 1 : 0;
+    }
+  return n;
 }
 
 }  // namespace hx

@@ -9,6 +9,7 @@
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/deckreals.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/failnodes.h"
 
@@ -19,6 +20,7 @@ namespace {
 std::string real10(double v) {
   char t[11] = {};
   realfmt10(t, v);
+  keepreal(t, 10, v, "tied node set");
   return std::string(t, 10);
 }
 

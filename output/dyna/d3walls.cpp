@@ -8,6 +8,7 @@
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/deckreals.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/rigidwalls.h"
@@ -27,6 +28,7 @@ Cardgroup d3rigidwalls(const Mergedmesh& mesh, Deckkind kind) {
   auto text = [](double v) {
     char t[11] = {};
     realfmt10(t, v);
+    keepreal(t, 10, v, "rigid wall");
     return std::string(t, 10);
   };
   hxint ordinal = 0;

@@ -186,6 +186,7 @@ Lsfdiscrete lsfdiscrete(const Mergedmesh& mesh) {
     g.add(std::move(masses));
   }
   if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " point masses on nodes not in the deck are not written");
+  nocardfor(massinertias(mesh), massinertiawhat, Deckkind::lsfixed);
   return out;
 }
 

@@ -64,7 +64,8 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   // after the local systems'.
   const Constrtable local = nodecongather(mesh, mg.num.distinct);
   localslideentries(mg.slides, local, Deckkind::lsfixed);
-  Loadgroups lg = loadgroups(mesh, Deckkind::lsfixed);
+  const Deckcurves dc = deckcurves(mesh);
+  Loadgroups lg = loadgroups(mesh, Deckkind::lsfixed, dc);
   Cardgroup motions = d3prescribed(mesh, mg.num, Deckkind::lsfixed);
   Cardgroup walls = d3rigidwalls(mesh, Deckkind::lsfixed);
   Cardgroup slides = d3slidings(mesh, Deckkind::lsfixed);
@@ -74,7 +75,7 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   Spcgroup spc = d3spc(mesh, mg.num, Deckkind::lsfixed, &local);
   Rigidgroups rigid = d3rigidbodies(mesh, Deckkind::lsfixed);
   Cardgroup initial = d3initvel(mesh, mg.num, Deckkind::lsfixed);
-  Bodygroup body = d3baseaccel(mesh, Deckkind::lsfixed);
+  Bodygroup body = d3baseaccel(mesh, Deckkind::lsfixed, dc.constant);
   Cardgroup brode = d3brode(Deckkind::lsfixed);
   const bool thermal = c.ianprc > 0;
   // The boundary and initial temperatures, the heat generations and the

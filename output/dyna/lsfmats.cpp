@@ -321,19 +321,22 @@ Lsfmatcodes lsfmatcodes(const Mergedmats& mats, hxint m) {
 
 Cardgroup lsfmatcards(const Mergedmesh& mesh) {
   Cardgroup g;
+  g.card = "material";
   const Mergedmats& mats = mesh.mats;
   if (mats.count <= 0) return g;
   g.add("('$',/,'$---------------------------',' MATERIAL CARDS ','---------------------------$',/,'$')", {});
   commentlines(g, 1, 0, Deckkind::lsfixed);
+  Numbergaps undefined(zeromatgaps());
   for (hxint m = 1; m <= mats.count; ++m) {
-    Fields f;
+    Fields f("material");
     commentlines(g, 1, m, Deckkind::lsfixed);
+    if (mats.header(m, Matint::model) < 1) undefined.add(m);
     const Lsfmatcodes c = lsfmatcodes(mats, m);
     const hxint eos = mats.header(m, Matint::eos);
     g.add("(2i5,a10,2i5,a10,i5,2a10,2i5,i1,i4)",
           {m, c.type, f(mats.paramword(m, 4)), eos, mats.header(m, Matint::hgtype), f(mats.paramword(m, 3)),
            mats.header(m, Matint::bulktype), f(mats.paramword(m, 1)), f(mats.paramword(m, 2)), c.element,
-           kwhalfup(mats.paramword(m, 119)), c.ambient, c.formulation});
+           unsetint(kwhalfup, mats.paramword(m, 119), "material"), c.ambient, c.formulation});
     if (m <= mattitlemax) g.add("(a80)", {std::string_view(mattitles.text[m - 1], 80)});
     else g.lines.emplace_back("  ");
     propertycards(g, f, mats, m, c.type);
@@ -343,6 +346,7 @@ Cardgroup lsfmatcards(const Mergedmesh& mesh) {
     eoscards(g, f, mesh, m, c.type, eos);
     ++g.cards;
   }
+  undefined.close();
   return g;
 }
 

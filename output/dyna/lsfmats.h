@@ -10,21 +10,22 @@
 
 #include "core/mergedmesh.h"
 #include "core/numfield.h"
+#include "output/deckreals.h"
 #include "output/dyna/d3cards.h"
 
 namespace hx {
 
-// The 10-character realfmt10 texts of the reals of a group of cards, kept
-// for as long as the cards that show them.
+// The 10-character realfmt10 texts of the reals of a group of cards (each
+// kept to the figures its field holds, the unset real a blank field: the
+// cards named card in the warnings), held for as long as the cards that
+// show them.
 class Lsfreals {
  public:
-  std::string_view operator()(double v) {
-    char f[11] = {};
-    realfmt10(f, v);
-    return held_.emplace_back(f, 10);
-  }
+  explicit Lsfreals(std::string_view card = "data") : card_(card) {}
+  std::string_view operator()(double v) { return held_.emplace_back(keptreal10(v, card_)); }
 
  private:
+  std::string_view card_;
   std::deque<std::string> held_;
 };
 

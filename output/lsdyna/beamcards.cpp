@@ -56,6 +56,17 @@ bool mean(const Mergedmesh& mesh, hxint d, hxint a, hxint b, Test ok, double& v)
 }
 bool positive(double v) { return given(v) && v > 0.0; }
 
+// Whether definition d is of a NASTRAN kind ("bna1" to "bna7": types 11 to
+// 17; "bna8", "bna9": 31, 32). Their iyy (words 24, 25) is NASTRAN's I1,
+// the moment for bending in the plane of the beam's orientation (about its
+// t axis, the section's Itt), their izz (26, 27) I2, about the s axis (Iss):
+// the other way round from the iss and itt of the LS-DYNA words, which the
+// same words hold.
+bool nastransection(const Mergedmesh& mesh, hxint d) {
+  const double t = sect(mesh, d, 57);
+  return (t >= 11.0 && t <= 17.0) || t == 31.0 || t == 32.0;
+}
+
 // Each beam record of the mesh in part order, with its part.
 template <class Fn>
 void eachbeam(const Mergedmesh& mesh, Fn fn) {
@@ -175,8 +186,9 @@ void beamcards() {
         double x = 0.0;
         if (!positive(v[0]) && mean(mesh, d, 32, 33, positive, x)) v[0] = x;
         if (!positive(v[1]) && mean(mesh, d, 37, 38, given, x)) v[1] = x;
-        if (!positive(v[2]) && mean(mesh, d, 24, 25, positive, x)) v[2] = x;
-        if (!positive(v[3]) && mean(mesh, d, 26, 27, positive, x)) v[3] = x;
+        const bool nastran = nastransection(mesh, d);
+        if (!positive(v[2]) && mean(mesh, d, nastran ? 26 : 24, nastran ? 27 : 25, positive, x)) v[2] = x;
+        if (!positive(v[3]) && mean(mesh, d, nastran ? 24 : 26, nastran ? 25 : 27, positive, x)) v[3] = x;
         if (!positive(v[4]) && mean(mesh, d, 28, 29, positive, x)) v[4] = x;
       }
       for (double& x : v) x = given(x) && x > 0.0 ? x : 0.0;

@@ -372,6 +372,7 @@ void rebarcontact() {
     for (hxint w = 2; w <= 6; ++w) {
       char f[10];
       realfmt10(f, mesh.interfaceword(n, w));
+      kwkeep(f, 10, mesh.interfaceword(n, w));
       line.append(f, 10);
     }
     deckput(line);

@@ -162,16 +162,23 @@ void Springwarn::summary(std::string_view deck, hxint springs) const {
                " springs each as one discrete element along the line of its nodes or its orientation, not one a freedom");
 }
 
-hxint sdpointmasses(const Mergedmesh& mesh, const std::function<void(hxint, double)>& fn) {
+hxint sdpointinertias(const Mergedmesh& mesh, const std::function<void(hxint, double, const double*)>& fn) {
   hxint lost = 0;
   for (const std::span<const std::int64_t> list : {mesh.masses, mesh.masspoints})
     for (std::size_t r = 0; r + Mergedmesh::masswords <= list.size(); r += Mergedmesh::masswords) {
       if (list[r] <= 0) continue;
       const hxint node = mesh.nodes.merged(list[r]);
+      // Words 3 to 5: the moments of inertia about x, y and z.
+      const double inertia[3] = {std::bit_cast<double>(list[r + 2]), std::bit_cast<double>(list[r + 3]),
+                                 std::bit_cast<double>(list[r + 4])};
       if (node <= 0) ++lost;
-      else fn(node, std::bit_cast<double>(list[r + 1]));
+      else fn(node, std::bit_cast<double>(list[r + 1]), inertia);
     }
   return lost;
+}
+
+hxint sdpointmasses(const Mergedmesh& mesh, const std::function<void(hxint, double)>& fn) {
+  return sdpointinertias(mesh, [&fn](hxint node, double mass, const double*) { fn(node, mass); });
 }
 
 bool sdpartialdofs(hxint code) {
@@ -343,15 +350,35 @@ void discretecards() {
     }
     warn.summary("LS-DYNA keyword", e);
   }
-  // Group 4: the point masses.
+  // Group 4: the point masses, a mass given moments of inertia an inertia
+  // element of its mass and of them (about the global axes), numbered
+  // after the masses given none.
   hxint m = 0;
-  const hxint lost = sdpointmasses(mesh, [&](hxint node, double mass) {
+  bool inertias = false;
+  const hxint lost = sdpointinertias(mesh, [&](hxint node, double mass, const double* in) {
+    if (in[0] != 0.0 || in[1] != 0.0 || in[2] != 0.0) {
+      inertias = true;
+      return;
+    }
     if (m++ == 0) {
       kwheading("DISCRETE LUMPED MASSES");
       deckput("*ELEMENT_MASS");
     }
     Cardline().i(m).i(deckid(Idkind::node, node)).r(mass).put();
   });
+  if (inertias) {
+    bool first = true;
+    (void)sdpointinertias(mesh, [&](hxint node, double mass, const double* in) {
+      if (in[0] == 0.0 && in[1] == 0.0 && in[2] == 0.0) return;
+      if (first) {
+        first = false;
+        kwheading("DISCRETE LUMPED MASSES WITH INERTIAS");
+        deckput("*ELEMENT_INERTIA");
+      }
+      Cardline().i(++m).i(deckid(Idkind::node, node)).i(0).put();
+      Cardline().r(in[0]).r(0.0).r(0.0).r(in[1]).r(0.0).r(in[2]).r(mass).put();
+    });
+  }
   if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " point masses on nodes not in the deck are not written");
 }
 

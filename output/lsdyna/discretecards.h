@@ -47,6 +47,9 @@ bool sdpartialdofs(hxint code);
 // order: fn(merged number, mass); the count of those on nodes that the
 // deck does not write.
 hxint sdpointmasses(const Mergedmesh& mesh, const std::function<void(hxint, double)>& fn);
+// The same with the moments of inertia about x, y and z that the mass was
+// given (0 for one not given): fn(merged number, mass, inertias).
+hxint sdpointinertias(const Mergedmesh& mesh, const std::function<void(hxint, double, const double*)>& fn);
 
 // The warnings of the discrete elements of both LS-DYNA decks: one counter
 // for bad freedoms and springs without properties, the first ten printed,

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/gensettings.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
@@ -126,11 +127,56 @@ std::vector<char> writtennodes(const Mergedmesh& mesh) {
   return out;
 }
 
+// A shell card's real: G13.6, every figure of its 13 columns kept.
+std::string keptg136(double v) {
+  std::string f = fmtg(v, 13, 6);
+  if (f.size() == 13) kwkeep(f.data(), 13, v);
+  return f;
+}
+
+// How far the node line's G16.9 text of coordinate x lies from it: its
+// rounding to nine significant figures (ten in the exponent form, below 0.1
+// and from 10^9).
+double g169error(double x) {
+  const double a = std::fabs(x);
+  if (a == 0.0 || !std::isfinite(a)) return 0.0;
+  const int e = static_cast<int>(std::floor(std::log10(a)));
+  const int figures = a >= 0.1 && a < 1e9 ? 9 : 10;
+  const double scale = std::pow(10.0, figures - 1 - e);
+  const double p = a * scale;
+  return std::fabs(p - std::nearbyint(p)) / scale;
+}
+
+// Whether the node lines take their long texts: every figure of their 16
+// columns (realfmt16full), where nine would move some node by more than a
+// thousandth of an element edge at it, or where "ndigits" asks for more
+// than nine.
+bool longdynain(const Mergedmesh& mesh, const std::vector<char>& written) {
+  if (gensettings().digitsflag != 0 && gensettings().ndigits > 9) return true;
+  // The node index written for each merged number (its nodes lie at one
+  // place): the first written, -1 where none is.
+  std::vector<hxint> order(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)) + 1, -1);
+  for (hxint j = 1; j <= mesh.nodes.n; ++j)
+    if (const hxint m = mesh.nodes.merged(j); m > 0 && written[static_cast<std::size_t>(j)] != 0 &&
+                                             order[static_cast<std::size_t>(m)] < 0)
+      order[static_cast<std::size_t>(m)] = j;
+  return longnodetexts(mesh, order, coordtol.zerotol, g169error);
+}
+
 void nodegroup(const Nodeids& id, const std::vector<char>& written) {
   const Mergedmesh& mesh = deckmesh();
   kwheading("NODES");
   deckput("*NODE");
   const double zt = coordtol.zerotol;
+  const bool longtexts = longdynain(mesh, written);
+  if (longtexts)
+    deckfigures(9, fieldreadback<realfmt16full, 16>,
+                "the significant figures of the *NODE cards, all their 16 columns hold, change by more than a tenth:"
+                " the model lies too far from the origin for its size");
+  else
+    deckfigures(9, nullptr,
+                "the 9 significant figures of the *NODE cards change by more than a tenth: the model lies too far"
+                " from the origin for its size");
   for (hxint p = 1; p <= mesh.nparts(); ++p) {
     const Mergedpart& part = mesh.part(p);
     if (part.excluded) continue;
@@ -142,9 +188,15 @@ void nodegroup(const Nodeids& id, const std::vector<char>& written) {
       std::string line;
       intcol(line, id(j), 8);
       for (int a = 0; a < 3; ++a) {
-        const double v = mesh.nodes.coord(j, a);
+        const double v = tolcoord(mesh.nodes.coord(j, a), zt);
         line += ' ';
-        line += fmtg(tolcoord(v, zt), 16, 9, true);
+        if (longtexts) {
+          char t[16];
+          realfmt16full(t, v);
+          line.append(t, 16);
+        } else {
+          line += fmtg(v, 16, 9, true);
+        }
       }
       line += ' ';
       intcol(line, kwdof(f), 8);
@@ -280,9 +332,9 @@ void shellgroup(const Nodeids& id) {
     line.clear();
     for (int c = 0; c < 4; ++c) {
       if (c > 0) line += ' ';
-      line += fmtg(t[c], 13, 6);
+      line += keptg136(t[c]);
     }
-    if (form == 2) line += ' ' + fmtg(beta, 13, 6);
+    if (form == 2) line += ' ' + keptg136(beta);
     deckpacked(std::move(line));
   });
   diagonal.close(" there are " + msgi(diagonal.count(), 8) + " shell elements degenerate across a diagonal");
@@ -326,7 +378,6 @@ void dynaindeck(const Mergedmesh& mesh, Deck& deck) {
   const Deckscope scope(deck, mesh);
   mesh.check();
   putmsgtext(" creating LS-DYNA dynain input deck");
-  deckfigures(9, nullptr, "the 9 significant figures of the *NODE cards change by more than a tenth: the model lies too far from the origin for its size");
   const Nodeids id(mesh.dynain.nodes, mesh.nodes.n);
   const std::vector<char> written = writtennodes(mesh);
   nodegroup(id, written);

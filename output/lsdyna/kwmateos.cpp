@@ -63,6 +63,7 @@ void ratiocards(hxint l) {
     for (hxint k : words) {
       char f[20];
       realfmt20(f, kww(l, k));
+      kwkeep(f, 20, kww(l, k));
       c.text(std::string_view(f, 20));
     }
     c.fit(20);
@@ -126,6 +127,7 @@ void tabulatedcards(hxint l, hxint t) {
     for (hxint k = from; k < from + count; ++k) {
       char f[16];
       realfmt16(f, kww(l, k));
+      kwkeep(f, 16, kww(l, k));
       c.text(std::string_view(f, 16));
     }
     c.fit(16);

@@ -259,10 +259,15 @@ void writepass(const std::vector<Motion>& ms, hxint c, bool rot, Vectors& vec, b
     }
     double sf = none ? 0.0 : m.sf;
     const hxint ad = std::abs(dof);
-    if (!rot) {
-      if ((ad == 1 || ad == 9) && d[0] != 0.0) sf = m.sf * d[0];
-      else if ((ad == 2 || ad == 10) && d[1] != 0.0) sf = m.sf * d[1];
-      else if ((ad == 3 || ad == 11) && d[2] != 0.0) sf = m.sf * d[2];
+    if (!rot && ad <= 3) {
+      // A translation along an axis moves by the amplitude, the direction's
+      // length aside (a vector's is: the card takes its unit vector), its
+      // sign kept.
+      sf = d[ad - 1] < 0.0 ? -m.sf : sf;
+    } else if (!rot) {
+      if (ad == 9 && d[0] != 0.0) sf = m.sf * d[0];
+      else if (ad == 10 && d[1] != 0.0) sf = m.sf * d[1];
+      else if (ad == 11 && d[2] != 0.0) sf = m.sf * d[2];
     } else if (dof >= 5 && dof <= 7) {
       sf = m.sf * d[dof - 5];
     }

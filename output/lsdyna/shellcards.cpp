@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/matrec.h"
 #include "core/numfield.h"
@@ -37,12 +38,13 @@ const char* formkeyword(Shellform f) {
 
 double real(const hxint* rec, int w) { return std::bit_cast<double>(rec[w]); }
 
-// A real of a packed shell card: its 12-column text without its blanks; the
-// unset real is an empty field.
-char* put12(char* q, double v) {
+// A real of a packed shell card of the keyword card: its 12-column text,
+// every figure kept, without its blanks; the unset real is an empty field.
+char* put12(char* q, double v, std::string_view card) {
   if (v == unsetreal) return q;
   char f[12];
   realfmt12(f, v);
+  kwkeep(f, 12, v, card);
   const char* a = f;
   const char* b = f + 12;
   while (a < b && *a == ' ') ++a;
@@ -164,16 +166,16 @@ void shellcards() {
     if (isthick) {
       for (int c = 0; c < 4; ++c) {
         if (c > 0) *q++ = ',';
-        q = put12(q, t[c]);
+        q = put12(q, t[c], formkeyword(form));
       }
       if (isbeta) {
         *q++ = ',';
-        q = put12(q, beta);
+        q = put12(q, beta, formkeyword(form));
       }
       *q++ = '\n';
     }
     if (isoffset && !isbeta) {
-      q = put12(q, offset);
+      q = put12(q, offset, formkeyword(form));
       *q++ = '\n';
     }
     // The beta card has no room for the offset.

@@ -199,6 +199,16 @@ struct Partwalk {
 
 hxint merged(hxint i) { return deckmesh().nodes.merged(i); }
 
+// The centres of a 27-node brick (nodes 21-27 of its 27, the record's words
+// 23-29) in the order of LS-DYNA's 27-node brick: the body's, then those of
+// its faces 1-2-3-4, 5-6-7-8, 1-2-6-5, 2-3-7-6, 3-4-8-7 and 4-1-5-8 (the
+// record's faces 6, 5, 4, 1, 3 and 2).
+void h27centres(const hxint* stored, hxint* nd) {
+  static constexpr int faces[6] = {6, 5, 4, 1, 3, 2};
+  nd[20] = stored[29 - 3];
+  for (int k = 0; k < 6; ++k) nd[21 + k] = stored[brickfacecentres[faces[k] - 1] - 3];
+}
+
 // Each 20-node brick of a material above 0, in file order, while the deck
 // stands: f(ordinal, material, merged nodes (the 27 of a 27-node brick),
 // the class brickdegen gives, its nodes out, whether it reversed them); f
@@ -775,14 +785,15 @@ void solidcards(hxint mode) {
     if (first) {
       first = false;
       kwheading("ELEMENT CARDS FOR SOLID ELEMENTS ");
-      deckput(triquad ? "*ELEMENT_SOLID_27" : "*ELEMENT_SOLID_H20");
+      deckput(triquad ? "*ELEMENT_SOLID_H27" : "*ELEMENT_SOLID_H20");
     }
     // A wedge or a pyramid of 20 nodes is written in its collapsed form,
     // from its shape's nodes (the record comes the right way out, its
     // collapsed corners wherever it has them); the 27-node ones as they
-    // come.
+    // come, their centres in LS-DYNA's order.
     hxint nd[27];
     std::copy(stored, stored + 27, nd);
+    if (triquad) h27centres(stored, nd);
     if (!triquad && (kind == 15 || kind == 13)) collapsed20(kind, out, stored, nd);
     if (!triquad && (kind == 15 || kind == 13) && flipped) ++g.shapes.turned;
     classcheck(ordinal, mat);

@@ -1,7 +1,7 @@
 // The solid element cards of the keyword deck: the 8-node bricks as
 // "*ELEMENT_SOLID" (mode 0) or "*ELEMENT_TSHELL" (mode 1) with their
 // degenerate shapes put in the order the deck expects, the 20-node bricks as
-// "*ELEMENT_SOLID_H20" or "*ELEMENT_SOLID_27" (mode 2), the 20-node bricks
+// "*ELEMENT_SOLID_H20" or, 27-node, "*ELEMENT_SOLID_H27" (mode 2), the 20-node bricks
 // that collapse to quadratic tetrahedra as ten-node "*ELEMENT_SOLID" cards,
 // and the thick-shell map of the 8-node bricks.
 //

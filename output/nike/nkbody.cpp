@@ -14,6 +14,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/condsleft.h"
+#include "output/deckreals.h"
 #include "output/lsdyna/initvel.h"
 #include "output/lsdyna/intrules.h"
 #include "output/nike/nkcards.h"
@@ -39,9 +40,10 @@ constexpr Bodyblock bodyblocks[6] = {
     {"*--------------------- ANGULAR VELOCITY ABOUT Z-AXIS ---------------------*", 30, 'z', true},
 };
 
-// The load curve of a block, warned of when it is not defined (one below 1
-// taken as 1, said so).
-hxint bodycurve(const Nkdeck& d, const Bodyblock& b, hxint c) {
+// The load curve of a block, warned of when it is not defined; one below 1
+// the deck's own constant curve.
+hxint bodycurve(const Nkdeck& d, const Bodyblock& b, hxint c, hxint constant) {
+  if (c < 1 && constant > 0) return constant;
   const Mergedcurves& lc = d.m().curves;
   if (c < 1 || c > lc.count || !lc.defined(c))
     putmsgtext(std::string(" warning - ") + b.letter + (b.angular ? "-angular velocity" : "-base acceleration") +
@@ -55,7 +57,7 @@ constexpr hxint profilechunk = 4096;
 
 }  // namespace
 
-Nkbody nkbodyloads(const Nkdeck& d) {
+Nkbody nkbodyloads(const Nkdeck& d, hxint constant) {
   Nkbody out;
   Cardgroup& g = out.cards;
   const Dynaopt& o = dynaopt();
@@ -68,12 +70,12 @@ Nkbody nkbodyloads(const Nkdeck& d) {
     hxint c = curves[k];
     // The NIKE3D decks check the curve after the block's banner, the others
     // before it (and write the banner in every case).
-    if (!d.nike()) c = bodycurve(d, b, c);
+    if (!d.nike()) c = bodycurve(d, b, c, constant);
     if (d.comment || !d.nike()) {
       nkbanner(g, b.banner);
       nkcomment(g, b.comment, -1);
     }
-    if (d.nike()) c = bodycurve(d, b, c);
+    if (d.nike()) c = bodycurve(d, b, c, constant);
     ++g.cards;
     if (d.nike())
       nkadd(g, "(i5,a10)", {c, r10(factors[k])});
@@ -101,16 +103,18 @@ Cardgroup nktempprofile(const Nkdeck& d) {
   const bool nike = d.nike(), wide = d.wide;
   nkchunks<State>(g, d.nodes, profilechunk,
                   [values, nike, wide](hxint from, hxint to, Textbuf& text, State&, std::vector<std::size_t>& over) {
-                    const Fmtplan& plan = fmtplan(nike ? "(i8,2a10)" : wide ? "(1p,i8,2e10.3)" : "(1p,i5,2e10.3)");
+                    const Fmtplan& plan = fmtplan(nike ? "(i8,2a10)" : wide ? "(i8,2a10)" : "(i5,2a10)");
                     for (hxint n = from; n <= to; ++n) {
                       const auto& v = (*values)[static_cast<std::size_t>(n)];
                       if (nike) {
-                        const std::string a = r10(v[0]), b = r10(v[1]);
+                        const std::string a = r10(v[0], "temperature profile"), b = r10(v[1], "temperature profile");
                         const Fmtval items[] = {n, a, b};
                         fmttextto(text, plan, items, &over);
                       } else {
                         // The LS-NIKE3D card gives the second value first.
-                        const Fmtval items[] = {n, v[1], v[0]};
+                        const std::string a = keptpe(v[1], 10, 3, "temperature profile"),
+                                          b = keptpe(v[0], 10, 3, "temperature profile");
+                        const Fmtval items[] = {n, a, b};
                         fmttextto(text, plan, items, &over);
                       }
                     }
@@ -172,19 +176,16 @@ Cardgroup nkvelocities(const Nkdeck& d) {
   const hxint nodes = d.nodes;
   nkchunks<State>(g, d.nodes + d.extra, profilechunk,
                   [v, nike, wide, nodes](hxint from, hxint to, Textbuf& text, State&, std::vector<std::size_t>& over) {
-                    const Fmtplan& plan = fmtplan(nike ? "(i8,3a10)" : wide ? "(1p,i8,3e10.3)" : "(1p,i5,3e10.3)");
+                    const Fmtplan& plan = fmtplan(nike ? "(i8,3a10)" : wide ? "(i8,3a10)" : "(i5,3a10)");
                     for (hxint n = from; n <= to; ++n) {
                       // The orientation nodes after the deck nodes stand still.
                       const std::array<double, 3> w =
                           n <= nodes ? (*v)[static_cast<std::size_t>(n)] : std::array<double, 3>{};
-                      if (nike) {
-                        const std::string a = r10(w[0]), b = r10(w[1]), c = r10(w[2]);
-                        const Fmtval items[] = {n, a, b, c};
-                        fmttextto(text, plan, items, &over);
-                      } else {
-                        const Fmtval items[] = {n, w[0], w[1], w[2]};
-                        fmttextto(text, plan, items, &over);
-                      }
+                      std::string t[3];
+                      for (int a = 0; a < 3; ++a)
+                        t[a] = nike ? r10(w[a], "initial velocity") : keptpe(w[a], 10, 3, "initial velocity");
+                      const Fmtval items[] = {n, t[0], t[1], t[2]};
+                      fmttextto(text, plan, items, &over);
                     }
                   });
   return g;

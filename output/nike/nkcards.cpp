@@ -7,6 +7,7 @@
 #include "core/scratchrec.h"
 #include "input/message.h"
 #include "output/deckints.h"
+#include "output/deckreals.h"
 #include "output/dyna/d3deck.h"
 #include "output/writers.h"
 
@@ -22,7 +23,8 @@ void cardover(std::string what) {
 
 void nkadd(Cardgroup& g, std::string_view format, std::span<const Fmtval> items) {
   std::vector<std::size_t> over;
-  fmtlinesto(g.lines, format, items, &over);
+  if (g.card.empty()) fmtlinesto(g.lines, format, items, &over);
+  else fmtlinesto(g.lines, format, items, keepfor(g.card), &over);
   // An integer too wide for its field has refused the deck (deckint).
   for (const std::size_t k : over)
     if (items[k - 1].kind != Fmtval::Kind::integer)
@@ -44,19 +46,16 @@ void nkcomment(Cardgroup& g, hxint type, hxint object) { commentlines(g, type, o
 
 namespace {
 
-// Whether v may be cut to an integer: a NaN or a value past 2^62 may not.
-bool integral(double v) { return std::isfinite(v) && std::fabs(v) < 4.6e18; }
+// Whether v may be cut to an integer: a NaN, a value past 2^62 and the
+// unset real of the records (no number of the model) may not.
+bool integral(double v) { return std::isfinite(v) && std::fabs(v) < 4.6e18 && v != unsetreal; }
 
 }  // namespace
 
 hxint plushalf(double v) { return integral(v) ? static_cast<hxint>(v + 0.5) : 0; }
 hxint nearest(double v) { return integral(v) ? static_cast<hxint>(std::llround(v)) : 0; }
 
-std::string r10(double v) {
-  char f[10];
-  realfmt10(f, v);
-  return std::string(f, 10);
-}
+std::string r10(double v, std::string_view card) { return keptreal10(v, card); }
 
 std::vector<hxint> nkcountchunks(hxint n, hxint chunk,
                                  const std::function<hxint(hxint, hxint, std::vector<Cardwarning>&)>& count,
@@ -109,6 +108,7 @@ void nkputdeck(const Mergedmesh& mesh, Deck& deck,
   const Deckscope scope(deck, mesh);
   mesh.check();
   cardguardreset();
+  unsetreset();
   const Cardgroup g = lines(mesh, decknow());
   // A number refused for its field is said after the writer (deckint).
   auto refuse = [] {
@@ -118,7 +118,8 @@ void nkputdeck(const Mergedmesh& mesh, Deck& deck,
   };
   if (nkrefused()) return refuse();
   putgroup(g);
-  if (nkrefused()) refuse();
+  if (nkrefused()) return refuse();
+  unsetwarn();
   mesh.check();
 }
 

@@ -64,11 +64,13 @@ void nkcomment(Cardgroup& g, hxint type, hxint object);
 
 // The whole numbers of record reals: the value plus one half cut toward
 // zero (plushalf, so -2.7 gives -2), and the nearest one, halves away from
-// zero (nearest); 0 for a NaN or a value past the range of an integer.
+// zero (nearest); 0 for a NaN, a value past the range of an integer and
+// the unset real.
 hxint plushalf(double v);
 hxint nearest(double v);
-// The 10-column text of a real (realfmt10: the unset real "   NULL   ").
-std::string r10(double v);
+// The 10-column text of a real of card's cards (realfmt10's, kept to the
+// figures the field holds; the unset real a blank field: keepreal).
+std::string r10(double v, std::string_view card = "data");
 // Writes a deck: the groups lines() makes with the time of now (it prints
 // the deck's message itself, in its place among the warnings); when a
 // field did not fit, the error naming it and no line (the deck marked

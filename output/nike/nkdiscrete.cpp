@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/codetable.h"
+#include "core/settings.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
@@ -220,6 +222,13 @@ Cardgroup nkdiscrete(const Nkdeck& d, const Nkdiscrete& c) {
       else
         nkadd(g, d.ls() && d.wide ? "(1p,i8,e10.3)" : "(1p,i5,e10.3)", {d.deck(node), mass});
     }
+  // The mass card holds the mass alone.
+  if (const hxint n = massinertias(mesh); n > 0) {
+    const Codedesc* code = codedesc(parmget(parm::outcode));
+    putmsgtext(" warning - the " + std::string(code != nullptr ? code->title : "NIKE3D") +
+               " deck has no card for the inertias of " + std::to_string(n) + (n == 1 ? " point mass" : " point masses") +
+               " (pm ixx, iyy, izz): left out");
+  }
   return g;
 }
 

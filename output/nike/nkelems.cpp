@@ -14,6 +14,7 @@
 #include "input/warnlimit.h"
 #include "output/beamrecs.h"
 #include "output/deckcheck.h"
+#include "output/deckreals.h"
 #include "output/degen.h"
 #include "output/nike/nkcards.h"
 #include "output/nike/nksections.h"
@@ -74,6 +75,7 @@ hxint nkorientcount(const Mergedmesh& mesh) {
 
 Cardgroup nkorientnodes(const Nkdeck& d) {
   Cardgroup g;
+  g.card = {};  // node coordinates, as the node cards write them
   if (d.extra <= 0) return g;
   const Mergedmesh& mesh = d.m();
   for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
@@ -287,7 +289,10 @@ Cardgroup nkbeams(const Nkdeck& d) {
     const double t[4] = {beamthick(mesh, b, 0), beamthick(mesh, b, 1), beamthick(mesh, b, 2), beamthick(mesh, b, 3)};
     if (texts) {
       char f[4][8];
-      for (int k = 0; k < 4; ++k) realfmt8(f[k], t[k]);
+      for (int k = 0; k < 4; ++k) {
+        realfmt8(f[k], t[k]);
+        keepreal(f[k], 8, t[k], "beam");
+      }
       nkadd(g, wide ? "(i8,i5,3i8,4a8)" : "(i5,i5,5x,3i5,4a8)",
             {number, b.i(4), n1, n2, n3, std::string_view(f[0], 8), std::string_view(f[1], 8),
              std::string_view(f[2], 8), std::string_view(f[3], 8)});
@@ -388,7 +393,7 @@ Cardgroup nkshells(const Nkdeck& d) {
         chunks, slotthreads(chunks, workthreads()),
         [&](hxint q, Chunk& k) {
           const Fmtplan& plan =
-              fmtplan(nike ? "(i8,i5,4i8,/,4a10)" : two ? "(1p,i8,i5,4i8,/,4e10.3)" : "(1p,i5,i5,5x,4i5,4e10.3)");
+              fmtplan(nike ? "(i8,i5,4i8,/,4a10)" : two ? "(i8,i5,4i8,/,4a10)" : "(i5,i5,5x,4i5,4a10)");
           const hxint from = q * shellchunk + 1, to = std::min(total, from + shellchunk - 1);
           shellrecords(d.m(), from, to, k.recs);
           k.text.clear();
@@ -403,15 +408,13 @@ Cardgroup nkshells(const Nkdeck& d) {
             (void)shellturn(c, order);
             double t[4];
             for (int a = 0; a < 4; ++a) t[a] = std::bit_cast<double>(f[Fc4w::thick + order[a]]);
+            // The thicknesses as the deck's formatter writes them, kept to
+            // the figures their fields hold.
             std::string tx[4];
-            if (nike)
-              for (int a = 0; a < 4; ++a) tx[a] = r10(t[a]);
-            const Fmtval textitems[] = {++number, f[Fc4w::mat], c[order[0]], c[order[1]], c[order[2]], c[order[3]],
-                                        tx[0], tx[1], tx[2], tx[3]};
-            const Fmtval realitems[] = {number, f[Fc4w::mat], c[order[0]], c[order[1]], c[order[2]], c[order[3]],
-                                        t[0], t[1], t[2], t[3]};
-            fmttextto(k.text, plan, nike ? std::span<const Fmtval>(textitems) : std::span<const Fmtval>(realitems),
-                      &over);
+            for (int a = 0; a < 4; ++a) tx[a] = nike ? r10(t[a], "shell") : keptpe(t[a], 10, 3, "shell");
+            const Fmtval items[] = {++number, f[Fc4w::mat], c[order[0]], c[order[1]], c[order[2]], c[order[3]],
+                                    tx[0], tx[1], tx[2], tx[3]};
+            fmttextto(k.text, plan, items, &over);
           }
           k.over = !over.empty();
         },

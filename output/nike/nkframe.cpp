@@ -101,12 +101,13 @@ Nkframe nkframe(const Nkdeck& d) {
   const bool solidsfirst = d.enike() || d.ls();
   const hxint order[4] = {solidsfirst ? 14 : 11, solidsfirst ? 11 : 14, 12, 13};
   for (int k = 0; k < 4; ++k) f.history[static_cast<std::size_t>(k)] = nkhistory(d, order[k]);
-  f.curves = nkcurves(d);
+  const hxint constant = nkconstantcurve(d);
+  f.curves = nkcurves(d, constant);
   f.loads = nkloads(d);
   if (mesh.tempprofiles && (d.kind == Nkkind::nike3d || d.ls())) f.profile = nktempprofile(d);
   f.pressures = nkpressures(d);
   f.disps = nkdisps(d);
-  f.body = nkbodyloads(d);
+  f.body = nkbodyloads(d, constant);
   if (dynaopt().anal >= 1) f.velocities = nkvelocities(d);
   else nkstaticvelocities(d);
   if (d.ls()) f.buoy = lsnkbuoy(d);

@@ -3,18 +3,23 @@
 // nksections.h.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "analysis/features/arrivals.h"
+#include "core/codetable.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
+#include "core/settings.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
-#include "output/numbergaps.h"
+#include "output/deckreals.h"
+#include "output/lsdyna/bodyloads.h"
 #include "output/lsdyna/loadcards.h"
+#include "output/numbergaps.h"
 #include "output/nike/nkcards.h"
 #include "output/nike/nksections.h"
 #include "output/writersvc.h"
@@ -30,11 +35,18 @@ double real(const hxint* rec, int k) { return std::bit_cast<double>(rec[k]); }
 
 }  // namespace
 
-Nkcurves nkcurves(const Nkdeck& d) {
+hxint nkconstantcurve(const Nkdeck& d) {
+  for (const Bodydir& b : bodydirs(d.m()))
+    if (b.sf != 0.0 && b.curve < 1) return std::max<hxint>(d.m().curves.count, 0) + 1;
+  return 0;
+}
+
+Nkcurves nkcurves(const Nkdeck& d, hxint constant) {
   Nkcurves c;
   Cardgroup& g = c.cards;
+  g.card = "load curve";
   const Mergedcurves& lc = d.m().curves;
-  if (lc.count <= 0) return c;
+  if (lc.count <= 0 && constant <= 0) return c;
   if (d.comment) {
     nkbanner(g, "*-------------------------- LOAD CURVE DECK -------------------------*");
     nkcomment(g, 14, 0);
@@ -62,11 +74,22 @@ Nkcurves nkcurves(const Nkdeck& d) {
     for (hxint k = 0; k < p; ++k) {
       const double t = lc.point(at + 2 * k), v = lc.point(at + 2 * k + 1);
       if (d.nike())
-        nkadd(g, "(2a10)", {r10(t), r10(v)});
+        nkadd(g, "(2a10)", {r10(t, "load curve"), r10(v, "load curve")});
       else
         nkadd(g, "(1p,2e10.3)", {t, v});
     }
     c.most = std::max(c.most, p);
+  }
+  if (constant > 0) {
+    ++g.cards;
+    nkadd(g, "(2i5)", {constant, hxint{2}});
+    for (const auto& [t, v] : constantcurve) {
+      if (d.nike())
+        nkadd(g, "(2a10)", {r10(t, "load curve"), r10(v, "load curve")});
+      else
+        nkadd(g, "(1p,2e10.3)", {t, v});
+    }
+    c.most = std::max<hxint>(c.most, 2);
   }
   return c;
 }
@@ -116,14 +139,21 @@ Cardgroup nkdisps(const Nkdeck& d) {
   std::vector<std::uint64_t> done(static_cast<std::size_t>(d.nodes / 64 + 1), 0);
   bool banner = false;
   Warnlimit warned;
+  hxint oblique = 0;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
     if (rec[Ncw::kind] != displacement) continue;
     const hxint node = d.deck(rec[Ncw::node]);
     if (node < 1) continue;
+    // The amplitude along the unit vector of the direction given, by its
+    // components on the axes: the deck prescribes freedoms of the axes
+    // alone, so that an oblique one holds its node across it as well.
     const double s = real(rec, 5);
-    const double v[3] = {real(rec, 2) * s, real(rec, 3) * s, real(rec, 4) * s};
+    const double w[3] = {real(rec, 2), real(rec, 3), real(rec, 4)};
+    const double length = std::hypot(w[0], w[1], w[2]);
+    const double unit = length > 0.0 && std::isfinite(length) ? s / length : s;
+    const double v[3] = {w[0] * unit, w[1] * unit, w[2] * unit};
     if (!banner && (v[0] != 0.0 || v[1] != 0.0 || v[2] != 0.0)) {
       banner = true;
       if (d.comment) nkbanner(g, "*---------------- DISPLACEMENT BOUNDARY CONDITION DECK ----------------*");
@@ -131,6 +161,7 @@ Cardgroup nkdisps(const Nkdeck& d) {
     const auto bit = static_cast<std::uint64_t>(node);
     const bool marked = d.nike() && node >= 1 && node <= d.nodes && ((done[bit / 64] >> (bit % 64)) & 1) != 0;
     if (marked) continue;
+    oblique += (v[0] != 0.0) + (v[1] != 0.0) + (v[2] != 0.0) >= 2 ? 1 : 0;
     for (int a = 0; a < 3; ++a) {
       if (v[a] == 0.0) continue;
       ++g.cards;
@@ -144,6 +175,15 @@ Cardgroup nkdisps(const Nkdeck& d) {
     if (node >= 1 && node <= d.nodes) done[bit / 64] |= std::uint64_t{1} << (bit % 64);
   }
   lcdclose(warned);
+  if (oblique > 0) {
+    const Codedesc* code = codedesc(parmget(parm::outcode));
+    const bool one = oblique == 1;
+    putmsgtext(" warning - the " + std::string(code != nullptr ? code->title : "NIKE3D") + " deck writes the " +
+               (one ? "displacement" : "displacements") + " of an oblique direction of " + std::to_string(oblique) +
+               (one ? " node by its components on the axes: that node is" : " nodes by their components on the axes: "
+                                                                              "those nodes are") +
+               " held across the direction as well");
+  }
   return g;
 }
 
@@ -240,6 +280,7 @@ Cardgroup nkpressures(const Nkdeck& d) {
     }
     char t6[6];
     realfmt6(t6, time);
+    keepreal(t6 + 1, 5, time, "pressure");
     if (d.ls() && d.wide)
       nkadd(g, "(1p,'-',i4,4i8,4e10.3,/,25x,e10.3)", {curve, c[0], c[1], c[2], c[3], p[0], p[1], p[2], p[3], time});
     else

@@ -40,7 +40,7 @@ struct Valuecards {
     std::vector<Fmtval> items;
     if (texts) {
       t.reserve(v.size());
-      for (const double x : v) t.push_back(r10(x));
+      for (const double x : v) t.push_back(r10(x, "material"));
       for (const std::string& s : t) items.emplace_back(s);
     } else {
       for (const double x : v) items.emplace_back(x);
@@ -66,7 +66,7 @@ void triangle(Cardgroup& g, const Mergedmats& mats, hxint m, bool texts) {
     const int n = 6 - row;
     std::vector<Fmtval> items;
     std::vector<std::string> t;
-    for (int k = 0; k < n; ++k) t.push_back(r10(mats.paramword(m, w + k)));
+    for (int k = 0; k < n; ++k) t.push_back(r10(mats.paramword(m, w + k), "material"));
     for (int k = 0; k < n; ++k) {
       if (texts) items.emplace_back(t[static_cast<std::size_t>(k)]);
       else items.emplace_back(mats.paramword(m, w + k));
@@ -129,6 +129,7 @@ void curvechecks(const Mergedmats& mats, hxint m, Warnlimit& warned) {
 
 Cardgroup nkmats(const Nkdeck& d) {
   Cardgroup g;
+  g.card = "material";
   const Mergedmesh& mesh = d.m();
   const Mergedmats& mats = mesh.mats;
   const bool texts = d.nike();
@@ -138,13 +139,15 @@ Cardgroup nkmats(const Nkdeck& d) {
   }
   Valuecards out{g, texts};
   Warnlimit warned;
+  Numbergaps undefined(zeromatgaps());
   for (hxint m = 1; m <= mats.count; ++m) {
     if (d.comment) nkcomment(g, 1, m);
     const hxint model = mats.header(m, Matint::model), cls = cardclass(mats, m);
+    if (model < 1) undefined.add(m);
     auto w = [&](hxint k) { return mats.paramword(m, k); };
     if (texts)
-      nkadd(g, "(2i5,a10,i5,3a10)", {m, model, r10(w(nkw::density)), cls, r10(w(nkw::reftemp)), r10(w(nkw::dampa)),
-                                     r10(w(nkw::dampb))});
+      nkadd(g, "(2i5,a10,i5,3a10)", {m, model, r10(w(nkw::density), "material"), cls, r10(w(nkw::reftemp), "material"),
+                                     r10(w(nkw::dampa), "material"), r10(w(nkw::dampb), "material")});
     else if (d.enike())
       nkadd(g, "(1p,2i5,e10.4,i5,10x,2e10.4)", {m, model, w(nkw::density), cls, w(nkw::dampa), w(nkw::dampb)});
     else
@@ -172,6 +175,7 @@ Cardgroup nkmats(const Nkdeck& d) {
     }
     if (model == 23 || (d.ls() && model == 33)) laminate(out, mesh, m, model == 23);
   }
+  undefined.close();
   lcdclose(warned);
   return g;
 }

@@ -79,12 +79,19 @@ struct Nkrules {
 Nkrules nkrules(const Nkdeck& d);
 
 // The load curves 1 to the highest defined, a number not defined the
-// default ramp (cards: the curves; most: the most points of one).
+// default ramp, then, numbered constant (0: none), the deck's own curve of
+// the value 1 at every time for the base accelerations and angular
+// velocities given no curve (cards: the curves; most: the most points of
+// one).
 struct Nkcurves {
   Cardgroup cards;
   hxint most = 0;
 };
-Nkcurves nkcurves(const Nkdeck& d);
+// The number of the deck's own constant curve: one past the curves
+// defined where a base acceleration or angular velocity is given none
+// (grav gives none), else 0.
+hxint nkconstantcurve(const Nkdeck& d);
+Nkcurves nkcurves(const Nkdeck& d, hxint constant);
 // The concentrated nodal loads, the displacement boundary conditions and
 // the pressure loads (cards: the cards of each).
 Cardgroup nkloads(const Nkdeck& d);
@@ -96,7 +103,7 @@ struct Nkbody {
   Cardgroup cards;
   std::array<hxint, 6> flags{};
 };
-Nkbody nkbodyloads(const Nkdeck& d);
+Nkbody nkbodyloads(const Nkdeck& d, hxint constant);
 // The temperature profile (a card for every deck node) and the initial
 // velocities (a card for every deck node and orientation node, once an
 // initial velocity was given).

@@ -143,9 +143,13 @@ Cardgroup nkslides(const Nkdeck& d) {
     nkcomment(g, 21, 0);
   }
   const Segcounts segs = segcounts(d);
-  std::vector<hxint> carded;
+  std::vector<hxint> carded, collapsed;
   for (hxint n = 1; n <= mesh.interfaces; ++n) {
     const Sidecount& s = segs.written[static_cast<std::size_t>(n - 1)];
+    const Sidecount& all = segs.all[static_cast<std::size_t>(n - 1)];
+    // An interface whose segments the deck drops every one of (a side on a
+    // line) has no card: its segments are named as removed.
+    if (s.slave == 0 && s.master == 0 && (all.slave > 0 || all.master > 0)) collapsed.push_back(n);
     if (s.slave == 0 && s.master == 0) continue;
     const Slidecard c = slidetype(d, n, g);
     if (!c.written) continue;
@@ -172,6 +176,27 @@ Cardgroup nkslides(const Nkdeck& d) {
   // The segments of the interfaces that have a card, slave side then
   // master side of each.
   Warnlimit dropped, warned;
+  auto removed = [&](hxint n, const hxint c[4]) {
+    if (dropped.take(n, "slide surfaces")) {
+      dropped.say((d.ls() ? " warning - degenerate slide surface " : " warning - degenerate sliding interface ") +
+                  msgi(n, 3) + " with nodes");
+      dropped.say("  " + msgi(c[0], 9) + msgi(c[1], 9) + msgi(c[2], 9) + msgi(c[3], 9));
+    }
+  };
+  for (const hxint n : collapsed) {
+    hxint f[26];
+    for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+      mesh.face4(r, f);
+      if (f[Fc4w::mat] != fc4slideseg || f[Fc4w::siface] != n) continue;
+      hxint c[4];
+      for (int k = 0; k < 4; ++k) c[k] = d.deck(f[Fc4w::nodes + k]);
+      removed(n, c);
+    }
+    for (hxint r = 1; d.nike() && r <= mesh.counts.face8recs; ++r) {
+      mesh.face8(r, f);
+      if (f[Fc8w::kind] == fc4slideseg && f[Fc8w::siface] == n) (void)dropped.take(n, "slide surfaces");
+    }
+  }
   const char* segformat = d.enike() || (d.ls() && !d.wide) ? "(1p,i5,5x,4i5)" : d.ls() ? "(1p,5i8)" : "(5i8)";
   for (const hxint n : carded) {
     const Sidecount& s = segs.all[static_cast<std::size_t>(n - 1)];
@@ -186,11 +211,7 @@ Cardgroup nkslides(const Nkdeck& d) {
         if (d.enike()) {
           degenfacewarn(c, warned, "sliding interface on degenerate face with nodes");
         } else if (distinct4(c) < 3) {
-          if (dropped.take(n, "slide surfaces")) {
-            dropped.say((d.ls() ? " warning - degenerate slide surface " : " warning - degenerate sliding interface ") +
-                       msgi(n, 3) + " with nodes");
-            dropped.say("  " + msgi(c[0], 9) + msgi(c[1], 9) + msgi(c[2], 9) + msgi(c[3], 9));
-          }
+          removed(n, c);
           continue;
         }
         nkadd(g, segformat, {++number, c[0], c[1], c[2], c[3]});

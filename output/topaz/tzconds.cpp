@@ -3,6 +3,7 @@
 // interfaces of the TOPAZ-family decks: see tzsections.h.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -240,7 +241,18 @@ Tzslides tzslides(const Tzdeck& d) {
     if (es ? type == 100.0 : type != thermaltype) continue;
     hxint slaves = segs[static_cast<std::size_t>(n - 1)].slave4, masters = segs[static_cast<std::size_t>(n - 1)].master4;
     if (!older) dropdegenseg(n, true, slaves, masters);
-    if (slaves <= 0 || masters <= 0) continue;
+    if (slaves <= 0 || masters <= 0) {
+      // An interface card joins two sides: one of a side alone (or of a
+      // side of collapsed segments alone) is named, never dropped unsaid.
+      if (slaves > 0 || masters > 0) {
+        const Codedesc* const code = codedesc(parmget(parm::outcode));
+        const std::string_view name = sidtypename(static_cast<hxint>(std::lround(type)));
+        putmsgtext(" warning - sliding interface " + msgi(n, 8) + (name.empty() ? "" : " (" + std::string(name) + ")") +
+                   " is not written: one of its sides holds no segment of three distinct corners, and the " +
+                   std::string(code != nullptr ? code->title : "TOPAZ3D") + " deck's interfaces join two");
+      }
+      continue;
+    }
     carded.push_back({n, slaves, masters});
   }
   auto banner = [&] {

@@ -11,6 +11,7 @@
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "output/deckreals.h"
 #include "output/dyna/d3deck.h"
 #include "output/nike/nkcards.h"
 #include "output/nike/nkframe.h"
@@ -98,6 +99,7 @@ Cardgroup topaz3dlines(const Mergedmesh& mesh, const std::string& now) {
   nkbannerdate(deck, now, "* Hexmaker version ");
   char cgtol[5];
   realfmt5(cgtol, o.tzcgtol);
+  keepreal(cgtol, 5, o.tzcgtol, "control");
   tzcontrol(deck, 1,
             {"* number of materials[1] nodal points[2] solid elements[3] ",
              "* shell elements[4] bandwidth and profile minimization[5]", "* number of function curves[6]",

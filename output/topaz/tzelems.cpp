@@ -13,6 +13,7 @@
 #include "geometry/facets/trigeom.h"
 #include "input/message.h"
 #include "output/deckcheck.h"
+#include "output/deckreals.h"
 #include "output/nike/nkcards.h"
 #include "output/topaz/tzsections.h"
 
@@ -41,7 +42,8 @@ Cardgroup tznodes(const Tzdeck& d) {
                         for (hxint g = from; g <= to; ++g) {
                           const hxint i = d.first(g);
                           const Mergednodes& nd = d.m().nodes;
-                          const std::string t = plain ? fmtpe(d.temp(g), 10, 3) : r10(d.temp(g));
+                          const std::string t =
+                              plain ? keptpe(d.temp(g), 10, 3, "node") : r10(d.temp(g), "node");
                           const Fmtval items[] = {g, s.xyz.at(0, nd.x(i)), s.xyz.at(1, nd.y(i)), s.xyz.at(2, nd.z(i)), t};
                           fmttextto(text, plan, items, s.last);
                         }

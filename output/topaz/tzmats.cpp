@@ -54,6 +54,7 @@ hxint axislines(Cardgroup& g, const Mergedmats& mats, hxint m) {
 
 Cardgroup tzmaterials(const Tzdeck& d) {
   Cardgroup g;
+  g.card = "material";
   const Mergedmats& mats = d.m().mats;
   const bool older = d.kind == Tzkind::otopaz3d;
   auto blanks = [&g](hxint n) {

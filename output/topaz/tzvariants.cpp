@@ -186,6 +186,7 @@ void facetfile(const Mergedmesh& mesh) {
   Outfile out;
   out.open(fixedname("faceti"), " creating facet input deck", " error - cannot create mesh output file");
   Cardgroup g;
+  g.card = {};  // node coordinates, as the FACET file gives them
   titleline(g, 80, "");
   nkadd(g, "('    3',5i5)", {mesh.mats.count, d.nodes, faces.cards, dynaopt().tznssd, open.cards});
   for (hxint n = 1; n <= d.nodes; ++n) {

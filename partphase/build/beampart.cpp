@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 #include "core/scratchrec.h"
 #include "core/nodescratch.h"
@@ -16,6 +17,7 @@
 #include "input/message.h"
 #include "input/tokens.h"
 #include "part/meshcounts.h"
+#include "part/partidx.h"
 #include "part/partopts.h"
 #include "part/parttable.h"
 #include "part/xfstack.h"
@@ -254,34 +256,59 @@ bool genline(hxint r, hxint nodes, hxint n0, hxint& written) {
     chain.push_back(meshadd(&Meshcounts::nnode));
   }
   chain.push_back(n0 + last);
+  // A quadratic part's beams take a node in the middle of each, as a block
+  // part's beams do: 3-node beams of the same words.
+  const bool quadratic = elemorder.order == 2;
+  std::vector<hxint> middle;
+  for (hxint k = 0; quadratic && k < e; ++k) {
+    if (mesh.nnode - n0 > beamroom) {
+      inputerrtext(" error - beam part with too many nodes");
+      return false;
+    }
+    const double f = (static_cast<double>(k) + 0.5) / static_cast<double>(e);
+    double p[3];
+    for (hxint b = 1; b <= 3; ++b) p[b - 1] = nodereal(b, first) + f * (nodereal(b, last) - nodereal(b, first));
+    scrndadd(p[0], p[1], p[2], 0, partbox(part));
+    middle.push_back(meshadd(&Meshcounts::nnode));
+  }
   ++partphase::beampart.runlines;
   const hxint secword = parmget(parm::outcode) == Outcode::mpact ? beampart.runlines : sect;
   const auto real = [](double v) { return std::bit_cast<hxint>(v); };
   for (hxint k = 0; k < e; ++k) {
     const double f1 = static_cast<double>(k) / static_cast<double>(e);
     const double f2 = static_cast<double>(k + 1) / static_cast<double>(e);
-    hxint rec[27] = {};
+    // The words of a 2-node beam; a 3-node beam's are the same one word on,
+    // after its middle node.
+    hxint rec[28] = {};
     hxint grp[3] = {};
+    const int at = quadratic ? 1 : 0;
     rec[Bm2w::nodes] = chain[static_cast<std::size_t>(k)];
-    rec[Bm2w::nodes + 1] = chain[static_cast<std::size_t>(k + 1)];
-    rec[Bm2w::orient] = n0 + normal;
-    rec[Bm2w::mat] = mat;
+    if (quadratic) rec[Bm2w::nodes + 1] = middle[static_cast<std::size_t>(k)];
+    rec[Bm2w::nodes + 1 + at] = chain[static_cast<std::size_t>(k + 1)];
+    hxint* w = rec + at;
+    w[Bm2w::orient] = n0 + normal;
+    w[Bm2w::mat] = mat;
     // y at the element's two ends, then z.
-    rec[Bm2w::sect] = real(along(sv.thick[0], sv.thick[1], f1));
-    rec[Bm2w::sect + 1] = real(along(sv.thick[0], sv.thick[1], f2));
-    rec[Bm2w::sect + 2] = real(along(sv.thick[2], sv.thick[3], f1));
-    rec[Bm2w::sect + 3] = real(along(sv.thick[2], sv.thick[3], f2));
-    rec[8] = sv.rel[0];
-    rec[9] = sv.rel[1];
+    w[Bm2w::sect] = real(along(sv.thick[0], sv.thick[1], f1));
+    w[Bm2w::sect + 1] = real(along(sv.thick[0], sv.thick[1], f2));
+    w[Bm2w::sect + 2] = real(along(sv.thick[2], sv.thick[3], f1));
+    w[Bm2w::sect + 3] = real(along(sv.thick[2], sv.thick[3], f2));
+    w[8] = sv.rel[0];
+    w[9] = sv.rel[1];
     for (int d = 0; d < 3; ++d) {
-      rec[10 + d] = real(along(sv.off1[d], sv.off2[d], f1));
-      rec[13 + d] = real(along(sv.off1[d], sv.off2[d], f2));
+      w[10 + d] = real(along(sv.off1[d], sv.off2[d], f1));
+      w[13 + d] = real(along(sv.off1[d], sv.off2[d], f2));
     }
-    rec[16] = real(sv.w19 / static_cast<double>(e));
-    rec[21] = secword;
-    scrbm2put(rec, grp);
-    meshadd(&Meshcounts::nbeam2);
-    meshadd(&Meshcounts::nbeam2rec);
+    w[16] = real(sv.w19 / static_cast<double>(e));
+    w[21] = secword;
+    if (quadratic) {
+      scrbm3put(rec, grp);
+      meshadd(&Meshcounts::nbeam3);
+    } else {
+      scrbm2put(rec, grp);
+      meshadd(&Meshcounts::nbeam2);
+      meshadd(&Meshcounts::nbeam2rec);
+    }
     ++written;
   }
   return true;

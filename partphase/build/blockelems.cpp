@@ -213,7 +213,9 @@ void indexblockloop(const Nodegrid& g0, hxint& wirewords) {
                             codehas(code, Cap::nosolids);
       if (genstate.rule == 0 && !excluded) solids(g, box, last, tr, first);
       elcondvhg(box);
-      elcondvvhg(g, box, 3);
+      // A heat generation by expressions takes its values at the linear
+      // cells' centres: a quadratic part leaves it out (and says so).
+      if (s == 1) elcondvvhg(g, box, 3);
       if (s == 1) {
         elcondprint(box, 0, genstate.mat);
         elcondmdep(box, genstate.mat);
@@ -222,7 +224,7 @@ void indexblockloop(const Nodegrid& g0, hxint& wirewords) {
       if (genstate.structured == 0) shellblock(g, box, last, tr, first);
       if (s == 1) elcondvhg(box);
       else vhgsover(box, linearonlyshellvhgs());
-      elcondvvhg(g, box, 2);
+      if (s == 1) elcondvvhg(g, box, 2);
       // The shells of the flat direction, k before j before i.
       const int flatdir = box[2] == box[5] ? 3 : (box[1] == box[4] ? 2 : 1);
       if (s == 1) elcondprint(box, flatdir, genstate.mat);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/ioerr.h"
+#include "core/matrec.h"
 #include "core/keystore.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -269,6 +270,9 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   meshwatch(false);
   faceloop(grid());
   finishsteps(grid());
+  // The materials of the beams laid are in use from now, as a part's own
+  // material is (the beam commands raise none of their own).
+  if (mesh.maxmat > matnums.maxmatno) (void)raisemaxmatno(mesh.maxmat);
   // The part's partition nodes with their reduced indices, for the index
   // labels of the merge phase's "display" picture.
   partnodelistroom();

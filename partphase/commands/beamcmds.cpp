@@ -237,7 +237,8 @@ void pcbeams(Pcall& c) {
   }
   pbset(Beamw::section, section);
   pcstore(c, Plist::beams, Beamw::words);
-  raisemaxmatno(mat);
+  // The material counts among those in use when the build lays a beam of
+  // it (partphase/endsteps/beamelems), not here.
   if (b.lastsi > feathooks.sidhighest()) feathooks.sidraise(b.lastsi);
   c.status = 0;
 }

@@ -428,6 +428,9 @@ class Beamstep {
     hxint f[28];
     f[0] = o.node;
     f[1] = r[Beamw::mat];
+    // The material is in use once a beam names it (the command's own word
+    // raises nothing: a command that lays no beam leaves no material).
+    if (f[1] > mesh.maxmat) meshset(&Meshcounts::maxmat, f[1]);
     const std::array<double, 2> st = thickness(c, Beamw::thick + 1, Beamw::thick + 3, 1, 2, m.f1, m.f2);
     const std::array<double, 2> tt = thickness(c, Beamw::thick, Beamw::thick + 2, 3, 4, m.f1, m.f2);
     f[2] = real(st[0]);

@@ -82,8 +82,16 @@ void elcondvhg(const hxint box[6]) {
   int sect = 0;
   if (box[0] != box[3] && box[1] == box[4]) sect = 1;
   else if (box[0] != box[3] && box[1] != box[4] && box[2] == box[5]) sect = 2;
-  for ([[maybe_unused]] const Precitem item : precwalk(Plist::props)) {
+  bool taken = false;
+  for (const Precitem item : precwalk(Plist::props)) {
     if (pb(Propw::kind) != propkind::vhg || !containsbox(box)) continue;
+    // The first that holds the box gives its elements their heat; the
+    // others are passed over there as given way to, not as lost.
+    if (taken) {
+      precmark(item.number);
+      continue;
+    }
+    taken = true;
     const hxint curve = pb(Propw::mat), mult = pb(Iword{Propw::thick.n});
     cells(box, false, [&](hxint i, hxint j, hxint k) {
       const hxint e = m.at(sect, i, j, k);
@@ -92,14 +100,17 @@ void elcondvhg(const hxint box[6]) {
       put(rec);
       meshadd(&Meshcounts::nelcond);
     });
-    return;
   }
 }
 
 void vhgsover(const hxint box[6], std::vector<hxint>& numbers) {
   if (!precany(Plist::props)) return;
+  // Named as left out by linearonlywarn, and so not as applying to nothing.
   for (const Precitem item : precwalk(Plist::props))
-    if (pb(Propw::kind) == propkind::vhg && containsbox(box)) numbers.push_back(item.number);
+    if (pb(Propw::kind) == propkind::vhg && containsbox(box)) {
+      numbers.push_back(item.number);
+      precmark(item.number);
+    }
 }
 
 void elcondvvhg(const Nodegrid& g, const hxint box[6], int shape) {

@@ -20,10 +20,12 @@ namespace hx {
 void elcondprint(const hxint box[6], int shells, hxint mat);
 // The heat generation of the first containing "vhg" record, on the cells
 // of the map section of the block's shape; a shell's record carries minus
-// its number in words 1 and 9.
+// its number in words 1 and 9. The later records that hold the box are
+// marked as applied (part/precstore.h): they gave way, and are not told.
 void elcondvhg(const hxint box[6]);
 // The command numbers of the heat generation records ("vhg") whose
-// regions hold the box, appended to numbers.
+// regions hold the box, appended to numbers and marked as applied (the
+// quadratic part's warning of linear-only commands names them).
 void vhgsover(const hxint box[6], std::vector<hxint>& numbers);
 // The KIVA value of the first containing "kiva3bc" "f" record on the
 // bricks of the block.

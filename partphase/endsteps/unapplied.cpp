@@ -19,14 +19,19 @@ namespace {
 
 // The lists whose every record is a condition that its build lays on what
 // the region holds, so that a command of them that put no record applied
-// to nothing. Lists whose records the merge or a chosen code makes into
-// records later (the nodal conditions with set identifiers, the
-// temperatures and their profiles), or that mark the part's own node
-// words (the constraints), are not among them.
+// to nothing; of the element properties, the heat generations alone ("vhg"
+// puts records, the others set words of the elements). Lists whose records
+// the merge or a chosen code makes into records later (the nodal conditions
+// with set identifiers, the temperatures and their profiles), or that mark
+// the part's own node words (the constraints), are not among them.
 constexpr Plist condlists[] = {
-    Plist::loads, Plist::mdep, Plist::bcs,   Plist::beams, Plist::npb, Plist::epb,
-    Plist::ndl,  Plist::namregs, Plist::sfb, Plist::vvhg, Plist::vfl,   Plist::cfc,
+    Plist::loads, Plist::mdep, Plist::bcs,  Plist::beams, Plist::npb, Plist::epb, Plist::ndl,
+    Plist::namregs, Plist::sfb, Plist::vvhg, Plist::vfl, Plist::cfc, Plist::chz, Plist::props,
 };
+
+bool condition(Plist k, const Precitem& item) {
+  return k != Plist::props || precword(item.pos, Propw::kind) == propkind::vhg;
+}
 
 // The command's word and its region as typed: the box, or the word's
 // progression form and the command's number.
@@ -53,7 +58,7 @@ void unappliedwarn(hxint partno) {
     if (idxtab.nodestep == 2 && linearonlylist(k)) continue;
     hxint said = 0;
     for (const Precitem item : precrecords(k)) {
-      if (item.number <= 0 || item.number == said || precmarked(item.number)) continue;
+      if (item.number <= 0 || item.number == said || precmarked(item.number) || !condition(k, item)) continue;
       said = item.number;
       told.emplace_back(item.number, named(k, item));
     }

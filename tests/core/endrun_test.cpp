@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +25,7 @@
 #include "input/message.h"
 #include "main/runstate.h"
 #include "tests/support/capture.h"
+#include "tests/support/cputime.h"
 
 namespace {
 
@@ -383,15 +383,16 @@ TEST(Timerwait, WaitsAboutTheTimeAsked) {
   // The wait takes over no signal: the alarm's disposition stays as it was.
   struct sigaction before {}, after {};
   ::sigaction(SIGALRM, nullptr, &before);
-  using clock = std::chrono::steady_clock;
-  const auto t0 = clock::now();
+  // The time the thread slept, apart from its time running or waiting for
+  // a processor, which a busy machine stretches.
+  const hxtest::Sleepclock slept;
   timerwait(30000);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(clock::now() - t0).count();
-  EXPECT_GE(ms, 29);
-  EXPECT_LT(ms, 2000);
-  const auto t1 = clock::now();
+  const double s = slept.slept();
+  EXPECT_GE(s, 0.025);  // the kernel's count of the time run lags by a tick at most
+  EXPECT_LT(s, 2.0);
+  const hxtest::Sleepclock none;
   timerwait(0);
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(clock::now() - t1).count(), 20);
+  EXPECT_LT(none.slept(), 0.02);
   ::sigaction(SIGALRM, nullptr, &after);
   EXPECT_EQ(before.sa_handler, after.sa_handler);
 }

@@ -151,6 +151,14 @@ TEST(Keepfigures, RoundTextsStayAndCutOnesGo) {
   std::memcpy(h, "0.12      ", 10);
   keepfigures(h, 10, 0.1234, Realform::letter);
   EXPECT_EQ(std::string(h, 10), ".1234     ");
+  // A power without its letter is no number to the letter form's readers.
+  char m[10];
+  std::memcpy(m, "-1.235-300", 10);
+  keepfigures(m, 10, -1.2345678e-300, Realform::letter);
+  EXPECT_EQ(std::string(m, 10), "-1.23E-300");
+  std::memcpy(m, "-1.235-300", 10);
+  keepfigures(m, 10, -1.235e-300, Realform::noletter);
+  EXPECT_EQ(std::string(m, 10), "-1.235-300");
   // What no form can hold comes back as its error.
   char k[5];
   std::memcpy(k, "*****", 5);

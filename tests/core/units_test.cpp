@@ -361,9 +361,10 @@ int openfds() {
   return n - 1;  // the directory's own
 }
 
-// Whether the descriptors come back to n within a few seconds.
+// Whether the descriptors come back to n within 30 seconds (a far
+// backstop: the closes run on threads that a busy machine may start late).
 bool fdsreturnto(int n) {
-  for (int k = 0; k < 500; ++k) {
+  for (int k = 0; k < 3000; ++k) {
     if (openfds() == n) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

@@ -5,7 +5,6 @@
 // the display flags that removing and isolating leave.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -26,6 +25,7 @@
 #include "tests/support/bbpart.h"
 #include "tests/support/picfixture.h"
 #include "tests/support/session.h"
+#include "tests/support/cputime.h"
 
 namespace boxseltest {
 
@@ -231,9 +231,9 @@ TEST_F(Boxsel, ASurfaceOfManyPolylinesIsWalkedOnce) {
   }
   maskedsurf(1, 100, {{0, 0, 0}, {3, 0, 0}, {0, 1, 0}, {3, 1, 0}}, e, lists);
   Selbitmap found;
-  const auto t0 = std::chrono::steady_clock::now();
+  const hxtest::Cpuclock clock;
   EXPECT_EQ(boxseledges(Selbox{-10.0, 10.0, -10.0, 10.0}, found), lines);
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 3.0);
+  EXPECT_LT(clock.seconds(), hxtest::cpubound(3.0));
   (void)selput(found, 0, 1);
   EXPECT_TRUE(selget(found, lines));
   EXPECT_FALSE(selget(found, lines + 1));

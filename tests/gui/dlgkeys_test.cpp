@@ -51,7 +51,9 @@ TEST(Dlgkeys, KeysCheckedByTheEntrysValue) {
       {3, " 1", "1", dkey::changed},      // a blank before the first number
       {3, "1e ", "1e", dkey::none},       // an item that is not complete
       {4, "a+b(", "a+b(", dkey::changed}, // a string is not checked
-      {4, "ab ", "ab", dkey::leave},
+      {4, "ab ", "ab ", dkey::changed},   // and takes its blanks, at the end too
+      {4, "steel portal  test", "steel portal  test", dkey::changed},
+      {4, "ab\r", "ab", dkey::leave},     // Return alone leaves it
       {1, "\t\x1b" "7", "7", dkey::changed},  // control keys are ignored
   };
   for (const auto& c : cases) {

@@ -43,6 +43,23 @@ TEST(Ifwords, WordsOfATypedLine) {
     EXPECT_EQ(w.rest, c.rest) << c.line;
     EXPECT_EQ(w.shell, c.shell) << c.line;
   }
+  // While a coordinate transformation is read: its words, "help" alone and
+  // before its ";" name gct's topic, the ";" left to end it; another word
+  // its own topic.
+  const Case inxform[] = {
+      {"help mx", 2, "GCT", "", ""},
+      {"help RZ 30 ;", 2, "GCT", " 30 ;", ""},
+      {"help", 2, "GCT", "", ""},
+      {"help ;", 2, "GCT", ";", ""},
+      {"help block", 2, "BLOCK", "", ""},
+      {"dial block", 1, "BLOCK", "", ""},
+  };
+  for (const Case& c : inxform) {
+    const Ifword w = ifwordof(c.line, true);
+    EXPECT_EQ(w.word, c.word) << c.line;
+    EXPECT_EQ(w.name, c.name) << c.line;
+    EXPECT_EQ(w.rest, c.rest) << c.line;
+  }
 }
 
 TEST(Ifwords, ClicksOnTranscriptLines) {

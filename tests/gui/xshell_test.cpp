@@ -18,8 +18,9 @@ namespace {
 
 using namespace hx;
 
+// Up to 30 seconds (a far backstop: a busy machine may start the script late).
 std::string waitfor(const std::string& path) {
-  for (int k = 0; k < 400; ++k) {
+  for (int k = 0; k < 3000; ++k) {
     if (hxtest::fileexists(path)) {
       std::string t = hxtest::readfile(path);
       if (!t.empty() && t.back() == '\n' && t.find("END\n") != std::string::npos) return t;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -19,6 +18,7 @@
 #include "main/runstate.h"
 #include "part/partidx.h"
 #include "tests/support/session.h"
+#include "tests/support/cputime.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ TEST_F(FormevalTest, WholePowersKeepEveryBitAndNeverHang) {
     }
   }
   // Exponents that would take ages as plain loops.
-  const auto t0 = std::chrono::steady_clock::now();
+  const hxtest::Cpuclock clock;
   struct Big {
     double a, b, r;
   };
@@ -159,7 +159,7 @@ TEST_F(FormevalTest, WholePowersKeepEveryBitAndNeverHang) {
   EXPECT_FALSE(std::signbit(r));
   ASSERT_TRUE(exprpower(-3.0, 0x1p60 + 0x1p8, r));
   EXPECT_EQ(r, INFINITY);
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 5.0);
+  EXPECT_LT(clock.seconds(), hxtest::cpubound(5.0));
 }
 
 TEST_F(FormevalTest, EachEvaluatorBindsItsOwnVariables) {

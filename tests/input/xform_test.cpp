@@ -243,4 +243,16 @@ TEST_F(XformTest, SingleTransformationsOfSurfaces) {
   EXPECT_NE(r.out.find(" error - illegal command in coordinate transformation"), std::string::npos);
 }
 
+TEST_F(XformTest, TheWordsTheHelpNamesAreTheReadersOwn) {
+  // Each word the help within a transformation names as the language's is
+  // read as one (its operands then meet the end of input), where a word
+  // of none is refused at once.
+  for (const std::string_view w : xformwords()) {
+    const Xf x = readfrom(std::string(w) + "\n", 2);
+    EXPECT_EQ(x.out.find("illegal command in coordinate transformation"), std::string::npos) << w << x.out;
+  }
+  const Xf x = readfrom("block\n", 2);
+  EXPECT_NE(x.out.find("illegal command in coordinate transformation"), std::string::npos) << x.out;
+}
+
 }  // namespace

@@ -15,6 +15,8 @@
 #include "core/workspace.h"
 #include "core/nodetable.h"
 #include "core/numfield.h"
+#include "core/realbest.h"
+#include "core/textfmt.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "merge/mesh/gather.h"
@@ -50,6 +52,100 @@ TEST(Cardtext, UnsetRealIsAnEmptyField) {
   c.i(1).r(unsetreal).r(2.5).r(unsetreal);
   commapack(c.line);
   EXPECT_EQ(c.line, "1,,2.5,");
+}
+
+// Every real field of a card keeps the figures its columns hold: read back
+// (as a reader takes a field), it lies no farther from the value than the
+// best text of its width, over a sweep of seven-figure and round values
+// of both signs from 1e-15 to 1e15; where the card's own formatter held
+// the value as nearly, its text is kept byte for byte (the decks of round
+// models do not change); and a value met again takes the same text.
+TEST(Cardtext, RealFieldsKeepTheFiguresOfTheirColumns) {
+  struct Form {
+    const char* name;
+    int w;
+    void (*fill)(Cardline&, double);
+    std::string (*own)(double);  // the formatter's own text
+  };
+  auto trim = [](std::string t) {
+    t.erase(0, t.find_first_not_of(' '));
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+  };
+  static const Form forms[] = {
+      {"r", 10, [](Cardline& c, double v) { c.r(v); },
+       [](double v) {
+         char f[10];
+         realfmt10(f, v);
+         return std::string(f, 10);
+       }},
+      {"r20", 20, [](Cardline& c, double v) { c.r20(v); },
+       [](double v) {
+         char f[20];
+         realfmt20(f, v);
+         return std::string(f, 20);
+       }},
+      {"g", 10, [](Cardline& c, double v) { c.g(v); }, [](double v) { return fmtg(v, 10, 3, true); }},
+      {"realfield10", 10, [](Cardline& c, double v) {
+         std::string f;
+         realfield10(f, v);
+         c.text(f);
+       },
+       [](double v) {
+         char f[10];
+         realfmt10(f, v);
+         return std::string(f, 10);
+       }},
+  };
+  std::vector<double> values;
+  for (const double m : {1.2345678, 2.0567891, 9.9999999, 1.0, 2.5, 3.0, 1.65, 7.853})
+    for (int e = -15; e <= 15; ++e) values.insert(values.end(), {m * std::pow(10.0, e), -m * std::pow(10.0, e)});
+  for (const Form& f : forms) {
+    for (const double v : values) {
+      Cardline c;
+      f.fill(c, v);
+      const std::string text = trim(c.packed());
+      char best[40];
+      const int n = realbest(best, f.w, v, Realform::letter);
+      ASSERT_GT(n, 0) << v;
+      const double got = fieldvalue(text), want = fieldvalue(std::string_view(best, static_cast<std::size_t>(n)));
+      ASSERT_LE(std::fabs(got - v), std::fabs(want - v)) << f.name << " " << v << ": " << text;
+      // The formatter's own text, where it held the value as nearly.
+      const std::string own = trim(f.own(v));
+      if (std::fabs(fieldvalue(own) - v) <= std::fabs(want - v)) {
+        EXPECT_EQ(text, own) << f.name << " " << v;
+      }
+      Cardline again;
+      f.fill(again, v);
+      EXPECT_EQ(trim(again.packed()), text) << f.name << " " << v;
+    }
+  }
+  // The round values of the decks of the tests, as they were written.
+  const std::pair<double, std::string> round[] = {{0.3, "0.3"}, {2.1e11, "2.100E+11"}, {1e-5, "0.00001"},
+                                                  {100.0, "100.0"}, {7800.0, "7800.0"}, {0.0, "0.0"}};
+  for (const auto& [v, text] : round) {
+    Cardline c;
+    c.r(v);
+    EXPECT_EQ(c.packed(), text) << v;
+  }
+}
+
+// A card of eight real fields that passes column 80 packed keeps every
+// field's figures in its fixed form of ten columns a field.
+TEST(Cardtext, EightFieldsPastColumnEightyTakeTheFixedForm) {
+  Cardline c;
+  for (int k = 0; k < 8; ++k) c.r(-1.2345678e-5 * (k + 1));
+  EXPECT_GT(c.packed().size(), deckcols);
+  const std::string f = c.fixed();
+  ASSERT_EQ(f.size(), 80u);
+  for (int k = 0; k < 8; ++k) {
+    const double v = -1.2345678e-5 * (k + 1);
+    char best[10];
+    const int n = realbest(best, 10, v, Realform::letter);
+    EXPECT_EQ(fieldvalue(f.substr(static_cast<std::size_t>(10 * k), 10)),
+              fieldvalue(std::string_view(best, static_cast<std::size_t>(n))))
+        << k;
+  }
 }
 
 TEST(Cardtext, Realtext) {

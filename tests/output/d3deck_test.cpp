@@ -385,7 +385,9 @@ TEST(D3deck, AFieldTooNarrowIsAnErrorOnceACardAndField) {
   hxtest::Session s;
   cardfieldsreset();
   deckintsreset();
+  // The fields as the list makes them (the cards of node coordinates).
   Cardgroup g;
+  g.card = {};
   int status = 0;
   std::string said;
   const auto add = [&](hxint a, double b) {
@@ -417,6 +419,16 @@ TEST(D3deck, AFieldTooNarrowIsAnErrorOnceACardAndField) {
   said.clear();
   add(1, 100000.0);
   EXPECT_EQ(occurrences(said, "field 2 does not fit"), 1u) << said;
+  cardfieldsreset();
+  deckintsreset();
+  // A group whose real fields keep their figures writes the value the
+  // list's form could not hold in the best form of its columns.
+  Cardgroup kept;
+  for (const std::string& l : hxtest::capturefd(1, [&] { kept.add("(i5,f6.1)", {Fmtval(1), Fmtval(12345.6)}); }, status))
+    said += l + "\n";
+  EXPECT_FALSE(cardfieldsfailed());
+  ASSERT_EQ(kept.lines.size(), 1u);
+  EXPECT_EQ(kept.lines[0], "    112346.");
   cardfieldsreset();
 }
 
@@ -575,13 +587,19 @@ TEST(D3deck, ExpectedDecksOfTheCasesRead) {
     EXPECT_EQ(c.constraints[1].nodes.size(), 9u) << file;
     EXPECT_EQ(c.constraints[2].code, 5) << file;
   }
-  // The base accelerations in x and z and the angular velocity about z.
+  // The base accelerations in x and z and the angular velocity about z:
+  // the one given no curve on the deck's constant curve 8, after the curve
+  // 7 that the z acceleration names (the curves 2 to 7 no curve defines
+  // written as ramps), never on the model's curve 1.
   const std::string accel = std::string(src) + "/tests/cases/deck-fixed-model-loads/expected/accel";
   for (const auto& [file, comment] : {std::pair{".d3", '*'}, std::pair{".dyn", '$'}}) {
     const fixdeck::Deck c = fixdeck::read(hxtest::readfile(accel + file), comment);
     for (const std::string& e : c.errors) ADD_FAILURE() << file << ": " << e;
     ASSERT_EQ(c.bodyloads.size(), 3u) << file;
-    EXPECT_EQ(c.bodyloads[0].curve, 1) << file;
+    EXPECT_EQ(c.bodyloads[0].curve, 8) << file;
+    ASSERT_EQ(c.curves.count(8), 1u) << file;
+    for (const auto& p : c.curves.at(8)) EXPECT_EQ(p[1], 1.0) << file;
+    EXPECT_EQ(c.curves.size(), 8u) << file;
     EXPECT_EQ(c.bodyloads[1].curve, 7) << file;
     EXPECT_EQ(c.bodyloads[2].dir, 5) << file;
     EXPECT_EQ(c.bodyloads[2].relaxation, comment == '$' ? "1" : "") << file;
@@ -1144,12 +1162,14 @@ std::vector<std::string> kwcard(const std::string& text, const std::string& key)
   return commafields(text.substr(from, text.find('\n', from) - from));
 }
 
-// Base accelerations in x and z (x without a curve: curve 1 with a
-// warning, z on a curve not defined), an angular velocity about y on a
-// curve not defined and one about z with its centre: a heading and a card
-// each, their flags on the control card, curve and scale factor those of
-// the keyword deck's *LOAD_BODY cards (which, for x, names a constant curve
-// of its own, 2, where these decks substitute curve 1 and say so).
+// Base accelerations in x and z (x without a curve, z on a curve not
+// defined), an angular velocity about y on a curve not defined and one
+// about z with its centre: a heading and a card each, their flags on the
+// control card, curve and scale factor those of the keyword deck's
+// *LOAD_BODY cards; the x acceleration, as the keyword deck's, on a
+// constant curve of the deck's own (8, after the curves 2 to 7 of ramps
+// for the curves the loads name; the keyword deck's 2), unsaid, never on
+// the model's curve 1.
 TEST(D3deck, BaseAccelerationsAgainstTheKeywordDeck) {
   for (const char* code : {"dyna3d", "lsdyna fixed"}) {
     const Pair p = writeboth(
@@ -1159,8 +1179,8 @@ TEST(D3deck, BaseAccelerationsAgainstTheKeywordDeck) {
     same(p);
     const bool d3 = std::string(code) == "dyna3d";
     EXPECT_EQ(p.out.find("base acceleration and angular velocity cards are not built yet"), std::string::npos);
-    EXPECT_EQ(occurrences(p.out, " warning - x-base acceleration load curve      0 not defined"), 1u) << p.out;
-    EXPECT_EQ(occurrences(p.out, "           substituting load curve 1 for 0"), 1u) << p.out;
+    EXPECT_EQ(occurrences(p.out, " warning - x-base acceleration load curve      0 not defined"), 0u) << p.out;
+    EXPECT_EQ(occurrences(p.out, "           substituting load curve 1 for 0"), 0u) << p.out;
     EXPECT_EQ(occurrences(p.out, " warning - z-base acceleration load curve      7 not defined"), 1u) << p.out;
     // An angular velocity's curve is named as one.
     EXPECT_EQ(occurrences(p.out, " warning - y-angular velocity load curve      5 not defined"), 1u) << p.out;
@@ -1175,7 +1195,10 @@ TEST(D3deck, BaseAccelerationsAgainstTheKeywordDeck) {
       ASSERT_GE(kw.size(), 2u) << keys[b.dir];
       EXPECT_EQ(k == 0 ? 2 : b.curve, std::stol(kw[0])) << code << k;
       if (k == 0) {
-        EXPECT_EQ(b.curve, 1) << code;
+        EXPECT_EQ(b.curve, 8) << code;
+        ASSERT_EQ(p.d3.curves.count(8), 1u) << code;
+        EXPECT_EQ(p.d3.curves.at(8).size(), 2u) << code;
+        for (const auto& pt : p.d3.curves.at(8)) EXPECT_EQ(pt[1], 1.0) << code;
       }
       EXPECT_DOUBLE_EQ(b.sf, std::stod(kw[1])) << code << k;
     }
@@ -1302,7 +1325,9 @@ TEST(D3deck, PrescribedMotionsAgainstTheKeywordDeck) {
 // The motions given one node (the corner of the face region 1 1 1 1 1 1)
 // on one curve: a repeat dropped, a second independent direction taken, a
 // motion the node cannot take besides those it holds warned of (once a
-// deck, not once a pass) and written all the same.
+// deck, not once a pass) and written all the same; the amplitude along the
+// unit vector of the direction (0.5 along z for 0 0 2, the vector of 0 1 1
+// as 0.707106781 in each of its two fields).
 TEST(D3deck, PrescribedMotionsHeldInTheSlotsOfTheirNode) {
   struct Row {
     std::string motions;
@@ -1316,9 +1341,10 @@ TEST(D3deck, PrescribedMotionsHeldInTheSlotsOfTheirNode) {
       {at + "1.0 1 0 0\n" + at + "1.0 1 0 0\n" + at + "2.0 1 0 0\n", {{1, 1.0, 0}, {1, 2.0, 0}}, 1, {1, 0, 0}},
       {at + "1.0 1 0 0\n" + at + "1.0 0 1 0\n", {{1, 1.0, 0}, {2, 1.0, 0}}, 0, {0, 1, 0}},
       {at + "1.0 1 0 0\n" + at + "1.0 0 1 0\n" + at + "1.0 1 1 0\n", {{1, 1.0, 0}, {2, 1.0, 0}, {4, 1.0, 0}}, 1,
-       {1, 1, 0}},
-      {at + "2.0 0 0.5 0.5\n", {{4, 2.0, 0}}, 0, {0, 0.5, 0.5}},
-      {"fd 1 1 1 1 1 1 1 0.5 0 0 2\n", {{3, 1.0, 2}}, 0, {0, 0, 2}},
+       {0.707106781, 0.707106781, 0}},
+      {at + "2.0 0 0.5 0.5\n", {{4, 2.0, 0}}, 0, {0, 0.707106781, 0.707106781}},
+      {"fd 1 1 1 1 1 1 1 0.5 0 0 2\n", {{3, 0.5, 2}}, 0, {0, 0, 1}},
+      {"fd 1 1 1 1 1 1 1 0.5 0 0 -2\n", {{3, -0.5, 2}}, 0, {0, 0, 1}},
       // About z: the component written as 1; along the local x axis: the
       // companion's offsets around the 0 of the axis.
       {"frb 1 1 1 1 1 1 1 2.0 dofv z\n", {{7, 2.0, 0}}, 0, {0, 0, 1}},

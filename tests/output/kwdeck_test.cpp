@@ -786,7 +786,7 @@ TEST_F(KwdeckTest, SymmetryPlaneConstraints) {
                                       "$ SINGLE POINT CONSTRAINT FOR SETS",
                                       "$",
                                       "*DEFINE_COORDINATE_SYSTEM",
-                                      "1,1.0,0.0,0.0,1.7071068,0.7071068,0.0",
+                                      "1,1.0,0.0,0.0,1.70710678,.707106781,0.0",
                                       "1.0,0.0,1.0",
                                       "*BOUNDARY_SPC_SET",
                                       "1,1,1,0,0,0,1,1",
@@ -797,7 +797,9 @@ TEST_F(KwdeckTest, SymmetryPlaneConstraints) {
   std::vector<std::string> got = linesfrom(text, "*BOUNDARY_SPH_SYMMETRY_PLANE");
   ASSERT_GE(got.size(), want.size() + 3);
   EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + static_cast<long>(want.size())), want);
-  EXPECT_EQ(got[want.size() + 1].substr(0, 1), "0");  // the normal's points from the origin
+  // The normal's points from the origin, unscaled: below 1.
+  const double x = std::stod(got[want.size() + 1].substr(0, got[want.size() + 1].find(',')));
+  EXPECT_TRUE(x > 0.0 && x < 1.0) << got[want.size() + 1];
   EXPECT_EQ(got[want.size() + 2], "*BOUNDARY_SPC_NODE");
   EXPECT_EQ(got[want.size() + 3], "1,2,1,0,0,0,1,1");
 }
@@ -1051,7 +1053,8 @@ TEST_F(KwdeckTest, TractionOnFaceSets) {
 }
 
 // Prescribed motions by curve: a single component is its own degree of
-// freedom, a general direction a vector (one for a run of equal
+// freedom, moved by the amplitude with the component's sign (its length
+// aside), a general direction a vector (one for a run of equal
 // directions), repeats dropped, a third direction on a node that two
 // already hold warned of, rotations about an axis with their offsets card;
 // a curve that is not defined is warned of and written.
@@ -1069,7 +1072,7 @@ TEST_F(KwdeckTest, PrescribedMotions) {
       scrncput(comp);
     }
   };
-  motion(2, 1, 4, {0, 0, 2}, 3.0);            // DOF 3, SF 6
+  motion(2, 1, 4, {0, 0, 2}, 3.0);            // DOF 3, SF 3: the amplitude, the axis's length aside
   motion(1, 2, 1, {1, 1, 0}, 0.5);            // a vector, DOF 4
   motion(1, 3, 1, {1, 1, 0}, 0.5);            // the same vector
   motion(2, 4, 2, {1, 0, 0}, 1.0);
@@ -1095,7 +1098,7 @@ TEST_F(KwdeckTest, PrescribedMotions) {
                                            "*BOUNDARY_PRESCRIBED_MOTION_NODE", "4,4,0,2,1.0,2,0.0,0.0",
                                            "*DEFINE_VECTOR", "3,0.,0.,0.,1.0,0.0,0.0",
                                            "*BOUNDARY_PRESCRIBED_MOTION_NODE", "5,-4,0,3,2.0,3,0.0,0.0",
-                                           "*BOUNDARY_PRESCRIBED_MOTION_NODE", "1,3,0,4,6.0,0,0.0,0.0",
+                                           "*BOUNDARY_PRESCRIBED_MOTION_NODE", "1,3,0,4,3.0,0,0.0,0.0",
                                            "*BOUNDARY_PRESCRIBED_MOTION_NODE", "6,9,0,5,1.5,0,0.0,0.0",
                                            "2.0,3.0", "7,7,0,5,4.0,0,0.0,0.0"}));
   const std::vector<std::string> want{" warning - node      4 has over prescribed translational DOF",

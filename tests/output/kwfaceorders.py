@@ -106,7 +106,7 @@ def read(text):
             # The element's lines: EID and PID, then its nodes (an 8-node
             # solid's on the same line, a quadratic one's on the lines
             # after); the corners are its first eight.
-            per = {"*ELEMENT_SOLID": 1, "*ELEMENT_SOLID_H20": 3, "*ELEMENT_SOLID_27": 4}[key]
+            per = {"*ELEMENT_SOLID": 1, "*ELEMENT_SOLID_H20": 3, "*ELEMENT_SOLID_27": 4, "*ELEMENT_SOLID_H27": 4}[key]
             for q in range(0, len(lines), per):
                 f = sum((fields(l) for l in lines[q:q + per]), [])
                 solids.append([int(v) for v in f[2:10]])

@@ -14,7 +14,8 @@ FORMAT and the cards read (each format's own node order, put in ABAQUS's):
   lsdyna    a keyword or dynain deck: *NODE, *ELEMENT_SOLID of 8 nodes or
             of 10 (a tetrahedron, its card of nodes after its card of ids;
             its mid-sides taken in any order, each the middle of one of its
-            edges), *ELEMENT_SOLID_H20, *ELEMENT_SOLID_27
+            edges), *ELEMENT_SOLID_H20, *ELEMENT_SOLID_H27 (and hx's own
+            *ELEMENT_SOLID_27 of old)
   fixed     a fixed-column deck of the DYNA3D and LS-DYNA families: the
             node cards (a number, a flag, three coordinates) from number 1
             on, then the solid cards after them (a number from 1 on, the

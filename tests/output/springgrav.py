@@ -30,10 +30,12 @@ from the one without the springs and names nothing of them left out.
 Gravity is the acceleration of a falling body: grav 0 0 -9.81 pulls the
 model down. The keyword deck writes the base acceleration, +9.81, on
 *LOAD_BODY_Z alone, on a curve the deck defines as the constant 1; the
-fixed-format decks of the LS-DYNA, DYNA3D and NIKE3D families one card
-more than the deck without it, +9.81 on curve 1, saying that curve 1 stands
-for curve 0 (a deck of no load, dynain, holds no body load); the NASTRAN and NE/NASTRAN decks a GRAV card whose scale times
-its direction is (0, 0, -9.81).
+fixed-format decks of the LS-DYNA, DYNA3D and NIKE3D families, beside the
+deck without it, one body card more, +9.81 on a curve the deck adds of its
+own, of two points whose values are 1 (never the model's curve 1, a ramp
+there, nor a word of a curve 0; a deck of no load, dynain, holds no body
+load); the NASTRAN and NE/NASTRAN decks a GRAV card whose scale times its
+direction is (0, 0, -9.81).
 """
 import difflib
 import os
@@ -318,18 +320,36 @@ def gravfaults(deck, base, out):
         if g != [0.0, 0.0, -9.81]:
             faults.append("GRAV pulls the model along %s, not (0, 0, -9.81)" % g)
     else:
-        # The fixed-format decks: the card the option adds to the deck
-        # without it (beside its banner and its control word), the curve in
-        # columns 1 to 5 and the value in 6 to 15.
-        added = [ln for ln in difflib.ndiff(base.split("\n"), deck.split("\n")) if ln.startswith("+ ")]
-        cards = [ln[2:] for ln in added if re.fullmatch(r"\s*\d+\s+\S+\s*", ln[2:])]
-        if len(cards) != 1:
-            return ["the option adds %d cards of a curve and a value, not one: %s" % (len(cards), added[:6])]
-        data = cards[0]
-        if num(data[5:15]) != 9.81 or data[:5].strip() != "1":
-            faults.append("the z base acceleration is %r, not 9.81 on curve 1" % data)
-        if "substituting load curve 1 for 0" not in out:
-            faults.append("the deck does not say that curve 1 stands for curve 0")
+        # The fixed-format decks: the cards the option adds to the deck
+        # without it (beside its banners and the counts of its control
+        # cards): the body card, the curve in columns 1 to 5 and the value in
+        # 6 to 15, and that curve, its number in columns 1 to 5 and its
+        # points' count in 6 to 10 on its first card, each point's value in
+        # columns 11 to 20 of the cards after it.
+        added = [ln[2:] for ln in difflib.ndiff(base.split("\n"), deck.split("\n"))
+                 if ln.startswith("+ ") and ln[2:3] not in ("*", "$")]
+        bodies = [ln for ln in added if re.fullmatch(r"\s*\d+\s+\S+\s*", ln) and "." in ln[5:15]]
+        if len(bodies) != 1:
+            return ["the option adds %d cards of a curve and a value, not one: %s" % (len(bodies), added[:8])]
+        data = bodies[0]
+        if num(data[5:15]) != 9.81:
+            faults.append("the z base acceleration is %r, not 9.81" % data)
+        lc = data[:5].strip()
+
+        def points(k):
+            # The points after a curve's first card, each of two reals.
+            n = int(added[k][5:10])
+            pts = added[k + 1:k + 1 + n]
+            return pts if n >= 2 and len(pts) == n and all("." in p[:10] and "." in p[10:20] for p in pts) else None
+        curves = [points(k) for k, ln in enumerate(added)
+                  if ln is not data and ln[:5].strip() == lc and ln[5:10].strip().isdigit()]
+        curves = [c for c in curves if c]
+        if len(curves) != 1:
+            faults.append("the option adds %d curves %s, not one: %s" % (len(curves), lc, added[:8]))
+        elif {num(p[10:20]) for p in curves[0]} != {1.0}:
+            faults.append("the body card's curve %s holds %s, not the constant 1" % (lc, curves[0]))
+        if "substituting load curve 1 for 0" in out:
+            faults.append("the deck puts the load on curve 1 for curve 0")
     if re.search(r"load curve\s+0 not defined", out) and "substituting" not in out:
         faults.append("the run says curve 0 is not defined")
     return faults

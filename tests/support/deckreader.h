@@ -250,6 +250,7 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
     d.errors.push_back("a dynain deck with *KEYWORD or *END");
   long setid = 0, curveid = 0, inertiaid = 0, matblockid = 0, sectionid = 0, segsetid = 0;
   std::size_t partline = 0;
+  bool segmids = false;  // a quadratic segment's card of mid-side nodes is due
   std::vector<long> pending;  // a 20-node element being read
   long pendid = 0, pendpart = 0;
   int shellcards = 0, shellleft = 0;  // the cards after a shell's element card, those still due
@@ -282,6 +283,8 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       key = l;
       d.keywords.push_back(l);
       partline = 0;
+      if (segmids) d.errors.push_back("a quadratic *LOAD_SEGMENT without its mid-side nodes");
+      segmids = false;
       if (shellleft != 0) d.errors.push_back("shell " + std::to_string(shellid) + " without its cards");
       shellleft = 0;
       shellcards = key == "*ELEMENT_SHELL_THICKNESS_OFFSET"                 ? 2
@@ -432,6 +435,18 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       if (f.size() >= 2) d.noderefs.push_back(num(f[1], d.errors));
       continue;
     }
+    if (key == "*ELEMENT_INERTIA") {
+      // The element, its node and system; then the six terms of the tensor
+      // and the mass.
+      if (++partline % 2 == 1) {
+        if (f.size() != 3) d.errors.push_back("bad *ELEMENT_INERTIA card");
+        if (f.size() >= 2) d.noderefs.push_back(num(f[1], d.errors));
+      } else {
+        if (f.size() != 7) d.errors.push_back("bad *ELEMENT_INERTIA card of the tensor and mass");
+        for (const std::string& x : f) (void)real(x, d.errors);
+      }
+      continue;
+    }
     if (key == "*SET_NODE_COLUMN" || key == "*SET_PART_LIST") {
       auto& sets = key == "*SET_PART_LIST" ? d.partsets : d.nodesets;
       if (++partline == 1) {
@@ -508,7 +523,16 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       continue;
     }
     if (key == "*LOAD_SEGMENT") {
-      if (f.size() != 7) d.errors.push_back("bad *LOAD_SEGMENT card");
+      // A segment of four corners; of a quadratic face, its first mid-side
+      // node after them and a card of the other three.
+      if (segmids) {
+        segmids = false;
+        if (f.size() != 3) d.errors.push_back("bad *LOAD_SEGMENT card of mid-side nodes");
+        for (const std::string& v : f) d.noderefs.push_back(num(v, d.errors));
+        continue;
+      }
+      if (f.size() != 7 && f.size() != 8) d.errors.push_back("bad *LOAD_SEGMENT card");
+      segmids = f.size() == 8;
       if (!f.empty()) d.curverefs.push_back(num(f[0], d.errors));
       for (std::size_t q = 3; q < f.size(); ++q) d.noderefs.push_back(num(f[q], d.errors));
       continue;
@@ -654,8 +678,9 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       if (d.nodes.count(id) != 0) d.errors.push_back("node " + std::to_string(id) + " twice");
       d.nodes[id] = {real(f[1], d.errors), real(f[2], d.errors), real(f[3], d.errors),
                      static_cast<int>(num(f[4], d.errors)), static_cast<int>(num(f[5], d.errors))};
-    } else if (key == "*ELEMENT_SOLID" || key == "*ELEMENT_SOLID_H20") {
+    } else if (key == "*ELEMENT_SOLID" || key == "*ELEMENT_SOLID_H20" || key == "*ELEMENT_SOLID_H27") {
       const bool h20 = key != "*ELEMENT_SOLID";
+      const std::size_t nodes = key == "*ELEMENT_SOLID_H27" ? 27 : 20;
       std::vector<long> v;
       for (const std::string& s : f)
         if (!s.empty()) v.push_back(num(s, d.errors));
@@ -682,7 +707,7 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
         continue;
       }
       pending.insert(pending.end(), v.begin(), v.end());
-      if (pending.size() == 20) {
+      if (pending.size() == nodes) {
         if (d.solids.count(pendid) != 0) d.errors.push_back("solid " + std::to_string(pendid) + " twice");
         d.solids[pendid] = {pendpart, pending};
         pending.clear();

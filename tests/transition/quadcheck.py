@@ -8,8 +8,9 @@
 The deck's own *NODE and *ELEMENT lines are read (meshio reads no C3D27).
 --format reads the bricks of another deck instead, each put in ABAQUS's
 node order: lsdyna (an LS-DYNA keyword deck's *NODE and
-*ELEMENT_SOLID_H20 or *ELEMENT_SOLID_27 cards, its *ELEMENT_SOLID ones
-held), nastran (a NASTRAN deck:
+*ELEMENT_SOLID_H20 or *ELEMENT_SOLID_H27 cards, or hx's own
+*ELEMENT_SOLID_27 ones, its *ELEMENT_SOLID ones held), nastran (a
+NASTRAN deck:
 its GRID and CHEXA cards of 20 nodes through meshio, a deck of CHEXA27
 cards or of the cards of collapsed bricks by the fields of all its
 element cards), exodus (an EXODUS II
@@ -124,9 +125,13 @@ def read(path, counts=None):
     return nodes, bricks, held
 
 
-# The positions (from 1) in a 27-node card of the LS-DYNA and NASTRAN decks
-# of ABAQUS's nodes 1-27.
+# The positions (from 1) in a 27-node card of hx's record order (the NASTRAN
+# deck's CHEXA27, the keyword deck's *ELEMENT_SOLID_27 of old) of ABAQUS's
+# nodes 1-27. LS-DYNA's *ELEMENT_SOLID_H27 holds ABAQUS's order itself: the
+# centre of the body, then those of the faces 1-2-3-4, 5-6-7-8, 1-2-6-5,
+# 2-3-7-6, 3-4-8-7 and 4-1-5-8.
 CARD27 = list(range(1, 21)) + [27, 25, 26, 23, 22, 24, 21]
+LSDYNA27 = {"*ELEMENT_SOLID_27": CARD27, "*ELEMENT_SOLID_H27": list(range(1, 28))}
 # The card positions that an MPACT or COSIM HEXA27 record's 27 nodes hold,
 # three a line: its lattice with the face 1-2-3-4 first.
 RECORDS = [2, 10, 3, 9, 25, 11, 1, 12, 4, 18, 22, 19, 23, 27, 24, 17, 21, 20, 6, 14, 7, 13, 26, 15, 5, 16, 8]
@@ -172,12 +177,12 @@ def readlsdyna(path):
         if section == "*NODE":
             w = line.split(",") if "," in line else [line[0:8], line[8:24], line[24:40], line[40:56]]
             nodes[int(w[0])] = tuple(float(v) for v in w[1:4])
-        elif section in ("*ELEMENT_SOLID_H20", "*ELEMENT_SOLID_27"):
+        elif section == "*ELEMENT_SOLID_H20" or section in LSDYNA27:
             cur += ints(line)
             n = 20 if section.endswith("H20") else 27
             if len(cur) == 2 + n:
                 v = cur[2:]
-                bricks.append(v if n == 20 else [v[p - 1] for p in CARD27])
+                bricks.append(v if n == 20 else [v[p - 1] for p in LSDYNA27[section]])
                 cur = []
         elif section == "*ELEMENT_SOLID":
             # An 8-node brick on one card of its id, part and nodes, or on

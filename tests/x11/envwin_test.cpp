@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "core/runmode.h"
+#include "core/signals.h"
 #include "gui/dialogues/ctlpanel.h"
 #include "gui/dialogues/envstatus.h"
 #include "gui/dialogues/envwin.h"
@@ -384,15 +384,16 @@ TEST_F(Envwin, KeysOfThePickPageAndShowLitAfterAnEnteredText) {
     hxint done = 0, length = 0;
     char line[257];
     for (const char* k = c.keys; *k != 0; ++k) guievent(done, line, length, evcode::key, *k, 0, 0);
-    const auto t0 = std::chrono::steady_clock::now();
+    // The pause the handler asked for, not the time it took, which a busy
+    // machine stretches.
+    const hxint before = timerwaited();
     guievent(done, line, length, evcode::key, 13, 0, 0);
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const hxint asked = timerwaited() - before;
     EXPECT_EQ(done, 0) << c.keys;  // nothing went to the text window
     EXPECT_EQ(selcount(), 1) << c.keys;
     EXPECT_TRUE(selget(selection(), c.selected)) << c.keys;
     EXPECT_FALSE(on(80)) << c.keys;  // "Show" is out again
-    if (c.paused) EXPECT_GE(took, 0.099) << c.keys;
-    else EXPECT_LT(took, 0.05) << c.keys;
+    EXPECT_EQ(asked, c.paused ? 100000 : 0) << c.keys;
   }
   geometry::nsurf = 0;
   selreset();

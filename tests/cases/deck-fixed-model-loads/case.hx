@@ -1,7 +1,8 @@
 c A block of one brick loaded as a whole, written as a DYNA3D deck and as a
 c fixed-format LS-DYNA deck: a base acceleration in x without a load curve
-c (curve 1 substituted, warned of), one in z on curve 7 (not defined,
-c warned of and written), an angular velocity about z on curve 1 about the
+c (on the deck's own constant curve 8, after the curves the loads name),
+c one in z on curve 7 (not defined: warned of, written as curves 2 to 7 of
+c ramps, which the run names), an angular velocity about z on curve 1 about the
 c centre (1, 0, 0) with relaxation curve 1; the flags on control card #5
 c fields 9 to 14 (DYNA3D) and #10 fields 1 to 6 (LS-DYNA), a heading and a
 c card each, the centre and the relaxation curve in the LS-DYNA deck only;

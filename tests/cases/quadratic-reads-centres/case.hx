@@ -14,6 +14,7 @@ mof out.k
 readmesh lsdyna q20.k endpart
 readmesh nastran w27.bdf endpart
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
+lsdymats 2 1 struct e 2.1e11 pr 0.3 rho 7800 ;
 merge
 write
 end
