@@ -39,14 +39,15 @@ bool lines(Vec3 p, Vec3 d, Vec3 q, Vec3 e, double& t, double& s) {
 // The share of edge E from corner c within which a crossing of the segment
 // a -> b is pulled off that corner, to that share: a thousandth of the edge,
 // so that no piece of a split has a side of no length there, but no more
-// than half the distance of the segment's nearer end from the corner. A
-// spike's tip a few hundred-thousandths from a corner of the net, both its
-// sides crossing an edge from that corner nearer than the thousandth, had
-// the first side's crossing pulled past the second's, and the cut crossed
-// itself there.
+// than half the distance of the segment's nearer end from the corner (an
+// end within a millionth of the edge of it is at the corner, and the
+// thousandth holds). A spike's tip a few hundred-thousandths from a corner
+// of the net, both its sides crossing an edge from that corner nearer than
+// the thousandth, had the first side's crossing pulled past the second's,
+// and the cut crossed itself there.
 double offcorner(Vec3 c, Vec3 E, Vec3 a, Vec3 b) {
   const double len = norm(E), r = std::min(norm(a - c), norm(b - c));
-  return len > 0.0 && r > 0.0 ? std::min(0.001, 0.5 * r / len) : 0.001;
+  return len > 0.0 && r > 1e-6 * len ? std::min(0.001, 0.5 * r / len) : 0.001;
 }
 
 }  // namespace
