@@ -21,10 +21,11 @@ to 0.6 of the tips' radius, their tips 0.05 to 0.5 from their centres,
 wound round cylinders of radius 0.5 to 10 about the z axis (the first tip
 along the axis of the angle, the points given to 15 figures as a user
 types them), and each twin laid on the plane. The cylinder's net lays its
-lines through the star's centre, so that the tips along the axes and round
-it lie on nodes of the net. Every one must mesh as the checker reads it,
-the area the star's unrolled within 1e-6, with no warning of a numerical
-error; or be refused with the cause its twin on the plane is refused with.
+lines through the star's centre, so that its tips along the axis and round
+it may lie on lines and nodes of the net. Every one must mesh as the
+checker reads it, the area the star's unrolled within 1e-6, with no
+warning of a numerical error; or be refused with the cause its twin on the
+plane is refused with.
 
 combs: a comb of four teeth, 1.2 wide and its body 0.3 high, its teeth
 0.15, 0.3 and 0.6 long, laid out on a plane (the twin of the others), round
