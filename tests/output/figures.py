@@ -260,7 +260,8 @@ def body(mod, src, li, ti, v, codes):
 
 def readdeck(d):
     """The files of a code's folder: {name: ("text", lines) or ("netcdf",
-    fields)}."""
+    fields)}; a netCDF file's and a STAR-CD boundary file's text under the
+    name with TEXT after it."""
     out = {}
     for n in sorted(os.listdir(d)):
         p = os.path.join(d, n)

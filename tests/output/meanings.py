@@ -15,7 +15,10 @@ figures; the kinds the header names no command for, and the model shapes
 the example's block lacks (mixed orders, shells on a solid's face, beams
 along an edge, a read part, a cylinder), by the models of SHAPED below. A
 model's deck of a code is read by the format's own rules (deckfields.py;
-the nodes by solidcheck.py's readers) against the same run without the
+the nodes by solidcheck.py's readers; the cards that name a region's nodes
+or faces by a packet's ID or by (element, face) pairs, in NEUTRAL, FLUENT,
+GILA, CF3D, KIVA-4 and CFX-5 files, by the format's listing of them, as
+neutralids and its siblings read them) against the same run without the
 example's last line:
 - the kind is in the deck or the run names it as left out, not both: a
   deck that names it has the cards of the run without it (but for an
