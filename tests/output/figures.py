@@ -402,9 +402,11 @@ def near(x, v):
 
 
 def whole(x, v):
-    """A field that holds the integer part of a value of a fraction: an
-    integer operand (a flag given 1.234567 taken as 1)."""
-    return x is not None and v != int(v) and x == int(v)
+    """A field that holds the integer part of a value of a fraction, or
+    its negative: an integer operand (a flag given 1.234567 taken as 1; a
+    load curve's number written negated, -1, where the field holds a value
+    or a curve)."""
+    return x is not None and v != int(v) and abs(x) == abs(int(v))
 
 
 def locate(rule, fa, fb, va, vb, texts=False):
