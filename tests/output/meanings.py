@@ -150,10 +150,17 @@ def kindwords(src):
     return {k: list(dict.fromkeys(q.split()[0] for q in re.findall(r'"([^"]+)"', t))) for k, t in out.items()}
 
 
+# The names a family of decks gives a kind in its own messages: the NIKE
+# and DYNA decks call a sliding interface a slide surface (" warning - slide
+# surface   1 is of the wrong type for NIKE3D": the interface is passed over).
+OWNNAMES = {"interfaces": ("slide surface",)}
+
+
 def recnames(src):
-    """{kind: (one, several)}: the kind's names in the warnings."""
+    """{kind: (one, several, ...)}: the kind's names in the warnings."""
     text = open(os.path.join(src, "core", "reckinds.cpp")).read()
-    return {k: (a, b) for k, a, b in re.findall(r'\{Rec::(\w+),\s*"([^"]*)",\s*"([^"]*)"\}', text, re.S)}
+    return {k: (a, b) + OWNNAMES.get(k, ())
+            for k, a, b in re.findall(r'\{Rec::(\w+),\s*"([^"]*)",\s*"([^"]*)"\}', text, re.S)}
 
 
 def entries(groups):
