@@ -167,7 +167,7 @@ constexpr Codedesc table[] = {
      .writes = {R::pressures, R::sharedcons, R::shellpressures, R::forces, R::moments, R::velocities, R::partvelocities, R::fixed,
                 R::nodesets, R::facesets, R::shellfacesets, R::elemsets, R::interfaces, R::pvelocities, R::wallnodes,
                 R::stonewalls, R::parttemps, R::bndtemps, R::inittemps, R::heatgens, R::fluxes,
-                R::efluxes, R::convections, R::radiations, R::nonreflecting, R::loadcurves, R::detpoints,
+                R::efluxes, R::convections, R::radiations, R::loadcurves, R::detpoints,
                 R::beamorients, R::beamsections, R::shellthicks, R::totalmasses, R::curvetables}},
     {.code = Outcode::poly3d, .title = "POLY3D", .names = "poly3d", .caps = {C::picboxonwrite, C::displaylists, C::linearsolids, C::linearshells, C::nonodelist},
      .writes = {}},
