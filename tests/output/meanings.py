@@ -308,7 +308,8 @@ def nodetable(code, d):
 def elemtable(code, d):
     """{element id: [node ids]} of the decks whose elements name their
     ids: NASTRAN's element cards, the keyword deck's *ELEMENT_ cards,
-    ABAQUS's *ELEMENT, ANSYS's EN."""
+    ABAQUS's *ELEMENT, ANSYS's EN, the solid cards of the DYNA3D and
+    fixed-format LS-DYNA decks."""
     path = os.path.join(d, "deck")
     if not os.path.exists(path):
         return None
@@ -381,6 +382,16 @@ def elemtable(code, d):
             if v[0] == "EN" and len(v) > 2:
                 out[int(v[1])] = [int(t) for t in v[2:] if t.isdigit()]
         return out
+    if code in ("dyna3d", "lsdyna fixed"):
+        # The solid cards, numbered from 1 (the shells and beams have
+        # numbers of their own).
+        import solidcheck
+        try:
+            with contextlib.redirect_stdout(io.StringIO()):
+                _, solids, _ = solidcheck.readfixed(path)
+        except (Exception, SystemExit):  # (a deck of no node card: none)
+            return None
+        return {k + 1: list(ns) for k, (_, ns) in enumerate(solids)}
     return None
 
 
@@ -469,6 +480,36 @@ def intcolumns(lines, new, rule):
     return cols
 
 
+def pernode(nodes, lines, new, rule):
+    """The nodes that a table of a value a node names, by the format's rule
+    that lists every node of the deck (None where the added lines hold no
+    such table): the cards of a fixed deck whose first column holds every
+    node once (the DYNA3D and fixed-format LS-DYNA temperature cards, a
+    node's numbers and its values), or an array of a value a node in node
+    order (a SAMI file's "/xd 1.2 0 0 ..." as samidump prints it). A node
+    is named where a value of it is not 0."""
+    if rule != "fixed" or not nodes:
+        return None
+    count = len(nodes)
+    named, tables = set(), 0
+    arrays = [ln.split()[1:] for _, ln in new if ln.startswith("/") and len(ln.split()) == count + 1]
+    for vals in arrays:
+        tables += 1
+        named |= {k + 1 for k, v in enumerate(vals) if df.value(v)}
+    cards = {}
+    for _, ln in new:
+        toks = re.findall(r"[-+]?\d*\.?\d+(?:[EeDd][-+]?\d+)?", ln)
+        if len(toks) >= 2 and re.fullmatch(r"\d+", toks[0]):
+            cards.setdefault(len(toks), []).append(toks)
+    for rows in cards.values():
+        ids = [int(r[0]) for r in rows]
+        if len(ids) != len(set(ids)) or not set(nodes) <= set(ids):
+            continue
+        tables += 1
+        named |= {int(r[0]) for r in rows if int(r[0]) in nodes and any(df.value(t) for t in r[1:])}
+    return named if tables else None
+
+
 def reach(w, b, nodes, elems, lines, new, rule):
     """Why the cards the example adds do not name the region's nodes (None
     where they do): the columns whose every number is a node of the deck
@@ -495,6 +536,14 @@ def reach(w, b, nodes, elems, lines, new, rule):
         want = {p for p in want if corner(p, b)}
     if not want:
         return None
+    # A table of a value a node names the nodes whose values it gives.
+    table = pernode(nodes, lines, new, rule)
+    if table is not None and w.category == "nodal":
+        got = {nodes[i] for i in table}
+        if got == want:
+            return None
+        return "its table of every node gives values to %d of the region's %d nodes and %d nodes outside it" % (
+            len(want & got), len(want), len(got - want))
     got = set()
     for c, ids in cols.items():
         if ids and all(i in nodes and inbox(nodes[i], b) for i in ids):
