@@ -30,7 +30,7 @@ constexpr Codedesc table[] = {
      .writes = {R::pressures, R::sharedcons, R::shellpressures, R::forces, R::moments, R::velocities, R::partvelocities, R::fixed,
                 R::interfaces, R::displacements, R::wallnodes, R::stonewalls, R::tempprofiles, R::nodehists,
                 R::elemhists, R::loadcurves, R::rigidbodies, R::mpcs, R::springs, R::springends, R::beamrules, R::shellrules,
-                R::beamorients, R::beamsections, R::shellthicks, R::masses, R::masspoints, R::buoyancy, R::localcons,
+                R::beamorients, R::beamsections, R::shellthicks, R::masses, R::masspoints, R::buoyancy,
                 R::curveheads, R::ifacedefs, R::totalmasses, R::curvetables}},
     {.code = Outcode::nike3d,
      .title = "NIKE3D",
