@@ -452,11 +452,26 @@ def intcolumns(lines, new, rule):
     if rule in ("nastran", "keyword", "free"):
         # A keyword's data lines are a column's of that keyword alone (a set
         # of the region is not read with another set's numbers).
-        block, at = {}, 0
+        # (The first data card of a keyword *SET_ is its head, the set's
+        # number and attributes, of columns of their own.)
+        block, at, head, kw, first = {}, 0, set(), "", False
         for n, ln in enumerate(lines):
-            at += rule != "nastran" and ln.startswith("*")
+            if rule != "nastran" and ln.startswith("*"):
+                at += 1
+                kw, first = ln.strip().upper(), True
+            elif rule == "keyword" and first and not ln.startswith("$"):
+                if kw.startswith("*SET_"):
+                    head.add(n)
+                first = False
             block[n] = at
         fs = [f for f in df.fields("\n".join(lines), rule) if f.line in keep]
+        # (A keyword's cards of other forms, the second card of a segment's
+        # two, *BOUNDARY_FLUX_SEGMENT's curve after its nodes, are columns of
+        # their own: a card by the kinds of its fields.)
+        shape = {}
+        if rule == "keyword":
+            for f in fs:
+                shape[f.line] = shape.get(f.line, "") + ("i" if re.fullmatch(r"\d+", f.text.strip()) else "r")
         for k, f in enumerate(fs):
             t = f.text.strip()
             if t.upper() == "THRU" and 0 < k < len(fs) - 1:
@@ -465,7 +480,7 @@ def intcolumns(lines, new, rule):
                     cols.setdefault((f.card, "thru"), []).extend(range(int(a), int(b) + 1))
                 continue
             if re.fullmatch(r"\d+", t):
-                cols.setdefault((f.card, block[f.line], f.place), []).append(int(t))
+                cols.setdefault((f.card, block[f.line], f.line in head, shape.get(f.line), f.place), []).append(int(t))
         return cols
     for n, ln in new:
         body = ln
@@ -480,15 +495,41 @@ def intcolumns(lines, new, rule):
     return cols
 
 
-def pernode(nodes, lines, new, rule):
+# The decks whose format lists every node in the tables of their nodal
+# values (a node of none holding 0): the DYNA3D and fixed-format LS-DYNA
+# temperature and velocity cards, the NIKE decks' temperature profiles, the
+# ALE3D initial velocities, the SAMI file's arrays.
+PERNODE = {"dyna3d", "lsdyna fixed", "nike3d", "onike3d", "enike3d", "lsnike3d", "ale3d", "sami"}
+
+
+def pernode(code, nodes, lines, new, rule, base=()):
     """The nodes that a table of a value a node names, by the format's rule
     that lists every node of the deck (None where the added lines hold no
     such table): the cards of a fixed deck whose first column holds every
     node once (the DYNA3D and fixed-format LS-DYNA temperature cards, a
     node's numbers and its values), or an array of a value a node in node
-    order (a SAMI file's "/xd 1.2 0 0 ..." as samidump prints it). A node
-    is named where a value of it is not 0."""
-    if rule != "fixed" or not nodes:
+    order (a SAMI file's "/xd 1.2 0 0 ..." as samidump prints it), or the
+    keyword deck's *NODE cards of fixed freedoms. A node is named where a
+    value of it is not 0."""
+    if rule == "keyword" and nodes:
+        # The keyword deck's *NODE cards, a card a node, hold a node's fixed
+        # freedoms in their TC and RC fields (0 free): a table where some
+        # node is fixed.
+        # (A card the run without the example writes alike, a beam's
+        # orientation node the deck fixes, is not the example's.)
+        def fixedcards(ls):
+            out, kw = set(), ""
+            for ln in ls:
+                if ln.startswith("*"):
+                    kw = ln.strip().upper()
+                    continue
+                v = [t.strip() for t in ln.split(",")]
+                if kw == "*NODE" and len(v) >= 5 and v[0].isdigit() and any(df.value(t) for t in v[4:6]):
+                    out.add((int(v[0]), ln))
+            return out
+        named = {n for n, _ in fixedcards(ln for _, ln in new) - fixedcards(base)}
+        return named or None
+    if rule != "fixed" or not nodes or code not in PERNODE:
         return None
     count = len(nodes)
     named, tables = set(), 0
@@ -510,7 +551,7 @@ def pernode(nodes, lines, new, rule):
     return named if tables else None
 
 
-def reach(w, b, nodes, elems, lines, new, rule):
+def reach(code, w, b, nodes, elems, lines, new, rule, base=()):
     """Why the cards the example adds do not name the region's nodes (None
     where they do): the columns whose every number is a node of the deck
     inside the region name nodes; together they must name every node of
@@ -537,7 +578,7 @@ def reach(w, b, nodes, elems, lines, new, rule):
     if not want:
         return None
     # A table of a value a node names the nodes whose values it gives.
-    table = pernode(nodes, lines, new, rule)
+    table = pernode(code, nodes, lines, new, rule, base)
     if table is not None and w.category == "nodal":
         got = {nodes[i] for i in table}
         if got == want:
@@ -748,7 +789,7 @@ def judge(hx, mod, w, row, codes, names, root):
                         continue
                     new = added(fb[name][1], lines, rule)
                     if new:
-                        why = reach(w, b, nodes, elems, lines, new, rule)
+                        why = reach(code, w, b, nodes, elems, lines, new, rule, fb[name][1])
                         if why:
                             faults.append(why)
                         break
