@@ -75,8 +75,9 @@ DECKBYTES = 4 << 20  # a deck of the tiny model above this is read no further: i
 FIND = (1.234567, 3.456789)
 SWEEP = ((-5.678912, 0), (2.345678, -6), (-8.765432, 6), (4.567891, None, -12), (-6.543219, None, 11))
 # Operands that hold no value of a field: a region, the lists of a
-# progression, numbers of things, curves, directions.
-NOVALUE = re.compile(r"^(imin|jmin|kmin|imax|jmax|kmax|[ijk]-list)$|number|curve|list|system|wall|direction|"
+# progression, numbers of things (a symmetry plane's, syf's "plane"),
+# curves, directions.
+NOVALUE = re.compile(r"^(imin|jmin|kmin|imax|jmax|kmax|[ijk]-list|plane)$|number|curve|list|system|wall|direction|"
                      r"axis|material|section|model|node|option|side|^set$|step|joint|local|first|last|place|"
                      r"after|^id$|identification|^dx$|^dy$|^dz$|^dr$|^dt$|^dp$|count|flag|type|^n$|freedom|"
                      r"constraint|order|integration|rule|points?$", re.I)

@@ -153,10 +153,17 @@ def kindwords(src):
     return {k: list(dict.fromkeys(q.split()[0] for q in re.findall(r'"([^"]+)"', t))) for k, t in out.items()}
 
 
+# The names a family of decks gives a kind in its own messages: the NIKE
+# and DYNA decks call a sliding interface a slide surface (" warning - slide
+# surface   1 is of the wrong type for NIKE3D": the interface is passed over).
+OWNNAMES = {"interfaces": ("slide surface",)}
+
+
 def recnames(src):
-    """{kind: (one, several)}: the kind's names in the warnings."""
+    """{kind: (one, several, ...)}: the kind's names in the warnings."""
     text = open(os.path.join(src, "core", "reckinds.cpp")).read()
-    return {k: (a, b) for k, a, b in re.findall(r'\{Rec::(\w+),\s*"([^"]*)",\s*"([^"]*)"\}', text, re.S)}
+    return {k: (a, b) + OWNNAMES.get(k, ())
+            for k, a, b in re.findall(r'\{Rec::(\w+),\s*"([^"]*)",\s*"([^"]*)"\}', text, re.S)}
 
 
 def entries(groups):
@@ -304,7 +311,8 @@ def nodetable(code, d):
 def elemtable(code, d):
     """{element id: [node ids]} of the decks whose elements name their
     ids: NASTRAN's element cards, the keyword deck's *ELEMENT_ cards,
-    ABAQUS's *ELEMENT, ANSYS's EN."""
+    ABAQUS's *ELEMENT, ANSYS's EN, the solid cards of the DYNA3D and
+    fixed-format LS-DYNA decks."""
     path = os.path.join(d, "deck")
     if not os.path.exists(path):
         return None
@@ -377,6 +385,16 @@ def elemtable(code, d):
             if v[0] == "EN" and len(v) > 2:
                 out[int(v[1])] = [int(t) for t in v[2:] if t.isdigit()]
         return out
+    if code in ("dyna3d", "lsdyna fixed"):
+        # The solid cards, numbered from 1 (the shells and beams have
+        # numbers of their own).
+        import solidcheck
+        try:
+            with contextlib.redirect_stdout(io.StringIO()):
+                _, solids, _ = solidcheck.readfixed(path)
+        except (Exception, SystemExit):  # (a deck of no node card: none)
+            return None
+        return {k + 1: list(ns) for k, (_, ns) in enumerate(solids)}
     return None
 
 
@@ -471,11 +489,26 @@ def intcolumns(lines, new, rule):
     if rule in ("nastran", "keyword", "free"):
         # A keyword's data lines are a column's of that keyword alone (a set
         # of the region is not read with another set's numbers).
-        block, at = {}, 0
+        # (The first data card of a keyword *SET_ is its head, the set's
+        # number and attributes, of columns of their own.)
+        block, at, head, kw, first = {}, 0, set(), "", False
         for n, ln in enumerate(lines):
-            at += rule != "nastran" and ln.startswith("*")
+            if rule != "nastran" and ln.startswith("*"):
+                at += 1
+                kw, first = ln.strip().upper(), True
+            elif rule == "keyword" and first and not ln.startswith("$"):
+                if kw.startswith("*SET_"):
+                    head.add(n)
+                first = False
             block[n] = at
         fs = [f for f in df.fields("\n".join(lines), rule) if f.line in keep]
+        # (A keyword's cards of other forms, the second card of a segment's
+        # two, *BOUNDARY_FLUX_SEGMENT's curve after its nodes, are columns of
+        # their own: a card by the kinds of its fields.)
+        shape = {}
+        if rule == "keyword":
+            for f in fs:
+                shape[f.line] = shape.get(f.line, "") + ("i" if re.fullmatch(r"\d+", f.text.strip()) else "r")
         for k, f in enumerate(fs):
             t = f.text.strip()
             if t.upper() == "THRU" and 0 < k < len(fs) - 1:
@@ -488,7 +521,7 @@ def intcolumns(lines, new, rule):
                     cols.setdefault((f.card, "thru"), []).extend(range(int(a), int(b) + 1))
                 continue
             if re.fullmatch(r"\d+", t):
-                cols.setdefault((f.card, block[f.line], f.place), []).append(int(t))
+                cols.setdefault((f.card, block[f.line], f.line in head, shape.get(f.line), f.place), []).append(int(t))
         return cols
     if rule == "ncdump":
         # A variable's values are one column, whatever lines they take
@@ -519,7 +552,63 @@ def intcolumns(lines, new, rule):
     return cols
 
 
-def reach(w, b, nodes, elems, lines, new, rule):
+# The decks whose format lists every node in the tables of their nodal
+# values (a node of none holding 0): the DYNA3D and fixed-format LS-DYNA
+# temperature and velocity cards, the NIKE decks' temperature profiles, the
+# ALE3D initial velocities, the SAMI file's arrays.
+PERNODE = {"dyna3d", "lsdyna fixed", "nike3d", "onike3d", "enike3d", "lsnike3d", "ale3d", "sami"}
+
+
+def pernode(code, nodes, lines, new, rule, base=()):
+    """The nodes that a table of a value a node names, by the format's rule
+    that lists every node of the deck (None where the added lines hold no
+    such table): the cards of a fixed deck whose first column holds every
+    node once (the DYNA3D and fixed-format LS-DYNA temperature cards, a
+    node's numbers and its values), or an array of a value a node in node
+    order (a SAMI file's "/xd 1.2 0 0 ..." as samidump prints it), or the
+    keyword deck's *NODE cards of fixed freedoms. A node is named where a
+    value of it is not 0."""
+    if rule == "keyword" and nodes:
+        # The keyword deck's *NODE cards, a card a node, hold a node's fixed
+        # freedoms in their TC and RC fields (0 free): a table where some
+        # node is fixed.
+        # (A card the run without the example writes alike, a beam's
+        # orientation node the deck fixes, is not the example's.)
+        def fixedcards(ls):
+            out, kw = set(), ""
+            for ln in ls:
+                if ln.startswith("*"):
+                    kw = ln.strip().upper()
+                    continue
+                v = [t.strip() for t in ln.split(",")]
+                if kw == "*NODE" and len(v) >= 5 and v[0].isdigit() and any(df.value(t) for t in v[4:6]):
+                    out.add((int(v[0]), ln))
+            return out
+        named = {n for n, _ in fixedcards(ln for _, ln in new) - fixedcards(base)}
+        return named or None
+    if rule != "fixed" or not nodes or code not in PERNODE:
+        return None
+    count = len(nodes)
+    named, tables = set(), 0
+    arrays = [ln.split()[1:] for _, ln in new if ln.startswith("/") and len(ln.split()) == count + 1]
+    for vals in arrays:
+        tables += 1
+        named |= {k + 1 for k, v in enumerate(vals) if df.value(v)}
+    cards = {}
+    for _, ln in new:
+        toks = re.findall(r"[-+]?\d*\.?\d+(?:[EeDd][-+]?\d+)?", ln)
+        if len(toks) >= 2 and re.fullmatch(r"\d+", toks[0]):
+            cards.setdefault(len(toks), []).append(toks)
+    for rows in cards.values():
+        ids = [int(r[0]) for r in rows]
+        if len(ids) != len(set(ids)) or not set(nodes) <= set(ids):
+            continue
+        tables += 1
+        named |= {int(r[0]) for r in rows if int(r[0]) in nodes and any(df.value(t) for t in r[1:])}
+    return named if tables else None
+
+
+def reach(code, w, b, nodes, elems, lines, new, rule, base=()):
     """Why the cards the example adds do not name the region's nodes (None
     where they do): the columns whose every number is a node of the deck
     inside the region name nodes; together they must name every node of
@@ -545,6 +634,14 @@ def reach(w, b, nodes, elems, lines, new, rule):
         want = {p for p in want if corner(p, b)}
     if not want:
         return None
+    # A table of a value a node names the nodes whose values it gives.
+    table = pernode(code, nodes, lines, new, rule, base)
+    if table is not None and w.category == "nodal":
+        got = {nodes[i] for i in table}
+        if got == want:
+            return None
+        return "its table of every node gives values to %d of the region's %d nodes and %d nodes outside it" % (
+            len(want & got), len(want), len(got - want))
     got = set()
     for c, ids in cols.items():
         if ids and all(i in nodes and inbox(nodes[i], b) for i in ids):
@@ -991,7 +1088,7 @@ def judge(hx, mod, w, row, codes, names, root):
                     elif code == "kiva":
                         new = kivafaces(fb[name][1], lines, new)
                     if new:
-                        why = reach(w, b, nodes, elems, lines, new, rule)
+                        why = reach(code, w, b, nodes, elems, lines, new, rule, fb[name][1])
                         if why:
                             faults.append(why)
                         break
