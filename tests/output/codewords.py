@@ -68,6 +68,16 @@ def _entries(table):
         yield names.group(1).split()[0] + (" " + answer.group(1) if answer else ""), entry
 
 
+def codetitles(table):
+    """{word: the title of its deck as the messages name it}, each from the
+    code's own descriptor."""
+    out = {}
+    for word, entry in _entries(table):
+        m = re.search(r'\.title = "([^"]*)"', entry)
+        out[word] = m.group(1) if m else word
+    return out
+
+
 def codecaps(table):
     codes = []
     for word, entry in _entries(table):

@@ -60,7 +60,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 import cpubound  # noqa: E402
-from codewords import catalogue, codewords, text  # noqa: E402
+from codewords import catalogue, codetitles, codewords, text  # noqa: E402
 import deckconds  # noqa: E402
 import deckfields as df  # noqa: E402
 
@@ -744,17 +744,6 @@ def failurelist(rows, tt):
     return "\n".join(out) + "\n"
 
 
-def titles(table):
-    """The title of each code's deck as its messages name it, by word."""
-    src = open(table).read()
-    out = {}
-    for word, entry in zip(codewords(table), re.findall(r"\{\.code = Outcode::\w+.*?\}(?=,\s*(?:\{\.code|\}))",
-                                                        src, re.S)):
-        m = re.search(r'\.title = "([^"]*)"', entry)
-        out[word] = m.group(1) if m else word
-    return out
-
-
 _MOD = {}
 
 
@@ -784,7 +773,7 @@ def main():
     if len(codes) < 40:
         print("figures: only %d codes read from %s" % (len(codes), table))
         return 1
-    tt = titles(table)
+    tt = codetitles(table)
     if "codes" in opts:
         codes = [c for c in codes if c in opts["codes"].split(",")]
     mod, groups = catalogue(srcdir)
