@@ -96,8 +96,8 @@ void abqmasses(Abqdeck& d) {
   masslist(d, d.mesh.masspoints, static_cast<hxint>(d.mesh.masses.size()) / Mergedmesh::masswords, rotations,
            unrotated);
   if (unrotated > 0)
-    putmsgtext(" warning - the ABAQUS deck leaves out the rotary inertias of " + std::to_string(unrotated) +
-               " point mass(es) at nodes of no rotational freedom (no shell or beam holds them)");
+    putmsgtext(" warning - the rotary inertias of " + std::to_string(unrotated) +
+               " point mass(es) at nodes of no rotational freedom (no shell or beam holds them) are left out of the ABAQUS deck");
 }
 
 }  // namespace hx
