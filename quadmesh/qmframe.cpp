@@ -56,6 +56,22 @@ Qmframe placed(const std::vector<Vec3>& pts, Vec3 planenormal) {
   return f;
 }
 
+// Whether the search of srfplaneproj from P (directions a, b, step d on
+// surface n) that ended at w and did not settle is truly off: w beside the
+// surface or its plane, or off its sphere by more than P's own gap from the
+// surface explains, beyond the search's warning bound (a thousandth of the
+// coordinates' size).
+bool staysoff(Vec3 P, Vec3 a, Vec3 b, double d, hxint n, Vec3 w) {
+  const double bound = 0.001 * std::max(maxabs(w), maxabs(P));
+  Vec3 fp{}, fw{}, np{}, nw{};
+  srfprojnorm(P, n, fp, np);
+  srfprojnorm(w, n, fw, nw);
+  if (!(norm2(np) > 0.0) || !(norm2(nw) > 0.0)) return true;
+  const Vec3 c = cross(a, b);
+  const double plane = norm2(c) > 0.0 ? std::fabs(dot(w - P, unit(c))) : 0.0;
+  return !(norm(fw - w) <= bound && plane <= bound && std::fabs(norm(w - P) - d) <= norm(fp - P) + bound);
+}
+
 }  // namespace
 
 Qmframe qmframeof(const std::vector<Vec3>& pts, Vec3 planenormal) {
@@ -96,18 +112,30 @@ void qmsrfprojnorm(Vec3 p, hxint n, Vec3& foot, Vec3& normal) {
 // lengths scale alike.
 // A search that stays off is said among the first ten of the region's
 // fill, and past them only counted: a region may ask for tens of thousands.
+// The mesher's points lie on its polygon surface, which stands off the
+// program surface by a chord's sag: a step shorter than that gap from such
+// a point reaches no point of the surface, and the search ends on the
+// surface at the gap's length, as near the step as the surface allows (a
+// fragment of a star on a cylinder, moved along the polygons a few
+// ten-thousandths at a time, was said to meet numerical errors on a sound
+// mesh). Only a search that ends off the surface or its plane, or off its
+// sphere by more than the start's gap from the surface, is said.
 void qmsrfplaneproj(Vec3 p, Vec3 a, Vec3 b, double d, hxint n, Vec3& q) {
   const Qmframe& f = qmregion.frame;
   Warnlimit& off = quadmesh::qmregion.offsurface;
-  const bool shown = off.count() < Warnlimit::printed;
   const hxint quiet = msgstate.msgquiet;
-  if (!shown) setmsgquiet(1);
+  const Vec3 P = f.world(p), A = f.unaxes(a), B = f.unaxes(b);
+  const double D = f.scale * d;
   Vec3 w{};
-  const bool stayed = srfplaneproj(f.world(p), f.unaxes(a), f.unaxes(b), f.scale * d, n, w);
+  setmsgquiet(1);
+  const bool stayed = srfplaneproj(P, A, B, D, n, w);
   setmsgquiet(quiet);
-  if (stayed) {
-    (void)off.take();
-    if (!shown) countmsg(Msgcount::warning);
+  if (stayed && staysoff(P, A, B, D, n, w)) {
+    // Said by the search itself, run again aloud: it ends where it did.
+    if (off.take())
+      (void)srfplaneproj(P, A, B, D, n, w);
+    else
+      countmsg(Msgcount::warning);
   }
   q = f.local(w);
 }

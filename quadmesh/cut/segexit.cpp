@@ -36,6 +36,20 @@ bool lines(Vec3 p, Vec3 d, Vec3 q, Vec3 e, double& t, double& s) {
   return lineline(p.x, p.y, p.z, d.x, d.y, d.z, q.x, q.y, q.z, e.x, e.y, e.z, t, s) == 0;
 }
 
+// The share of edge E from corner c within which a crossing of the segment
+// a -> b is pulled off that corner, to that share: a thousandth of the edge,
+// so that no piece of a split has a side of no length there, but no more
+// than half the distance of the segment's nearer end from the corner (an
+// end within a millionth of the edge of it is at the corner, and the
+// thousandth holds). A spike's tip a few hundred-thousandths from a corner
+// of the net, both its sides crossing an edge from that corner nearer than
+// the thousandth, had the first side's crossing pulled past the second's,
+// and the cut crossed itself there.
+double offcorner(Vec3 c, Vec3 E, Vec3 a, Vec3 b) {
+  const double len = norm(E), r = std::min(norm(a - c), norm(b - c));
+  return len > 0.0 && r > 1e-6 * len ? std::min(0.001, 0.5 * r / len) : 0.001;
+}
+
 }  // namespace
 
 bool polyexit(const Qmpsurf* s, hxint e, hxint limit, const Vec3* k, const hxint* nodes, int count, Vec3 a, Vec3 b,
@@ -103,8 +117,9 @@ bool polyexit(const Qmpsurf* s, hxint e, hxint limit, const Vec3* k, const hxint
     double len = norm(b - a);
     if (len > 0.005 * cmax) len = norm(p - a);
     const double angle = len > 1e-5 * cmax ? qmangle(b, a, p, {}) : 1.5;
-    if (sp > 0.999 && sp < 1.001) sp = 0.999;
-    if (sp > -0.001 && sp < 0.001) sp = 0.001;
+    const double lo = offcorner(k[i], E, a, b), hi = 1.0 - offcorner(k[i] + E, -1.0 * E, a, b);
+    if (sp > hi && sp < 1.001) sp = hi;
+    if (sp > -0.001 && sp < lo) sp = lo;
     const Vec3 q = k[i] + sp * E;
     Crossing c;
     c.p = q, c.a = na, c.b = nb, c.t = t, c.s = sp, c.gap = norm2(a + t * d - q), c.angle = angle, c.edge = i;

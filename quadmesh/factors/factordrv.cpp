@@ -29,6 +29,7 @@
 #include "quadmesh/psurf/qmnodeproj.h"
 #include "quadmesh/psurf/qmsrfproj.h"
 #include "quadmesh/qmframe.h"
+#include "quadmesh/qmwork.h"
 
 namespace hx {
 
@@ -360,10 +361,14 @@ double smoothcost(hxint q) {
 }
 
 // j smoothed on s and the quads it leaves folded over untangled: the
-// quads still folded.
-std::vector<hxint> smoothjoined(const Qmpsurf& s, Qmjoined& j, double scale) {
+// quads still folded. The smoothing takes at most limit passes where limit
+// is positive (its tolerance that of its full count), and passes tells how
+// many it took.
+std::vector<hxint> smoothjoined(const Qmpsurf& s, Qmjoined& j, double scale, hxint limit, hxint& passes) {
   const hxint itmax = smoothpasses(j.quads.size());
-  if (itmax > 0) qmsmooth(s.id, j, itmax, scale / static_cast<double>(itmax), 0);
+  const std::uint64_t before = qmwork.smoothpasses;
+  if (itmax > 0) qmsmooth(s.id, j, limit > 0 ? std::min(itmax, limit) : itmax, scale / static_cast<double>(itmax), 0);
+  passes = static_cast<hxint>(qmwork.smoothpasses - before);
   landnodes(s, j);
   std::vector<Vec3> normals = nodenormals(s, j);
   if (itmax > 0 && !qmfoldedquads(j, normals).empty()) {
@@ -724,18 +729,24 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
   const double scale = 1e-4 * norm(hi - lo);
   std::vector<char> refolded(factors.size(), 0);
   std::size_t before = 0;
-  // The repair is bounded. Each round smooths the whole mesh to its cap of
-  // passes and each trial its factor alone: a round that leaves more quads
-  // folded than the one before has made the mesh worse, and the repair
-  // ends there (a region of 3,369 quads whose folds went from 128 to 185,
-  // 222 and 214 took 10 s before it was refused); and the trials of all
-  // rounds may take the visits of the first round's smoothing, or of a
-  // mesh of 1,000 quads where that is more, a trial that would pass them
-  // not smoothed (some 50 trials of up to 1,588 quads beside a star of 50
-  // points took 11.5 s for a mesh of 1,185; the trials of a mesh of 6,258
-  // quads, each of up to 6,864, some 32 s after its first smoothing's 6).
+  // The repair is bounded. Each round smooths the whole mesh and each trial
+  // its factor alone: a round that leaves more quads folded than the one
+  // before has made the mesh worse, and the repair ends there (a region of
+  // 3,369 quads whose folds went from 128 to 185, 222 and 214 took 10 s
+  // before it was refused); the trials of all rounds may take the visits
+  // of the first round's smoothing (its passes over the mesh's quads), or
+  // of a mesh of 1,000 quads where that is more, a trial that would pass
+  // them not smoothed (some 50 trials of up to 1,588 quads beside a star
+  // of 50 points took 11.5 s for a mesh of 1,185; the trials of a mesh of
+  // 6,258 quads, each of up to 6,864, some 32 s after its first
+  // smoothing's 6); and a later round's smoothing takes no more passes
+  // than the first's. Counted at the passes' cap, the trials and a later
+  // round that no fold lets settle took 7 and 4 times the first round (a
+  // disc of 400 points, one pulled in to a spike: 97 s of processor time
+  // before its refusal, where the disc meshes in 3).
   double budget = 0.0;
   bool budgeted = false;
+  hxint firstpasses = 0;
   Qmjoined j;
   for (;;) {
     j = qmjoinfactors(factors, sides);
@@ -744,12 +755,17 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
     // smoothing's folds are untangled get their other templates tried,
     // each once; the whole is smoothed again when one of them comes out
     // sound.
-    const std::vector<hxint> folds = smoothjoined(s, j, scale);
+    hxint passes = 0;
+    const std::vector<hxint> folds = smoothjoined(s, j, scale, firstpasses, passes);
     if (folds.empty()) break;
     const hxint q = folds[0];
     const bool worse = before > 0 && folds.size() > before;
     before = folds.size();
-    if (!budgeted) budget = smoothcost(std::max<hxint>(static_cast<hxint>(j.quads.size()), 1000)), budgeted = true;
+    if (!budgeted) {
+      firstpasses = std::max<hxint>(passes, 1);
+      budget = std::max(static_cast<double>(passes) * static_cast<double>(j.quads.size()), smoothcost(1000));
+      budgeted = true;
+    }
     std::vector<char> folded(factors.size(), 0);
     for (const hxint k : folds) folded[at(j.quadfactor[at(k)])] = 1;
     bool mended = false, lost = false;

@@ -16,6 +16,17 @@ the cylinder's net gives about three cells across it. Every one must
 mesh: quads sound, turning with the normal, the boundary the outline, the
 star's area (unrolled on the cylinder) within 1e-6.
 
+cylinder-star-sweep: stars of 6 to 20 points, their inner points at 0.43
+to 0.6 of the tips' radius, their tips 0.05 to 0.5 from their centres,
+wound round cylinders of radius 0.5 to 10 about the z axis (the first tip
+along the axis of the angle, the points given to 15 figures as a user
+types them), and each twin laid on the plane. The cylinder's net lays its
+lines through the star's centre, so that its tips along the axis and round
+it may lie on lines and nodes of the net. Every one must mesh as the
+checker reads it, the area the star's unrolled within 1e-6, with no
+warning of a numerical error; or be refused with the cause its twin on the
+plane is refused with.
+
 combs: a comb of four teeth, 1.2 wide and its body 0.3 high, its teeth
 0.15, 0.3 and 0.6 long, laid out on a plane (the twin of the others), round
 cylinders of radius 2, 200 and 2000 about the z axis and about an axis
@@ -37,6 +48,9 @@ side that turns more than half way round the axis is no twin of the plane's:
 the side's chord turns the short way round, the other way, and the
 outline so laid winds round the axis and holds the apex, where the cone
 has no normal. It must be refused for that.
+
+A run that meshes soundly must not warn of a numerical error in its
+searches.
 
 Each run is bounded in processor time, with room for the sanitizer build
 (HX_SANITIZED=1) on a busy machine. Prints every member that fails and
@@ -90,6 +104,8 @@ def run(hx, text, checkargs):
             quadmeshcheck.check([os.path.join(d, "region.inp")] + checkargs)
         except quadmeshcheck.Failed as e:
             return None, str(e)
+        if "numerical error" in p.stdout:
+            return None, "a sound mesh said to meet numerical errors"
         return None, None
 
 
@@ -124,6 +140,38 @@ def cylinderstars():
         rows["star of 12 points, inner ratio %.2f, unrolled on the plane x = 2" % r] = (
             (deck("sd 1 plan 2.0 0 0 1 0 0", [(2.0, u, v) for u, v in uv], (2.0, 0.0, 0.0)),
              common + ["--plane", "1", "0", "0", "2", "0", "0"]), None, None)
+    return rows
+
+
+# The rows of the sweep: tip counts, inner ratios and (tip radius,
+# cylinder radius).
+SWEEPTIPS = (6, 8, 12, 16, 20)
+SWEEPRATIOS = (0.43, 0.45, 0.5, 0.6)
+SWEEPSIZES = ((0.1, 1.0), (0.2, 1.0), (0.4, 1.0), (0.5, 2.0), (0.2, 0.5), (0.05, 10.0))
+
+
+def typed(text):
+    """A deck's points to 15 figures, as a user types them."""
+    return re.sub(r"-?\d+\.\d+(e-?\d+)?", lambda m: "%.15g" % float(m.group(0)), text)
+
+
+def cylinderstarsweep():
+    rows = {}
+    for n in SWEEPTIPS:
+        for r in SWEEPRATIOS:
+            for size, radius in SWEEPSIZES:
+                uv = [((size if j % 2 == 0 else size * r) * math.cos(math.pi * j / n),
+                       (size if j % 2 == 0 else size * r) * math.sin(math.pi * j / n)) for j in range(2 * n)]
+                common = ["--area", repr(n * size * size * r * math.sin(math.pi / n)), "--areatol", "1e-6",
+                          "--outline", str(2 * n), "--withnormal"]
+                name = "star of %d points, inner ratio %.2f, tips %g from its centre" % (n, r, size)
+                twin = name + ", on the plane"
+                rows[twin] = ((typed(deck("sd 1 plan 0 0 0 0 0 1", [(u, v, 0.0) for u, v in uv], (0.0, 0.0, 0.0))),
+                               common + ["--plane"]), None, None)
+                pts = [(radius * math.cos(u / radius), radius * math.sin(u / radius), v) for u, v in uv]
+                rows[name + ", on a cylinder of radius %g" % radius] = (
+                    (typed(deck("sd 1 cy 0 0 0 0 0 1 %r" % radius, pts, (radius, 0.0, 0.0))),
+                     common + ["--cylinder", repr(radius), "--unrolled"]), twin, None)
     return rows
 
 
@@ -217,7 +265,8 @@ def combs():
 
 def main():
     hx, family = os.path.abspath(sys.argv[1]), sys.argv[2]
-    rows = {"stars": stars, "cylinder-stars": cylinderstars}.get(family, combs)()
+    rows = {"stars": stars, "cylinder-stars": cylinderstars, "cylinder-star-sweep": cylinderstarsweep}.get(
+        family, combs)()
     with concurrent.futures.ThreadPoolExecutor(4) as pool:
         done = dict(zip(rows, pool.map(lambda r: run(hx, *r[0]), rows.values())))
     faults = []

@@ -1,6 +1,11 @@
 // Placement on a surface at a distance from a point, in a constraint plane.
 #include "quadmesh/srfplaneproj.h"
 
+#include "core/vecops.h"
+#include "input/warnlimit.h"
+#include "quadmesh/qmframe.h"
+#include "quadmesh/qmregion.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -85,6 +90,65 @@ TEST(Srfplaneproj, PointOnTheSphereInTheConstraintPlane) {
   EXPECT_NEAR(q.x, 1.0, 1e-4);
   EXPECT_NEAR(q.y, 2.0, 1e-4);
   EXPECT_NEAR(q.z, std::sqrt(20.0), 1e-4);
+  setguiflag(1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace hx;
+
+// The mesher's placements start from points of its polygon surface, off
+// the program surface by a chord's sag: a step shorter than that gap meets
+// no point of the surface, and the search, ending on the surface as near
+// the step as it allows, says nothing. A search that truly stays off (a
+// step longer than the surface reaches) is said as srfplaneproj says it.
+TEST(Qmsrfplaneproj, StepShorterThanTheGapToTheSurfaceIsNoError) {
+  ASSERT_TRUE(wainit(100000));
+  setguiflag(0);
+  geometry::nsurf = 0;
+  srfgrow(1);
+  // Surface 1: the cylinder of radius 2 about the z axis.
+  srfsetword(1, srfword::type, stype::cylinder);
+  const double cyl[srfparmwords] = {0, 0, 0, 0, 0, 1, 2};
+  srfsetparms(1, cyl);
+  qmfreecurves();  // the frame back to space
+  struct Case {
+    Vec3 p, a, b;
+    double d;
+    std::size_t lines;  // what the search says
+  } cases[] = {
+      // 0.002 inside the cylinder, steps of 3e-4 and 1.5e-4 round it and
+      // along it, in the plane of the normal: the surface lies beyond the
+      // sphere.
+      {{1.998, 0, 0.1}, {1, 0, 0}, {0, 1, 0}, 3e-4, 0},
+      {{1.998, 0, 0.1}, {1, 0, 0}, {0, 0, 1}, 1.5e-4, 0},
+      {{0, -1.997, -0.3}, {0, 1, 0}, {1, 0, 0}, 2e-4, 0},
+      // On the cylinder, a step of 5 round it in the plane z = 0.1: the
+      // circle of radius 2 there lies within 4 of the point.
+      {{2, 0, 0.1}, {1, 0, 0}, {0, 1, 0}, 5, 3},
+  };
+  for (const Case& c : cases) {
+    quadmesh::qmregion.offsurface = Warnlimit(Msgcount::none);
+    Vec3 q;
+    int status = 0;
+    const auto out = hxtest::capturestdout(
+        [&] {
+          qmsrfplaneproj(c.p, c.a, c.b, c.d, 1, q);
+          (void)unitflush(termout);
+        },
+        status);
+    ASSERT_EQ(out.size(), c.lines) << c.p.x << " " << c.d << ": " << (out.empty() ? "" : out[0]);
+    EXPECT_EQ(quadmesh::qmregion.offsurface.count(), c.lines > 0 ? 1 : 0) << c.p.x << " " << c.d;
+    if (c.lines > 0) {
+      EXPECT_EQ(out[0], " warning - numerical error when intersecting 3 surfaces");
+    }
+    // The point ends on the cylinder, in the plane through p.
+    EXPECT_NEAR(std::hypot(q.x, q.y), 2.0, 1e-6) << c.p.x << " " << c.d;
+    EXPECT_NEAR(dot(q - c.p, unit(cross(c.a, c.b))), 0.0, 1e-6) << c.p.x << " " << c.d;
+  }
+  quadmesh::qmregion.offsurface = Warnlimit(Msgcount::none);
   setguiflag(1);
 }
 
