@@ -94,26 +94,26 @@ int exponentform(char* out, int w, double b, bool neg, Realform form) {
   return 0;
 }
 
-// The power of ten of the last figure a real's text writes, trailing zeros
-// after the point dropped ("1234.57" -2, "1.2346+7" 3, " 2.5E-06" -7,
-// "885916.0" 0); INT_MAX where it holds no figure.
+// The power of ten of the last figure but zero a real's text writes
+// ("1234.57" -2, "1.2346+7" 3, " 2.5E-06" -7, "885916.0" 0, "0.100E+02"
+// and "10.0" 1); INT_MAX where it holds none.
 int lastplace(const char* text, int n) {
-  int k = 0, decimals = 0, nonzero = 0, power = 0;
-  bool point = false, digit = false;
+  int k = 0, power = 0, digits = 0, point = -1, last = -1;  // last: the index among the digits
   while (k < n && text[k] == ' ') ++k;
   if (k < n && (text[k] == '-' || text[k] == '+')) ++k;
   for (; k < n; ++k) {
     const char c = text[k];
     if (c >= '0' && c <= '9') {
-      digit = true;
-      if (point && (++decimals, c != '0')) nonzero = decimals;
-    } else if (c == '.' && !point) {
-      point = true;
+      if (c != '0') last = digits;
+      ++digits;
+    } else if (c == '.' && point < 0) {
+      point = digits;
     } else {
       break;
     }
   }
-  if (!digit) return INT_MAX;
+  if (last < 0) return INT_MAX;
+  if (point < 0) point = digits;
   if (k < n && (text[k] == 'E' || text[k] == 'e' || text[k] == 'D' || text[k] == 'd')) ++k;
   if (k < n) {
     const bool minus = text[k] == '-';
@@ -121,7 +121,7 @@ int lastplace(const char* text, int n) {
     for (; k < n && text[k] >= '0' && text[k] <= '9'; ++k) power = power * 10 + (text[k] - '0');
     if (minus) power = -power;
   }
-  return power - nonzero;
+  return power + point - 1 - last;
 }
 
 // A power without its letter ("1.235-300") is no number to a reader of

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/numfield.h"
+#include "core/textfmt.h"
 
 namespace hx {
 namespace {
@@ -133,7 +134,10 @@ TEST(Keepfigures, TheNodesKeepAsTheCardsDo) {
     int w;
     Realform form;
   };
-  const Former formers[] = {{realfmt8, 8, Realform::noletter}, {realfmt10, 10, Realform::letter}};
+  // E10.3, the GEMINI node cards' field: a round value's "0.100E+02" is kept.
+  auto e103 = [](char* f, double v) { std::memcpy(f, fmte(v, 10, 3).data(), 10); };
+  const Former formers[] = {
+      {realfmt8, 8, Realform::noletter}, {realfmt10, 10, Realform::letter}, {e103, 10, Realform::letter}};
   for (const Former& fm : formers) {
     for (int k = 0; k < 4000; ++k) {
       double v = mant(rng) * std::pow(10.0, power(rng));
