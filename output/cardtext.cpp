@@ -451,6 +451,17 @@ Cardline& Cardline::r(double v) {
   realfield10(line, v);
   return *this;
 }
+Cardline& Cardline::r(double v, int w) {
+  if (v == unsetreal) return empty();
+  sep();
+  char f[40];
+  w = std::clamp(w, 10, 40);
+  std::fill(f, f + w - 10, ' ');
+  realfmt10(f + w - 10, v);
+  kwkeep(f, w, v);
+  line.append(f, static_cast<std::size_t>(w));
+  return *this;
+}
 Cardline& Cardline::r0(double v) { return v == 0.0 ? empty() : r(v); }
 Cardline& Cardline::r20(double v) {
   if (v == unsetreal) return empty();

@@ -284,6 +284,10 @@ struct Cardline {
   bool first = true;
   Cardline& i(hxint v, int w = 8);
   Cardline& r(double v);
+  // r in a field of w columns (10 to 40) that the card's fixed form gives
+  // its value (*ELEMENT_MASS's mass of 16): realfmt10's text, every figure
+  // of the w columns kept.
+  Cardline& r(double v, int w);
   Cardline& r0(double v);  // r, or an empty field when v is 0
   Cardline& r20(double v);  // the 20-column real field (realfmt20), the unset real an empty field
   Cardline& g(double v, bool scaled = true);

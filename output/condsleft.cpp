@@ -509,6 +509,8 @@ std::string numbers(const std::vector<hxint>& v) {
 
 }  // namespace
 
+Rec noderec(hxint k) { return nodalkind(k); }
+
 Rec facerec(hxint k) {
   switch (k) {
     case fc4pressure: return Rec::pressures;

@@ -18,6 +18,11 @@ namespace hx {
 // of the face files: pressures -1, the sliding interfaces' segments ...);
 // Rec::otherfaces for a code of no kind of its own.
 Rec facerec(hxint k);
+// The kind of record of a nodal condition of code k (the condition codes
+// of the nodal file: forces 1 ...); Rec::end for a record of no kind of its
+// own (a temperature, an interface node, the second record of a
+// rigid-body load), Rec::othernodal for a code of no kind.
+Rec noderec(hxint k);
 
 // The records of the kinds in left that the model holds, by kind with
 // their counts ("4 pressure faces and 1 nodal force"); "" for none. A part

@@ -62,9 +62,10 @@ void contactnodes(hxint n, std::vector<std::int64_t>& marks) {
     checks.invalid.closeline(" warning - there were " + msgi(checks.invalid.count(), 6) + " nodes with invalid sliding interfaces");
 }
 
-void uncarriedinterfaces(std::string_view deck, bool (*carried)(hxint type)) {
+std::vector<bool> uncarriedinterfaces(std::string_view deck, bool (*carried)(hxint type)) {
   const Mergedmesh& mesh = deckmesh();
-  if (mesh.interfaces <= 0) return;
+  std::vector<bool> named(static_cast<std::size_t>(std::max<hxint>(mesh.interfaces, 0)) + 1, false);
+  if (mesh.interfaces <= 0) return named;
   std::vector<hxint> members(static_cast<std::size_t>(mesh.interfaces) + 1, 0);
   auto count = [&](hxint n) {
     if (n >= 1 && n <= mesh.interfaces) ++members[static_cast<std::size_t>(n)];
@@ -88,7 +89,9 @@ void uncarriedinterfaces(std::string_view deck, bool (*carried)(hxint type)) {
     const std::string_view name = sidtypename(type);
     putmsgtext(" warning - sliding interface " + msgi(n, 8) + (name.empty() ? "" : " (" + std::string(name) + ")") +
                " is not written: the " + std::string(deck) + " deck has no card for it");
+    named[static_cast<std::size_t>(n)] = true;
   }
+  return named;
 }
 
 std::string warnnode(hxint merged, hxint number, int width) {

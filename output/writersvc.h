@@ -32,7 +32,8 @@ void contactnodes(hxint n, std::vector<std::int64_t>& marks);
 // whose type carried refuses and that has members (segments, or slave or
 // master nodes) is named in a warning, " warning - sliding interface N
 // (its type's name) is not written: the DECK deck has no card for it".
-void uncarriedinterfaces(std::string_view deck, bool (*carried)(hxint type));
+// Entry n of the result is true for interface n named so.
+std::vector<bool> uncarriedinterfaces(std::string_view deck, bool (*carried)(hxint type));
 // The temperature of each merged node (entry m - 1), 0 where no nodal
 // temperature (kind 30) is given; the record read last for a merged node
 // holds. True when some record gave a merged node its temperature. With

@@ -97,7 +97,8 @@ void abqmasses(Abqdeck& d) {
            unrotated);
   if (unrotated > 0)
     putmsgtext(" warning - the rotary inertias of " + std::to_string(unrotated) +
-               " point mass(es) at nodes of no rotational freedom (no shell or beam holds them) are left out of the ABAQUS deck");
+               " point mass(es) at nodes of no rotational freedom (no shell or beam holds them) are left out"
+               " of the ABAQUS deck");
 }
 
 }  // namespace hx

@@ -232,15 +232,6 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
   const Alethermal th = alethermal(mesh, solidat);
   const Alesets sets = alesets(mesh, solidat, static_cast<hxint>(solids.size()));
   const Aleloadcounts loads = aleloadcounts(mesh);
-  hxint nonrefl = 0;
-  {
-    hxint f4[17];
-    for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
-      mesh.face4(r, f4);
-      if (f4[Fc4w::mat] == fc4nonrefl) ++nonrefl;
-    }
-  }
-
   // The control cards made before the first line: an integer too wide for
   // its columns (the material count and the options in four, the load
   // curves in five) refuses the deck there, never a field of asterisks.
@@ -260,8 +251,10 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
                mesh.velocities ? 1 : 0, con.slide.cards, con.flags[0], con.flags[1], con.flags[2], con.flags[3],
                con.flags[4], con.flags[5], 0, con.deton.cards});
   controlcard("(3(1x,e10.3),1x,'0 0',1x,e10.3,1x,'0.',1x,i4,1x,e10.3)", {o.term, o.prti, o.plti, o.itss, o.teo, o.tssf});
+  // (Its last count is that of the non-reflecting boundary segments, of
+  // which the deck has no card: 0, the segments named as left out.)
   controlcard("(7(i4,1x),'0',1x,i4,1x,'0',1x,5(i4,1x),'0')",
-              {0, 0, 0, 0, 0, o.lcmax, 0, o.ssdm, 0, o.stup, o.stss, o.sfor, nonrefl});
+              {0, 0, 0, 0, 0, o.lcmax, 0, o.ssdm, 0, o.stup, o.stss, o.sfor, 0});
   if (deckintrefused()) return;
 
   putmsgtext(" creating ALE3D input deck");

@@ -81,8 +81,7 @@ void controlcard(Cardgroup& g, Deckkind kind, int n, std::string_view legend, st
   g.lines.push_back(c);
   g.add(headingfor(kind, legend), {});
   std::vector<std::size_t> over;
-  for (std::string& l : fmtlines(format, std::span<const Fmtval>(items.begin(), items.size()), &over))
-    g.lines.push_back(std::move(l));
+  fmtlinesto(g.lines, format, std::span<const Fmtval>(items.begin(), items.size()), keepfor("control"), &over);
   // An integer too wide for its field has refused the deck (deckint).
   for (const std::size_t k : over)
     if (items.begin()[k - 1].kind != Fmtval::Kind::integer)

@@ -21,6 +21,7 @@
 #include "output/deckreals.h"
 #include "output/degen.h"
 #include "output/dyna/d3cards.h"
+#include "output/lsdyna/beamcards.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/nodetexts.h"
 #include "output/symmtab.h"
@@ -778,8 +779,9 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
       double area = b.r(26), shear = b.r(27), iss = b.r(28), itt = b.r(29), irr = b.r(30);
       if (area <= 0.0) mean(32, 33, false, area);
       if (shear <= 0.0) mean(37, 38, true, shear);
-      if (iss <= 0.0) mean(24, 25, false, iss);
-      if (itt <= 0.0) mean(26, 27, false, itt);
+      const bool nastran = d > 0 && nastransection(mesh, d);
+      if (iss <= 0.0) mean(nastran ? 26 : 24, nastran ? 27 : 25, false, iss);
+      if (itt <= 0.0) mean(nastran ? 24 : 26, nastran ? 25 : 27, false, itt);
       if (irr <= 0.0) mean(28, 29, false, irr);
       const double dyna[5] = {area, shear, iss, itt, irr}, ls[5] = {area, iss, itt, irr, shear};
       std::copy(kind == Deckkind::dyna3d ? dyna : ls, (kind == Deckkind::dyna3d ? dyna : ls) + 5, vals);

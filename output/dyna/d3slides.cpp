@@ -198,6 +198,10 @@ bool accepted(hxint t) { return t >= 1 && t <= 31 && (t < 11 || t > 15); }
 bool singlesurface(hxint t) { return t == 4 || t == 20 || t == 21 || t == 23; }
 
 Cardgroup lsslides(const Mergedmesh& mesh) {
+  // An interface of members of a type the deck has no card for (one of
+  // the ABAQUS or ANSYS contacts, a thermal contact) keeps the card of
+  // zeros of its number, named as not written rather than as not defined.
+  const std::vector<bool> uncarried = uncarriedinterfaces("LS-DYNA", accepted);
   Cardgroup head, sides;
   hxint dropped = 0, lost = 0;
   std::vector<Sides> s = gathersides(mesh, true, dropped, lost);
@@ -218,7 +222,7 @@ Cardgroup lsslides(const Mergedmesh& mesh) {
     ++head.cards;
     const hxint t = sitype(w(Sidw::type));
     if (!accepted(t)) {
-      undefined.add(n);
+      if (!uncarried[static_cast<std::size_t>(n)]) undefined.add(n);
       const std::string z10 = "       0.0", z7 = "    0.0";
       head.add("(2i8,i2,a3,3a10,i4,i1,2i5,2a7)",
                {hxint{0}, hxint{0}, hxint{0}, "  3", z10, z10, z10, hxint{0}, hxint{0}, hxint{0}, hxint{0}, z7, z7});

@@ -4,6 +4,7 @@
 // deck node in number order, the failure copies with their parents'
 // values, the orientation nodes with none; the reals of the DYNA3D deck in
 // E10.3, those of the fixed LS-DYNA deck as realfmt10 texts.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,19 @@ Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint opt
   }
   g.add(headingfor(kind, "('*',/,'*-------------------',' TEMPERATURE DATA OPTION II ','--------------------*',/,'*')"), {});
   std::vector<double> temps;
-  nodetemps(temps);
+  std::vector<char> given;
+  nodetemps(temps, &given);
+  // A node given no temperature of its own takes its part's ("temp"), the
+  // first part's of a merged node that holds one.
+  for (const Mergedpart& p : mesh.parts) {
+    if (p.temperature == 0.0) continue;
+    for (hxint j = std::max<hxint>(p.firstnode, 1); j <= std::min(p.lastnode, mesh.nodes.n); ++j) {
+      const hxint m = mesh.nodes.merged(j);
+      if (m < 1 || m > static_cast<hxint>(temps.size())) continue;
+      const auto q = static_cast<std::size_t>(m - 1);
+      if (given[q] == 0 && temps[q] == 0.0) temps[q] = p.temperature;
+    }
+  }
   for (hxint n = 1; n <= written; ++n) {
     const hxint m = parent(n);
     one(n, m >= 1 && m <= static_cast<hxint>(temps.size()) ? temps[static_cast<std::size_t>(m - 1)] : 0.0);

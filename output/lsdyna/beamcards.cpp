@@ -56,17 +56,6 @@ bool mean(const Mergedmesh& mesh, hxint d, hxint a, hxint b, Test ok, double& v)
 }
 bool positive(double v) { return given(v) && v > 0.0; }
 
-// Whether definition d is of a NASTRAN kind ("bna1" to "bna7": types 11 to
-// 17; "bna8", "bna9": 31, 32). Their iyy (words 24, 25) is NASTRAN's I1,
-// the moment for bending in the plane of the beam's orientation (about its
-// t axis, the section's Itt), their izz (26, 27) I2, about the s axis (Iss):
-// the other way round from the iss and itt of the LS-DYNA words, which the
-// same words hold.
-bool nastransection(const Mergedmesh& mesh, hxint d) {
-  const double t = sect(mesh, d, 57);
-  return (t >= 11.0 && t <= 17.0) || t == 31.0 || t == 32.0;
-}
-
 // Each beam record of the mesh in part order, with its part.
 template <class Fn>
 void eachbeam(const Mergedmesh& mesh, Fn fn) {
@@ -111,6 +100,11 @@ hxint formulation(const Mergedmats& mats, hxint m) {
 std::string releasedtext(double v) { return v != 0.0 ? "1.0" : "0.0"; }
 
 }  // namespace
+
+bool nastransection(const Mergedmesh& mesh, hxint d) {
+  const double t = mesh.beamsection(d, 57);
+  return (t >= 11.0 && t <= 17.0) || t == 31.0 || t == 32.0;
+}
 
 void orientnodecards() {
   const Mergedmesh& mesh = deckmesh();

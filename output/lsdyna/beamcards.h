@@ -6,7 +6,20 @@
 // materials and the welded ones.
 #pragma once
 
+#include "core/types.h"
+
 namespace hx {
+
+struct Mergedmesh;
+
+// Whether beam section definition d is of a NASTRAN kind ("bna1" to "bna7":
+// types 11 to 17; "bna8", "bna9": 31, 32). Their iyy (section words 24, 25)
+// is NASTRAN's I1, the moment for bending in the plane of the beam's
+// orientation (about its t axis, the section's Itt), their izz (26, 27) I2,
+// about the s axis (Iss): the other way round from the iss and itt of the
+// LS-DYNA words, which the same words hold. Every deck of the DYNA family
+// takes a section's moments so.
+bool nastransection(const Mergedmesh& mesh, hxint d);
 
 // In the node group, after the node lines: a node at the orientation point
 // of each beam oriented by a point only, numbered from the next extra node

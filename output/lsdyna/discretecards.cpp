@@ -364,7 +364,7 @@ void discretecards() {
       kwheading("DISCRETE LUMPED MASSES");
       deckput("*ELEMENT_MASS");
     }
-    Cardline().i(m).i(deckid(Idkind::node, node)).r(mass).put();
+    Cardline().i(m).i(deckid(Idkind::node, node)).r(mass, 16).put();
   });
   if (inertias) {
     bool first = true;

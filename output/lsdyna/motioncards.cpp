@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/condsleft.h"
 #include "output/lsdyna/kwdeck.h"
 
 namespace hx {
@@ -311,6 +313,9 @@ void motioncards() {
     all.push_back(m);
   }
   bool headed = false;
+  // The motions of no curve (0 or below) by their kind: the deck's cards
+  // of a motion follow a curve, and a motion of none is not written.
+  std::map<Rec, hxint> nocurve;
   Warnlimit curvewarn;
   hxint transwarn = 0, rotwarn = 0;
   if (!all.empty()) {
@@ -329,6 +334,7 @@ void motioncards() {
     for (const Motion& m : all) {
       if (m.curve >= 1 && m.node <= 0) ++lost;
       else if (m.curve >= 1) byc.push_back(m);
+      else if (m.node > 0) ++nocurve[noderec(m.kind)];
     }
     std::stable_sort(byc.begin(), byc.end(), [](const Motion& a, const Motion& b) { return a.curve < b.curve; });
     for (std::size_t i = 0; i < byc.size();) {
@@ -362,6 +368,10 @@ void motioncards() {
   curvewarn.close(" " + msgi(curvewarn.count(), 10) + " prescribed velocity/acceleration/displacement warnings");
   if (lost > 0)
     putmsgtext(" warning - " + msgi(lost, 8) + " prescribed motions on nodes not in the deck are not written");
+  for (const auto& [kind, count] : nocurve)
+    putmsgtext(" warning - " + msgi(count, 8) + " " + std::string(recname(kind, count != 1)) +
+               (count != 1 ? " of no load curve are left out" : " of no load curve is left out") +
+               ": the LS-DYNA keyword deck takes a motion on a load curve only");
 }
 
 hxint rigidmotions(const Mergedmesh& mesh, hxint m) {

@@ -148,12 +148,6 @@ void caseline(const char* text, hxint n, int w, const char* field, const char* c
   deckput(std::string_view(buf, static_cast<std::size_t>(p - buf)));
 }
 
-void subcase(hxint n, const char* kind, hxint s) {
-  caseline("SUBCASE ", n, 4, "the subcase number", "the SUBCASE lines");
-  deckput("SUBTITLE=" + std::string(kind) + ", LOADCASE " + fmti(n, 4) + " SET " + fmti(s, 8));
-  caseline("LOAD=", s, 8, "the set number", "the LOAD= lines");
-}
-
 }  // namespace
 
 Elemnums::Elemnums(const Mergedmesh& mesh) {
@@ -298,24 +292,6 @@ hxint nasps(hxint code) {
     scale *= 10;
   }
   return ps;
-}
-
-void nascase(const Mergedmesh& mesh) {
-  // The sets met, in increasing order; a set number below 1 names no set.
-  std::set<hxint> marks;
-  hxint rec[17];
-  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
-    mesh.nodecond(r, rec);
-    if (rec[Ncw::kind] == 0 && rec[1] >= 1) marks.insert(rec[1]);
-  }
-  hxint n = 0;
-  for (const hxint s : marks) subcase(++n, "FORCE", s);
-  marks.clear();
-  // The pressure sets of the faces of every element order.
-  forfaceconds(mesh, [&](const Facecond& c) {
-    if (c.kind() == fc4pressure && c.w[Fc4w::kind] >= 1) marks.insert(c.w[Fc4w::kind]);
-  });
-  for (const hxint s : marks) subcase(++n, "PLOAD", s);
 }
 
 void nasgrid(const Mergedmesh& mesh, const Nasdeck& d) {
@@ -483,9 +459,8 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   deckput("TITLE=" + nasplaintext(std::string_view(titles.output, 80)));
   decktext();
   const hxint sidbase = mesh.curves.count;
-  const Nasselect selected = nasselect(d, sidbase);
+  const Nasselect selected = nasselect(d, sidbase, {.spcd = false, .facesets = true, .tempsets = nastempsets(d)});
   nasselectcase(selected);
-  nascase(mesh);
   nastsets(d);
   deckput("BEGIN BULK");
   unwritten();

@@ -93,10 +93,6 @@ hxint nasslot(const Mergedmesh& mesh, hxint id, bool property);
 // The writer of code 7.
 void nasdeck(const Mergedmesh& mesh, Deck& deck);
 
-// The case control's subcases of the force and pressure sets, from the
-// nodal conditions and the face records of the mesh (after the lines of
-// the sets it selects, nasselectcase).
-void nascase(const Mergedmesh& mesh);
 
 // The GRID* cards, one per output node: coordinates of its first node, its
 // fixed degrees of freedom (PS) from the constraint codes.

@@ -249,6 +249,12 @@ void naspload4(const Nasdeck& d) {
     putmsgtext(" warning - " + std::to_string(lost) + " pressure face(s) on elements the deck does not write left out");
 }
 
+bool naspload4setwrites(const hxint rec[17]) {
+  if (rec[Fc4w::mat] != -9) return false;
+  const std::string name = unpackname8(&rec[11], 1);
+  return !name.empty() && name[0] != ' ' && fsetlookup(name) > 0;
+}
+
 void naspload4set(const Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   const Elemnums& nums = d.nums;
@@ -259,11 +265,8 @@ void naspload4set(const Nasdeck& d) {
   // names its set, whose faces of every order it loads.
   forfaceconds(mesh, [&](const Facecond& fc) {
     const hxint* rec = fc.w;
-    if (rec[Fc4w::mat] != -9) return;
-    const std::string name = unpackname8(&rec[11], 1);
-    if (name.empty() || name[0] == ' ') return;
-    const hxint set = fsetlookup(name);
-    if (set <= 0) return;
+    if (!naspload4setwrites(rec)) return;
+    const hxint set = fsetlookup(unpackname8(&rec[11], 1));
     char p16[4][16];
     for (int k = 0; k < 4; ++k) nasreal(p16[k], 16, std::bit_cast<double>(rec[6 + k]), "PLOAD4");
     for (hxint kind = 1; kind <= fsetkinds; ++kind) {

@@ -2,13 +2,18 @@
 #include "output/nastran/nasselect.h"
 
 #include <algorithm>
+#include <bit>
+#include <map>
 #include <set>
 #include <string>
 
 #include "core/scratchrec.h"
+#include "core/textfmt.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/faceconds.h"
 #include "output/nastran/nascard.h"
+#include "output/nastran/nasloads.h"
 #include "output/nastran/nasmpc.h"
 #include "output/nastran/nasspc.h"
 #include "output/nastran/nastherm.h"
@@ -18,7 +23,9 @@ namespace hx {
 
 namespace {
 
-constexpr hxint spckind = 1;  // an enforced displacement ("fd"), written as SPC cards
+// An enforced displacement ("fd"): NASTRAN's SPC cards of the value,
+// NE/NASTRAN's SPCD cards of it and SPC cards of its components.
+constexpr hxint spckind = 1;
 
 // One set of a kind is selected as it stands; several through a combining
 // card of the SID after every one the kind takes (top).
@@ -34,13 +41,35 @@ void combine(std::vector<hxint> sets, hxint top, hxint& sid, std::vector<hxint>&
   combined = std::move(sets);
 }
 
-void caseselect(const char* text, hxint set) {
-  if (set <= 0) return;
+// One line of the case control: text and a number in w columns (none
+// where the number names no set).
+void caseselect(std::string_view text, hxint n, int w = 8, const char* field = "the set number") {
+  if (n <= 0) return;
   char buf[32];
-  const std::size_t n = std::string_view(text).size();
-  std::copy(text, text + n, buf);
-  char* p = nasint(buf + n, set, 8, "the set number", std::string("the ") + text + " lines");
+  std::copy(text.begin(), text.end(), buf);
+  std::string_view name = text;
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  char* p = nasint(buf + text.size(), n, w, field, "the " + std::string(name) + " lines");
   deckput(std::string_view(buf, static_cast<std::size_t>(p - buf)));
+}
+
+// The sets of the other loads that a subcase of the forces and pressures
+// does not select, each once, by the kind first met.
+void otherloads(std::vector<Nassubcase>& subcases, const std::map<hxint, const char*>& others) {
+  for (const auto& [set, kind] : others)
+    if (std::none_of(subcases.begin(), subcases.end(), [&](const Nassubcase& c) { return c.set == set; }))
+      subcases.push_back({set, kind});
+}
+
+// The other sets of initial conditions or temperatures, named as those that
+// take a selection of a subcase of their own.
+void unselected(const char* what, const char* word, hxint chosen, const std::vector<hxint>& sets) {
+  if (sets.size() <= 1) return;
+  std::string others;
+  for (std::size_t k = 1; k < sets.size(); ++k) others += (k > 1 ? ", " : "") + std::to_string(sets[k]);
+  putmsgtext(std::string(" warning - the case control selects the ") + what + " set " + std::to_string(chosen) +
+             " (" + word + "): " + (sets.size() == 2 ? "set " + others + " takes" : "sets " + others + " take") +
+             (word[0] == 'I' ? " an " : " a ") + word + " of a subcase of its own");
 }
 
 void combining(const char* name, hxint sid, const std::vector<hxint>& sets) {
@@ -54,19 +83,36 @@ void combining(const char* name, hxint sid, const std::vector<hxint>& sets) {
 
 }  // namespace
 
-Nasselect nasselect(const Nasdeck& d, hxint sidbase) {
+Nasselect nasselect(const Nasdeck& d, hxint sidbase, const Nasloadform& form) {
   const Mergedmesh& mesh = deckmesh();
   Nasselect sel;
   // The single-point constraints: the SPC cards' sets, then those of the
   // SPC1 cards (a set of several freedom patterns by its patterns' own
   // sets, since an SPCADD takes no other SPCADD).
+  // The load sets with them: the forces', then those of the loads that a
+  // card writes only where it has a value (a moment, an enforced motion).
   std::vector<hxint> spc;
-  std::set<hxint> given;
+  std::set<hxint> given, forces;
+  std::map<hxint, const char*> others;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
-    if (rec[Ncw::kind] == spckind && rec[1] >= 1) spc.push_back(rec[1]);
-    if ((rec[Ncw::kind] == spckind || rec[Ncw::kind] == nckind::setcons) && rec[1] >= 1) given.insert(rec[1]);
+    const hxint kind = rec[Ncw::kind], set = rec[1];
+    if (set < 1) continue;
+    if (kind == spckind) spc.push_back(set);
+    if (kind == spckind || kind == nckind::setcons) given.insert(set);
+    if (kind == nckind::force) forces.insert(set);
+    if (kind != nckind::moment && !(form.spcd && kind == spckind)) continue;
+    const hxint m = mesh.nodes.merged(rec[Ncw::node]);
+    if (m < 1 || m > d.nout) continue;
+    double v[3];
+    if (kind == nckind::moment) {
+      const double scale = std::bit_cast<double>(rec[5]);
+      for (int a = 0; a < 3; ++a) v[a] = scale * std::bit_cast<double>(rec[2 + a]);
+    } else {
+      nasmotion(rec, v);
+    }
+    if (v[0] != 0.0 || v[1] != 0.0 || v[2] != 0.0) others.emplace(set, kind == nckind::moment ? "MOMENT" : "SPCD");
   }
   hxint top = sidbase;
   nastspc1(d, top, &spc);
@@ -83,6 +129,17 @@ Nasselect nasselect(const Nasdeck& d, hxint sidbase) {
   combine(w.sids, taken.empty() ? 0 : *std::max_element(taken.begin(), taken.end()), sel.mpc, sel.mpcsets);
   sel.icsets = nasticsets(mesh);
   if (!sel.icsets.empty()) sel.ic = sel.icsets.front();
+  sel.tempsets = form.tempsets;
+  if (!sel.tempsets.empty()) sel.temp = sel.tempsets.front();
+  // The pressures' load sets, and those of the face sets' PLOAD4 cards.
+  std::set<hxint> pressures;
+  forfaceconds(mesh, [&](const Facecond& c) {
+    if (c.kind() == fc4pressure && c.w[Fc4w::kind] >= 1) pressures.insert(c.w[Fc4w::kind]);
+    if (form.facesets && naspload4setwrites(c.w) && c.w[5] >= 1) others.emplace(c.w[5], "PLOAD4");
+  });
+  for (const hxint f : forces) sel.subcases.push_back({f, "FORCE"});
+  for (const hxint p : pressures) sel.subcases.push_back({p, "PLOAD"});
+  otherloads(sel.subcases, others);
   return sel;
 }
 
@@ -90,18 +147,20 @@ void nasselectcase(const Nasselect& s) {
   caseselect("SPC=", s.spc);
   caseselect("MPC=", s.mpc);
   caseselect("IC=", s.ic);
+  caseselect("TEMP(LOAD)=", s.temp);
+  hxint n = 0;
+  for (const Nassubcase& c : s.subcases) {
+    caseselect("SUBCASE ", ++n, 4, "the subcase number");
+    deckput("SUBTITLE=" + std::string(c.kind) + ", LOADCASE " + fmti(n, 4) + " SET " + fmti(c.set, 8));
+    caseselect("LOAD=", c.set);
+  }
 }
 
 void nasselectcards(const Nasselect& s) {
   combining("SPCADD", s.spc, s.spcsets);
   combining("MPCADD", s.mpc, s.mpcsets);
-  if (s.icsets.size() > 1) {
-    std::string others;
-    for (std::size_t k = 1; k < s.icsets.size(); ++k) others += (k > 1 ? ", " : "") + std::to_string(s.icsets[k]);
-    putmsgtext(" warning - the case control selects the initial conditions of TIC set " + std::to_string(s.ic) +
-               " (IC=): " + (s.icsets.size() == 2 ? "set " + others + " takes" : "sets " + others + " take") +
-               " an IC= of a subcase of its own");
-  }
+  unselected("initial conditions of TIC", "IC=", s.ic, s.icsets);
+  unselected("temperatures of TEMP", "TEMP(LOAD)=", s.temp, s.tempsets);
 }
 
 }  // namespace hx

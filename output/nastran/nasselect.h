@@ -5,7 +5,9 @@
 // sets (one for each freedom of "mpc" and of a joint, and each "mpce") and
 // the initial conditions. Several sets of a kind are combined under an
 // SPCADD or MPCADD of a SID that no set of the kind takes; the case control
-// takes one set of initial conditions, the others are named.
+// takes one set of initial conditions, the others are named. Each load set
+// (the SID of the FORCE, MOMENT, PLOAD4 and SPCD cards) is the LOAD= of a
+// subcase, and the temperatures' set the TEMP(LOAD)= above them.
 #pragma once
 
 #include <vector>
@@ -15,6 +17,23 @@
 
 namespace hx {
 
+// A subcase of the case control: its LOAD= set and the kind its subtitle
+// names.
+struct Nassubcase {
+  hxint set = 0;
+  const char* kind = "";
+};
+
+// What a deck of the family writes that its selections depend on: the
+// enforced motions as SPCD cards (NE/NASTRAN; else SPC cards of the value),
+// the PLOAD4 cards of the face-set pressures, the sets of the TEMP and
+// TEMPD cards.
+struct Nasloadform {
+  bool spcd = false;
+  bool facesets = false;
+  std::vector<hxint> tempsets;
+};
+
 struct Nasselect {
   hxint spc = 0;               // the set of SPC=, 0 none
   std::vector<hxint> spcsets;  // the sets an SPCADD of SID spc combines (more than one)
@@ -22,15 +41,22 @@ struct Nasselect {
   std::vector<hxint> mpcsets;  // the sets an MPCADD of SID mpc combines (more than one)
   hxint ic = 0;                // the set of IC=, 0 none
   std::vector<hxint> icsets;   // every set of TIC cards, ascending
+  hxint temp = 0;              // the set of TEMP(LOAD)=, 0 none
+  std::vector<hxint> tempsets; // every set of TEMP and TEMPD cards, ascending
+  std::vector<Nassubcase> subcases;
 };
 
 // The selections of the deck d will write; sidbase the first base of the
 // SPC1 writer's own set numbers (nastspc1).
-Nasselect nasselect(const Nasdeck& d, hxint sidbase);
-// The case-control lines "SPC=", "MPC=" and "IC=" of the selections.
+Nasselect nasselect(const Nasdeck& d, hxint sidbase, const Nasloadform& form);
+// The case-control lines "SPC=", "MPC=", "IC=" and "TEMP(LOAD)=" of the
+// selections, then the subcases: those of the force sets, ascending, then
+// of the pressure sets, then of the sets of the other loads that neither
+// holds (the subcases of one set's forces and pressures both kept).
 void nasselectcase(const Nasselect& s);
 // The bulk data's SPCADD and MPCADD cards that combine the selected sets,
-// and the warning naming the sets of initial conditions no IC= selects.
+// and the warnings naming the sets of initial conditions and temperatures
+// that no IC= or TEMP(LOAD)= selects.
 void nasselectcards(const Nasselect& s);
 
 }  // namespace hx

@@ -23,14 +23,10 @@ constexpr hxint settemp = 73;  // nodal condition: a node's temperature in a set
 
 double real(hxint w) { return std::bit_cast<double>(w); }
 
-}  // namespace
-
-void nastemp(const Nasdeck& d) {
-  if (newparts.tempflag == 0) return;
+// By set, ascending: the temperature of each output node, the last record
+// of a node holding (the nodes' values left out where values is false).
+std::map<hxint, std::vector<double>> tempsets(const Nasdeck& d, bool values) {
   const Mergedmesh& mesh = deckmesh();
-  char line[80];
-  // By set, ascending: the temperature of each output node, the last record
-  // of a node holding.
   std::map<hxint, std::vector<double>> sets;
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     hxint rec[10] = {};
@@ -39,15 +35,42 @@ void nastemp(const Nasdeck& d) {
     const hxint m = mesh.nodes.merged(rec[Ncw::node]);
     if (m < 1 || m > d.nout) continue;
     std::vector<double>& t = sets[rec[1]];
+    if (!values) continue;
     if (t.empty()) t.assign(static_cast<std::size_t>(d.nout) + 1, unsetreal);
     t[static_cast<std::size_t>(m)] = real(rec[5]);
   }
+  return sets;
+}
+
+}  // namespace
+
+std::vector<hxint> nastempsets(const Nasdeck& d) {
+  std::vector<hxint> out;
+  if (newparts.tempflag == 0) return out;
+  for (const auto& [s, t] : tempsets(d, false)) out.push_back(s);
+  // The global temperature alone is set 1's.
+  if (out.empty() && newparts.gtempgiven) out.push_back(1);
+  return out;
+}
+
+void nastemp(const Nasdeck& d) {
+  if (newparts.tempflag == 0) return;
+  char line[80];
+  const std::map<hxint, std::vector<double>> sets = tempsets(d, true);
   // The default temperature only where the model gives one: "temp" alone
   // sets the parts' temperature, which this deck does not hold.
-  if (!sets.empty() || newparts.gtempgiven) {
-    std::memcpy(line, "TEMPD          1", 16);
-    nasreal(line + 16, 8, newparts.gtemp, "TEMPD");
-    deckput(std::string_view(line, 24));
+  // A set's nodes of no temperature take the global one: a TEMPD of each
+  // set (four SID and temperature pairs a card), of set 1 where none.
+  const std::vector<hxint> sids = nastempsets(d);
+  for (std::size_t k = 0; k < sids.size(); k += 4) {
+    std::memcpy(line, "TEMPD   ", 8);
+    char* p = line + 8;
+    for (std::size_t j = k; j < std::min(sids.size(), k + 4); ++j) {
+      p = nasint(p, sids[j], 8, "the SID field", "the TEMPD cards");
+      nasreal(p, 8, newparts.gtemp, "TEMPD");
+      p += 8;
+    }
+    deckput(std::string_view(line, static_cast<std::size_t>(p - line)));
   }
   for (const auto& [s, t] : sets) {
     std::memcpy(line, "TEMP    ", 8);

@@ -151,6 +151,9 @@ void nenspcd(Nendeck& d) {
       if (u[a] == 0.0) continue;
       if (!banner) nenbanner("SINGLE POINT CONSTRAINTS ");
       banner = true;
+      // The motion's component is held in the SPC set that SPC= selects,
+      // and moved by the SPCD of the load set of the same number.
+      Nenline("SPC").i(rec[1]).i(d.gridof(s)).i(a + 1).r(0.0).put();
       Nenline("SPCD").i(rec[1]).i(d.gridof(s)).i(a + 1).r(u[a]).put();
     }
   }

@@ -328,7 +328,8 @@ void nendeck(const Mergedmesh& mesh, Deck& deck) {
   deckput("TITLE=" + std::string(titles.output, 80));
   decktext();
   nensets(d);
-  const Nasselect selected = nasselect(nennasdeck(d), mesh.curves.count);
+  const Nasselect selected =
+      nasselect(nennasdeck(d), mesh.curves.count, {.spcd = true, .facesets = false, .tempsets = nentempsets(d)});
   nencasectl(d, selected);
   deckput("BEGIN BULK");
   if (d.user + planetable.count > 0) nencord(d);

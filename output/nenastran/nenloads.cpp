@@ -24,54 +24,27 @@ namespace {
 
 constexpr hxint pressureface = -1;
 
-// An integer right-justified in w columns, field (its name) of card; one
-// too wide for them refuses the deck.
-std::string fieldi(hxint v, int w, const char* field, const char* card) { return deckfmti(v, w, field, card); }
-
+// Whether the deck writes the temperatures (t the nodes' values): the
+// default temperature only where the model gives one, since "temp" alone
+// sets the parts' temperature, which this deck does not hold.
+bool tempswritten(const Mergedmesh& mesh, std::vector<double>& t) {
+  if (!mesh.temperatures) return false;
+  const bool given = nodetemps(t);
+  return given || newparts.gtempgiven;
+}
 
 }  // namespace
 
 void nencasectl(Nendeck& d, const Nasselect& selected) {
-  const Mergedmesh& mesh = d.m();
-  const hxint nlc = mesh.curves.count;
-  bool banner = false;
-  auto head = [&] {
-    if (!banner) nenbanner("NODAL LOAD DATA");
-    banner = true;
-  };
-  if (mesh.counts.nodecondrecs > 0) head();
-  std::vector<char> flags(static_cast<std::size_t>(std::max<hxint>(nlc, 0)) + 1);
-  auto flag = [&](hxint s) {
-    if (s >= 1 && s <= nlc) flags[static_cast<std::size_t>(s)] = 1;
-  };
-  auto nodeflags = [&](hxint kind) {
-    std::fill(flags.begin(), flags.end(), 0);
-    hxint rec[10];
-    for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
-      mesh.nodecond(r, rec);
-      if (rec[Ncw::kind] == kind) flag(rec[1]);
-    }
-  };
-  if (selected.spc + selected.mpc + selected.ic > 0) head();
+  if (d.m().counts.nodecondrecs > 0 || selected.spc + selected.mpc + selected.ic + selected.temp > 0 ||
+      !selected.subcases.empty())
+    nenbanner("NODAL LOAD DATA");
   nasselectcase(selected);
-  hxint subcase = 0;
-  auto subcases = [&](const char* what) {
-    for (hxint s = 1; s <= nlc; ++s) {
-      if (flags[static_cast<std::size_t>(s)] == 0) continue;
-      head();
-      const std::string n = fieldi(++subcase, 4, "the subcase number", "the SUBTITLE= lines");
-      deckput("SUBCASE " + n);
-      deckput(std::string("SUBTITLE=") + what + ", LOADCASE " + n + " SET " + fieldi(s, 8, "the load set number", "the SUBTITLE= lines"));
-      deckput("LOAD=" + fieldi(s, 8, "the set number", "the LOAD= lines"));
-    }
-  };
-  nodeflags(nckind::force);
-  subcases("FORCE");
-  std::fill(flags.begin(), flags.end(), 0);
-  forfaceconds(mesh, [&](const Facecond& c) {
-    if (c.kind() == pressureface) flag(c.w[Fc4w::kind]);
-  });
-  subcases("PLOAD");
+}
+
+std::vector<hxint> nentempsets(const Nendeck& d) {
+  std::vector<double> t;
+  return tempswritten(d.m(), t) ? std::vector<hxint>{1} : std::vector<hxint>{};
 }
 
 void nenforce(Nendeck& d) {
@@ -85,15 +58,10 @@ void nenmoment(Nendeck& d) {
 }
 
 void nentemps(Nendeck& d) {
-  const Mergedmesh& mesh = d.m();
-  if (!mesh.temperatures) return;
   const double base = newparts.gtemp;
   std::vector<double> t;
-  const bool given = nodetemps(t);
+  if (!tempswritten(d.m(), t)) return;
   auto at = [&](hxint s) { return s <= static_cast<hxint>(t.size()) ? t[static_cast<std::size_t>(s - 1)] : 0.0; };
-  // The default temperature only where the model gives one: "temp" alone
-  // sets the parts' temperature, which this deck does not hold.
-  if (!given && !newparts.gtempgiven) return;
   deckput("TEMPD         1 " + nenreal(base, "TEMPD"));
   bool banner = false;
   for (hxint s = 1; s <= d.grids; ++s) {

@@ -33,10 +33,12 @@ void nenbannered(std::string_view title, F&& write) {
 }
 
 // Case control: the SET definitions of the named node and element sets,
-// then the lines of the sets it selects (SPC=, MPC=, IC=) and the subcases
-// of the load sets.
+// then the lines of the sets it selects (SPC=, MPC=, IC=, TEMP(LOAD)=) and
+// the subcases of the load sets.
 void nensets(Nendeck& d);
 void nencasectl(Nendeck& d, const Nasselect& selected);
+// The set of the TEMPD and TEMP cards (nentemps), none where it writes none.
+std::vector<hxint> nentempsets(const Nendeck& d);
 
 // The CORD2R cards of the user systems and of the constraint directions
 // of the symmetry planes (the running count of systems past them).

@@ -346,17 +346,25 @@ Cardgroup nkstones(const Nkdeck& d) {
       ++stones;
       if (d.comment) nkcomment(cards, 18, stones);
       ++cards.cards;
+      // The wall's nodes in the deck, which its card counts: a node the
+      // deck leaves out (the centre node of a 27-node brick written with
+      // 20, named as left out with its conditions) is neither listed nor
+      // counted.
+      std::vector<hxint> on;
+      for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+        mesh.nodecond(r, rec);
+        if (rec[Ncw::kind] != stonewallnode || rec[1] != e) continue;
+        if (const hxint n = d.deck(rec[Ncw::node]); n > 0) on.push_back(n);
+      }
+      const auto count = static_cast<hxint>(on.size());
       if (nike)
-        nkadd(cards, "(i5,7a10,i5)", {p.nodecount, r10(p.v[0]), r10(p.v[1]), r10(p.v[2]), r10(head[0]), r10(head[1]),
+        nkadd(cards, "(i5,7a10,i5)", {count, r10(p.v[0]), r10(p.v[1]), r10(p.v[2]), r10(head[0]), r10(head[1]),
                                       r10(head[2]), r10(p.v[14]), plushalf(p.v[15])});
       else
         nkadd(cards, "(i5,7f10.3,i5)",
-              {p.nodecount, p.v[0], p.v[1], p.v[2], head[0], head[1], head[2], p.v[14], plushalf(p.v[15])});
+              {count, p.v[0], p.v[1], p.v[2], head[0], head[1], head[2], p.v[14], plushalf(p.v[15])});
       hxint k = 0;
-      for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
-        mesh.nodecond(r, rec);
-        if (rec[Ncw::kind] == stonewallnode && rec[1] == e) nkadd(cards, nodecard, {++k, d.deck(rec[Ncw::node])});
-      }
+      for (const hxint n : on) nkadd(cards, nodecard, {++k, n});
     }
   }
   Cardgroup g;

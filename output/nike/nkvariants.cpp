@@ -122,12 +122,10 @@ Cardgroup lsnikedecklines(const Mergedmesh& mesh, const std::string& now) {
   putmsgtext(" creating LS-NIKE3D input deck");
   Nkframe f = nkframe(d);
   const std::array<hxint, 4> runs = f.runs();
-  hxint lb = 0;
-  hxint rec[10];
-  for (hxint r = 1; r <= c.nodecondrecs; ++r) {
-    mesh.nodecond(r, rec);
-    lb += rec[Ncw::kind] == 26 ? 1 : 0;
-  }
+  // The tied nodal constraint pairs of control card 1: the deck writes
+  // none (the nodes of a local system's constraints, lb, which the field
+  // counted, have no card here and are named as left out).
+  const hxint lb = 0;
   // The discrete element flag is 1 when the deck writes discrete elements;
   // the option is left as it is.
   const hxint npsd = f.discrete.cards > 0 ? 1 : o.npsd;

@@ -264,11 +264,18 @@ Tzslides tzslides(const Tzdeck& d) {
     ++g.cards;
     s.slaves += slaves;
     s.masters += masters;
-    if (older)
-      nkadd(g, "(1p,2i5,5x,e10.3)", {slaves, masters, mesh.interfaceword(n, 61)});
-    else
-      nkadd(g, two ? "(1p,2i8,5x,2e10.3)" : "(1p,2i5,5x,2e10.3)",
-            {slaves, masters, mesh.interfaceword(n, 61), mesh.interfaceword(n, 62)});
+    // A conductance the interface was not given (the not-given or unset
+    // real of its record: an interface defined for another code's deck)
+    // is a blank field, which the deck reads as none.
+    std::string form = older ? "(1p,2i5,5x" : two ? "(1p,2i8,5x" : "(1p,2i5,5x";
+    std::vector<Fmtval> vals{slaves, masters};
+    for (hxint w : older ? std::vector<hxint>{61} : std::vector<hxint>{61, 62}) {
+      const double v = mesh.interfaceword(n, w);
+      const bool given = std::fabs(v) < bigreal;
+      form += given ? ",e10.3" : ",10x";
+      if (given) vals.emplace_back(v);
+    }
+    nkadd(g, form + ")", vals);
   }
   Warnlimit dropped;
   for (const auto& c : carded) {

@@ -5,8 +5,11 @@
 // READ reads the file in two passes: the nodes (packet 1) with the count
 // the summary packet (26) announces, their fixed freedoms (the node card's
 // flags and the constraints of packet 8), their forces and moments (packet
-// 7) and prescribed displacements (packet 8), then the elements (packet 2)
-// of first and second order, whatever order the packets come in, and the
+// 7) and prescribed displacements (packet 8), each the unit vector of the
+// file's vector with its length as the amplitude (a packet 8's flagged
+// freedom of value 0 held; its rotations named as not read), then the
+// elements (packet 2) of first and second order, whatever order the
+// packets come in, and the
 // pressures on the faces of the hexahedra and the linear shells (packet
 // 6); every other packet is passed over by its card count and named in one
 // warning. An element of a shape the part takes none of (a bar, a 9-node
@@ -19,6 +22,7 @@
 // (packet 4) of its property id, none where the file gives none.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,6 +152,7 @@ class Neutread {
   // what they lie on.
   std::vector<std::pair<hxint, hxint>> passed_;
   hxint pressnotface_ = 0, pressnotelem_ = 0;
+  hxint rotsnotread_ = 0;  // the prescribed rotations of the packets 8
   // The file holds pressures (packet 6): the elements made are kept for
   // them, by their ids.
   bool pressed_ = false;
@@ -326,6 +331,26 @@ bool allzero(const std::vector<double>& v) {
   return std::all_of(v.begin(), v.end(), [](double x) { return x == 0.0; });
 }
 
+// The six values of a packet 7 or 8 (f its freedom flags): one a flagged
+// freedom in their order (hx's own packets 7 give no other), or three a
+// vector (hx's own packets 8: the three translations), forces then moments,
+// the unflagged ones among them, or six; a packet 7's unflagged freedoms 0.
+void packetvalues(const Loadpacket& lp, const hxint f[6], double v[6]) {
+  std::fill(v, v + 6, 0.0);
+  const auto given = static_cast<std::size_t>(std::count(f, f + 6, 1));
+  const std::size_t n = lp.values.size();
+  if (n == 6 || (n == 3 && given != 3)) {
+    const int first = n == 3 && lp.h.it == 7 && f[0] + f[1] + f[2] == 0 ? 3 : 0;
+    for (std::size_t k = 0; k < n && first + k < 6; ++k) v[first + k] = lp.values[k];
+  } else {
+    std::size_t at = 0;
+    for (int k = 0; k < 6; ++k)
+      if (f[k] != 0) v[k] = at < n ? lp.values[at++] : 0.0;
+  }
+  for (int k = 0; k < 6; ++k)
+    if (f[k] == 0 && lp.h.it == 7) v[k] = 0.0;
+}
+
 }  // namespace
 
 hxint Neutread::loadnode(const Loadpacket& lp, const char* what, hxint f[6]) const {
@@ -346,9 +371,20 @@ hxint Neutread::loadnode(const Loadpacket& lp, const char* what, hxint f[6]) con
 bool Neutread::nodalfixes() {
   for (const Loadpacket& lp : nodeloads_) {
     hxint f[6];
-    if (lp.h.it != 8 || !allzero(lp.values)) continue;
-    const hxint p = loadnode(lp, "constraint", f);
+    if (lp.h.it != 8) continue;
+    const bool zero = allzero(lp.values);
+    const hxint p = loadnode(lp, zero ? "constraint" : "load", f);
     if (p == 0) return false;
+    // A packet of values fixes its flagged freedoms of value 0 (the
+    // others move as nodalloads reads them), and moves no rotation.
+    if (!zero) {
+      double v[6];
+      packetvalues(lp, f, v);
+      for (int k = 0; k < 6; ++k) {
+        if (f[k] != 0 && v[k] != 0.0 && k >= 3) ++rotsnotread_;
+        if (v[k] != 0.0) f[k] = 0;
+      }
+    }
     hxint code = 0;
     octpack6(f, code);
     placed_[static_cast<std::size_t>(p - 1)].code |= code;
@@ -362,27 +398,19 @@ bool Neutread::nodalloads() {
     hxint f[6];
     const hxint p = loadnode(lp, "load", f);
     if (p == 0) return false;
-    // The values: one a flagged freedom in their order (hx's own files
-    // give no other), or three a vector, forces then moments, the
-    // unflagged ones among them.
-    double v[6] = {};
-    const auto given = static_cast<std::size_t>(std::count(f, f + 6, 1));
-    const std::size_t n = lp.values.size();
-    if (lp.h.it == 8 || n == 6 || (n == 3 && given != 3)) {
-      const int first = n == 3 && lp.h.it == 7 && f[0] + f[1] + f[2] == 0 ? 3 : 0;
-      for (std::size_t k = 0; k < n && first + k < 6; ++k) v[first + k] = lp.values[k];
-    } else {
-      std::size_t at = 0;
-      for (int k = 0; k < 6; ++k)
-        if (f[k] != 0) v[k] = at < n ? lp.values[at++] : 0.0;
-    }
-    for (int k = 0; k < 6; ++k)
-      if (f[k] == 0 && lp.h.it == 7) v[k] = 0.0;
+    double v[6];
+    packetvalues(lp, f, v);
+    // The file gives the vector itself: the record its unit direction
+    // and, as the amplitude, its length (as the writers take a motion's or
+    // a load's amplitude along its direction).
     auto put = [&](hxint kind, const double* c) {
-      hxint rec[10] = {nnode0_ + p, lp.h.iv, 0, 0, 0, std::bit_cast<hxint>(1.0), kind, 0, 0, 0};
+      double len = 0.0;
+      for (int a = 0; a < 3; ++a) len = std::hypot(len, c[a]);
+      const double scale = len > 0.0 && std::isfinite(len) ? len : 1.0;
+      hxint rec[10] = {nnode0_ + p, lp.h.iv, 0, 0, 0, std::bit_cast<hxint>(scale), kind, 0, 0, 0};
       hxint comps = 0;
       for (int a = 0; a < 3; ++a) {
-        rec[2 + a] = std::bit_cast<hxint>(c[a]);
+        rec[2 + a] = std::bit_cast<hxint>(c[a] / scale);
         comps += c[a] != 0.0 ? 1 : 0;
       }
       scrncput(rec);
@@ -390,7 +418,9 @@ bool Neutread::nodalloads() {
       nodecondcount(rec, kind == 1 ? 3 : comps);
     };
     if (lp.h.it == 8) {
-      put(1, v);
+      // (A packet of rotations alone moves nothing read: nodalfixes counts
+      // them.)
+      if (v[0] != 0.0 || v[1] != 0.0 || v[2] != 0.0) put(1, v);
       continue;
     }
     if (f[0] + f[1] + f[2] > 0) put(nckind::force, v);
@@ -704,6 +734,9 @@ void Neutread::summary() const {
   if (pressnotface_ > 0)
     notread.push_back(counted(pressnotface_, "pressure packet (6)", "pressure packets (6)") +
                       " on a face of no hexahedron or linear shell, or of a card of another layout");
+  if (rotsnotread_ > 0)
+    notread.push_back(counted(rotsnotread_, "prescribed rotation of the displacement packets (8)",
+                              "prescribed rotations of the displacement packets (8)"));
   if (pressnotelem_ > 0)
     notread.push_back(counted(pressnotelem_, "pressure packet (6)", "pressure packets (6)") +
                       " on elements that make nothing");

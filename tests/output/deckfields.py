@@ -36,6 +36,8 @@ import subprocess
 
 NUMBER = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[EeDd][-+]?\d+|[-+]\d+)?")
 REALTEXT = re.compile(r"[.EeDd]|\d[-+]\d")
+LETTERLESS = re.compile(r"[\d.][-+]\d+$")  # a text that ends in an exponent of its sign alone
+FRACTIONZERO = re.compile(r"\.\d*0$")  # a text that ends in a zero of its fraction
 
 
 def value(text):
@@ -242,15 +244,29 @@ def nearest(line, v, span):
     among the texts that overlap the columns span = (a, b), or None: every
     stretch of the line that reads as a number is a candidate (a field may
     touch its neighbours), the nearest to |v| taken, of those as near the
-    longest (its sign with it)."""
+    longest (its sign with it). Of those as near, a text is not taken
+    longer by what holds no figure and may be a neighbour's: a digit
+    after a digit, which may be the number's before it (an integer
+    field's, an exponent's: "      10.000234568" holds the integer 10 and
+    the real .000234568 of ten columns, " 0.000E+00.002345678" the real
+    .002345678); an unsigned number's zero before its point (the integer
+    field before may end in it: "    0    0.000234568" holds 0 and
+    .000234568); an exponent of its sign alone ("-0.5678912-0.5678912"
+    holds -0.5678912 twice, not -0.5678912-0); zeros that end a fraction
+    (the integer fields after may begin with them: "-8765432.000" holds
+    -8765432. and 0 and 0). A sign after a point begins a number
+    ("876543200.-8.76543E8": the real 876543200. and -8.76543E8)."""
     a, b = span
     best = None
     for i in range(max(0, a - 24), min(len(line), b + 24)):
         if not (line[i].isdigit() or line[i] in "+-."):
             continue
         # No number begins inside another's exponent or after its point.
-        if i > 0 and (line[i - 1] in "EeDd." or (i > 1 and line[i - 1] in "+-" and line[i - 2] in "EeDd")):
+        if i > 0 and (line[i - 1] in "EeDd" or (line[i - 1] == "." and line[i] not in "+-") or
+                      (i > 1 and line[i - 1] in "+-" and line[i - 2] in "EeDd")):
             continue
+        # Its first figure may be the field's before it.
+        shared = (i > 0 and line[i].isdigit() and line[i - 1].isdigit()) or line[i:i + 2] == "0."
         for j in range(i + 1, min(len(line), i + 40) + 1):
             if j <= a or i >= b:
                 continue
@@ -265,8 +281,9 @@ def nearest(line, v, span):
             if x is None:
                 continue
             err = abs(abs(x) - abs(v)) / abs(v) if v else abs(x)
-            if best is None or err < best[0] - 1e-15 or (abs(err - best[0]) <= 1e-15 and j - i > best[2] - best[1]):
-                best = (err, i, j)
+            key = (shared, LETTERLESS.search(t) is not None, FRACTIONZERO.search(t) is not None, -(j - i))
+            if best is None or err < best[0] - 1e-15 or (abs(err - best[0]) <= 1e-15 and key < best[3]):
+                best = (err, i, j, key)
     if best is None:
         return None
     return line[best[1]:best[2]], best[1], best[2]

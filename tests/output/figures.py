@@ -50,6 +50,7 @@ import re
 import resource
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -74,8 +75,9 @@ DECKBYTES = 4 << 20  # a deck of the tiny model above this is read no further: i
 FIND = (1.234567, 3.456789)
 SWEEP = ((-5.678912, 0), (2.345678, -6), (-8.765432, 6), (4.567891, None, -12), (-6.543219, None, 11))
 # Operands that hold no value of a field: a region, the lists of a
-# progression, numbers of things, curves, directions.
-NOVALUE = re.compile(r"^(imin|jmin|kmin|imax|jmax|kmax|[ijk]-list)$|number|curve|list|system|wall|direction|"
+# progression, numbers of things (a symmetry plane's, syf's "plane"),
+# curves, directions.
+NOVALUE = re.compile(r"^(imin|jmin|kmin|imax|jmax|kmax|[ijk]-list|plane)$|number|curve|list|system|wall|direction|"
                      r"axis|material|section|model|node|option|side|^set$|step|joint|local|first|last|place|"
                      r"after|^id$|identification|^dx$|^dy$|^dz$|^dr$|^dt$|^dp$|count|flag|type|^n$|freedom|"
                      r"constraint|order|integration|rule|points?$", re.I)
@@ -259,7 +261,8 @@ def body(mod, src, li, ti, v, codes):
 
 def readdeck(d):
     """The files of a code's folder: {name: ("text", lines) or ("netcdf",
-    fields)}."""
+    fields)}; a netCDF file's and a STAR-CD boundary file's text under the
+    name with TEXT after it."""
     out = {}
     for n in sorted(os.listdir(d)):
         p = os.path.join(d, n)
@@ -278,10 +281,29 @@ def readdeck(d):
             if t is not None:
                 out[n + TEXT] = ("text", t.split("\n"))
             continue
+        if n.endswith(".bnd"):
+            # A STAR-CD boundary file, as the format's text form gives it:
+            # each record its number, four vertices, region, patch and type.
+            t = starbnd(p)
+            if t is not None:
+                out[n + TEXT] = ("text", t.split("\n"))
+            continue
         t = text(p)
         if t is not None and "\x00" not in t:
             out[n] = ("text", t.split("\n"))
     return out
+
+
+def starbnd(path):
+    """The text of a STAR-CD binary boundary file (sequential unformatted
+    records of seven 8-byte integers and a 4-character type), one line a
+    record; None where it is no such file."""
+    import meshcompare
+    try:
+        rows = [struct.unpack("<7q4s", r) for r in meshcompare.records(path)]
+    except (SystemExit, struct.error):
+        return None
+    return "\n".join(" ".join(str(v) for v in r[:7]) + " " + r[7].decode("latin-1") for r in rows)
 
 
 WORK = {}  # the folder of this process's runs, made once: folders are dear to remove
@@ -381,9 +403,11 @@ def near(x, v):
 
 
 def whole(x, v):
-    """A field that holds the integer part of a value of a fraction: an
-    integer operand (a flag given 1.234567 taken as 1)."""
-    return x is not None and v != int(v) and x == int(v)
+    """A field that holds the integer part of a value of a fraction, or
+    its negative: an integer operand (a flag given 1.234567 taken as 1; a
+    load curve's number written negated, -1, where the field holds a value
+    or a curve)."""
+    return x is not None and v != int(v) and abs(x) == abs(int(v))
 
 
 def locate(rule, fa, fb, va, vb, texts=False):

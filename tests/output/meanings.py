@@ -15,7 +15,10 @@ figures; the kinds the header names no command for, and the model shapes
 the example's block lacks (mixed orders, shells on a solid's face, beams
 along an edge, a read part, a cylinder), by the models of SHAPED below. A
 model's deck of a code is read by the format's own rules (deckfields.py;
-the nodes by solidcheck.py's readers) against the same run without the
+the nodes by solidcheck.py's readers; the cards that name a region's nodes
+or faces by a packet's ID or by (element, face) pairs, in NEUTRAL, FLUENT,
+GILA, CF3D, KIVA-4 and CFX-5 files, by the format's listing of them, as
+neutralids and its siblings read them) against the same run without the
 example's last line:
 - the kind is in the deck or the run names it as left out, not both: a
   deck that names it has the cards of the run without it (but for an
@@ -150,10 +153,17 @@ def kindwords(src):
     return {k: list(dict.fromkeys(q.split()[0] for q in re.findall(r'"([^"]+)"', t))) for k, t in out.items()}
 
 
+# The names a family of decks gives a kind in its own messages: the NIKE
+# and DYNA decks call a sliding interface a slide surface (" warning - slide
+# surface   1 is of the wrong type for NIKE3D": the interface is passed over).
+OWNNAMES = {"interfaces": ("slide surface",)}
+
+
 def recnames(src):
-    """{kind: (one, several)}: the kind's names in the warnings."""
+    """{kind: (one, several, ...)}: the kind's names in the warnings."""
     text = open(os.path.join(src, "core", "reckinds.cpp")).read()
-    return {k: (a, b) for k, a, b in re.findall(r'\{Rec::(\w+),\s*"([^"]*)",\s*"([^"]*)"\}', text, re.S)}
+    return {k: (a, b) + OWNNAMES.get(k, ())
+            for k, a, b in re.findall(r'\{Rec::(\w+),\s*"([^"]*)",\s*"([^"]*)"\}', text, re.S)}
 
 
 def entries(groups):
@@ -301,7 +311,8 @@ def nodetable(code, d):
 def elemtable(code, d):
     """{element id: [node ids]} of the decks whose elements name their
     ids: NASTRAN's element cards, the keyword deck's *ELEMENT_ cards,
-    ABAQUS's *ELEMENT, ANSYS's EN."""
+    ABAQUS's *ELEMENT, ANSYS's EN, the solid cards of the DYNA3D and
+    fixed-format LS-DYNA decks."""
     path = os.path.join(d, "deck")
     if not os.path.exists(path):
         return None
@@ -374,6 +385,16 @@ def elemtable(code, d):
             if v[0] == "EN" and len(v) > 2:
                 out[int(v[1])] = [int(t) for t in v[2:] if t.isdigit()]
         return out
+    if code in ("dyna3d", "lsdyna fixed"):
+        # The solid cards, numbered from 1 (the shells and beams have
+        # numbers of their own).
+        import solidcheck
+        try:
+            with contextlib.redirect_stdout(io.StringIO()):
+                _, solids, _ = solidcheck.readfixed(path)
+        except (Exception, SystemExit):  # (a deck of no node card: none)
+            return None
+        return {k + 1: list(ns) for k, (_, ns) in enumerate(solids)}
     return None
 
 
@@ -424,37 +445,106 @@ def added(a, b, rule="fixed"):
     return out
 
 
+def iges(lines):
+    """Whether the lines are an IGES file's: of 80 columns, the 73rd the
+    letter of a section."""
+    body = [ln for ln in lines if ln.strip()]
+    return bool(body) and all(len(ln) == 80 and ln[72] in "SGDPT" for ln in body)
+
+
+def igescolumns(lines, new):
+    """{column: [node numbers]} of the added parameter lines of an IGES
+    file (new): an entity names a node by the directory pointer of its Node
+    entity (134), whose number is that entry's subscript; the Nodal
+    Load/Constraint (418, "418,1,2,node,property") its fourth parameter,
+    the Finite Element (136) its node pointers."""
+    d = [ln for ln in lines if len(ln) == 80 and ln[72] == "D"]
+    p = [ln for ln in lines if len(ln) == 80 and ln[72] == "P"]
+    node, entity = {}, {}
+    for i in range(0, len(d) - 1, 2):
+        de, typ, ptr, count = i + 1, int(d[i][0:8]), int(d[i][8:16]), int(d[i + 1][24:32])
+        entity[de] = (typ, ptr, count)
+        if typ == 134:
+            node[de] = int(d[i + 1][64:72])
+    cols = {}
+    for de in sorted({int(ln[64:72]) for _, ln in new if len(ln) == 80 and ln[72] == "P"}):
+        typ, ptr, count = entity.get(de, (0, 0, 0))
+        w = "".join(ln[:64] for ln in p[ptr - 1:ptr - 1 + count]).replace(" ", "").rstrip(";").split(",")
+        refs = [w[3]] if typ == 418 and len(w) > 3 else w[3:3 + int(w[2])] if typ == 136 and len(w) > 3 else []
+        for k, t in enumerate(refs):
+            cols.setdefault((typ, k if typ == 418 else "nodes"), []).append(node.get(int(t), -int(t)))
+    return cols
+
+
 def intcolumns(lines, new, rule):
     """{column: [ints]} of the added lines (new: their numbers) of a deck by
     its rule: a grid rule's (card, field), a fixed deck's (the integers
-    and reals of its line in their order, the place); NASTRAN's "a THRU b"
-    the ids from a to b."""
+    and reals of its line in their order, the place); an ncdump text's
+    (the variable); NASTRAN's "a THRU b" the ids from a to b; an IGES
+    file's by igescolumns."""
+    if rule == "fixed" and iges(lines):
+        return igescolumns(lines, new)
     cols = {}
     keep = {n for n, _ in new}
     if rule in ("nastran", "keyword", "free"):
         # A keyword's data lines are a column's of that keyword alone (a set
         # of the region is not read with another set's numbers).
-        block, at = {}, 0
+        # (The first data card of a keyword *SET_ is its head, the set's
+        # number and attributes, of columns of their own.)
+        block, at, head, kw, first = {}, 0, set(), "", False
         for n, ln in enumerate(lines):
-            at += rule != "nastran" and ln.startswith("*")
+            if rule != "nastran" and ln.startswith("*"):
+                at += 1
+                kw, first = ln.strip().upper(), True
+            elif rule == "keyword" and first and not ln.startswith("$"):
+                if kw.startswith("*SET_"):
+                    head.add(n)
+                first = False
             block[n] = at
         fs = [f for f in df.fields("\n".join(lines), rule) if f.line in keep]
+        # (A keyword's cards of other forms, the second card of a segment's
+        # two, *BOUNDARY_FLUX_SEGMENT's curve after its nodes, are columns of
+        # their own: a card by the kinds of its fields.)
+        shape = {}
+        if rule == "keyword":
+            for f in fs:
+                shape[f.line] = shape.get(f.line, "") + ("i" if re.fullmatch(r"\d+", f.text.strip()) else "r")
         for k, f in enumerate(fs):
             t = f.text.strip()
             if t.upper() == "THRU" and 0 < k < len(fs) - 1:
                 a, b = fs[k - 1].text.strip(), fs[k + 1].text.strip()
+                if f.card == "PLOAD4":
+                    # PLOAD4's other form: EID1 in its second field, the
+                    # pressures between, "THRU" EID2 at its end.
+                    a = next((g.text.strip() for g in reversed(fs[:k]) if g.card == f.card and g.place == 2), "")
                 if a.isdigit() and b.isdigit() and 0 <= int(b) - int(a) < 100000:
                     cols.setdefault((f.card, "thru"), []).extend(range(int(a), int(b) + 1))
                 continue
             if re.fullmatch(r"\d+", t):
-                cols.setdefault((f.card, block[f.line], f.place), []).append(int(t))
+                cols.setdefault((f.card, block[f.line], f.line in head, shape.get(f.line), f.place), []).append(int(t))
+        return cols
+    if rule == "ncdump":
+        # A variable's values are one column, whatever lines they take
+        # ("elem_ss1 = 10, 12, 14, 16 ;" its elements, the "side_ss1" beside
+        # it their sides): the lines after "name =" up to its ";".
+        var, names = None, {}
+        for n, ln in enumerate(lines):
+            m = re.match(r"\s*(\w+)\s*=", ln)
+            if m:
+                var = m.group(1)
+            names[n] = var
+            if ln.rstrip().endswith(";"):
+                var = None
+        for n, ln in new:
+            if names.get(n) is None:
+                continue
+            body = re.sub(r"^\s*\w+\s*=", "", ln)
+            cols.setdefault((names[n],), []).extend(int(t) for t in re.findall(r"[-+]?\d*\.?\d+(?:[EeDd][-+]?\d+)?",
+                                                                              body.replace(",", " "))
+                                                     if re.fullmatch(r"\d+", t))
         return cols
     for n, ln in new:
-        body = ln
-        m = re.match(r"\s*\w+\s*=\s*(.*)", ln)  # an ncdump line "node_ns1 = 1, 2, 3 ;"
-        if m and rule == "ncdump":
-            body = m.group(1)
-        toks = re.findall(r"[-+]?\d*\.?\d+(?:[EeDd][-+]?\d+)?", body.replace(",", " "))
+        toks = re.findall(r"[-+]?\d*\.?\d+(?:[EeDd][-+]?\d+)?", ln.replace(",", " "))
         shape = "".join("i" if re.fullmatch(r"\d+", t) else "r" for t in toks)
         for k, t in enumerate(toks):
             if re.fullmatch(r"\d+", t):
@@ -462,7 +552,63 @@ def intcolumns(lines, new, rule):
     return cols
 
 
-def reach(w, b, nodes, elems, lines, new, rule):
+# The decks whose format lists every node in the tables of their nodal
+# values (a node of none holding 0): the DYNA3D and fixed-format LS-DYNA
+# temperature and velocity cards, the NIKE decks' temperature profiles, the
+# ALE3D initial velocities, the SAMI file's arrays.
+PERNODE = {"dyna3d", "lsdyna fixed", "nike3d", "onike3d", "enike3d", "lsnike3d", "ale3d", "sami"}
+
+
+def pernode(code, nodes, lines, new, rule, base=()):
+    """The nodes that a table of a value a node names, by the format's rule
+    that lists every node of the deck (None where the added lines hold no
+    such table): the cards of a fixed deck whose first column holds every
+    node once (the DYNA3D and fixed-format LS-DYNA temperature cards, a
+    node's numbers and its values), or an array of a value a node in node
+    order (a SAMI file's "/xd 1.2 0 0 ..." as samidump prints it), or the
+    keyword deck's *NODE cards of fixed freedoms. A node is named where a
+    value of it is not 0."""
+    if rule == "keyword" and nodes:
+        # The keyword deck's *NODE cards, a card a node, hold a node's fixed
+        # freedoms in their TC and RC fields (0 free): a table where some
+        # node is fixed.
+        # (A card the run without the example writes alike, a beam's
+        # orientation node the deck fixes, is not the example's.)
+        def fixedcards(ls):
+            out, kw = set(), ""
+            for ln in ls:
+                if ln.startswith("*"):
+                    kw = ln.strip().upper()
+                    continue
+                v = [t.strip() for t in ln.split(",")]
+                if kw == "*NODE" and len(v) >= 5 and v[0].isdigit() and any(df.value(t) for t in v[4:6]):
+                    out.add((int(v[0]), ln))
+            return out
+        named = {n for n, _ in fixedcards(ln for _, ln in new) - fixedcards(base)}
+        return named or None
+    if rule != "fixed" or not nodes or code not in PERNODE:
+        return None
+    count = len(nodes)
+    named, tables = set(), 0
+    arrays = [ln.split()[1:] for _, ln in new if ln.startswith("/") and len(ln.split()) == count + 1]
+    for vals in arrays:
+        tables += 1
+        named |= {k + 1 for k, v in enumerate(vals) if df.value(v)}
+    cards = {}
+    for _, ln in new:
+        toks = re.findall(r"[-+]?\d*\.?\d+(?:[EeDd][-+]?\d+)?", ln)
+        if len(toks) >= 2 and re.fullmatch(r"\d+", toks[0]):
+            cards.setdefault(len(toks), []).append(toks)
+    for rows in cards.values():
+        ids = [int(r[0]) for r in rows]
+        if len(ids) != len(set(ids)) or not set(nodes) <= set(ids):
+            continue
+        tables += 1
+        named |= {int(r[0]) for r in rows if int(r[0]) in nodes and any(df.value(t) for t in r[1:])}
+    return named if tables else None
+
+
+def reach(code, w, b, nodes, elems, lines, new, rule, base=()):
     """Why the cards the example adds do not name the region's nodes (None
     where they do): the columns whose every number is a node of the deck
     inside the region name nodes; together they must name every node of
@@ -488,6 +634,14 @@ def reach(w, b, nodes, elems, lines, new, rule):
         want = {p for p in want if corner(p, b)}
     if not want:
         return None
+    # A table of a value a node names the nodes whose values it gives.
+    table = pernode(code, nodes, lines, new, rule, base)
+    if table is not None and w.category == "nodal":
+        got = {nodes[i] for i in table}
+        if got == want:
+            return None
+        return "its table of every node gives values to %d of the region's %d nodes and %d nodes outside it" % (
+            len(want & got), len(want), len(got - want))
     got = set()
     for c, ids in cols.items():
         if ids and all(i in nodes and inbox(nodes[i], b) for i in ids):
@@ -511,6 +665,236 @@ def reach(w, b, nodes, elems, lines, new, rule):
                     len(want), len({nodes[i] for i in ids} - inside))
     return "its cards name %d of the region's %d nodes%s" % (
         len(want & got), len(want), "" if not (got - want) else ", and %d outside it" % len(got - want))
+
+
+# A NEUTRAL packet's header card: its type in two columns, then its ID,
+# IV, KC and five further counts of eight columns each.
+NEUTHEADER = re.compile(r"(\d\d)((?:[ \d-]{7}\d){8})\s*$")
+# The packets whose ID is the node (01 a node, 07 a force, 08 a motion or
+# fixed freedoms, 10 a temperature) or the element (02, 06 a pressure, 11 a
+# temperature) its cards hold.
+NEUTIDS = {1, 2, 6, 7, 8, 10, 11}
+
+
+def neutralids(lines, new):
+    """The added lines of a NEUTRAL file as the format names what they
+    hold: a card of a packet whose ID is its node or element (a node card's
+    fixed freedoms, a motion's values) is that ID, read from the packet's
+    header card (the cards themselves hold no node: a node card's "1G ...
+    111000" is its frame, its count of freedoms and their flags); the
+    cards of other packets as they are."""
+    out, seen = [], set()
+    for n, ln in new:
+        h = n
+        while h >= 0 and not NEUTHEADER.match(lines[h]):
+            h -= 1
+        m = NEUTHEADER.match(lines[h]) if h >= 0 else None
+        if m is None or int(m.group(1)) not in NEUTIDS:
+            out.append((n, ln))
+        elif h not in seen:
+            seen.add(h)
+            out.append((h, m.group(2)[:8].strip()))
+    return out
+
+
+# A FLUENT face section's header: "(13 (zone first last type element-type)(".
+FLUENTFACES = re.compile(r"\(13 \(([0-9a-f]+) ([0-9a-f]+) ([0-9a-f]+) ([0-9a-f]+) ([0-9a-f]+)\)\($")
+
+
+def fluentcorners(lines, new):
+    """The added lines of a FLUENT mesh file as the format writes a face
+    section's faces: each line a face's corners then its two cells, every
+    number hexadecimal (a face of mixed type, element type 0, its corner
+    count first): the corners as decimal numbers, the cells left out; the
+    other lines as they are."""
+    out = []
+    for n, ln in new:
+        h = n - 1
+        while h >= 0 and not FLUENTFACES.match(lines[h]) and not lines[h].startswith("("):
+            h -= 1
+        m = FLUENTFACES.match(lines[h]) if h >= 0 else None
+        try:
+            v = [int(t, 16) for t in ln.split()]
+        except ValueError:
+            v = []
+        if m is None or len(v) < 3:
+            out.append((n, ln))
+            continue
+        if int(m.group(5), 16) == 0:
+            v = v[1:]
+        out.append((n, " ".join(str(c) for c in v[:-2])))
+    return out
+
+
+# The corners (positions from 1 in its connectivity) of each side of a
+# hexahedron as a GILA file numbers its sides, EXODUS II's numbering.
+GILASIDES = {1: (1, 2, 6, 5), 2: (2, 3, 7, 6), 3: (3, 4, 8, 7), 4: (1, 5, 8, 4), 5: (1, 4, 3, 2), 6: (5, 6, 7, 8)}
+
+
+def gilasides(lines, new):
+    """The added lines of a GILA mesh file as the format lists a side set:
+    after "# No. of Segments : N" and "#", N lines of an element (its place
+    in the connectivity, from 1) and a side: the side's corners; the other
+    lines as they are."""
+    elems, mode, sides, left = [], None, {}, 0
+    for n, ln in enumerate(lines):
+        if ln.startswith("# ====="):
+            mode = "elems" if "Connectivity" in ln else None
+            continue
+        if ln.startswith("#"):
+            if mode and ln.strip() != "#":
+                mode = None
+            m = re.match(r"# No\. of Segments :\s*(\d+)", ln)
+            if m:
+                left = -int(m.group(1))  # (the "#" line comes first)
+            elif ln.strip() == "#" and left < 0:
+                left = -left
+            continue
+        w = ln.split()
+        if mode == "elems" and len(w) == 9:
+            elems.append([int(c) for c in w[1:]])
+        elif left > 0 and len(w) == 2:
+            sides[n] = (int(w[0]), int(w[1]))
+            left -= 1
+    out = []
+    for n, ln in new:
+        e, side = sides.get(n, (0, 0))
+        if 1 <= e <= len(elems) and side in GILASIDES:
+            out.append((n, " ".join(str(elems[e - 1][c - 1]) for c in GILASIDES[side])))
+        else:
+            out.append((n, ln))
+    return out
+
+
+# The corners of each face of a brick as a CF3D file's region lines number
+# them (1 k-low, 2 j-low, 3 i-high, 4 j-high, 5 i-low, 6 k-high), by their
+# places in the brick's corners taken round its base and then its top; the
+# file lists a brick's corners in the order of its lattice (i, then j, then
+# k), whose places these are.
+CF3DFACES = {1: (1, 2, 4, 3), 2: (1, 2, 6, 5), 3: (2, 4, 8, 6), 4: (4, 3, 7, 8), 5: (1, 3, 7, 5), 6: (5, 6, 8, 7)}
+
+
+def cf3dfaces(lines, new):
+    """The added lines of a CF3D file as the format lists a region: after
+    "N faces are in the region named ...", N lines of a brick's number and
+    its face (then the region's values): the face's corners; the other lines
+    as they are."""
+    bricks, faces, left = {}, {}, 0
+    nn = int(lines[0].split()[0]) if lines and lines[0].split() and lines[0].split()[0].isdigit() else 0
+    at = 1 + nn
+    ne = int(lines[at].split()[0]) if at < len(lines) and lines[at].split()[:1] and \
+        lines[at].split()[0].isdigit() else 0
+    for ln in lines[at + 1:at + 1 + ne]:
+        v = [int(t) for t in ln.split() if t.isdigit()]
+        if len(v) == 9:
+            bricks[v[0]] = v[1:]
+    for n, ln in enumerate(lines[at + 1 + ne:], at + 1 + ne):
+        m = re.match(r"\s*(\d+) faces are in the region named", ln)
+        if m:
+            left = int(m.group(1))
+            continue
+        v = ln.split()
+        if left > 0 and len(v) >= 2 and v[0].isdigit() and v[1].isdigit():
+            faces[n] = (int(v[0]), int(v[1]))
+            left -= 1
+    out = []
+    for n, ln in new:
+        e, f = faces.get(n, (0, 0))
+        if e in bricks and f in CF3DFACES:
+            out.append((n, " ".join(str(bricks[e][c - 1]) for c in CF3DFACES[f])))
+        else:
+            out.append((n, ln))
+    return out
+
+
+# The faces of a KIVA-4 cell in the order of the flags of its face record,
+# each by the places (from 1) of its corners in the cell's vertex record.
+KIVAFACES = ((3, 4, 8, 7), (1, 4, 8, 5), (1, 2, 3, 4), (1, 5, 6, 2), (2, 3, 7, 6), (5, 6, 7, 8))
+
+
+def kivafaces(base, lines, new):
+    """The added lines of a KIVA-4 grid file as the format gives a cell's
+    faces: after the counts of cells and vertices and the vertices, a
+    vertex record of eight vertices a cell, then a face record a cell (its
+    region code and the flags of its six faces, KIVAFACES): a face record
+    that differs from the one of the file without the condition (base) is
+    the corners of the faces whose flags differ; the other lines as they
+    are."""
+    at = next((n for n, ln in enumerate(lines[:3]) if re.fullmatch(r"\s*\d+\s+\d+\s*", ln)), None)
+    if at is None:
+        return new
+    cells, verts = (int(t) for t in lines[at].split())
+    first = at + 1 + verts
+    out = []
+    for n, ln in new:
+        c = n - first - cells
+        if not 0 <= c < cells or n >= len(base) or len(base) != len(lines):
+            out.append((n, ln))
+            continue
+        try:
+            corners = [int(t) for t in lines[first + c].split()]
+            flags, was = [int(t) for t in ln.split()], [int(t) for t in base[n].split()]
+        except ValueError:
+            out.append((n, ln))
+            continue
+        if len(corners) != 8 or len(flags) != 7 or len(was) != 7:
+            out.append((n, ln))
+            continue
+        out += [(n, " ".join(str(corners[p - 1]) for p in KIVAFACES[f]))
+                for f in range(6) if flags[1 + f] != was[1 + f]]
+    return out
+
+
+# The faces of a CFX-5 hexahedron (1 i-low, 2 i-high, 3 j-low, 4 j-high,
+# 5 k-low, 6 k-high), each by the places (from 1) of its corners in the
+# element's line, which lists them in the order of its lattice.
+CFX5FACES = {1: (1, 3, 7, 5), 2: (2, 4, 8, 6), 3: (1, 2, 6, 5), 4: (3, 4, 8, 7), 5: (1, 2, 4, 3), 6: (5, 6, 8, 7)}
+
+
+def cfx5faces(lines, new):
+    """The added lines of a formatted CFX-5 file as the format gives its
+    boundary regions: after the counts (nodes, tetrahedra, wedges,
+    hexahedra, pyramids, subdomains, regions), the nodes and the elements
+    (numbered in the file's order), each subdomain's line of its count and
+    name and its nodes ten a line, then each region's line of its count and
+    name and its (element, face) pairs five a line: a pair of a hexahedron
+    its face's corners; the other lines as they are."""
+    try:
+        head = [int(v) for v in lines[2].split()]
+    except (IndexError, ValueError):
+        return new
+    if len(head) != 7:
+        return new
+    at = 3 + head[0]
+    elems = []
+    for s_, n in zip((4, 6, 8, 5), head[1:5]):
+        elems += [(s_, lines[at + k].split()) for k in range(n)]
+        at += n
+    pairs = {}
+    for region in range(head[5] + head[6]):
+        m = re.match(r"\s*(\d+) ", lines[at]) if at < len(lines) else None
+        if m is None:
+            return new
+        count = int(m.group(1))
+        per = 10 if region < head[5] else 5
+        for k in range(at + 1, at + 1 + (count + per - 1) // per):
+            if region >= head[5] and k < len(lines):
+                v = lines[k].split()
+                if not all(t.isdigit() for t in v):
+                    return new
+                pairs[k] = [(int(v[j]), int(v[j + 1])) for j in range(0, len(v) - 1, 2)]
+        at += 1 + (count + per - 1) // per
+    out = []
+    for n, ln in new:
+        if n not in pairs:
+            out.append((n, ln))
+            continue
+        for e, f in pairs[n]:
+            if 1 <= e <= len(elems) and elems[e - 1][0] == 8 and f in CFX5FACES:
+                out.append((n, " ".join(elems[e - 1][1][c - 1] for c in CFX5FACES[f])))
+            else:
+                out.append((n, "%d %d" % (e, f)))
+    return out
 
 
 UNSIGNED = re.compile(r"mass|thick|radius|area|stiff|density|rho", re.I)
@@ -691,8 +1075,20 @@ def judge(hx, mod, w, row, codes, names, root):
                     if kind_ != "text" or name not in fb:
                         continue
                     new = added(fb[name][1], lines, rule)
+                    if code == "neutral":
+                        new = neutralids(lines, new)
+                    elif code == "fluent":
+                        new = fluentcorners(lines, new)
+                    elif code == "gila":
+                        new = gilasides(lines, new)
+                    elif code == "cf3d":
+                        new = cf3dfaces(lines, new)
+                    elif code == "cfx5":
+                        new = cfx5faces(lines, new)
+                    elif code == "kiva":
+                        new = kivafaces(fb[name][1], lines, new)
                     if new:
-                        why = reach(w, b, nodes, elems, lines, new, rule)
+                        why = reach(code, w, b, nodes, elems, lines, new, rule, fb[name][1])
                         if why:
                             faults.append(why)
                         break
@@ -966,24 +1362,34 @@ def ccxtogether(r, k):
 
 
 def abaqussteps(hx, mod, codes, root):
-    """Two steps of two load cases: the second step's *CLOAD (and every
-    load of a step after the first) replaces the loads before it (OP=NEW),
-    so that each step holds its own loads alone."""
+    """Two steps of two load cases, on two nodes (a node holds one force of
+    fc, whatever its curve): each step writes its own *CLOAD, and the first
+    load card of a kind in a step after one that wrote the kind replaces
+    the loads before it (OP=NEW), so that each step holds its own loads
+    alone."""
     lines = ["abaqmats 1 aqeltyp c3d aqelas aqelis 1000 0.3 ; ; ;", "lcd 1 0 0 1 1 ;", "lcd 2 0 0 1 1 ;",
              mod.EXAMPLEPART, "b 1 1 1 1 3 3 dx 1 dy 1 dz 1 ;", "endpart", "merge",
-             "fc n 27 1 1.234567 0 0 -1", "fc n 27 2 2.345678 0 -1 0"]
+             "fc n 27 1 1.234567 0 0 -1", "fc n 26 2 2.345678 0 -1 0"]
     r = runcodes(hx, lines, codes, root, {"abaqus": ["abstep 1 static 1 1 ; abcload blc 1 fc ; ;",
                                                      "abstep 2 static 1 1 ; abcload blc 2 fc ; ;"]})
     d = deck(r, 0) if not r[0] else None
     if d is None:
         return {}
-    faults, step = [], 0
+    faults, step, earlier, now, cloads = [], 0, set(), set(), {}
     for ln in d:
         u = ln.upper().replace(" ", "")
         if u.startswith("*STEP"):
             step += 1
-        elif step > 1 and u.startswith(("*CLOAD", "*DLOAD")) and "OP=NEW" not in u:
-            faults.append("step %d's %s keeps the loads of the step before it (no OP=NEW)" % (step, ln.split(",")[0]))
+            earlier |= now
+            now = set()
+        elif u.startswith(("*CLOAD", "*DLOAD")):
+            key = u.split(",")[0]
+            cloads[step] = cloads.get(step, 0) + (key == "*CLOAD")
+            if key in earlier and key not in now and "OP=NEW" not in u:
+                faults.append("step %d's %s keeps the loads of the step before it (no OP=NEW)" %
+                              (step, ln.split(",")[0]))
+            now.add(key)
+    faults += ["step %d writes no *CLOAD of its load case" % k for k in (1, 2) if not cloads.get(k)]
     return {"abaqus": (True, faults[:1])}
 
 

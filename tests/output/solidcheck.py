@@ -204,9 +204,11 @@ def readlsdyna(path):
 
 
 # A node card: its number, a constraint flag, three coordinates (each with
-# its point), perhaps a rotation flag.
+# its point), perhaps a rotation flag. The coordinates are fields of fixed
+# columns: a negative one fills its field and abuts the one before it
+# ("0.0000000000000E+00-1.0000000000000E+00").
 REAL = r"([-+]?\d*\.\d*(?:E[-+]?\d+)?)"
-NODECARD = re.compile(r"^\s*(\d+)\s+[-\d.]+\s+" + REAL + r"\s+" + REAL + r"\s+" + REAL + r"(?:\s+\d+)?\s*$", re.I)
+NODECARD = re.compile(r"^\s*(\d+)\s+[-\d.]+\s+" + REAL + r"\s*" + REAL + r"\s*" + REAL + r"(?:\s+\d+)?\s*$", re.I)
 
 
 def readfixed(path):

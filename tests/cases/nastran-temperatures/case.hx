@@ -1,12 +1,12 @@
 c Temperatures and initial conditions of a NASTRAN deck: TEMPD of the
-c global temperature (once "temp" was given), then the TEMP cards of sets 2
+c global temperature in each set (once "temp" was given), then the TEMP cards of sets 2
 c and 5, three pairs to a card, a node given twice in one set written once
 c with its later value (320, then 335); TIC cards of the initial displacements and
 c velocities by set and component, one card where both are given for a
 c node, the translations of both sets before the rotations, a condition
 c without "sid" under the first SID no set takes (3: a TIC card's SID is
 c positive), the node numbers with the offset 1000. The case control's
-c IC= selects set 1 and the run names the others.
+c IC= selects set 1, its TEMP(LOAD)= set 2, and the run names the others.
 nastran
 mof th.bdf
 offset nodes 1000 ;

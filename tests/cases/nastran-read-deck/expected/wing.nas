@@ -8,6 +8,9 @@ LOAD=       1
 SUBCASE    2
 SUBTITLE=PLOAD, LOADCASE    2 SET        9
 LOAD=       9
+SUBCASE    3
+SUBTITLE=MOMENT, LOADCASE    3 SET        2
+LOAD=       2
 BEGIN BULK
 MAT1*                  1   210000000000.                             0.3
 *                  7800.
