@@ -6,6 +6,7 @@
 #include "core/realbest.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -32,11 +33,13 @@ int trimzeros(char* s, int n, int end, int w) {
   return n - (end - last);
 }
 
-// The fixed form: as many decimals as w columns leave, no zero before the
-// point; 0 where it does not fit.
-int fixedform(char* out, int w, double b, bool neg) {
+// The fixed form: as many decimals as w columns leave (decimals, the count
+// before trailing zeros are dropped), no zero before the point; 0 where it
+// does not fit.
+int fixedform(char* out, int w, double b, bool neg, int& decimals) {
   const int intdigits = b >= 1.0 ? static_cast<int>(std::floor(std::log10(b))) + 1 : 0;
   for (int d = w - (neg ? 1 : 0) - intdigits - 1, tries = 0; d >= 0 && tries < 3; --d, ++tries) {
+    decimals = d;
     char buf[maxwidth + 40];
     const auto r = std::to_chars(buf, buf + sizeof buf, b, std::chars_format::fixed, d);
     if (r.ec != std::errc()) return 0;
@@ -91,6 +94,54 @@ int exponentform(char* out, int w, double b, bool neg, Realform form) {
   return 0;
 }
 
+// The power of ten of the last figure but zero a real's text writes
+// ("1234.57" -2, "1.2346+7" 3, " 2.5E-06" -7, "885916.0" 0, "0.100E+02"
+// and "10.0" 1); INT_MAX where it holds none.
+int lastplace(const char* text, int n) {
+  int k = 0, power = 0, digits = 0, point = -1, last = -1;  // last: the index among the digits
+  while (k < n && text[k] == ' ') ++k;
+  if (k < n && (text[k] == '-' || text[k] == '+')) ++k;
+  for (; k < n; ++k) {
+    const char c = text[k];
+    if (c >= '0' && c <= '9') {
+      if (c != '0') last = digits;
+      ++digits;
+    } else if (c == '.' && point < 0) {
+      point = digits;
+    } else {
+      break;
+    }
+  }
+  if (last < 0) return INT_MAX;
+  if (point < 0) point = digits;
+  if (k < n && (text[k] == 'E' || text[k] == 'e' || text[k] == 'D' || text[k] == 'd')) ++k;
+  if (k < n) {
+    const bool minus = text[k] == '-';
+    if (text[k] == '-' || text[k] == '+') ++k;
+    for (; k < n && text[k] >= '0' && text[k] <= '9'; ++k) power = power * 10 + (text[k] - '0');
+    if (minus) power = -power;
+  }
+  return power + point - 1 - last;
+}
+
+// A power without its letter ("1.235-300") is no number to a reader of
+// the letter form: such a field takes the best form whatever it held.
+bool letterless(const char* field, int w, Realform form) {
+  bool none = false;
+  for (int q = 1; q < w && form == Realform::letter; ++q)
+    none = none || ((field[q] == '-' || field[q] == '+') && field[q - 1] >= '0' && field[q - 1] <= '9');
+  return none;
+}
+
+// The best form of n characters in place of a formatter's field: right-
+// aligned, or left-aligned where the formatter's text began in the first
+// column and left room after it.
+void placebest(char* field, int w, const char* best, int n) {
+  const bool left = field[0] != ' ' && field[w - 1] == ' ';
+  std::memset(field, ' ', static_cast<std::size_t>(w));
+  std::memcpy(left ? field : field + (w - n), best, static_cast<std::size_t>(n));
+}
+
 double errorof(const char* text, int n, double v) {
   const double r = fieldvalue(std::string_view(text, static_cast<std::size_t>(n)));
   return std::isnan(r) ? HUGE_VAL : std::fabs(r - v);
@@ -131,7 +182,25 @@ int realbest(char* text, int w, double v, Realform form) {
   const bool neg = v < 0;
   const double b = std::fabs(v);
   char f[maxwidth + 2], e[maxwidth + 2];
-  const int nf = fixedform(f, w, b, neg);
+  int decimals = 0;
+  const int nf = fixedform(f, w, b, neg, decimals);
+  // The exponent form's last figure lies at 10^(x - p + 1) at the finest (x
+  // the power of ten, here at most one low: that of the binary power below
+  // b; p the most figures its columns leave with a one-digit power). Where the fixed
+  // form's last figure is no coarser, each text the exponent form can write
+  // is one the fixed form's could, which therefore lies at least as near:
+  // it is the best, and nothing need be read back (the path of node
+  // coordinates, a value of an axis at a time).
+  if (nf > 0) {
+    int e2 = 0;
+    std::frexp(b, &e2);  // 2^(e2 - 1) <= b
+    const int xlow = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398119 - 1e-9));
+    const int most = std::min(17, w - (neg ? 1 : 0) - 1 - 2);
+    if (most < 1 || -decimals <= xlow - most + 1) {
+      std::memcpy(text, f, static_cast<std::size_t>(nf));
+      return nf;
+    }
+  }
   const int ne = exponentform(e, w, b, neg, form);
   const double ef = nf > 0 ? errorof(f, nf, v) : HUGE_VAL;
   const double ee = ne > 0 ? errorof(e, ne, v) : HUGE_VAL;
@@ -145,21 +214,33 @@ double keepfigures(char* field, int w, double v, Realform form) {
   if (w < 1 || w > maxwidth || !std::isfinite(v)) return 1.0;
   const double av = std::fabs(v);
   auto relative = [&](double err) { return av > 0.0 ? std::min(1.0, err / av) : (err == 0.0 ? 0.0 : 1.0); };
-  // A power without its letter ("1.235-300") is no number to a reader of
-  // the letter form: such a field takes the best form whatever it held.
-  bool letterless = false;
-  for (int q = 1; q < w && form == Realform::letter; ++q)
-    letterless = letterless || ((field[q] == '-' || field[q] == '+') && field[q - 1] >= '0' && field[q - 1] <= '9');
-  const double given = letterless ? HUGE_VAL : errorof(field, w, v);
+  const double given = letterless(field, w, form) ? HUGE_VAL : errorof(field, w, v);
   if (given == 0.0) return 0.0;
   char best[maxwidth + 2];
   const int n = realbest(best, w, v, form);
   const double err = n > 0 ? errorof(best, n, v) : HUGE_VAL;
   if (given <= err) return relative(given);
-  const bool left = field[0] != ' ' && field[w - 1] == ' ';
-  std::memset(field, ' ', static_cast<std::size_t>(w));
-  std::memcpy(left ? field : field + (w - n), best, static_cast<std::size_t>(n));
+  placebest(field, w, best, n);
   return relative(err);
+}
+
+double keepfinest(char* field, int w, double v, Realform form) {
+  if (w < 1 || w > maxwidth || !std::isfinite(v)) return 1.0;
+  if (v == 0.0) return 0.0;
+  char best[maxwidth + 2];
+  const int n = realbest(best, w, v, form);
+  if (n == 0) return 1.0;
+  const int given = letterless(field, w, form) ? INT_MAX : lastplace(field, w), place = lastplace(best, n);
+  const int kept = given <= place ? given : place;
+  if (given > place) placebest(field, w, best, n);
+  // Half a unit of the last figure, and the double a reader rounds it to.
+  static constexpr double halves[] = {5e-21, 5e-20, 5e-19, 5e-18, 5e-17, 5e-16, 5e-15, 5e-14, 5e-13,
+                                      5e-12, 5e-11, 5e-10, 5e-9,  5e-8,  5e-7,  5e-6,  5e-5,  5e-4,
+                                      5e-3,  5e-2,  0.5,   5.0,   5e1,   5e2,   5e3,   5e4,   5e5,
+                                      5e6,   5e7,   5e8,   5e9,   5e10,  5e11,  5e12,  5e13,  5e14,
+                                      5e15,  5e16,  5e17,  5e18,  5e19,  5e20};
+  const double half = kept >= -20 && kept <= 21 ? halves[kept + 20] : 0.5 * std::pow(10.0, kept);
+  return std::min(1.0, half / std::fabs(v) + 0x1p-52);
 }
 
 std::string realall(double v) {

@@ -37,6 +37,14 @@ double fieldvalue(std::string_view text);
 // holds then (0 for v = 0 written as 0; 1 for a value that no form holds).
 double keepfigures(char* field, int w, double v, Realform form);
 
+// The same on a path that meets every node's coordinates, reading nothing
+// back: the formatter's text kept where its last figure lies no coarser
+// than the best form's (its rounding then as near: the best form's texts
+// are among those it could write), else replaced by the best form as
+// keepfigures puts it. Half the unit of the last figure kept, relative to
+// |v| (a bound of the error; 0 for v = 0, 1 where no form holds v).
+double keepfinest(char* field, int w, double v, Realform form);
+
 // A real of a free-format deck (commas part its fields, any width): every
 // figure of the double, the fewest that read back as v exactly, in the
 // fixed form ("293.15", "0.00001") or, where that is longer, the exponent

@@ -24,7 +24,7 @@ struct Loss {
 // A handful of cards at most: a plain list in the order first met.
 std::vector<Loss> losses;
 
-void note(std::string_view card, double v, std::string_view text, double err) {
+void note(std::string_view card, double v, std::string_view text, double err, hxint count = 1) {
   Loss* l = nullptr;
   for (Loss& k : losses)
     if (k.card == card) l = &k;
@@ -32,8 +32,8 @@ void note(std::string_view card, double v, std::string_view text, double err) {
     losses.push_back(Loss{std::string(card), 0, 0.0, 0.0, {}});
     l = &losses.back();
   }
-  ++l->count;
-  if (err > l->worst || l->count == 1) {
+  l->count += count;
+  if (err > l->worst || l->count == count) {
     l->worst = err;
     l->value = v;
     std::size_t a = 0, z = text.size();
@@ -48,6 +48,10 @@ void note(std::string_view card, double v, std::string_view text, double err) {
 void keepfield(char* field, int w, double v, Realform form, std::string_view card) {
   const double err = keepfigures(field, w, v, form);
   if (err > figurelimit) note(card, v, std::string_view(field, static_cast<std::size_t>(w)), err);
+}
+
+void figurenote(std::string_view card, hxint count, double v, std::string_view text, double err) {
+  if (count > 0) note(card, v, text, err, count);
 }
 
 void figurewarn(std::string_view deck) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/realbest.h"
+#include "core/types.h"
 
 namespace hx {
 
@@ -20,6 +21,10 @@ inline constexpr double figurelimit = 1e-4;
 // the best form (keepfigures); a value it holds to less than figurelimit
 // of itself is noted for the warning.
 void keepfield(char* field, int w, double v, Realform form, std::string_view card);
+// Values that a path of their own (a node's coordinates) held to less than
+// figurelimit of themselves, count of them for card, the worst v held to
+// err of itself written as text: noted as keepfield notes each.
+void figurenote(std::string_view card, hxint count, double v, std::string_view text, double err);
 // After the writer: one warning for each card whose fields held a value to
 // less than figurelimit of itself, in the order first met, naming the
 // worst value and what was written of it: " warning - 3 values of the

@@ -554,6 +554,20 @@ void materials(const Mergedmesh& mesh, const Marcdeck& d) {
 // nodes of a block row share two coordinates, and its rows take the values
 // of the row before on the third), so that a field is made once for many
 // lines.
+// A coordinate's ten columns: realfmt10's text where it holds as many
+// figures as they can ("1234.567" stays), else the best form (".000123457"
+// for realfmt10's "0.0001235"). Made once for each value an axis meets.
+static void coordfield(char* text, double v) {
+  realfmt10(text, v);
+  static_cast<void>(keepfinest(text, 10, v, Realform::letter));
+}
+// A coordinate as its field reads back, for the check after the writer.
+static double coordreadback(double v) {
+  char text[10];
+  coordfield(text, v);
+  return writtenreal(std::string_view(text, 10));
+}
+
 void coordinates(const Mergedmesh& mesh, const Marcdeck& d) {
   const hxint nn = mesh.nodes.nmerged;
   deckput("COORDINATES");
@@ -580,7 +594,7 @@ void coordinates(const Mergedmesh& mesh, const Marcdeck& d) {
           point(mesh, d, k, xyz);
           p = putcols(p, idoffsets.nodes + k, 5);
           for (int a = 0; a < 3; ++a) {
-            const Field& f = c.fields->at(a, xyz[a], [](double v, Field& t) { realfmt10(t.text, v); });
+            const Field& f = c.fields->at(a, xyz[a], [](double v, Field& t) { coordfield(t.text, v); });
             std::memcpy(p, f.text, 10);
             p += 10;
           }
@@ -741,7 +755,7 @@ void marcdeck(const Mergedmesh& given, Deck& deck) {
   putmsgtext(" creating MARC input deck");
   // A coordinate's 10 columns keep at least four figures, and below 1e8
   // fixed decimals: seven below 10, six below 100, and so on.
-  deckfigures(4, fieldreadback<realfmt10, 10>,
+  deckfigures(4, coordreadback,
               "the 10 columns of the COORDINATES cards change by more than a tenth: the model lies too far from the origin for its size",
               Fixedrows{5e-8, 1e8});
   bannerversion.clear();

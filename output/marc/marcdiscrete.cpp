@@ -76,8 +76,8 @@ void marcmasses(const Mergedmesh& mesh, const std::vector<char>& rotations) {
     }
   }
   if (norotations > 0)
-    putwarnlong(" warning - the MARC deck leaves out the rotary inertias of " + counted(norotations, "point mass", "point masses") +
-                " on nodes of no beam or shell, which have no rotations");
+    putwarnlong(" warning - the rotary inertias of " + counted(norotations, "point mass", "point masses") +
+                " on nodes of no beam or shell, which have no rotations, are left out of the MARC deck");
 }
 
 bool marcspringcard(hxint& cards, hxint code1, hxint code2, hxint a, hxint b, const char* fields) {

@@ -9,6 +9,7 @@
 #include "core/codetable.h"
 #include "core/gensettings.h"
 #include "core/numfield.h"
+#include "core/realbest.h"
 #include "core/parchunks.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -16,6 +17,7 @@
 #include "input/picstate.h"
 #include "output/cardtext.h"
 #include "output/deckcheck.h"
+#include "output/figurekeep.h"
 #include "output/lsdyna/nodetexts.h"
 #include "output/nastran/nascard.h"
 #include "output/nastran/nascords.h"
@@ -117,18 +119,44 @@ hxint psof(const hxint f[6]) {
   return ps;
 }
 
-// A coordinate's 8 columns, and whether they keep it within a relative
-// 1e-3 (a coordinate far from the origin, or very small, keeps two digits
-// in them).
+// A coordinate's 8 columns, with every figure they hold (realfmt8's text
+// where it holds as many: "1234.568", not "1234.57"), and whether they keep
+// it within a relative 1e-3 (a coordinate far from the origin, or very
+// small, keeps two digits in them). Made once for each value an axis meets.
 struct Gridfield {
   char text[8];
   bool coarse;
+  double lost;  // the share of itself the field loses where above figurelimit, else 0
 };
 void gridfield(double v, Gridfield& f) {
   realfmt8(f.text, v);
-  // realfmt8's three-digit exponent drops its letter: read back with it.
-  const double back = writtenreal(std::string_view(f.text, 8));
-  f.coarse = v != 0.0 && std::fabs(back - v) > 1e-3 * std::fabs(v);
+  f.lost = 0.0;
+  if (keepfinest(f.text, 8, v, Realform::noletter) > figurelimit) {
+    const double err = std::fabs(writtenreal(std::string_view(f.text, 8)) - v) / std::fabs(v);
+    if (err > figurelimit) f.lost = err;
+  }
+  f.coarse = f.lost > 1e-3;
+}
+// The values of a chunk's GRID fields that keep less than figurelimit of
+// themselves: their count and the worst, for the figures' warning.
+struct Gridlost {
+  hxint count = 0;
+  double worst = 0.0, value = 0.0;
+  char text[8] = {};
+  void add(double v, const Gridfield& f) {
+    if (f.lost == 0.0) return;
+    if (count++ == 0 || f.lost > worst) {
+      worst = f.lost;
+      value = v;
+      std::memcpy(text, f.text, 8);
+    }
+  }
+};
+// A coordinate as its GRID field reads back, for the check after the writer.
+double gridreadback(double v) {
+  Gridfield f;
+  gridfield(v, f);
+  return writtenreal(std::string_view(f.text, 8));
 }
 // A coordinate's 16 columns of a GRID* card: every figure they hold.
 struct Gridfield16 {
@@ -153,6 +181,7 @@ void nengrid(Nendeck& d) {
     std::unique_ptr<Axismemo<Gridfield, 1024>> memo = std::make_unique<Axismemo<Gridfield, 1024>>();
     std::unique_ptr<Axismemo<Gridfield16, 1024>> memo16;
     hxint coarse = 0;  // the first grid point whose coordinates lose precision, 0 none
+    Gridlost lost;
   };
   constexpr hxint chunk = 4096;
   const hxint chunks = (d.grids + chunk - 1) / chunk;
@@ -163,6 +192,7 @@ void nengrid(Nendeck& d) {
       [&](hxint q, Slot& s) {
         s.text.clear();
         s.coarse = 0;
+        s.lost = Gridlost{};
         const hxint from = q * chunk + 1, to = std::min(d.grids, from + chunk - 1);
         if (longgrid && !s.memo16) s.memo16 = std::make_unique<Axismemo<Gridfield16, 1024>>();
         char* p = s.text.room(static_cast<std::size_t>(to - from + 1) * (longgrid ? 138 : 65));
@@ -217,6 +247,7 @@ void nengrid(Nendeck& d) {
             std::memcpy(p, c.text, 8);
             p += 8;
             if (c.coarse && s.coarse == 0) s.coarse = d.gridof(g);
+            s.lost.add(xyz[a], c);
           }
           if (cd != 0) p = nasint(p, cd, 8);
           else p = static_cast<char*>(std::memset(p, ' ', 8)) + 8;
@@ -228,6 +259,7 @@ void nengrid(Nendeck& d) {
       },
       [&](hxint, Slot& s) {
         if (coarse == 0) coarse = s.coarse;
+        figurenote("GRID", s.lost.count, s.lost.value, std::string_view(s.lost.text, 8), s.lost.worst);
         decktextput(s.text.text());
       });
   lost.close(" warning - there were " + msgi(lost.count(), 6) + " warnings when writing grid points");
@@ -287,7 +319,7 @@ void nendeck(const Mergedmesh& mesh, Deck& deck) {
     deckfigures(9, fieldreadback<realfmt16full, 16>,
                 "the 16 columns of the GRID* cards change by more than a tenth: the model lies too far from the origin for its size");
   else
-    deckfigures(2, fieldreadback<realfmt8, 8>,
+    deckfigures(2, gridreadback,
                 "the 8 columns of the GRID cards change by more than a tenth: the model lies too far from the origin for its size",
                 Fixedrows{5e-6, 1e6});
   deckput("");

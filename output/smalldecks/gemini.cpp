@@ -47,6 +47,16 @@ char* putstr(char* p, const std::string& s) {
   return p + s.size();
 }
 char* pute10(char* p, double v) { return putstr(p, fmte(v, 10, 3)); }
+// A coordinate's ten columns: the E10.3 text where it holds as many
+// figures as they can (a round value's "0.100E+01"), else the best form
+// ("1234.567" for 0.123E+04), which an E10.3 read takes by its point.
+std::string coordtext(double v) {
+  std::string f = fmte(v, 10, 3);
+  static_cast<void>(keepfinest(f.data(), 10, v, Realform::letter));
+  return f;
+}
+// A coordinate as its field reads back, for the check after the writer.
+double coordreadback(double v) { return writtenreal(coordtext(v)); }
 // A value of a card (not a coordinate): the formatter's field (E10.3, or
 // E9.2 for the shells' thickness) where it holds the value as nearly as
 // the best form of its columns, else the best form; a value held to less
@@ -69,7 +79,7 @@ void gemnodes(const Mergedmesh& mesh, std::span<const hxint> slots) {
     *p++ = ' ';
     p = putcols(p, digits[0], 4);
     for (int d = 1; d < 6; ++d) p = putcols(p, digits[d], 5);
-    for (int a = 0; a < 3; ++a) p = pute10(p, tolcoord(mesh.nodes.coord(s, a), tol));
+    for (int a = 0; a < 3; ++a) p = putstr(p, coordtext(tolcoord(mesh.nodes.coord(s, a), tol)));
     *p++ = '\n';
     out.done(p);
   }
@@ -220,7 +230,8 @@ void geminiwrite(const Mergedmesh& mesh, Deck& deck) {
       !deckint(mesh.mats.count, 5, "the material field", "the element cards"))
     return;
   putmsgtext(" creating GEMINI output");
-  deckfigures(3, nullptr, "the 3 significant figures of the node cards, all their E10.3 fields hold, change by more than a tenth: the model lies too far from the origin for its size in this file");
+  // A coordinate's 10 columns keep three figures at the fewest ("-1.23E-100").
+  deckfigures(3, coordreadback, "the 10 columns of the node cards change by more than a tenth: the model lies too far from the origin for its size in this file");
   deckput(std::string_view(titles.output, 64));
   deckput(fmti(nn, 5) + "    0    1    0    0    0    0    0    0         0" + "                        1");
   gemnodes(mesh, slots);

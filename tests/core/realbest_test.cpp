@@ -8,10 +8,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 
 #include "core/numfield.h"
+#include "core/textfmt.h"
 
 namespace hx {
 namespace {
@@ -118,6 +120,47 @@ TEST(Realbest, FieldValueReadsEveryExponentSpelling) {
   EXPECT_TRUE(std::isnan(fieldvalue("    ")));
   EXPECT_TRUE(std::isnan(fieldvalue("NULL")));
   EXPECT_TRUE(std::isnan(fieldvalue("1.2.3")));
+}
+
+// The cheap keep of the node coordinates' paths makes what keepfigures
+// makes of the formatters' texts, reading nothing back, and bounds the error
+// of what it keeps.
+TEST(Keepfigures, TheNodesKeepAsTheCardsDo) {
+  std::mt19937_64 rng(20270104);
+  std::uniform_real_distribution<double> mant(1.0, 10.0);
+  std::uniform_int_distribution<int> power(-13, 13);
+  struct Former {
+    void (*put)(char*, double);
+    int w;
+    Realform form;
+  };
+  // E10.3, the GEMINI node cards' field: a round value's "0.100E+02" is kept.
+  auto e103 = [](char* f, double v) { std::memcpy(f, fmte(v, 10, 3).data(), 10); };
+  const Former formers[] = {
+      {realfmt8, 8, Realform::noletter}, {realfmt10, 10, Realform::letter}, {e103, 10, Realform::letter}};
+  for (const Former& fm : formers) {
+    for (int k = 0; k < 4000; ++k) {
+      double v = mant(rng) * std::pow(10.0, power(rng));
+      if (k % 4 == 1) v = -v;
+      if (k % 4 == 2) v = std::round(v * 1000.0) / 1000.0;  // round values, which keep their text
+      char f[16], g[16];
+      fm.put(f, v);
+      std::memcpy(g, f, sizeof f);
+      const double bound = keepfinest(f, fm.w, v, fm.form);
+      keepfigures(g, fm.w, v, fm.form);
+      // The two differ only where their texts lie as near as a double tells
+      // (3385575.205 as 3385575.2 or 3385575.21 in ten columns).
+      const double ef = std::fabs(fieldvalue(std::string_view(f, fm.w)) - v),
+                   eg = std::fabs(fieldvalue(std::string_view(g, fm.w)) - v);
+      if (std::string(f, fm.w) != std::string(g, fm.w)) {
+        ASSERT_LE(std::fabs(ef - eg), 4 * std::numeric_limits<double>::epsilon() * std::fabs(v))
+            << fm.w << " " << v << " " << std::string(f, fm.w) << " " << std::string(g, fm.w);
+      }
+      if (v != 0.0) {
+        ASSERT_LE(ef / std::fabs(v), bound) << v;
+      }
+    }
+  }
 }
 
 TEST(Keepfigures, RoundTextsStayAndCutOnesGo) {

@@ -275,6 +275,8 @@ def nearest(line, v, span):
                 break
             if re.match(r"[-+]?0\d", t):
                 break  # no real's text begins "0" and a digit: that zero ends the field before it
+            if re.search(r"[\d.][-+]0+$", t):
+                continue  # no formatter writes a power of 0 without its letter: that sign begins the next field
             x = value(t)
             if x is None:
                 continue

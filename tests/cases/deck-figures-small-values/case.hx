@@ -1,10 +1,10 @@
-c Bricks of edges 1.52e-7 a hundred thousandth of a unit from the origin:
-c the MARC deck's 10 columns keep seven decimals there, which put the three
-c planes of nodes across x at 1.0e-5, 1.02e-5 and 1.04e-5, and its run says
-c so, though the four figures that its columns keep of larger values would
-c move these nodes by less than a tenth of their edges.
+c Bricks of edges 1.52e-9 half a unit from the origin: the MARC deck's 10
+c columns keep nine decimals there (".500000002" for 0.5000000015), which
+c move the middle plane of nodes across x by a third of its edges, and its
+c run says so, though the four figures that its columns keep at the least
+c would not tell these nodes from the others.
 marc
-block 1 3; 1 2; 1 2; 1.0049e-5 1.0353e-5; 0 1.52e-7; 0 1.52e-7
+block 1 3; 1 2; 1 2; 0.5 0.500000003; 0 1.52e-9; 0 1.52e-9
 endpart
 merge
 mof small.dat
