@@ -410,6 +410,13 @@ def whole(x, v):
     return x is not None and v != int(v) and abs(x) == abs(int(v))
 
 
+# The lines of a fixed-column deck whose reals the deck derives from the
+# mesh, named so by the line itself: NEKTON's plot scale and origin
+# (XFAC, YFAC, XZERO, YZERO), which follow the model's extent and so change
+# with a coordinate near as much as it does.
+DERIVEDLINES = ("XFAC,YFAC,XZERO,YZERO",)
+
+
 def locate(rule, fa, fb, va, vb, texts=False):
     """The value's fields: those that differ between the decks of the two
     values and read as each within a quarter of it; and the count of the
@@ -455,6 +462,9 @@ def locate(rule, fa, fb, va, vb, texts=False):
             if ib is None or b[ib] == la:
                 continue
             lb = b[ib]
+            if any(tag in la for tag in DERIVEDLINES):
+                other += 1
+                continue
             diff = [c for c in range(max(len(la), len(lb))) if (la[c:c + 1] or " ") != (lb[c:c + 1] or " ")]
             if not diff:
                 continue
