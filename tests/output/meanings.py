@@ -938,9 +938,11 @@ def firstdiff(fa, fb):
     return "the same"
 
 
-def batch(hx, mod, w, row, lines, codes, root, look=None):
+def batch(hx, mod, w, row, lines, codes, root, look=None, early=None):
     """One run of the model with lines in place of the example's, every
-    code's deck in a folder of its own."""
+    code's deck in a folder of its own (early: the one code, chosen before
+    the parts, of a run of a code that makes its own elements or blocks at
+    endpart and so refuses to be chosen after them)."""
     class W:
         pass
     x = W()
@@ -948,7 +950,7 @@ def batch(hx, mod, w, row, lines, codes, root, look=None):
     late = []
     block, order = row
     for k, code in enumerate(codes):
-        late += ["echo " + figures.MARK % k, "cd " + deckconds.dirname(k, code), code] + \
+        late += ["echo " + figures.MARK % k, "cd " + deckconds.dirname(k, code)] + ([] if early else [code]) + \
             OWNMATS.get((code, block == "shell"), []) + \
             (abaqusstep(w, lines) if code == "abaqus" else []) + ["mof deck", "write", "cd .."]
     if block == "shaped":
@@ -958,10 +960,33 @@ def batch(hx, mod, w, row, lines, codes, root, look=None):
             figures.runhx(hx, READPART, root)
             shutil.copy(os.path.join(figures.workdir(root), "part.bdf"), part)
         before = [ln.replace(READ, part) for ln in before]
-        body = before + [mod.EXAMPLEPART] + within + lines + ["endpart", "merge"] + late + ["end"]
+        body = ([early] if early else []) + before + [mod.EXAMPLEPART] + within + lines + ["endpart", "merge"] + \
+            late + ["end"]
     else:
-        body = deckconds.model(mod, x, row, True, late=late)
+        body = deckconds.model(mod, x, row, True, early=early, late=late)
     return figures.runhx(hx, body, root, look)
+
+
+def rerunearly(hx, mod, w, row, runs, codes, root, looks):
+    """The runs of judge (each (lines, result, whether inspected)) made
+    again, with the code chosen before the parts, for each code that
+    refused to be chosen after them: its segment, files and inspection in
+    the results in its place."""
+    for k, code in enumerate(codes):
+        if deckconds.REFUSED not in (runs[1][1][2].get(k) or ""):
+            continue
+        for lines, r, inspected in runs:
+            if r is None:
+                continue
+            e = batch(hx, mod, w, row, lines, [code], root, (lambda _, d, k=k: looks[k](k, d)) if inspected else None,
+                      early=code)
+            # (A run of the code chosen early prints the parts' errors
+            # before its marker: that code's runs are none.)
+            bad = e[0] or re.search(r" error - |ERROR TERMINATION", e[1])
+            for n in (2, 3, 4):
+                r[n].pop(k, None)
+                if not bad and 0 in e[n]:
+                    r[n][k] = e[n][0]
 
 
 # The ABAQUS deck's loads are those of its steps: a step of the load case of
@@ -1009,6 +1034,8 @@ def judge(hx, mod, w, row, codes, names, root):
     ra = batch(hx, mod, w, row, la, codes, root, look)
     rb = batch(hx, mod, w, row, lb, codes, root)
     rn = batch(hx, mod, w, row, ln, codes, root) if vals else None
+    rerunearly(hx, mod, w, row, ((la[:-1], base, False), (la, ra, True), (lb, rb, False), (ln, rn, False)), codes, root,
+               looks)
     out = {}
     for r in (base, ra, rb):
         if r[0]:
