@@ -17,9 +17,12 @@ along an edge, a read part, a cylinder), by the models of SHAPED below. A
 model's deck of a code is read by the format's own rules (deckfields.py;
 the nodes by solidcheck.py's readers; the cards that name a region's nodes
 or faces by a packet's ID or by (element, face) pairs, in NEUTRAL, FLUENT,
-GILA, CF3D, KIVA-4 and CFX-5 files, by the format's listing of them, as
-neutralids and its siblings read them) against the same run without the
-example's last line:
+GILA, CF3D, KIVA-4 and CFX-5 files, or by the model faces and edges of a
+geometry file, in MPACT's, by the format's listing of them, as neutralids
+and its siblings read them) against the same run without the example's
+last line (a code that makes its own blocks or elements at endpart, and so
+refuses to be chosen after the parts, chosen before them in runs of its
+own):
 - the kind is in the deck or the run names it as left out, not both: a
   deck that names it has the cards of the run without it (but for an
   entry that changes another's records or makes elements), and one that
@@ -897,6 +900,55 @@ def cfx5faces(lines, new):
     return out
 
 
+def mpactentities(geo, lines, new):
+    """The added lines of an MPACT data file as the format gives a
+    condition's geometry: a "BC_Geometry" line (and its continuations,
+    lines of entries alone that begin with a blank), after the section's
+    number, holds entries of a code and its numbers: 7 a model face and 8 a
+    model edge by their 0-based ids in the geometry file (geo: its lines),
+    whose "FaceNode" and "EdgeNode" records list their nodes (after the
+    record's word, the id and the nodes in fields of 10 columns, the lines
+    whose first 8 columns are blank going on with nodes), 3 a node, 1 an
+    element and its local face: each entity a line of its nodes (an element
+    face its element and face). The section's other records (its type,
+    variables, values and set, each after the section's number) name no
+    node and are left out; the other lines are as they are."""
+    ents, cur = {}, None
+    for ln in geo or []:
+        word = ln[:8].strip()
+        if word in ("FaceNode", "EdgeNode"):
+            v = [int(t) for t in ln[8:].split()]
+            cur = (7 if word == "FaceNode" else 8, v[0])
+            ents[cur] = v[1:]
+        elif cur and ln[:8].strip() == "" and ln.strip() and all(t.isdigit() for t in ln.split()):
+            ents[cur] += [int(t) for t in ln.split()]
+        else:
+            cur = None
+    out, geom = [], set()
+    for n, ln in enumerate(lines):
+        if ln.startswith("BC_Geometry"):
+            geom.add(n)
+        elif ln.startswith(" ") and n - 1 in geom and all(t.isdigit() for t in ln.split()):
+            geom.add(n)
+    for n, ln in new:
+        if n not in geom:
+            if not re.match(r"BC_(Type|Type_Variables|Type_Values|Combined_Set) ", ln):
+                out.append((n, ln))
+            continue
+        v = ln.split()[2:] if ln.startswith("BC_Geometry") else ln.split()
+        k = 0
+        while k + 1 < len(v):
+            code = int(v[k])
+            if code in (7, 8) and (code, int(v[k + 1])) in ents:
+                out.append((n, " ".join(str(c) for c in ents[(code, int(v[k + 1]))])))
+            elif code == 3:
+                out.append((n, v[k + 1]))
+            else:
+                out.append((n, " ".join(v[k:k + 3 if code == 1 else k + 2])))
+            k += 3 if code == 1 else 2
+    return out
+
+
 UNSIGNED = re.compile(r"mass|thick|radius|area|stiff|density|rho", re.I)
 ELEMKINDS = ("heatgens", "elemhists", "hazards", "shellthicks", "shelloffsets", "crosssections")
 
@@ -1114,6 +1166,8 @@ def judge(hx, mod, w, row, codes, names, root):
                         new = cfx5faces(lines, new)
                     elif code == "kiva":
                         new = kivafaces(fb[name][1], lines, new)
+                    elif name.endswith(".dat") and "deck.geo" in fa and code in ("mpact", "mpacta", "cosim"):
+                        new = mpactentities(fa["deck.geo"][1], lines, new)
                     if new:
                         why = reach(code, w, b, nodes, elems, lines, new, rule, fb[name][1])
                         if why:
