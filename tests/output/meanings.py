@@ -18,7 +18,7 @@ model's deck of a code is read by the format's own rules (deckfields.py;
 the nodes by solidcheck.py's readers; the cards that name a region's nodes
 or faces by a packet's ID or by (element, face) pairs, in NEUTRAL, FLUENT,
 GILA, CF3D, KIVA-4 and CFX-5 files, or by the model faces and edges of a
-geometry file, in MPACT's, by the format's listing of them, as neutralids
+geometry file, in MPACT's, or by an element's edge, in NEKTON 2-D's, by the format's listing of them, as neutralids
 and its siblings read them) against the same run without the example's
 last line (a code that makes its own blocks or elements at endpart, and so
 refuses to be chosen after the parts, chosen before them in runs of its
@@ -104,10 +104,14 @@ SHAPED = {
     "beamorients": [("brick", ["ibm 1 1 1 3 1 1 1 1 2 v 0 1 1 1"])],
     "ifaceundefined": [("brick", ["si 1 1 3 3 3 3 7 m ;"])],
     "curvetables": [("merge", ["lcd 3 m1 0 1.234567 1 2.345678 ;"])],
+    # (The edges of a flat part of shells, which a 2-D deck's conditions
+    # take.)
+    "outlets": [("shell", ["ol 3 1 1 3 3 1"])],
+    "bndvelocities": [("shell", ["bv 3 1 1 3 3 1 @vx=1.234567 @vy=2.345678 0"])],
 }
 # What the cards of the kinds of SHAPED name: faces by their corners, or
 # nothing the table reads by a region (a beam's orientation).
-SHAPEDCATEGORY = {"shellpressures": "face", "facesets": "face", "shellfacesets": "face", "interfaces": "face",
+SHAPEDCATEGORY = {"shellpressures": "face", "outlets": "face", "bndvelocities": "face", "facesets": "face", "shellfacesets": "face", "interfaces": "face",
                   "elemsets": "elem",
                   "ifaceundefined": "face", "beamorients": "def", "curvetables": "def", "stonewalls": "def",
                   "sharedcons": "def"}
@@ -293,6 +297,9 @@ def corner(p, b):
 
 # The node table of each code's deck, by solidcheck's readers.
 def nodetable(code, d):
+    if code == "nekton2d":
+        path = os.path.join(d, "deck")
+        return nekton2dmesh(open(path, errors="replace").read().split("\n"))[0] if os.path.exists(path) else None
     import solidcheck
     spec = solidcheck.DECKS.get(code)
     if not spec:
@@ -322,6 +329,8 @@ def elemtable(code, d):
     text_ = open(path, errors="replace").read()
     rule = df.RULES.get(code)
     out = {}
+    if code == "nekton2d":
+        return nekton2dmesh(text_.split("\n"))[1]
     if rule == "nastran":
         cur = None
         for ln in text_.split("\n"):
@@ -900,6 +909,50 @@ def cfx5faces(lines, new):
     return out
 
 
+def nekton2dmesh(lines):
+    """({node: (x, y, 0)}, {element: [nodes]}) of a NEKTON 2-D deck: after
+    "NEL,NDIM,NELV", each element's "ELEMENT" line, a line of the x of its
+    four corners and one of their y. The deck numbers no node: a corner is
+    the node of its coordinates, numbered in the order they first come."""
+    ids, elems, e = {}, {}, 0
+    for n, ln in enumerate(lines):
+        if not ln.strip().startswith("ELEMENT") or n + 2 >= len(lines):
+            continue
+        try:
+            xs, ys = [float(t) for t in lines[n + 1].split()], [float(t) for t in lines[n + 2].split()]
+        except ValueError:
+            continue
+        if len(xs) != 4 or len(ys) != 4:
+            continue
+        e += 1
+        elems[e] = [ids.setdefault((round(x, 9), round(y, 9), 0.0), len(ids) + 1) for x, y in zip(xs, ys)]
+    return {k: p for p, k in ids.items()}, elems
+
+
+# The corners (places from 1 among an element's four) of each edge of a
+# NEKTON 2-D element.
+NEKEDGES = {1: (1, 2), 2: (2, 3), 3: (3, 4), 4: (4, 1)}
+
+
+def nekton2dsides(lines, new):
+    """The added lines of a NEKTON 2-D deck as the format gives a fluid
+    boundary condition: after " ***** FLUID   BOUNDARY CONDITIONS *****",
+    a line an element's edge, a blank, the condition's letter in a field of
+    three, the element and the edge in fields of three, then its values:
+    the edge's corners (as nekton2dmesh numbers them); the other lines as
+    they are."""
+    _, elems = nekton2dmesh(lines)
+    at = next((n for n, ln in enumerate(lines) if "FLUID   BOUNDARY CONDITIONS" in ln), len(lines))
+    out = []
+    for n, ln in new:
+        e, f = ln[4:7].strip(), ln[7:10].strip()
+        if n > at and ln[1:2].isalpha() and e.isdigit() and f.isdigit() and int(e) in elems and int(f) in NEKEDGES:
+            out.append((n, " ".join(str(elems[int(e)][c - 1]) for c in NEKEDGES[int(f)])))
+        else:
+            out.append((n, ln))
+    return out
+
+
 def mpactentities(geo, lines, new):
     """The added lines of an MPACT data file as the format gives a
     condition's geometry: a "BC_Geometry" line (and its continuations,
@@ -1166,6 +1219,8 @@ def judge(hx, mod, w, row, codes, names, root):
                         new = cfx5faces(lines, new)
                     elif code == "kiva":
                         new = kivafaces(fb[name][1], lines, new)
+                    elif code == "nekton2d":
+                        new = nekton2dsides(lines, new)
                     elif name.endswith(".dat") and "deck.geo" in fa and code in ("mpact", "mpacta", "cosim"):
                         new = mpactentities(fa["deck.geo"][1], lines, new)
                     if new:
