@@ -97,9 +97,15 @@ SHAPED = {
                               "si 1 1 2 3 3 2 1 s ;"])],
     "sharedcons": [("brick", ["jd 1 dx dz ;", "jt 1 1 n 1 1 1 ;", "jt 1 2 n 3 1 1 ;"])],
     "stonewalls": [("brick", ["plane 1 0 0 0 1 0 0 0.001 ston ;"])],
-    "facesets": [("brick", ["fset 1 1 3 3 3 3 or top"])],
-    "shellfacesets": [("shell", ["fset 1 1 1 3 3 1 or top"])],
-    "elemsets": [("brick", ["eset 1 1 2 3 3 3 or upper"])],
+    # (A set given a comment, its label, as well: a deck that names its sets
+    # by their labels writes those alone.)
+    "nodesets": [("brick", ["nsetc top the upper nodes", "nset 1 1 2 3 2 2 or top"])],
+    "facesets": [("brick", ["fset 1 1 3 3 3 3 or top"]),
+                 ("brick", ["fsetc top the upper faces", "fset 1 1 3 3 3 3 or top"])],
+    "shellfacesets": [("shell", ["fset 1 1 1 3 3 1 or top"]),
+                      ("shell", ["fsetc top the upper faces", "fset 1 1 1 3 3 1 or top"])],
+    "elemsets": [("brick", ["eset 1 1 2 3 3 3 or upper"]),
+                 ("brick", ["esetc upper the upper bricks", "eset 1 1 2 3 3 3 or upper"])],
     "unlabelled": [("merge", ["nset 1 1 1 1 3 3 or sx", "nset rm sx"])],
     "beamorients": [("brick", ["ibm 1 1 1 3 1 1 1 1 2 v 0 1 1 1"])],
     "ifaceundefined": [("brick", ["si 1 1 3 3 3 3 7 m ;"])],
@@ -111,7 +117,7 @@ SHAPED = {
 }
 # What the cards of the kinds of SHAPED name: faces by their corners, or
 # nothing the table reads by a region (a beam's orientation).
-SHAPEDCATEGORY = {"shellpressures": "face", "outlets": "face", "bndvelocities": "face", "facesets": "face", "shellfacesets": "face", "interfaces": "face",
+SHAPEDCATEGORY = {"shellpressures": "face", "outlets": "face", "bndvelocities": "face", "nodesets": "nodal", "facesets": "face", "shellfacesets": "face", "interfaces": "face",
                   "elemsets": "elem",
                   "ifaceundefined": "face", "beamorients": "def", "curvetables": "def", "stonewalls": "def",
                   "sharedcons": "def"}
