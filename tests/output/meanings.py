@@ -115,6 +115,15 @@ SHAPED = {
     "outlets": [("shell", ["ol 3 1 1 3 3 1"])],
     "bndvelocities": [("shell", ["bv 3 1 1 3 3 1 @vx=1.234567 @vy=2.345678 0"])],
 }
+# The parts of SPH particles and of discrete spheres: "sparticl" and
+# "demicle" make the next part of them, a part beside the reference block
+# (the last line the part's own).
+SHAPED["sphs"] = [("own", ["block 1 2;1 2;1 2;0 1;0 1;0 1;", "endpart", "sparticl block 1 2;1 2;1 2;3 4;0 1;0 1;"])]
+SHAPED["spheres"] = [("own", ["block 1 2;1 2;1 2;0 1;0 1;0 1;", "endpart", "demicle block 1 2;1 2;1 2;3 4;0 1;0 1;"])]
+# A periodic interface of the reference block's faces y = 0 and y = 2 (the
+# last line its second side's, moved onto the first).
+SHAPED["periodicnodes"] = [("brick", ["bb 1 1 1 3 1 3 1 periodf ;", "bb 1 3 1 3 3 3 1 periodd v 0 -2 0 ;"])]
+SHAPED["periodicfaces"] = SHAPED["periodicnodes"]
 # A set of no label as well, which a deck that names its sets by their
 # labels leaves out and the others write.
 SHAPED["unlabelled"] = SHAPED["unlabelled"] + [("brick", ["nset 1 1 2 3 2 2 or top"])]
@@ -124,6 +133,7 @@ SHAPEDCATEGORY = {"shellpressures": "face", "outlets": "face", "bndvelocities": 
                   "elemsets": "elem",
                   "ifaceundefined": "face", "beamorients": "def", "curvetables": "def", "stonewalls": "def",
                   "sharedcons": "def"}
+SHAPEDCATEGORY.update(periodicnodes="face", periodicfaces="face")
 # The model shapes the example's block lacks: the lines of a part set
 # beside the reference block, or of the reference block's own before the
 # condition, in which the region conditions of SHAPEKINDS are given; READ
