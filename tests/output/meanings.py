@@ -41,7 +41,8 @@ own):
   family read by the format's rules (CalculiX solving an ABAQUS deck where
   a step solves it): constraint equations, point masses and their
   inertias, directions of motions, the case control's selections, the
-  materials of the elements.
+  materials of the elements, the angles and material systems of shells
+  read from a NASTRAN deck (THETA, MCID) in each deck's own field.
 A row is read when one model's deck holds the kind; a declared kind that no
 model's deck holds (every one names it as left out, or none applies) fails
 the row. A row is "CODE|KIND". The rows that fail for a writer's fault
@@ -1590,6 +1591,110 @@ def rrods(hx, mod, codes, root):
     return out
 
 
+# The shells of a NASTRAN deck that the run reads: shell 1 of a material
+# angle (THETA), shell 2 of a material system (MCID, a CORD2R whose x-z
+# plane holds the diagonal of x and y).
+SHELLANGLE = 12.34567
+SHELLSYSTEM = ((0.0, 0.0, 0.0), (0.0, 0.0, 1.0), (1.0, 1.0, 0.0))
+
+
+def shellbdf(path, own):
+    """Writes the NASTRAN deck of the two shells (own: of their angle and
+    system, else of neither)."""
+    def card(*f):
+        return "".join(("%-8s" % f[0],) + tuple("%8s" % x for x in f[1:]))
+    a, b, c = SHELLSYSTEM
+    grids = [(1, 0, 0), (1, 1, 0), (0, 1, 0), (0, 0, 0), (2, 0, 0), (2, 1, 0)]
+    lines = ["BEGIN BULK", card("CORD2R", 5, 0, *("%g." % v for v in a + b)), card("+", *("%g." % v for v in c))]
+    lines += [card("GRID", n + 1, 0, *("%d." % v for v in g)) for n, g in enumerate(grids)]
+    lines += [card("CQUAD4", 1, 1, 4, 1, 2, 3, "%.7g" % SHELLANGLE if own else ""),
+              card("CQUAD4", 2, 1, 1, 5, 6, 2, 5 if own else ""),
+              card("PSHELL", 1, 1, ".0123457"), "ENDDATA"]
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def axes(a, b, c):
+    """The unit x and z axes of a CORD2R of points A, B, C."""
+    def unit(v):
+        n = sum(x * x for x in v) ** 0.5
+        return tuple(x / n for x in v) if n else v
+    z = unit([q - p for p, q in zip(a, b)])
+    ac = [q - p for p, q in zip(a, c)]
+    d = sum(x * y for x, y in zip(ac, z))
+    return unit([x - d * y for x, y in zip(ac, z)]), z
+
+
+def shellreads(hx, mod, codes, root, kind):
+    """The angle or the system of a shell read from a NASTRAN deck reaches
+    each deck's own field: a NASTRAN deck's CQUAD4 THETA, or its MCID a
+    CORD2R of the same axes; the keyword decks' *ELEMENT_SHELL_BETA BETA;
+    another deck a field of the angle; or the run names it as left out (and
+    the deck is that of the shells of neither)."""
+    base = os.path.join(root, "plain%d.bdf" % os.getpid())
+    own = os.path.join(root, "angled%d.bdf" % os.getpid())
+    shellbdf(base, False)
+    shellbdf(own, True)
+    ra = runcodes(hx, ["readmesh nastran %s endpart" % own, "merge"], codes, root)
+    rb = runcodes(hx, ["readmesh nastran %s endpart" % base, "merge"], codes, root)
+    names = recnames(os.path.join(HERE, "..", ".."))[kind]
+    out = {}
+    for k, code in enumerate(codes):
+        fa, fb = ra[3].get(k), rb[3].get(k)
+        if ra[0] or not fa or not fb or ra[2].get(k) is None:
+            continue
+        said = named(ra[2].get(k), rb[2].get(k), names, "")
+        differ = cardsof(fa) != cardsof(fb)
+        faults = []
+        if said and differ:
+            faults.append("named as left out (%s) and written: %s" % (said[0].strip()[:100],
+                                                                      firstdiff(cardsof(fb), cardsof(fa))))
+        elif not said and not differ:
+            faults.append("the deck is the one without it, and the run names it nowhere")
+        d = deck(ra, k)
+        rule = df.RULES.get(code, "fixed")
+        if differ and not said and d is not None and rule == "nastran":
+            fields = {}
+            cur = None
+            for f in df.fields("\n".join(d), "nastran"):
+                if f.place == 1:
+                    cur = (f.card, f.text.strip())
+                fields.setdefault(cur, {})[f.place] = f.text.strip()
+            if kind == "shellangles":
+                v = df.value(fields.get(("CQUAD4", "1"), {}).get(7, ""))
+                if v is None or abs(v - SHELLANGLE) > 1e-7 * SHELLANGLE:
+                    faults.append("CQUAD4 1 holds THETA %r for %s" % (fields.get(("CQUAD4", "1"), {}).get(7), SHELLANGLE))
+            else:
+                m = fields.get(("CQUAD4", "2"), {}).get(7, "")
+                sys_ = fields.get(("CORD2R", m), {}) if m.isdigit() else {}
+                pts = [df.value(sys_.get(p, "")) or 0.0 for p in range(3, 12)]
+                want, got = axes(*SHELLSYSTEM), axes(pts[0:3], pts[3:6], pts[6:9]) if sys_ else None
+                if not got or any(abs(x - y) > 1e-6 for u, w in zip(want, got) for x, y in zip(u, w)):
+                    faults.append("CQUAD4 2 holds MCID %r, %s" % (m, "a CORD2R of axes %s for %s" % (got, want)
+                                                                 if sys_ else "no CORD2R of its number"))
+        elif differ and not said and d is not None and rule == "keyword" and kind == "shellangles":
+            kw, beta, at = "", None, None
+            for n, ln in enumerate(d):
+                if ln.startswith("*"):
+                    kw = ln.strip().upper()
+                elif kw == "*ELEMENT_SHELL_BETA" and not ln.startswith("$"):
+                    v = [t.strip() for t in ln.split(",")]
+                    if at is None and v[:1] == ["1"]:
+                        at = n
+                    elif at is not None and n == at + 1 and len(v) >= 5:
+                        beta = df.value(v[4])
+            if beta is None or abs(beta - SHELLANGLE) > 1e-7 * SHELLANGLE:
+                faults.append("*ELEMENT_SHELL_BETA of shell 1 holds BETA %r for %s" % (beta, SHELLANGLE))
+        elif differ and not said:
+            nums = [df.value(t) for _, (kind_, ls) in fa.items() if kind_ == "text" for ln in ls
+                    for t in re.findall(r"[-+]?\d*\.?\d+(?:[EeDd][-+]?\d+)?", ln)]
+            if kind == "shellangles" and not any(v and abs(v - SHELLANGLE) <= 1e-4 * SHELLANGLE for v in nums):
+                faults.append("the angle %s of the read shell reaches no field of the deck, and the run names it "
+                              "nowhere" % SHELLANGLE)
+        out[code] = (differ and not said, ["%s (a read deck): %s" % (kind, f) for f in faults])
+    return out
+
+
 def materials(hx, mod, codes, root):
     """Two blocks, the first of material 2 and the second of material 1:
     each element carries its block's material (EXODUS II's element blocks
@@ -1700,6 +1805,8 @@ CHECKS = [
     ("rigidelems", rrods),
     ("materials", materials),
 ]
+CHECKS += [("shellangles", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellangles")),
+           ("shellsystems", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellsystems"))]
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
 # elements of several materials writes).
