@@ -17,7 +17,8 @@ along an edge, a read part, a cylinder), by the models of SHAPED below. A
 model's deck of a code is read by the format's own rules (deckfields.py;
 the nodes by solidcheck.py's readers; the cards that name a region's nodes
 or faces by a packet's ID or by (element, face) pairs, in NEUTRAL, FLUENT,
-GILA, CF3D, KIVA-4 and CFX-5 files, or by the model faces and edges of a
+GILA, CF3D, KIVA-4 and CFX-5 files (a binary one read as the text of
+its formatted form), or by the model faces and edges of a
 geometry file, in MPACT's, or by an element's edge, in NEKTON 2-D's, by the format's listing of them, as neutralids
 and its siblings read them) against the same run without the example's
 last line (a code that makes its own blocks or elements at endpart, and so
@@ -317,6 +318,12 @@ def corner(p, b):
 
 # The node table of each code's deck, by solidcheck's readers.
 def nodetable(code, d):
+    if code == "cfx5b":
+        t = cfx5btext(os.path.join(d, "deck"))
+        if t is None:
+            return None
+        lines = t.split("\n")
+        return {n + 1: tuple(float(v) for v in lines[3 + n].split()) for n in range(int(lines[2].split()[0]))}
     if code == "nekton2d":
         path = os.path.join(d, "deck")
         return nekton2dmesh(open(path, errors="replace").read().split("\n"))[0] if os.path.exists(path) else None
@@ -1022,6 +1029,49 @@ def mpactentities(geo, lines, new):
     return out
 
 
+def cfx5btext(path):
+    """The text of a binary CFX-5 file as its formatted form lays it out
+    (cfx5faces reads it), None where it is no such file: after the magic
+    "5XFC" and four zero bytes and the version text ending in a zero byte,
+    the seven counts (nodes, tetrahedra, wedges, hexahedra, pyramids,
+    subdomains, regions) as 4-byte integers, each node's x, y, z as 4-byte
+    floats, each element's nodes (4, 6, 8, 5 of the four shapes in that
+    order), then each subdomain's and each region's item count, its name
+    ending in a zero byte and its items (a subdomain's nodes, a region's
+    element and face pairs), 4-byte integers, little-endian."""
+    import struct
+    try:
+        data = open(path, "rb").read()
+    except OSError:
+        return None
+    if data[:8] != b"5XFC\0\0\0\0":
+        return None
+    at = data.find(b"\0", 8) + 1
+    try:
+        def ints(n):
+            nonlocal at
+            v = struct.unpack_from("<%di" % n, data, at)
+            at += 4 * n
+            return list(v)
+        head = ints(7)
+        lines = ["1128683573", data[8:at - 1].decode("latin-1"), " ".join(str(v) for v in head)]
+        for _ in range(head[0]):
+            lines.append(" ".join("%.9g" % v for v in struct.unpack_from("<3f", data, at)))
+            at += 12
+        for size, count in zip((4, 6, 8, 5), head[1:5]):
+            lines += [" ".join(str(v) for v in ints(size)) for _ in range(count)]
+        for region in range(head[5] + head[6]):
+            count = ints(1)[0]
+            end = data.index(b"\0", at)
+            lines.append("%7d %s" % (count, data[at:end].decode("latin-1")))
+            at = end + 1
+            items = ints(count * (1 if region < head[5] else 2))
+            lines += [" ".join(str(v) for v in items[j:j + 10]) for j in range(0, len(items), 10)]
+    except (struct.error, ValueError):
+        return None
+    return "\n".join(lines)
+
+
 UNSIGNED = re.compile(r"mass|thick|radius|area|stiff|density|rho", re.I)
 ELEMKINDS = ("heatgens", "elemhists", "hazards", "shellthicks", "shelloffsets", "crosssections")
 
@@ -1089,7 +1139,14 @@ def batch(hx, mod, w, row, lines, codes, root, look=None, early=None):
             late + ["end"]
     else:
         body = deckconds.model(mod, x, row, True, early=early, late=late)
-    return figures.runhx(hx, body, root, look)
+    r = figures.runhx(hx, body, root, look)
+    # (A binary CFX-5 file is read as the text of its formatted form.)
+    for k, code in enumerate(codes):
+        t = cfx5btext(os.path.join(figures.workdir(root), deckconds.dirname(k, code), "deck")) \
+            if code == "cfx5b" and k in r[3] else None
+        if t is not None:
+            r[3][k]["deck"] = ("text", t.split("\n"))
+    return r
 
 
 def rerunearly(hx, mod, w, row, runs, codes, root, looks):
@@ -1235,7 +1292,7 @@ def judge(hx, mod, w, row, codes, names, root):
                         new = gilasides(lines, new)
                     elif code == "cf3d":
                         new = cf3dfaces(lines, new)
-                    elif code == "cfx5":
+                    elif code in ("cfx5", "cfx5b"):
                         new = cfx5faces(lines, new)
                     elif code == "kiva":
                         new = kivafaces(fb[name][1], lines, new)
