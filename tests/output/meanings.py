@@ -122,6 +122,12 @@ SHAPED = {
 # (the last line the part's own).
 SHAPED["sphs"] = [("own", ["block 1 2;1 2;1 2;0 1;0 1;0 1;", "endpart", "sparticl block 1 2;1 2;1 2;3 4;0 1;0 1;"])]
 SHAPED["spheres"] = [("own", ["block 1 2;1 2;1 2;0 1;0 1;0 1;", "endpart", "demicle block 1 2;1 2;1 2;3 4;0 1;0 1;"])]
+# A shell edge tied to the fibres of a solid (shtoso along k through the
+# solid, and the edge form on the shells' edge half-way up its first brick):
+# the deck writes the fibres and the shell nodes where both are given.
+SHAPED["fibres"] = SHAPED["nodalmats"] = [
+    ("own", ["block 1 2;1 2;1 2 3;0 1;0 1;0 1 2", "shtoso 1 1 2 2 1 2 1 k 1 1", "endpart",
+             "block 1 2;1 2;1;0 1;-1 0;0.5", "shtoso 1 2 1 2 2 1 1 edge"])]
 # A periodic interface of the reference block's faces y = 0 and y = 2 (the
 # last line its second side's, moved onto the first).
 SHAPED["periodicnodes"] = [("brick", ["bb 1 1 1 3 1 3 1 periodf ;", "bb 1 3 1 3 3 3 1 periodd v 0 -2 0 ;"])]
@@ -135,7 +141,7 @@ SHAPEDCATEGORY = {"shellpressures": "face", "outlets": "face", "bndvelocities": 
                   "elemsets": "elem",
                   "ifaceundefined": "face", "beamorients": "def", "curvetables": "def", "stonewalls": "def",
                   "sharedcons": "def"}
-SHAPEDCATEGORY.update(periodicnodes="face", periodicfaces="face")
+SHAPEDCATEGORY.update(periodicnodes="face", periodicfaces="face", fibres="def")
 # The model shapes the example's block lacks: the lines of a part set
 # beside the reference block, or of the reference block's own before the
 # condition, in which the region conditions of SHAPEKINDS are given; READ
