@@ -128,6 +128,9 @@ SHAPED["spheres"] = [("own", ["block 1 2;1 2;1 2;0 1;0 1;0 1;", "endpart", "demi
 SHAPED["fibres"] = SHAPED["nodalmats"] = [
     ("own", ["block 1 2;1 2;1 2 3;0 1;0 1;0 1 2", "shtoso 1 1 2 2 1 2 1 k 1 1", "endpart",
              "block 1 2;1 2;1;0 1;-1 0;0.5", "shtoso 1 2 1 2 2 1 1 edge"])]
+# An edge of the reference block's top, projected onto a cylinder, declared
+# an arc (a quadratic part's edge geometry).
+SHAPED["curvededges"] = [("brick", ["sd 1 cy 0 0 -1 0 1 0 3", "sf 1 1 3 3 3 3 sd 1", "geop 1 1 3 3 1 3 i arc"])]
 # A periodic interface of the reference block's faces y = 0 and y = 2 (the
 # last line its second side's, moved onto the first).
 SHAPED["periodicnodes"] = [("brick", ["bb 1 1 1 3 1 3 1 periodf ;", "bb 1 3 1 3 3 3 1 periodd v 0 -2 0 ;"])]
@@ -141,7 +144,7 @@ SHAPEDCATEGORY = {"shellpressures": "face", "outlets": "face", "bndvelocities": 
                   "elemsets": "elem",
                   "ifaceundefined": "face", "beamorients": "def", "curvetables": "def", "stonewalls": "def",
                   "sharedcons": "def"}
-SHAPEDCATEGORY.update(periodicnodes="face", periodicfaces="face", fibres="def")
+SHAPEDCATEGORY.update(periodicnodes="face", periodicfaces="face", fibres="def", curvededges="def")
 # The model shapes the example's block lacks: the lines of a part set
 # beside the reference block, or of the reference block's own before the
 # condition, in which the region conditions of SHAPEKINDS are given; READ
