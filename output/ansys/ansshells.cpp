@@ -39,8 +39,14 @@ struct Shellpass {
   Ansdeck& d;
   Warnlimit warnings{}, untyped{};
   std::vector<hxint> thickless{};  // materials whose shells have no thickness, said once each
+  // The shells of a material angle that the R set in force does not hold
+  // (its sixth constant, of IGES-read shells of unequal thicknesses alone,
+  // holds the further real it was written with: heldangle).
+  hxint anglesleft = 0;
+  bool angleheld = false;
+  double heldangle = 0.0;
 
-  void element(Anskind kind, hxint r, hxint* c, int count, double t[4], double further, hxint f) {
+  void element(Anskind kind, hxint r, hxint* c, int count, double t[4], double further, hxint f, double angle) {
     const Mergedmesh& mesh = d.mesh;
     // No thickness given: the material's default.
     if (std::all_of(t, t + 4, [](double x) { return x == 0.0 || ansunset(x); }))
@@ -75,6 +81,7 @@ struct Shellpass {
     if (!std::equal(t, t + 4, d.lastreal)) {
       std::copy(t, t + 4, d.lastreal);
       const hxint s = d.nexttype();
+      angleheld = false;
       if (t[0] == t[1] && t[1] == t[2] && t[2] == t[3]) {
         deckput("   R," + ansfield(s, 8, "the NSET field", "the R commands") + "," + real(t[0]));
       } else {
@@ -83,11 +90,14 @@ struct Shellpass {
         std::string line = "  R,";
         intcol(line, s, 5);
         for (int i = 0; i < 4; ++i) line += "," + real(t[i]);
-        if (mesh.mats.headerword(f, hdrorigin) == igesorigin) line += ",," + ansreal(further, 13, 6);
+        angleheld = mesh.mats.headerword(f, hdrorigin) == igesorigin;
+        heldangle = further;
+        if (angleheld) line += ",," + ansreal(further, 13, 6);
         deckput(line);
       }
       deckput("   REAL," + ansfield(s, 8, "the NSET field", "the REAL commands"));
     }
+    if (angle != 0.0 && !ansunset(angle) && !(angleheld && heldangle == angle)) ++anglesleft;
     std::string line = "    EN," + ansfield(number, 8, "the IEL field", "the EN commands");
     for (int i = 0; i < count; ++i) line += "," + ansfield(c[i] + idoffsets.nodes, 8, "a node field", "the EN commands");
     deckput(line);
@@ -136,7 +146,8 @@ void ansshells(Ansdeck& d) {
     if (rec[Fc4w::nodes + 3] == 0) c[3] = c[2];
     double t[4];
     thicknesses(mesh, rec, Fc4w::nodes, Fc4w::thick, Fc4w::srfpair, t);
-    p.element(Anskind::shell4, r, c, 4, t, std::bit_cast<double>(rec[Fc4w::beta]), f);
+    const double beta = std::bit_cast<double>(rec[Fc4w::beta]);
+    p.element(Anskind::shell4, r, c, 4, t, beta, f, beta);
   }
   for (hxint r = 1; mesh.counts.nshell8 > 0 && r <= mesh.counts.face8recs; ++r) {
     hxint rec[26] = {};
@@ -150,8 +161,12 @@ void ansshells(Ansdeck& d) {
     thicknesses(mesh, rec, Fc8w::nodes, Fc8w::thick, Fc8w::srfpair, t);
     double further = std::bit_cast<double>(rec[Fc8w::thick + 4]);
     if (ansunset(further)) further = 0.0;
-    p.element(Anskind::shell8, r, c, 8, t, further, f);
+    p.element(Anskind::shell8, r, c, 8, t, further, f, std::bit_cast<double>(rec[Fc8w::beta]));
   }
+  if (p.anglesleft > 0)
+    putmsgtext(" warning - " + msgi(p.anglesleft, 8) +
+               (p.anglesleft == 1 ? " shell's material angle is" : " shells' material angles are") +
+               " left out: the ANSYS deck's R command holds the angle of IGES-read shells of unequal thicknesses only");
   if (p.warnings.count() >= 1) p.warnings.closeline(" There are " + msgi(p.warnings.count(), 8) + " 2D element warning conditions");
   p.untyped.close(" There were " + msgi(p.untyped.count(), 8) + " shell elements without an element type");
 }

@@ -154,6 +154,10 @@ def _nastran(lines):
         first = ln[0] not in "+* ," and not (ln[0] == " " and ln[:8].strip() == "")
         if "," in ln:
             parts = ln.split(",")
+            # A case control line of a list ("SET 1 = 2,4,6"): its name before
+            # the "=", its items after it, the first among them.
+            if first and "=" in parts[0] and not ln.startswith("$"):
+                parts[0:1] = parts[0].split("=", 1)
             if first:
                 card, at = parts[0].strip().upper(), 0
             wide = 16 if card and card.endswith("*") else 8

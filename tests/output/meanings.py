@@ -17,9 +17,13 @@ along an edge, a read part, a cylinder), by the models of SHAPED below. A
 model's deck of a code is read by the format's own rules (deckfields.py;
 the nodes by solidcheck.py's readers; the cards that name a region's nodes
 or faces by a packet's ID or by (element, face) pairs, in NEUTRAL, FLUENT,
-GILA, CF3D, KIVA-4 and CFX-5 files, by the format's listing of them, as
-neutralids and its siblings read them) against the same run without the
-example's last line:
+GILA, CF3D, KIVA-4 and CFX-5 files (a binary one read as the text of
+its formatted form), or by the model faces and edges of a
+geometry file, in MPACT's, or by an element's edge, in NEKTON 2-D's, by the format's listing of them, as neutralids
+and its siblings read them) against the same run without the example's
+last line (a code that makes its own blocks or elements at endpart, and so
+refuses to be chosen after the parts, chosen before them in runs of its
+own):
 - the kind is in the deck or the run names it as left out, not both: a
   deck that names it has the cards of the run without it (but for an
   entry that changes another's records or makes elements), and one that
@@ -40,7 +44,8 @@ example's last line:
   family read by the format's rules (CalculiX solving an ABAQUS deck where
   a step solves it): constraint equations, point masses and their
   inertias, directions of motions, the case control's selections, the
-  materials of the elements.
+  materials of the elements, the angles and material systems of shells
+  read from a NASTRAN deck (THETA, MCID) in each deck's own field.
 A row is read when one model's deck holds the kind; a declared kind that no
 model's deck holds (every one names it as left out, or none applies) fails
 the row. A row is "CODE|KIND". The rows that fail for a writer's fault
@@ -96,20 +101,52 @@ SHAPED = {
                               "si 1 1 2 3 3 2 1 s ;"])],
     "sharedcons": [("brick", ["jd 1 dx dz ;", "jt 1 1 n 1 1 1 ;", "jt 1 2 n 3 1 1 ;"])],
     "stonewalls": [("brick", ["plane 1 0 0 0 1 0 0 0.001 ston ;"])],
-    "facesets": [("brick", ["fset 1 1 3 3 3 3 or top"])],
-    "shellfacesets": [("shell", ["fset 1 1 1 3 3 1 or top"])],
-    "elemsets": [("brick", ["eset 1 1 2 3 3 3 or upper"])],
+    # (A set given a comment, its label, as well: a deck that names its sets
+    # by their labels writes those alone.)
+    "nodesets": [("brick", ["nsetc top the upper nodes", "nset 1 1 2 3 2 2 or top"])],
+    "facesets": [("brick", ["fset 1 1 3 3 3 3 or top"]),
+                 ("brick", ["fsetc top the upper faces", "fset 1 1 3 3 3 3 or top"])],
+    "shellfacesets": [("shell", ["fset 1 1 1 3 3 1 or top"]),
+                      ("shell", ["fsetc top the upper faces", "fset 1 1 1 3 3 1 or top"])],
+    "elemsets": [("brick", ["eset 1 1 2 3 3 3 or upper"]),
+                 ("brick", ["esetc upper the upper bricks", "eset 1 1 2 3 3 3 or upper"])],
     "unlabelled": [("merge", ["nset 1 1 1 1 3 3 or sx", "nset rm sx"])],
     "beamorients": [("brick", ["ibm 1 1 1 3 1 1 1 1 2 v 0 1 1 1"])],
     "ifaceundefined": [("brick", ["si 1 1 3 3 3 3 7 m ;"])],
     "curvetables": [("merge", ["lcd 3 m1 0 1.234567 1 2.345678 ;"])],
+    # (The edges of a flat part of shells, which a 2-D deck's conditions
+    # take.)
+    "outlets": [("shell", ["ol 3 1 1 3 3 1"])],
+    "bndvelocities": [("shell", ["bv 3 1 1 3 3 1 @vx=1.234567 @vy=2.345678 0"])],
 }
+# The parts of SPH particles and of discrete spheres: "sparticl" and
+# "demicle" make the next part of them, a part beside the reference block
+# (the last line the part's own).
+SHAPED["sphs"] = [("own", ["block 1 2;1 2;1 2;0 1;0 1;0 1;", "endpart", "sparticl block 1 2;1 2;1 2;3 4;0 1;0 1;"])]
+SHAPED["spheres"] = [("own", ["block 1 2;1 2;1 2;0 1;0 1;0 1;", "endpart", "demicle block 1 2;1 2;1 2;3 4;0 1;0 1;"])]
+# A shell edge tied to the fibres of a solid (shtoso along k through the
+# solid, and the edge form on the shells' edge half-way up its first brick):
+# the deck writes the fibres and the shell nodes where both are given.
+SHAPED["fibres"] = SHAPED["nodalmats"] = [
+    ("own", ["block 1 2;1 2;1 2 3;0 1;0 1;0 1 2", "shtoso 1 1 2 2 1 2 1 k 1 1", "endpart",
+             "block 1 2;1 2;1;0 1;-1 0;0.5", "shtoso 1 2 1 2 2 1 1 edge"])]
+# An edge of the reference block's top, projected onto a cylinder, declared
+# an arc (a quadratic part's edge geometry).
+SHAPED["curvededges"] = [("brick", ["sd 1 cy 0 0 -1 0 1 0 3", "sf 1 1 3 3 3 3 sd 1", "geop 1 1 3 3 1 3 i arc"])]
+# A periodic interface of the reference block's faces y = 0 and y = 2 (the
+# last line its second side's, moved onto the first).
+SHAPED["periodicnodes"] = [("brick", ["bb 1 1 1 3 1 3 1 periodf ;", "bb 1 3 1 3 3 3 1 periodd v 0 -2 0 ;"])]
+SHAPED["periodicfaces"] = SHAPED["periodicnodes"]
+# A set of no label as well, which a deck that names its sets by their
+# labels leaves out and the others write.
+SHAPED["unlabelled"] = SHAPED["unlabelled"] + [("brick", ["nset 1 1 2 3 2 2 or top"])]
 # What the cards of the kinds of SHAPED name: faces by their corners, or
 # nothing the table reads by a region (a beam's orientation).
-SHAPEDCATEGORY = {"shellpressures": "face", "facesets": "face", "shellfacesets": "face", "interfaces": "face",
+SHAPEDCATEGORY = {"shellpressures": "face", "outlets": "face", "bndvelocities": "face", "nodesets": "nodal", "facesets": "face", "shellfacesets": "face", "interfaces": "face",
                   "elemsets": "elem",
                   "ifaceundefined": "face", "beamorients": "def", "curvetables": "def", "stonewalls": "def",
                   "sharedcons": "def"}
+SHAPEDCATEGORY.update(periodicnodes="face", periodicfaces="face", fibres="def", curvededges="def")
 # The model shapes the example's block lacks: the lines of a part set
 # beside the reference block, or of the reference block's own before the
 # condition, in which the region conditions of SHAPEKINDS are given; READ
@@ -292,6 +329,15 @@ def corner(p, b):
 
 # The node table of each code's deck, by solidcheck's readers.
 def nodetable(code, d):
+    if code == "cfx5b":
+        t = cfx5btext(os.path.join(d, "deck"))
+        if t is None:
+            return None
+        lines = t.split("\n")
+        return {n + 1: tuple(float(v) for v in lines[3 + n].split()) for n in range(int(lines[2].split()[0]))}
+    if code == "nekton2d":
+        path = os.path.join(d, "deck")
+        return nekton2dmesh(open(path, errors="replace").read().split("\n"))[0] if os.path.exists(path) else None
     import solidcheck
     spec = solidcheck.DECKS.get(code)
     if not spec:
@@ -321,6 +367,8 @@ def elemtable(code, d):
     text_ = open(path, errors="replace").read()
     rule = df.RULES.get(code)
     out = {}
+    if code == "nekton2d":
+        return nekton2dmesh(text_.split("\n"))[1]
     if rule == "nastran":
         cur = None
         for ln in text_.split("\n"):
@@ -966,6 +1014,142 @@ def cfx5faces(lines, new):
     return out
 
 
+def nekton2dmesh(lines):
+    """({node: (x, y, 0)}, {element: [nodes]}) of a NEKTON 2-D deck: after
+    "NEL,NDIM,NELV", each element's "ELEMENT" line, a line of the x of its
+    four corners and one of their y. The deck numbers no node: a corner is
+    the node of its coordinates, numbered in the order they first come."""
+    ids, elems, e = {}, {}, 0
+    for n, ln in enumerate(lines):
+        if not ln.strip().startswith("ELEMENT") or n + 2 >= len(lines):
+            continue
+        try:
+            xs, ys = [float(t) for t in lines[n + 1].split()], [float(t) for t in lines[n + 2].split()]
+        except ValueError:
+            continue
+        if len(xs) != 4 or len(ys) != 4:
+            continue
+        e += 1
+        elems[e] = [ids.setdefault((round(x, 9), round(y, 9), 0.0), len(ids) + 1) for x, y in zip(xs, ys)]
+    return {k: p for p, k in ids.items()}, elems
+
+
+# The corners (places from 1 among an element's four) of each edge of a
+# NEKTON 2-D element.
+NEKEDGES = {1: (1, 2), 2: (2, 3), 3: (3, 4), 4: (4, 1)}
+
+
+def nekton2dsides(lines, new):
+    """The added lines of a NEKTON 2-D deck as the format gives a fluid
+    boundary condition: after " ***** FLUID   BOUNDARY CONDITIONS *****",
+    a line an element's edge, a blank, the condition's letter in a field of
+    three, the element and the edge in fields of three, then its values:
+    the edge's corners (as nekton2dmesh numbers them); the other lines as
+    they are."""
+    _, elems = nekton2dmesh(lines)
+    at = next((n for n, ln in enumerate(lines) if "FLUID   BOUNDARY CONDITIONS" in ln), len(lines))
+    out = []
+    for n, ln in new:
+        e, f = ln[4:7].strip(), ln[7:10].strip()
+        if n > at and ln[1:2].isalpha() and e.isdigit() and f.isdigit() and int(e) in elems and int(f) in NEKEDGES:
+            out.append((n, " ".join(str(elems[int(e)][c - 1]) for c in NEKEDGES[int(f)])))
+        else:
+            out.append((n, ln))
+    return out
+
+
+def mpactentities(geo, lines, new):
+    """The added lines of an MPACT data file as the format gives a
+    condition's geometry: a "BC_Geometry" line (and its continuations,
+    lines of entries alone that begin with a blank), after the section's
+    number, holds entries of a code and its numbers: 7 a model face and 8 a
+    model edge by their 0-based ids in the geometry file (geo: its lines),
+    whose "FaceNode" and "EdgeNode" records list their nodes (after the
+    record's word, the id and the nodes in fields of 10 columns, the lines
+    whose first 8 columns are blank going on with nodes), 3 a node, 1 an
+    element and its local face: each entity a line of its nodes (an element
+    face its element and face). The section's other records (its type,
+    variables, values and set, each after the section's number) name no
+    node and are left out; the other lines are as they are."""
+    ents, cur = {}, None
+    for ln in geo or []:
+        word = ln[:8].strip()
+        if word in ("FaceNode", "EdgeNode"):
+            v = [int(t) for t in ln[8:].split()]
+            cur = (7 if word == "FaceNode" else 8, v[0])
+            ents[cur] = v[1:]
+        elif cur and ln[:8].strip() == "" and ln.strip() and all(t.isdigit() for t in ln.split()):
+            ents[cur] += [int(t) for t in ln.split()]
+        else:
+            cur = None
+    out, geom = [], set()
+    for n, ln in enumerate(lines):
+        if ln.startswith("BC_Geometry"):
+            geom.add(n)
+        elif ln.startswith(" ") and n - 1 in geom and all(t.isdigit() for t in ln.split()):
+            geom.add(n)
+    for n, ln in new:
+        if n not in geom:
+            if not re.match(r"BC_(Type|Type_Variables|Type_Values|Combined_Set) ", ln):
+                out.append((n, ln))
+            continue
+        v = ln.split()[2:] if ln.startswith("BC_Geometry") else ln.split()
+        k = 0
+        while k + 1 < len(v):
+            code = int(v[k])
+            if code in (7, 8) and (code, int(v[k + 1])) in ents:
+                out.append((n, " ".join(str(c) for c in ents[(code, int(v[k + 1]))])))
+            elif code == 3:
+                out.append((n, v[k + 1]))
+            else:
+                out.append((n, " ".join(v[k:k + 3 if code == 1 else k + 2])))
+            k += 3 if code == 1 else 2
+    return out
+
+
+def cfx5btext(path):
+    """The text of a binary CFX-5 file as its formatted form lays it out
+    (cfx5faces reads it), None where it is no such file: after the magic
+    "5XFC" and four zero bytes and the version text ending in a zero byte,
+    the seven counts (nodes, tetrahedra, wedges, hexahedra, pyramids,
+    subdomains, regions) as 4-byte integers, each node's x, y, z as 4-byte
+    floats, each element's nodes (4, 6, 8, 5 of the four shapes in that
+    order), then each subdomain's and each region's item count, its name
+    ending in a zero byte and its items (a subdomain's nodes, a region's
+    element and face pairs), 4-byte integers, little-endian."""
+    import struct
+    try:
+        data = open(path, "rb").read()
+    except OSError:
+        return None
+    if data[:8] != b"5XFC\0\0\0\0":
+        return None
+    at = data.find(b"\0", 8) + 1
+    try:
+        def ints(n):
+            nonlocal at
+            v = struct.unpack_from("<%di" % n, data, at)
+            at += 4 * n
+            return list(v)
+        head = ints(7)
+        lines = ["1128683573", data[8:at - 1].decode("latin-1"), " ".join(str(v) for v in head)]
+        for _ in range(head[0]):
+            lines.append(" ".join("%.9g" % v for v in struct.unpack_from("<3f", data, at)))
+            at += 12
+        for size, count in zip((4, 6, 8, 5), head[1:5]):
+            lines += [" ".join(str(v) for v in ints(size)) for _ in range(count)]
+        for region in range(head[5] + head[6]):
+            count = ints(1)[0]
+            end = data.index(b"\0", at)
+            lines.append("%7d %s" % (count, data[at:end].decode("latin-1")))
+            at = end + 1
+            items = ints(count * (1 if region < head[5] else 2))
+            lines += [" ".join(str(v) for v in items[j:j + 10]) for j in range(0, len(items), 10)]
+    except (struct.error, ValueError):
+        return None
+    return "\n".join(lines)
+
+
 UNSIGNED = re.compile(r"mass|thick|radius|area|stiff|density|rho", re.I)
 ELEMKINDS = ("heatgens", "elemhists", "hazards", "shellthicks", "shelloffsets", "crosssections")
 
@@ -1007,9 +1191,11 @@ def firstdiff(fa, fb):
     return "the same"
 
 
-def batch(hx, mod, w, row, lines, codes, root, look=None):
+def batch(hx, mod, w, row, lines, codes, root, look=None, early=None):
     """One run of the model with lines in place of the example's, every
-    code's deck in a folder of its own."""
+    code's deck in a folder of its own (early: the one code, chosen before
+    the parts, of a run of a code that makes its own elements or blocks at
+    endpart and so refuses to be chosen after them)."""
     class W:
         pass
     x = W()
@@ -1017,7 +1203,7 @@ def batch(hx, mod, w, row, lines, codes, root, look=None):
     late = []
     block, order = row
     for k, code in enumerate(codes):
-        late += ["echo " + figures.MARK % k, "cd " + deckconds.dirname(k, code), code] + \
+        late += ["echo " + figures.MARK % k, "cd " + deckconds.dirname(k, code)] + ([] if early else [code]) + \
             OWNMATS.get((code, block == "shell"), []) + \
             (abaqusstep(w, lines) if code == "abaqus" else []) + ["mof deck", "write", "cd .."]
     if block == "shaped":
@@ -1027,10 +1213,40 @@ def batch(hx, mod, w, row, lines, codes, root, look=None):
             figures.runhx(hx, READPART, root)
             shutil.copy(os.path.join(figures.workdir(root), "part.bdf"), part)
         before = [ln.replace(READ, part) for ln in before]
-        body = before + [mod.EXAMPLEPART] + within + lines + ["endpart", "merge"] + late + ["end"]
+        body = ([early] if early else []) + before + [mod.EXAMPLEPART] + within + lines + ["endpart", "merge"] + \
+            late + ["end"]
     else:
-        body = deckconds.model(mod, x, row, True, late=late)
-    return figures.runhx(hx, body, root, look)
+        body = deckconds.model(mod, x, row, True, early=early, late=late)
+    r = figures.runhx(hx, body, root, look)
+    # (A binary CFX-5 file is read as the text of its formatted form.)
+    for k, code in enumerate(codes):
+        t = cfx5btext(os.path.join(figures.workdir(root), deckconds.dirname(k, code), "deck")) \
+            if code == "cfx5b" and k in r[3] else None
+        if t is not None:
+            r[3][k]["deck"] = ("text", t.split("\n"))
+    return r
+
+
+def rerunearly(hx, mod, w, row, runs, codes, root, looks):
+    """The runs of judge (each (lines, result, whether inspected)) made
+    again, with the code chosen before the parts, for each code that
+    refused to be chosen after them: its segment, files and inspection in
+    the results in its place."""
+    for k, code in enumerate(codes):
+        if deckconds.REFUSED not in (runs[1][1][2].get(k) or ""):
+            continue
+        for lines, r, inspected in runs:
+            if r is None:
+                continue
+            e = batch(hx, mod, w, row, lines, [code], root, (lambda _, d, k=k: looks[k](k, d)) if inspected else None,
+                      early=code)
+            # (A run of the code chosen early prints the parts' errors
+            # before its marker: that code's runs are none.)
+            bad = e[0] or re.search(r" error - |ERROR TERMINATION", e[1])
+            for n in (2, 3, 4):
+                r[n].pop(k, None)
+                if not bad and 0 in e[n]:
+                    r[n][k] = e[n][0]
 
 
 # The ABAQUS deck's loads are those of its steps: a step of the load case of
@@ -1078,6 +1294,8 @@ def judge(hx, mod, w, row, codes, names, root):
     ra = batch(hx, mod, w, row, la, codes, root, look)
     rb = batch(hx, mod, w, row, lb, codes, root)
     rn = batch(hx, mod, w, row, ln, codes, root) if vals else None
+    rerunearly(hx, mod, w, row, ((la[:-1], base, False), (la, ra, True), (lb, rb, False), (ln, rn, False)), codes, root,
+               looks)
     out = {}
     for r in (base, ra, rb):
         if r[0]:
@@ -1152,10 +1370,14 @@ def judge(hx, mod, w, row, codes, names, root):
                         new = gilasides(lines, new)
                     elif code == "cf3d":
                         new = cf3dfaces(lines, new)
-                    elif code == "cfx5":
+                    elif code in ("cfx5", "cfx5b"):
                         new = cfx5faces(lines, new)
                     elif code == "kiva":
                         new = kivafaces(fb[name][1], lines, new)
+                    elif code == "nekton2d":
+                        new = nekton2dsides(lines, new)
+                    elif name.endswith(".dat") and "deck.geo" in fa and code in ("mpact", "mpacta", "cosim"):
+                        new = mpactentities(fa["deck.geo"][1], lines, new)
                     if new:
                         why = reach(code, w, b, nodes, elems, lines, new, rule, fb[name][1])
                         if why:
@@ -1504,6 +1726,110 @@ def rrods(hx, mod, codes, root):
     return out
 
 
+# The shells of a NASTRAN deck that the run reads: shell 1 of a material
+# angle (THETA), shell 2 of a material system (MCID, a CORD2R whose x-z
+# plane holds the diagonal of x and y).
+SHELLANGLE = 12.34567
+SHELLSYSTEM = ((0.0, 0.0, 0.0), (0.0, 0.0, 1.0), (1.0, 1.0, 0.0))
+
+
+def shellbdf(path, own):
+    """Writes the NASTRAN deck of the two shells (own: of their angle and
+    system, else of neither)."""
+    def card(*f):
+        return "".join(("%-8s" % f[0],) + tuple("%8s" % x for x in f[1:]))
+    a, b, c = SHELLSYSTEM
+    grids = [(1, 0, 0), (1, 1, 0), (0, 1, 0), (0, 0, 0), (2, 0, 0), (2, 1, 0)]
+    lines = ["BEGIN BULK", card("CORD2R", 5, 0, *("%g." % v for v in a + b)), card("+", *("%g." % v for v in c))]
+    lines += [card("GRID", n + 1, 0, *("%d." % v for v in g)) for n, g in enumerate(grids)]
+    lines += [card("CQUAD4", 1, 1, 4, 1, 2, 3, "%.7g" % SHELLANGLE if own else ""),
+              card("CQUAD4", 2, 1, 1, 5, 6, 2, 5 if own else ""),
+              card("PSHELL", 1, 1, ".0123457"), "ENDDATA"]
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def axes(a, b, c):
+    """The unit x and z axes of a CORD2R of points A, B, C."""
+    def unit(v):
+        n = sum(x * x for x in v) ** 0.5
+        return tuple(x / n for x in v) if n else v
+    z = unit([q - p for p, q in zip(a, b)])
+    ac = [q - p for p, q in zip(a, c)]
+    d = sum(x * y for x, y in zip(ac, z))
+    return unit([x - d * y for x, y in zip(ac, z)]), z
+
+
+def shellreads(hx, mod, codes, root, kind):
+    """The angle or the system of a shell read from a NASTRAN deck reaches
+    each deck's own field: a NASTRAN deck's CQUAD4 THETA, or its MCID a
+    CORD2R of the same axes; the keyword decks' *ELEMENT_SHELL_BETA BETA;
+    another deck a field of the angle; or the run names it as left out (and
+    the deck is that of the shells of neither)."""
+    base = os.path.join(root, "plain%d.bdf" % os.getpid())
+    own = os.path.join(root, "angled%d.bdf" % os.getpid())
+    shellbdf(base, False)
+    shellbdf(own, True)
+    ra = runcodes(hx, ["readmesh nastran %s endpart" % own, "merge"], codes, root)
+    rb = runcodes(hx, ["readmesh nastran %s endpart" % base, "merge"], codes, root)
+    names = recnames(os.path.join(HERE, "..", ".."))[kind]
+    out = {}
+    for k, code in enumerate(codes):
+        fa, fb = ra[3].get(k), rb[3].get(k)
+        if ra[0] or not fa or not fb or ra[2].get(k) is None:
+            continue
+        said = named(ra[2].get(k), rb[2].get(k), names, "")
+        differ = cardsof(fa) != cardsof(fb)
+        faults = []
+        if said and differ:
+            faults.append("named as left out (%s) and written: %s" % (said[0].strip()[:100],
+                                                                      firstdiff(cardsof(fb), cardsof(fa))))
+        elif not said and not differ:
+            faults.append("the deck is the one without it, and the run names it nowhere")
+        d = deck(ra, k)
+        rule = df.RULES.get(code, "fixed")
+        if differ and not said and d is not None and rule == "nastran":
+            fields = {}
+            cur = None
+            for f in df.fields("\n".join(d), "nastran"):
+                if f.place == 1:
+                    cur = (f.card, f.text.strip())
+                fields.setdefault(cur, {})[f.place] = f.text.strip()
+            if kind == "shellangles":
+                v = df.value(fields.get(("CQUAD4", "1"), {}).get(7, ""))
+                if v is None or abs(v - SHELLANGLE) > 1e-7 * SHELLANGLE:
+                    faults.append("CQUAD4 1 holds THETA %r for %s" % (fields.get(("CQUAD4", "1"), {}).get(7), SHELLANGLE))
+            else:
+                m = fields.get(("CQUAD4", "2"), {}).get(7, "")
+                sys_ = fields.get(("CORD2R", m), {}) if m.isdigit() else {}
+                pts = [df.value(sys_.get(p, "")) or 0.0 for p in range(3, 12)]
+                want, got = axes(*SHELLSYSTEM), axes(pts[0:3], pts[3:6], pts[6:9]) if sys_ else None
+                if not got or any(abs(x - y) > 1e-6 for u, w in zip(want, got) for x, y in zip(u, w)):
+                    faults.append("CQUAD4 2 holds MCID %r, %s" % (m, "a CORD2R of axes %s for %s" % (got, want)
+                                                                 if sys_ else "no CORD2R of its number"))
+        elif differ and not said and d is not None and rule == "keyword" and kind == "shellangles":
+            kw, beta, at = "", None, None
+            for n, ln in enumerate(d):
+                if ln.startswith("*"):
+                    kw = ln.strip().upper()
+                elif kw == "*ELEMENT_SHELL_BETA" and not ln.startswith("$"):
+                    v = [t.strip() for t in ln.split(",")]
+                    if at is None and v[:1] == ["1"]:
+                        at = n
+                    elif at is not None and n == at + 1 and len(v) >= 5:
+                        beta = df.value(v[4])
+            if beta is None or abs(beta - SHELLANGLE) > 1e-7 * SHELLANGLE:
+                faults.append("*ELEMENT_SHELL_BETA of shell 1 holds BETA %r for %s" % (beta, SHELLANGLE))
+        elif differ and not said:
+            nums = [df.value(t) for _, (kind_, ls) in fa.items() if kind_ == "text" for ln in ls
+                    for t in re.findall(r"[-+]?\d*\.?\d+(?:[EeDd][-+]?\d+)?", ln)]
+            if kind == "shellangles" and not any(v and abs(v - SHELLANGLE) <= 1e-4 * SHELLANGLE for v in nums):
+                faults.append("the angle %s of the read shell reaches no field of the deck, and the run names it "
+                              "nowhere" % SHELLANGLE)
+        out[code] = (differ and not said, ["%s (a read deck): %s" % (kind, f) for f in faults])
+    return out
+
+
 def materials(hx, mod, codes, root):
     """Two blocks, the first of material 2 and the second of material 1:
     each element carries its block's material (EXODUS II's element blocks
@@ -1614,6 +1940,8 @@ CHECKS = [
     ("rigidelems", rrods),
     ("materials", materials),
 ]
+CHECKS += [("shellangles", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellangles")),
+           ("shellsystems", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellsystems"))]
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
 # elements of several materials writes).
