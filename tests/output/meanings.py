@@ -65,6 +65,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import codewords as codewordsmod  # noqa: E402
 from codewords import catalogue, codewrites, codewords  # noqa: E402
 import deckconds  # noqa: E402
 import deckfields as df  # noqa: E402
@@ -1529,6 +1530,76 @@ def materials(hx, mod, codes, root):
     return out
 
 
+# The material command whose definition each code's deck writes, for the
+# codes whose descriptor names none of its own: that of the family whose
+# definition the deck takes.
+MATFAMILY = {"lsdyna keyword": "lsdyna fixed", "onike3d": "nike3d", "enike3d": "nike3d", "es3d": "dyna3d",
+             "ale3d": "dyna3d", "topaz3d2": "topaz3d"}
+
+
+def matwords(table):
+    """{code word: its material command}: the first word of its
+    descriptor's .matwords (or the phase's own of them)."""
+    out = {}
+    for word, entry in codewordsmod._entries(table):
+        m = re.search(r"\.matwords(?:ctl|mrg)? = \"(\w+)", entry)
+        if m:
+            out.setdefault(word, m.group(1))
+    return out
+
+
+def totalmass(hx, mod, codes, root):
+    """A total mass of material 1, defined by the deck's own material
+    command with a density (the catalogue's first example of it): the
+    deck's density of the material is the mass over the volume of its
+    elements, the reference block's (both of two masses given), and no
+    field holds the density given before; or the run names the total mass
+    as left out and the deck is the one without it."""
+    words_ = matwords(os.environ["HX_MEANINGS_TABLE"])
+    ex = {e.words[0]: e.examples[0].split("\n") for g in catalogue(os.environ["HX_MEANINGS_SOURCE"])[1] for e in g.entries
+          if e.examples and g.label == "MATWORDS"}
+    lists = [[float(x) for x in p.split()] for p in mod.EXAMPLEPART[len("block"):].split(";")[3:6]]
+    vol = (max(lists[0]) - min(lists[0])) * (max(lists[1]) - min(lists[1])) * (max(lists[2]) - min(lists[2]))
+    m1, m2 = 2.345678, 5.678912
+    out = {}
+    for code in codes:
+        word = words_.get(code) or words_.get(MATFAMILY.get(code, ""))
+        mat = ex.get(word)
+        if not mat:
+            out[code] = (False, ["tmm: no material command of the deck's own has an example"])
+            continue
+        # (The density is made at the mass's command for the code chosen,
+        # after the code's own material of the table.)
+        body = mat + [mod.EXAMPLEPART, "endpart", "merge"]
+        r0, ra, rb = (runcodes(hx, body, [code], root, {code: extra})
+                      for extra in ([], ["tmm 1 %s" % m1], ["tmm 1 %s" % m2]))
+        if any(r[0] for r in (r0, ra, rb)) or "ERROR TERMINATION" in ra[1] + (ra[2].get(0) or ""):
+            out[code] = (False, ["tmm: the run of its model fails"])
+            continue
+        f0, fa, fb = (r[3].get(0, {}) for r in (r0, ra, rb))
+        sa, s0 = ra[2].get(0) or "", r0[2].get(0) or ""
+        said = [ln for ln in set(deckconds.leftwarnings(sa)) - set(deckconds.leftwarnings(s0)) if "(tmm)" in ln]
+        differ = cardsof(fa) != cardsof(f0)
+        if said:
+            out[code] = (False, ["tmm: named as left out (%s) and written: %s" % (said[0].strip()[:80], firstdiff(
+                cardsof(f0), cardsof(fa)))] if differ else [])
+            continue
+        if not differ:
+            out[code] = (False, ["tmm: the deck is the one without it, and the run names it nowhere"])
+            continue
+        rule = df.RULES.get(code, "fixed")
+        ta = {n: v for n, v in fa.items() if v[0] == "text"}
+        tb = {n: v for n, v in fb.items() if v[0] == "text"}
+        locs, _ = figures.locate(rule, ta, tb, m1 / vol, m2 / vol, True)
+        got = [df.value(t[0]) for t in (figures.read(loc, ta, ta, m1 / vol) for loc in locs) if t]
+        faults = []
+        if not any(x and abs(x - m1 / vol) <= 1e-4 * m1 / vol for x in got):
+            faults.append("tmm: no field holds the density %s of the mass %s over the volume %s%s" %
+                          (figures.fmt(m1 / vol), m1, vol, " (its fields hold %s)" % got[:3] if got else ""))
+        out[code] = (not faults, faults)
+    return out
+
+
 # The checks of a kind's meaning in the decks of a family: (kind, the
 # check). Each runs its own model through every code that declares the kind
 # and gives {code: (read, faults)}.
@@ -1544,6 +1615,7 @@ CHECKS = [
     ("beamorients", ansysorients),
     ("rigidelems", rrods),
     ("materials", materials),
+    ("totalmasses", totalmass),
 ]
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
@@ -1578,6 +1650,9 @@ def main():
         print("usage: meanings.py HX CODETABLE SOURCEDIR [--expected FILE] [--kinds K,K] [--codes C,C] [--jobs N]")
         return 1
     hx, table, srcdir = os.path.abspath(args[0]), args[1], os.path.abspath(args[2])
+    # (What the checks read of the code table and the catalogue besides
+    # the rows, in every worker.)
+    os.environ["HX_MEANINGS_TABLE"], os.environ["HX_MEANINGS_SOURCE"] = os.path.abspath(table), srcdir
     decls = codewrites(table)
     if len(decls) < 40:
         print("meanings: only %d codes read from %s" % (len(decls), table))
