@@ -553,6 +553,55 @@ def intcolumns(lines, new, rule):
     return cols
 
 
+# A NASTRAN case control's set, "SET n = 1 THRU 4,9,10", its list going on
+# on the lines after one that ends in a comma; an ANSYS selection of a
+# range of nodes or elements, "NSEL,S,NODE,,VMIN,VMAX,VINC".
+CASESET = re.compile(r"\s*SET\s+\d+\s*=(.*)$", re.I)
+ANSYSSEL = re.compile(r"\s*[NE]SEL,\s*[SARU]\w*,\s*(?:NODE|ELEM)?\s*,[^,]*,\s*(\d+)\s*(?:,\s*(\d*)\s*)?(?:,\s*(\d*)\s*)?$",
+                      re.I)
+
+
+def setranges(rule, lines, new):
+    """The added lines with the lists of a set that the format gives as
+    ranges written out, one line of its ids each, and the rule that then
+    reads them (the lines' own where they hold none)."""
+    out, found = [], False
+    keep = {n for n, _ in new}
+    skip = set()
+    for n, ln in new:
+        if n in skip:
+            continue
+        m = CASESET.match(ln) if rule == "nastran" else None
+        if m:
+            body, k = m.group(1), n
+            while body.rstrip().endswith(",") and k + 1 < len(lines) and k + 1 in keep:
+                k += 1
+                skip.add(k)
+                body += lines[k]
+            toks = [t for t in re.split(r"[,\s]+", body.strip()) if t]
+            ids = []
+            for j, t in enumerate(toks):
+                if t.upper() == "THRU" and 0 < j < len(toks) - 1 and toks[j - 1].isdigit() and toks[j + 1].isdigit():
+                    ids.extend(range(int(toks[j - 1]) + 1, int(toks[j + 1])))
+                elif t.isdigit():
+                    ids.append(int(t))
+            out.append((n, " ".join(map(str, ids))))
+            found = True
+            continue
+        m = ANSYSSEL.match(ln) if rule == "free" else None
+        if m:
+            a, b, c = int(m.group(1)), int(m.group(2) or m.group(1)), int(m.group(3) or 1)
+            out.append((n, " ".join(map(str, range(a, b + 1, max(c, 1))))))
+            found = True
+            continue
+        out.append((n, ln))
+    if not found:
+        return new, rule
+    # (The other added lines, as the fixed rule reads them: their integers
+    # in their order.)
+    return out, "fixed"
+
+
 # The decks whose format lists every node in the tables of their nodal
 # values (a node of none holding 0): the DYNA3D and fixed-format LS-DYNA
 # temperature and velocity cards, the NIKE decks' temperature profiles, the
@@ -1088,8 +1137,9 @@ def judge(hx, mod, w, row, codes, names, root):
                         new = cfx5faces(lines, new)
                     elif code == "kiva":
                         new = kivafaces(fb[name][1], lines, new)
+                    new, setrule = setranges(rule, lines, new)
                     if new:
-                        why = reach(code, w, b, nodes, elems, lines, new, rule, fb[name][1])
+                        why = reach(code, w, b, nodes, elems, lines, new, setrule, fb[name][1])
                         if why:
                             faults.append(why)
                         break
@@ -1600,6 +1650,24 @@ def totalmass(hx, mod, codes, root):
     return out
 
 
+def unlabelled(hx, mod, codes, root):
+    """A node set given no label text (no "nsetc"), of the region of the
+    part's first face, in every element order: read as the table reads a
+    region's condition (its cards name the region's nodes and no other),
+    or named as left out."""
+    ents = entries(catalogue(os.environ["HX_MEANINGS_SOURCE"])[1])
+    e = next(e for e, _ in ents["nset"] if "part" in e.phases)
+    w = Word("unlabelled", "nset", ["nset 1 1 1 1 3 3 or bare"], "part", False, "nodal")
+    w.ops, w.vals = [(o.marker, o.name) for o in e.ops], []
+    out = {}
+    for o in ORDERS:
+        for code, (read, faults) in judge(hx, mod, w, ("brick", o), codes, recnames(os.environ["HX_MEANINGS_SOURCE"]).get(
+                "unlabelled", ("", "")), root).items():
+            was, bad = out.get(code, (False, []))
+            out[code] = (was or read, bad + faults)
+    return out
+
+
 # The checks of a kind's meaning in the decks of a family: (kind, the
 # check). Each runs its own model through every code that declares the kind
 # and gives {code: (read, faults)}.
@@ -1616,6 +1684,7 @@ CHECKS = [
     ("rigidelems", rrods),
     ("materials", materials),
     ("totalmasses", totalmass),
+    ("unlabelled", unlabelled),
 ]
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
