@@ -1580,19 +1580,19 @@ def materials(hx, mod, codes, root):
     return out
 
 
-# The material command whose definition each code's deck writes, for the
-# codes whose descriptor names none of its own: that of the family whose
-# definition the deck takes.
+# The family whose material command (and options) each code's deck takes,
+# for the codes whose descriptor names none of its own.
 MATFAMILY = {"lsdyna keyword": "lsdyna fixed", "onike3d": "nike3d", "enike3d": "nike3d", "es3d": "dyna3d",
              "ale3d": "dyna3d", "topaz3d2": "topaz3d"}
 
 
-def matwords(table):
+def matwords(table, field="matwords"):
     """{code word: its material command}: the first word of its
-    descriptor's .matwords (or the phase's own of them)."""
+    descriptor's .matwords (or the phase's own of them); or of another
+    field of words (optwords)."""
     out = {}
     for word, entry in codewordsmod._entries(table):
-        m = re.search(r"\.matwords(?:ctl|mrg)? = \"(\w+)", entry)
+        m = re.search(r"\.%s(?:ctl|mrg)? = \"(\w+)" % field, entry)
         if m:
             out.setdefault(word, m.group(1))
     return out
@@ -1668,6 +1668,36 @@ def unlabelled(hx, mod, codes, root):
     return out
 
 
+def dynamic(kind, word):
+    """A kind a deck writes in a dynamic analysis only (the NIKE decks'
+    initial velocities, named as left out in a static one): the model of
+    the kind's word with the analysis made dynamic by the deck's own
+    options (the catalogue's examples of "anal" under the options word the
+    code table names for the code or its family), read as the table reads
+    a region's condition; the other codes have no such model here."""
+    def check(hx, mod, codes, root):
+        src = os.environ["HX_MEANINGS_SOURCE"]
+        groups = catalogue(src)[1]
+        ents = entries(groups)
+        opts = matwords(os.environ["HX_MEANINGS_TABLE"], "optwords")
+        anal = [x for g in groups for e in g.entries if e.words[0] == "anal" for x in e.examples]
+        e, _ = ents[word][0]
+        base = Word(kind, word, e.examples[0].split("\n"), next(p for p in mod.PHASES if p in e.phases), False,
+                    CATEGORY.get(_, "def"), e)
+        base.ops = [(o.marker, o.name) for o in e.ops]
+        out = {}
+        for code in codes:
+            ow = opts.get(code) or opts.get(MATFAMILY.get(code, ""))
+            ex = next((x for x in anal if ow and x.split()[0] == ow), None)
+            if ex is None:
+                continue
+            w = Word(kind, word, base.lines, base.phase, False, base.category, e)
+            w.ops, w.shape, w.name = base.ops, (ex.split("\n"), []), "%s (%s)" % (word, ex)
+            out.update(judge(hx, mod, w, ("shaped", ""), [code], recnames(src).get(kind, ("", "")), root))
+        return out
+    return check
+
+
 # The checks of a kind's meaning in the decks of a family: (kind, the
 # check). Each runs its own model through every code that declares the kind
 # and gives {code: (read, faults)}.
@@ -1685,6 +1715,8 @@ CHECKS = [
     ("materials", materials),
     ("totalmasses", totalmass),
     ("unlabelled", unlabelled),
+    ("velocities", dynamic("velocities", "ve")),
+    ("partvelocities", dynamic("partvelocities", "velo")),
 ]
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
