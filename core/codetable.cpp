@@ -75,7 +75,7 @@ constexpr Codedesc table[] = {
      .optwords = "nastopts",
      .densityword = 24,
      .writes = {R::pressures, R::shellpressures, R::forces, R::moments, R::velocities, R::fixed, R::nodesets,
-                R::elemsets, R::unlabelled, R::interfaces, R::curveheads, R::displacements, R::setcons,
+                R::elemsets, R::unlabelled, R::curveheads, R::displacements, R::setcons,
                 R::springends, R::rotvelocities, R::initdisps, R::initrots, R::localcons, R::surfcons,
                 R::beamdeforms, R::masses, R::masspoints, R::springs, R::springdefs, R::rigidelems, R::welds,
                 R::equations, R::mpcs, R::sharedcons, R::shelloffsets, R::shellthicks, R::shellangles, R::shellsystems, R::tractions, R::totalmasses, R::beamorients, R::settemps, R::curvetables},
