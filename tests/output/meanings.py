@@ -106,13 +106,15 @@ SHAPED = {
     "beamorients": [("brick", ["ibm 1 1 1 3 1 1 1 1 2 v 0 1 1 1"])],
     "ifaceundefined": [("brick", ["si 1 1 3 3 3 3 7 m ;"])],
     "curvetables": [("merge", ["lcd 3 m1 0 1.234567 1 2.345678 ;"])],
+    # (The faces of a bulk fluid the model defines.)
+    "bulkfaces": [("brick", ["bfd 1 1 0.5", "bf 1 1 3 3 3 3 1 0 @multiplier=1.234567 0.5 0.25"])],
 }
 # What the cards of the kinds of SHAPED name: faces by their corners, or
 # nothing the table reads by a region (a beam's orientation).
 SHAPEDCATEGORY = {"shellpressures": "face", "facesets": "face", "shellfacesets": "face", "interfaces": "face",
                   "elemsets": "elem",
                   "ifaceundefined": "face", "beamorients": "def", "curvetables": "def", "stonewalls": "def",
-                  "sharedcons": "def"}
+                  "sharedcons": "def", "bulkfaces": "face"}
 # The model shapes the example's block lacks: the lines of a part set
 # beside the reference block, or of the reference block's own before the
 # condition, in which the region conditions of SHAPEKINDS are given; READ
