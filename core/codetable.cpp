@@ -116,7 +116,7 @@ constexpr Codedesc table[] = {
                 R::stageremoves, R::stageloads, R::stagestiffens, R::sphs, R::spheres, R::hazards, R::tractions,
                 R::nonreflecting, R::fluxes, R::efluxes, R::convections, R::radiations, R::symfails, R::savesegs,
                 R::fibres, R::shellthicks, R::shellangles, R::shelloffsets, R::beamorients, R::beamsections, R::loadcurves,
-                R::joints, R::sharedcons, R::welds, R::rigidbodies, R::mpcs, R::ifaceundefined, R::equations,
+                R::joints, R::sharedcons, R::welds, R::rigidbodies, R::mpcs, R::equations,
                 R::tiebreaks, R::springs, R::springdefs, R::masses, R::masspoints, R::beamrules, R::shapesections, R::shellrules,
                 R::detpoints, R::tracers, R::crosssections, R::rigidmerges, R::stonewalls, R::curveheads,
                 R::totalmasses, R::settemps, R::curvetables}},
