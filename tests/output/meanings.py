@@ -1084,7 +1084,7 @@ def judge(hx, mod, w, row, codes, names, root):
             continue
         faults = []
         said = named(sa, sb, names, w.name)
-        differ = cardsof(fa) != cardsof(fb)
+        differ = cardsof(fa) != cardsof(fb) or (w.kind in COMMENTKINDS and fa != fb)
         # (A kind the run without the example's line names too, alike; or
         # a deck the example leaves as it was, of a new warning of what it
         # leaves out: "the thermal conditions are written for a thermal
@@ -1704,6 +1704,56 @@ def dynamic(kind, word):
     return check
 
 
+# The kinds whose records are comment lines of the decks (a load curve's
+# heading), which the comparison of the decks' cards passes over.
+COMMENTKINDS = {"curveheads"}
+# A comment line of a deck by its format's rule: "$" in the NASTRAN decks
+# and the keyword deck (a NASTRAN line that begins with "*" continues a
+# large-field card), "*" or "$" in the fixed-column decks, "**" in ABAQUS's.
+COMMENTS = {"nastran": r"\$", "keyword": r"\$", "free": r"\*\*|!|/COM", "fixed": r"[*$c]"}
+
+
+def curveheads(hx, mod, codes, root):
+    """The heading of a load curve (lchead) of seven figures of text: a
+    table's curve (of the NASTRAN decks' material tables) and a curve of
+    its points. The heading is a comment line of the deck by the
+    format's rule, which no other line holds, and the run without it holds
+    none; or the run names it as left out."""
+    head = "heading of seven 7654321"
+    models = [(["lcd 3 m1 0 1.234567 1 2.345678 ;"], "lchead 3 " + head),
+              (["lcd 1 0 0 1 1 ;"], "lchead 1 " + head)]
+    out = {}
+    for k, code in enumerate(codes):
+        rule = df.RULES.get(code, "fixed")
+        for pre, line in models:
+            body = [mod.EXAMPLEPART, "endpart", "merge"] + pre
+            r0, ra = runcodes(hx, body, [code], root), runcodes(hx, body + [line], [code], root)
+            if r0[0] or ra[0] or "ERROR TERMINATION" in ra[1] + (ra[2].get(0) or ""):
+                continue
+            # (A fixed-column deck's curve card may hold the heading as its
+            # title field of ten columns.)
+            def holds(ln):
+                return head in ln or (rule == "fixed" and ln.startswith(head[:10]))
+            text = [ln for v in ra[3].get(0, {}).values() if v[0] == "text" for ln in v[1] if holds(ln)]
+            was = [ln for v in r0[3].get(0, {}).values() if v[0] == "text" for ln in v[1] if holds(ln)]
+            said = [ln for ln in set(deckconds.leftwarnings(ra[2].get(0) or "")) -
+                    set(deckconds.leftwarnings(r0[2].get(0) or "")) if "(lchead)" in ln]
+            was_, bad = out.get(code, (False, []))
+            if said and text:
+                bad.append("lchead: named as left out (%s) and written" % said[0].strip()[:80])
+            elif not said and not text:
+                bad.append("lchead (%s): the deck holds no heading, and the run names it nowhere" % pre[0])
+            elif text:
+                wrong = [ln for ln in text if head in ln and not re.match(COMMENTS.get(rule, COMMENTS["fixed"]), ln)]
+                if wrong or was:
+                    bad.append("lchead (%s): the heading is written %r, not as the format's comment" %
+                               (pre[0], (wrong or was)[0][:60]))
+                else:
+                    was_ = True
+            out[code] = (was_, bad)
+    return {c: (r, b) for c, (r, b) in out.items()}
+
+
 # The checks of a kind's meaning in the decks of a family: (kind, the
 # check). Each runs its own model through every code that declares the kind
 # and gives {code: (read, faults)}.
@@ -1723,6 +1773,7 @@ CHECKS = [
     ("unlabelled", unlabelled),
     ("velocities", dynamic("velocities", "ve")),
     ("partvelocities", dynamic("partvelocities", "velo")),
+    ("curveheads", curveheads),
 ]
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
