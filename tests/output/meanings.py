@@ -98,7 +98,9 @@ SHAPED = {
                   [("brick", ["sid 1 %s ;" % k, "si 1 1 1 3 3 1 1 m ;", "endpart", "block 1 2 3;1 2 3;1 2;0 1 2;0 1 2;-1 0;",
                               "si 1 1 2 3 3 2 1 s ;"]) for k in ("annts", "ansts", "sl tcrs 1.234567", "sv")],
     "sharedcons": [("brick", ["jd 1 dx dz ;", "jt 1 1 n 1 1 1 ;", "jt 1 2 n 3 1 1 ;"])],
-    "stonewalls": [("brick", ["plane 1 0 0 0 1 0 0 0.001 ston ;"])],
+    "stonewalls": [("brick", ["plane 1 0 0 0 1 0 0 0.001 ston ;"]),
+                   # (A wall of the nodes put on it.)
+                   ("brick", ["sw 1 1 1 1 3 3 1", "plane 1 0 0 0 1 0 0 0.001 ston ;"])],
     "facesets": [("brick", ["fset 1 1 3 3 3 3 or top"])],
     "shellfacesets": [("shell", ["fset 1 1 1 3 3 1 or top"])],
     "elemsets": [("brick", ["eset 1 1 2 3 3 3 or upper"])],
