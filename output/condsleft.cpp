@@ -33,13 +33,13 @@ Parttemps::Parttemps(const Mergedmesh& mesh) {
   }
 }
 
-bool Parttemps::tecondition(const hxint rec[10]) const {
+const Mergedpart* Parttemps::owner(const hxint rec[10]) const {
   const double t = std::bit_cast<double>(rec[5]);
   const hxint node = rec[Ncw::node];
   const auto at = std::upper_bound(firsts.begin(), firsts.end(), node);
-  if (at == firsts.begin()) return true;
-  const Mergedpart& part = *parts[static_cast<std::size_t>(at - firsts.begin() - 1)];
-  return node > part.lastnode || t != part.temperature;
+  if (at == firsts.begin()) return nullptr;
+  const Mergedpart* part = parts[static_cast<std::size_t>(at - firsts.begin() - 1)];
+  return node > part->lastnode || t != part->temperature ? nullptr : part;
 }
 
 namespace {
@@ -220,6 +220,9 @@ Held count(const Mergedmesh& mesh, Recset left, Recset rot, Recset pieces) {
   auto hold = [&](hxint n) {
     if (n >= 1) held.push_back(n);
   };
+  // The parts whose own temperature the part build gave their nodes as
+  // nodal temperatures, which a deck that writes those holds.
+  std::vector<char> ontonodes(mesh.parts.size(), 0);
   // The nodal conditions.
   if (mesh.counts.nodecondrecs > 0) {
     const Parttemps parts(mesh);
@@ -247,8 +250,10 @@ Held count(const Mergedmesh& mesh, Recset left, Recset rot, Recset pieces) {
       if (k == tempnode) {
         if (rec[1] != 0)
           add(Rec::settemps);
+        else if (const Mergedpart* part = parts.owner(rec); part == nullptr)
+          add(Rec::temperatures);
         else
-          add(Rec::temperatures, parts.tecondition(rec) ? 1 : 0);
+          ontonodes[static_cast<std::size_t>(part - mesh.parts.data())] = 1;
         continue;
       }
       if (k == sislave || k == simaster || k == 41) {
@@ -269,7 +274,9 @@ Held count(const Mergedmesh& mesh, Recset left, Recset rot, Recset pieces) {
   }
   for (hxint p = 1; p <= mesh.nparts(); ++p) {
     add(Rec::partvelocities, mesh.part(p).hasvelocity ? 1 : 0);
-    add(Rec::parttemps, mesh.part(p).temperature != 0.0 ? 1 : 0);
+    const Mergedpart& part = mesh.part(p);
+    const bool written = !asked(Rec::temperatures) && ontonodes[static_cast<std::size_t>(p - 1)] != 0;
+    add(Rec::parttemps, part.temperature != 0.0 && !written ? 1 : 0);
   }
   // The face conditions; files of shells alone hold none.
   if (anyfaceconds(mesh))

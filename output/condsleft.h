@@ -31,7 +31,9 @@ Rec noderec(hxint k);
 // nodal records of the kinds in rot are counted at the nodes that no shell
 // or beam holds only (Codedesc::writesrot); the face records of the kinds
 // in pieces that the pieces of their part carry (Fc4w::piece) are not
-// counted (Codedesc::writespieces).
+// counted (Codedesc::writespieces), nor the temperature of a part that the
+// part build gave its nodes where temperatures are not in left: the deck
+// holds it as their nodal temperatures.
 std::string condsheld(const Mergedmesh& mesh, Recset left, Recset rot = {}, Recset pieces = {});
 
 // The temperatures of the parts by their node ranges, for telling a
@@ -42,9 +44,11 @@ struct Parttemps {
   std::vector<hxint> firsts;  // the parts' first node indices, ascending
   std::vector<const Mergedpart*> parts;
   explicit Parttemps(const Mergedmesh& mesh);
-  // Whether nodal temperature record rec (kind 30, of no set id) is a
-  // condition of "te": its node in no part, or its value not its part's.
-  bool tecondition(const hxint rec[10]) const;
+  // The part whose own temperature nodal temperature record rec (kind 30,
+  // of no set id) holds at one of its nodes; nullptr for a condition of
+  // "te": its node in no part, or its value not its part's.
+  const Mergedpart* owner(const hxint rec[10]) const;
+  bool tecondition(const hxint rec[10]) const { return owner(rec) == nullptr; }
 };
 
 // After the writer of a deck: " warning - the DECK deck has no card for

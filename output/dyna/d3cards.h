@@ -222,8 +222,10 @@ Cardgroup d3savesegs(const Mergedmesh& mesh);
 Cardgroup d3nonrefl(const Mergedmesh& mesh, Deckkind kind = Deckkind::dyna3d);
 
 // The thermal effects option the DYNA3D deck announces: the one given, or
-// when 0, -9999 once temperature profiles were given, else -2 once nodal
-// temperatures were (the option itself is left as it is).
+// when 0, -9999 once a node of the deck holds a temperature profile, else
+// -2 once one holds a nodal temperature or its part's (those on the nodes
+// the deck leaves out with their elements announce nothing; the option
+// itself is left as it is).
 hxint d3thermaloption(const Mergedmesh& mesh, hxint given);
 // The temperature group of that option: option I (-9999) or option II (-2),
 // a card for every deck node, the failure copies with their parents'

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
@@ -18,9 +19,39 @@
 
 namespace hx {
 
+namespace {
+
+// Whether a node of the deck holds a condition of kind k: the view gives a
+// node the deck leaves out (with the elements it leaves out) no merged
+// number.
+bool ondeck(const Mergedmesh& mesh, hxint k) {
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] == k && mesh.nodes.merged(rec[Ncw::node]) >= 1) return true;
+  }
+  return false;
+}
+
+// Whether a part's temperature ("temp") reaches a node of the deck.
+bool parttempondeck(const Mergedmesh& mesh) {
+  for (const Mergedpart& p : mesh.parts) {
+    if (p.temperature == 0.0) continue;
+    for (hxint j = std::max<hxint>(p.firstnode, 1); j <= std::min(p.lastnode, mesh.nodes.n); ++j)
+      if (mesh.nodes.merged(j) >= 1) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 hxint d3thermaloption(const Mergedmesh& mesh, hxint given) {
   if (given != 0) return given;
-  return mesh.tempprofiles ? -9999 : mesh.temperatures ? -2 : 0;
+  // The temperatures of nodes the deck leaves out (counted where they are
+  // left out) announce nothing: the option's section would hold zeros only.
+  if (mesh.tempprofiles && ondeck(mesh, nckind::tempprofile)) return -9999;
+  if (mesh.temperatures && (ondeck(mesh, nckind::tempnode) || parttempondeck(mesh))) return -2;
+  return 0;
 }
 
 Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint option, Deckkind kind) {

@@ -9,7 +9,8 @@ namespace hx {
 
 // The temperature option written (thermal effects, control card #13): the
 // one given, or when none was given -9999 for temperature profiles and -2
-// for nodal temperatures, as the keyword deck takes them; and its section:
+// for nodal temperatures of the deck's nodes (d3thermaloption), as the
+// keyword deck takes them; and its section:
 // for -9999 "TEMPERATURE INPUT OPTION I", a card of every deck node with
 // the two values and the load curve of its profile ("tepro", zeros where
 // none is given, a curve 0 with a value written as curve 1); for -2

@@ -61,7 +61,15 @@ void nastemp(const Nasdeck& d) {
   // sets the parts' temperature, which this deck does not hold.
   // A set's nodes of no temperature take the global one: a TEMPD of each
   // set (four SID and temperature pairs a card), of set 1 where none.
-  const std::vector<hxint> sids = nastempsets(d);
+  // Where no "gtemp" gives it, 0.0 of a set that leaves a node without a
+  // temperature (the value such a node takes, which the selected set must
+  // give every grid), and none of a set that gives every node its own.
+  std::vector<hxint> sids = nastempsets(d);
+  if (!newparts.gtempgiven)
+    std::erase_if(sids, [&](hxint s) {
+      const auto at = sets.find(s);
+      return at != sets.end() && std::find(at->second.begin() + 1, at->second.end(), unsetreal) == at->second.end();
+    });
   for (std::size_t k = 0; k < sids.size(); k += 4) {
     std::memcpy(line, "TEMPD   ", 8);
     char* p = line + 8;

@@ -24,12 +24,13 @@ namespace {
 
 constexpr hxint pressureface = -1;
 
-// Whether the deck writes the temperatures (t the nodes' values): the
-// default temperature only where the model gives one, since "temp" alone
-// sets the parts' temperature, which this deck does not hold.
-bool tempswritten(const Mergedmesh& mesh, std::vector<double>& t) {
+// Whether the deck writes the temperatures (t the nodes' values, marks
+// those given one): the default temperature only where the model gives
+// one, since "temp" alone sets the parts' temperature, which this deck
+// does not hold.
+bool tempswritten(const Mergedmesh& mesh, std::vector<double>& t, std::vector<char>* marks = nullptr) {
   if (!mesh.temperatures) return false;
-  const bool given = nodetemps(t);
+  const bool given = nodetemps(t, marks);
   return given || newparts.gtempgiven;
 }
 
@@ -60,13 +61,21 @@ void nenmoment(Nendeck& d) {
 void nentemps(Nendeck& d) {
   const double base = newparts.gtemp;
   std::vector<double> t;
-  if (!tempswritten(d.m(), t)) return;
+  std::vector<char> marks;
+  if (!tempswritten(d.m(), t, &marks)) return;
   auto at = [&](hxint s) { return s <= static_cast<hxint>(t.size()) ? t[static_cast<std::size_t>(s - 1)] : 0.0; };
-  deckput("TEMPD         1 " + nenreal(base, "TEMPD"));
+  // The default temperature: the global one where the model gives it,
+  // else 0.0 where a grid has no temperature of its own (the value such a
+  // grid takes, which the selected set must give every grid); none where
+  // every grid has its own, which then each takes from its TEMP card.
+  bool every = d.grids <= static_cast<hxint>(marks.size());
+  for (hxint s = 1; every && s <= d.grids; ++s) every = marks[static_cast<std::size_t>(s - 1)] != 0;
+  const bool tempd = newparts.gtempgiven || !every;
+  if (tempd) deckput("TEMPD         1 " + nenreal(base, "TEMPD"));
   bool banner = false;
   for (hxint s = 1; s <= d.grids; ++s) {
     const double v = at(s);
-    if (v == base) continue;
+    if (tempd && v == base) continue;
     if (!banner) nenbanner("NODAL TEMPERATURE DATA");
     banner = true;
     Nenline("TEMP").raw("      1 ").i(d.gridof(s)).r(v).put();

@@ -87,17 +87,22 @@ Nkbody nkbodyloads(const Nkdeck& d, hxint constant) {
 
 Cardgroup nktempprofile(const Nkdeck& d) {
   Cardgroup g;
-  nkbanner(g, "*------------------------ TEMPERATURE PROFILE -------------------------*");
   const Mergedmesh& mesh = d.m();
   auto values = std::make_shared<std::vector<std::array<double, 2>>>(static_cast<std::size_t>(d.nodes) + 1);
+  bool any = false;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
     if (rec[Ncw::kind] != nckind::tempprofile) continue;
     const hxint n = d.deck(rec[Ncw::node]);
-    if (n >= 1 && n <= d.nodes)
-      (*values)[static_cast<std::size_t>(n)] = {std::bit_cast<double>(rec[2]), std::bit_cast<double>(rec[3])};
+    if (n < 1 || n > d.nodes) continue;
+    (*values)[static_cast<std::size_t>(n)] = {std::bit_cast<double>(rec[2]), std::bit_cast<double>(rec[3])};
+    any = true;
   }
+  // Profiles on nodes the deck leaves out alone (counted where they are
+  // left out) give no section: its every card would hold zeros.
+  if (!any) return g;
+  nkbanner(g, "*------------------------ TEMPERATURE PROFILE -------------------------*");
   g.cards = d.nodes;
   struct State {};
   const bool nike = d.nike(), wide = d.wide;

@@ -104,9 +104,10 @@ struct Nkbody {
   std::array<hxint, 6> flags{};
 };
 Nkbody nkbodyloads(const Nkdeck& d, hxint constant);
-// The temperature profile (a card for every deck node) and the initial
-// velocities (a card for every deck node and orientation node, once an
-// initial velocity was given).
+// The temperature profile (a card for every deck node; none where no deck
+// node holds a profile, those given lying on nodes left out) and the
+// initial velocities (a card for every deck node and orientation node,
+// once an initial velocity was given).
 Cardgroup nktempprofile(const Nkdeck& d);
 Cardgroup nkvelocities(const Nkdeck& d);
 // The initial velocities of an analysis that is not dynamic, which the deck

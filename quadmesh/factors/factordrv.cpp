@@ -320,6 +320,100 @@ std::vector<hxint> bentquads(const Qmpsurf& s, const Qmjoined& j, const std::vec
   return bent;
 }
 
+// The quads about a held node x of j in their turn round it, as
+// (quad, corner of x): the first one's side leaving x lies along the
+// region's border, each next one begins at the side the one before ends
+// at. Empty where x is no corner of the border (an inner node) or its
+// quads do not make one such chain.
+std::vector<std::pair<hxint, std::size_t>> cornerfan(const Qmjoined& j, const std::vector<hxint>& start,
+                                                     const std::vector<hxint>& inc, hxint x) {
+  std::vector<std::pair<hxint, std::size_t>> around;
+  for (hxint m = start[at(x)]; m < start[at(x) + 1]; ++m) {
+    const auto& q = j.quads[at(inc[at(m)])];
+    for (std::size_t k = 0; k < 4; ++k)
+      if (q[k] == x) around.emplace_back(inc[at(m)], k);
+  }
+  const auto leaving = [&](const std::pair<hxint, std::size_t>& c) { return j.quads[at(c.first)][(c.second + 1) % 4]; };
+  const auto arriving = [&](const std::pair<hxint, std::size_t>& c) { return j.quads[at(c.first)][(c.second + 3) % 4]; };
+  std::vector<std::pair<hxint, std::size_t>> fan;
+  for (const auto& c : around) {
+    bool after = false;
+    for (const auto& o : around) after = after || arriving(o) == leaving(c);
+    if (after) continue;
+    if (!fan.empty()) return {};
+    fan.push_back(c);
+  }
+  while (!fan.empty() && fan.size() < around.size()) {
+    const hxint end = arriving(fan.back());
+    std::size_t found = around.size();
+    for (std::size_t i = 0; i < around.size(); ++i)
+      if (leaving(around[i]) == end) found = i;
+    if (found == around.size()) return {};
+    fan.push_back(around[found]);
+  }
+  return fan;
+}
+
+// The quads about a held node x of the region's border whose corner there
+// turns past 180 degrees laid round it again where they fold at it: the
+// free nodes along their sides from x at even turns of the corner, those
+// across each quad from x midway between, each at its own distance from x
+// in x's tangent plane, put back onto the surface. False where it moves
+// nothing: x no such corner, its quads turning on round it, a node along
+// a side from x held, or a node of its quads off the surface (its tangent
+// plane is none of theirs).
+bool openfan(const Qmpsurf& s, Qmjoined& j, const std::vector<hxint>& start, const std::vector<hxint>& inc,
+             const std::vector<Vec3>& normals, double sense, hxint x) {
+  const auto fan = cornerfan(j, start, inc, x);
+  if (fan.size() < 2) return false;
+  const auto node = [&](std::size_t k, std::size_t by) { return j.quads[at(fan[k].first)][(fan[k].second + by) % 4]; };
+  for (std::size_t k = 0; k < fan.size(); ++k)
+    if ((k > 0 && j.fixed[at(node(k, 1))] != 0) || !onsurface(s, j, at(fan[k].first))) return false;
+  const Vec3 p = j.p[at(x)];
+  const double ln = std::sqrt(norm2(normals[at(x)]));
+  if (!(ln > 0.0)) return false;
+  const Vec3 n = (sense / ln) * normals[at(x)];
+  const auto flat = [&](Vec3 d) { return d - dot(d, n) * n; };
+  Vec3 t1 = flat(j.p[at(node(0, 1))] - p);
+  const double l1 = std::sqrt(norm2(t1));
+  if (!(l1 > 0.0)) return false;
+  t1 = (1.0 / l1) * t1;
+  const Vec3 t2 = cross(n, t1);
+  constexpr double pi = 3.14159265358979323846;
+  const auto turn = [&](hxint v) {
+    const Vec3 d = flat(j.p[at(v)] - p);
+    const double a = std::atan2(dot(d, t2), dot(d, t1));
+    return a < 0.0 ? a + 2.0 * pi : a;
+  };
+  const double whole = turn(node(fan.size() - 1, 3));
+  if (!(whole > pi)) return false;
+  bool folded = false;
+  double was = 0.0;
+  for (std::size_t k = 0; k + 1 < fan.size(); ++k) {
+    const double a = turn(node(k, 3));
+    folded = folded || !(a > was) || !(a < whole) || a - was >= pi;
+    was = a;
+  }
+  if (!folded && whole - was < pi) return false;
+  const auto place = [&](hxint v, double a) {
+    if (j.fixed[at(v)] != 0) return;
+    const double r = std::sqrt(norm2(flat(j.p[at(v)] - p)));
+    Vec3 q = p + (r * std::cos(a)) * t1 + (r * std::sin(a)) * t2, m = j.n[at(v)];
+    if (s.id >= 1) {
+      Vec3 landed{};
+      qmsmoothland(s.id, q, landed, m);
+      q = landed;
+    }
+    j.p[at(v)] = q, j.n[at(v)] = m;
+  };
+  const double step = whole / static_cast<double>(fan.size());
+  for (std::size_t k = 0; k < fan.size(); ++k) {
+    if (k > 0) place(node(k, 1), step * static_cast<double>(k));
+    place(node(k, 2), step * (static_cast<double>(k) + 0.5));
+  }
+  return true;
+}
+
 // The free nodes of j that stand off the program surface put onto it, each
 // where that leaves its quads as sound as they were. The smoothing lands
 // only the nodes it moves, and a node of a factor's side whose every move
@@ -398,6 +492,35 @@ std::vector<hxint> smoothjoined(const Qmpsurf& s, Qmjoined& j, double scale, hxi
   return bentquads(s, j, normals);
 }
 
+
+// The factors joined afresh, the corners of the border where their quads
+// fold laid open (openfan), untangled and smoothed as the first round was
+// (at most limit passes): whether that leaves no quad folded, the mesh
+// then in j. The quads at the tip of a narrow notch can be laid by their
+// factor along one of its sides, so that the tip's corner of more than
+// 180 degrees is left to one of them; the smoothing of the joined mesh
+// then pulls the others round the tip after it, and no smoothing or
+// untangling of node by node turns them back.
+bool openfolds(const Qmpsurf& s, std::deque<Qmfactormesh>& factors, const std::deque<Qmnetedge>& sides, double scale,
+               hxint limit, Qmjoined& j) {
+  Qmjoined k = qmjoinfactors(factors, sides);
+  std::vector<Vec3> normals = nodenormals(s, k);
+  const double sense = qmmeshsense(k, normals);
+  std::vector<hxint> start, inc;
+  qmnodequads(k, start, inc);
+  bool opened = false;
+  for (const hxint q : qmfoldedquads(k, normals))
+    for (const hxint v : k.quads[at(q)])
+      if (k.fixed[at(v)] != 0 && openfan(s, k, start, inc, normals, sense, v)) opened = true;
+  if (!opened) return false;
+  const hxint itmax = smoothpasses(k.quads.size());
+  normals = nodenormals(s, k);
+  if (qmuntangle(s.id, k, normals, itmax, scale / static_cast<double>(itmax)) != 0) return false;
+  hxint passes = 0;
+  if (!smoothjoined(s, k, scale, limit, passes).empty()) return false;
+  j = std::move(k);
+  return true;
+}
 
 // The polygons of the factors as they stand traced into polys, merged and
 // checked: the faults (1 when a trace or the merge fails) and the factors
@@ -778,6 +901,16 @@ hxint qmfactormesh(Qmregion& r, Qmnet& net, Qmmesh& mesh) {
         lost = lost || !factors[k].f.ok;
       }
     if (!mended || lost) {
+      // A last resort: the corners of the border where the quads fold laid
+      // open, where the factors as they stand still check.
+      if (!lost) {
+        bool sound = false;
+        {
+          const Quietcheck quiet;
+          sound = tracepolys(polys, factors, sides).faults == 0;
+        }
+        if (sound && openfolds(s, factors, sides, scale, firstpasses, j)) break;
+      }
       // The worst cause is named: a quad folded over, else one with a
       // straight corner, else one that stands across the surface, else two
       // folded over their side.

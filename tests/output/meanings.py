@@ -31,7 +31,9 @@ example's last line:
 - where the example names a region, the fields of its cards that name
   nodes name the region's nodes by their coordinates (a nodal condition
   every node of it, midside and centre nodes among them; a face condition
-  the corners of its faces at least), and no node outside it; a card that
+  the corners of its faces at least; a failure tie, at each node of it
+  that elements share, the node of each of them there), and no node
+  outside it; a card that
   names elements names those with a face in the region;
 - no number of the deck is the unset marker (3.16e18) or its square;
 - and the checks of CHECKS below, each a kind's meaning in the decks of a
@@ -687,6 +689,8 @@ def reach(code, w, b, nodes, elems, lines, new, rule, base=()):
         named_ = any(ids and all(i in elems for i in ids) and len(ids) > 1 for ids in cols.values())
         return None if want <= got or not want or not named_ else "its cards name %d of the region's %d elements" % (
             len(want & got), len(want))
+    if w.kind == "failnodes":
+        return tied(code, b, nodes, elems, lines, new, rule)
     want = {p for p in nodes.values() if inbox(p, b)}
     if w.category == "face":
         want = {p for p in want if corner(p, b)}
@@ -723,6 +727,71 @@ def reach(code, w, b, nodes, elems, lines, new, rule, base=()):
                     len(want), len({nodes[i] for i in ids} - inside))
     return "its cards name %d of the region's %d nodes%s" % (
         len(want & got), len(want), "" if not (got - want) else ", and %d outside it" % len(got - want))
+
+
+# A shell card of the DYNA3D and fixed-format LS-DYNA decks: its number,
+# its part and its four nodes (the thicknesses on the card after it).
+FIXEDSHELL = re.compile(r"\s*(\d+)\s+\d+((?:\s+\d+){4})\s*$")
+
+
+def fixedshells(lines):
+    """{shell: [node ids]} of the shell cards of a DYNA3D or fixed-format
+    LS-DYNA deck: the cards under the heading of the shell elements, up to
+    the next heading."""
+    out, on = {}, False
+    for ln in lines:
+        if ln[:1] in "*$":
+            if "---" in ln:
+                on = "SHELL ELEMENTS" in ln
+            continue
+        m = FIXEDSHELL.match(ln) if on else None
+        if m:
+            out[int(m.group(1))] = [int(t) for t in m.group(2).split()]
+    return out
+
+
+def nodecard(ln, nodes):
+    """Whether a line defines a node of the deck: its first number the
+    node's, its next three the node's coordinates."""
+    toks = re.findall(r"[-+]?\d*\.?\d+(?:[EeDd][-+]?\d+)?", ln)
+    if len(toks) < 4 or not re.fullmatch(r"\d+", toks[0]) or int(toks[0]) not in nodes:
+        return False
+    at = [df.value(t) for t in toks[1:]]
+    p = nodes[int(toks[0])]
+    return any(all(abs(a - c) <= 1e-6 * (1 + abs(c)) for a, c in zip(at[k:k + 3], p)) for k in range(len(at) - 2))
+
+
+def tied(code, b, nodes, elems, lines, new, rule):
+    """Why the cards of a failure tie do not tie the elements that meet at
+    the region's nodes (None where they do). At a node of the region that
+    two or more elements share, each of them holds a node of its own there
+    (their copies at its place), and the cards that name nodes of the
+    region alone name every one of those copies; a node of a single
+    element has nothing to tie, and no card need name it. The elements are
+    the deck's element table's, and in the fixed decks, which tie shells,
+    their shell cards. (The copies' own node cards name them, and tie
+    nothing.)"""
+    elems = fixedshells(lines) if code in ("dyna3d", "lsdyna fixed") else elems or {}
+    at = {}
+    for ns in elems.values():
+        for n in dict.fromkeys(ns):
+            if n in nodes and inbox(nodes[n], b):
+                at.setdefault(nodes[n], []).append(n)
+    shared = {p: ids for p, ids in at.items() if len(ids) >= 2}
+    alike = [p for p, ids in shared.items() if len(set(ids)) < len(ids)]
+    if alike:
+        return "%d of the region's %d nodes that elements share keep one node for two elements there: no copy to tie" % (
+            len(alike), len(shared))
+    want = {i for ids in shared.values() for i in ids}
+    cols = intcolumns(lines, [(n, ln) for n, ln in new if not nodecard(ln, nodes)], rule)
+    got = set()
+    for ids in cols.values():
+        if ids and all(i in nodes and inbox(nodes[i], b) for i in ids):
+            got |= set(ids)
+    if want <= got:
+        return None
+    return "its cards tie %d of the %d copies at the region's %d nodes that elements share" % (
+        len(want & got), len(want), len(shared))
 
 
 # A NEUTRAL packet's header card: its type in two columns, then its ID,

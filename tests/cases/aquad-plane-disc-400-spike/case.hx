@@ -1,11 +1,15 @@
 c The disc of 400 outline points of aquad-plane-disc-400 with one point
 c pulled in from the circle to x = 0.5: a spike 0.44 long and 4 degrees
-c wide at its tip, each of its sides one edge of the mesh. The quads at the
-c tip fold and no trial mends them; the fold repair smoothed the mesh of
-c 19,000 quads to its cap of passes each round and each trial to its own,
-c 97 s of processor time before the refusal where the disc meshes in 3.
-c It is refused with the folded quad after a repair bounded by the first
-c round's smoothing, well within the processor time given.
+c wide at its tip, each of its sides one edge of the mesh. The factor above
+c the network's line from the tip lays its quads there along the spike's
+c side, leaving the tip's corner of 198 degrees to one of them; the
+c smoothing of the joined mesh pulls the line's first node round the tip
+c after them, and no trial of the factor mends it. The repair bounded by
+c its first round's smoothing, the tip's quads are laid round it again,
+c untangled and smoothed, and the region meshes sound (the test
+c aquad.plane-disc-400-spike-deck reads the deck back: sound quads, the
+c outline's points nodes 1..400, the polygon's area), well within the
+c processor time given.
 abaqus
 mof region.inp
 abaqmats 1 aqeltyp s aqelas aqelis 1000 0.3 ; ; ;

@@ -1,3 +1,4 @@
 case.hx
 hsave
 hxhist
+region.inp
