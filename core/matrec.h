@@ -76,7 +76,6 @@ enum class Matint : hxint {
 // material commands share with the LS-DYNA deck writers.
 enum class Matreal : hxint {
   bqq = 1,      // quadratic bulk viscosity
-  marcmodel = 1,  // MARC: the material model, which decides the word of the density
   bql = 2,      // linear bulk viscosity
   hgq = 3,      // hourglass viscosity
   density = 4,

@@ -548,7 +548,7 @@ std::string commenttext(hxint type, hxint object, std::string_view marker) {
 }
 
 void kwcomment(hxint type, hxint object) { savedcomment(type, object, "$"); }
-void commentcard(hxint type, hxint object) { savedcomment(type, object, "*"); }
+void commentcard(hxint type, hxint object) { savedcomment(type, object, "$"); }
 
 void kwheading(std::string_view heading) {
   deckput("$");

@@ -316,7 +316,9 @@ struct Cardline {
 
 // The saved comment of a type ("$ " and its text), nothing when there is none.
 void kwcomment(hxint type, hxint object);
-// The "*"-marked comment card of the fixed-format decks.
+// The comment card of the NASTRAN decks, "$"-marked as their comments are:
+// a line that begins with "*" continues a large-field card, so that a
+// heading there was read as the table's fields.
 void commentcard(hxint type, hxint object);
 // The saved comment card of a type behind its marker ("*", "$"); empty when
 // there is none.

@@ -246,9 +246,10 @@ double hexmoments(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double 
 hxint matdensword(Outcode code, hxint mat) {
   const Codedesc* d = codedesc(code);
   if (d == nullptr || d->densityword >= 0) return d == nullptr ? 0 : d->densityword;
-  // The word depends on the material model.
-  if (mat < 1 || matrealpos(mat, Matreal::density) > walen(wa::matparams)) return 0;
-  return densitybymodel(static_cast<hxint>(matreal(mat, Matreal::marcmodel)));
+  // The word depends on the material's type, a word of its header (the
+  // first word of its parameters is the type's own: isots's yield rule).
+  if (mat < 1 || matintpos(mat, Matint::marctype) > walen(wa::matheader)) return 0;
+  return densitybymodel(matint(mat, Matint::marctype));
 }
 
 void blknodesave() {

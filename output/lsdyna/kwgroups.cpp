@@ -71,6 +71,10 @@ bool kwwritesface(const Mergedmesh& view, const Facecond& c) {
   return true;
 }
 
+bool definediface(const Mergedmesh& view, hxint n) {
+  return n >= 1 && n <= view.interfaces && view.interfaceword(n, 1) != 0.0;
+}
+
 }  // namespace
 
 void kwunwritten() {
@@ -80,7 +84,8 @@ void kwunwritten() {
   forfaceconds(view, [&](const Facecond& c) {
     // A face condition on an 8-node shell, which the deck leaves out, goes
     // with it and the dispatcher counts it (but a sliding interface's
-    // segment).
+    // segment); so does a segment of an interface no "sid" defines.
+    if (c.kind() == fc4slideseg && !definediface(view, c.w[Fc4w::siface])) return;
     if (!kwwritesface(view, c) && !(kwfaceleft(c) && c.kind() != fc4slideseg)) ++faces[c.kind()];
   });
   for (const auto& [k, count] : faces) {

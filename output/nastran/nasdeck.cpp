@@ -72,11 +72,6 @@ std::string bannerline() {
   return "$ NASTRAN bulk data deck written by Hexmaker " + bannerversion + " on " + date;
 }
 
-// The sliding interfaces with members, for which the deck has no contact
-// card, each named with its type (what else the deck has no card for is
-// the code descriptor's, output/condsleft).
-void unwritten() { uncarriedinterfaces("NASTRAN", [](hxint) { return false; }); }
-
 // The slot list: the first node index of every output node, in the order of
 // the node indices.
 void fillslots(const Mergedmesh& mesh, Nasdeck& d) {
@@ -463,7 +458,6 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   nasselectcase(selected);
   nastsets(d);
   deckput("BEGIN BULK");
-  unwritten();
   d.systems = mesh.nsystems;
   if (mesh.nsystems > 0 || symmplane(1) != 0) nastcord(d);
   nastmatcards(d);

@@ -64,9 +64,11 @@ Cardgroup nikedecklines(const Mergedmesh& mesh, const std::string& now) {
             "(2i5,2i10,2i5,4a10)",
             {o.nsmd, o.bwmo, o.nbsr, o.nbei, o.nibsr, o.msrf, r10(o.dctol), r10(o.ectol), r10(o.retol),
              r10(o.lstol)});
+  // The flag of initial velocities announces the velocity cards, which only
+  // a dynamic analysis writes (a static one names them as left out).
   nkcontrol(deck, 7, nkfields7,
             "(5i5,3a10)",
-            {o.anal, hxint{mesh.velocities ? 1 : 0}, o.teo, hxint{std::abs(o.itpro)}, o.neig, r10(o.shift),
+            {o.anal, hxint{mesh.velocities && o.anal >= 1 ? 1 : 0}, o.teo, hxint{std::abs(o.itpro)}, o.neig, r10(o.shift),
              r10(o.nip1), r10(o.nip2)});
   nkcontrol(deck, 8, nkfields8,
             "(1p,i5,i10,5i5,e10.3,3i5)",

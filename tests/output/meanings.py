@@ -72,6 +72,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import codewords as codewordsmod  # noqa: E402
 from codewords import catalogue, codewrites, codewords  # noqa: E402
 import deckconds  # noqa: E402
 import deckfields as df  # noqa: E402
@@ -98,9 +99,15 @@ SHAPED = {
     "interfaces": [("brick", ["sid 1 tied ;", "si 1 1 1 3 3 1 1 m ;", "endpart", "block 1 2 3;1 2 3;1 2;0 1 2;0 1 2;-1 0;",
                               "si 1 1 2 3 3 2 1 s ;"]),
                    ("brick", ["sid 1 sts ;", "si 1 1 1 3 3 1 1 m ;", "endpart", "block 1 2 3;1 2 3;1 2;0 1 2;0 1 2;-1 0;",
-                              "si 1 1 2 3 3 2 1 s ;"])],
+                              "si 1 1 2 3 3 2 1 s ;"])] +
+                  # (The kinds of the decks that write neither: ANSYS's contacts, a
+                  # thermal contact, sliding with voids.)
+                  [("brick", ["sid 1 %s ;" % k, "si 1 1 1 3 3 1 1 m ;", "endpart", "block 1 2 3;1 2 3;1 2;0 1 2;0 1 2;-1 0;",
+                              "si 1 1 2 3 3 2 1 s ;"]) for k in ("annts", "ansts", "sl tcrs 1.234567", "sv")],
     "sharedcons": [("brick", ["jd 1 dx dz ;", "jt 1 1 n 1 1 1 ;", "jt 1 2 n 3 1 1 ;"])],
-    "stonewalls": [("brick", ["plane 1 0 0 0 1 0 0 0.001 ston ;"])],
+    "stonewalls": [("brick", ["plane 1 0 0 0 1 0 0 0.001 ston ;"]),
+                   # (A wall of the nodes put on it.)
+                   ("brick", ["sw 1 1 1 1 3 3 1", "plane 1 0 0 0 1 0 0 0.001 ston ;"])],
     # (A set given a comment, its label, as well: a deck that names its sets
     # by their labels writes those alone.)
     "nodesets": [("brick", ["nsetc top the upper nodes", "nset 1 1 2 3 2 2 or top"])],
@@ -118,6 +125,8 @@ SHAPED = {
     # take.)
     "outlets": [("shell", ["ol 3 1 1 3 3 1"])],
     "bndvelocities": [("shell", ["bv 3 1 1 3 3 1 @vx=1.234567 @vy=2.345678 0"])],
+    # (The faces of a bulk fluid the model defines.)
+    "bulkfaces": [("brick", ["bfd 1 1 0.5", "bf 1 1 3 3 3 3 1 0 @multiplier=1.234567 0.5 0.25"])],
 }
 # The parts of SPH particles and of discrete spheres: "sparticl" and
 # "demicle" make the next part of them, a part beside the reference block
@@ -145,7 +154,7 @@ SHAPED["unlabelled"] = SHAPED["unlabelled"] + [("brick", ["nset 1 1 2 3 2 2 or t
 SHAPEDCATEGORY = {"shellpressures": "face", "outlets": "face", "bndvelocities": "face", "nodesets": "nodal", "facesets": "face", "shellfacesets": "face", "interfaces": "face",
                   "elemsets": "elem",
                   "ifaceundefined": "face", "beamorients": "def", "curvetables": "def", "stonewalls": "def",
-                  "sharedcons": "def"}
+                  "sharedcons": "def", "bulkfaces": "face"}
 SHAPEDCATEGORY.update(periodicnodes="face", periodicfaces="face", fibres="def", curvededges="def")
 # The model shapes the example's block lacks: the lines of a part set
 # beside the reference block, or of the reference block's own before the
@@ -600,6 +609,55 @@ def intcolumns(lines, new, rule):
             if re.fullmatch(r"\d+", t):
                 cols.setdefault((shape, k), []).append(int(t))
     return cols
+
+
+# A NASTRAN case control's set, "SET n = 1 THRU 4,9,10", its list going on
+# on the lines after one that ends in a comma; an ANSYS selection of a
+# range of nodes or elements, "NSEL,S,NODE,,VMIN,VMAX,VINC".
+CASESET = re.compile(r"\s*SET\s+\d+\s*=(.*)$", re.I)
+ANSYSSEL = re.compile(r"\s*[NE]SEL,\s*[SARU]\w*,\s*(?:NODE|ELEM)?\s*,[^,]*,\s*(\d+)\s*(?:,\s*(\d*)\s*)?(?:,\s*(\d*)\s*)?$",
+                      re.I)
+
+
+def setranges(rule, lines, new):
+    """The added lines with the lists of a set that the format gives as
+    ranges written out, one line of its ids each, and the rule that then
+    reads them (the lines' own where they hold none)."""
+    out, found = [], False
+    keep = {n for n, _ in new}
+    skip = set()
+    for n, ln in new:
+        if n in skip:
+            continue
+        m = CASESET.match(ln) if rule == "nastran" else None
+        if m:
+            body, k = m.group(1), n
+            while body.rstrip().endswith(",") and k + 1 < len(lines) and k + 1 in keep:
+                k += 1
+                skip.add(k)
+                body += lines[k]
+            toks = [t for t in re.split(r"[,\s]+", body.strip()) if t]
+            ids = []
+            for j, t in enumerate(toks):
+                if t.upper() == "THRU" and 0 < j < len(toks) - 1 and toks[j - 1].isdigit() and toks[j + 1].isdigit():
+                    ids.extend(range(int(toks[j - 1]) + 1, int(toks[j + 1])))
+                elif t.isdigit():
+                    ids.append(int(t))
+            out.append((n, " ".join(map(str, ids))))
+            found = True
+            continue
+        m = ANSYSSEL.match(ln) if rule == "free" else None
+        if m:
+            a, b, c = int(m.group(1)), int(m.group(2) or m.group(1)), int(m.group(3) or 1)
+            out.append((n, " ".join(map(str, range(a, b + 1, max(c, 1))))))
+            found = True
+            continue
+        out.append((n, ln))
+    if not found:
+        return new, rule
+    # (The other added lines, as the fixed rule reads them: their integers
+    # in their order.)
+    return out, "fixed"
 
 
 # The decks whose format lists every node in the tables of their nodal
@@ -1315,7 +1373,7 @@ def judge(hx, mod, w, row, codes, names, root):
             continue
         faults = []
         said = named(sa, sb, names, w.name)
-        differ = cardsof(fa) != cardsof(fb)
+        differ = cardsof(fa) != cardsof(fb) or (w.kind in COMMENTKINDS and fa != fb)
         # (A kind the run without the example's line names too, alike; or
         # a deck the example leaves as it was, of a new warning of what it
         # leaves out: "the thermal conditions are written for a thermal
@@ -1378,8 +1436,9 @@ def judge(hx, mod, w, row, codes, names, root):
                         new = nekton2dsides(lines, new)
                     elif name.endswith(".dat") and "deck.geo" in fa and code in ("mpact", "mpacta", "cosim"):
                         new = mpactentities(fa["deck.geo"][1], lines, new)
+                    new, setrule = setranges(rule, lines, new)
                     if new:
-                        why = reach(code, w, b, nodes, elems, lines, new, rule, fb[name][1])
+                        why = reach(code, w, b, nodes, elems, lines, new, setrule, fb[name][1])
                         if why:
                             faults.append(why)
                         break
@@ -1924,6 +1983,174 @@ def materials(hx, mod, codes, root):
     return out
 
 
+# The family whose material command (and options) each code's deck takes,
+# for the codes whose descriptor names none of its own.
+MATFAMILY = {"lsdyna keyword": "lsdyna fixed", "onike3d": "nike3d", "enike3d": "nike3d", "es3d": "dyna3d",
+             "ale3d": "dyna3d", "topaz3d2": "topaz3d"}
+
+
+def matwords(table, field="matwords"):
+    """{code word: its material command}: the first word of its
+    descriptor's .matwords (or the phase's own of them); or of another
+    field of words (optwords)."""
+    out = {}
+    for word, entry in codewordsmod._entries(table):
+        m = re.search(r"\.%s(?:ctl|mrg)? = \"(\w+)" % field, entry)
+        if m:
+            out.setdefault(word, m.group(1))
+    return out
+
+
+def totalmass(hx, mod, codes, root):
+    """A total mass of material 1, defined by the deck's own material
+    command with a density (the catalogue's first example of it): the
+    deck's density of the material is the mass over the volume of its
+    elements, the reference block's (both of two masses given), and no
+    field holds the density given before; or the run names the total mass
+    as left out and the deck is the one without it."""
+    words_ = matwords(os.environ["HX_MEANINGS_TABLE"])
+    ex = {e.words[0]: e.examples[0].split("\n") for g in catalogue(os.environ["HX_MEANINGS_SOURCE"])[1] for e in g.entries
+          if e.examples and g.label == "MATWORDS"}
+    lists = [[float(x) for x in p.split()] for p in mod.EXAMPLEPART[len("block"):].split(";")[3:6]]
+    vol = (max(lists[0]) - min(lists[0])) * (max(lists[1]) - min(lists[1])) * (max(lists[2]) - min(lists[2]))
+    m1, m2 = 2.345678, 5.678912
+    out = {}
+    for code in codes:
+        word = words_.get(code) or words_.get(MATFAMILY.get(code, ""))
+        mat = ex.get(word)
+        if not mat:
+            out[code] = (False, ["tmm: no material command of the deck's own has an example"])
+            continue
+        # (The density is made at the mass's command for the code chosen,
+        # after the code's own material of the table.)
+        body = mat + [mod.EXAMPLEPART, "endpart", "merge"]
+        r0, ra, rb = (runcodes(hx, body, [code], root, {code: extra})
+                      for extra in ([], ["tmm 1 %s" % m1], ["tmm 1 %s" % m2]))
+        if any(r[0] for r in (r0, ra, rb)) or "ERROR TERMINATION" in ra[1] + (ra[2].get(0) or ""):
+            out[code] = (False, ["tmm: the run of its model fails"])
+            continue
+        f0, fa, fb = (r[3].get(0, {}) for r in (r0, ra, rb))
+        sa, s0 = ra[2].get(0) or "", r0[2].get(0) or ""
+        said = [ln for ln in set(deckconds.leftwarnings(sa)) - set(deckconds.leftwarnings(s0)) if "(tmm)" in ln]
+        differ = cardsof(fa) != cardsof(f0)
+        if said:
+            out[code] = (False, ["tmm: named as left out (%s) and written: %s" % (said[0].strip()[:80], firstdiff(
+                cardsof(f0), cardsof(fa)))] if differ else [])
+            continue
+        if not differ:
+            out[code] = (False, ["tmm: the deck is the one without it, and the run names it nowhere"])
+            continue
+        rule = df.RULES.get(code, "fixed")
+        ta = {n: v for n, v in fa.items() if v[0] == "text"}
+        tb = {n: v for n, v in fb.items() if v[0] == "text"}
+        locs, _ = figures.locate(rule, ta, tb, m1 / vol, m2 / vol, True)
+        got = [df.value(t[0]) for t in (figures.read(loc, ta, ta, m1 / vol) for loc in locs) if t]
+        faults = []
+        if not any(x and abs(x - m1 / vol) <= 1e-4 * m1 / vol for x in got):
+            faults.append("tmm: no field holds the density %s of the mass %s over the volume %s%s" %
+                          (figures.fmt(m1 / vol), m1, vol, " (its fields hold %s)" % got[:3] if got else ""))
+        out[code] = (not faults, faults)
+    return out
+
+
+def unlabelled(hx, mod, codes, root):
+    """A node set given no label text (no "nsetc"), of the region of the
+    part's first face, in every element order: read as the table reads a
+    region's condition (its cards name the region's nodes and no other),
+    or named as left out."""
+    ents = entries(catalogue(os.environ["HX_MEANINGS_SOURCE"])[1])
+    e = next(e for e, _ in ents["nset"] if "part" in e.phases)
+    w = Word("unlabelled", "nset", ["nset 1 1 1 1 3 3 or bare"], "part", False, "nodal")
+    w.ops, w.vals = [(o.marker, o.name) for o in e.ops], []
+    out = {}
+    for o in ORDERS:
+        for code, (read, faults) in judge(hx, mod, w, ("brick", o), codes, recnames(os.environ["HX_MEANINGS_SOURCE"]).get(
+                "unlabelled", ("", "")), root).items():
+            was, bad = out.get(code, (False, []))
+            out[code] = (was or read, bad + faults)
+    return out
+
+
+def dynamic(kind, word):
+    """A kind a deck writes in a dynamic analysis only (the NIKE decks'
+    initial velocities, named as left out in a static one): the model of
+    the kind's word with the analysis made dynamic by the deck's own
+    options (the catalogue's examples of "anal" under the options word the
+    code table names for the code or its family), read as the table reads
+    a region's condition; the other codes have no such model here."""
+    def check(hx, mod, codes, root):
+        src = os.environ["HX_MEANINGS_SOURCE"]
+        groups = catalogue(src)[1]
+        ents = entries(groups)
+        opts = matwords(os.environ["HX_MEANINGS_TABLE"], "optwords")
+        anal = [x for g in groups for e in g.entries if e.words[0] == "anal" for x in e.examples]
+        e, _ = ents[word][0]
+        base = Word(kind, word, e.examples[0].split("\n"), next(p for p in mod.PHASES if p in e.phases), False,
+                    CATEGORY.get(_, "def"), e)
+        base.ops = [(o.marker, o.name) for o in e.ops]
+        out = {}
+        for code in codes:
+            ow = opts.get(code) or opts.get(MATFAMILY.get(code, ""))
+            ex = next((x for x in anal if ow and x.split()[0] == ow), None)
+            if ex is None:
+                continue
+            w = Word(kind, word, base.lines, base.phase, False, base.category, e)
+            w.ops, w.shape, w.name = base.ops, (ex.split("\n"), []), "%s (%s)" % (word, ex)
+            out.update(judge(hx, mod, w, ("shaped", ""), [code], recnames(src).get(kind, ("", "")), root))
+        return out
+    return check
+
+
+# The kinds whose records are comment lines of the decks (a load curve's
+# heading), which the comparison of the decks' cards passes over.
+COMMENTKINDS = {"curveheads"}
+# A comment line of a deck by its format's rule: "$" in the NASTRAN decks
+# and the keyword deck (a NASTRAN line that begins with "*" continues a
+# large-field card), "*" or "$" in the fixed-column decks, "**" in ABAQUS's.
+COMMENTS = {"nastran": r"\$", "keyword": r"\$", "free": r"\*\*|!|/COM", "fixed": r"[*$c]"}
+
+
+def curveheads(hx, mod, codes, root):
+    """The heading of a load curve (lchead) of seven figures of text: a
+    table's curve (of the NASTRAN decks' material tables) and a curve of
+    its points. The heading is a comment line of the deck by the
+    format's rule, which no other line holds, and the run without it holds
+    none; or the run names it as left out."""
+    head = "heading of seven 7654321"
+    models = [(["lcd 3 m1 0 1.234567 1 2.345678 ;"], "lchead 3 " + head),
+              (["lcd 1 0 0 1 1 ;"], "lchead 1 " + head)]
+    out = {}
+    for k, code in enumerate(codes):
+        rule = df.RULES.get(code, "fixed")
+        for pre, line in models:
+            body = [mod.EXAMPLEPART, "endpart", "merge"] + pre
+            r0, ra = runcodes(hx, body, [code], root), runcodes(hx, body + [line], [code], root)
+            if r0[0] or ra[0] or "ERROR TERMINATION" in ra[1] + (ra[2].get(0) or ""):
+                continue
+            # (A fixed-column deck's curve card may hold the heading as its
+            # title field of ten columns.)
+            def holds(ln):
+                return head in ln or (rule == "fixed" and ln.startswith(head[:10]))
+            text = [ln for v in ra[3].get(0, {}).values() if v[0] == "text" for ln in v[1] if holds(ln)]
+            was = [ln for v in r0[3].get(0, {}).values() if v[0] == "text" for ln in v[1] if holds(ln)]
+            said = [ln for ln in set(deckconds.leftwarnings(ra[2].get(0) or "")) -
+                    set(deckconds.leftwarnings(r0[2].get(0) or "")) if "(lchead)" in ln]
+            was_, bad = out.get(code, (False, []))
+            if said and text:
+                bad.append("lchead: named as left out (%s) and written" % said[0].strip()[:80])
+            elif not said and not text:
+                bad.append("lchead (%s): the deck holds no heading, and the run names it nowhere" % pre[0])
+            elif text:
+                wrong = [ln for ln in text if head in ln and not re.match(COMMENTS.get(rule, COMMENTS["fixed"]), ln)]
+                if wrong or was:
+                    bad.append("lchead (%s): the heading is written %r, not as the format's comment" %
+                               (pre[0], (wrong or was)[0][:60]))
+                else:
+                    was_ = True
+            out[code] = (was_, bad)
+    return {c: (r, b) for c, (r, b) in out.items()}
+
+
 # The checks of a kind's meaning in the decks of a family: (kind, the
 # check). Each runs its own model through every code that declares the kind
 # and gives {code: (read, faults)}.
@@ -1939,6 +2166,11 @@ CHECKS = [
     ("beamorients", ansysorients),
     ("rigidelems", rrods),
     ("materials", materials),
+    ("totalmasses", totalmass),
+    ("unlabelled", unlabelled),
+    ("velocities", dynamic("velocities", "ve")),
+    ("partvelocities", dynamic("partvelocities", "velo")),
+    ("curveheads", curveheads),
 ]
 CHECKS += [("shellangles", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellangles")),
            ("shellsystems", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellsystems"))]
@@ -1975,6 +2207,9 @@ def main():
         print("usage: meanings.py HX CODETABLE SOURCEDIR [--expected FILE] [--kinds K,K] [--codes C,C] [--jobs N]")
         return 1
     hx, table, srcdir = os.path.abspath(args[0]), args[1], os.path.abspath(args[2])
+    # (What the checks read of the code table and the catalogue besides
+    # the rows, in every worker.)
+    os.environ["HX_MEANINGS_TABLE"], os.environ["HX_MEANINGS_SOURCE"] = os.path.abspath(table), srcdir
     decls = codewrites(table)
     if len(decls) < 40:
         print("meanings: only %d codes read from %s" % (len(decls), table))

@@ -1,7 +1,7 @@
 c Two blocks, the second on top of the first, with a sliding interface
 c with friction (1) and a tied one (2) between them: the NASTRAN deck has no
-c card for either, and each is named in a warning; the interface with no
-c member (3) is not.
+c card for either, and the run names both as left out, and the interface
+c with no member (3) as one of no member.
 nastran
 mof slide.bdf
 sid 1 sl fric 0.2 ;

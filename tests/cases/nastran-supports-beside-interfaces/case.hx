@@ -1,7 +1,7 @@
 c A base face held in x, y and z that is also the slave side of a sliding
 c interface with friction (1), and a tied interface (2) on the top face: the
 c GRID cards of the 45 base nodes keep their supports "321", which do not
-c depend on the interfaces (the deck warns of each interface it cannot carry).
+c depend on the interfaces (the run names the two interfaces, which the deck has no card for).
 nastran
 mof sup.bdf
 sid 1 sl fric 0.2 ;
