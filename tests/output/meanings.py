@@ -901,6 +901,29 @@ def fluentcorners(lines, new):
     return out
 
 
+FLUENTNODES = re.compile(r"\(10 \(([0-9a-f]+) ([0-9a-f]+) ([0-9a-f]+) ([0-9a-f]+)(?: ([0-9a-f]+))?\)\($")
+
+
+def fluentnodes(lines, new):
+    """The added lines of a FLUENT mesh file with each added node section of
+    a set (its comment line "Node Zone NAME" before its header) read as the
+    format gives its nodes: the ids from the header's first to its last, in
+    one line, its coordinate lines left out (the deck without the kind may
+    hold some of them at the same places)."""
+    out, skip = [], set()
+    for n, ln in new:
+        m = FLUENTNODES.match(ln)
+        if m is None or int(m.group(1), 16) == 0 or n == 0 or not lines[n - 1].startswith('(0 "Node Zone '):
+            continue
+        out.append((n, " ".join(str(i) for i in range(int(m.group(2), 16), int(m.group(3), 16) + 1))))
+        i = n + 1
+        while i < len(lines) and not lines[i].startswith(")"):
+            skip.add(i)
+            i += 1
+        skip.add(n)
+    return sorted(out + [(n, ln) for n, ln in new if n not in skip])
+
+
 # The corners (positions from 1 in its connectivity) of each side of a
 # hexahedron as a GILA file numbers its sides, EXODUS II's numbering.
 GILASIDES = {1: (1, 2, 6, 5), 2: (2, 3, 7, 6), 3: (3, 4, 8, 7), 4: (1, 5, 8, 4), 5: (1, 4, 3, 2), 6: (5, 6, 7, 8)}
@@ -1423,7 +1446,7 @@ def judge(hx, mod, w, row, codes, names, root):
                     if code == "neutral":
                         new = neutralids(lines, new)
                     elif code == "fluent":
-                        new = fluentcorners(lines, new)
+                        new = fluentcorners(lines, fluentnodes(lines, new))
                     elif code == "gila":
                         new = gilasides(lines, new)
                     elif code == "cf3d":
