@@ -2094,9 +2094,10 @@ def unlabelled(hx, mod, codes, root):
     return out
 
 
-def dynamic(kind, word):
+def dynamic(kind, word, setting="anal"):
     """A kind a deck writes in a dynamic analysis only (the NIKE decks'
-    initial velocities, named as left out in a static one): the model of
+    initial velocities, named as left out in a static one), or in a thermal
+    one (the fixed LS-DYNA deck's thermal groups, setting "ianprc"): the model of
     the kind's word with the analysis made dynamic by the deck's own
     options (the catalogue's examples of "anal" under the options word the
     code table names for the code or its family), read as the table reads
@@ -2106,7 +2107,7 @@ def dynamic(kind, word):
         groups = catalogue(src)[1]
         ents = entries(groups)
         opts = matwords(os.environ["HX_MEANINGS_TABLE"], "optwords")
-        anal = [x for g in groups for e in g.entries if e.words[0] == "anal" for x in e.examples]
+        anal = [x for g in groups for e in g.entries if e.words[0] == setting for x in e.examples]
         e, _ = ents[word][0]
         base = Word(kind, word, e.examples[0].split("\n"), next(p for p in mod.PHASES if p in e.phases), False,
                     CATEGORY.get(_, "def"), e)
@@ -2193,6 +2194,8 @@ CHECKS = [
     ("unlabelled", unlabelled),
     ("velocities", dynamic("velocities", "ve")),
     ("partvelocities", dynamic("partvelocities", "velo")),
+] + [(k, dynamic(k, w, "ianprc")) for k, w in (("inittemps", "tm"), ("bndtemps", "ft"), ("heatgens", "vhg"), ("fluxes", "fl"),
+                                                ("convections", "cv"), ("radiations", "rb"), ("efluxes", "efl"))] + [
     ("curveheads", curveheads),
 ]
 CHECKS += [("shellangles", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellangles")),
