@@ -92,7 +92,12 @@ LEFT = deckconds.LEFT
 # A value of their last lines is marked "@name=": its name and value.
 SHAPED = {
     "shellpressures": [("shell", ["lcd 1 0 0 1 1 ;", "pr 1 1 1 3 3 1 1 @pressure=2.345678"])],
-    "settemps": [("brick", ["te 1 1 1 1 3 3 sid 7 @temperature=312.3456"])],
+    "settemps": [("brick", ["te 1 1 1 1 3 3 sid 7 @temperature=312.3456"]),
+                 # (With temperatures in use, "temp" of 0 given before the
+                 # block, of no part temperature: a deck that writes its
+                 # temperature cards only then.)
+                 ("own", ["temp 0", "block 1 2 3;1 2 3;1 2 3;0 1 2;0 1 2;0 1 2;",
+                          "te 1 1 1 1 3 3 sid 7 @temperature=312.3456"])],
     "setcons": [("brick", ["b 1 1 1 1 3 3 dx 1 dy 1 dz 1 sid 7 ;"])],
     "rotvelocities": [("brick", ["ve 1 1 1 2 2 2 r @ax=1.234567 0 @az=2.345678"])],
     "initrots": [("brick", ["dis 1 1 1 2 2 2 r @ax=1.234567 0 @az=2.345678"])],
