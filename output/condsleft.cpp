@@ -408,19 +408,24 @@ Held count(const Mergedmesh& mesh, Recset left, Recset rot, Recset pieces) {
   h.bare[1] = fsets.bare;
   h.bare[2] = esets.bare;
   // The definitions and the elements of the tables.
-  // The headings of load curves are saved comment lines of kind 14; that of
-  // a curve left out goes with it.
-  for (const Commentline& l : commentstore.line)
-    if (l.key1 == 14 && l.key2 >= 1)
-      add(Rec::curveheads,
-          !left.has(Rec::loadcurves) || std::binary_search(h.curves.begin(), h.curves.end(), l.key2) ? 1 : 0);
   // A curve of a table type (word 8 from 2 to 13) is a table the NASTRAN
   // decks write for their materials, named by no condition.
-  for (hxint n = 1; n <= mesh.curves.count; ++n) {
-    if (!mesh.curves.defined(n) || std::binary_search(h.curves.begin(), h.curves.end(), n)) continue;
+  auto curvekind = [&](hxint n) {
     const hxint t = mesh.curves.word(n, Lcw::dattyp);
-    add(t >= 2 && t <= 13 ? Rec::curvetables : Rec::loadcurves);
-  }
+    return t >= 2 && t <= 13 ? Rec::curvetables : Rec::loadcurves;
+  };
+  auto named = [&](hxint n) { return std::binary_search(h.curves.begin(), h.curves.end(), n); };
+  for (hxint n = 1; n <= mesh.curves.count; ++n)
+    if (mesh.curves.defined(n) && !named(n)) add(curvekind(n));
+  // The headings of load curves are saved comment lines of kind 14: every
+  // one in a deck that writes none, and in one that writes the headings of
+  // the curves it keeps, that of a curve it leaves out, named with it.
+  for (const Commentline& l : commentstore.line)
+    if (l.key1 == 14 && l.key2 >= 1) {
+      const hxint n = l.key2;
+      const bool curveleft = n <= mesh.curves.count && mesh.curves.defined(n) && !named(n) && asked(curvekind(n));
+      add(Rec::curveheads, asked(Rec::curveheads) || curveleft ? 1 : 0);
+    }
   // A joint of no node (words 2 to 17) is a definition that no "jt" filled.
   for (std::size_t j = 0; j + Mergedmesh::jointwords <= mesh.joints.size(); j += Mergedmesh::jointwords)
     if (mesh.joints[j] != 0)
@@ -561,6 +566,9 @@ std::string condsheld(const Mergedmesh& mesh, Recset left, Recset rot, Recset pi
   asked = asked - Recset{Rec::shellpressures, Rec::shellfacesets, Rec::unlabelled};
   if (!left.has(Rec::pressures) && left.has(Rec::shellpressures)) asked.add(Rec::shellpressures);
   if (!left.has(Rec::facesets) && left.has(Rec::shellfacesets)) asked.add(Rec::shellfacesets);
+  // The headings counted are left out (of a deck that writes the others,
+  // those of the curves it leaves out).
+  if (n(Rec::curveheads) > 0) asked.add(Rec::curveheads);
   std::vector<std::string> parts;
   for (int k = 0; k < static_cast<int>(Rec::end); ++k) {
     const Rec r = static_cast<Rec>(k);

@@ -77,7 +77,12 @@ void rigidwallcards() {
         putmsgtext(" warning - invalid rigid wall " + msgi(s.invalid[q], 6));
     }
     kwcomment(18, ++walls);
-    if (sw.nodes.empty()) continue;
+    // A wall of no set would take every node of the model (NSID 0): a wall
+    // no node was put on is left out, its heading and comments alone kept.
+    if (sw.nodes.empty()) {
+      putmsgtext(" warning - stone wall " + fmti(sw.plane, 3) + " has no nodes (sw): left out");
+      continue;
+    }
     const hxint id = nsetid(0, names);
     ++k.nodesets;
     setlistcard(0, id, "NODE", nullptr, 0);

@@ -1,7 +1,7 @@
 // The rigid walls of the keyword deck: one *RIGIDWALL_PLANAR (with _FINITE
 // and _MOVING where the wall has lengths, a mass or a velocity) for each
 // stone-wall boundary plane, on the node set of the stone-wall nodes that
-// name it.
+// name it; a wall that no node names is left out and named.
 #pragma once
 
 #include <vector>
