@@ -160,7 +160,7 @@ constexpr Codedesc table[] = {
      .optwords = "nenstopt",
      .writes = {R::pressures, R::sharedcons, R::shellpressures, R::forces, R::moments, R::velocities, R::temperatures, R::fixed,
                 R::nodesets, R::elemsets, R::unlabelled, R::curveheads, R::displacements, R::initdisps,
-                R::rotvelocities, R::initrots, R::localcons, R::surfcons, R::setcons, R::beamdeforms, R::bndtemps,
+                R::rotvelocities, R::initrots, R::localcons, R::setcons, R::beamdeforms,
                 R::masses, R::masspoints, R::springs, R::springdefs, R::springends, R::rigidelems, R::welds,
                 R::equations, R::mpcs, R::shelloffsets, R::shellthicks, R::shellangles, R::shellsystems, R::beamorients, R::settemps, R::curvetables}},
     {.code = Outcode::ale3d, .title = "ALE3D", .names = "ale3d", .caps = {C::totalmass, C::sectthick, C::linearsolids, C::linearshells}, .densityword = 4,

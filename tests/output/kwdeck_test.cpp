@@ -1651,8 +1651,10 @@ TEST_F(KwdeckTest, ContactCards) {
 }
 
 // A deck without interfaces has no contact heading; an interface without a
-// contact type (no definition given) is passed over, its segments reported
-// as not written.
+// contact type (no definition given) is passed over, and its segments are
+// not counted by the writer as face conditions it leaves out: the run names
+// the interface of no definition itself, nodes and faces alike (case
+// merge-condition-words).
 TEST_F(KwdeckTest, ContactCardsNeedAContactType) {
   elastic(1, 1.0, 1.0, 0.0);
   mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
@@ -1664,8 +1666,7 @@ TEST_F(KwdeckTest, ContactCardsNeedAContactType) {
   Contactsetup::segment(1, 0, {5, 6, 8, 7});
   const std::string deck = write();
   EXPECT_EQ(deck.find("*CONTACT"), std::string::npos);
-  EXPECT_EQ(printed.back(),
-            " warning -        1 face conditions \"si\" are left out: the LS-DYNA keyword deck has no card for them");
+  for (const std::string& l : printed) EXPECT_EQ(l.find("face conditions \"si\""), std::string::npos) << l;
 }
 
 // A fibre of group g (node indices, at most nine) and a shell node tied to

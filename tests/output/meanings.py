@@ -92,7 +92,12 @@ LEFT = deckconds.LEFT
 # A value of their last lines is marked "@name=": its name and value.
 SHAPED = {
     "shellpressures": [("shell", ["lcd 1 0 0 1 1 ;", "pr 1 1 1 3 3 1 1 @pressure=2.345678"])],
-    "settemps": [("brick", ["te 1 1 1 1 3 3 sid 7 @temperature=312.3456"])],
+    "settemps": [("brick", ["te 1 1 1 1 3 3 sid 7 @temperature=312.3456"]),
+                 # (With temperatures in use, "temp" of 0 given before the
+                 # block, of no part temperature: a deck that writes its
+                 # temperature cards only then.)
+                 ("own", ["temp 0", "block 1 2 3;1 2 3;1 2 3;0 1 2;0 1 2;0 1 2;",
+                          "te 1 1 1 1 3 3 sid 7 @temperature=312.3456"])],
     "setcons": [("brick", ["b 1 1 1 1 3 3 dx 1 dy 1 dz 1 sid 7 ;"])],
     "rotvelocities": [("brick", ["ve 1 1 1 2 2 2 r @ax=1.234567 0 @az=2.345678"])],
     "initrots": [("brick", ["dis 1 1 1 2 2 2 r @ax=1.234567 0 @az=2.345678"])],
@@ -2094,9 +2099,10 @@ def unlabelled(hx, mod, codes, root):
     return out
 
 
-def dynamic(kind, word):
+def dynamic(kind, word, setting="anal"):
     """A kind a deck writes in a dynamic analysis only (the NIKE decks'
-    initial velocities, named as left out in a static one): the model of
+    initial velocities, named as left out in a static one), or in a thermal
+    one (the fixed LS-DYNA deck's thermal groups, setting "ianprc"): the model of
     the kind's word with the analysis made dynamic by the deck's own
     options (the catalogue's examples of "anal" under the options word the
     code table names for the code or its family), read as the table reads
@@ -2106,7 +2112,7 @@ def dynamic(kind, word):
         groups = catalogue(src)[1]
         ents = entries(groups)
         opts = matwords(os.environ["HX_MEANINGS_TABLE"], "optwords")
-        anal = [x for g in groups for e in g.entries if e.words[0] == "anal" for x in e.examples]
+        anal = [x for g in groups for e in g.entries if e.words[0] == setting for x in e.examples]
         e, _ = ents[word][0]
         base = Word(kind, word, e.examples[0].split("\n"), next(p for p in mod.PHASES if p in e.phases), False,
                     CATEGORY.get(_, "def"), e)
@@ -2193,6 +2199,8 @@ CHECKS = [
     ("unlabelled", unlabelled),
     ("velocities", dynamic("velocities", "ve")),
     ("partvelocities", dynamic("partvelocities", "velo")),
+] + [(k, dynamic(k, w, "ianprc")) for k, w in (("inittemps", "tm"), ("bndtemps", "ft"), ("heatgens", "vhg"), ("fluxes", "fl"),
+                                                ("convections", "cv"), ("radiations", "rb"), ("efluxes", "efl"))] + [
     ("curveheads", curveheads),
 ]
 CHECKS += [("shellangles", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellangles")),
