@@ -153,6 +153,7 @@ constexpr Recname names[] = {
     {Rec::totalmasses, "total mass of a material (tmm)", "total masses of materials (tmm)"},
     {Rec::undefmasses, "total mass of a material of no definition (tmm)",
      "total masses of materials of no definition (tmm)"},
+    {Rec::volumelessmasses, "total mass of a material of no volume (tmm)", "total masses of materials of no volume (tmm)"},
 };
 
 constexpr bool ordered() {

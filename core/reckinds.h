@@ -157,6 +157,7 @@ enum class Rec : int {
   stonewalls,     // stone walls ("plane ... ston")
   totalmasses,    // the total masses of materials ("tmm"), which their densities are made to match
   undefmasses,    // the total masses of materials that no material command defines
+  volumelessmasses,  // the total masses of materials whose elements gave no volume (no density made)
   end,
 };
 

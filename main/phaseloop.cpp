@@ -42,6 +42,7 @@
 #include "analysis/features/features.h"
 #include "merge/mesh/gather.h"
 #include "merge/mesh/seams.h"
+#include "merge/quality/massprops.h"
 #include "merge/loop/mergecmds.h"
 #include "partphase/sets/namedsets.h"
 #include "part/histtable.h"
@@ -185,6 +186,11 @@ void writedeck() {
     failnodelist();
     failnodesplit();
   }
+  // A total mass given while the code in force kept no density (before
+  // the code's word) makes its density now, for the deck of the code
+  // chosen; those made before are the deck's densities again.
+  massbymat(2);
+  tmmdensities();
   const Outcode code = parmget(parm::outcode);
   setsprep();
   setdeckfailed(0);

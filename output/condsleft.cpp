@@ -4,17 +4,20 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
 #include "analysis/features/planes.h"
 #include "core/numfield.h"
+#include "core/settings.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "core/types.h"
 #include "input/comments.h"
 #include "input/message.h"
 #include "input/newparts.h"
+#include "merge/quality/quality.h"
 #include "output/beamrecs.h"
 #include "output/faceconds.h"
 #include "output/lsdyna/intrules.h"
@@ -498,11 +501,17 @@ Held count(const Mergedmesh& mesh, Recset left, Recset rot, Recset pieces) {
   for (std::size_t p = 0; p + 2 <= mesh.rigidmerges.size(); p += 2)
     add(Rec::rigidmerges, mesh.rigidmerges[p] != 0 || mesh.rigidmerges[p + 1] != 0 ? 1 : 0);
   add(Rec::bulkfluids, mesh.nbulknodes());
-  // A total mass makes the density of a material that the deck's material
-  // command defined; of another it reaches no deck.
+  // A total mass makes the density of a material that the deck's own
+  // material command defined (its family's); of another, or of a number no
+  // command defined, it reaches no deck, nor where the material's elements
+  // gave no volume (those of the kinds it is taken of).
+  const Outcode code = parmget(parm::outcode);
   for (std::size_t t = 0; t + 4 <= mesh.totalmasses.size(); t += 4) {
-    const auto m = static_cast<hxint>(std::bit_cast<double>(mesh.totalmasses[t]));
-    add(mesh.mats.definedby(m) != Outcode::none ? Rec::totalmasses : Rec::undefmasses);
+    const auto w = [&](std::size_t k) { return std::bit_cast<double>(mesh.totalmasses[t + k]); };
+    const auto m = static_cast<hxint>(w(0) + 0.5);
+    if (densityslot(mesh.mats, code, m).slot == 0) add(Rec::undefmasses);
+    else if (w(3) == 0.0 && std::fabs(w(2)) <= std::fabs(w(1)) * 3.16e-18) add(Rec::volumelessmasses);
+    else add(Rec::totalmasses);
   }
   for (hxint p = 1; p <= planetable.count; ++p) add(Rec::stonewalls, wordis(planetable.plane[p].type, "ston") ? 1 : 0);
   std::sort(others.begin(), others.end());

@@ -968,6 +968,15 @@ bool nastintvalue(double r) {
   return false;
 }
 
+hxint nastdensword(hxint type, bool nens) {
+  const Nasttype* t = nasttype(type, nens);
+  if (t == nullptr) return 0;
+  for (const Rows rows : t->tables)
+    for (const Nastrow& r : rows)
+      if (r.word == "rho") return r.at;
+  return 0;
+}
+
 void matnastran(const char* word, hxint& found) {
   found = 0;
   if (!wordis(word, "nastmats")) return;

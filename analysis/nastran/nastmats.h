@@ -41,6 +41,10 @@ namespace nastprop {
 inline constexpr double solid = 1.0, shell = 2.0, shear = 3.0, beam = 4.0, composite = 5.0;
 }  // namespace nastprop
 
+// The record word of the mass density of a material of type (1 to 10) of
+// the command (nens: "nensmats"); 0 for a type of none.
+hxint nastdensword(hxint type, bool nens);
+
 // Whether a value read for an integer of NASTRAN data gives the number
 // typed: false, after the message and the input-error report, when it is
 // too large to be the number typed (1e8 or more).

@@ -560,6 +560,19 @@ void gatherreset() {
 
 namespace hx {
 
+Mergedmats workmats() {
+  Mergedmats mats;
+  const hxint count = std::min({matnums.maxmatno, walen(wa::matheader) / matheaderwords,
+                                walen(wa::matparams) / matparamwords});
+  if (count <= 0) return mats;
+  mats.count = count;
+  mats.headers = std::span<const hxint>(wordptr(wabase(wa::matheader)), static_cast<std::size_t>(count * matheaderwords));
+  mats.params = std::span<const std::int64_t>(wordptr(wabase(wa::matparams)), static_cast<std::size_t>(count * matparamwords));
+  mats.owners = matownerlist();
+  mats.codes = matcodelist();
+  return mats;
+}
+
 const Mergedmesh& mrgview() {
   Mrgviewstore& v = merge::mrgviewstore;
   Mergedmesh& m = v.view;
@@ -616,15 +629,7 @@ const Mergedmesh& mrgview() {
     for (int k = 0; k < 9; ++k) r.velocity[k] = partreal(p, partvelword(k));
   }
   m.parts = v.parts;
-  const hxint mats = std::min({matnums.maxmatno, walen(wa::matheader) / matheaderwords,
-                               walen(wa::matparams) / matparamwords});
-  if (mats > 0) {
-    m.mats.count = mats;
-    m.mats.headers = std::span<const hxint>(wordptr(wabase(wa::matheader)), static_cast<std::size_t>(mats * matheaderwords));
-    m.mats.params = std::span<const std::int64_t>(wordptr(wabase(wa::matparams)), static_cast<std::size_t>(mats * matparamwords));
-    m.mats.owners = matownerlist();
-    m.mats.codes = matcodelist();
-  }
+  m.mats = workmats();
   m.mats.highest = std::max(m.mats.count, mesh.maxmat);
   if (const hxint all = walen(wa::matheader) / matheaderwords; all > 0)
     m.mats.allheaders = std::span<const hxint>(wordptr(wabase(wa::matheader)), static_cast<std::size_t>(all * matheaderwords));

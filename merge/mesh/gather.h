@@ -140,6 +140,11 @@ struct Mrgviewstore {
 namespace merge {
 inline Mrgviewstore mrgviewstore;  // the mutable instance: merge/ only
 }
+// The material records of the work space as a view (count, headers,
+// parameters, owners and codes; no highest number): valid until the work
+// space next grows.
+Mergedmats workmats();
+
 // The view of the merged mesh as the gathering and the renumbering left it
 // (core/mergedmesh.h), made anew at each call; valid until the work space
 // next grows.

@@ -19,6 +19,7 @@
 #include "core/workspace.h"
 #include "input/message.h"
 #include "merge/loop/locwords.h"
+#include "merge/mesh/gather.h"
 #include "merge/quality/quality.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"
@@ -361,30 +362,31 @@ std::string tableline(std::string head, const Massrow& r) {
 }  // namespace
 
 double matdensity(hxint m) {
-  if (m > matnums.maxmatno) {
+  const Outcode code = parmget(parm::outcode);
+  const Densityslot at = codehas(code, Cap::totalmass) ? densityslot(workmats(), code, m) : Densityslot{};
+  if (at.slot == 0 && m > matnums.maxmatno) {
     putmsgtext(" warning - MATERIAL " + fmti(m, 6) + " not defined");
     return 1.0;
   }
-  const Outcode code = parmget(parm::outcode);
-  if (!codehas(code, Cap::totalmass)) return 1.0;
-  const hxint w = matdensword(code, m);
-  if (w <= 0 || m < 1 || matparamwords * (m - 1) + w > walen(wa::matparams)) return 1.0;
-  const double rho = wareal(wa::matparams, matparamwords * (m - 1) + w);
+  if (at.slot == 0 || at.word <= 0) return 1.0;
+  const double rho = wareal(wa::matparams, matparamwords * (at.slot - 1) + at.word);
   return rho > 0.0 ? rho : 1.0;
 }
 
 void setmatdensity(hxint m, double rho) {
-  if (m > matnums.maxmatno) {
+  const Outcode code = parmget(parm::outcode);
+  const Densityslot at = codehas(code, Cap::totalmass) ? densityslot(workmats(), code, m) : Densityslot{};
+  if (at.slot == 0 && m > matnums.maxmatno) {
     putmsgtext(" warning - MATERIAL " + fmti(m, 6) + " not defined");
     return;
   }
-  const Outcode code = parmget(parm::outcode);
-  const hxint w = codehas(code, Cap::totalmass) ? matdensword(code, m) : 0;
-  if (w <= 0 || m < 1 || matparamwords * (m - 1) + w > walen(wa::matparams)) {
+  // (A slot that another code's command defined keeps its words: the deck
+  // names the total mass as left out.)
+  if (at.slot == 0 || at.word <= 0) {
     putmsgtext(" warning - Not able to set density for material " + fmti(m, 5));
     return;
   }
-  wasetreal(wa::matparams, matparamwords * (m - 1) + w, rho);
+  wasetreal(wa::matparams, matparamwords * (at.slot - 1) + at.word, rho);
 }
 
 Lumpedmass lumpmass() {
@@ -711,6 +713,21 @@ void massbymat(hxint mode) {
     setmatdensity(m, rho);
     putmsgtext(" material #" + fmti(m, 4) + " total mass =" + fmtpe(total, 13, 5));
     putmsgtext("  total volume =" + fmtpe(vol, 13, 5) + " assigned density =" + fmtpe(rho, 13, 5));
+  }
+}
+
+void tmmdensities() {
+  const Outcode code = parmget(parm::outcode);
+  if (!codehas(code, Cap::totalmass)) return;
+  constexpr hxint words = 4;
+  const Mergedmats mats = workmats();
+  for (hxint at = 0; at + words <= walen(wa::mattotmass); at += words) {
+    if (wareal(wa::mattotmass, at + 4) != 0.0) continue;
+    const hxint m = static_cast<hxint>(wareal(wa::mattotmass, at + 1) + 0.5);
+    const double total = wareal(wa::mattotmass, at + 2), vol = wareal(wa::mattotmass, at + 3);
+    if (std::fabs(vol) <= std::fabs(total) * 3.16e-18) continue;
+    const Densityslot d = densityslot(mats, code, m);
+    if (d.slot != 0 && d.word > 0) wasetreal(wa::matparams, matparamwords * (d.slot - 1) + d.word, total / vol);
   }
 }
 

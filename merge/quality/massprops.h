@@ -51,4 +51,11 @@ void masscmd();
 // other kinds add none).
 void massbymat(hxint mode);
 
+// The densities of the requests done, again into the definitions that the
+// decks of the code in force read: a material command since (which made
+// the density again), or a code chosen since whose decks read another
+// slot or word, leaves the deck the density of its total mass. Nothing is
+// said: massbymat said each.
+void tmmdensities();
+
 }  // namespace hx

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/nastran/nastmats.h"
 #include "core/codetable.h"
 #include "core/matrec.h"
 #include "core/scratchrec.h"
@@ -243,13 +244,47 @@ double hexmoments(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double 
   return v;
 }
 
-hxint matdensword(Outcode code, hxint mat) {
+namespace {
+
+// The codes whose decks read one another's material records (their
+// commands' layouts alike, the density at one word): the DYNA3D, LS-DYNA
+// and NIKE3D decks, and the decks of no material command of their own,
+// which read their family's; the TOPAZ3D decks.
+constexpr Outcode dynafamily[] = {Outcode::dyna3d, Outcode::lsdyna_fixed, Outcode::lsdyna_keyword, Outcode::lsnike3d,
+                                  Outcode::nike3d, Outcode::onike3d,      Outcode::enike3d,        Outcode::es3d,
+                                  Outcode::ale3d};
+constexpr Outcode topazfamily[] = {Outcode::topaz3d, Outcode::topaz3d2};
+
+bool readsmatsof(Outcode code, Outcode def) {
+  if (code == def) return true;
+  for (const std::span<const Outcode> f : {std::span<const Outcode>(dynafamily), std::span<const Outcode>(topazfamily)})
+    if (std::find(f.begin(), f.end(), code) != f.end() && std::find(f.begin(), f.end(), def) != f.end()) return true;
+  return false;
+}
+
+}  // namespace
+
+Densityslot densityslot(const Mergedmats& mats, Outcode code, hxint m) {
   const Codedesc* d = codedesc(code);
-  if (d == nullptr || d->densityword >= 0) return d == nullptr ? 0 : d->densityword;
+  if (d == nullptr || m < 1) return {};
+  // The NASTRAN family places its materials by a search of its own: the
+  // identifier among its slots, the density at its type's word.
+  if (code == Outcode::nastran || code == Outcode::nenastran) {
+    for (hxint s = 1; s <= mats.count; ++s) {
+      const hxint type = mats.header(s, Matint::model);
+      if (mats.owner(s) == code && mats.header(s, Matint::nastid) == m && type >= 1 && type <= 10)
+        return {s, nastdensword(type, code == Outcode::nenastran)};
+    }
+    return {};
+  }
+  // Slot m, where a command of the code (or its family) defined it: none of
+  // another code's layout, nor a number no command defined, whose cards are
+  // zeros.
+  if (const Outcode def = mats.definedby(m); def == Outcode::none || !readsmatsof(code, def)) return {};
+  if (d->densityword >= 0) return {m, d->densityword};
   // The word depends on the material's type, a word of its header (the
   // first word of its parameters is the type's own: isots's yield rule).
-  if (mat < 1 || matintpos(mat, Matint::marctype) > walen(wa::matheader)) return 0;
-  return densitybymodel(matint(mat, Matint::marctype));
+  return {m, mats.has(m) ? densitybymodel(mats.header(m, Matint::marctype)) : 0};
 }
 
 void blknodesave() {

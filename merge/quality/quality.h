@@ -5,6 +5,7 @@
 // from total masses and the journal of block nodes.
 #pragma once
 
+#include "core/mergedmesh.h"
 #include "core/outcode.h"
 #include "core/realarr.h"
 #include "core/types.h"
@@ -111,9 +112,16 @@ double hexpointvolumes(Realarr x, Realarr y, Realarr z, const hxint nodes[8], do
 // integrals of x, y and z over it) on the same points.
 double hexmoments(Realarr x, Realarr y, Realarr z, const hxint nodes[8], double m[3]);
 
-// The density word of the material record for an output code; 0 when the
-// code keeps no density (or, for MARC, the material type none).
-hxint matdensword(Outcode code, hxint mat);
+// Where the decks of code keep the density of material m: the slot of the
+// definition they read (the NASTRAN family's slot of the identifier m, found
+// by its search; else slot m, where a command of the code or of a code whose
+// records these decks read defined it) and the density's word there (by the
+// material's type for MARC and the NASTRAN family). Slot 0 where no slot
+// holds it for them, word 0 where the code keeps no density.
+struct Densityslot {
+  hxint slot = 0, word = 0;
+};
+Densityslot densityslot(const Mergedmats& mats, Outcode code, hxint m);
 
 // The node numbers of every numbered block, as comment lines of the journal
 // (merged numbers from the fourth column of the merged node table).

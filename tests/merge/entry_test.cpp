@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/materials/mattable.h"
 #include "core/matrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -95,7 +96,10 @@ TEST(Entry, DensitiesFromTotalMasses) {
   parmset(parm::outcode, Outcode::lsdyna_keyword);
   waensure(wa::matparams, matparamwords * 3);
   setmaxmatno(3);
-  // Material 1: 6.0 over its volume 2; material 3 has no elements.
+  // Materials 1 and 3 of the LS-DYNA command (a number no command defined
+  // takes no density): 1 gets 6.0 over its volume 2; 3 has no elements.
+  setmatcode(1, Outcode::lsdyna_fixed);
+  setmatcode(3, Outcode::lsdyna_fixed);
   const double req[8] = {1.0, 6.0, 0.0, 0.0, 3.0, 5.0, 0.0, 0.0};
   waensure(wa::mattotmass, 8);
   for (int w = 0; w < 8; ++w) wasetreal(wa::mattotmass, w + 1, req[w]);
