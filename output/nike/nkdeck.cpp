@@ -68,7 +68,7 @@ Cardgroup nikedecklines(const Mergedmesh& mesh, const std::string& now) {
   // a dynamic analysis writes (a static one names them as left out).
   nkcontrol(deck, 7, nkfields7,
             "(5i5,3a10)",
-            {o.anal, hxint{mesh.velocities && o.anal >= 1 ? 1 : 0}, o.teo, hxint{std::abs(o.itpro)}, o.neig, r10(o.shift),
+            {o.anal, nkvelocityflag(mesh, o.anal), o.teo, hxint{std::abs(o.itpro)}, o.neig, r10(o.shift),
              r10(o.nip1), r10(o.nip2)});
   nkcontrol(deck, 8, nkfields8,
             "(1p,i5,i10,5i5,e10.3,3i5)",

@@ -110,6 +110,9 @@ Nkbody nkbodyloads(const Nkdeck& d, hxint constant);
 // once an initial velocity was given).
 Cardgroup nktempprofile(const Nkdeck& d);
 Cardgroup nkvelocities(const Nkdeck& d);
+// The control card's flag of initial velocities: 1 where the deck writes
+// their cards, a dynamic analysis (anal) of a model that holds some.
+inline hxint nkvelocityflag(const Mergedmesh& mesh, hxint anal) { return mesh.velocities && anal >= 1 ? 1 : 0; }
 // The initial velocities of an analysis that is not dynamic, which the deck
 // has no section for: named with their count in one warning.
 void nkstaticvelocities(const Nkdeck& d);

@@ -64,7 +64,7 @@ Cardgroup onikedecklines(const Mergedmesh& mesh, const std::string&) {
   nkadd(deck, "(14i5)",
         {f.curves.cards.cards, f.curves.most, f.loads.cards, f.pressures.cards, f.disps.cards, f.body.flags[0],
          f.body.flags[1], f.body.flags[2], f.body.flags[3], f.body.flags[4], f.body.flags[5], o.anal,
-         hxint{mesh.velocities && o.anal >= 1 ? 1 : 0}, o.neig});
+         nkvelocityflag(mesh, o.anal), o.neig});
   nkadd(deck, "(7i5,2a10,i5)",
         {o.nsmd, o.bwmo, o.teo, o.nbsr, o.nbei, o.nibsr, o.msrf, r10(o.dctol), r10(o.ectol), hxint{0}});
   nkputsections(deck, d, f);
@@ -99,7 +99,7 @@ Cardgroup enikedecklines(const Mergedmesh& mesh, const std::string& now) {
   nkcontrol(deck, 6, nkfields6, "(1p,6i5,5e10.3)",
             {o.nsmd, o.bwmo, o.nbsr, o.nbei, o.nibsr, o.msrf, o.dctol, o.ectol, o.lstol, o.altol, o.retol});
   nkcontrol(deck, 7, nkfields7, "(1p,5i5,3e10.3)",
-            {o.anal, hxint{mesh.velocities && o.anal >= 1 ? 1 : 0}, o.teo, hxint{std::abs(o.itpro)}, o.neig, o.shift, o.nip1,
+            {o.anal, nkvelocityflag(mesh, o.anal), o.teo, hxint{std::abs(o.itpro)}, o.neig, o.shift, o.nip1,
              o.nip2});
   nkcontrol(deck, 8, nkfields8, "(1p,i5,i10,5i5,e10.3,3i5)",
             {o.maxmem, o.iobuf, o.stifcore, o.bfgscore, o.bfor, o.brstif, o.sfor, 0.0, o.segs, o.bef, o.begs});
@@ -203,7 +203,7 @@ Cardgroup lsnikedecklines(const Mergedmesh& mesh, const std::string& now) {
             "(1p,14i5,e10.3)",
             {f.curves.cards.cards, f.curves.most, f.loads.cards, f.pressures.cards, f.disps.cards, f.body.flags[0],
              f.body.flags[1], f.body.flags[2], f.body.flags[3], f.body.flags[4], f.body.flags[5], o.anal,
-             hxint{mesh.velocities && o.anal >= 1 ? 1 : 0}, o.neig, o.shift});
+             nkvelocityflag(mesh, o.anal), o.neig, o.shift});
   nkcontrol(deck, 4,
             {"* Method of iterating for equilibrium [1]", "* Bandwidth minimization flag [2]",
              "* Thermal effects option [3]", "* Initial stiffness matrix formulation frequency [4]",
