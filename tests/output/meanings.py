@@ -1347,7 +1347,10 @@ def abaqusstep(w, lines):
     if kind is None or not lines:
         # A stress step of no load case, which holds the nodal temperatures.
         return ["abstep 1 static 0.1 1 ; ;"]
-    toks = lines[-1].split()
+    # (Every run of a model has the same step, the run without the
+    # example's last line among them: the load case is the example's own
+    # line's, not that of the line a run ends on, a face set's "=".)
+    toks = w.lines[-1].split()
     names = figures.opnames(w.ops, toks[1:])
     curve = next((toks[n + 1] for n, nm in enumerate(names) if nm == "curve"), "0")
     return ["abstep 1 static 0.1 1 ; %s blc %s %s ; ;" % (kind[0], curve, kind[1])]
