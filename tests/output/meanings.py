@@ -20,7 +20,10 @@ or faces by a packet's ID or by (element, face) pairs, in NEUTRAL, FLUENT,
 GILA, CF3D, KIVA-4 and CFX-5 files (a binary one read as the text of
 its formatted form), or by the model faces and edges of a
 geometry file, in MPACT's, or by an element's edge, in NEKTON 2-D's, by the format's listing of them, as neutralids
-and its siblings read them) against the same run without the example's
+and its siblings read them; a load on a set the deck defines by its
+name or ID, ABAQUS's *DSLOAD on a *SURFACE's (element, face) pairs and the
+keyword deck's *LOAD_SEGMENT_SET on a *SET_SEGMENT, by the set's faces;
+an ANSYS run of selections by the set it leaves selected) against the same run without the example's
 last line (a code that makes its own blocks or elements at endpart, and so
 refuses to be chosen after the parts, chosen before them in runs of its
 own):
@@ -42,7 +45,8 @@ own):
 - no number of the deck is the unset marker (3.16e18) or its square;
 - and the checks of CHECKS below, each a kind's meaning in the decks of a
   family read by the format's rules (CalculiX solving an ABAQUS deck where
-  a step solves it): constraint equations, point masses and their
+  a step solves it): constraint equations, distributed loads on a face
+  set, point masses and their
   inertias, directions of motions, the case control's selections, the
   materials of the elements, the angles and material systems of shells
   read from a NASTRAN deck (THETA, MCID) in each deck's own field.
@@ -154,6 +158,17 @@ SHAPED["periodicfaces"] = SHAPED["periodicnodes"]
 # A set of no label as well, which a deck that names its sets by their
 # labels leaves out and the others write.
 SHAPED["unlabelled"] = SHAPED["unlabelled"] + [("brick", ["nset 1 1 2 3 2 2 or top"])]
+# A traction and the distributed loads of a face set of the reference
+# block's top, the faces whose four corners lie on its plane z = 2 (the
+# catalogue's examples name faces by their bricks, which gives the table no
+# region): SHAPEDREGION gives the region the set holds, in the block's
+# reduced indices, that the faces the cards name are read against.
+TOPSET = ["sd 1 plan 0 0 2 0 0 1", "fset top = surf 1 0.01 4"]
+SHAPED["tractions"] = [("merge", TOPSET + ["tract top 2 @magnitude=1.234567 @tx=2.345678 @ty=3.456789 @tz=4.567891"])]
+SHAPED["dsloads"] = [("merge", TOPSET + ["dsload fset top 2 p @magnitude=1.234567"]),
+                     ("merge", TOPSET + ["dsload fset top 2 trvec @magnitude=1.234567 @tx=2.345678 @ty=3.456789 "
+                                         "@tz=4.567891"])]
+SHAPEDREGION = {"tractions": "1 1 3 3 3 3", "dsloads": "1 1 3 3 3 3"}
 # What the cards of the kinds of SHAPED name: faces by their corners, or
 # nothing the table reads by a region (a beam's orientation).
 SHAPEDCATEGORY = {"shellpressures": "face", "outlets": "face", "bndvelocities": "face", "nodesets": "nodal", "facesets": "face", "shellfacesets": "face", "interfaces": "face",
@@ -161,6 +176,9 @@ SHAPEDCATEGORY = {"shellpressures": "face", "outlets": "face", "bndvelocities": 
                   "ifaceundefined": "face", "beamorients": "def", "curvetables": "def", "stonewalls": "def",
                   "sharedcons": "def", "bulkfaces": "face"}
 SHAPEDCATEGORY.update(periodicnodes="face", periodicfaces="face", fibres="def", curvededges="def")
+# (The traction and distributed loads of the face set of the top: its
+# faces.)
+SHAPEDCATEGORY.update(tractions="face", dsloads="face")
 # The model shapes the example's block lacks: the lines of a part set
 # beside the reference block, or of the reference block's own before the
 # condition, in which the region conditions of SHAPEKINDS are given; READ
@@ -259,6 +277,7 @@ def words(mod, groups, src, kinds):
                      None)
             w = Word(kind, word, lines, phase, False, SHAPEDCATEGORY.get(kind, "nodal"))
             w.blocks = ("brick",) if shape == "merge" else (shape,)
+            w.region = SHAPEDREGION.get(kind)
             w.ops = [(o.marker, o.name) for o in e.ops] if e else []
             w.vals = vals
             ws.append(w)
@@ -406,21 +425,7 @@ def elemtable(code, d):
                     out[int(v[0])] = [int(t) for t in v[2:] if t.isdigit()]
         return out
     if code == "abaqus":
-        on, cur = False, None
-        for ln in text_.split("\n"):
-            if ln.startswith("*"):
-                on, cur = ln.upper().startswith("*ELEMENT"), None
-            elif on:
-                v = [t.strip() for t in ln.split(",")]
-                ints = [int(t) for t in v if t.isdigit()]
-                if cur is None and ints:
-                    cur = ints[0]
-                    out[cur] = ints[1:]
-                elif cur is not None:
-                    out[cur] += ints
-                # A data line that ends in a comma goes on on the next.
-                cur = cur if ln.rstrip().endswith(",") else None
-        return out
+        return {e: ns for e, (_, ns) in abaqusdecksets(text_.split("\n"))[0].items()}
     if code == "exodusii":
         d = [n for n in os.listdir(os.path.dirname(path) or ".") if n == "deck"]
         t = figures.text(path) if d else None
@@ -653,8 +658,11 @@ def setranges(rule, lines, new):
             continue
         m = ANSYSSEL.match(ln) if rule == "free" else None
         if m:
-            a, b, c = int(m.group(1)), int(m.group(2) or m.group(1)), int(m.group(3) or 1)
-            out.append((n, " ".join(map(str, range(a, b + 1, max(c, 1))))))
+            # (A run of selections, "NSEL,S" then "NSEL,A" ..., is one
+            # set, the ids it ends with, as the commands after it take it:
+            # a line of its own, its ids apart from other cards' numbers.)
+            sel = ansysselection([(n2, ln2) for n2, ln2 in new if n2 >= n], skip)
+            out.append((n, " ".join(map(str, sorted(sel)))))
             found = True
             continue
         out.append((n, ln))
@@ -663,6 +671,26 @@ def setranges(rule, lines, new):
     # (The other added lines, as the fixed rule reads them: their integers
     # in their order.)
     return out, "fixed"
+
+
+def ansysselection(rest, skip):
+    """The ids an ANSYS deck's run of selection commands of one kind (rest:
+    the added lines from its first on, by their numbers) leaves selected:
+    "S" a new set, "A" added, "R" kept of those selected, "U" taken out;
+    the numbers of the lines after the first put in skip."""
+    sel, kind = set(), None
+    for k, (n, ln) in enumerate(rest):
+        m = ANSYSSEL.match(ln)
+        if not m or (kind and ln.strip()[:1].upper() != kind):
+            break
+        kind = ln.strip()[:1].upper()
+        a, b, c = int(m.group(1)), int(m.group(2) or m.group(1)), int(m.group(3) or 1)
+        ids = set(range(a, b + 1, max(c, 1)))
+        how = ln.split(",")[1].strip()[:1].upper()
+        sel = ids if how == "S" else sel | ids if how == "A" else sel & ids if how == "R" else sel - ids
+        if k:
+            skip.add(n)
+    return sel
 
 
 # The decks whose format lists every node in the tables of their nodal
@@ -1343,7 +1371,8 @@ STEPTYPES = {}
 
 
 def abaqusstep(w, lines):
-    kind = STEPTYPES.get(w.name) or next((v for t, v in STEPTYPES.items() if w.name.startswith(t)), None)
+    kind = STEPTYPES.get(w.name) or next((v for t, v in STEPTYPES.items() if w.name.startswith(t)), None) or \
+        STEPWORDS.get(w.name)
     if kind is None or not lines:
         # A stress step of no load case, which holds the nodal temperatures.
         return ["abstep 1 static 0.1 1 ; ;"]
@@ -1352,8 +1381,161 @@ def abaqusstep(w, lines):
     # line's, not that of the line a run ends on, a face set's "=".)
     toks = w.lines[-1].split()
     names = figures.opnames(w.ops, toks[1:])
-    curve = next((toks[n + 1] for n, nm in enumerate(names) if nm == "curve"), "0")
+    curve = next((toks[n + 1] for n, nm in enumerate(names) if nm == "curve"), None)
+    if curve is None and w.name in STEPWORDS:
+        # (The load case is the first word after the faces.)
+        curve = next((toks[n + 1] for n, nm in enumerate(names) if nm != "node"), None)
+    curve = curve or "0"
     return ["abstep 1 static 0.1 1 ; %s blc %s %s ; ;" % (kind[0], curve, kind[1])]
+
+
+# The words of load types that abdload lists under another word: dsload's
+# loads are its general surface loads ("ge", *DSLOAD).
+STEPWORDS = {"dsload": ("abdload", "ge")}
+
+
+def regionline(w):
+    """A line of the region a model of SHAPED names by SHAPEDREGION (after
+    the example's lines, as box reads it), or none."""
+    r = getattr(w, "region", None)
+    return ["region " + r] if r else []
+
+
+# The faces of ABAQUS's solid elements by their corners (S1 ... S6, the
+# first eight nodes of C3D8, C3D20 and C3D27 their corners), and of its
+# shells (SPOS, SNEG: every corner).
+ABQSOLIDFACES = {"S1": (1, 2, 3, 4), "S2": (5, 8, 7, 6), "S3": (1, 5, 6, 2), "S4": (2, 6, 7, 3), "S5": (3, 7, 8, 4),
+                 "S6": (4, 8, 5, 1)}
+
+
+def abaqusdecksets(lines):
+    """What an ABAQUS deck defines that its loads name: {element: (type,
+    nodes)}, {element set: [elements]}, {surface: [(element, face)]}, by
+    the format's rules (names taken without case; a set's GENERATE ranges;
+    a surface's data lines an element or element set and its face)."""
+    elems, esets, surfs = {}, {}, {}
+    kw, opts, cur, lastid = "", {}, None, None
+    for ln in lines:
+        if ln.startswith("**"):
+            continue
+        if ln.startswith("*"):
+            parts = [t.strip() for t in ln.split(",")]
+            kw = parts[0].upper()
+            opts = {}
+            for t in parts[1:]:
+                a, _, b = t.partition("=")
+                opts[a.strip().upper()] = b.strip()
+            lastid = None
+            if kw == "*ELSET":
+                cur = esets.setdefault(opts.get("ELSET", "").upper(), [])
+            elif kw == "*SURFACE":
+                cur = surfs.setdefault(opts.get("NAME", "").upper(), [])
+            continue
+        v = [t.strip() for t in ln.split(",")]
+        if kw == "*ELEMENT":
+            ints = [int(t) for t in v if t.isdigit()]
+            if lastid is None and ints:
+                lastid = ints[0]
+                elems[lastid] = (opts.get("TYPE", "").upper(), ints[1:])
+            elif lastid is not None:
+                elems[lastid][1].extend(ints)
+            # A data line that ends in a comma goes on on the next.
+            lastid = lastid if ln.rstrip().endswith(",") else None
+        elif kw == "*ELSET":
+            ints = [int(t) for t in v if t.isdigit()]
+            if "GENERATE" in opts and len(ints) >= 2:
+                cur.extend(range(ints[0], ints[1] + 1, ints[2] if len(ints) > 2 and ints[2] else 1))
+            else:
+                cur.extend(ints)
+        elif kw == "*SURFACE" and len(v) >= 2 and v[0]:
+            cur.append((v[0].upper(), v[1].upper()))
+    return elems, esets, surfs
+
+
+def onface(corners, ns, nodes):
+    """The nodes of an element (ns) on its face of the given corners: the
+    corners, and the midside and centre nodes in their plane."""
+    ps = [nodes.get(c) for c in corners[:3]]
+    if len(corners) < 3 or None in ps:
+        return corners
+    u = [ps[1][a] - ps[0][a] for a in range(3)]
+    v = [ps[2][a] - ps[0][a] for a in range(3)]
+    nrm = [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]
+    size = sum(x * x for x in nrm) ** 0.5
+    if not size:
+        return corners
+    extra = [m for m in ns if m not in corners and m in nodes and
+             abs(sum((nodes[m][a] - ps[0][a]) * nrm[a] for a in range(3))) <= 1e-6 * size]
+    return list(corners) + extra
+
+
+def abaqusfaces(lines, new, rule, nodes=None):
+    """The added lines of an ABAQUS deck with each data line of a *DSLOAD
+    that names a surface written as the surface's faces, a line of each
+    face's nodes (its element's corners by the face's number, and those in
+    their plane), and the rule that then reads them; None where none names
+    one."""
+    elems, esets, surfs = abaqusdecksets(lines)
+    kw, out, found = "", [], False
+    for n, ln in new:
+        if ln.startswith("*"):
+            kw = ln.split(",")[0].strip().upper()
+            continue
+        name = ln.split(",")[0].strip().upper()
+        if kw != "*DSLOAD" or name not in surfs:
+            out.append((n, ln))
+            continue
+        found = True
+        for el, face in surfs[name]:
+            for e in ([int(el)] if el.isdigit() else esets.get(el, [])):
+                kind, ns = elems.get(e, ("", []))
+                at = ABQSOLIDFACES.get(face) if kind.startswith("C3D") else \
+                    tuple(range(1, 5 if len(ns) >= 4 else len(ns) + 1)) if face in ("SPOS", "SNEG") else None
+                # (A face the format does not define for the element names
+                # no node of it.)
+                face = [ns[k - 1] for k in at if k <= len(ns)] if at else []
+                out.append((n, " ".join(map(str, onface(face, ns, nodes or {}))) if face else "0"))
+    return (out, "fixed") if found else None
+
+
+def keywordsegments(lines, new):
+    """The added lines of a keyword deck with the first card of each
+    *LOAD_SEGMENT_SET (and _NONUNIFORM) written as the segments of the set
+    it names (SSID, its first field), a line of each segment's nodes from
+    the *SET_SEGMENT of that SID (its head card the SID, each card after
+    it the nodes N1 to N4 and their attributes), and the rule that then
+    reads them; None where none names a set."""
+    sets, kw, cur, first = {}, "", None, False
+    for ln in lines:
+        if ln.startswith("$"):
+            continue
+        if ln.startswith("*"):
+            kw, cur, first = ln.strip().upper(), None, True
+            continue
+        v = [t.strip() for t in ln.split(",")]
+        if kw in ("*SET_SEGMENT", "*SET_SEGMENT_TITLE"):
+            if kw.endswith("_TITLE") and first:
+                first = False
+                continue
+            if cur is None:
+                cur = sets.setdefault(int(v[0]) if v[0].isdigit() else None, [])
+            else:
+                cur.append([int(t) for t in v[:4] if t.isdigit() and int(t) > 0])
+    out, kw, first, found = [], "", False, False
+    for n, ln in new:
+        if ln.startswith("*"):
+            kw, first = ln.strip().upper(), True
+            continue
+        if ln.startswith("$"):
+            continue
+        v = [t.strip() for t in ln.split(",")]
+        if kw.startswith("*LOAD_SEGMENT_SET") and first and v[0].isdigit() and int(v[0]) in sets:
+            found = True
+            out += [(n, " ".join(map(str, seg))) for seg in sets[int(v[0])]]
+        else:
+            out.append((n, ln))
+        first = False
+    return (out, "fixed") if found else None
 
 
 def steptypes(groups):
@@ -1393,7 +1575,7 @@ def judge(hx, mod, w, row, codes, names, root):
         return {}
     # The nodes a region's condition reaches (an element property's cards
     # name its elements' sets in some decks, their nodes in others: not read).
-    b = box(mod.EXAMPLEPART if row[0] in ("brick", "shaped") else deckconds.FLAT, la) \
+    b = box(mod.EXAMPLEPART if row[0] in ("brick", "shaped") else deckconds.FLAT, la + regionline(w)) \
         if w.category in ("nodal", "face", "elem") else None
     for k, code in enumerate(codes):
         fb, fa = base[3].get(k), ra[3].get(k)
@@ -1468,8 +1650,14 @@ def judge(hx, mod, w, row, codes, names, root):
                     elif name.endswith(".dat") and "deck.geo" in fa and code in ("mpact", "mpacta", "cosim"):
                         new = mpactentities(fa["deck.geo"][1], lines, new)
                     new, setrule = setranges(rule, lines, new)
+                    faces = (code == "abaqus" and abaqusfaces(lines, new, setrule, nodes)) or \
+                        (setrule == "keyword" and keywordsegments(lines, new))
+                    if faces:
+                        new, setrule = faces
                     if new:
-                        why = reach(code, w, b, nodes, elems, lines, new, setrule, fb[name][1])
+                        # (The faces' nodes are nodes: none is read as an
+                        # element of the same number.)
+                        why = reach(code, w, b, nodes, None if faces else elems, lines, new, setrule, fb[name][1])
                         if why:
                             faults.append(why)
                         break
@@ -1708,20 +1896,18 @@ def mpcs(hx, mod, codes, root):
     return out
 
 
-def ccxtogether(r, k):
-    """CalculiX on the ABAQUS deck of the mpc model: the x displacements of
-    the nine nodes of its face of z = 2 alike."""
-    if not shutil.which("ccx"):
-        return []
+def ccxsolve(lines):
+    """CalculiX on an ABAQUS deck's lines: (why it does not solve it or
+    None, {node: coordinates} of its *NODE cards, the .dat file's tables
+    as abqdeckcheck.dat_tables reads them)."""
     from abqdeckcheck import dat_tables
-    lines = deck(r, k)
     work = tempfile.mkdtemp(prefix="meanccx.")
     try:
         with open(os.path.join(work, "deck.inp"), "w") as f:
             f.write("\n".join(lines) + "\n")
         p = cpubound.run(["ccx", "-i", "deck"], cwd=work, capture_output=True, text=True, errors="replace", cpu=120)
         if p.returncode != 0 or "*ERROR" in p.stdout + p.stderr:
-            return ["CalculiX does not solve the deck: %s" % (p.stdout + p.stderr).strip()[-200:]]
+            return "CalculiX does not solve the deck: %s" % (p.stdout + p.stderr).strip()[-200:], {}, []
         nodes, on = {}, False
         for ln in lines:
             if ln.startswith("*"):
@@ -1730,16 +1916,61 @@ def ccxtogether(r, k):
                 v = [t.strip() for t in ln.split(",")]
                 if len(v) >= 4 and v[0].isdigit():
                     nodes[int(v[0])] = tuple(float(t) for t in v[1:4])
-        moves = [t for kind, t in dat_tables(os.path.join(work, "deck.dat")) if kind == "displacements"]
-        if not moves:
-            return ["CalculiX prints no displacements of the deck"]
-        ux = [moves[-1][n][0] for n, p in nodes.items() if abs(p[2] - 2.0) < 1e-9 and n in moves[-1]]
-        if len(ux) != 9 or max(ux) - min(ux) > 1e-6 * max(1e-30, max(abs(u) for u in ux)):
-            return ["CalculiX moves the nine nodes of the constraint from %.4g to %.4g in x: they do not move "
-                    "together" % (min(ux), max(ux))]
-        return []
+        return None, nodes, dat_tables(os.path.join(work, "deck.dat"))
     finally:
         shutil.rmtree(work, ignore_errors=True)
+
+
+def ccxtogether(r, k):
+    """CalculiX on the ABAQUS deck of the mpc model: the x displacements of
+    the nine nodes of its face of z = 2 alike."""
+    if not shutil.which("ccx"):
+        return []
+    why, nodes, tables = ccxsolve(deck(r, k))
+    if why:
+        return [why]
+    moves = [t for kind, t in tables if kind == "displacements"]
+    if not moves:
+        return ["CalculiX prints no displacements of the deck"]
+    ux = [moves[-1][n][0] for n, p in nodes.items() if abs(p[2] - 2.0) < 1e-9 and n in moves[-1]]
+    if len(ux) != 9 or max(ux) - min(ux) > 1e-6 * max(1e-30, max(abs(u) for u in ux)):
+        return ["CalculiX moves the nine nodes of the constraint from %.4g to %.4g in x: they do not move "
+                "together" % (min(ux), max(ux))]
+    return []
+
+
+def ccxdsloads(hx, mod, codes, root):
+    """A distributed load of dsload, a pressure of seven figures on the
+    face set of the top of the reference block (the faces whose corners
+    lie on z = 2, of area 4), its bottom fixed: CalculiX solving the ABAQUS
+    deck, in 8- and 20-node bricks (CalculiX has no 27-node brick), finds
+    the bottom's reactions the pressure times the area, along +z (a
+    pressure pushes on the face), and none across."""
+    if "abaqus" not in codes or not shutil.which("ccx"):
+        return {}
+    p = 1.234567
+    faults = []
+    for order in ("", "quadrati"):
+        lines = ([order] if order else []) + [
+            "abaqmats 1 aqeltyp c3d aqelas aqelis 1000 0.3 ; ; ;", mod.EXAMPLEPART, "b 1 1 1 3 3 1 dx 1 dy 1 dz 1 ;",
+            "mate 1", "endpart", "merge"] + TOPSET + ["dsload fset top 2 p %s" % p]
+        r = runcodes(hx, lines, ["abaqus"], root, {"abaqus": ["abstep 1 static 1 1 ; abdload blc 2 ge ndataf freq 1 "
+                                                               "namens PART1 u rf ; ;"]})
+        d = deck(r, 0) if not r[0] else None
+        if d is None:
+            faults.append("dsload %s: the run writes no ABAQUS deck" % (order or "linear"))
+            continue
+        why, nodes, tables = ccxsolve(d)
+        forces = [t for kind, t in tables if kind == "forces"]
+        if why or not forces:
+            faults.append("dsload %s: %s" % (order or "linear", why or "CalculiX prints no reactions of the deck"))
+            continue
+        rf = [sum(v[a] for n, v in forces[-1].items() if n in nodes and abs(nodes[n][2]) < 1e-9) for a in range(3)]
+        want = (0.0, 0.0, 4 * p)
+        if any(abs(rf[a] - want[a]) > 1e-6 * want[2] for a in range(3)):
+            faults.append("dsload %s: CalculiX's reactions at the fixed bottom are (%.7g, %.7g, %.7g) where the "
+                          "pressure %s on the top's faces gives (0, 0, %.7g)" % (order or "linear", *rf, p, 4 * p))
+    return {"abaqus": (True, faults[:1])}
 
 
 def abaqussteps(hx, mod, codes, root):
@@ -2206,6 +2437,7 @@ CHECKS = [
                                                 ("convections", "cv"), ("radiations", "rb"), ("efluxes", "efl"))] + [
     ("curveheads", curveheads),
 ]
+CHECKS += [("dsloads", ccxdsloads)]
 CHECKS += [("shellangles", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellangles")),
            ("shellsystems", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellsystems"))]
 # The codes whose elements' materials the check of materials reads: their
