@@ -47,7 +47,8 @@ bool localkind(hxint k) { return k >= 60 && k <= 65; }
 
 // The motions the deck takes, in file order, each local one read with its
 // companion; lost counts those on nodes not in the deck, local the local
-// ones of the fixed LS-DYNA deck, which has no card for them.
+// ones of the fixed LS-DYNA deck, which has no card for them (named as left
+// out by the run's list of the kinds a deck does not declare).
 std::vector<Pmotion> gathermotions(const Mergedmesh& mesh, bool d3, hxint& lost, hxint& local) {
   std::vector<Pmotion> ms;
   hxint rec[10];
@@ -346,10 +347,9 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
   };
   if (curves.over()) total(curves);
   if (twice.count() > 0) total(twice);
-  if (local > 0)
-    putmsgtext(" warning - " + msgi(local, 8) +
-               " prescribed motions along local directions are left out: the fixed-format LS-DYNA deck has no card "
-               "for them");
+  // The motions along local directions (frb) are named as left out with
+  // the other kinds the deck has no card for: it declares none of them.
+  (void)local;
   return headed(std::move(cards), lost,
                 "('$',/,'$-----------',' PRESCRIBED VELOCITY/ACCELERATION/DISPLACEMENT ','------------$',/,'$')",
                 Deckkind::lsfixed);

@@ -40,15 +40,15 @@ Rigidgroups d3rigidbodies(const Mergedmesh& mesh, Deckkind kind) {
     g.extras.add("(10i8)", items);
     ++g.extras.cards;
   }
-  // The joints of types 1 to 6: penalty, type and six deck nodes. A
-  // shared constraint (type 10) is a nodal constraint card; a spot weld
-  // (type 11) with nodes, which the keyword deck writes, is left out.
+  // The joints of types 1 to 6 that hold a node: penalty, type and six deck
+  // nodes. A shared constraint (type 10) is a nodal constraint card; a spot
+  // weld (type 11) with nodes, which the keyword deck writes, is left out.
   const bool d3 = kind == Deckkind::dyna3d;
   hxint spotwelds = 0;
   for (hxint j = 1; j <= meshjointcount(mesh); ++j) {
     const hxint type = meshjointword(mesh, j, 1);
     if (type == static_cast<hxint>(Jointkind::spotweld) && !jointmergednodes(mesh, j).empty()) ++spotwelds;
-    if (type < 1 || type > 6) continue;
+    if (!jointwritten(mesh, j)) continue;
     if (g.joints.cards == 0) {
       g.joints.add(headingfor(kind, "('*',/,'*------------------------',' RIGID BODY JOINT CARDS "
                                     "','-------------------------*',/,'*')"),

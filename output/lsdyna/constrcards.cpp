@@ -33,6 +33,14 @@ hxint meshjointword(const Mergedmesh& mesh, hxint j, hxint k) {
 }
 hxint meshjointcount(const Mergedmesh& mesh) { return static_cast<hxint>(mesh.joints.size()) / Mergedmesh::jointwords; }
 
+bool jointwritten(const Mergedmesh& mesh, hxint j) {
+  const hxint kind = meshjointword(mesh, j, 1);
+  if (kind < 1 || kind > 6) return false;
+  for (hxint k = 2; k <= 17; ++k)
+    if (meshjointword(mesh, j, k) != 0) return true;
+  return false;
+}
+
 std::vector<hxint> jointmergednodes(const Mergedmesh& mesh, hxint j) {
   std::vector<hxint> out;
   for (hxint k = 2; k <= 17; ++k) {
@@ -154,18 +162,16 @@ void rigidmergecards() {
 void jointcards() {
   const Mergedmesh& mesh = deckmesh();
   hxint count = 0;
-  for (hxint j = 1; j <= meshjointcount(mesh); ++j) {
-    const hxint kind = meshjointword(mesh, j, 1);
-    if (kind >= 1 && kind <= 6) ++count;
-  }
+  for (hxint j = 1; j <= meshjointcount(mesh); ++j)
+    if (jointwritten(mesh, j)) ++count;
   if (count == 0) return;
   static constexpr const char* kinds[6] = {"SPHERICAL", "REVOLUTE", "CYLINDRICAL", "PLANAR", "UNIVERSAL",
                                            "TRANSLATIONAL"};
   kwheading("JOINTS ");
   kwcomment(24, 0);
   for (hxint j = 1; j <= meshjointcount(mesh); ++j) {
+    if (!jointwritten(mesh, j)) continue;
     const hxint kind = meshjointword(mesh, j, 1);
-    if (kind < 1 || kind > 6) continue;
     std::string key = std::string("*CONSTRAINED_JOINT_") + kinds[kind - 1];
     key.resize(19 + 13, ' ');
     deckput(key);

@@ -17,6 +17,10 @@ namespace hx {
 // Word k (1..20) of joint j (0 out of range) and the number of joints.
 hxint meshjointword(const Mergedmesh& mesh, hxint j, hxint k);
 hxint meshjointcount(const Mergedmesh& mesh);
+// Whether joint j of types 1 to 6 is written: one that no "jt" gave a node
+// (words 2 to 17 all 0) is a definition alone, which the decks of joints
+// name as left out and write no card for.
+bool jointwritten(const Mergedmesh& mesh, hxint j);
 // The penalty of joint j (0 when none was given).
 double jointpenalty(const Mergedmesh& mesh, hxint j);
 // The extra nodes of the rigid materials: for each rigid material in

@@ -179,6 +179,25 @@ SHAPEDCATEGORY.update(periodicnodes="face", periodicfaces="face", fibres="def", 
 # (The traction and distributed loads of the face set of the top: its
 # faces.)
 SHAPEDCATEGORY.update(tractions="face", dsloads="face")
+# The LS-DYNA family's joints, rigid merges, standard-shape sections and
+# construction-stage part loads: a spherical joint of two of the block's
+# nodes with its penalty, a merge of the rigid bodies of two parts' materials,
+# a section of an LS-DYNA standard shape no beam names, and the staged part
+# loads of a material's options, on a block of two materials (the second
+# above the first) where the kind names a part.
+DYNAPARTS = ["block 1 2 3;1 2 3;1 2 3;0 1 2;0 1 2;0 1 2;", "endpart", "block 1 2 3;1 2 3;1 2;0 1 2;0 1 2;2 3;",
+             "mate 2"]
+SHAPED["joints"] = [("brick", ["jt 1 1 n 1 1 1 ;", "jt 1 2 n 3 1 1 ;", "jd 1 sj pnlt @penalty=1.234567 ;"])]
+SHAPED["rigidmerges"] = [("own", DYNAPARTS + ["rigbm 1 2"])]
+SHAPED["shapesections"] = [("brick", ["bsd 1 lsd 1 @width=1.234567 @flangethickness=0.2345678 @height=3.456789 "
+                                      "@webthickness=0.4567891 ; ;"])]
+DYNASTAGEMAT = "lsdymats 2 1 struct e 2.1e11 pr 0.3 rho 7800"
+SHAPED["stageremoves"] = [("own", DYNAPARTS + ["endpart", DYNASTAGEMAT + " stagremo @start=1.234567 "
+                                                          "@deletion=2.345678 3 ;"])]
+SHAPED["stageloads"] = [("own", DYNAPARTS + ["endpart", DYNASTAGEMAT + " staggrav 3 4 @acceleration=9.876543 5 1 6 ;"])]
+SHAPED["stagestiffens"] = [("own", DYNAPARTS + ["endpart", DYNASTAGEMAT + " stagstif 7 1 2 ;"])]
+SHAPEDCATEGORY.update(joints="def", rigidmerges="def", shapesections="def", stageremoves="def", stageloads="def",
+                      stagestiffens="def")
 # The model shapes the example's block lacks: the lines of a part set
 # beside the reference block, or of the reference block's own before the
 # condition, in which the region conditions of SHAPEKINDS are given; READ
@@ -2440,6 +2459,196 @@ CHECKS = [
 CHECKS += [("dsloads", ccxdsloads)]
 CHECKS += [("shellangles", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellangles")),
            ("shellsystems", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellsystems"))]
+
+
+# The LS-DYNA family's cards of joints, rigid merges, standard-shape
+# sections and staged part loads, read by each format's rules: the keyword
+# deck's cards by their fields, the DYNA3D and fixed-format LS-DYNA decks'
+# by their columns (a joint card E10 or A10 penalty, I5 type, six I8 nodes;
+# a merge card 2I5 materials; a beam integration rule I5 points, A10 area,
+# I5 standard shape, then 6A10 its dimensions). Each names the nodes or
+# parts of the model (by their coordinates, or by the materials of their
+# elements) with each value in its own field.
+DYNAPENALTY = 1.234567
+DYNASHAPE = (1.234567, 0.2345678, 3.456789, 0.4567891)
+DYNASTAGES = {"stageremoves": ("stagremo 1.234567 2.345678 3", "*LOAD_REMOVE_PART", [None, 1.234567, 2.345678, 3]),
+              "stageloads": ("staggrav 3 4 9.876543 5 1 6", "*LOAD_GRAVITY_PART", [None, 3, 4, 9.876543, 5, 1, 6]),
+              "stagestiffens": ("stagstif 7 1 2", "*LOAD_STIFFEN_PART", [None, 7])}
+DYNAMATS = {"dyna3d": "dynamats %d 1 e 2.1e11 pr 0.3 rho 7800 ;",
+            "lsdyna fixed": "lsdymats %d 1 struct e 2.1e11 pr 0.3 rho 7800 ;",
+            "lsdyna keyword": "lsdymats %d 1 struct e 2.1e11 pr 0.3 rho 7800 ;"}
+
+
+def kwcards(lines):
+    """[(keyword, [[field text] of each card])] of a keyword deck."""
+    out = []
+    by = {}
+    for f in df.fields("\n".join(lines), "keyword"):
+        by.setdefault(f.line, []).append(f)
+    kw = None
+    for n, ln in enumerate(lines):
+        if ln.startswith("*"):
+            kw = (ln.strip().upper(), [])
+            out.append(kw)
+        elif kw is not None and n in by:
+            kw[1].append([f.text.strip() for f in by[n]])
+    return out
+
+
+def fixedafter(lines, heading):
+    """The card lines of a fixed-column deck's group under the heading that
+    holds the words given (its comment lines passed over)."""
+    at = next((n for n, ln in enumerate(lines) if heading in ln and ln[:1] in "*$"), None)
+    if at is None:
+        return []
+    out = []
+    for ln in lines[at + 1:]:
+        if ln[:1] in "*$":
+            if out:
+                break
+            continue
+        out.append(ln)
+    return out
+
+
+def partmaterials(code, lines):
+    """{part or material number of the deck: the highest z of the nodes of
+    its solids} read from the elements' cards (the keyword deck's
+    *ELEMENT_SOLID PID, the fixed decks' solid card material)."""
+    out = {}
+    if code == "lsdyna keyword":
+        for kw, cards in kwcards(lines):
+            if kw.startswith("*ELEMENT_SOLID"):
+                for c in cards:
+                    if len(c) >= 3 and c[0].isdigit() and c[1].isdigit():
+                        out.setdefault(int(c[1]), []).append([int(t) for t in c[2:] if t.isdigit()])
+        return out
+    eid = 0
+    for ln in lines:
+        if ln[:1] in "*$":
+            continue
+        v = ln.split()
+        if len(v) == 10 and all(t.isdigit() for t in v) and int(v[0]) == eid + 1:
+            eid += 1
+            out.setdefault(int(v[1]), []).append([int(t) for t in v[2:]])
+        elif eid:
+            break
+    return out
+
+
+def dynafamily(kind):
+    def check(hx, mod, codes, root):
+        blocks = ["block 1 2 3;1 2 3;1 2 3;0 1 2;0 1 2;0 1 2;", "endpart", "block 1 2 3;1 2 3;1 2;0 1 2;0 1 2;2 3;",
+                  "mate 2", "endpart", "merge"]
+        extra = {c: [DYNAMATS[c] % 1, DYNAMATS[c] % 2] for c in codes if c in DYNAMATS}
+        if kind == "joints":
+            lines = ["jd 1 sj pnlt %s ;" % DYNAPENALTY] + blocks[:1] + ["jt 1 1 n 1 1 1 ;", "jt 1 2 n 3 1 1 ;"] + \
+                blocks[1:]
+        elif kind == "rigidmerges":
+            lines = blocks + ["rigbm 1 2"]
+        elif kind == "shapesections":
+            lines = blocks + ["bsd 1 lsd 1 %s %s %s %s ; ;" % DYNASHAPE]
+        else:
+            lines = blocks
+            extra = {c: [DYNAMATS[c] % 1, (DYNAMATS[c] % 2)[:-1] + DYNASTAGES[kind][0] + " ;"] for c in codes
+                     if c == "lsdyna keyword"}
+        mine = [c for c in codes if c in DYNAMATS]
+        r = runcodes(hx, lines, mine, root, extra, lambda k, d: nodetable(mine[k], d))
+        if r[0] or "ERROR TERMINATION" in r[1]:
+            return {}
+        out = {}
+        for k, code in enumerate(mine):
+            d = deck(r, k)
+            nodes = r[4].get(k)
+            if not d or not nodes:
+                continue
+            faults = []
+            parts = partmaterials(code, d)
+            # The part (or material) of the elements of the upper block, and
+            # of the lower one.
+            top = {p for p, es in parts.items() if all(nodes[n][2] >= 2 - 1e-9 for e in es for n in e if n in nodes)}
+            low = {p for p, es in parts.items() if all(nodes[n][2] <= 2 + 1e-9 for e in es for n in e if n in nodes)}
+            near = (lambda t, v: (x := df.value(t)) is not None and abs(x - v) <= 1e-6 * max(abs(v), 1.0))
+            kw = code == "lsdyna keyword"
+            if kind == "joints":
+                if kw:
+                    cs = [c for key, cards in kwcards(d) if key.startswith("*CONSTRAINED_JOINT_SPHERICAL")
+                          for c in cards]
+                    fs = cs[0] + [""] * 7 if cs else None
+                    ns, pen = (fs[0:2], fs[6]) if fs else (None, None)
+                else:
+                    cs = fixedafter(d, "RIGID BODY JOINT CARDS")
+                    ln = cs[0] if cs else ""
+                    ns = [ln[15:23], ln[23:31]] if cs else None
+                    pen = ln[0:10]
+                    if cs and ln[10:15].strip() != "1":
+                        faults.append("the joint's type is %r, not 1 (spherical)" % ln[10:15].strip())
+                if not ns:
+                    faults.append("the deck holds no card of the spherical joint")
+                else:
+                    got = [nodes.get(int(t)) if t.strip().isdigit() else None for t in ns]
+                    if got != [(0.0, 0.0, 0.0), (2.0, 0.0, 0.0)]:
+                        faults.append("the joint's nodes are at %s, not (0, 0, 0) and (2, 0, 0)" % got)
+                    if not near(pen, DYNAPENALTY):
+                        faults.append("the joint's penalty %s is written %r" % (DYNAPENALTY, pen))
+                    if len(cs) != 1:
+                        faults.append("%d joint cards for one joint" % len(cs))
+            elif kind == "rigidmerges":
+                if kw:
+                    cs = [c for key, cards in kwcards(d) if key.startswith("*CONSTRAINED_RIGID_BODIES") for c in cards]
+                    pair = cs[0][:2] if cs else None
+                else:
+                    cs = fixedafter(d, "RIGID BODY MERGES")
+                    pair = [cs[0][0:5], cs[0][5:10]] if cs else None
+                if not pair:
+                    faults.append("the deck holds no card of the rigid body merge")
+                else:
+                    got = [int(t) if t.strip().isdigit() else None for t in pair]
+                    if got[0] not in low - top or got[1] not in top - low:
+                        faults.append("the merge names the parts %s, not the lower block's %s (master) and the "
+                                      "upper's %s" % (got, sorted(low - top), sorted(top - low)))
+            elif kind == "shapesections":
+                if kw:
+                    cs = [cards for key, cards in kwcards(d) if key.startswith("*INTEGRATION_BEAM")]
+                    rule = next((c for c in cs if c and c[0] and c[0][0] == "1"), None)
+                    head, dims = (rule[0] + [""] * 5, rule[1] if len(rule) > 1 else []) if rule else (None, None)
+                    shape = head[3] if head else None
+                else:
+                    cs = fixedafter(d, "BEAM USER DEFINED INTEGRATION RULES")
+                    head = cs[0] if cs else None
+                    shape = head[15:20] if head else None
+                    dims = [cs[1][10 * j:10 * j + 10] for j in range(4)] if len(cs) > 1 else []
+                if head is None:
+                    faults.append("the deck holds no integration rule of the section")
+                else:
+                    if (shape or "").strip() != "1":
+                        faults.append("the section's standard shape is %r, not 1" % shape)
+                    for j, v in enumerate(DYNASHAPE):
+                        if j >= len(dims) or not near(dims[j], v):
+                            faults.append("the section's dimension %d, %s, is written %r" %
+                                          (j + 1, v, dims[j] if j < len(dims) else None))
+            else:
+                key, want = DYNASTAGES[kind][1], DYNASTAGES[kind][2]
+                cs = [c for k_, cards in kwcards(d) if k_ == key for c in cards]
+                if len(cs) != 1:
+                    faults.append("%d cards of %s for one" % (len(cs), key))
+                else:
+                    fs = cs[0]
+                    pid = int(fs[0]) if fs[0].isdigit() else None
+                    if pid not in top - low:
+                        faults.append("%s names the part %s, not the upper block's %s" %
+                                      (key, fs[0], sorted(top - low)))
+                    for j, v in enumerate(want):
+                        if v is not None and (j >= len(fs) or not near(fs[j], v)):
+                            faults.append("%s's field %d holds %r, not %s" %
+                                          (key, j + 1, fs[j] if j < len(fs) else None, v))
+            out[code] = (True, ["%s cards: %s" % (kind, f) for f in faults])
+        return out
+    return check
+
+
+CHECKS += [(k, dynafamily(k)) for k in ("joints", "rigidmerges", "shapesections", "stageremoves", "stageloads",
+                                        "stagestiffens")]
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
 # elements of several materials writes).
