@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "analysis/features/beamsects.h"
 #include "analysis/features/planes.h"
 #include "core/numfield.h"
 #include "core/settings.h"
@@ -165,10 +166,14 @@ bool owndims(const Mergedmesh& mesh, const Beamrec& b) {
   return false;
 }
 // Whether beam section definition d holds a word given (neither 0 nor
-// unset).
+// unset). A slot below the highest "bsd" that none filled holds the kind
+// of a record never named, which is no word given.
 bool sectiongiven(const Mergedmesh& mesh, hxint d) {
-  for (hxint k = 1; k <= Mergedmesh::beamsectionwords; ++k)
-    if (const double v = mesh.beamsection(d, k); v != 0.0 && v != unsetreal) return true;
+  for (hxint k = 1; k <= Mergedmesh::beamsectionwords; ++k) {
+    const double v = mesh.beamsection(d, k);
+    if (k == 57 && v == bsd::unnamed) continue;
+    if (v != 0.0 && v != unsetreal) return true;
+  }
   return false;
 }
 // The rules of a chain of integration rules.
