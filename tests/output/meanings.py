@@ -45,7 +45,9 @@ own):
   a step solves it): constraint equations, point masses and their
   inertias, directions of motions, the case control's selections, the
   materials of the elements, the angles and material systems of shells
-  read from a NASTRAN deck (THETA, MCID) in each deck's own field.
+  read from a NASTRAN deck (THETA, MCID) in each deck's own field, the
+  elements a NASTRAN deck's DEFORM cards name and the set its DEFORM=
+  selects.
 A row is read when one model's deck holds the kind; a declared kind that no
 model's deck holds (every one names it as left out, or none applies) fails
 the row. A row is "CODE|KIND". The rows that fail for a writer's fault
@@ -154,6 +156,10 @@ SHAPED["periodicfaces"] = SHAPED["periodicnodes"]
 # A set of no label as well, which a deck that names its sets by their
 # labels leaves out and the others write.
 SHAPED["unlabelled"] = SHAPED["unlabelled"] + [("brick", ["nset 1 1 2 3 2 2 or top"])]
+# The deformations of beams of a section the NASTRAN decks write (a rod's
+# PROD): beams laid in the merge phase between two nodes of the block.
+SHAPED["beamdeforms"] = [("merge", ["bsd 1 bna6 area 1.234567 ixx 2.345678 ; ;", "bm n1 1 n2 3 nbms 2 cs 1 ;",
+                                    "deform beam 1 4 @deformation=1.234567e-2"])]
 # What the cards of the kinds of SHAPED name: faces by their corners, or
 # nothing the table reads by a region (a beam's orientation).
 SHAPEDCATEGORY = {"shellpressures": "face", "outlets": "face", "bndvelocities": "face", "nodesets": "nodal", "facesets": "face", "shellfacesets": "face", "interfaces": "face",
@@ -161,6 +167,7 @@ SHAPEDCATEGORY = {"shellpressures": "face", "outlets": "face", "bndvelocities": 
                   "ifaceundefined": "face", "beamorients": "def", "curvetables": "def", "stonewalls": "def",
                   "sharedcons": "def", "bulkfaces": "face"}
 SHAPEDCATEGORY.update(periodicnodes="face", periodicfaces="face", fibres="def", curvededges="def")
+SHAPEDCATEGORY["beamdeforms"] = "def"
 # The model shapes the example's block lacks: the lines of a part set
 # beside the reference block, or of the reference block's own before the
 # condition, in which the region conditions of SHAPEKINDS are given; READ
@@ -1528,6 +1535,8 @@ SELECTS = {"SPC": "SPC", "SPC1": "SPC", "SPCD": "LOAD", "MPC": "MPC", "FORCE": "
            "MOMENT": "LOAD", "PLOAD": "LOAD", "PLOAD2": "LOAD", "PLOAD4": "LOAD", "GRAV": "LOAD", "TIC": "IC",
            "TEMP": "TEMP", "TEMPD": "TEMP", "SPCADD": "SPC", "MPCADD": "MPC"}
 ADDS = {"SPCADD": "SPC", "MPCADD": "MPC", "LOAD": "LOAD"}
+# (The beams' deformations, which the case control's DEFORM= selects.)
+SELECTS["DEFORM"] = "DEFORM"
 
 
 def selected(lines, new):
@@ -1536,7 +1545,7 @@ def selected(lines, new):
     word of its card nor added to such a set by SPCADD, MPCADD or LOAD."""
     head, cards = bulkcards(lines)
     want = {}
-    for m in re.finditer(r"^\s*(SPC|MPC|LOAD|IC|TEMP\s*\(\s*\w+\s*\)|TEMP|DLOAD)\s*=\s*(\d+)", head, re.M):
+    for m in re.finditer(r"^\s*(SPC|MPC|LOAD|IC|TEMP\s*\(\s*\w+\s*\)|TEMP|DLOAD|DEFORM)\s*=\s*(\d+)", head, re.M):
         word = re.sub(r"\s*\(.*", "", m.group(1)).strip()
         want.setdefault(word, set()).add(int(m.group(2)))
     for name, fs in cards:
@@ -2180,6 +2189,55 @@ def curveheads(hx, mod, codes, root):
     return {c: (r, b) for c, (r, b) in out.items()}
 
 
+def deformbeams(hx, mod, codes, root):
+    """Two beams laid from the block's node 1, at the origin, given
+    deformations of their own (beam 1 of one value, beam 2 of another): in
+    a NASTRAN deck each value is a DEFORM card's, of the set its case
+    control's DEFORM= selects, and the element it names is a rod or beam
+    card of the deck whose ends are beam 1's (the origin and the node the
+    two share) or beam 2's (that node and the other end)."""
+    a, b = 1.234567e-2, -2.345678e-2
+    lines = [mod.EXAMPLEPART, "endpart", "merge", "bsd 1 bna6 area 1.234567 ixx 2.345678 ; ;",
+             "bm n1 1 n2 3 nbms 2 cs 1 ;", "deform beam 1 4 %s" % figures.fmt(a), "deform beam 2 4 %s" % figures.fmt(b)]
+    r = runcodes(hx, lines, codes, root)
+    if r[0] or "ERROR TERMINATION" in r[1]:
+        return {}
+    out = {}
+    for k, code in enumerate(codes):
+        d = deck(r, k)
+        if d is None or df.RULES.get(code, "fixed") != "nastran":
+            continue
+        head, cards = bulkcards(d)
+        grids = {f[0]: tuple(df.value(t) or 0.0 for t in f[2:5]) for n, f in cards if n.rstrip("*") == "GRID" and f}
+        elems = {f[0]: (n, f[2:4]) for n, f in cards if n in ("CROD", "CBAR", "CBEAM", "CTUBE", "CONROD") and f}
+        pairs = [(f[0], f[q], df.value(f[q + 1])) for n, f in cards if n == "DEFORM" and f
+                 for q in range(1, len(f) - 1, 2) if f[q]]
+        chosen = [int(m.group(1)) for m in re.finditer(r"^\s*DEFORM\s*=\s*(\d+)", head, re.M)]
+        faults = []
+        ends = {}
+        for v, which in ((a, 1), (b, 2)):
+            got = [(sid, e) for sid, e, x in pairs if x is not None and abs(x - v) <= 1e-4 * abs(v)]
+            if not got:
+                faults.append("no DEFORM card holds beam %d's deformation %s (its pairs %s)" %
+                              (which, figures.fmt(v), pairs[:4]))
+                continue
+            sid, e = got[0]
+            if not sid.isdigit() or int(sid) not in chosen:
+                faults.append("the DEFORM of set %s is selected by no DEFORM= of the case control" % sid)
+            if e not in elems:
+                faults.append("the DEFORM of beam %d names element %s, no rod or beam card of the deck" % (which, e))
+                continue
+            ends[which] = [grids.get(g) for g in elems[e][1]]
+        if len(ends) == 2:
+            shared = [p for p in ends[1] if p in ends[2]]
+            origin = (0.0, 0.0, 0.0)
+            if len(shared) != 1 or origin not in ends[1] or origin in ends[2]:
+                faults.append("the DEFORM cards name elements of ends %s and %s, not beam 1 from the origin and beam 2 "
+                              "after it" % (ends[1], ends[2]))
+        out[code] = (not faults, ["deform (two beams): %s" % f for f in faults])
+    return out
+
+
 # The checks of a kind's meaning in the decks of a family: (kind, the
 # check). Each runs its own model through every code that declares the kind
 # and gives {code: (read, faults)}.
@@ -2205,6 +2263,7 @@ CHECKS = [
 ]
 CHECKS += [("shellangles", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellangles")),
            ("shellsystems", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellsystems"))]
+CHECKS += [("beamdeforms", deformbeams)]
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
 # elements of several materials writes).
