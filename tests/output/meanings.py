@@ -2238,6 +2238,80 @@ def deformbeams(hx, mod, codes, root):
     return out
 
 
+def marcgeometry(lines):
+    """The beam property sets of a MARC deck's GEOMETRY block after its
+    COORDINATES (the block's count in I5, then each set's values line of
+    six ten-column fields and its negated member count and members, blank
+    separated): [(the six values, None for a blank field, [members])]."""
+    at = next((n for n, ln in enumerate(lines) if ln.startswith("COORDINATES")), None)
+    at = next((n for n in range(at, len(lines)) if lines[n] == "GEOMETRY"), None) if at is not None else None
+    if at is None:
+        return []
+    sets, i = [], at + 2
+    for _ in range(int(lines[at + 1][:5])):
+        row = lines[i].ljust(60)
+        vals = [df.value(row[10 * q:10 * q + 10]) if row[10 * q:10 * q + 10].strip() else None for q in range(6)]
+        i += 1
+        nums = []
+        while i < len(lines) and (not nums or len(nums) - 1 < -nums[0]):
+            nums.extend(int(t) for t in lines[i].split())
+            i += 1
+        sets.append((vals, nums[1:]))
+    return sets
+
+
+def marcorients(hx, mod, codes, root):
+    """Beams oriented by a direction, along two edges of the block that no
+    line through the origin holds (along x at y = z = 2, along z at x = 2,
+    y = 0): by MARC's rule the fourth to sixth fields of a beam's GEOMETRY
+    set are a vector that with the beam's axis spans its local x-z plane,
+    so that the vector's part normal to the axis lies along the
+    direction's."""
+    vs = {"i": (0.0, 1.234567, 2.345678), "k": (2.345678, 1.234567, 0.0)}
+    lines = ["bsd 1 marc52 area 1.234567 iyy 2.345678 izz 3.456789 ; ;", mod.EXAMPLEPART,
+             "ibm 1 3 3 3 3 3 1 1 2 v %s 1" % " ".join(figures.fmt(x) for x in vs["i"]),
+             "kbm 3 1 1 3 1 3 1 1 2 v %s 1" % " ".join(figures.fmt(x) for x in vs["k"]), "endpart", "merge"]
+    r = runcodes(hx, lines, codes, root)
+    if r[0] or "ERROR TERMINATION" in r[1]:
+        return {}
+    import marcdeckcheck
+    out = {}
+    for k, code in enumerate(codes):
+        d = deck(r, k)
+        if d is None:
+            continue
+        path = os.path.join(root, "marc%d.dat" % os.getpid())
+        with open(path, "w") as f:
+            f.write("\n".join(d) + "\n")
+        nodes, elements, _, _ = marcdeckcheck.readdeck(path)
+        beams = {e[0]: e[2] for e in elements if e[1] in marcdeckcheck.BEAMTYPES}
+        of = {m: vals for vals, ms in marcgeometry(d) for m in ms}
+        faults = []
+        if len(beams) != 4:
+            faults.append("the deck writes %d beams for the model's 4" % len(beams))
+        for e, ns in sorted(beams.items()):
+            a, b = nodes.get(ns[0]), nodes.get(ns[1])
+            vals = of.get(e)
+            if a is None or b is None or vals is None or None in vals[3:]:
+                faults.append("beam %d has %s" % (e, "no orientation vector" if vals else "no GEOMETRY set"))
+                continue
+            axis = [q - p for p, q in zip(a, b)]
+            edge = "i" if abs(axis[0]) > 1e-9 else "k"
+            def normal(v):
+                t = sum(x * y for x, y in zip(v, axis)) / sum(x * x for x in axis)
+                w = [x - t * y for x, y in zip(v, axis)]
+                n = sum(x * x for x in w) ** 0.5
+                return [x / n for x in w] if n else w
+            want, got = normal(vs[edge]), normal(vals[3:])
+            if any(abs(x - y) > 1e-5 for x, y in zip(want, got)):
+                faults.append("beam %d from %s to %s, oriented by (%s), has GEOMETRY fields 4 to 6 %s: its local "
+                              "x-z plane holds %s, not %s" % (e, a, b, ", ".join(figures.fmt(x) for x in vs[edge]),
+                                                             vals[3:], ["%.6g" % x for x in got],
+                                                             ["%.6g" % x for x in want]))
+        out[code] = (True, ["beams along two edges oriented by directions: %s" % f for f in faults])
+    return out
+
+
 # The checks of a kind's meaning in the decks of a family: (kind, the
 # check). Each runs its own model through every code that declares the kind
 # and gives {code: (read, faults)}.
@@ -2264,6 +2338,7 @@ CHECKS = [
 CHECKS += [("shellangles", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellangles")),
            ("shellsystems", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellsystems"))]
 CHECKS += [("beamdeforms", deformbeams)]
+CHECKS += [("beamorients", marcorients)]
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
 # elements of several materials writes).
@@ -2283,6 +2358,8 @@ def job(args):
         if isinstance(w, int):
             only = {"settemps": ("ansys",), "temperatures": ("ansys",), "beamorients": ("ansys",),
                     "forces": ("abaqus",)}.get(kind)
+            if CHECKS[w][1] is marcorients:
+                only = ("marc",)
             mine = [c for c in codes if not only or c in only]
             return kind, CHECKS[w][1](hx, mod, mine, root) if mine else {}
         return kind, judge(hx, mod, w, row, codes, names, root)
