@@ -46,6 +46,7 @@ own):
   inertias, directions of motions, the case control's selections, the
   materials of the elements, the angles and material systems of shells
   read from a NASTRAN deck (THETA, MCID) in each deck's own field, the
+  angle of a shell read from an IGES file in the ANSYS deck's R command, the
   elements a NASTRAN deck's DEFORM cards name and the set its DEFORM=
   selects.
 A row is read when one model's deck holds the kind; a declared kind that no
@@ -63,6 +64,7 @@ import contextlib
 import difflib
 import io
 import logging
+import math
 import os
 import re
 import resource
@@ -1926,6 +1928,82 @@ def shellreads(hx, mod, codes, root, kind):
     return out
 
 
+def igesshell(path, angle, x0=0.0):
+    """An IGES file of finite elements: one quadrilateral shell (136,
+    topology 5) of the unit square at z = 0 from x = x0, its properties (406) a
+    modulus, a thickness of two layers and a material direction in its
+    plane at angle degrees to its first edge."""
+    rad = math.radians(angle)
+    ents = [(134, 0, "134,%s,%s,0.0,0;" % (x0 + x, y)) for x, y in ((0.0, 0.0), (1.0, 0.0), (1.0, 1.0), (0.0, 1.0))]
+    ents += [(406, 11, "406,8,1,1,0,2.1E11;"), (406, 11, "406,8,17,2,0,0.1234567,0.05;"),
+             (406, 11, "406,8,5005,6,0,%.10f,%.10f,0.0,0.0,0.0,0.0;" % (math.cos(rad), math.sin(rad)))]
+    ents.append((136, 0, "136,5,4,1,3,5,7,5HQUAD4,0,3,9,11,13;"))
+    name = os.path.basename(path)
+    # (The global parameters, 72 columns a line, each line ended after a
+    # delimiter: the first two are the delimiters themselves.)
+    params = ["1H,", "1H;", "6HHXTEST", "%dH%s" % (len(name), name), "4HHAND", "3H1.0", "32", "38", "6", "308", "15",
+              "6HHXTEST", "1.", "1", "2HIN", "1", "0.01", "15H20260101.000000", "1.E-06", "100.", "2HME", "2HHX", "11",
+              "0"]
+    glob = [""]
+    for n, p in enumerate(params):
+        t = p + (";" if n == len(params) - 1 else ",")
+        if len(glob[-1]) + len(t) > 72:
+            glob.append("")
+        glob[-1] += t
+    d, pl = [], []
+    for k, (t, form, text) in enumerate(ents):
+        d.append("%8d%8d%8d%8d%8d%8d%8d%8d%8s" % (t, k + 1, 0, 0, 0, 0, 0, 0, "00000000"))
+        d.append("%8d%8d%8d%8d%8d%8s%8s%8s%8d" % (t, 0, 0, 1, form, "", "", "", 0))
+        pl.append("%-64s%8d" % (text, 2 * k + 1))
+    out = ["%-72sS%7d" % ("hand-made IGES file of one shell", 1)]
+    out += ["%-72sG%7d" % (g, n + 1) for n, g in enumerate(glob)]
+    out += ["%-72sD%7d" % (ln, n + 1) for n, ln in enumerate(d)]
+    out += ["%sP%7d" % (ln, n + 1) for n, ln in enumerate(pl)]
+    out.append("%-72sT%7d" % ("S%7dG%7dD%7dP%7d" % (1, len(glob), len(d), len(pl)), 1))
+    with open(path, "w") as f:
+        f.write("\n".join(out) + "\n")
+
+
+def ansysiges(hx, mod, codes, root):
+    """The material angle of a shell read from an IGES file (its direction
+    at 23.45678 degrees to its first edge, and at -23.45678): by ANSYS's
+    rules the REAL set in force at the shell's EN command is an R command
+    whose sixth constant (after NSET, R1 to R6: SHELL63's THETA, the IGES
+    reader's shells' type) holds the angle, of its sign, and the run names
+    no angle as left out."""
+    out = {}
+    names = recnames(os.path.join(HERE, "..", ".."))["shellangles"]
+    for code in [c for c in codes if c == "ansys"]:
+        faults = []
+        for angle in (SHELLANGLE, -SHELLANGLE):
+            path = os.path.join(root, "shell%d.igs" % os.getpid())
+            igesshell(path, angle)
+            r = runcodes(hx, ["igesfile %s" % path, "readmesh iges %s endpart" % path, "merge"], [code], root)
+            d = deck(r, 0) if not r[0] else None
+            if d is None or "ERROR TERMINATION" in r[1] + (r[2].get(0) or ""):
+                faults.append("the run of the IGES shell of angle %s fails" % angle)
+                continue
+            said = [ln for ln in deckconds.leftwarnings(r[2].get(0) or "") if any(n in ln for n in names)]
+            if said:
+                faults.append("the IGES shell's angle %s is named as left out: %s" % (angle, said[0].strip()[:100]))
+            sets, cur, theta = {}, None, "no EN command"
+            for ln in d:
+                f = [t.strip() for t in ln.split(",")]
+                word = f[0].upper()
+                if word == "R" and len(f) > 1:
+                    sets[f[1]] = f[2:]
+                elif word == "REAL" and len(f) > 1:
+                    cur = f[1]
+                elif word == "EN":
+                    c = sets.get(cur, [])
+                    theta = df.value(c[5]) if len(c) > 5 and c[5] else "no sixth constant in R set %s" % cur
+                    break
+            if not isinstance(theta, float) or abs(theta - angle) > 1e-6 * abs(angle):
+                faults.append("the IGES shell of angle %s has THETA %r" % (angle, theta))
+        out[code] = (True, ["shellangles (an IGES-read shell): %s" % f for f in faults])
+    return out
+
+
 def materials(hx, mod, codes, root):
     """Two blocks, the first of material 2 and the second of material 1:
     each element carries its block's material (EXODUS II's element blocks
@@ -2189,6 +2267,15 @@ def curveheads(hx, mod, codes, root):
     return {c: (r, b) for c, (r, b) in out.items()}
 
 
+def rundecks(hx, lines, codes, root):
+    """(code, its deck's lines) of each code whose deck one run of the
+    lines writes; none where the run fails."""
+    r = runcodes(hx, lines, codes, root)
+    if r[0] or "ERROR TERMINATION" in r[1]:
+        return []
+    return [(code, deck(r, k)) for k, code in enumerate(codes) if deck(r, k) is not None]
+
+
 def deformbeams(hx, mod, codes, root):
     """Two beams laid from the block's node 1, at the origin, given
     deformations of their own (beam 1 of one value, beam 2 of another): in
@@ -2199,13 +2286,9 @@ def deformbeams(hx, mod, codes, root):
     a, b = 1.234567e-2, -2.345678e-2
     lines = [mod.EXAMPLEPART, "endpart", "merge", "bsd 1 bna6 area 1.234567 ixx 2.345678 ; ;",
              "bm n1 1 n2 3 nbms 2 cs 1 ;", "deform beam 1 4 %s" % figures.fmt(a), "deform beam 2 4 %s" % figures.fmt(b)]
-    r = runcodes(hx, lines, codes, root)
-    if r[0] or "ERROR TERMINATION" in r[1]:
-        return {}
     out = {}
-    for k, code in enumerate(codes):
-        d = deck(r, k)
-        if d is None or df.RULES.get(code, "fixed") != "nastran":
+    for code, d in rundecks(hx, lines, codes, root):
+        if df.RULES.get(code, "fixed") != "nastran":
             continue
         head, cards = bulkcards(d)
         grids = {f[0]: tuple(df.value(t) or 0.0 for t in f[2:5]) for n, f in cards if n.rstrip("*") == "GRID" and f}
@@ -2271,15 +2354,9 @@ def marcorients(hx, mod, codes, root):
     lines = ["bsd 1 marc52 area 1.234567 iyy 2.345678 izz 3.456789 ; ;", mod.EXAMPLEPART,
              "ibm 1 3 3 3 3 3 1 1 2 v %s 1" % " ".join(figures.fmt(x) for x in vs["i"]),
              "kbm 3 1 1 3 1 3 1 1 2 v %s 1" % " ".join(figures.fmt(x) for x in vs["k"]), "endpart", "merge"]
-    r = runcodes(hx, lines, codes, root)
-    if r[0] or "ERROR TERMINATION" in r[1]:
-        return {}
     import marcdeckcheck
     out = {}
-    for k, code in enumerate(codes):
-        d = deck(r, k)
-        if d is None:
-            continue
+    for code, d in rundecks(hx, lines, codes, root):
         path = os.path.join(root, "marc%d.dat" % os.getpid())
         with open(path, "w") as f:
             f.write("\n".join(d) + "\n")
@@ -2339,6 +2416,7 @@ CHECKS += [("shellangles", lambda hx, mod, codes, root: shellreads(hx, mod, code
            ("shellsystems", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellsystems"))]
 CHECKS += [("beamdeforms", deformbeams)]
 CHECKS += [("beamorients", marcorients)]
+CHECKS += [("shellangles", ansysiges)]
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
 # elements of several materials writes).
