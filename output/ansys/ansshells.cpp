@@ -40,8 +40,8 @@ struct Shellpass {
   Warnlimit warnings{}, untyped{};
   std::vector<hxint> thickless{};  // materials whose shells have no thickness, said once each
   // The shells of a material angle that the R set in force does not hold
-  // (its sixth constant, of IGES-read shells of unequal thicknesses alone,
-  // holds the further real it was written with: heldangle).
+  // (its sixth constant, of IGES-read shells alone, holds the further real
+  // it was written with: heldangle).
   hxint anglesleft = 0;
   bool angleheld = false;
   double heldangle = 0.0;
@@ -78,11 +78,18 @@ struct Shellpass {
     // TYPE follows the type itself, not only a change of material: a
     // material's solids and shells of the fallback types differ.
     d.matcards(f, type);
-    if (!std::equal(t, t + 4, d.lastreal)) {
+    // An IGES-read shell (SHELL63) holds its further real as the sixth
+    // real constant, THETA: where its thicknesses differ, and a 4-node
+    // one's material angle where they are equal; a set of another angle
+    // (or of none) takes an R set of its own.
+    const bool iges = mesh.mats.headerword(f, hdrorigin) == igesorigin;
+    const bool equal = t[0] == t[1] && t[1] == t[2] && t[2] == t[3];
+    const bool holds = iges && (!equal || (kind == Anskind::shell4 && angle != 0.0 && !ansunset(angle)));
+    if (!std::equal(t, t + 4, d.lastreal) || holds != angleheld || (holds && further != heldangle)) {
       std::copy(t, t + 4, d.lastreal);
       const hxint s = d.nexttype();
       angleheld = false;
-      if (t[0] == t[1] && t[1] == t[2] && t[2] == t[3]) {
+      if (!holds && equal) {
         deckput("   R," + ansfield(s, 8, "the NSET field", "the R commands") + "," + real(t[0]));
       } else {
         // The set number in five columns, or all its digits past them (a
@@ -90,7 +97,7 @@ struct Shellpass {
         std::string line = "  R,";
         intcol(line, s, 5);
         for (int i = 0; i < 4; ++i) line += "," + real(t[i]);
-        angleheld = mesh.mats.headerword(f, hdrorigin) == igesorigin;
+        angleheld = holds;
         heldangle = further;
         if (angleheld) line += ",," + ansreal(further, 13, 6);
         deckput(line);
@@ -166,7 +173,7 @@ void ansshells(Ansdeck& d) {
   if (p.anglesleft > 0)
     putmsgtext(" warning - " + msgi(p.anglesleft, 8) +
                (p.anglesleft == 1 ? " shell's material angle is" : " shells' material angles are") +
-               " left out: the ANSYS deck's R command holds the angle of IGES-read shells of unequal thicknesses only");
+               " left out: the ANSYS deck's R command holds the angle of IGES-read shells only");
   if (p.warnings.count() >= 1) p.warnings.closeline(" There are " + msgi(p.warnings.count(), 8) + " 2D element warning conditions");
   p.untyped.close(" There were " + msgi(p.untyped.count(), 8) + " shell elements without an element type");
 }

@@ -37,6 +37,7 @@ Beamis beamis(const Mergedmesh& mesh, hxint r, Marcbeam& m) {
   m.rec = r;
   m.mat = b.i(4);
   m.sect = b.i(22);
+  m.first = b.i(1);
   m.onode = b.i(3) > 0 ? b.i(3) : 0;
   for (int k = 0; k < 3; ++k) m.orient[k] = b.r(18 + k);
   if (b.i(1) == 0 || b.i(2) == 0 || m.mat <= 0) return Beamis::nonodes;
@@ -89,6 +90,18 @@ Beamvalues valuesof(const Mergedmesh& mesh, const Marcbeam& b, const std::vector
     o[0] = have ? x[i] : unsetreal;
     o[1] = have ? y[i] : unsetreal;
     o[2] = have ? z[i] : unsetreal;
+  }
+  // MARC takes the fourth to sixth fields as a vector, which with the
+  // beam's axis spans its local x-z plane: the point less the first end.
+  if (!unset(o[0]) && !unset(o[1]) && !unset(o[2])) {
+    const auto i = static_cast<std::size_t>(b.first - 1);
+    if (b.first >= 1 && i < x.size() && i < y.size() && i < z.size()) {
+      o[0] -= x[i];
+      o[1] -= y[i];
+      o[2] -= z[i];
+    } else {
+      o[0] = o[1] = o[2] = unsetreal;
+    }
   }
   auto w = [&](hxint k) { return mesh.beamsection(b.sect, k); };
   auto pos = [](double v) { return v > 0.0 ? v : 0.0; };

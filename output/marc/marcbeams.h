@@ -17,6 +17,7 @@ struct Marcbeam {
   hxint rec = 0;
   hxint a = 0, b = 0;
   hxint mat = 0, sect = 0, code = 0;
+  hxint first = 0;      // the first end (a node index)
   hxint onode = 0;      // the orientation node (a node index, 0: none)
   double orient[3] = {};  // the orientation point (unset reals: none)
 };

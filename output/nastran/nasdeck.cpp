@@ -454,7 +454,7 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   deckput("TITLE=" + nasplaintext(std::string_view(titles.output, 80)));
   decktext();
   const hxint sidbase = mesh.curves.count;
-  const Nasselect selected = nasselect(d, sidbase, {.spcd = false, .facesets = true, .tempsets = nastempsets(d)});
+  const Nasselect selected = nasselect(d, sidbase, {.spcd = false, .facesets = true, .tempsets = nastempsets(d), .deformsets = nastdeformsets(d)});
   nasselectcase(selected);
   nastsets(d);
   deckput("BEGIN BULK");

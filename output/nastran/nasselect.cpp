@@ -131,6 +131,8 @@ Nasselect nasselect(const Nasdeck& d, hxint sidbase, const Nasloadform& form) {
   if (!sel.icsets.empty()) sel.ic = sel.icsets.front();
   sel.tempsets = form.tempsets;
   if (!sel.tempsets.empty()) sel.temp = sel.tempsets.front();
+  sel.deformsets = form.deformsets;
+  if (!sel.deformsets.empty()) sel.deform = sel.deformsets.front();
   // The pressures' load sets, and those of the face sets' PLOAD4 cards.
   std::set<hxint> pressures;
   forfaceconds(mesh, [&](const Facecond& c) {
@@ -148,6 +150,7 @@ void nasselectcase(const Nasselect& s) {
   caseselect("MPC=", s.mpc);
   caseselect("IC=", s.ic);
   caseselect("TEMP(LOAD)=", s.temp);
+  caseselect("DEFORM=", s.deform);
   hxint n = 0;
   for (const Nassubcase& c : s.subcases) {
     caseselect("SUBCASE ", ++n, 4, "the subcase number");
@@ -161,6 +164,7 @@ void nasselectcards(const Nasselect& s) {
   combining("MPCADD", s.mpc, s.mpcsets);
   unselected("initial conditions of TIC", "IC=", s.ic, s.icsets);
   unselected("temperatures of TEMP", "TEMP(LOAD)=", s.temp, s.tempsets);
+  unselected("deformations of DEFORM", "DEFORM=", s.deform, s.deformsets);
 }
 
 }  // namespace hx

@@ -2,7 +2,9 @@
 #include "output/nastran/nastables.h"
 
 #include <bit>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/numfield.h"
 #include "core/scratchrec.h"
@@ -112,6 +114,25 @@ void nasttables() {
   clamps.close(" There were " + msgi(clamps.count(), 8) + " tables whose upper clamp is not greater than the lower");
 }
 
+namespace {
+
+// The number of the beam a deformation record names as its card was
+// written, 0 where the deck left the beam out.
+hxint deformbeam(const Nasdeck& d, const hxint (&rec)[10]) { return d.nums.beam(rec[Ncw::node], false, false); }
+
+}  // namespace
+
+std::vector<hxint> nastdeformsets(const Nasdeck& d) {
+  const Mergedmesh& mesh = deckmesh();
+  std::set<hxint> sets;
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] == nckind::beamdeform && deformbeam(d, rec) != 0) sets.insert(rec[1]);
+  }
+  return {sets.begin(), sets.end()};
+}
+
 void nastdeform(const Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   struct Pair {
@@ -140,7 +161,7 @@ void nastdeform(const Nasdeck& d) {
     before = rec[1];
     if (rec[Ncw::kind] != nckind::beamdeform) continue;
     // The beam by the number its card was written with.
-    const hxint eid = d.nums.beam(rec[Ncw::node], false, false);
+    const hxint eid = deformbeam(d, rec);
     if (eid == 0) {
       ++lost;
       continue;

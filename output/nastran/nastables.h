@@ -4,6 +4,8 @@
 // curve's number, and the deformations of "deform" as DEFORM cards.
 #pragma once
 
+#include <vector>
+
 #include "output/nastran/nasdeck.h"
 
 namespace hx {
@@ -17,5 +19,8 @@ void nasttables();
 // records changes; the elements by the numbers their cards were written
 // with, a deformation of a beam the deck left out counted in one warning.
 void nastdeform(const Nasdeck& d);
+// The sets of the DEFORM cards nastdeform writes, ascending (the case
+// control's DEFORM= selects the first).
+std::vector<hxint> nastdeformsets(const Nasdeck& d);
 
 }  // namespace hx

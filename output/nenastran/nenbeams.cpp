@@ -208,12 +208,15 @@ Nenbeamlists nenbeamprop(Nendeck& d) {
   return l;
 }
 
+bool nenbeamwritten(const Mergedmesh& mesh, hxint r) {
+  const Beamrec b = beamrec(mesh, 2, r);
+  const hxint s = b.i(22);
+  return livebeam(b) && b.i(4) > 0 && s >= 1 && s <= mesh.nbeamsections && decktype(secttype(mesh, s));
+}
+
 bool nenbeamleft(const Leftelem& e) {
   if (e.kind == Leftkind::beam3) return true;
-  if (e.kind != Leftkind::beam2) return false;
-  const Beamrec b = beamrec(e.mesh, 2, e.record);
-  const hxint s = b.i(22);
-  return !livebeam(b) || b.i(4) <= 0 || s < 1 || s > e.mesh.nbeamsections || !decktype(secttype(e.mesh, s));
+  return e.kind == Leftkind::beam2 && !nenbeamwritten(e.mesh, e.record);
 }
 
 void nenbeams(Nendeck& d, const Nenbeamlists& l) {

@@ -329,7 +329,7 @@ void nendeck(const Mergedmesh& mesh, Deck& deck) {
   decktext();
   nensets(d);
   const Nasselect selected =
-      nasselect(nennasdeck(d), mesh.curves.count, {.spcd = true, .facesets = false, .tempsets = nentempsets(d)});
+      nasselect(nennasdeck(d), mesh.curves.count, {.spcd = true, .facesets = false, .tempsets = nentempsets(d), .deformsets = nendeformsets(d)});
   nencasectl(d, selected);
   deckput("BEGIN BULK");
   if (d.user + planetable.count > 0) nencord(d);

@@ -4,6 +4,7 @@
 // numbers and name.
 #include <bit>
 #include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -102,6 +103,20 @@ void nenrigid(Nendeck& d) {
   t.elements = 0;
   t.offsetgiven = false;
   nenbannered("RIGID BODY ELEMENTS ", [&] { nastrigid(t); });
+}
+
+std::vector<hxint> nendeformsets(const Nendeck& d) {
+  const Mergedmesh& mesh = d.m();
+  std::set<hxint> sets;
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    // (Before the beams are written: the beam by the rule that writes it.)
+    const hxint b = rec[Ncw::node];
+    if (rec[Ncw::kind] == nckind::beamdeform && b >= 1 && b <= mesh.counts.nbeam2 && nenbeamwritten(mesh, b))
+      sets.insert(rec[1]);
+  }
+  return {sets.begin(), sets.end()};
 }
 
 void nendeform(Nendeck& d) {

@@ -37,7 +37,7 @@ bool tempswritten(const Mergedmesh& mesh, std::vector<double>& t, std::vector<ch
 }  // namespace
 
 void nencasectl(Nendeck& d, const Nasselect& selected) {
-  if (d.m().counts.nodecondrecs > 0 || selected.spc + selected.mpc + selected.ic + selected.temp > 0 ||
+  if (d.m().counts.nodecondrecs > 0 || selected.spc + selected.mpc + selected.ic + selected.temp + selected.deform > 0 ||
       !selected.subcases.empty())
     nenbanner("NODAL LOAD DATA");
   nasselectcase(selected);

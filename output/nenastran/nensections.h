@@ -59,6 +59,9 @@ void nenbeams(Nendeck& d, const Nenbeamlists& lists);
 // The beams the deck leaves out (attachleftrule): the 3-node ones, and a
 // 2-node one of no section of a type of the deck (warned of).
 bool nenbeamleft(const Leftelem& e);
+// Whether the deck writes 2-node beam record r: a live beam of a material
+// and of a section of a type of the deck.
+bool nenbeamwritten(const Mergedmesh& mesh, hxint r);
 // The solids and the shells.
 void nensolids(Nendeck& d);
 void nenshells(Nendeck& d);
@@ -78,6 +81,9 @@ void nenspc1(Nendeck& d, hxint& maxset);
 void nentic(Nendeck& d);
 void nenforce(Nendeck& d);
 void nendeform(Nendeck& d);
+// The sets of the DEFORM cards nendeform writes, ascending (the case
+// control's DEFORM= selects the first).
+std::vector<hxint> nendeformsets(const Nendeck& d);
 void nenmoment(Nendeck& d);
 // The nodal constraint records: the displacement system and the code of
 // the grid points they name.

@@ -14,6 +14,7 @@
 #include "analysis/features/featdefs.h"
 #include "analysis/materials/mattable.h"
 #include "core/matrec.h"
+#include "core/vec3.h"
 #include "core/scratchrec.h"
 #include "core/wordops.h"
 #include "part/meshcounts.h"
@@ -167,7 +168,11 @@ void igeselemprops(hxint off, hxint first, hxint last, bool linearshell, const d
       if (ld == 0.0 || le == 0.0) continue;
       const double c = std::clamp((d[0] * e[0] + d[1] * e[1] + d[2] * e[2]) / (ld * le), -1.0, 1.0);
       const double angle = std::acos(c) * 180.0 / 3.14159265358979323846;
-      out.angle = f[0] * e[0] + f[1] * e[1] + f[2] * e[2] < 0.0 ? -angle : angle;
+      // Positive from the first edge towards the last (node 4 - node 1),
+      // about the element's normal: negative where the direction lies on
+      // the other side of the first edge, (e x d).(e x f) below 0.
+      const Vec3 ev{e[0], e[1], e[2]};
+      out.angle = dot(cross(ev, {d[0], d[1], d[2]}), cross(ev, {f[0], f[1], f[2]})) < 0.0 ? -angle : angle;
     } else if (type == 5006 || type == 5007) {
       out.lcase = nearest(val(1));
       if (!takes(o, out.lcase)) continue;

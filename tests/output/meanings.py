@@ -49,7 +49,10 @@ own):
   set, point masses and their
   inertias, directions of motions, the case control's selections, the
   materials of the elements, the angles and material systems of shells
-  read from a NASTRAN deck (THETA, MCID) in each deck's own field.
+  read from a NASTRAN deck (THETA, MCID) in each deck's own field, the
+  angle of a shell read from an IGES file in the ANSYS deck's R command, the
+  elements a NASTRAN deck's DEFORM cards name and the set its DEFORM=
+  selects.
 A row is read when one model's deck holds the kind; a declared kind that no
 model's deck holds (every one names it as left out, or none applies) fails
 the row. A row is "CODE|KIND". The rows that fail for a writer's fault
@@ -65,6 +68,7 @@ import contextlib
 import difflib
 import io
 import logging
+import math
 import os
 import re
 import resource
@@ -169,6 +173,10 @@ SHAPED["dsloads"] = [("merge", TOPSET + ["dsload fset top 2 p @magnitude=1.23456
                      ("merge", TOPSET + ["dsload fset top 2 trvec @magnitude=1.234567 @tx=2.345678 @ty=3.456789 "
                                          "@tz=4.567891"])]
 SHAPEDREGION = {"tractions": "1 1 3 3 3 3", "dsloads": "1 1 3 3 3 3"}
+# The deformations of beams of a section the NASTRAN decks write (a rod's
+# PROD): beams laid in the merge phase between two nodes of the block.
+SHAPED["beamdeforms"] = [("merge", ["bsd 1 bna6 area 1.234567 ixx 2.345678 ; ;", "bm n1 1 n2 3 nbms 2 cs 1 ;",
+                                    "deform beam 1 4 @deformation=1.234567e-2"])]
 # What the cards of the kinds of SHAPED name: faces by their corners, or
 # nothing the table reads by a region (a beam's orientation).
 SHAPEDCATEGORY = {"shellpressures": "face", "outlets": "face", "bndvelocities": "face", "nodesets": "nodal", "facesets": "face", "shellfacesets": "face", "interfaces": "face",
@@ -198,6 +206,7 @@ SHAPED["stageloads"] = [("own", DYNAPARTS + ["endpart", DYNASTAGEMAT + " staggra
 SHAPED["stagestiffens"] = [("own", DYNAPARTS + ["endpart", DYNASTAGEMAT + " stagstif 7 1 2 ;"])]
 SHAPEDCATEGORY.update(joints="def", rigidmerges="def", shapesections="def", stageremoves="def", stageloads="def",
                       stagestiffens="def")
+SHAPEDCATEGORY["beamdeforms"] = "def"
 # The model shapes the example's block lacks: the lines of a part set
 # beside the reference block, or of the reference block's own before the
 # condition, in which the region conditions of SHAPEKINDS are given; READ
@@ -1738,6 +1747,8 @@ SELECTS = {"SPC": "SPC", "SPC1": "SPC", "SPCD": "LOAD", "MPC": "MPC", "FORCE": "
            "MOMENT": "LOAD", "PLOAD": "LOAD", "PLOAD2": "LOAD", "PLOAD4": "LOAD", "GRAV": "LOAD", "TIC": "IC",
            "TEMP": "TEMP", "TEMPD": "TEMP", "SPCADD": "SPC", "MPCADD": "MPC"}
 ADDS = {"SPCADD": "SPC", "MPCADD": "MPC", "LOAD": "LOAD"}
+# (The beams' deformations, which the case control's DEFORM= selects.)
+SELECTS["DEFORM"] = "DEFORM"
 
 
 def selected(lines, new):
@@ -1746,7 +1757,7 @@ def selected(lines, new):
     word of its card nor added to such a set by SPCADD, MPCADD or LOAD."""
     head, cards = bulkcards(lines)
     want = {}
-    for m in re.finditer(r"^\s*(SPC|MPC|LOAD|IC|TEMP\s*\(\s*\w+\s*\)|TEMP|DLOAD)\s*=\s*(\d+)", head, re.M):
+    for m in re.finditer(r"^\s*(SPC|MPC|LOAD|IC|TEMP\s*\(\s*\w+\s*\)|TEMP|DLOAD|DEFORM)\s*=\s*(\d+)", head, re.M):
         word = re.sub(r"\s*\(.*", "", m.group(1)).strip()
         want.setdefault(word, set()).add(int(m.group(2)))
     for name, fs in cards:
@@ -2170,6 +2181,82 @@ def shellreads(hx, mod, codes, root, kind):
     return out
 
 
+def igesshell(path, angle, x0=0.0):
+    """An IGES file of finite elements: one quadrilateral shell (136,
+    topology 5) of the unit square at z = 0 from x = x0, its properties (406) a
+    modulus, a thickness of two layers and a material direction in its
+    plane at angle degrees to its first edge."""
+    rad = math.radians(angle)
+    ents = [(134, 0, "134,%s,%s,0.0,0;" % (x0 + x, y)) for x, y in ((0.0, 0.0), (1.0, 0.0), (1.0, 1.0), (0.0, 1.0))]
+    ents += [(406, 11, "406,8,1,1,0,2.1E11;"), (406, 11, "406,8,17,2,0,0.1234567,0.05;"),
+             (406, 11, "406,8,5005,6,0,%.10f,%.10f,0.0,0.0,0.0,0.0;" % (math.cos(rad), math.sin(rad)))]
+    ents.append((136, 0, "136,5,4,1,3,5,7,5HQUAD4,0,3,9,11,13;"))
+    name = os.path.basename(path)
+    # (The global parameters, 72 columns a line, each line ended after a
+    # delimiter: the first two are the delimiters themselves.)
+    params = ["1H,", "1H;", "6HHXTEST", "%dH%s" % (len(name), name), "4HHAND", "3H1.0", "32", "38", "6", "308", "15",
+              "6HHXTEST", "1.", "1", "2HIN", "1", "0.01", "15H20260101.000000", "1.E-06", "100.", "2HME", "2HHX", "11",
+              "0"]
+    glob = [""]
+    for n, p in enumerate(params):
+        t = p + (";" if n == len(params) - 1 else ",")
+        if len(glob[-1]) + len(t) > 72:
+            glob.append("")
+        glob[-1] += t
+    d, pl = [], []
+    for k, (t, form, text) in enumerate(ents):
+        d.append("%8d%8d%8d%8d%8d%8d%8d%8d%8s" % (t, k + 1, 0, 0, 0, 0, 0, 0, "00000000"))
+        d.append("%8d%8d%8d%8d%8d%8s%8s%8s%8d" % (t, 0, 0, 1, form, "", "", "", 0))
+        pl.append("%-64s%8d" % (text, 2 * k + 1))
+    out = ["%-72sS%7d" % ("hand-made IGES file of one shell", 1)]
+    out += ["%-72sG%7d" % (g, n + 1) for n, g in enumerate(glob)]
+    out += ["%-72sD%7d" % (ln, n + 1) for n, ln in enumerate(d)]
+    out += ["%sP%7d" % (ln, n + 1) for n, ln in enumerate(pl)]
+    out.append("%-72sT%7d" % ("S%7dG%7dD%7dP%7d" % (1, len(glob), len(d), len(pl)), 1))
+    with open(path, "w") as f:
+        f.write("\n".join(out) + "\n")
+
+
+def ansysiges(hx, mod, codes, root):
+    """The material angle of a shell read from an IGES file (its direction
+    at 23.45678 degrees to its first edge, and at -23.45678): by ANSYS's
+    rules the REAL set in force at the shell's EN command is an R command
+    whose sixth constant (after NSET, R1 to R6: SHELL63's THETA, the IGES
+    reader's shells' type) holds the angle, of its sign, and the run names
+    no angle as left out."""
+    out = {}
+    names = recnames(os.path.join(HERE, "..", ".."))["shellangles"]
+    for code in [c for c in codes if c == "ansys"]:
+        faults = []
+        for angle in (SHELLANGLE, -SHELLANGLE):
+            path = os.path.join(root, "shell%d.igs" % os.getpid())
+            igesshell(path, angle)
+            r = runcodes(hx, ["igesfile %s" % path, "readmesh iges %s endpart" % path, "merge"], [code], root)
+            d = deck(r, 0) if not r[0] else None
+            if d is None or "ERROR TERMINATION" in r[1] + (r[2].get(0) or ""):
+                faults.append("the run of the IGES shell of angle %s fails" % angle)
+                continue
+            said = [ln for ln in deckconds.leftwarnings(r[2].get(0) or "") if any(n in ln for n in names)]
+            if said:
+                faults.append("the IGES shell's angle %s is named as left out: %s" % (angle, said[0].strip()[:100]))
+            sets, cur, theta = {}, None, "no EN command"
+            for ln in d:
+                f = [t.strip() for t in ln.split(",")]
+                word = f[0].upper()
+                if word == "R" and len(f) > 1:
+                    sets[f[1]] = f[2:]
+                elif word == "REAL" and len(f) > 1:
+                    cur = f[1]
+                elif word == "EN":
+                    c = sets.get(cur, [])
+                    theta = df.value(c[5]) if len(c) > 5 and c[5] else "no sixth constant in R set %s" % cur
+                    break
+            if not isinstance(theta, float) or abs(theta - angle) > 1e-6 * abs(angle):
+                faults.append("the IGES shell of angle %s has THETA %r" % (angle, theta))
+        out[code] = (True, ["shellangles (an IGES-read shell): %s" % f for f in faults])
+    return out
+
+
 def materials(hx, mod, codes, root):
     """Two blocks, the first of material 2 and the second of material 1:
     each element carries its block's material (EXODUS II's element blocks
@@ -2433,6 +2520,128 @@ def curveheads(hx, mod, codes, root):
     return {c: (r, b) for c, (r, b) in out.items()}
 
 
+def rundecks(hx, lines, codes, root):
+    """(code, its deck's lines) of each code whose deck one run of the
+    lines writes; none where the run fails."""
+    r = runcodes(hx, lines, codes, root)
+    if r[0] or "ERROR TERMINATION" in r[1]:
+        return []
+    return [(code, deck(r, k)) for k, code in enumerate(codes) if deck(r, k) is not None]
+
+
+def deformbeams(hx, mod, codes, root):
+    """Two beams laid from the block's node 1, at the origin, given
+    deformations of their own (beam 1 of one value, beam 2 of another): in
+    a NASTRAN deck each value is a DEFORM card's, of the set its case
+    control's DEFORM= selects, and the element it names is a rod or beam
+    card of the deck whose ends are beam 1's (the origin and the node the
+    two share) or beam 2's (that node and the other end)."""
+    a, b = 1.234567e-2, -2.345678e-2
+    lines = [mod.EXAMPLEPART, "endpart", "merge", "bsd 1 bna6 area 1.234567 ixx 2.345678 ; ;",
+             "bm n1 1 n2 3 nbms 2 cs 1 ;", "deform beam 1 4 %s" % figures.fmt(a), "deform beam 2 4 %s" % figures.fmt(b)]
+    out = {}
+    for code, d in rundecks(hx, lines, codes, root):
+        if df.RULES.get(code, "fixed") != "nastran":
+            continue
+        head, cards = bulkcards(d)
+        grids = {f[0]: tuple(df.value(t) or 0.0 for t in f[2:5]) for n, f in cards if n.rstrip("*") == "GRID" and f}
+        elems = {f[0]: (n, f[2:4]) for n, f in cards if n in ("CROD", "CBAR", "CBEAM", "CTUBE", "CONROD") and f}
+        pairs = [(f[0], f[q], df.value(f[q + 1])) for n, f in cards if n == "DEFORM" and f
+                 for q in range(1, len(f) - 1, 2) if f[q]]
+        chosen = [int(m.group(1)) for m in re.finditer(r"^\s*DEFORM\s*=\s*(\d+)", head, re.M)]
+        faults = []
+        ends = {}
+        for v, which in ((a, 1), (b, 2)):
+            got = [(sid, e) for sid, e, x in pairs if x is not None and abs(x - v) <= 1e-4 * abs(v)]
+            if not got:
+                faults.append("no DEFORM card holds beam %d's deformation %s (its pairs %s)" %
+                              (which, figures.fmt(v), pairs[:4]))
+                continue
+            sid, e = got[0]
+            if not sid.isdigit() or int(sid) not in chosen:
+                faults.append("the DEFORM of set %s is selected by no DEFORM= of the case control" % sid)
+            if e not in elems:
+                faults.append("the DEFORM of beam %d names element %s, no rod or beam card of the deck" % (which, e))
+                continue
+            ends[which] = [grids.get(g) for g in elems[e][1]]
+        if len(ends) == 2:
+            shared = [p for p in ends[1] if p in ends[2]]
+            origin = (0.0, 0.0, 0.0)
+            if len(shared) != 1 or origin not in ends[1] or origin in ends[2]:
+                faults.append("the DEFORM cards name elements of ends %s and %s, not beam 1 from the origin and beam 2 "
+                              "after it" % (ends[1], ends[2]))
+        out[code] = (not faults, ["deform (two beams): %s" % f for f in faults])
+    return out
+
+
+def marcgeometry(lines):
+    """The beam property sets of a MARC deck's GEOMETRY block after its
+    COORDINATES (the block's count in I5, then each set's values line of
+    six ten-column fields and its negated member count and members, blank
+    separated): [(the six values, None for a blank field, [members])]."""
+    at = next((n for n, ln in enumerate(lines) if ln.startswith("COORDINATES")), None)
+    at = next((n for n in range(at, len(lines)) if lines[n] == "GEOMETRY"), None) if at is not None else None
+    if at is None:
+        return []
+    sets, i = [], at + 2
+    for _ in range(int(lines[at + 1][:5])):
+        row = lines[i].ljust(60)
+        vals = [df.value(row[10 * q:10 * q + 10]) if row[10 * q:10 * q + 10].strip() else None for q in range(6)]
+        i += 1
+        nums = []
+        while i < len(lines) and (not nums or len(nums) - 1 < -nums[0]):
+            nums.extend(int(t) for t in lines[i].split())
+            i += 1
+        sets.append((vals, nums[1:]))
+    return sets
+
+
+def marcorients(hx, mod, codes, root):
+    """Beams oriented by a direction, along two edges of the block that no
+    line through the origin holds (along x at y = z = 2, along z at x = 2,
+    y = 0): by MARC's rule the fourth to sixth fields of a beam's GEOMETRY
+    set are a vector that with the beam's axis spans its local x-z plane,
+    so that the vector's part normal to the axis lies along the
+    direction's."""
+    vs = {"i": (0.0, 1.234567, 2.345678), "k": (2.345678, 1.234567, 0.0)}
+    lines = ["bsd 1 marc52 area 1.234567 iyy 2.345678 izz 3.456789 ; ;", mod.EXAMPLEPART,
+             "ibm 1 3 3 3 3 3 1 1 2 v %s 1" % " ".join(figures.fmt(x) for x in vs["i"]),
+             "kbm 3 1 1 3 1 3 1 1 2 v %s 1" % " ".join(figures.fmt(x) for x in vs["k"]), "endpart", "merge"]
+    import marcdeckcheck
+    out = {}
+    for code, d in rundecks(hx, lines, codes, root):
+        path = os.path.join(root, "marc%d.dat" % os.getpid())
+        with open(path, "w") as f:
+            f.write("\n".join(d) + "\n")
+        nodes, elements, _, _ = marcdeckcheck.readdeck(path)
+        beams = {e[0]: e[2] for e in elements if e[1] in marcdeckcheck.BEAMTYPES}
+        of = {m: vals for vals, ms in marcgeometry(d) for m in ms}
+        faults = []
+        if len(beams) != 4:
+            faults.append("the deck writes %d beams for the model's 4" % len(beams))
+        for e, ns in sorted(beams.items()):
+            a, b = nodes.get(ns[0]), nodes.get(ns[1])
+            vals = of.get(e)
+            if a is None or b is None or vals is None or None in vals[3:]:
+                faults.append("beam %d has %s" % (e, "no orientation vector" if vals else "no GEOMETRY set"))
+                continue
+            axis = [q - p for p, q in zip(a, b)]
+            edge = "i" if abs(axis[0]) > 1e-9 else "k"
+            def normal(v):
+                t = sum(x * y for x, y in zip(v, axis)) / sum(x * x for x in axis)
+                w = [x - t * y for x, y in zip(v, axis)]
+                n = sum(x * x for x in w) ** 0.5
+                return [x / n for x in w] if n else w
+            want, got = normal(vs[edge]), normal(vals[3:])
+            if any(abs(x - y) > 1e-5 for x, y in zip(want, got)):
+                faults.append("beam %d from %s to %s, oriented by (%s), has GEOMETRY fields 4 to 6 %s: its local "
+                              "x-z plane holds %s, not %s" % (e, a, b, ", ".join(figures.fmt(x) for x in vs[edge]),
+                                                             vals[3:], ["%.6g" % x for x in got],
+                                                             ["%.6g" % x for x in want]))
+        out[code] = (True, ["beams along two edges oriented by directions: %s" % f for f in faults])
+    return out
+
+
 # The checks of a kind's meaning in the decks of a family: (kind, the
 # check). Each runs its own model through every code that declares the kind
 # and gives {code: (read, faults)}.
@@ -2649,6 +2858,9 @@ def dynafamily(kind):
 
 CHECKS += [(k, dynafamily(k)) for k in ("joints", "rigidmerges", "shapesections", "stageremoves", "stageloads",
                                         "stagestiffens")]
+CHECKS += [("beamdeforms", deformbeams)]
+CHECKS += [("beamorients", marcorients)]
+CHECKS += [("shellangles", ansysiges)]
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
 # elements of several materials writes).
@@ -2668,6 +2880,8 @@ def job(args):
         if isinstance(w, int):
             only = {"settemps": ("ansys",), "temperatures": ("ansys",), "beamorients": ("ansys",),
                     "forces": ("abaqus",)}.get(kind)
+            if CHECKS[w][1] is marcorients:
+                only = ("marc",)
             mine = [c for c in codes if not only or c in only]
             return kind, CHECKS[w][1](hx, mod, mine, root) if mine else {}
         return kind, judge(hx, mod, w, row, codes, names, root)

@@ -4,7 +4,8 @@ c the same three), a thin-walled code 3 of three points (the division line
 c and two lines a segment), a code 6 given by thickness, radius and bend
 c (no BEAM SECT entry; the three values and blank orientation fields) and a
 c code 7 without data (no entry, the beams counted as not referencing a
-c section). Beams of one section and orientation point form one property
+c section). Beams of one section and orientation vector (from the first
+c end to the orientation point) form one property
 c set. The element set of the third part lists its brick, then its beams
 c in the order of their keys. The test marc.beams reads the deck and the same
 c model's ABAQUS deck back.
