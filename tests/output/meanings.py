@@ -209,7 +209,8 @@ SHAPEDCATEGORY.update(joints="def", rigidmerges="def", shapesections="def", stag
 SHAPEDCATEGORY["beamdeforms"] = "def"
 # The model shapes the example's block lacks: the lines of a part set
 # beside the reference block, or of the reference block's own before the
-# condition, in which the region conditions of SHAPEKINDS are given; READ
+# condition, in which the region conditions of SHAPEKINDS are given (and
+# the merge phase's lines of a shape that gives them); READ
 # stands for a NASTRAN deck of a block of 8-node bricks beside it that the
 # run reads (the part a run of the table writes first).
 READ = "@PART@"
@@ -219,6 +220,11 @@ SHAPES = {
     "shells on a face": (["block 1 3;1 3;1;0 2;0 2;2;", "endpart"], []),
     "beams along an edge": ([], ["ibm 1 1 1 3 1 1 1 1 2 v 0 1 0 1"]),
     "a cylinder": (["cylinder 1 3;1 3;1 3;1 2;0 90;3 5;", "endpart"], []),
+    # (A finer block of 4 by 4 bricks on the reference block's top, its
+    # master, joined to the 2 by 2 faces below by a layer of transition
+    # elements.)
+    "a transition": (["block 1 5;1 5;1 2;0 2;0 2;2 3;", "bb 1 1 1 2 2 1 1 ;", "endpart"],
+                     ["trbb 1 1 3 3 3 3 1 ;"], ["stp 0.001"]),
 }
 READPART = ["nastran", "block 1 3;1 3;1 3;2 4;0 2;0 2;", "endpart", "merge", "mof part.bdf", "write", "end"]
 SHAPEKINDS = ("fixed", "forces", "pressures", "temperatures", "displacements")
@@ -1349,14 +1355,15 @@ def batch(hx, mod, w, row, lines, codes, root, look=None, early=None):
             OWNMATS.get((code, block == "shell"), []) + \
             (abaqusstep(w, lines) if code == "abaqus" else []) + ["mof deck", "write", "cd .."]
     if block == "shaped":
-        before, within = w.shape
+        before, within = w.shape[:2]
+        after = list(w.shape[2]) if len(w.shape) > 2 else []
         part = os.path.join(root, "part%d.bdf" % os.getpid())
         if READ in " ".join(before) and not os.path.exists(part):
             figures.runhx(hx, READPART, root)
             shutil.copy(os.path.join(figures.workdir(root), "part.bdf"), part)
         before = [ln.replace(READ, part) for ln in before]
         body = ([early] if early else []) + before + [mod.EXAMPLEPART] + within + lines + ["endpart", "merge"] + \
-            late + ["end"]
+            after + late + ["end"]
     else:
         body = deckconds.model(mod, x, row, True, early=early, late=late)
     r = figures.runhx(hx, body, root, look)
