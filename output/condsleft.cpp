@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "input/comments.h"
 #include "input/message.h"
 #include "input/newparts.h"
+#include "merge/quality/massprops.h"
 #include "merge/quality/quality.h"
 #include "output/beamrecs.h"
 #include "output/faceconds.h"
@@ -515,7 +515,7 @@ Held count(const Mergedmesh& mesh, Recset left, Recset rot, Recset pieces) {
     const auto w = [&](std::size_t k) { return std::bit_cast<double>(mesh.totalmasses[t + k]); };
     const auto m = static_cast<hxint>(w(0) + 0.5);
     if (densityslot(mesh.mats, code, m).slot == 0) add(Rec::undefmasses);
-    else if (w(3) == 0.0 && std::fabs(w(2)) <= std::fabs(w(1)) * 3.16e-18) add(Rec::volumelessmasses);
+    else if (w(3) == 0.0 && tmmvolumeless(w(1), w(2))) add(Rec::volumelessmasses);
     else add(Rec::totalmasses);
   }
   for (hxint p = 1; p <= planetable.count; ++p) add(Rec::stonewalls, wordis(planetable.plane[p].type, "ston") ? 1 : 0);

@@ -704,7 +704,7 @@ void massbymat(hxint mode) {
     const hxint m = static_cast<hxint>(wareal(wa::mattotmass, req(r, 1)) + 0.5);
     const double total = wareal(wa::mattotmass, req(r, 2));
     const double vol = wareal(wa::mattotmass, req(r, 3));
-    if (std::fabs(vol) <= std::fabs(total) * 3.16e-18) {
+    if (tmmvolumeless(total, vol)) {
       putmsgtext(" material #" + fmti(m, 4) + "  total volume = " + fmtpe(vol, 13, 5));
       putmsgtext(" Total volume is too small to assign density");
       continue;
@@ -725,7 +725,7 @@ void tmmdensities() {
     if (wareal(wa::mattotmass, at + 4) != 0.0) continue;
     const hxint m = static_cast<hxint>(wareal(wa::mattotmass, at + 1) + 0.5);
     const double total = wareal(wa::mattotmass, at + 2), vol = wareal(wa::mattotmass, at + 3);
-    if (std::fabs(vol) <= std::fabs(total) * 3.16e-18) continue;
+    if (tmmvolumeless(total, vol)) continue;
     const Densityslot d = densityslot(mats, code, m);
     if (d.slot != 0 && d.word > 0) wasetreal(wa::matparams, matparamwords * (d.slot - 1) + d.word, total / vol);
   }

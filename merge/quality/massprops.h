@@ -9,6 +9,7 @@
 // from the total masses asked per material.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "core/textfmt.h"
@@ -50,6 +51,9 @@ void masscmd();
 // the volume of its 4-node shells, 8-node bricks and 2-node beams (the
 // other kinds add none).
 void massbymat(hxint mode);
+// Whether the elements of a total mass's material gave it no volume to
+// take a density of (at most 3.16e-18 of the mass).
+inline bool tmmvolumeless(double total, double volume) { return std::fabs(volume) <= std::fabs(total) * 3.16e-18; }
 
 // The densities of the requests done, again into the definitions that the
 // decks of the code in force read: a material command since (which made

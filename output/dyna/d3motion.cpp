@@ -46,10 +46,10 @@ bool globalkind(hxint k) { return k == 1 || k == 2 || k == 20; }
 bool localkind(hxint k) { return k >= 60 && k <= 65; }
 
 // The motions the deck takes, in file order, each local one read with its
-// companion; lost counts those on nodes not in the deck, local the local
-// ones of the fixed LS-DYNA deck, which has no card for them (named as left
-// out by the run's list of the kinds a deck does not declare).
-std::vector<Pmotion> gathermotions(const Mergedmesh& mesh, bool d3, hxint& lost, hxint& local) {
+// companion; lost counts those on nodes not in the deck. The fixed LS-DYNA
+// deck takes no local one: it has no card for them, and the run names them
+// with the kinds the deck does not declare.
+std::vector<Pmotion> gathermotions(const Mergedmesh& mesh, bool d3, hxint& lost) {
   std::vector<Pmotion> ms;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
@@ -69,10 +69,7 @@ std::vector<Pmotion> gathermotions(const Mergedmesh& mesh, bool d3, hxint& lost,
       m.c[1] = std::bit_cast<double>(comp[1]);
     }
     if (d3 && rec[7] != 0) continue;
-    if (!d3 && localkind(k)) {
-      ++local;
-      continue;
-    }
+    if (!d3 && localkind(k)) continue;
     m.node = mesh.nodes.merged(rec[Ncw::node]);
     if (m.node <= 0) {
       if (m.curve > 0) ++lost;
@@ -225,8 +222,8 @@ void d3pass(Cardgroup& g, const Pmotion* first, const Pmotion* last, bool rot, s
 constexpr hxint rigidentries = 6;
 
 Cardgroup d3motions(const Mergedmesh& mesh) {
-  hxint lost = 0, local = 0;
-  const std::vector<Pmotion> ms = bycurve(gathermotions(mesh, true, lost, local), Deckkind::dyna3d);
+  hxint lost = 0;
+  const std::vector<Pmotion> ms = bycurve(gathermotions(mesh, true, lost), Deckkind::dyna3d);
   Cardgroup cards;
   // A curve above the last defined number, once a record.
   Warnlimit curves;
@@ -271,8 +268,8 @@ Cardgroup d3motions(const Mergedmesh& mesh) {
 }
 
 Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
-  hxint lost = 0, local = 0;
-  const std::vector<Pmotion> ms = bycurve(gathermotions(mesh, false, lost, local), Deckkind::lsfixed);
+  hxint lost = 0;
+  const std::vector<Pmotion> ms = bycurve(gathermotions(mesh, false, lost), Deckkind::lsfixed);
   Cardgroup cards;
   Warnlimit curves, twice;
   // The nodes written for the current curve.
@@ -347,9 +344,6 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
   };
   if (curves.over()) total(curves);
   if (twice.count() > 0) total(twice);
-  // The motions along local directions (frb) are named as left out with
-  // the other kinds the deck has no card for: it declares none of them.
-  (void)local;
   return headed(std::move(cards), lost,
                 "('$',/,'$-----------',' PRESCRIBED VELOCITY/ACCELERATION/DISPLACEMENT ','------------$',/,'$')",
                 Deckkind::lsfixed);

@@ -118,19 +118,22 @@ namespace {
 
 // The number of the beam a deformation record names as its card was
 // written, 0 where the deck left the beam out.
-hxint deformbeam(const Nasdeck& d, const hxint (&rec)[10]) { return d.nums.beam(rec[Ncw::node], false, false); }
+hxint deformbeam(const Nasdeck& d, hxint beam) { return d.nums.beam(beam, false, false); }
 
 }  // namespace
 
-std::vector<hxint> nastdeformsets(const Nasdeck& d) {
-  const Mergedmesh& mesh = deckmesh();
+std::vector<hxint> deformsetsof(const Mergedmesh& mesh, const std::function<bool(hxint)>& written) {
   std::set<hxint> sets;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
-    if (rec[Ncw::kind] == nckind::beamdeform && deformbeam(d, rec) != 0) sets.insert(rec[1]);
+    if (rec[Ncw::kind] == nckind::beamdeform && written(rec[Ncw::node])) sets.insert(rec[1]);
   }
   return {sets.begin(), sets.end()};
+}
+
+std::vector<hxint> nastdeformsets(const Nasdeck& d) {
+  return deformsetsof(deckmesh(), [&](hxint beam) { return deformbeam(d, beam) != 0; });
 }
 
 void nastdeform(const Nasdeck& d) {
@@ -161,7 +164,7 @@ void nastdeform(const Nasdeck& d) {
     before = rec[1];
     if (rec[Ncw::kind] != nckind::beamdeform) continue;
     // The beam by the number its card was written with.
-    const hxint eid = deformbeam(d, rec);
+    const hxint eid = deformbeam(d, rec[Ncw::node]);
     if (eid == 0) {
       ++lost;
       continue;

@@ -4,6 +4,7 @@
 // curve's number, and the deformations of "deform" as DEFORM cards.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "output/nastran/nasdeck.h"
@@ -22,5 +23,8 @@ void nastdeform(const Nasdeck& d);
 // The sets of the DEFORM cards nastdeform writes, ascending (the case
 // control's DEFORM= selects the first).
 std::vector<hxint> nastdeformsets(const Nasdeck& d);
+// The sets of the deformation records of the beams a deck of the family
+// writes (written: of a record's beam, its 2-node beam record), ascending.
+std::vector<hxint> deformsetsof(const Mergedmesh& mesh, const std::function<bool(hxint)>& written);
 
 }  // namespace hx

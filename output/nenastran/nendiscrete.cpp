@@ -4,7 +4,6 @@
 // numbers and name.
 #include <bit>
 #include <cstdint>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "input/warnlimit.h"
 #include "output/nastran/nasdiscrete.h"
 #include "output/nastran/nasrigid.h"
+#include "output/nastran/nastables.h"
 #include "output/nenastran/nensections.h"
 #include "output/symmtab.h"
 #include "output/writersvc.h"
@@ -107,16 +107,8 @@ void nenrigid(Nendeck& d) {
 
 std::vector<hxint> nendeformsets(const Nendeck& d) {
   const Mergedmesh& mesh = d.m();
-  std::set<hxint> sets;
-  hxint rec[10];
-  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
-    mesh.nodecond(r, rec);
-    // (Before the beams are written: the beam by the rule that writes it.)
-    const hxint b = rec[Ncw::node];
-    if (rec[Ncw::kind] == nckind::beamdeform && b >= 1 && b <= mesh.counts.nbeam2 && nenbeamwritten(mesh, b))
-      sets.insert(rec[1]);
-  }
-  return {sets.begin(), sets.end()};
+  // (Before the beams are written: the beam by the rule that writes it.)
+  return deformsetsof(mesh, [&](hxint b) { return b >= 1 && b <= mesh.counts.nbeam2 && nenbeamwritten(mesh, b); });
 }
 
 void nendeform(Nendeck& d) {

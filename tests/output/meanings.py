@@ -80,10 +80,12 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
+sys.path.append(os.path.join(HERE, "..", "readers"))
 import codewords as codewordsmod  # noqa: E402
 from codewords import catalogue, codewrites, codewords  # noqa: E402
 import deckconds  # noqa: E402
 import deckfields as df  # noqa: E402
+import deckmeanings as dm  # noqa: E402
 import figures  # noqa: E402
 import cpubound  # noqa: E402
 
@@ -1436,13 +1438,6 @@ def regionline(w):
     return ["region " + r] if r else []
 
 
-# The faces of ABAQUS's solid elements by their corners (S1 ... S6, the
-# first eight nodes of C3D8, C3D20 and C3D27 their corners), and of its
-# shells (SPOS, SNEG: every corner).
-ABQSOLIDFACES = {"S1": (1, 2, 3, 4), "S2": (5, 8, 7, 6), "S3": (1, 5, 6, 2), "S4": (2, 6, 7, 3), "S5": (3, 7, 8, 4),
-                 "S6": (4, 8, 5, 1)}
-
-
 def abaqusdecksets(lines):
     """What an ABAQUS deck defines that its loads name: {element: (type,
     nodes)}, {element set: [elements]}, {surface: [(element, face)]}, by
@@ -1524,11 +1519,13 @@ def abaqusfaces(lines, new, rule, nodes=None):
         for el, face in surfs[name]:
             for e in ([int(el)] if el.isdigit() else esets.get(el, [])):
                 kind, ns = elems.get(e, ("", []))
-                at = ABQSOLIDFACES.get(face) if kind.startswith("C3D") else \
-                    tuple(range(1, 5 if len(ns) >= 4 else len(ns) + 1)) if face in ("SPOS", "SNEG") else None
+                # (A solid's face by the readers' table of ABAQUS's faces,
+                # a shell's SPOS and SNEG every corner.)
+                at = dm.ABQFACES.get(dm.ABQCORNERS.get(kind, 0), {}).get(face) if kind.startswith("C3D") else \
+                    tuple(range(min(len(ns), 4))) if face in ("SPOS", "SNEG") else None
                 # (A face the format does not define for the element names
                 # no node of it.)
-                face = [ns[k - 1] for k in at if k <= len(ns)] if at else []
+                face = [ns[k] for k in at if k < len(ns)] if at else []
                 out.append((n, " ".join(map(str, onface(face, ns, nodes or {}))) if face else "0"))
     return (out, "fixed") if found else None
 
