@@ -649,7 +649,16 @@ void Neutread::pressure(const Loadpacket& lp, const Elemref& e) {
     // record's order), its corners round the normal out of the brick as
     // its flag face runs; the values at the flagged positions in their
     // order.
-    const int side = solidfaceofpatran(Solid::hexa, static_cast<int>(face));
+    // The face the card's node flags name (columns 10 to 17, the
+    // element's nodes in their order), else the one its face number does.
+    int side = 0;
+    for (int w = 1; w <= 6 && side == 0; ++w) {
+      int hits = 0, set = 0;
+      for (int p = 1; p <= 8; ++p) set += c[8 + p] == '1' ? 1 : 0;
+      for (const int p : brickwordcorners[w - 1]) hits += c[8 + p] == '1' ? 1 : 0;
+      if (set == 4 && hits == 4) side = w;
+    }
+    if (side == 0) side = solidfaceofpatran(Solid::hexa, static_cast<int>(face));
     const int f = brickwordflag[side - 1];
     const int* pf = brickwordcorners[side - 1];
     std::size_t at = 0;
