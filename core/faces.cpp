@@ -83,17 +83,20 @@ int solidfacecount(Solid s) { return shapeof(s).count; }
 
 const Solidface& solidface(Solid s, int f) { return shapeof(s).faces[f - 1]; }
 
-int solidfaceofabaqus(Solid s, int k) {
+namespace {
+
+// The face of a shape whose number of a format (its field of Solidface)
+// is k: 0 for none.
+int faceofnumber(Solid s, int k, int Solidface::*number) {
   for (int f = 1; f <= solidfacecount(s); ++f)
-    if (k != 0 && solidface(s, f).abaqus == k) return f;
+    if (k != 0 && solidface(s, f).*number == k) return f;
   return 0;
 }
 
-int solidfaceofpatran(Solid s, int k) {
-  for (int f = 1; f <= solidfacecount(s); ++f)
-    if (k != 0 && solidface(s, f).patran == k) return f;
-  return 0;
-}
+}  // namespace
+
+int solidfaceofabaqus(Solid s, int k) { return faceofnumber(s, k, &Solidface::abaqus); }
+int solidfaceofpatran(Solid s, int k) { return faceofnumber(s, k, &Solidface::patran); }
 
 int solidfaceof(Solid s, const hxint* nodes, const hxint c[4]) {
   hxint d[4];

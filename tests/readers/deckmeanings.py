@@ -117,6 +117,26 @@ def area(corners):
     return 0.5 * norm(normal(corners))
 
 
+def intosolid(solid, face):
+    """The unit normal of a solid's face (its corners' places) into the
+    solid (the places of its corners)."""
+    mid = scale(1.0 / len(solid), tuple(map(sum, zip(*solid))))
+    fm = scale(1.0 / len(face), tuple(map(sum, zip(*face))))
+    nrm = unit(normal(face))
+    return nrm if dot(nrm, sub(mid, fm)) > 0 else scale(-1.0, nrm)
+
+
+def putfaceload(m, face, given, d):
+    """A face's pressures at its corners (given, in its corners' order)
+    along d: the face's their mean, the corners' where they differ."""
+    key = facekey(face)
+    m.put("pressure", key, scale(sum(given) / len(given), d), adding=True)
+    m.put("areas", key, area(face))
+    if len(set(given)) > 1:
+        for cp, v in zip(face, given):
+            m.put("corners", (key, place(cp)), scale(v, d), adding=True)
+
+
 # The kinds of meaning of an element, by the element's place: two elements
 # at one place (a shell and its twin turned over) hold both, in no order.
 ELEMENTWISE = ("shell", "material", "solidaxes", "beam")
@@ -559,23 +579,14 @@ def naspload4(e, m, elems, at, systems):
             if face is None:
                 continue
             corners = face
-            mid = scale(1.0 / len(c), tuple(map(sum, zip(*c))))
-            fm = scale(1.0 / len(face), tuple(map(sum, zip(*face))))
-            nrm = unit(normal(face))
-            into = nrm if dot(nrm, sub(mid, fm)) > 0 else scale(-1.0, nrm)
+            into = intosolid(c, face)
         nc = len(set(place(x) for x in corners))
         given = [v if v is not None else p[0] for v in p[:nc]]
-        mean = sum(given) / nc
         if norm(n) > 0:
             d = unit(systems[cid].vector(n, scale(1.0 / len(corners), tuple(map(sum, zip(*corners))))) if cid in systems else n)
         else:
             d = into
-        key = facekey(corners)
-        m.put("pressure", key, scale(mean, d), adding=True)
-        m.put("areas", key, area(corners))
-        if len(set(given)) > 1:
-            for cp, v in zip(corners, given):
-                m.put("corners", (key, place(cp)), scale(v, d), adding=True)
+        putfaceload(m, corners, given, d)
 
 
 # ---------------------------------------------------------------- LS-DYNA
@@ -916,21 +927,8 @@ def neutmeaning(path):
         if len(face) == 4 and norm(normal(face)) < norm(normal([face[0], face[1], face[3], face[2]])):
             face = [face[0], face[1], face[3], face[2]]
         given = vals[:len(face)] if len(vals) >= len(face) else [vals[0]] * len(face)
-        mean = sum(given) / len(given)
-        nrm = unit(normal(face))
-        if kind == "solid":
-            c = [at[i] for i in ids if i in at]
-            mid = scale(1.0 / len(c), tuple(map(sum, zip(*c))))
-            fm = scale(1.0 / len(face), tuple(map(sum, zip(*face))))
-            into = nrm if dot(nrm, sub(mid, fm)) > 0 else scale(-1.0, nrm)
-        else:
-            into = scale(-1.0, nrm)
-        key = facekey(face)
-        m.put("pressure", key, scale(mean, into), adding=True)
-        m.put("areas", key, area(face))
-        if len(set(given)) > 1:
-            for cp, v in zip(face, given):
-                m.put("corners", (key, place(cp)), scale(v, into), adding=True)
+        into = intosolid([at[i] for i in ids if i in at], face) if kind == "solid" else scale(-1.0, unit(normal(face)))
+        putfaceload(m, face, given, into)
     return m.rounded(), lines
 
 
@@ -1057,10 +1055,7 @@ def abqmeaning(path):
                         if face is None:
                             continue
                         f = [c[i] for i in face]
-                        mid = scale(1.0 / nc, tuple(map(sum, zip(*c))))
-                        fm = scale(1.0 / len(f), tuple(map(sum, zip(*f))))
-                        nrm = unit(normal(f))
-                        d = nrm if dot(nrm, sub(mid, fm)) > 0 else scale(-1.0, nrm)
+                        d = intosolid(c, f)
                     m.put("pressure", facekey(f), scale(val, d), adding=True)
                     m.put("areas", facekey(f), area(f))
                     m.put("facecorners", facekey(f), tuple(place(x) for x in f))
