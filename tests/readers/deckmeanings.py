@@ -1526,6 +1526,18 @@ ABQNODES = {"C3D8": 8, "C3D8R": 8, "C3D8I": 8, "C3D20": 20, "C3D20R": 20, "C3D27
             "T3D3": 3, "SPRING1": 1, "SPRING2": 2, "SPRINGA": 2, "MASS": 1, "ROTARYI": 1}
 
 
+def abqtype(t):
+    """The corners and nodes of an ABAQUS element type, by its family: the
+    solids C3D of their count of nodes and any letters after it (C3D8R,
+    C3D20RH ...), the shells, beams, springs and masses of ABQCORNERS
+    (None for a type of no kind the table reads)."""
+    mm = re.match(r"C3D(\d+)", t)
+    if mm and int(mm.group(1)) in (4, 5, 6, 8, 10, 13, 15, 20, 27):
+        n = int(mm.group(1))
+        return {4: 4, 10: 4, 5: 5, 13: 5, 6: 6, 15: 6}.get(n, 8), n
+    return (ABQCORNERS[t], ABQNODES[t]) if t in ABQCORNERS else None
+
+
 def abqcards(path):
     """The keyword lines of an ABAQUS deck with their data lines, comments
     ("**") dropped, a keyword line that ends in a comma joined to the next."""
@@ -1551,9 +1563,9 @@ def abqparams(key):
     return p
 
 
-def abqvalues(lines):
-    """The fields of data lines, a line that ends in a comma going on on
-    the next: [[field, ...], ...]."""
+def abqvalues(lines, joined=False):
+    """The fields of data lines: [[field, ...], ...]; joined (an
+    element's), a line that ends in a comma going on on the next."""
     out, cur = [], None
     for l in lines:
         v = [x.strip() for x in l.split(",")]
@@ -1561,7 +1573,7 @@ def abqvalues(lines):
             cur += v
         else:
             cur = v
-        if l.rstrip().endswith(","):
+        if joined and l.rstrip().endswith(","):
             cur = cur[:-1]
             continue
         out.append(cur)
@@ -1601,8 +1613,8 @@ class Abaqus:
                             self.nsets.setdefault(p["NSET"], []).append(int(v[0]))
             elif word == "*ELEMENT":
                 t = p.get("TYPE", "")
-                per = ABQNODES.get(t)
-                for v in abqvalues(lines):
+                per = abqtype(t)[1] if abqtype(t) else None
+                for v in abqvalues(lines, joined=True):
                     ids = [int(x) for x in v if x.isdigit()]
                     if per is None or not ids:
                         continue
@@ -1662,7 +1674,7 @@ class Abaqus:
 
     def corners(self, eid):
         t, nodes = self.elem[eid]
-        return [self.at[n] for n in nodes[:ABQCORNERS[t]] if n in self.at]
+        return [self.at[n] for n in nodes[:abqtype(t)[0]] if n in self.at]
 
     def directions(self, n):
         """The directions of a node's freedoms 1 to 3: its *TRANSFORM's
@@ -1713,7 +1725,7 @@ def abqmeaning(path):
     m = Meaning()
     keys = {}
     for eid, (t, nodes) in d.elem.items():
-        if not all(n in d.at for n in nodes[:ABQCORNERS[t]]):
+        if not all(n in d.at for n in nodes[:abqtype(t)[0]]):
             continue
         c = d.corners(eid)
         kind = "solid" if t.startswith("C3D") else "shell" if t.startswith("S") and not t.startswith("SPRING") else \

@@ -372,7 +372,8 @@ def exomeaning(path):
     with netCDF4.Dataset(path) as f:
         f.set_auto_mask(False)
         v = f.variables
-        xyz = [v[n][:] for n in ("coordx", "coordy", "coordz") if n in v]
+        # The coordinates: coordx, coordy, coordz, or one coord of them all.
+        xyz = [v[n][:] for n in ("coordx", "coordy", "coordz") if n in v] or list(v["coord"][:])
         at = {k + 1: tuple(float(c[k]) for c in xyz) + (0.0,) * (3 - len(xyz)) for k in range(len(xyz[0]))}
         elems = {}
         eid = 0
