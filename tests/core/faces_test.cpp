@@ -136,15 +136,25 @@ TEST(Faces, Pload4GridsNameTheirFaceBothWays) {
         pload4grids(s, nodes.data(), f, first, g1, g34);
         EXPECT_EQ(pload4face(s, nodes.data(), g1, g34), f) << name(s, f) << " G1 " << first;
         // G1 the corner given, but for the apex of a pyramid's triangle.
-        if (!(s == Solid::pyramid && first == 5)) EXPECT_EQ(g1, first) << name(s, f);
+        if (!(s == Solid::pyramid && first == 5)) {
+          EXPECT_EQ(g1, first) << name(s, f);
+        }
         // A quadrilateral's G34 is across it, a wedge's triangle has none,
         // a tetrahedron's is off the face.
         const std::array<hxint, 4> c = corners(s, f, nodes);
         const bool on = std::find(c.begin(), c.end(), g34) != c.end();
-        if (sf.n == 4) EXPECT_EQ(g34, nodes[static_cast<std::size_t>(sf.corner[(q + 2) % 4] - 1)]) << name(s, f);
-        if (s == Solid::wedge && sf.n == 3) EXPECT_EQ(g34, 0) << name(s, f);
-        if (s == Solid::tetra) EXPECT_FALSE(on) << name(s, f);
-        if (s == Solid::pyramid && sf.n == 3) EXPECT_TRUE(on && g34 != 5) << name(s, f);
+        if (sf.n == 4) {
+          EXPECT_EQ(g34, nodes[static_cast<std::size_t>(sf.corner[(q + 2) % 4] - 1)]) << name(s, f);
+        }
+        if (s == Solid::wedge && sf.n == 3) {
+          EXPECT_EQ(g34, 0) << name(s, f);
+        }
+        if (s == Solid::tetra) {
+          EXPECT_FALSE(on) << name(s, f);
+        }
+        if (s == Solid::pyramid && sf.n == 3) {
+          EXPECT_TRUE(on && g34 != 5) << name(s, f);
+        }
       }
     }
     // A G1 of no face, and a quadrilateral's G34 beside G1, name none.
