@@ -20,48 +20,18 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
+import cgxblock  # noqa: E402
 import cpubound  # noqa: E402
 import deckmeanings as dm  # noqa: E402
 import othermeanings as om  # noqa: E402
 
-# cgx's brick: eight points, twelve lines of one division, six surfaces and
-# the body, the set of the bottom's nodes.
-BRICK = """pnt p1 0 0 0
-pnt p2 1 0 0
-pnt p3 1 1 0
-pnt p4 0 1 0
-pnt p5 0 0 1
-pnt p6 1 0 1
-pnt p7 1 1 1
-pnt p8 0 1 1
-line l1 p1 p2 1
-line l2 p2 p3 1
-line l3 p3 p4 1
-line l4 p4 p1 1
-line l5 p5 p6 1
-line l6 p6 p7 1
-line l7 p7 p8 1
-line l8 p8 p5 1
-line l9 p1 p5 1
-line l10 p2 p6 1
-line l11 p3 p7 1
-line l12 p4 p8 1
-gsur s1 + BLEND + l1 + l2 + l3 + l4
-gsur s2 + BLEND + l5 + l6 + l7 + l8
-gsur s3 + BLEND + l1 + l10 - l5 - l9
-gsur s4 + BLEND + l2 + l11 - l6 - l10
-gsur s5 + BLEND + l3 + l12 - l7 - l11
-gsur s6 + BLEND + l4 + l9 - l8 - l12
-gbod b1 NORM + s1 + s2 + s3 + s4 + s5 + s6
-elty all he8
-mesh all
-seta bot s s1
+# cgx's unit brick of one element, the set of its bottom's nodes (the
+# brick's first face) and what it sends.
+SENDS = """seta bot s s1
 comp bot do
 send all %s
 send bot %s spc 123
-quit
 """
-
 
 def meshiofiles(work):
     import meshio
@@ -84,7 +54,7 @@ def cgxdecks(work):
         d = os.path.join(work, fmt)
         os.makedirs(d)
         with open(os.path.join(d, "m.fbd"), "w") as f:
-            f.write(BRICK % (fmt, fmt))
+            f.write(cgxblock.brick((1, 1, 1), (1, 1, 1), SENDS % (fmt, fmt)))
         cpubound.run(["cgx", "-bg", "m.fbd"], cwd=d, capture_output=True, cpu=60)
         mesh = open(os.path.join(d, "all.msh")).read()
         held = [ln for ln in open(os.path.join(d, "bot_123.bou")) if not ln.startswith(("**", "!"))]
