@@ -44,6 +44,12 @@ class Numbergaps {
 // Says the runs of curve numbers 1 .. lc.count without points, in order.
 void curvegaps(const Mergedcurves& lc, const Gaptexts& texts);
 
+// Says the runs of curve numbers 1 .. upto without points, which a deck
+// writes as the ramp from (0, 0) to (1, 1) (" warning - load curve 3 is not
+// defined: it is written as a ramp from 0 to 1"): the decks that write
+// every curve number to the highest that they define or that a card names.
+void rampgaps(const Mergedcurves& lc, hxint upto);
+
 // The texts of the interfaces a deck writes though they are not defined
 // (" warning - slide surface N not defined"), of the decks that number
 // every interface to the highest.

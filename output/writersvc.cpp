@@ -21,6 +21,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/foreignmats.h"
 #include "part/bitfield.h"
 #include "partphase/sets/namedsets.h"
 
@@ -456,12 +457,24 @@ bool cardnameok(std::string_view name, std::string_view what) {
   return true;
 }
 
-Ownmaterials::Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, bool warn) : given_(given) {
+namespace {
+bool foreignto(const Mergedmats& mats, hxint m, std::span<const Outcode> own) {
+  const Outcode c = mats.definedby(m);
+  return c != Outcode::none && std::find(own.begin(), own.end(), c) == own.end();
+}
+}  // namespace
+
+void foreignmatwarn(const Mergedmats& mats, std::span<const Outcode> own, Outcode deck) {
+  for (hxint m = 1; m <= mats.count; ++m)
+    if (foreignto(mats, m, own)) putmsgtext(" warning - material " + msgi(m, 8) + " not defined" + foreignmat(mats, m, deck));
+}
+
+Ownmaterials::Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, bool warn, Outcode deck)
+    : given_(given) {
   const Mergedmats& mats = given.mats;
+  if (warn) foreignmatwarn(mats, own, deck);
   for (hxint m = 1; m <= mats.count; ++m) {
-    const Outcode c = mats.definedby(m);
-    if (c == Outcode::none || std::find(own.begin(), own.end(), c) != own.end()) continue;
-    if (warn) putmsgtext(" warning - material " + msgi(m, 8) + " not defined");
+    if (!foreignto(mats, m, own)) continue;
     if (!copied_) {
       headers_.assign(mats.headers.begin(), mats.headers.end());
       params_.assign(mats.params.begin(), mats.params.end());

@@ -183,15 +183,21 @@ std::vector<Nodesetref> decknodesets();
 // another code's command defined (ansymats, abaqmats, fluemats ...) is
 // written as a number no command defined (its records zero), which the
 // writer reports as not defined; with warn, for a writer that writes such
-// a number without a word, the warning " warning - material n not defined"
-// is said here. mesh is the view to write: the deck's own, or a copy whose
-// records hold the zeros.
-// The codes whose material commands the DYNA3D and LS-DYNA decks read.
+// a number without a word, the warnings of foreignmatwarn are said here.
+// mesh is the view to write: the deck's own, or a copy whose records hold
+// the zeros (and whose slots still name the code that defined them).
+// The codes whose material commands the DYNA3D, LS-DYNA and NIKE-family
+// decks read.
 inline constexpr Outcode dynamatcodes[] = {Outcode::dyna3d,   Outcode::lsdyna_fixed, Outcode::lsdyna_keyword,
-                                         Outcode::lsnike3d, Outcode::nike3d,       Outcode::onike3d};
+                                         Outcode::lsnike3d, Outcode::nike3d,       Outcode::onike3d,
+                                         Outcode::enike3d};
+// " warning - material n not defined: it is defined for the ANSYS deck, not
+// for the NIKE3D deck" for each material that a code not of own defined,
+// deck the code of the deck written.
+void foreignmatwarn(const Mergedmats& mats, std::span<const Outcode> own, Outcode deck);
 class Ownmaterials {
  public:
-  Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, bool warn);
+  Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, bool warn, Outcode deck = Outcode::none);
   const Mergedmesh& mesh() const { return copied_ ? copy_ : given_; }
 
  private:

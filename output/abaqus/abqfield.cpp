@@ -37,17 +37,17 @@ Abqfield abqfield(const Abqdeck& d) {
       warned.warn(" warning - node " + msgi(e.node, 6) + " temp. load curve reset from " + msgi(e.from, 6) + " to " +
                   msgi(e.to, 6));
   std::map<std::tuple<double, double, hxint>, std::size_t> found;
-  bool toldone = false;
   hxint undefined = 0;
   for (std::size_t q = 0; q < p.ts.size(); ++q) {
     if (p.ts[q] == 0.0 && p.tb[q] == 0.0) continue;
     const hxint k = q < d.deckindex.size() ? d.deckindex[q] : 0;
     if (k <= 0) continue;
-    hxint c = p.curve[q];
+    const hxint c = p.curve[q];
+    // No curve: the scale holds at every time, never the model's curve 1.
     if (c == 0) {
-      c = 1;
-      if (!toldone) putmsgtext(" warning - temperature load curve set to 1");
-      toldone = true;
+      f.temps.emplace_back(k, p.tb[q] + p.ts[q]);
+      ++f.steady;
+      continue;
     }
     if (c < 1 || c > mesh.curves.count || mesh.curves.word(c, Lcw::points) < 1) {
       ++undefined;
@@ -70,11 +70,11 @@ std::string abqprofilename(std::size_t n) { return "TPRO" + std::to_string(n + 1
 void abqfieldamplitudes(const Abqdeck& d, const Abqfield& f) {
   if (f.empty()) return;
   if (!abqstressstep(d)) {
-    std::size_t profiled = 0;
+    std::size_t profiled = f.steady;
     for (const Abqfield::Profile& p : f.profiles) profiled += p.nodes.size();
     // Each kind the model gives named, none that it does not.
     std::string what;
-    if (!f.temps.empty()) what = std::to_string(f.temps.size()) + " nodal temperatures (te)";
+    if (f.temps.size() > f.steady) what = std::to_string(f.temps.size() - f.steady) + " nodal temperatures (te)";
     if (profiled > 0) what += (what.empty() ? "" : " and ") + std::to_string(profiled) + " nodal temperature profiles (tepro)";
     putmsgtext(" warning - the ABAQUS deck has no stress step for " + what + ": left out");
     return;

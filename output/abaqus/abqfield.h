@@ -26,12 +26,15 @@ struct Abqfield {
     std::vector<hxint> nodes;
   };
   std::vector<Profile> profiles;
+  // The profiles of no curve, the last of temps.
+  std::size_t steady = 0;
   bool empty() const { return temps.empty() && profiles.empty(); }
 };
 
 // The field of the model's records; read only when "te" or "tepro" was
-// given. A profile of curve 0 takes curve 1, as every deck has it; one on
-// a curve of no points is left out, counted in one warning.
+// given. A profile of no curve (0) holds at every time: its node's
+// temperature is its base plus its scale, a nodal temperature after the
+// others; one on a curve of no points is left out, counted in one warning.
 Abqfield abqfield(const Abqdeck& d);
 
 // The name of profile n's amplitude.

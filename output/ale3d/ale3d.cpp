@@ -228,10 +228,11 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
   // count them. By brick record the solid's number in the deck.
   std::vector<std::int32_t> solidat(static_cast<std::size_t>(std::max<hxint>(mesh.counts.brick8recs, 0)) + 1, 0);
   for (std::size_t e = 0; e < solids.size(); ++e) solidat[static_cast<std::size_t>(solids[e])] = static_cast<std::int32_t>(e) + 1;
-  const Aleconstr con = aleconstr(mesh);
+  const Deckcurves curves = alecurves(mesh);
+  const Aleconstr con = aleconstr(mesh, curves.constant);
   const Alethermal th = alethermal(mesh, solidat);
   const Alesets sets = alesets(mesh, solidat, static_cast<hxint>(solids.size()));
-  const Aleloadcounts loads = aleloadcounts(mesh);
+  const Aleloadcounts loads = aleloadcounts(mesh, curves);
   // The control cards made before the first line: an integer too wide for
   // its columns (the material count and the options in four, the load
   // curves in five) refuses the deck there, never a field of asterisks.

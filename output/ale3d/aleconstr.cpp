@@ -150,7 +150,7 @@ void putsection(Deck& deck, const Alesection& s) {
   for (const std::string& l : s.lines) deck.line(l);
 }
 
-Aleconstr aleconstr(const Mergedmesh& mesh) {
+Aleconstr aleconstr(const Mergedmesh& mesh, hxint constant) {
   Aleconstr a;
   symmplanes(a.symm);
   walls(mesh, a.ston);
@@ -159,7 +159,6 @@ Aleconstr aleconstr(const Mergedmesh& mesh) {
   // Each base motion on its own curve, one given none on the deck's
   // constant curve (never the model's curve 1 unasked).
   const std::array<Bodydir, 6> base = bodydirs(mesh);
-  const hxint constant = aleconstantcurve(mesh);
   for (int k = 0; k < 6; ++k) {
     const Bodydir& d = base[static_cast<std::size_t>(k)];
     if (d.sf == 0.0) continue;

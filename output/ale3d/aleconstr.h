@@ -32,7 +32,9 @@ struct Aleconstr {
   Alesection symm, ston, ncon, slide, base, deton;
   hxint flags[6] = {};  // the base accelerations in x, y, z and angular velocities given
 };
-Aleconstr aleconstr(const Mergedmesh& mesh);
+// The base motions given no curve are written on constant, the deck's own
+// constant curve (alecurves).
+Aleconstr aleconstr(const Mergedmesh& mesh, hxint constant);
 void putsection(Deck& deck, const Alesection& s);
 // The initial velocities (when some were given): a card for each node of
 // the deck, the extra orientation nodes (nextra after the merged ones)

@@ -17,6 +17,7 @@
 #include "output/dyna/d3cards.h"
 #include "output/fmtlist.h"
 #include "output/lsdyna/bodyloads.h"
+#include "output/numbergaps.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -38,15 +39,12 @@ bool isload(hxint kind) { return kind == nckind::force || kind == nckind::moment
 
 }  // namespace
 
-hxint aleconstantcurve(const Mergedmesh& mesh) {
-  for (const Bodydir& d : bodydirs(mesh))
-    if (d.sf != 0.0 && d.curve < 1) return std::max<hxint>(mesh.curves.count, 0) + 1;
-  return 0;
-}
+Deckcurves alecurves(const Mergedmesh& mesh) { return deckcurves(mesh, {.motions = alemotionkinds}); }
 
-Aleloadcounts aleloadcounts(const Mergedmesh& mesh) {
+Aleloadcounts aleloadcounts(const Mergedmesh& mesh, const Deckcurves& dc) {
   Aleloadcounts n;
-  n.curves = std::max<hxint>(mesh.curves.count, 0) + (aleconstantcurve(mesh) > 0 ? 1 : 0);
+  n.dc = dc;
+  n.curves = dc.upto + (dc.constant > 0 ? 1 : 0);
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, rec);
@@ -70,7 +68,8 @@ void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
     for (const std::string& l : lines) deck.line(l);
   };
   // The load curves; one without points as the curve from (0, 0) to (1, 1).
-  const hxint constant = aleconstantcurve(mesh);
+  const hxint constant = n.dc.constant;
+  rampgaps(mesh.curves, n.dc.upto);
   for (hxint i = 1; i <= n.curves; ++i) {
     if (i == constant) {
       card("(2(i10,1x))", {i, hxint{2}});

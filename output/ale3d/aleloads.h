@@ -9,17 +9,21 @@
 
 #include "core/deck.h"
 #include "core/mergedmesh.h"
+#include "output/dyna/d3cards.h"
 
 namespace hx {
 
+// The load curves (deckcurves: every number to the highest defined or
+// named by a nodal load, a pressure, a velocity or acceleration or a base
+// motion, one not defined the ramp from (0, 0) to (1, 1) with a warning;
+// then the deck's own curve of the value 1 at every time for the base
+// accelerations and angular velocities given no curve, grav giving none).
+Deckcurves alecurves(const Mergedmesh& mesh);
 struct Aleloadcounts {
+  Deckcurves dc;
   hxint curves = 0, forces = 0, pressures = 0, motions = 0;
 };
-// The number of the deck's own curve of the value 1 at every time, after
-// the curves defined, for the base accelerations and angular velocities
-// given no curve (grav gives none); 0 where none is.
-hxint aleconstantcurve(const Mergedmesh& mesh);
-Aleloadcounts aleloadcounts(const Mergedmesh& mesh);
+Aleloadcounts aleloadcounts(const Mergedmesh& mesh, const Deckcurves& dc);
 void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n);
 
 }  // namespace hx

@@ -149,18 +149,40 @@ int d3solidshape(int mode, const hxint nodes[8], const double x[8], const double
 Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind);
 Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind);
 
-// The load curves of a fixed-column deck: every number from 1 to upto, the
-// highest defined or the highest that a nodal load, a pressure, a
-// prescribed motion or a base acceleration names (at most the 99999 of
-// the five columns that name a curve: a load naming one past them refuses
-// the deck), so that each number a card names is a curve of the deck;
-// then, numbered constant (0: none), the curve of the value 1 at every
-// time that the deck writes of its own for the base accelerations and
-// angular velocities given no curve (grav gives none).
+// The load curves of a fixed-column deck (DYNA3D, fixed LS-DYNA, the NIKE
+// family, ALE3D): every number from 1 to upto, the highest defined or the
+// highest that a card of the deck names (at most the 99999 of the five
+// columns that name a curve: a load naming one past them refuses the
+// deck), so that each number a card names is a curve of the deck; then,
+// numbered constant (0: none), the curve of the value 1 at every time that
+// the deck writes of its own for what holds for all time given no curve:
+// the base accelerations and angular velocities (grav gives none) and,
+// where the deck writes them on a curve a node, the temperature profiles.
 struct Deckcurves {
   hxint upto = 0, constant = 0;
 };
-Deckcurves deckcurves(const Mergedmesh& mesh);
+// What names a curve in a deck's cards: the nodal loads (forces and
+// moments; follower forces where followers), the prescribed motions of the
+// kinds given, the pressures, the base accelerations and angular
+// velocities, the temperature profiles where profiles, and one more number
+// (a control card's; 0 none).
+struct Curvenames {
+  std::span<const hxint> motions;
+  bool followers = false;
+  bool profiles = false;
+  hxint more = 0;
+};
+// The motions of the DYNA family's decks (velocities, displacements,
+// accelerations, rigid-body and local motions), of the NIKE family's
+// (displacements) and of ALE3D's (velocities and accelerations).
+inline constexpr hxint d3motionkinds[] = {1, 2, 20, 60, 61, 62, 63, 64, 65};
+inline constexpr hxint nkmotionkinds[] = {1};
+inline constexpr hxint alemotionkinds[] = {2};
+Deckcurves deckcurves(const Mergedmesh& mesh, const Curvenames& names);
+// Those of the DYNA3D and fixed LS-DYNA decks, whose thermal option teo
+// (d3thermaloption) writes the temperature profiles on their curves
+// (-9999).
+Deckcurves d3deckcurves(const Mergedmesh& mesh, hxint teo);
 // The points of a deck's own constant curve: 1 from time 0 to a time no
 // analysis reaches, so that no reader's rule past a curve's last point
 // matters.
@@ -230,8 +252,9 @@ hxint d3thermaloption(const Mergedmesh& mesh, hxint given);
 // The temperature group of that option: option I (-9999) or option II (-2),
 // a card for every deck node, the failure copies with their parents'
 // values, the orientation nodes with none (cards counts them), in the
-// layout of either deck.
-Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint option,
+// layout of either deck; a profile of no curve on the deck's constant curve
+// (Deckcurves::constant).
+Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint option, hxint constant,
                          Deckkind kind = Deckkind::dyna3d);
 
 // The gravity stress initialization of the DYNA3D deck: its card (at most

@@ -11,6 +11,7 @@
 #include "core/numfield.h"
 #include "core/ossvc.h"
 #include "core/scratchrec.h"
+#include "core/settings.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/picstate.h"
@@ -125,7 +126,7 @@ void putdeck(const Mergedmesh& given, Deck& deck, std::string_view message,
   unsetreset();
   // The records of the DYNA family's material commands only: another
   // code's material is a number not defined.
-  const Ownmaterials own(given, dynamatcodes, true);
+  const Ownmaterials own(given, dynamatcodes, true, parmget(parm::outcode));
   const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   cardfieldsreset();
@@ -189,7 +190,8 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
   // constraints and systems after the local systems'.
   const Constrtable local = nodecongather(mesh, mg.num.distinct);
   localslideentries(mg.slides, local, Deckkind::dyna3d);
-  const Deckcurves dc = deckcurves(mesh);
+  const hxint teo = d3thermaloption(mesh, o.teo);
+  const Deckcurves dc = d3deckcurves(mesh, teo);
   Loadgroups lg = loadgroups(mesh, Deckkind::dyna3d, dc);
   Cardgroup motions = d3prescribed(mesh, mg.num, Deckkind::dyna3d);
   Cardgroup walls = d3rigidwalls(mesh, Deckkind::dyna3d);
@@ -201,8 +203,7 @@ Cardgroup d3decklines(const Mergedmesh& mesh, const std::string& now) {
   Spcgroup spc = d3spc(mesh, mg.num, Deckkind::dyna3d, &local);
   Rigidgroups rigid = d3rigidbodies(mesh, Deckkind::dyna3d);
   Cardgroup nonrefl = d3nonrefl(mesh);
-  const hxint teo = d3thermaloption(mesh, o.teo);
-  Cardgroup temps = d3temperatures(mesh, mg.num, teo);
+  Cardgroup temps = d3temperatures(mesh, mg.num, teo, dc.constant);
   Cardgroup gravity = d3gravity(mesh);
   Cardgroup constraints = d3constraints(mesh, Deckkind::dyna3d);
   Cardgroup initial = d3initvel(mesh, mg.num, Deckkind::dyna3d);

@@ -22,17 +22,24 @@
 
 namespace hx {
 
-Deckcurves deckcurves(const Mergedmesh& mesh) {
+Deckcurves deckcurves(const Mergedmesh& mesh, const Curvenames& names) {
   Deckcurves dc;
-  hxint named = 0;
+  hxint named = std::max<hxint>(names.more, 0);
   auto name = [&named](hxint c) { named = std::max(named, c); };
+  bool none = false;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
     const hxint k = rec[Ncw::kind];
-    const bool load = k == nckind::force || k == nckind::moment || (k == nckind::followforce && !isperiodicrec(rec));
-    const bool motion = k == 1 || k == 2 || k == 20 || (k >= 60 && k <= 65);
+    const bool load = k == nckind::force || k == nckind::moment ||
+                      (names.followers && k == nckind::followforce && !isperiodicrec(rec));
+    const bool motion = std::find(names.motions.begin(), names.motions.end(), k) != names.motions.end();
     if (load || motion) name(rec[1]);
+    // A profile of no curve holds for all time: the deck's constant curve.
+    if (names.profiles && k == nckind::tempprofile) {
+      if (rec[1] >= 1) name(rec[1]);
+      else none = none || std::bit_cast<double>(rec[2]) != 0.0 || std::bit_cast<double>(rec[3]) != 0.0;
+    }
     // A local motion's companion record is no motion of its own.
     if (k >= 60 && k <= 65) ++r;
   }
@@ -41,7 +48,6 @@ Deckcurves deckcurves(const Mergedmesh& mesh) {
     mesh.face4(r, f);
     if (f[Fc4w::mat] == fc4pressure) name(f[5]);
   }
-  bool none = false;
   for (const Bodydir& d : bodydirs(mesh)) {
     if (d.sf == 0.0) continue;
     name(d.curve);
@@ -55,6 +61,10 @@ Deckcurves deckcurves(const Mergedmesh& mesh) {
   return dc;
 }
 
+Deckcurves d3deckcurves(const Mergedmesh& mesh, hxint teo) {
+  return deckcurves(mesh, {.motions = d3motionkinds, .followers = true, .profiles = teo == -9999});
+}
+
 Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind, const Deckcurves& dc) {
   Cardgroup g;
   const Mergedcurves& lc = mesh.curves;
@@ -65,20 +75,7 @@ Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind, const Deckcurves& 
                    "('*',/,'*-----------------------------',' LOAD CURVES ','----------------------------*',/,'*')"),
         {});
   commentlines(g, 14, 0, kind);
-  {
-    Numbergaps gaps({[](hxint n) {
-                       return " warning - load curve " + msgi(n, 8) + " is not defined: it is written as a ramp from 0 to 1";
-                     },
-                     [](hxint a, hxint b) {
-                       return " warning - load curves " + std::to_string(a) + " to " + std::to_string(b) +
-                              " are not defined: they are written as ramps from 0 to 1";
-                     },
-                     [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for load curves not defined"; },
-                     "load curves"});
-    for (hxint n = 1; n <= dc.upto; ++n)
-      if (n > lc.count || !lc.defined(n)) gaps.add(n);
-    gaps.close();
-  }
+  rampgaps(lc, dc.upto);
   auto text = [](double v) {
     std::array<char, 11> f{};
     realfmt10(f.data(), v);

@@ -54,7 +54,7 @@ hxint d3thermaloption(const Mergedmesh& mesh, hxint given) {
   return 0;
 }
 
-Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint option, Deckkind kind) {
+Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint option, hxint constant, Deckkind kind) {
   Cardgroup g;
   const bool d3 = kind == Deckkind::dyna3d;
   Lsfreals t;
@@ -84,18 +84,15 @@ Cardgroup d3temperatures(const Mergedmesh& mesh, const Decknodes& num, hxint opt
       else
         invalid.warn(e.to, "temperature load curves", " warning - temperature load curve " + msgi(e.to, 8) + " does not exist");
     }
-    bool toldone = false;
     for (hxint n = 1; n <= written; ++n) {
       const hxint m = parent(n);
       const bool in = m >= 1 && m <= static_cast<hxint>(p.ts.size());
       const auto q = static_cast<std::size_t>(in ? m - 1 : 0);
       const double a = in ? p.ts[q] : 0.0, b = in ? p.tb[q] : 0.0;
       hxint c = in ? p.curve[q] : 0;
-      if (c == 0 && (a != 0.0 || b != 0.0)) {
-        c = 1;
-        if (!toldone) putmsgtext(" warning - temperature load curve set to 1");
-        toldone = true;
-      }
+      // A profile of no curve holds at every time: the deck's own constant
+      // curve (deckcurves), never the model's curve 1.
+      if (c == 0 && (a != 0.0 || b != 0.0)) c = constant;
       two(n, a, b, c);
     }
     for (hxint k = 1; k <= num.orient; ++k) two(orientbase + k, 0.0, 0.0, 0);

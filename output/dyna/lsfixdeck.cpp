@@ -64,7 +64,7 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   // after the local systems'.
   const Constrtable local = nodecongather(mesh, mg.num.distinct);
   localslideentries(mg.slides, local, Deckkind::lsfixed);
-  const Deckcurves dc = deckcurves(mesh);
+  const Deckcurves dc = d3deckcurves(mesh, d3thermaloption(mesh, o.teo));
   Loadgroups lg = loadgroups(mesh, Deckkind::lsfixed, dc);
   Cardgroup motions = d3prescribed(mesh, mg.num, Deckkind::lsfixed);
   Cardgroup walls = d3rigidwalls(mesh, Deckkind::lsfixed);
@@ -89,7 +89,7 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   // The discrete groups of this deck.
   Lsfdiscrete discrete = lsfdiscrete(mesh);
   // The temperatures of the option written on card #13.
-  Lsftemps temps = lsftemps(mesh, mg.num, o.teo);
+  Lsftemps temps = lsftemps(mesh, mg.num, o.teo, dc.constant);
   Lsfrules rules = lsfintrules(mesh);
   Cardgroup gravity = lsfgravinit(mesh);
   // The deck numbers of the solids and thick shells serve the conditions on

@@ -3,10 +3,10 @@
 
 namespace hx {
 
-Lsftemps lsftemps(const Mergedmesh& mesh, const Decknodes& num, hxint given) {
+Lsftemps lsftemps(const Mergedmesh& mesh, const Decknodes& num, hxint given, hxint constant) {
   Lsftemps out;
   out.option = d3thermaloption(mesh, given);
-  out.cards = d3temperatures(mesh, num, out.option, Deckkind::lsfixed);
+  out.cards = d3temperatures(mesh, num, out.option, constant, Deckkind::lsfixed);
   return out;
 }
 

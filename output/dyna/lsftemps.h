@@ -13,7 +13,8 @@ namespace hx {
 // keyword deck takes them; and its section:
 // for -9999 "TEMPERATURE INPUT OPTION I", a card of every deck node with
 // the two values and the load curve of its profile ("tepro", zeros where
-// none is given, a curve 0 with a value written as curve 1); for -2
+// none is given, a curve 0 with a value written on the deck's constant
+// curve, constant); for -2
 // "TEMPERATURE DATA OPTION II", a card of every deck node with its
 // temperature ("te", 0 where none is given); in both the failure copies
 // with their parents' and the orientation nodes at 0.
@@ -21,6 +22,6 @@ struct Lsftemps {
   Cardgroup cards;
   hxint option = 0;
 };
-Lsftemps lsftemps(const Mergedmesh& mesh, const Decknodes& num, hxint given);
+Lsftemps lsftemps(const Mergedmesh& mesh, const Decknodes& num, hxint given, hxint constant);
 
 }  // namespace hx

@@ -60,6 +60,17 @@ hxint bodycurve(const Mergedmesh& mesh, int q, const Bodydir& d, bool relaxation
   return curve;
 }
 
+hxint kwconstantcurve() {
+  Kwdeck& k = output::kwstate;
+  if (k.constantcurve > 0) return k.constantcurve;
+  k.constantcurve = ++k.curves;
+  deckput("*DEFINE_CURVE");
+  Cardline().i(k.constantcurve).put();
+  Cardline().r20(0.0).r20(1.0).put();
+  Cardline().r20(1.0).r20(1.0).put();
+  return k.constantcurve;
+}
+
 void bodyloadcards(const hxint flags[6]) {
   const Mergedmesh& mesh = deckmesh();
   static constexpr const char* headings[6][2] = {
@@ -69,20 +80,13 @@ void bodyloadcards(const hxint flags[6]) {
   };
   const std::array<Bodydir, 6> dirs = bodydirs(mesh);
   // A body load of no curve ("grav" gives none) holds for all time: the
-  // deck writes a constant curve of its own for it, once.
-  hxint constant = 0;
+  // deck's constant curve.
   for (int q = 0; q < 6; ++q) {
     if (flags[q] == 0) continue;
     const Bodydir& d = dirs[static_cast<std::size_t>(q)];
     kwheading(headings[q][0]);
     kwcomment(d.comment, -1);
-    if (d.curve < 1 && constant == 0) {
-      constant = ++output::kwstate.curves;
-      deckput("*DEFINE_CURVE");
-      Cardline().i(constant).put();
-      Cardline().r20(0.0).r20(1.0).put();
-      Cardline().r20(1.0).r20(1.0).put();
-    }
+    const hxint constant = d.curve < 1 ? kwconstantcurve() : 0;
     // The keyword deck names every curve a base acceleration curve.
     const hxint curve = bodycurve(mesh, q, d, true, false, constant);
     deckput(headings[q][1]);

@@ -34,6 +34,12 @@ std::array<Bodydir, 6> bodydirs(const Mergedmesh& mesh);
 // below 1 is then that one, unsaid.
 hxint bodycurve(const Mergedmesh& mesh, int q, const Bodydir& d, bool relaxation, bool angular, hxint none = 0);
 
+// The keyword deck's own curve of the value 1 at every time, for what holds
+// for all time given no curve (a body load, a temperature profile): its
+// *DEFINE_CURVE written at the first call, its number returned by every
+// call.
+hxint kwconstantcurve();
+
 // flags: the directions X, Y, Z, RX, RY, RZ that are active.
 void bodyloadcards(const hxint flags[6]);
 void momentumcards();

@@ -11,6 +11,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/lsdyna/bodyloads.h"
 #include "output/lsdyna/loadcards.h"
 #include "output/writersvc.h"
 
@@ -216,9 +217,14 @@ Tempprofiles tempprofiles(const Mergedmesh& mesh) {
 
 void thermvarcards() {
   const Mergedmesh& mesh = deckmesh();
-  kwheading("VARIABLE-TEMPERATURE LOADING");
   Tempprofiles p = tempprofiles(mesh);
   const std::size_t n = p.ts.size();
+  // A profile of no curve holds at every time: the deck's constant curve,
+  // never the model's curve 1, defined before the group.
+  hxint constant = 0;
+  for (std::size_t q = 0; q < n && constant == 0; ++q)
+    if (p.curve[q] == 0 && (p.ts[q] != 0.0 || p.tb[q] != 0.0)) constant = kwconstantcurve();
+  kwheading("VARIABLE-TEMPERATURE LOADING");
   Warnlimit warned;
   auto warn = [&](const std::string& text) { warned.warn(text); };
   auto missing = [&](hxint c) {
@@ -229,15 +235,10 @@ void thermvarcards() {
                       msgi(e.to, 6));
     else if (e.to < 0 || e.to > mesh.curves.count) missing(e.to);
   }
-  bool toldone = false;
   for (std::size_t q = 0; q < n; ++q) {
     if (p.ts[q] == 0.0 && p.tb[q] == 0.0) continue;
-    if (p.curve[q] == 0) {
-      p.curve[q] = 1;
-      if (!toldone) putmsgtext(" warning - temperature load curve set to 1");
-      toldone = true;
-    }
-    if (!mesh.curves.defined(p.curve[q])) missing(p.curve[q]);
+    if (p.curve[q] == 0) p.curve[q] = constant;
+    else if (!mesh.curves.defined(p.curve[q])) missing(p.curve[q]);
     deckput("*LOAD_THERMAL_VARIABLE_NODE");
     Cardline().i(deckid(Idkind::node, static_cast<hxint>(q) + 1)).r(p.ts[q]).r(p.tb[q]).i(p.curve[q]).put();
   }

@@ -2,6 +2,7 @@
 #include "output/nike/nkcards.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/numfield.h"
 #include "core/scratchrec.h"
@@ -10,6 +11,7 @@
 #include "output/deckreals.h"
 #include "output/dyna/d3deck.h"
 #include "output/writers.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -103,8 +105,12 @@ std::vector<Sisegs> sisegments(const Mergedmesh& mesh) {
   return s;
 }
 
-void nkputdeck(const Mergedmesh& mesh, Deck& deck,
-               const std::function<Cardgroup(const Mergedmesh&, const std::string&)>& lines) {
+void nkputdeck(const Mergedmesh& given, Deck& deck,
+               const std::function<Cardgroup(const Mergedmesh&, const std::string&)>& lines,
+               std::span<const Outcode> own) {
+  std::optional<Ownmaterials> mats;
+  if (!own.empty()) mats.emplace(given, own, false);
+  const Mergedmesh& mesh = mats ? mats->mesh() : given;
   const Deckscope scope(deck, mesh);
   mesh.check();
   cardguardreset();

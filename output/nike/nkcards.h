@@ -17,6 +17,7 @@
 
 #include "core/deck.h"
 #include "core/mergedmesh.h"
+#include "core/outcode.h"
 #include "core/parchunks.h"
 #include "core/textfmt.h"
 #include "core/types.h"
@@ -74,9 +75,12 @@ std::string r10(double v, std::string_view card = "data");
 // Writes a deck: the groups lines() makes with the time of now (it prints
 // the deck's message itself, in its place among the warnings); when a
 // field did not fit, the error naming it and no line (the deck marked
-// failed, so that no file is left).
+// failed, so that no file is left); lines() reads the materials of the
+// commands of the codes own only where own is given (Ownmaterials: another
+// code's material a number not defined), else every material.
 void nkputdeck(const Mergedmesh& mesh, Deck& deck,
-               const std::function<Cardgroup(const Mergedmesh&, const std::string&)>& lines);
+               const std::function<Cardgroup(const Mergedmesh&, const std::string&)>& lines,
+               std::span<const Outcode> own = {});
 
 // The E-form text of the coordinates of the node cards (w columns and d
 // digits under 1P), made once for the values met lately on each axis.

@@ -84,7 +84,7 @@ Cardgroup nikedecklines(const Mergedmesh& mesh, const std::string& now) {
   return deck;
 }
 
-void nikedeck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, nikedecklines); }
+void nikedeck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, nikedecklines, dynamatcodes); }
 
 void nkattach() {
   runreset(nkcardsreset);

@@ -9,6 +9,7 @@
 
 #include "core/deck.h"
 #include "core/mergedmesh.h"
+#include "core/outcode.h"
 #include "core/types.h"
 #include "output/dyna/d3cards.h"
 
@@ -34,6 +35,11 @@ struct Nkdeck {
   bool nike() const { return kind == Nkkind::nike3d || kind == Nkkind::onike3d; }
   bool enike() const { return kind == Nkkind::enike3d; }
   bool ls() const { return kind == Nkkind::lsnike3d; }
+  // The deck's output code.
+  Outcode code() const {
+    static constexpr Outcode codes[] = {Outcode::nike3d, Outcode::onike3d, Outcode::enike3d, Outcode::lsnike3d};
+    return codes[static_cast<int>(kind)];
+  }
   // The deck's node and element number fields: 8 columns in the NIKE3D
   // decks and the long LS-NIKE3D deck, else 5.
   bool widenumbers() const { return nike() || (ls() && wide); }

@@ -84,6 +84,9 @@ std::array<hxint, 4> Nkframe::runs() const {
 Nkframe nkframe(const Nkdeck& d) {
   Nkframe f;
   const Mergedmesh& mesh = d.m();
+  // Another code's material is a number not defined (nkputdeck), said with
+  // whose it is.
+  foreignmatwarn(mesh.mats, dynamatcodes, d.code());
   const bool older = d.kind == Nkkind::onike3d;
   f.mats = nkmats(d);
   f.rules = nkrules(d);
@@ -101,8 +104,9 @@ Nkframe nkframe(const Nkdeck& d) {
   const bool solidsfirst = d.enike() || d.ls();
   const hxint order[4] = {solidsfirst ? 14 : 11, solidsfirst ? 11 : 14, 12, 13};
   for (int k = 0; k < 4; ++k) f.history[static_cast<std::size_t>(k)] = nkhistory(d, order[k]);
-  const hxint constant = nkconstantcurve(d);
-  f.curves = nkcurves(d, constant);
+  const Deckcurves dc = nkdeckcurves(d);
+  const hxint constant = dc.constant;
+  f.curves = nkcurves(d, dc);
   f.loads = nkloads(d);
   if (mesh.tempprofiles && (d.kind == Nkkind::nike3d || d.ls())) f.profile = nktempprofile(d);
   f.pressures = nkpressures(d);

@@ -5,10 +5,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "analysis/features/arrivals.h"
+#include "analysis/options/dynaopts.h"
 #include "core/codetable.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
@@ -35,32 +37,29 @@ double real(const hxint* rec, int k) { return std::bit_cast<double>(rec[k]); }
 
 }  // namespace
 
-hxint nkconstantcurve(const Nkdeck& d) {
-  for (const Bodydir& b : bodydirs(d.m()))
-    if (b.sf != 0.0 && b.curve < 1) return std::max<hxint>(d.m().curves.count, 0) + 1;
-  return 0;
+Deckcurves nkdeckcurves(const Nkdeck& d) {
+  // The temperature profile's curve is the control card's (nikeopts itpro)
+  // in the NIKE3D deck, which writes the profile (the LS-NIKE3D deck's card
+  // holds a flag).
+  const bool profile = d.m().tempprofiles && d.kind == Nkkind::nike3d;
+  return deckcurves(d.m(), {.motions = nkmotionkinds, .more = profile ? std::abs(dynaopt().itpro) : 0});
 }
 
-Nkcurves nkcurves(const Nkdeck& d, hxint constant) {
+Nkcurves nkcurves(const Nkdeck& d, const Deckcurves& dc) {
   Nkcurves c;
   Cardgroup& g = c.cards;
   g.card = "load curve";
   const Mergedcurves& lc = d.m().curves;
-  if (lc.count <= 0 && constant <= 0) return c;
+  if (dc.upto <= 0 && dc.constant <= 0) return c;
   if (d.comment) {
     nkbanner(g, "*-------------------------- LOAD CURVE DECK -------------------------*");
     nkcomment(g, 14, 0);
   }
-  curvegaps(lc, {[](hxint n) { return " warning - load curve number " + msgi(n, 6) + " not defined"; },
-                 [](hxint a, hxint b) {
-                   return " warning - load curve numbers " + std::to_string(a) + " to " + std::to_string(b) +
-                          " not defined";
-                 },
-                 [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for load curves not defined"; },
-                 "load curves"});
-  for (hxint n = 1; n <= lc.count; ++n) {
+  rampgaps(lc, dc.upto);
+  for (hxint n = 1; n <= dc.upto; ++n) {
     ++g.cards;
-    const hxint p = lc.word(n, Lcw::points);
+    // A number never given points is the ramp from (0, 0) to (1, 1).
+    const hxint p = n <= lc.count ? lc.word(n, Lcw::points) : 0;
     if (p <= 0) {
       nkadd(g, "(i5,'    2')", {n});
       nkline(g, "       0.0       0.0");
@@ -80,9 +79,9 @@ Nkcurves nkcurves(const Nkdeck& d, hxint constant) {
     }
     c.most = std::max(c.most, p);
   }
-  if (constant > 0) {
+  if (dc.constant > 0) {
     ++g.cards;
-    nkadd(g, "(2i5)", {constant, hxint{2}});
+    nkadd(g, "(2i5)", {dc.constant, hxint{2}});
     for (const auto& [t, v] : constantcurve) {
       if (d.nike())
         nkadd(g, "(2a10)", {r10(t, "load curve"), r10(v, "load curve")});

@@ -78,20 +78,20 @@ struct Nkrules {
 };
 Nkrules nkrules(const Nkdeck& d);
 
-// The load curves 1 to the highest defined, a number not defined the
-// default ramp, then, numbered constant (0: none), the deck's own curve of
-// the value 1 at every time for the base accelerations and angular
-// velocities given no curve (cards: the curves; most: the most points of
-// one).
+// The load curves 1 to the highest defined or named by a card (deckcurves:
+// the nodal loads, the displacements, the pressures, the base accelerations
+// and angular velocities, and the NIKE3D deck's temperature profile's curve
+// of the control card, where it writes the profile), a number not defined
+// the ramp from (0, 0) to (1, 1) with a warning, then, numbered constant (0:
+// none), the deck's own curve of the value 1 at every time for the base
+// accelerations and angular velocities given no curve (cards: the curves;
+// most: the most points of one).
 struct Nkcurves {
   Cardgroup cards;
   hxint most = 0;
 };
-// The number of the deck's own constant curve: one past the curves
-// defined where a base acceleration or angular velocity is given none
-// (grav gives none), else 0.
-hxint nkconstantcurve(const Nkdeck& d);
-Nkcurves nkcurves(const Nkdeck& d, hxint constant);
+Deckcurves nkdeckcurves(const Nkdeck& d);
+Nkcurves nkcurves(const Nkdeck& d, const Deckcurves& dc);
 // The concentrated nodal loads, the displacement boundary conditions and
 // the pressure loads (cards: the cards of each).
 Cardgroup nkloads(const Nkdeck& d);

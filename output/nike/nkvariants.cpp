@@ -12,6 +12,7 @@
 #include "output/nike/nkfields.h"
 #include "output/nike/nkframe.h"
 #include "output/nike/nksections.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -214,8 +215,10 @@ Cardgroup lsnikedecklines(const Mergedmesh& mesh, const std::string& now) {
              "* Number of time steps between restart file generation [10]", "* Element strain dump flag [11]",
              "* Input a temperature profile [12]", "* Number of materials to initialize stresses in LS-DYNA [13]"},
             "(1p,7i5,2e10.3,4i5)",
+            // Field 12 announces the temperature profile's section, the one
+            // the deck writes (never the NIKE3D decks' curve of "itpro").
             {o.nsmd, o.bwmo, o.teo, o.icnt1, o.icnt2, o.nibsr, o.msrf, o.dctol, o.ectol, o.nrest,
-             hxint{o.ssdm != 0 ? 1 : 0}, hxint{std::abs(o.itpro)}, o.idynrst});
+             hxint{o.ssdm != 0 ? 1 : 0}, hxint{f.profile.cards > 0 ? 1 : 0}, o.idynrst});
   nkcontrol(deck, 5,
             {"* Number of unload steps after desired load is reached [1]", "* Unloading method [2]",
              "* Node number for displacement control [3]",
@@ -270,8 +273,8 @@ Cardgroup lsnikedecklines(const Mergedmesh& mesh, const std::string& now) {
   return deck;
 }
 
-void onikedeck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, onikedecklines); }
-void enikedeck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, enikedecklines); }
-void lsnikedeck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, lsnikedecklines); }
+void onikedeck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, onikedecklines, dynamatcodes); }
+void enikedeck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, enikedecklines, dynamatcodes); }
+void lsnikedeck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, lsnikedecklines, dynamatcodes); }
 
 }  // namespace hx

@@ -1655,9 +1655,10 @@ namespace d3decktest {
 // The nodal temperatures of two flat blocks of shells, the first split by
 // failure nodes along the shared edge: option II for "te" (a temperature a
 // node), option I for "tepro" (two values and a curve a node, a node
-// without a curve taking curve 1 with one warning), chosen by the thermal
-// effects option the deck announces (-2, -9999) while the option given
-// stays 0; in both the failure copies take their parents' values.
+// without a curve taking the deck's own constant curve after the model's
+// curve 1, never curve 1 itself), chosen by the thermal effects option the
+// deck announces (-2, -9999) while the option given stays 0; in both the
+// failure copies take their parents' values.
 TEST(D3deck, TemperaturesOfEveryNodeAndItsCopies) {
   struct Row {
     std::string condition;
@@ -1665,7 +1666,7 @@ TEST(D3deck, TemperaturesOfEveryNodeAndItsCopies) {
     std::array<double, 3> atcopy;
   };
   for (const Row& row : {Row{"te 1 1 1 3 3 1 300\n", -2, {300, 0, 0}},
-                         Row{"tepro 1 1 1 3 3 1 0 x+100 ; 50 ;\n", -9999, {102, 50, 1}}}) {
+                         Row{"tepro 1 1 1 3 3 1 0 x+100 ; 50 ;\n", -9999, {102, 50, 2}}}) {
     hxtest::Hxrun r;
     r.put("case.hx",
           "dyna3d\nmof model.d3\nlcd 1 0 0 1 1 ;\nblock 1 2 3; 1 2 3; 1; 0 1 2; 0 1 2; 0\nfn 3 1 1 3 3 1 0.25\n" +
@@ -1682,10 +1683,15 @@ TEST(D3deck, TemperaturesOfEveryNodeAndItsCopies) {
     for (long n = 16; n <= 19; ++n) EXPECT_EQ(d.temperatures.at(n), row.atcopy) << row.condition << n;
     EXPECT_EQ(d.temperatures.at(10), (std::array<double, 3>{})) << row.condition;
     EXPECT_EQ(r.out.find("temperature cards are not built"), std::string::npos) << r.out;
-    // Written twice: the same option both times (the one given stays 0), a
-    // warning of curve 1 once a deck.
+    // Written twice: the same option both times (the one given stays 0).
     EXPECT_EQ(occurrences(r.file("model.d3"), "TEMPERATURE"), 1u);
-    EXPECT_EQ(occurrences(r.out, " warning - temperature load curve set to 1"), row.option == -9999 ? 2u : 0u) << r.out;
+    // The profile's curve holds 1 at every time; the model's curve 1 is its
+    // own ramp.
+    if (row.option == -9999) {
+      EXPECT_EQ(d.curves.at(2), (std::vector<std::array<double, 2>>{{0.0, 1.0}, {1.0e20, 1.0}})) << r.out;
+      EXPECT_EQ(d.curves.at(1), (std::vector<std::array<double, 2>>{{0.0, 0.0}, {1.0, 1.0}})) << r.out;
+    }
+    EXPECT_EQ(r.out.find("temperature load curve set to 1"), std::string::npos) << r.out;
   }
 }
 

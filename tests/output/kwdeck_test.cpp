@@ -1440,12 +1440,17 @@ TEST_F(KwdeckTest, VariableThermalLoads) {
   dynareset();
   std::vector<std::string> got = linesfrom(deck, "$ VARIABLE-TEMPERATURE LOADING");
   got.resize(6);
+  // The profile of no curve on the deck's own constant curve, after the
+  // model's curve 1, never on curve 1.
   EXPECT_EQ(got, (std::vector<std::string>{"$ VARIABLE-TEMPERATURE LOADING", "$", "*LOAD_THERMAL_VARIABLE_NODE",
-                                           "1,2.0,310.0,3", "*LOAD_THERMAL_VARIABLE_NODE", "2,1.0,0.0,1"}));
+                                           "1,2.0,310.0,3", "*LOAD_THERMAL_VARIABLE_NODE", "2,1.0,0.0,2"}));
+  const std::vector<std::string> curves = group(deck, "*DEFINE_CURVE");
+  ASSERT_EQ(curves.size(), 8u);
+  EXPECT_EQ(std::vector<std::string>(curves.begin() + 4, curves.end()),
+            (std::vector<std::string>{"*DEFINE_CURVE", "2", "0.0,1.0", "1.0,1.0"}));
   // The curve is named once, its other warning counted.
   EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning - temperature load curve        3 does not exist"), 1);
   for (const std::string w : {" warning - node      1 temp. load curve reset from      1 to      3",
-                              " warning - temperature load curve set to 1",
                               " warning - there were      3 warnings for *LOAD_THERMAL_VARIABLE_NODE, 1 not printed"})
     EXPECT_EQ(std::count(printed.begin(), printed.end(), w), 1) << w;
 }
