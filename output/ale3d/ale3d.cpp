@@ -31,6 +31,7 @@
 #include "output/flowsvc.h"
 #include "output/cardtext.h"
 #include "output/fmtlist.h"
+#include "output/nosection.h"
 #include "input/warnlimit.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -318,6 +319,8 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
   // The shells, a triangle's repeated corner turned to the last places.
   if (shells > 0) {
     Warnlimit bad;
+    // A shell card holds its own thicknesses alone.
+    Nosection thickless = Nosection::shells("their element cards give a thickness of 0.0");
     hxint number = 0;
     hxint f4[17];
     for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
@@ -330,6 +333,7 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
         c[q] = nd.merged(f4[Fc4w::nodes + q]);
         t[q] = std::bit_cast<double>(f4[Fc4w::thick + q]);
       }
+      if (nothickness(t)) thickless.add(f4[Fc4w::mat]);
       int turn = 0;
       int distinct = 0;
       for (int q = 0; q < 4; ++q) distinct += std::find(c, c + q, c[q]) == c + q ? 1 : 0;
@@ -353,6 +357,7 @@ void wrtale3d(const Mergedmesh& mesh, Deck& deck) {
       card("(1p,i10,1x,i10,4(1x,i10),/,4(1x,e10.3))", {number, f4[Fc4w::mat], cc[0], cc[1], cc[2], cc[3], tt[0], tt[1], tt[2], tt[3]});
     }
     bad.close(" there are " + msgi(bad.count(), 8) + " bad shell element conditions");
+    thickless.close();
   }
   putsection(deck, con.symm);
   ale3dloads(mesh, deck, loads);

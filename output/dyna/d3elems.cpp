@@ -24,6 +24,7 @@
 #include "output/lsdyna/beamcards.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/nodetexts.h"
+#include "output/nosection.h"
 #include "output/symmtab.h"
 #include "output/writersvc.h"
 
@@ -603,6 +604,7 @@ struct Shellchunk {
   std::vector<hxint> recs;
   std::string text;
   std::vector<std::pair<bool, std::string>> warnings;
+  std::vector<hxint> thickless;  // the materials of its shells of no thickness
 };
 constexpr hxint face4words = 17;
 
@@ -642,6 +644,7 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
   for (std::size_t q = 1; q < before.size(); ++q) before[q] += before[q - 1];
   const Fmtplan& plan = fmtplan("(i8,i5,4i8,/,4a10)");
   Warnlimit bad;
+  Nosection thickless = Nosection::shells("their section and element cards give a thickness of 0.0");
   orderedchunks<Shellchunk>(
       chunks, threads,
       [&](hxint q, Shellchunk& k) {
@@ -649,6 +652,7 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
         k.text.clear();
         k.text.reserve(static_cast<std::size_t>(count) * 80);
         k.warnings.clear();
+        k.thickless.clear();
         hxint number = before[static_cast<std::size_t>(q)];
         for (hxint r = 0; r < count; ++r) {
           const hxint* const rec = k.recs.data() + r * face4words;
@@ -688,6 +692,12 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
           }
           if (mesh.mats.elclass(rec[Fc4w::mat]) != matclass::shell)
             k.warnings.emplace_back(true, " warning - shell element " + msgi(number, 8) + " has incorrect material");
+          // Neither the card nor its material's section gives a thickness (a
+          // material of no definition, or of another class, is said apart).
+          if (nothickness(t) && (k.thickless.empty() || k.thickless.back() != rec[Fc4w::mat]) &&
+              mesh.mats.header(rec[Fc4w::mat], Matint::model) >= 1 &&
+              mesh.mats.elclass(rec[Fc4w::mat]) == matclass::shell && !sectionthick(mesh.mats, rec[Fc4w::mat]))
+            k.thickless.push_back(rec[Fc4w::mat]);
           // The thicknesses as the deck's formatter writes them (1PE10.3,
           // realfmt10), kept to the figures their fields hold.
           char f[4][11] = {};
@@ -716,10 +726,12 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
           else
             putmsgtext(text);
         }
+        for (const hxint m : k.thickless) thickless.add(m);
         if (!k.text.empty()) g.blocks.push_back(Cardgroup::Block{g.lines.size(), std::move(k.text), {}});
       });
   g.cards += before.back();
   bad.close(" there are " + msgi(bad.count(), 8) + " bad shell element conditions");
+  thickless.close();
   return g;
 }
 
@@ -732,6 +744,10 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
         {});
   commentlines(g, 4, 0, kind);
   Warnlimit bad;
+  // The beams of no section values: by their section definition, else by
+  // their material.
+  Nosection bsdless = Nosection::beamsections(kind == Deckkind::dyna3d ? "DYNA3D" : "LS-DYNA fixed format");
+  Nosection matless = Nosection::beams("their section and element cards give a section of 0.0");
   const hxint base = num.distinct + static_cast<hxint>(num.copies.size());
   hxint oriented = 0;
   const hxint sections = mesh.nbeamsections;
@@ -791,6 +807,15 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
       if (area <= 0.0) mean(32, 33, false, area);
       vals[nvals++] = area;
     }
+    // Neither the card, its section definition nor its material's section
+    // gives a value (a material of no definition, or of another class, is
+    // said apart).
+    if (std::none_of(vals, vals + nvals, [](double x) { return x > 0.0; }) &&
+        mesh.mats.header(m, Matint::model) >= 1 && mesh.mats.elclass(m) == matclass::beam &&
+        !sectionthick(mesh.mats, m)) {
+      if (d > 0) bsdless.add(d);
+      else matless.add(m);
+    }
     char texts[5][9] = {};
     Fmtval items[10] = {number, m, n1, n2, n3, 0, 0, 0, 0, 0};
     for (std::size_t k = 0; k < nvals; ++k) {
@@ -802,6 +827,8 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
     fmttextto(g.tail(), plan, std::span<const Fmtval>(items, 5 + nvals));
   });
   bad.close(" there are " + msgi(bad.count(), 8) + " bad beam element conditions");
+  bsdless.close();
+  matless.close();
   return g;
 }
 

@@ -18,6 +18,7 @@
 #include "output/degen.h"
 #include "output/exodus/exofile.h"
 #include "output/exodus/exosets.h"
+#include "output/nosection.h"
 #include "output/outfiles.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -294,14 +295,16 @@ std::string blockname(const Exodeck& d, hxint mb, int k) {
 
 // The attributes of an element: the mean shell thickness, or the beam's
 // area, three moments of inertia and orientation vector; noarea counts the
-// beams of no area given.
-void attributes(const Exodeck& d, int file, const hxint* rec, const Exoelem& e, std::vector<double>& out, hxint& noarea) {
+// beams of no area given, nothick the shells of no thickness given.
+void attributes(const Exodeck& d, int file, const hxint* rec, const Exoelem& e, std::vector<double>& out, hxint& noarea,
+                hxint& nothick) {
   const Mergedmesh& mesh = d.mesh;
   auto real = [&](int w) { return std::bit_cast<double>(rec[w]); };
   if (file == 4 || file == 9) {
     const int t0 = file == 4 ? Fc4w::thick : Fc8w::thick;
     double t[4];
     for (int q = 0; q < 4; ++q) t[q] = real(t0 + q);
+    if (nothickness(t)) ++nothick;
     hxint c[4];
     for (int q = 0; q < 4; ++q) c[q] = mesh.nodes.merged(rec[q]);
     const int kind = e.kind;
@@ -452,19 +455,22 @@ class Exowriter {
   }
 
   bool attribs() {
-    hxint noarea = 0;
+    hxint noarea = 0, nothick = 0;
     const bool done = eachblock([&](int k, hxint mb, hxint id) {
       const Exokind& kd = exokind[static_cast<std::size_t>(k)];
       if (kd.attributes == 0) return true;
       std::vector<double> values;
       eachrecord(d_, kd.file, [&](const hxint* rec, const Exoelem& e) {
-        if (e.kind == k + 1 && e.mat == d_.mblocks.material(mb)) attributes(d_, kd.file, rec, e, values, noarea);
+        if (e.kind == k + 1 && e.mat == d_.mblocks.material(mb)) attributes(d_, kd.file, rec, e, values, noarea, nothick);
       });
       return ok(f_.attributes(id, values), "writing the ExodusII element attributes");
     });
     if (done && noarea > 0)
       putwarnlong(" warning - the EXODUS II file has no area for " + counted(noarea, "beam", "beams") +
                   " of no section area or thicknesses: their area attribute is 0");
+    if (done && nothick > 0)
+      putwarnlong(" warning - the EXODUS II file has no thickness for " + counted(nothick, "shell", "shells") +
+                  " of no thickness given: their thickness attribute is 0");
     return done;
   }
 

@@ -25,7 +25,9 @@
 #include "output/lsdyna/interpcards.h"
 #include "output/lsdyna/intrules.h"
 #include "output/lsdyna/kwdeck.h"
+#include "output/lsdyna/kwmats.h"
 #include "output/lsdyna/setcards.h"
+#include "output/nosection.h"
 
 namespace hx {
 
@@ -138,7 +140,12 @@ void beamcards() {
     if (warnings.take()) warnings.say(text);
   };
   Beamkeyword key;
+  // The beams of no section values: by their section definition, else by
+  // their material.
+  Nosection bsdless = Nosection::beamsections("LS-DYNA keyword");
+  Nosection matless = Nosection::beams("their *SECTION_BEAM and element cards give a section of 0.0");
   hxint end1 = 0;  // the beams of end 1's translations released
+  hxint polar = 0;  // the beams of no torsion constant, given Iyy + Izz
   // The part made last: its material and five section values.
   hxint lastmat = -1;
   std::array<double, 5> lastvals{};
@@ -186,9 +193,21 @@ void beamcards() {
         if (!positive(v[4]) && mean(mesh, d, 28, 29, positive, x)) v[4] = x;
       }
       for (double& x : v) x = given(x) && x > 0.0 ? x : 0.0;
-      if (v[4] == 0.0) v[4] = v[2] + v[3];
-      if (v[0] != 0.0 || v[1] != 0.0 || v[2] != 0.0 || v[3] != 0.0 || v[4] != 0.0)
+      if (v[0] != 0.0 || v[1] != 0.0 || v[2] != 0.0 || v[3] != 0.0 || v[4] != 0.0) {
+        // The card overrides the part's section: a value neither the beam
+        // nor its definition gives is the section's (A, ISS, ITT, IRR, SA
+        // in words 10 to 14), never one made of another.
+        static constexpr hxint sectword[5] = {10, 14, 11, 12, 13};
+        for (int q = 0; q < 5; ++q)
+          if (v[q] == 0.0 && positive(mats.paramword(m, sectword[q]))) v[q] = mats.paramword(m, sectword[q]);
+        // No torsion constant anywhere: the polar moment of its inertias,
+        // said.
+        if (v[4] == 0.0 && v[2] + v[3] > 0.0) {
+          v[4] = v[2] + v[3];
+          ++polar;
+        }
         values = {v[0], v[2], v[3], v[4], v[1]};
+      }
     } else if (t == 3) {
       double area = rec.r(26), x = 0.0;
       if (d > 0 && !positive(area) && mean(mesh, d, 32, 33, positive, x)) area = x;
@@ -262,6 +281,14 @@ void beamcards() {
     // standard sections (a keyword deck's *ELEMENT_BEAM_SECTION read) gives
     // it on its section card.
     const hxint shape = values.empty() && d > 0 ? sectionshape(mesh, d) : 0;
+    // Neither the card, its section definition nor its part's section (zeros
+    // for an IGES-read material) gives a value: a beam of no section (one of
+    // a material of no *PART, or of another class, said apart).
+    if (t != 6 && values.empty() && shape == 0 && kwmatmodel(m) >= 1 && mats.elclass(m) == matclass::beam &&
+        (mats.header(m, Matint::origin) == 100 || !sectionthick(mats, m))) {
+      if (d > 0) bsdless.add(d);
+      else matless.add(m);
+    }
     key.use(shape != 0       ? (offset ? "*ELEMENT_BEAM_SECTION_OFFSET" : "*ELEMENT_BEAM_SECTION")
             : values.empty() ? (offset ? "*ELEMENT_BEAM_OFFSET" : "*ELEMENT_BEAM")
                              : (offset ? "*ELEMENT_BEAM_THICKNESS_OFFSET" : "*ELEMENT_BEAM_THICKNESS"));
@@ -295,6 +322,12 @@ void beamcards() {
     }
   });
   warnings.close(" there are " + msgi(warnings.count(), 8) + " bad beam element conditions");
+  bsdless.close();
+  matless.close();
+  if (polar > 0)
+    putmsgtext(" warning - " + counted(polar, "beam is", "beams are") +
+               " given no torsion constant (bsd ixx, lsdymats irr): the keyword deck writes " +
+               (polar == 1 ? "its" : "their") + " IRR as Iyy + Izz");
   if (end1 > 0)
     putmsgtext(" warning - the translation releases at end 1 of " + counted(end1, "beam", "beams") +
                " that end 2 releases too are not written: end 2's free the beam (both ends' would let it slide)");

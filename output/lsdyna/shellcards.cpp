@@ -16,6 +16,8 @@
 #include "output/cardtext.h"
 #include "output/lsdyna/cohesive.h"
 #include "output/lsdyna/kwdeck.h"
+#include "output/lsdyna/kwmats.h"
+#include "output/nosection.h"
 
 namespace hx {
 
@@ -91,6 +93,7 @@ void shellcards() {
   // A triangle of a repeated diagonal is warned of apart: the conditions
   // counted are those of fewer corners.
   Warnlimit bad, diagonal;
+  Nosection thickless = Nosection::shells("their *SECTION_SHELL and element cards give a thickness of 0.0");
   Shellform open = Shellform::none;
   const bool chz = kwstate.chz.conditions > 0;
   const hxint parts = mesh.nparts();
@@ -136,6 +139,12 @@ void shellcards() {
     const bool isbeta = beta != 0.0 && beta != unsetreal;
     const bool isthick = isbeta || t[0] != 0.0 || t[1] != 0.0 || t[2] != 0.0 || t[3] != 0.0;
     const bool isoffset = offset != 0.0;
+    // Neither the element nor its part's section (zeros for an IGES-read
+    // material) gives a thickness; a material of no *PART, or of another
+    // class, is said apart.
+    if (!isthick && kwmatmodel(mat) >= 1 && mesh.mats.elclass(mat) == matclass::shell &&
+        (mesh.mats.header(mat, Matint::origin) == 100 || !sectionthick(mesh.mats, mat)))
+      thickless.add(mat);
     const Shellform form = isbeta                ? Shellform::beta
                            : isthick && isoffset ? Shellform::thickoffset
                            : isthick             ? Shellform::thick
@@ -188,6 +197,7 @@ void shellcards() {
   if (chz) chzshellcards(ordinal);
   diagonal.close(" there are " + msgi(diagonal.count(), 8) + " shell elements degenerate across a diagonal");
   bad.close(" there are " + msgi(bad.count(), 8) + " bad shell element conditions");
+  thickless.close();
   if (lostoffsets > 0)
     putmsgtext(" warning - the offsets of " + msgi(lostoffsets, 8) +
                " shells with a beta angle are not written");

@@ -34,6 +34,7 @@
 #include "output/marc/marcmatwrite.h"
 #include "output/marc/marcsets.h"
 #include "output/marc/marcshells.h"
+#include "output/nosection.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 
@@ -806,6 +807,12 @@ void marcdeck(const Mergedmesh& given, Deck& deck) {
     deckput(fmti(sets, 5));
     marcshellgeom(shells4, start4);
     marcshellgeom(shells8, start8);
+    // A shell's GEOMETRY holds its own thicknesses alone.
+    Nosection thickless = Nosection::shells("their GEOMETRY thickness is 0.0");
+    for (const std::vector<Marcshell>* list : {&shells4, &shells8})
+      for (const Marcshell& s : *list)
+        if (nothickness(s.thick)) thickless.add(s.mat);
+    thickless.close();
   }
   materials(mesh, d);
   if (deckstate.failed == 0) marcmasses(mesh, rotationnodes(mesh, beams, shells4, shells8));

@@ -129,7 +129,7 @@ void nensolids(Nendeck& d) {
           }
           return cards;
         },
-        [base, &ill](hxint number, int) { solidwarn(ill, idoffsets.bricks + base + number); });
+        [base, &ill](hxint number, int, hxint) { solidwarn(ill, idoffsets.bricks + base + number); });
     bool any = before.back() > 0;
     if (!any) mesh.forbricks8([&](hxint, const Brick8& b) { any = any || solidwritten(b); });
     if (any) bannerfirst();

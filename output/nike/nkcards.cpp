@@ -61,7 +61,7 @@ std::string r10(double v, std::string_view card) { return keptreal10(v, card); }
 
 std::vector<hxint> nkcountchunks(hxint n, hxint chunk,
                                  const std::function<hxint(hxint, hxint, std::vector<Cardwarning>&)>& count,
-                                 const std::function<void(hxint, int)>& warn) {
+                                 const std::function<void(hxint, int, hxint)>& warn) {
   const hxint chunks = n > 0 ? (n + chunk - 1) / chunk : 0;
   struct Counted {
     hxint cards = 0;
@@ -78,7 +78,7 @@ std::vector<hxint> nkcountchunks(hxint n, hxint chunk,
   });
   std::vector<hxint> before(static_cast<std::size_t>(chunks) + 1, 0);
   for (std::size_t q = 0; q < counted.size(); ++q) {
-    for (const Cardwarning& w : counted[q].warnings) warn(before[q] + w.card, w.what);
+    for (const Cardwarning& w : counted[q].warnings) warn(before[q] + w.card, w.what, w.value);
     before[q + 1] = before[q] + counted[q].cards;
   }
   return before;

@@ -135,17 +135,18 @@ void nkchunks(Cardgroup& g, hxint n, hxint chunk,
 // The counting pass of a large section whose cards are made in chunks as
 // the deck is written (nkchunks): count(from, to, warnings) counts the
 // cards of items from..to (from 1) and notes each warning they raise as
-// (its card among the chunk's, from 1; what it is), on the work threads;
-// the warnings are then said in their order through warn(card number,
-// what), and the card numbers before each chunk returned (one more entry
-// than chunks: the total last).
+// (its card among the chunk's, from 1; what it is; a number it names), on
+// the work threads; the warnings are then said in their order through
+// warn(card number, what, number), and the card numbers before each chunk
+// returned (one more entry than chunks: the total last).
 struct Cardwarning {
   hxint card = 0;
   int what = 0;
+  hxint value = 0;
 };
 std::vector<hxint> nkcountchunks(hxint n, hxint chunk,
                                  const std::function<hxint(hxint, hxint, std::vector<Cardwarning>&)>& count,
-                                 const std::function<void(hxint, int)>& warn);
+                                 const std::function<void(hxint, int, hxint)>& warn);
 
 // The segments of each sliding interface (1 to the count of interfaces,
 // entry n - 1): the 4-node segments of its slave and master side and the

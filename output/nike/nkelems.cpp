@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/brickshape.h"
+#include "core/codetable.h"
 #include "core/elemgeom.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
@@ -18,6 +19,7 @@
 #include "output/degen.h"
 #include "output/nike/nkcards.h"
 #include "output/nike/nksections.h"
+#include "output/nosection.h"
 
 namespace hx {
 
@@ -164,7 +166,7 @@ Cardgroup nkhexes(const Nkdeck& d) {
     nkcomment(g, 3, -1);
   }
   Warnlimit bad;
-  auto warn = [&bad](hxint number, int what) {
+  auto warn = [&bad](hxint number, int what, hxint = 0) {
     bad.warn(" warning - solid element " + msgi(number, 8) + (what == 0 ? " is degenerate" : " has incorrect material"));
   };
   const hxint total = mesh.counts.brick8recs;
@@ -269,6 +271,10 @@ Cardgroup nkbeams(const Nkdeck& d) {
     nkcomment(g, 4, -1);
   }
   Warnlimit bad;
+  // The beams of no section values: by their section definition, else by
+  // their material.
+  Nosection bsdless = Nosection::beamsections(codedesc(d.code())->title);
+  Nosection matless = Nosection::beams("their section and element cards give a section of 0.0");
   hxint oriented = 0;
   const bool wide = d.widenumbers(), texts = d.nike() || (d.ls() && d.wide);
   for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
@@ -287,6 +293,15 @@ Cardgroup nkbeams(const Nkdeck& d) {
         bad.warn(" warning - beam element " + msgi(number, 8) + " has no orientation node");
     }
     const double t[4] = {beamthick(mesh, b, 0), beamthick(mesh, b, 1), beamthick(mesh, b, 2), beamthick(mesh, b, 3)};
+    // Neither the card, its section definition nor its material's section
+    // gives a value (a material of no definition, or of another class, is
+    // said apart).
+    if (std::none_of(t, t + 4, [](double x) { return x > 0.0; }) && mesh.mats.header(b.i(4), Matint::model) >= 1 &&
+        mesh.mats.elclass(b.i(4)) == matclass::beam && !sectionthick(mesh.mats, b.i(4))) {
+      const hxint s = b.i(22) >= 1 && b.i(22) <= mesh.nbeamsections ? b.i(22) : 0;
+      if (s > 0) bsdless.add(s);
+      else matless.add(b.i(4));
+    }
     if (texts) {
       char f[4][8];
       for (int k = 0; k < 4; ++k) {
@@ -301,6 +316,8 @@ Cardgroup nkbeams(const Nkdeck& d) {
     }
   }
   bad.close(" there are " + msgi(bad.count(), 8) + " bad beam element conditions");
+  bsdless.close();
+  matless.close();
   return g;
 }
 
@@ -355,6 +372,7 @@ Cardgroup nkshells(const Nkdeck& d) {
     nkcomment(g, 5, -1);
   }
   Warnlimit bad;
+  Nosection thickless = Nosection::shells("their section and element cards give a thickness of 0.0");
   const hxint total = mesh.counts.face4recs;
   std::vector<hxint> before = nkcountchunks(
       total, shellchunk,
@@ -371,11 +389,21 @@ Cardgroup nkshells(const Nkdeck& d) {
           int order[4];
           if (!shellturn(c, order)) warnings.push_back({cards, 0});
           if (!rightclass(d.m().mats, f[Fc4w::mat], matclass::shell)) warnings.push_back({cards, 1});
+          // Neither the card nor its material's section gives a thickness (a
+          // material of no definition, or of another class, is said apart).
+          double t[4];
+          for (int j = 0; j < 4; ++j) t[j] = std::bit_cast<double>(f[Fc4w::thick + j]);
+          const hxint m = f[Fc4w::mat];
+          if (nothickness(t) && (warnings.empty() || warnings.back().what != 2 || warnings.back().value != m) &&
+              d.m().mats.header(m, Matint::model) >= 1 && d.m().mats.elclass(m) == matclass::shell &&
+              !sectionthick(d.m().mats, m))
+            warnings.push_back({cards, 2, m});
         }
         return cards;
       },
-      [&bad](hxint number, int what) {
-        bad.warn(" warning - shell element " + msgi(number, 8) + (what == 0 ? " is degenerate" : " has incorrect material"));
+      [&bad, &thickless](hxint number, int what, hxint m) {
+        if (what == 2) thickless.add(m);
+        else bad.warn(" warning - shell element " + msgi(number, 8) + (what == 0 ? " is degenerate" : " has incorrect material"));
       });
   g.cards = before.back();
   const Nkkind kind = d.kind;
@@ -425,6 +453,7 @@ Cardgroup nkshells(const Nkdeck& d) {
         });
   }});
   bad.close(" there are " + msgi(bad.count(), 8) + " bad shell element conditions");
+  thickless.close();
   return g;
 }
 

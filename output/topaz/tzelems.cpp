@@ -15,6 +15,7 @@
 #include "output/deckcheck.h"
 #include "output/deckreals.h"
 #include "output/nike/nkcards.h"
+#include "output/nosection.h"
 #include "output/topaz/tzsections.h"
 
 namespace hx {
@@ -177,7 +178,7 @@ Cardgroup tzbricks(const Tzdeck& d) {
         }
         return cards;
       },
-      [](hxint number, int) { putmsgtext(" warning - solid element number " + msgi(number, 8) + " is degenerate"); });
+      [](hxint number, int, hxint) { putmsgtext(" warning - solid element number " + msgi(number, 8) + " is degenerate"); });
   g.cards = before.back();
   if (g.cards == 0) return g;
   if (d.banners()) nkbanner(g, "*----------------  Element Data for Brick Elements  ------------------*");
@@ -235,6 +236,8 @@ Cardgroup tzshells(const Tzdeck& d) {
   Cardgroup g;
   const Mergedmesh& mesh = d.m();
   hxint averaged = 0;
+  // A shell card holds its own thicknesses alone.
+  Nosection thickless = Nosection::shells("their element cards give a thickness of 0.0");
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs && mesh.counts.nshell4 > 0; ++r) {
     mesh.face4(r, f);
@@ -263,6 +266,7 @@ Cardgroup tzshells(const Tzdeck& d) {
       std::copy(nc, nc + 4, c);
       std::copy(nt, nt + 4, t);
     }
+    if (nothickness(t)) thickless.add(f[Fc4w::mat]);
     if (t[0] != t[1] || t[0] != t[2] || t[0] != t[3]) {
       const double mean = (t[0] + t[1] + t[2] + t[3]) * 0.25;
       std::fill(t, t + 4, mean);
@@ -274,6 +278,7 @@ Cardgroup tzshells(const Tzdeck& d) {
           {++g.cards, f[Fc4w::mat], c[0], c[1], c[2], c[3], t[0], t[1], t[2], t[3]});
   }
   if (averaged > 0) putmsgtext(" warning - " + msgi(averaged, 5) + " shell elements have averaged thickness");
+  thickless.close();
   return g;
 }
 

@@ -894,13 +894,14 @@ TEST(Deckcases, ADeckThatCannotTakeItsNameIsNotCounted) {
 // A flat block is written as shells: the unit square's four, each of area
 // 1/4 turning counter-clockwise about +z, under one *ELEMENT_SHELL, and no
 // heading of a group the mesh has no data for (the command file of the
-// case deck-lsdyna-flat).
+// case deck-lsdyna-flat, its material given a shell thickness: shells of
+// none are warned of).
 TEST(Deckcases, FlatBlockOfFourShells) {
   hxtest::Hxrun r;
   r.put("case.hx",
         "lsdyna keyword\n"
         "mof flat.k\n"
-        "lsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 ;\n"
+        "lsdymats 1 1 struct shel e 2.1e11 pr 0.3 rho 7800 thic 0.01 ;\n"
         "block 1 3 ; 1 3 ; 1 ; 0 1 ; 0 1 ; 0 ;\n"
         "endpart\n"
         "merge\n"

@@ -541,9 +541,12 @@ TEST_F(KwdeckTest, ShellVariants) {
                                       "8,1,5,6,9,8"};
   EXPECT_EQ(linesfrom(text, "*ELEMENT_SHELL"), want);
   EXPECT_NE(text.find("$ ELEMENT CARDS FOR SHELL ELEMENTS\n$\n*ELEMENT_SHELL\n"), std::string::npos);
-  // The beta card has no room for the offset: said, and counted.
+  // The beta card has no room for the offset: said, and counted; the
+  // shells of no thickness of their own, whose section gives none, named.
   EXPECT_EQ(printed, (std::vector<std::string>{
                          " creating LS-DYNA KEYWORD input deck",
+                         " warning - shells of material        1 have no thickness: their *SECTION_SHELL and element "
+                         "cards give a thickness of 0.0",
                          " warning - the offsets of        1 shells with a beta angle are not written"}));
 }
 
@@ -563,6 +566,8 @@ TEST_F(KwdeckTest, TriangularAndDegenerateShells) {
   EXPECT_EQ(lines[3], "3,1,3,1,2,2");
   EXPECT_EQ(lines[4], "4,1,1,2,1,3");
   std::vector<std::string> want{" creating LS-DYNA KEYWORD input deck",
+                                " warning - shells of material        1 have no thickness: their *SECTION_SHELL and "
+                                "element cards give a thickness of 0.0",
                                 " warning - shell element        4 is degenerate"};
   for (int e = 5; e <= 14; ++e) want.push_back(" warning - shell element " + hx::fmti(e, 8) + " is degenerate");
   want.push_back(" there are       12 bad shell element conditions, 2 not printed");
@@ -850,7 +855,9 @@ TEST_F(KwdeckTest, TimeHistoryBlocks) {
   EXPECT_EQ(block("*DATABASE_HISTORY_TSHELL"), (std::vector<std::string>{"*DATABASE_HISTORY_TSHELL", "1"}));
   EXPECT_NE(text.find("$\n$ SHELL ELEMENT TIME HISTORY BLOCKS \n$\n*DATABASE_HISTORY_SHELL"), std::string::npos);
   EXPECT_EQ(text.find("*DATABASE_HISTORY_BEAM"), std::string::npos);
-  EXPECT_EQ(printed, std::vector<std::string>{" creating LS-DYNA KEYWORD input deck"});
+  EXPECT_EQ(printed, (std::vector<std::string>{" creating LS-DYNA KEYWORD input deck",
+                                               " warning - shells of material        3 have no thickness: their "
+                                               "*SECTION_SHELL and element cards give a thickness of 0.0"}));
 }
 
 }  // namespace
