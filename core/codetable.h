@@ -105,6 +105,8 @@ enum class Cap : int {
                    // says how many: the nodes that no other element of it holds are not in it
   voltestshapes,   // the deck finds the true shape of a collapsed brick with the element volume
                    // test on, whatever "elvotest" says
+  idoffsets,       // the deck adds the offsets of "offset" to its node and element numbers (the
+                   // others, which number them from 1 or not at all, name the offsets left out)
 };
 
 using Capset = Flagset<Cap>;

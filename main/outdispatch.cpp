@@ -246,6 +246,7 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
         // leaves out is not said.
         if (deckstate.failed == 0 && !deckintrefused()) {
           condsleftwarn(view, *d);
+          offsetsleftwarn(*d);
           figurewarn(d->title);
         }
         figurereset();

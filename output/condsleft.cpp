@@ -20,6 +20,7 @@
 #include "merge/quality/massprops.h"
 #include "merge/quality/quality.h"
 #include "output/beamrecs.h"
+#include "output/cardtext.h"
 #include "output/faceconds.h"
 #include "output/lsdyna/intrules.h"
 #include "output/patchmatch.h"
@@ -625,6 +626,14 @@ void condsleftwarn(const Mergedmesh& mesh, const Codedesc& desc) {
   const std::string held = condsheld(mesh, left, desc.writesrot, desc.writespieces);
   if (held.empty()) return;
   putwarnlong(" warning - the " + std::string(desc.title) + " deck has no card for " + held + ": left out");
+}
+
+void offsetsleftwarn(const Codedesc& desc) {
+  const Idoffsets& o = idoffsets;
+  if (desc.caps.has(Cap::idoffsets) || desc.caps.has(Cap::nonodelist)) return;
+  if (o.nodes == 0 && o.bricks == 0 && o.shells == 0 && o.beams == 0 && o.tshells == 0) return;
+  putmsgtext(" warning - the " + std::string(desc.title) +
+             " deck numbers its nodes and elements from 1: the offsets of their numbers (offset) are left out");
 }
 
 }  // namespace hx

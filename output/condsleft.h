@@ -58,4 +58,12 @@ struct Parttemps {
 // the warning.
 void condsleftwarn(const Mergedmesh& mesh, const Codedesc& desc);
 
+// After the writer of a deck that does not add the offsets of "offset" to
+// its node and element numbers (no Cap::idoffsets: it numbers them from 1,
+// the DYNA3D, NIKE and TOPAZ decks by the format's rule, or lists none):
+// " warning - the DECK deck numbers its nodes and elements from 1: the
+// offsets of their numbers (offset) are left out", where an offset of
+// nodes or of an element kind is given.
+void offsetsleftwarn(const Codedesc& desc);
+
 }  // namespace hx

@@ -8,7 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "core/codetable.h"
 #include "core/sortrand.h"
+#include "core/textfmt.h"
 #include "input/message.h"
 #include "output/writersvc.h"
 #include "partphase/sets/namedsets.h"
@@ -90,6 +92,20 @@ std::vector<Nodesetmpc> nodesetmpcs(const Mergedmesh& mesh) {
     out.push_back(m);
   }
   return out;
+}
+
+void mpcrotationsleft(const Mergedmesh& mesh, Outcode deck, std::string_view cards) {
+  hxint left = 0;
+  for (const Nodesetmpc& m : nodesetmpcs(mesh)) {
+    if (!m.dof[3] && !m.dof[4] && !m.dof[5]) continue;
+    hxint count = 0;
+    if (m.set >= 1) nsetcount(m.set, count);
+    if (count > 0) ++left;
+  }
+  if (left > 0)
+    putmsgtext(" warning - the rotations (rx, ry, rz) of " + counted(left, "mpc constraint", "mpc constraints") +
+               " are left out of the " + std::string(codedesc(deck) != nullptr ? codedesc(deck)->title : "") + " deck: its " +
+               std::string(cards) + " hold translations only");
 }
 
 std::vector<Sharedjoint> sharedjoints(const Mergedmesh& mesh, const Decknumber& number) {

@@ -10,9 +10,11 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/mergedmesh.h"
+#include "core/outcode.h"
 #include "core/types.h"
 
 namespace hx {
@@ -45,6 +47,12 @@ struct Nodesetmpc {
   hxint sid = 0;  // the set identification number given with it, 0 none
 };
 std::vector<Nodesetmpc> nodesetmpcs(const Mergedmesh& mesh);
+// The rotations (rx, ry, rz) of the node-set constraints that a deck whose
+// constraint cards couple translations alone leaves out: those of a set of
+// members, named in one warning after the deck's title and its cards
+// (" warning - the rotations (rx, ry, rz) of 1 mpc constraint are left out
+// of the DYNA3D deck: its nodal constraint cards hold translations only").
+void mpcrotationsleft(const Mergedmesh& mesh, Outcode deck, std::string_view cards);
 
 // A joint of shared freedoms: its position in the joint table (from 1),
 // its nodes and its rotation and translation masks (x 4, y 2, z 1).

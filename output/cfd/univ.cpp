@@ -61,7 +61,9 @@ void wrtuniv(const Mergedmesh& mesh, Deck& deck) {
   deck.line("    -1");
   deck.line("    15");
   // The nodes by merged number, each within the zero tolerance written as
-  // 0 (the model's own coordinates stay as they are).
+  // 0 (the model's own coordinates stay as they are); the labels of nodes
+  // and bricks with their offsets ("offset").
+  const hxint nodeoff = idoffsets.nodes, brickoff = idoffsets.bricks;
   const Mergednodes& nd = mesh.nodes;
   const double tol = coordtol.zerotol;
   const hxint nodechunks = (nd.nmerged + chunkitems - 1) / chunkitems;
@@ -73,7 +75,7 @@ void wrtuniv(const Mergedmesh& mesh, Deck& deck) {
         char* p = k.text.room(static_cast<std::size_t>(to - from + 1) * 96);
         for (hxint m = from; m <= to; ++m) {
           const hxint i = nd.first(m);
-          p = deckputiw(p, m, 10, "the node label field", "the node records");
+          p = deckputiw(p, nodeoff + m, 10, "the node label field", "the node records");
           p = putfixed(p, nodefields, sizeof nodefields - 1);
           p = putcoord(p, tolcoord(nd.x(i), tol));
           p = putcoord(p, tolcoord(nd.y(i), tol));
@@ -115,7 +117,7 @@ void wrtuniv(const Mergedmesh& mesh, Deck& deck) {
           p = deckputiw(p, r.mat, 10, "the material field", "the element records");
           p = putfixed(p, elemtail, sizeof elemtail - 1);
           *p++ = '\n';
-          for (const hxint x : v) p = deckputiw(p, x, 10, "a node label field", "the element records");
+          for (const hxint x : v) p = deckputiw(p, nodeoff + x, 10, "a node label field", "the element records");
           *p++ = '\n';
         }
         k.text.done(p);
@@ -123,7 +125,7 @@ void wrtuniv(const Mergedmesh& mesh, Deck& deck) {
       [&](hxint, Chunk& k) {
         // Each brick takes two lines of 61 and 81 characters.
         char* p = k.text.buf.data();
-        for (hxint q = 0; q < k.bricks; ++q, p += 142) deckputiw(p, ++label, 10, "the element label field", "the element records");
+        for (hxint q = 0; q < k.bricks; ++q, p += 142) deckputiw(p, brickoff + ++label, 10, "the element label field", "the element records");
         deck.text(k.text.text());
       });
   deck.line("    -1");

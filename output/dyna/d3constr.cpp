@@ -50,9 +50,12 @@ Cardgroup d3constraints(const Mergedmesh& mesh, Deckkind kind) {
   const std::span<const std::int64_t> cl = mesh.constraints;
   for (std::size_t r = 0; r + 10 <= cl.size(); r += 10) {
     if (cl[r] != 30) continue;
+    // One of rotations alone couples no freedom the cards hold: no card.
+    if (cl[r + 2] == 0 && cl[r + 3] == 0 && cl[r + 4] == 0) continue;
     std::vector<hxint> nodes = nsetmergednodes(mesh, constraintdeckset(cl, r));
     if (!nodes.empty()) mpcs.push_back({directioncode(cl[r + 2] != 0, cl[r + 3] != 0, cl[r + 4] != 0), std::move(nodes)});
   }
+  mpcrotationsleft(mesh, d3 ? Outcode::dyna3d : Outcode::lsdyna_fixed, "nodal constraint cards");
   if (shared + static_cast<hxint>(mpcs.size()) == 0) return g;
   g.add(headingfor(kind,
                    "('*',/,'*---------------------------',' NODAL CONSTRAINTS ','---------------------------*',/,'*')"),

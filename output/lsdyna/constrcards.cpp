@@ -130,6 +130,7 @@ void nodeconstrcards() {
     deckput("*CONSTRAINED_NODE_SET");
     Cardline().i(s).i(dof).put();
   }
+  mpcrotationsleft(mesh, Outcode::lsdyna_keyword, "*CONSTRAINED_NODE_SET cards");
 }
 
 std::vector<std::pair<hxint, hxint>> rigidmergepairs(const Mergedmesh& mesh, const char* deck) {

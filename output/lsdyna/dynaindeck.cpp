@@ -32,22 +32,24 @@ namespace {
 // The file identifiers of one kind, handed out in order: the map's pairs
 // whose identifier is positive (a deleted element's pair is 0), then, once
 // they are used up, the numbers above the file's largest.
+// Each with the kind's offset ("offset"), as the keyword deck numbers them.
 struct Fileids {
   std::span<const hxint> ids;
-  hxint top = 0, pos = 0, extra = 0;
-  explicit Fileids(std::span<const hxint> s) : ids(s) {
+  hxint offset = 0, top = 0, pos = 0, extra = 0;
+  Fileids(std::span<const hxint> s, hxint off) : ids(s), offset(off) {
     for (const hxint v : s) top = std::max(top, v);
   }
   hxint next() {
     const auto size = static_cast<hxint>(ids.size());
     while (pos < size && ids[static_cast<std::size_t>(pos)] <= 0) ++pos;
-    if (pos < size) return ids[static_cast<std::size_t>(pos++)];
-    return top + ++extra;
+    if (pos < size) return offset + ids[static_cast<std::size_t>(pos++)];
+    return offset + top + ++extra;
   }
 };
 
 // The identifier of node index j: its file identifier, or a number above
-// the file's largest for a node the file did not give.
+// the file's largest for a node the file did not give; with the nodes'
+// offset.
 struct Nodeids {
   std::span<const hxint> ids;
   hxint top = 0, n = 0;
@@ -56,8 +58,9 @@ struct Nodeids {
   }
   hxint operator()(hxint j) const {
     const auto k0 = static_cast<hxint>(ids.size());
-    if (j >= 1 && j <= k0 && ids[static_cast<std::size_t>(j - 1)] > 0) return ids[static_cast<std::size_t>(j - 1)];
-    return j > k0 ? top + (j - k0) : top + (n - k0) + j;
+    if (j >= 1 && j <= k0 && ids[static_cast<std::size_t>(j - 1)] > 0)
+      return idoffsets.nodes + ids[static_cast<std::size_t>(j - 1)];
+    return idoffsets.nodes + (j > k0 ? top + (j - k0) : top + (n - k0) + j);
   }
 };
 
@@ -258,7 +261,7 @@ bool solidform(hxint c[8]) {
 
 void solidgroup(const Nodeids& id) {
   const Mergedmesh& mesh = deckmesh();
-  Fileids ids(mesh.dynain.solids);
+  Fileids ids(mesh.dynain.solids, idoffsets.bricks);
   hxint written = 0;
   Warnlimit bad;
   eachsolid(mesh, [&](hxint s, const Brick8& b) {
@@ -292,7 +295,7 @@ void solidgroup(const Nodeids& id) {
 void shellgroup(const Nodeids& id) {
   const Mergedmesh& mesh = deckmesh();
   if (mesh.counts.nshell4 <= 0) return;
-  Fileids ids(mesh.dynain.shells);
+  Fileids ids(mesh.dynain.shells, idoffsets.shells);
   // A triangle of a repeated diagonal is warned of apart: the conditions
   // counted are those of fewer corners.
   Warnlimit bad, diagonal;

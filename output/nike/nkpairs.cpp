@@ -94,11 +94,14 @@ Cardgroup nkpairs(const Nkdeck& d) {
   }
   for (hxint r = 1; r <= listrecords(mesh); ++r) {
     if (listword(mesh, r, 1) != mpckind) continue;
+    const hxint code = paircode(listword(mesh, r, 3) == 1, listword(mesh, r, 4) == 1, listword(mesh, r, 5) == 1);
+    // One of rotations alone couples no freedom the cards hold: no card.
+    if (code == 0) continue;
     // The LS-NIKE3D deck takes a set's members as they come.
     const std::vector<hxint> group = setnodes(d, constraintdeckset(mesh.constraints, listwords * (r - 1)), !d.ls());
-    const hxint code = paircode(listword(mesh, r, 3) == 1, listword(mesh, r, 4) == 1, listword(mesh, r, 5) == 1);
     for (std::size_t k = 1; k < group.size(); ++k) paircard(d, pairs, group[0], group[k], code);
   }
+  mpcrotationsleft(mesh, d.code(), "constrained node pair cards");
   Cardgroup g;
   if (shared + pairs.cards == 0) return g;
   if (d.comment) {

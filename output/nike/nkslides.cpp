@@ -58,15 +58,14 @@ Segcounts segcounts(const Nkdeck& d) {
     (side == 0 ? a.slave : a.master) += 1;
     if (kept) (side == 0 ? w.slave : w.master) += 1;
   };
-  // The ENIKE3D deck keeps every 4-node segment and has no 8-node ones.
-  const bool drops = !d.enike();
+  // The ENIKE3D deck has no 8-node segments.
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
     if (f[Fc4w::mat] != fc4slideseg) continue;
     hxint c[4];
     for (int k = 0; k < 4; ++k) c[k] = d.deck(f[Fc4w::nodes + k]);
-    add(f[Fc4w::siface], f[Fc4w::siside], !drops || distinct4(c) >= 3);
+    add(f[Fc4w::siface], f[Fc4w::siside], distinct4(c) >= 3);
   }
   if (d.nike()) {
     hxint e[26];
@@ -208,12 +207,14 @@ Cardgroup nkslides(const Nkdeck& d) {
         if (f[Fc4w::mat] != fc4slideseg || f[Fc4w::siface] != n || f[Fc4w::siside] != side) continue;
         hxint c[4];
         for (int k = 0; k < 4; ++k) c[k] = d.deck(f[Fc4w::nodes + k]);
-        if (d.enike()) {
-          degenfacewarn(c, warned, "sliding interface on degenerate face with nodes");
-        } else if (distinct4(c) < 3) {
+        // A segment of fewer than three distinct corners has no area: every
+        // deck of the family drops it (the ENIKE3D deck's a triangle turned
+        // so that its repeated corner comes last).
+        if (distinct4(c) < 3) {
           removed(n, c);
           continue;
         }
+        if (d.enike()) degenfacewarn(c, warned, "sliding interface on degenerate face with nodes");
         nkadd(g, segformat, {++number, c[0], c[1], c[2], c[3]});
       }
       if (!d.nike()) continue;

@@ -33,6 +33,10 @@ writes: the command of each code, and a file's text as the tests compare it.
                     giving its faults as lines, and STOPPED; the faults
                     printed, then NAME and SUMMARY with their count; the exit
                     status (1: any)
+  runlines(HX, DIR, LINES)
+                    hx run on the command file of LINES in DIR (case.hx),
+                    bound by processor time: what it printed, or None where it
+                    wrote no file ("0 OUTPUT FILE(S) WRITTEN")
   finish(NAME, PROBLEMS, DECKS)
                     a table test's end: each problem printed, then its verdict
                     and the count of decks read; its exit status
@@ -147,6 +151,14 @@ def runtable(name, jobs, check, summary):
         print(f)
     print("%s: %s, %d faults" % (name, summary, len(faults)))
     return 1 if faults else 0
+
+
+def runlines(hx, d, lines):
+    with open(os.path.join(d, "case.hx"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+    r = cpubound.run([hx, "-nogui", "i=case.hx"], cwd=d, capture_output=True, text=True)
+    said = r.stdout + r.stderr
+    return None if re.search(r"^ +0 OUTPUT FILE\(S\) WRITTEN", said, re.M) else said
 
 
 def finish(name, problems, decks):

@@ -22,8 +22,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-import cpubound  # noqa: E402
-from codewords import codeargs, finish  # noqa: E402
+from codewords import codeargs, finish, runlines  # noqa: E402
 
 ORDERS = {"8": None, "20": "quadrati", "27": "triquadr"}
 BRICKS = 9
@@ -39,11 +38,8 @@ def main():
                 lines = [word] + ([mode] if mode else []) + [
                     "block 1 4;1 4;1 2;0 1;0 1;0 0;", "mate 1", "endpart", "merge", "stp 0.0001",
                     "mof deck", "write", "end"]
-                with open(os.path.join(d, "case.hx"), "w") as f:
-                    f.write("\n".join(lines) + "\n")
-                r = cpubound.run([hx, "-nogui", "i=case.hx"], cwd=d, capture_output=True, text=True)
-                said = r.stdout + r.stderr
-                if re.search(r"^ +0 OUTPUT FILE\(S\) WRITTEN", said, re.M):
+                said = runlines(hx, d, lines)
+                if said is None:
                     continue
                 rows += 1
                 counts = [int(n) for n in re.findall(r"warning - +(\d+) (?:solid|thick shell) elements have zero volume|"
