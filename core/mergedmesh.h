@@ -127,6 +127,12 @@ struct Mergedmats {
     return m >= 1 && m <= static_cast<hxint>(codes.size()) ? codes[static_cast<std::size_t>(m - 1)] : Outcode::none;
   }
 
+  // Whether slot m holds a material the NASTRAN reader filled from a deck's
+  // material entry, its words in the layout that both NASTRAN decks read.
+  bool nastranread(hxint m) const {
+    return owner(m) == Outcode::nastran && anyheader(m, Matint::origin) == nasreadorigin;
+  }
+
   bool has(hxint m) const { return m >= 1 && m <= count; }
   hxint header(hxint m, Matint w) const { return headerword(m, static_cast<hxint>(w)); }
   // Header word k (1..11) of material m.

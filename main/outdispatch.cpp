@@ -164,8 +164,9 @@ namespace {
 // The materials as the deck of code sees them: a slot that another code's
 // material command placed by a search of its own (the NASTRAN family) reads
 // as a slot no command defined, all zero, so that no other deck writes it as
-// a material of its own. The tables are copied only when such a slot is
-// there.
+// a material of its own; but the NE/NASTRAN deck takes the materials the
+// NASTRAN reader made, in the layout of its own command. The tables are
+// copied only when such a slot is there.
 void ownmaterials(Mergedmats& mats, Outcode code, std::vector<hxint>& headers, std::vector<std::int64_t>& params,
                   std::vector<Outcode>& codes) {
   // A number another code's command defined last takes the definition that
@@ -173,7 +174,9 @@ void ownmaterials(Mergedmats& mats, Outcode code, std::vector<hxint>& headers, s
   const bool dyna = std::find(std::begin(dynamatcodes), std::end(dynamatcodes), code) != std::end(dynamatcodes);
   (void)matkeptview(mats, code, dyna ? std::span<const Outcode>(dynamatcodes) : std::span<const Outcode>(), headers,
                     params, codes);
-  auto foreign = [&](hxint m) { return mats.owner(m) != Outcode::none && mats.owner(m) != code; };
+  auto foreign = [&](hxint m) {
+    return mats.owner(m) != Outcode::none && mats.owner(m) != code && !(code == Outcode::nenastran && mats.nastranread(m));
+  };
   bool any = false;
   for (hxint m = 1; m <= mats.count && !any; ++m) any = foreign(m);
   if (!any) return;
