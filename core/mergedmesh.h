@@ -153,6 +153,15 @@ struct Mergedmats {
   // materials above count included ("icfepmat"): header word w of material
   // m, 0 for a material the records do not hold.
   std::span<const hxint> allheaders;
+  // The parameter records of slots 1 to count as the material table holds
+  // them, before a deck's view of its own materials empties those another
+  // code's command or reader made: what such a material holds that the
+  // deck leaves out with it.
+  std::span<const std::int64_t> allparams;
+  double anyparam(hxint m, hxint k) const {
+    if (m < 1 || k < 1 || k > matparamwords || matparamwords * m > static_cast<hxint>(allparams.size())) return 0.0;
+    return std::bit_cast<double>(allparams[static_cast<std::size_t>(matparamwords * (m - 1) + k - 1)]);
+  }
   hxint anyheader(hxint m, Matint w) const {
     const auto k = static_cast<hxint>(w);
     if (m < 1 || k < 1 || k > matheaderwords || matheaderwords * m > static_cast<hxint>(allheaders.size())) return 0;
