@@ -134,26 +134,22 @@ Nasfield16 pshellmid(hxint m, hxint k, hxint pid, std::string_view field, Badval
   return nasint16(*id);
 }
 
-// A property slot's PSHELL card: PID the slot's number, the material
-// numbers and reals where set.
+// The eleven fields of a PSHELL card of PID pid from the words of slot m:
+// the material ids (pshellmid) and the reals where set.
+std::vector<Nasfield16> pshellfields(hxint m, hxint pid, Badvalues& bad, Warnlimit& warnings) {
+  const Mergedmats& mats = deckmesh().mats;
+  auto w = [&](hxint k) { return nasreal16(mats.paramword(m, k), "PSHELL"); };
+  auto mid = [&](hxint k, std::string_view field) { return pshellmid(m, k, pid, field, bad, warnings); };
+  return {nasint16(pid), mid(116, "MID1"), w(105), mid(106, "MID2"), w(107), mid(108, "MID3"),
+          w(109),        w(110),           w(111), w(112),           mid(113, "MID4")};
+}
+
+// A property slot's PSHELL card: PID the slot's number, its second line
+// where a fibre distance or MID4 is set.
 void pshellcard(hxint m, Badvalues& bad, Warnlimit& warnings) {
   const Mergedmats& mats = deckmesh().mats;
-  auto w = [&](hxint k) { return mats.paramword(m, k); };
-  const hxint pid = mats.header(m, Matint::nastid);
-  auto mid = [&](hxint k, std::string_view field) { return pshellmid(m, k, pid, field, bad, warnings); };
-  std::vector<Nasfield16> f = {nasint16(pid),
-                               mid(116, "MID1"),
-                               nasreal16(w(105), "PSHELL"),
-                               mid(106, "MID2"),
-                               nasreal16(w(107), "PSHELL"),
-                               mid(108, "MID3"),
-                               nasreal16(w(109), "PSHELL"),
-                               nasreal16(w(110), "PSHELL")};
-  if (isset(w(111)) || isset(w(112)) || isset(w(113))) {
-    f.push_back(nasreal16(w(111), "PSHELL"));
-    f.push_back(nasreal16(w(112), "PSHELL"));
-    f.push_back(mid(113, "MID4"));
-  }
+  std::vector<Nasfield16> f = pshellfields(m, mats.header(m, Matint::nastid), bad, warnings);
+  if (!isset(mats.paramword(m, 111)) && !isset(mats.paramword(m, 112)) && !isset(mats.paramword(m, 113))) f.resize(8);
   naslargecard("PSHELL* ", f, 4, f.size());
 }
 
@@ -349,18 +345,7 @@ void nastmatcards(Nasdeck& d) {
       // stands beside (one read from a deck's PSHELL keeps its words, its
       // material ids the numbers of the materials they name): its own
       // PSHELL, each material id one the deck defines.
-      auto material = [&](hxint k, std::string_view field) { return pshellmid(m, k, mid, field, bad, matwarnings); };
-      std::vector<Nasfield16> p = {nasint16(mid),
-                                   material(116, "MID1"),
-                                   nasreal16(w(105), "PSHELL"),
-                                   material(106, "MID2"),
-                                   nasreal16(w(107), "PSHELL"),
-                                   material(108, "MID3"),
-                                   nasreal16(w(109), "PSHELL"),
-                                   nasreal16(w(110), "PSHELL"),
-                                   nasreal16(w(111), "PSHELL"),
-                                   nasreal16(w(112), "PSHELL"),
-                                   material(113, "MID4")};
+      std::vector<Nasfield16> p = pshellfields(m, mid, bad, matwarnings);
       // No line of blank fields after the last one given.
       std::size_t n = 3;
       for (std::size_t k = 3; k < p.size(); ++k)

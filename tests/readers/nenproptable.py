@@ -16,7 +16,8 @@ merged and written as an NE/NASTRAN deck in one run of hx. Then:
     PSOLID's, a beam property's) names a material card, and no property id
     is given twice; or the run names the elements or the material id (an
     element of no property: " name a material that has no NE/NASTRAN ...
-    card"; a material id: "... which the deck does not define");
+    card"; a material id: "... which the deck does not define", or a beam
+    property's "... that has no NE/NASTRAN MAT card");
   - each element's material (the constants of its material, a PSHELL's
     four materials, a lay-up's plies) and a solid's material axes are the
     source's to what 8 columns hold (a relative 5e-3), or the read or the
@@ -44,7 +45,7 @@ PROPS = ("PSOLID", "PSHELL", "PCOMP", "PSHEAR", "PBAR", "PBEAM", "PROD", "PTUBE"
 # The words of the run that name an element of no property and a material
 # id the deck does not define.
 NOPROP = "name a material that has no NE/NASTRAN"
-NOMAT = "which the deck does not define"
+NOMAT = ("which the deck does not define", "name a material that has no NE/NASTRAN MAT card")
 # What 8 columns of a real hold, relative.
 FIGURES = 5e-3
 
@@ -89,7 +90,7 @@ def cardfaults(deck, said):
                                                              "a %s" % p.name if p is not None else "no property card"))
     for pid, p in sorted(props.items()):
         for field, mid in mids(p):
-            if mid not in mats and NOMAT not in said:
+            if mid not in mats and not any(t in said for t in NOMAT):
                 faults.append("%s %d names material %d (%s), of no material card, unsaid" % (p.name, pid, mid, field))
     return faults
 
