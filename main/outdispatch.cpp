@@ -174,9 +174,17 @@ void ownmaterials(Mergedmats& mats, Outcode code, std::vector<hxint>& headers, s
   const bool dyna = std::find(std::begin(dynamatcodes), std::end(dynamatcodes), code) != std::end(dynamatcodes);
   (void)matkeptview(mats, code, dyna ? std::span<const Outcode>(dynamatcodes) : std::span<const Outcode>(), headers,
                     params, codes);
-  auto foreign = [&](hxint m) {
-    return mats.owner(m) != Outcode::none && mats.owner(m) != code && !(code == Outcode::nenastran && mats.nastranread(m));
+  // (A read material whose number the deck's own command gave a slot of
+  // too is that slot's.)
+  std::vector<hxint> ownids;
+  for (hxint m = 1; m <= mats.count && code == Outcode::nenastran; ++m)
+    if (mats.owner(m) == code) ownids.push_back(mats.header(m, Matint::nastid));
+  std::sort(ownids.begin(), ownids.end());
+  auto shared = [&](hxint m) {
+    return code == Outcode::nenastran && mats.nastranread(m) &&
+           !std::binary_search(ownids.begin(), ownids.end(), mats.header(m, Matint::nastid));
   };
+  auto foreign = [&](hxint m) { return mats.owner(m) != Outcode::none && mats.owner(m) != code && !shared(m); };
   bool any = false;
   for (hxint m = 1; m <= mats.count && !any; ++m) any = foreign(m);
   if (!any) return;
