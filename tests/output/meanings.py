@@ -82,6 +82,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 sys.path.append(os.path.join(HERE, "..", "readers"))
 import codewords as codewordsmod  # noqa: E402
+import crossings  # noqa: E402
 from codewords import catalogue, codewrites, codewords  # noqa: E402
 import deckconds  # noqa: E402
 import deckfields as df  # noqa: E402
@@ -239,13 +240,18 @@ class Word:
         self.kind, self.name, self.lines, self.phase, self.own = kind, word, lines, phase, own
         self.category = category
         self.changes = bool(entry.changes) if entry else False
-        self.makes = entry is not None and entry.group in deckconds.MAKES
+        self.makes = entry is not None and entry.group.label in deckconds.MAKES
         self.blocks = ("own",) if own else ("brick", "shell")
 
 
 def kindwords(src):
     """{kind: [command word]}: the words core/reckinds.h's comment of each
     kind quotes ("pr", "te ... sid": te)."""
+    return {k: list(dict.fromkeys(q.split()[0] for q in re.findall(r'"([^"]+)"', t))) for k, t in kindtexts(src).items()}
+
+
+def kindtexts(src):
+    """{kind: its comment in core/reckinds.h}."""
     body = open(os.path.join(src, "core", "reckinds.h")).read()
     body = body[body.index("enum class Rec"):]
     body = body[:body.index("end,")]
@@ -257,7 +263,7 @@ def kindwords(src):
             out[cur] = m.group(2) or ""
         elif cur and ln.strip().startswith("//"):
             out[cur] += " " + ln.strip()[2:]
-    return {k: list(dict.fromkeys(q.split()[0] for q in re.findall(r'"([^"]+)"', t))) for k, t in out.items()}
+    return out
 
 
 # The names a family of decks gives a kind in its own messages: the NIKE
@@ -1304,14 +1310,23 @@ UNSIGNED = re.compile(r"mass|thick|radius|area|stiff|density|rho", re.I)
 ELEMKINDS = ("heatgens", "elemhists", "hazards", "shellthicks", "shelloffsets", "crosssections")
 
 
-def unset(files):
+def unset(files, pattern=UNSETTEXT, what="the unset marker as a number"):
     for name, (kind, lines) in files.items():
         if kind != "text":
             continue
         for n, ln in enumerate(lines):
-            if UNSETTEXT.search(ln):
-                return "%s line %d holds the unset marker as a number: %r" % (name, n + 1, ln.strip()[:80])
+            if pattern.search(ln):
+                return "%s line %d holds %s: %r" % (name, n + 1, what, ln.strip()[:80])
     return None
+
+
+# An infinity or a NaN as a number of a deck ("Infinity", "-inf", "NaN"):
+# no file hx writes holds one.
+NONFINITE = re.compile(r"(?<![A-Za-z_.])[-+]?(?:inf(?:inity)?|nan)(?![A-Za-z_0-9])", re.I)
+
+
+def nonfinite(files):
+    return unset(files, NONFINITE, "an infinity or a NaN")
 
 
 def named(seg_with, seg_base, names, word, new=True):
@@ -1364,8 +1379,10 @@ def batch(hx, mod, w, row, lines, codes, root, look=None, early=None):
             figures.runhx(hx, READPART, root)
             shutil.copy(os.path.join(figures.workdir(root), "part.bdf"), part)
         before = [ln.replace(READ, part) for ln in before]
-        body = ([early] if early else []) + before + [mod.EXAMPLEPART] + within + lines + ["endpart", "merge"] + \
-            after + late + ["end"]
+        # (A condition of the merge phase after the shape's lines there.)
+        part, merged = ([], lines) if w.phase == "merge" else (lines, [])
+        body = ([early] if early else []) + before + [mod.EXAMPLEPART] + within + part + ["endpart", "merge"] + \
+            after + merged + late + ["end"]
     else:
         body = deckconds.model(mod, x, row, True, early=early, late=late)
     r = figures.runhx(hx, body, root, look)
@@ -1628,11 +1645,20 @@ def judge(hx, mod, w, row, codes, names, root):
         if said and differ and not (w.changes or w.makes):
             faults.append("named as left out (%s) and written: %s" % (said[0].strip()[:100], firstdiff(cardsof(fb),
                                                                                                  cardsof(fa))))
-        if not said and not differ and row[0] == "shaped" and deckconds.leftwarnings(sb or ""):
+        if not said and not differ and row[0] == "shaped" and deckconds.leftwarnings(sb or "") and \
+                not getattr(w, "crossing", False):
             continue  # the shape's elements the deck leaves out, with what they hold (leftoutnodes.py)
         if not said and not differ:
             faults.append("the deck is the one without it, and the run names it nowhere")
         read = differ and not said
+        why = nonfinite(fa)
+        if why and not nonfinite(fb):
+            faults.append(why)
+        if read and getattr(w, "refuse", None):
+            # (A model the deck cannot mean: refused, or named as left out.)
+            faults.append("%s is written, and the run names it nowhere: %s" % (w.refuse, firstdiff(cardsof(fb),
+                                                                                                 cardsof(fa))))
+            read = False
         if read:
             why = unset(fa)
             if why and not unset(fb):
@@ -2940,6 +2966,14 @@ def main():
                     s.shape, s.ops = parts, w.ops
                     s.name = "%s (%s)" % (w.name, shape)
                     jobs.append((hx, srcdir, kind, s, ("shaped", ""), codes, names.get(kind, ("", "")), root, steps))
+    # The crossings: the kinds on held nodes, the motions of amplitude 0, of
+    # no direction and of a tiny amplitude.
+    held = dict(ws, **words(mod, groups, srcdir, [k for k in crossings.HOLDERS if k not in ws]))
+    for kind, s in crossings.heldjobs(sys.modules[__name__], mod, groups, held, kinds, srcdir) + \
+            crossings.motionjobs(sys.modules[__name__], mod, ws, srcdir):
+        codes = [c for c in order if kind in decls[c]]
+        if codes:
+            jobs.append((hx, srcdir, kind, s, ("shaped", ""), codes, names.get(kind, ("", "")), root, steps))
     for n, (kind, _) in enumerate(CHECKS):
         codes = [c for c in order if kind in decls[c]]
         if codes:
