@@ -148,3 +148,204 @@ def motionjobs(m, mod, ws, src):
             s.refuse = refuse
             out.append((kind, s))
     return out
+
+
+# The ABAQUS keywords that hold no condition of a step: the step's own,
+# its procedure's and its output requests'.
+ABQSTEPWORDS = re.compile(r"\*(STEP|END STEP|STATIC|FREQUENCY|BUCKLE|DYNAMIC|HEAT TRANSFER|COUPLED|GEOSTATIC|"
+                          r"MODAL|RANDOM|RESPONSE|SOILS|STEADY|VISCO|CFD|RESTART|NODE PRINT|NODE FILE|EL PRINT|"
+                          r"EL FILE|OUTPUT|NODE OUTPUT|ELEMENT OUTPUT|CONTACT|ENERGY|MONITOR|PRINT|FILE|CONTROLS)",
+                          re.I)
+# The other load of the steps: a force on a load curve of its own.
+OTHERCURVE = "9"
+
+
+def abqsteps(lines):
+    """[{(keyword, key): data line}] of an ABAQUS deck's conditions in
+    effect at the end of each step, by the format's rule: the model data's
+    boundary conditions hold from the first step on; a step's cards of a
+    keyword add to those in effect (a card of the same node and freedom,
+    or element and load, in place of the one before), and the first of
+    them that gives OP=NEW removes every one of that keyword first."""
+    held, out, step, first = {}, [], -1, set()
+    kw, new = None, False
+    for ln in lines + ["*STEP"]:
+        if ln.startswith("**"):
+            continue
+        if ln.startswith("*"):
+            u = ln.upper().replace(" ", "")
+            word = ln.split(",")[0].strip().upper()
+            if word == "*STEP":
+                if step >= 0:
+                    out.append(dict(held))
+                step, first = step + 1, set()
+                kw = None
+                continue
+            if word == "*ENDSTEP" or word == "*END STEP":
+                kw = None
+                continue
+            family = word.split(",")[0]
+            if (step < 0 and family != "*BOUNDARY") or ABQSTEPWORDS.match(word):
+                kw = None
+                continue
+            kw = family
+            if step >= 0 and family not in first:
+                first.add(family)
+                if "OP=NEW" in u:
+                    held = {k: v for k, v in held.items() if k[0] != family}
+            continue
+        if kw is None or not ln.strip():
+            continue
+        f = [t.strip().upper() for t in ln.split(",")]
+        key = tuple(f[:3]) if kw == "*BOUNDARY" else tuple(f[:2])
+        held[(kw, key)] = ln.strip()
+    return out
+
+
+def steppositions(m, kind):
+    """A kind of a load case in ABAQUS steps: its example's load case in
+    step 1, a force of another curve alone in step 2, the example's again
+    in step 3; and the force alone in step 1, the example's case in step
+    2. By the format's rule (abqsteps) the cards the example adds are in
+    effect in each step that lists its load case, and in no other."""
+    def check(hx, mod, codes, root):
+        src = m.os.environ["HX_MEANINGS_SOURCE"]
+        groups = m.catalogue(src)[1]
+        ws = m.words(mod, groups, src, [kind, "forces"])
+        w = next((w for w in ws[kind] if not w.own and w.phase == "part"), None) or \
+            next((w for w in ws[kind] if not w.own), None)
+        fc = next((w for w in ws["forces"] if not w.own and w.phase == "part"), None)
+        case = m.steplist(w) if w else None
+        if w is None or fc is None or case is None or case.split()[2] == "0" or "abaqus" not in codes:
+            return {}
+        toks = fc.lines[-1].split()
+        at = next(n + 1 for n, nm in enumerate(m.figures.opnames(fc.ops, toks[1:])) if nm == "curve")
+        toks[at] = OTHERCURVE
+        other = ["lcd %s 0 0 1 1 ;" % OTHERCURVE, " ".join(toks)]
+        force = "abcload blc %s fc" % OTHERCURVE
+        faults = []
+        for order in ((case, force, case), (force, case)):
+            steps = ["abstep %d static 1 1 ; %s ; ;" % (n + 1, c) for n, c in enumerate(order)]
+
+            def body(own):
+                given = w.lines if own else w.lines[:-1]
+                part, merged = (given, []) if w.phase == "part" else ([], given)
+                lines = [mod.EXAMPLEPART] + other + part + ["endpart", "merge"] + merged
+                return m.runcodes(hx, lines, ["abaqus"], root, {"abaqus": steps})
+            ra, rb = body(True), body(False)
+            da, db = m.deck(ra, 0), m.deck(rb, 0)
+            if ra[0] or da is None or db is None:
+                continue
+            ea, eb = abqsteps(da), abqsteps(db)
+            if len(ea) != len(order):
+                faults.append("the deck of %d steps holds %d" % (len(order), len(ea)))
+                continue
+            for n, c in enumerate(order):
+                own = {k: v for k, v in ea[n].items() if eb[n].get(k) != v}
+                where = "step %d of the steps listing %s" % (n + 1, ", then ".join(order))
+                if c == case and not own:
+                    faults.append("%s holds no card of the example's load case" % where)
+                elif c != case and own:
+                    k, v = next(iter(own.items()))
+                    faults.append("%s holds the example's %s card %r, of a step before it (no OP=NEW)" %
+                                  (where, k[0], v[:40]))
+        return {"abaqus": (True, ["%s in steps: %s" % (w.name, f) for f in faults[:2]])}
+    return check
+
+
+def stepchecks(m, src):
+    """(kind, check) of every kind of a load case of the ABAQUS steps: the
+    kinds whose words the catalogue's abcload and abdload list."""
+    groups = m.catalogue(src)[1]
+    types = m.steptypes(groups)
+    return [(k, steppositions(m, k)) for k, ws in m.kindwords(src).items()
+            if any(v in m.STEPWORDS or any(v.startswith(t) for t in types) for v in ws)]
+
+
+# The plane of the face set of the reference block's top (meanings.TOPSET)
+# moved off the block: a set of no face.
+OFFPLANE = "sd 1 plan 0 0 5 0 0 1"
+
+
+def emptyjobs(m, ws):
+    """[(kind, Word)] of each load of the face set of the top (the models
+    of meanings.SHAPED that make it) on a set of no face: a deck that
+    writes nothing of it means what the model means; one that writes
+    something selects no set that no card holds (the NASTRAN case
+    control's LOAD= of a set of no card)."""
+    out = []
+    for kind, wl in sorted(ws.items()):
+        for w in wl:
+            if m.TOPSET[0] not in w.lines:
+                continue
+            s = copyword(m, w, "%s (of a face set of no face)" % w.name, ([], [], []))
+            s.lines = [OFFPLANE if ln == m.TOPSET[0] else ln for ln in w.lines]
+            s.vals, s.region, s.category, s.empty = [], None, "def", True
+            out.append((kind, s))
+    return out
+
+
+# The case control's words that select a set, and the bulk cards that hold
+# one (their first field its id): meanings.SELECTS read the other way, and
+# the cards that add sets to one (SPCADD, MPCADD, LOAD).
+def emptyselections(lines, m):
+    """Why a set that the case control of a NASTRAN deck selects is held
+    by no bulk card (None where each is held): NASTRAN stops on it."""
+    head, cards = m.bulkcards(lines)
+    held = {}
+    for name, fs in cards:
+        word = m.ADDS.get(name) or m.SELECTS.get(name)
+        if word and fs and fs[0].isdigit():
+            held.setdefault(word, set()).add(int(fs[0]))
+    for mt in re.finditer(r"^\s*(SPC|MPC|LOAD|DEFORM)\s*=\s*(\d+)", head, re.M):
+        if int(mt.group(2)) not in held.get(mt.group(1), set()):
+            return "its case control's %s=%s selects a set that no bulk card holds" % (mt.group(1), mt.group(2))
+    return None
+
+
+# The rows of the option words that write loads: a pseudo-kind of the
+# codes whose decks select their load sets (the NASTRAN decks' case
+# control) and whose descriptors name option words.
+OPTIONS = "options"
+
+
+def optioncodes(m, table):
+    """The codes of the rows of OPTIONS: of the NASTRAN field rule, with an
+    option word in the code table."""
+    opts = m.matwords(table, "optwords")
+    return [c for c in m.codewrites(table) if m.df.RULES.get(c) == "nastran" and c in opts]
+
+
+def optionloads(m):
+    """Every example of the catalogue that begins with the code's option
+    word (nastopts grav ..., nenstopt tstep ...) given after the code's
+    word on the reference block: each set card it adds that the case
+    control selects (a GRAV card's load set) is selected by the case
+    control, and no set the case control selects is without its cards."""
+    def check(hx, mod, codes, root):
+        src, table = m.os.environ["HX_MEANINGS_SOURCE"], m.os.environ["HX_MEANINGS_TABLE"]
+        opts = m.matwords(table, "optwords")
+        exs = [x for g in m.catalogue(src)[1] for e in g.entries for x in e.examples]
+        body = [mod.EXAMPLEPART, "endpart", "merge"]
+        out = {}
+        for code in codes:
+            mine = [x for x in exs if x.split()[:1] == [opts.get(code)] and len(x.split()) > 1 and "\n" not in x]
+            r0 = m.runcodes(hx, body, [code], root)
+            d0 = m.deck(r0, 0)
+            read, faults = False, []
+            for x in mine if d0 else []:
+                r = m.runcodes(hx, body, [code], root, {code: [x]})
+                d = m.deck(r, 0)
+                if r[0] or d is None:
+                    continue
+                new = m.added(d0, d, "nastran")
+                cards = m.bulkcards(["BEGIN BULK"] + [ln for _, ln in new])[1]
+                if not any(card in m.SELECTS for card, _ in cards):
+                    continue
+                read = True
+                why = m.selected(d, new) or emptyselections(d, m)
+                if why:
+                    faults.append("%s: %s" % (x, why))
+            out[code] = (read, faults)
+        return out
+    return check

@@ -1425,11 +1425,18 @@ STEPTYPES = {}
 
 
 def abaqusstep(w, lines):
+    case = steplist(w) if lines else None
+    # (A stress step of no load case holds the nodal temperatures.)
+    return ["abstep 1 static 0.1 1 ; %s ; ;" % case if case else "abstep 1 static 0.1 1 ; ;"]
+
+
+def steplist(w):
+    """The words of an ABAQUS step that list the load case of the kind's
+    example ("abcload blc 4 fd"), None for a kind of no load type."""
     kind = STEPTYPES.get(w.name) or next((v for t, v in STEPTYPES.items() if w.name.startswith(t)), None) or \
         STEPWORDS.get(w.name)
-    if kind is None or not lines:
-        # A stress step of no load case, which holds the nodal temperatures.
-        return ["abstep 1 static 0.1 1 ; ;"]
+    if kind is None:
+        return None
     # (Every run of a model has the same step, the run without the
     # example's last line among them: the load case is the example's own
     # line's, not that of the line a run ends on, a face set's "=".)
@@ -1440,7 +1447,7 @@ def abaqusstep(w, lines):
         # (The load case is the first word after the faces.)
         curve = next((toks[n + 1] for n, nm in enumerate(names) if nm != "node"), None)
     curve = curve or "0"
-    return ["abstep 1 static 0.1 1 ; %s blc %s %s ; ;" % (kind[0], curve, kind[1])]
+    return "%s blc %s %s" % (kind[0], curve, kind[1])
 
 
 # The words of load types that abdload lists under another word: dsload's
@@ -1620,7 +1627,10 @@ def judge(hx, mod, w, row, codes, names, root):
     for r in (base, ra, rb):
         if r[0]:
             return {c: (False, ["a run of hx %s" % r[0]]) for c in codes}
-    if re.search(r" error - |ERROR TERMINATION", ra[1]) or deckconds.heads(ra[1]) - deckconds.heads(base[1]):
+    # (A load of a set of no face warns of its set, and is read all the
+    # same.)
+    if re.search(r" error - |ERROR TERMINATION", ra[1]) or \
+            (deckconds.heads(ra[1]) - deckconds.heads(base[1]) and not getattr(w, "empty", False)):
         return {}
     # The nodes a region's condition reaches (an element property's cards
     # name its elements' sets in some decks, their nodes in others: not read).
@@ -1648,7 +1658,7 @@ def judge(hx, mod, w, row, codes, names, root):
         if not said and not differ and row[0] == "shaped" and deckconds.leftwarnings(sb or "") and \
                 not getattr(w, "crossing", False):
             continue  # the shape's elements the deck leaves out, with what they hold (leftoutnodes.py)
-        if not said and not differ:
+        if not said and not differ and not getattr(w, "empty", False):
             faults.append("the deck is the one without it, and the run names it nowhere")
         read = differ and not said
         why = nonfinite(fa)
@@ -1723,6 +1733,9 @@ def judge(hx, mod, w, row, codes, names, root):
             if rule == "nastran" and "deck" in fa and "deck" in fb:
                 why = selected(fa["deck"][1], added(fb["deck"][1], fa["deck"][1], rule))
                 if why:
+                    faults.append(why)
+                why = crossings.emptyselections(fa["deck"][1], sys.modules[__name__])
+                if why and not crossings.emptyselections(fb["deck"][1], sys.modules[__name__]):
                     faults.append(why)
         out[code] = (read, ["%s: %s" % (modelname(w, row), f) for f in faults])
     return out
@@ -2891,6 +2904,11 @@ CHECKS += [(k, dynafamily(k)) for k in ("joints", "rigidmerges", "shapesections"
 CHECKS += [("beamdeforms", deformbeams)]
 CHECKS += [("beamorients", marcorients)]
 CHECKS += [("shellangles", ansysiges)]
+# The crossings' checks: every kind of a load case in each place of the
+# ABAQUS steps.
+CHECKS += crossings.stepchecks(sys.modules[__name__], os.path.join(HERE, "..", ".."))
+# The option words that write loads, selected by the case control.
+CHECKS += [(crossings.OPTIONS, crossings.optionloads(sys.modules[__name__]))]
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
 # elements of several materials writes).
@@ -2950,6 +2968,11 @@ def main():
             if c in decls:
                 decls[c] = decls[c] | {"materials"}
                 rows.add((c, "materials"))
+    if "kinds" not in opts or crossings.OPTIONS in opts["kinds"]:
+        for c in crossings.optioncodes(sys.modules[__name__], table):
+            if c in decls:
+                decls[c] = decls[c] | {crossings.OPTIONS}
+                rows.add((c, crossings.OPTIONS))
     root = tempfile.mkdtemp(prefix="hxmeanings.")
     jobs = []
     for kind in kinds:
@@ -2970,7 +2993,7 @@ def main():
     # no direction and of a tiny amplitude.
     held = dict(ws, **words(mod, groups, srcdir, [k for k in crossings.HOLDERS if k not in ws]))
     for kind, s in crossings.heldjobs(sys.modules[__name__], mod, groups, held, kinds, srcdir) + \
-            crossings.motionjobs(sys.modules[__name__], mod, ws, srcdir):
+            crossings.motionjobs(sys.modules[__name__], mod, ws, srcdir) + crossings.emptyjobs(sys.modules[__name__], ws):
         codes = [c for c in order if kind in decls[c]]
         if codes:
             jobs.append((hx, srcdir, kind, s, ("shaped", ""), codes, names.get(kind, ("", "")), root, steps))
