@@ -339,13 +339,26 @@ def optionloads(m):
                 if r[0] or d is None:
                     continue
                 new = m.added(d0, d, "nastran")
-                cards = m.bulkcards(["BEGIN BULK"] + [ln for _, ln in new])[1]
-                if not any(card in m.SELECTS for card, _ in cards):
+                if not new:
                     continue
                 read = True
-                why = m.selected(d, new) or emptyselections(d, m)
+                why = m.selected(d, new) or emptyselections(d, m) or layouts(d, m)
                 if why:
                     faults.append("%s: %s" % (x, why))
             out[code] = (read, faults)
         return out
     return check
+
+
+def layouts(lines, m):
+    """Why a card of a NASTRAN deck that goes on over lines does not follow
+    its published layout (deckfields.layoutfault: an MPC's terms, a TSTEP's
+    step groups, a table's points), None where each does."""
+    bulk = "\n".join(lines).partition("BEGIN BULK")[2]
+    cards = m.df.nascards(bulk)
+    grids = {int(fs[1]) for name, fs in cards if name == "GRID" and fs.get(1, "").strip().isdigit()}
+    for name, fs in cards:
+        why = m.df.layoutfault(name, sorted(fs.items()), grids)
+        if why:
+            return why
+    return None

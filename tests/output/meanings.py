@@ -1734,9 +1734,10 @@ def judge(hx, mod, w, row, codes, names, root):
                 why = selected(fa["deck"][1], added(fb["deck"][1], fa["deck"][1], rule))
                 if why:
                     faults.append(why)
-                why = crossings.emptyselections(fa["deck"][1], sys.modules[__name__])
-                if why and not crossings.emptyselections(fb["deck"][1], sys.modules[__name__]):
-                    faults.append(why)
+                for rule_ in (crossings.emptyselections, crossings.layouts):
+                    why = rule_(fa["deck"][1], sys.modules[__name__])
+                    if why and not rule_(fb["deck"][1], sys.modules[__name__]):
+                        faults.append(why)
         out[code] = (read, ["%s: %s" % (modelname(w, row), f) for f in faults])
     return out
 
@@ -1773,15 +1774,9 @@ def bulkcards(lines):
     bulk cards as (name, [field texts]), continuations joined."""
     text_ = "\n".join(lines)
     head, _, bulk = text_.partition("BEGIN BULK")
-    cards = []
-    for f in df.fields(bulk, "nastran"):
-        if f.place == 1 and (not cards or cards[-1][2] != f.line):
-            if bulk.split("\n")[f.line][:1] not in "+* ":
-                cards.append([f.card, [], f.line])
-        if cards:
-            cards[-1][1].append(f.text.strip())
-            cards[-1][2] = f.line
-    return head, [(c[0], c[1]) for c in cards]
+    # (A field a line does not reach is blank.)
+    return head, [(name, [fs.get(p, "").strip() for p in range(1, max(fs, default=0) + 1)])
+                  for name, fs in df.nascards(bulk)]
 
 
 # The NASTRAN cards of a set id (their first field) and the word of the
@@ -1958,6 +1953,9 @@ def mpcs(hx, mod, codes, root):
             if len(eqs) != 8 or set(terms) != {2}:
                 faults.append("the nine nodes' MPC cards are %d equations of %s terms, not eight of two" %
                               (len(eqs), sorted(set(terms))))
+            why = crossings.layouts(d, sys.modules[__name__])
+            if why:
+                faults.append("the nine nodes' MPC cards: %s" % why)
         elif code == "ansys":
             cps = [ln for ln in d if ln.startswith("CP,")]
             n = sum(len([t for t in ln.split(",")[3:] if t.strip()]) for ln in cps)
