@@ -22,8 +22,20 @@ core/reckinds.h and their groups, the catalogue's entries and examples).
                     of 1e-160 along an oblique direction, whose deck holds
                     no infinity nor NaN.
 
-M is the table's own module (meanings), whose Word, SHAPED models and
-judge these models go through.
+  emptyjobs(M, WS)  every load of the face set of the top on a set of no face
+  stepchecks(M, SRC)
+                    (kind, check) of every kind of a load case in each
+                    place of the ABAQUS steps, read by the format's rule
+                    (abqsteps)
+  optionloads(M)    the check of the rows CODE|options (OPTIONS,
+                    optioncodes): every option example of a NASTRAN deck's
+                    option word, its load sets selected
+  emptyselections(LINES, M), layouts(LINES, M)
+                    why a NASTRAN deck's case control selects a set of no
+                    card, or a card does not follow its published layout
+
+M is the table's own module (meanings), whose Word, SHAPED models, judge
+and readers these models and checks go through.
 """
 import re
 
@@ -168,7 +180,7 @@ def abqsteps(lines):
     or element and load, in place of the one before), and the first of
     them that gives OP=NEW removes every one of that keyword first."""
     held, out, step, first = {}, [], -1, set()
-    kw, new = None, False
+    kw = None
     for ln in lines + ["*STEP"]:
         if ln.startswith("**"):
             continue
@@ -181,7 +193,7 @@ def abqsteps(lines):
                 step, first = step + 1, set()
                 kw = None
                 continue
-            if word == "*ENDSTEP" or word == "*END STEP":
+            if word == "*END STEP":
                 kw = None
                 continue
             family = word.split(",")[0]
@@ -255,11 +267,12 @@ def steppositions(m, kind):
 
 def stepchecks(m, src):
     """(kind, check) of every kind of a load case of the ABAQUS steps: the
-    kinds whose words the catalogue's abcload and abdload list."""
+    kinds whose words the catalogue's abcload and abdload list (a type of
+    two letters or more the beginning of its word: "tr" of tract)."""
     groups = m.catalogue(src)[1]
     types = m.steptypes(groups)
     return [(k, steppositions(m, k)) for k, ws in m.kindwords(src).items()
-            if any(v in m.STEPWORDS or any(v.startswith(t) for t in types) for v in ws)]
+            if any(v in m.STEPWORDS or v in types or any(len(t) > 1 and v.startswith(t) for t in types) for v in ws)]
 
 
 # The plane of the face set of the reference block's top (meanings.TOPSET)

@@ -53,6 +53,15 @@ own):
   angle of a shell read from an IGES file in the ANSYS deck's R command, the
   elements a NASTRAN deck's DEFORM cards name and the set its DEFORM=
   selects.
+The crossings (crossings.py) give the kinds besides: every condition on
+nodes on nodes that fixed freedoms, an mpc or a rigid body hold; every
+motion of amplitude 0, of no direction and of a tiny amplitude; every
+load of a face set on a set of no face; every kind of a load case in each
+place of the ABAQUS steps; and every option word that writes a NASTRAN
+card (rows CODE|options of the NASTRAN decks), its sets selected. No deck
+holds an infinity or a NaN, no NASTRAN case control selects a set of no
+card, and every NASTRAN card that goes on over lines follows its
+published layout (deckfields.layoutfault).
 A row is read when one model's deck holds the kind; a declared kind that no
 model's deck holds (every one names it as left out, or none applies) fails
 the row. A row is "CODE|KIND". The rows that fail for a writer's fault
