@@ -1,29 +1,25 @@
 #!/usr/bin/python3
-"""The NE/NASTRAN decks of the analysts' NASTRAN decks, their properties
-and materials read by the format's own rules (deckmeanings.py), not
-through hx's readers and writers.
+"""The NE/NASTRAN decks of the analysts' NASTRAN decks, their cards read
+by the format's own rules (deckmeanings.py), not through hx's readers and
+writers: the ids that name a card name a card of the deck.
 
   nenproptable.py HX MODELS
 
 The rows: every NASTRAN deck (.bdf, .nas) of the folders under MODELS (the
-rows of the table of meanings, meaningtable.py), each read by "readmesh",
-merged and written as an NE/NASTRAN deck in one run of hx. Then:
-  - every element card names a property card of its kind (a solid a
-    PSOLID, a shell a PSHELL or PCOMP, a shear panel a PSHEAR, a bar a
-    PBAR, a beam a PBEAM, a rod a PROD, a tube a PTUBE, a cable a PCABLE, a
-    scalar spring a PELAS), every material id of a property card (a
-    PSHELL's four, a PCOMP's plies', a blank one the ply's before, a
-    PSOLID's, a beam property's) names a material card, and no property id
-    is given twice; or the run names the elements or the material id (an
-    element of no property: " name a material that has no NE/NASTRAN ...
-    card"; a material id: "... which the deck does not define", or a beam
-    property's "... that has no NE/NASTRAN MAT card");
-  - each element's material (the constants of its material, a PSHELL's
-    four materials, a lay-up's plies) and a solid's material axes are the
-    source's to what 8 columns hold (a relative 5e-3), or the read or the
-    deck names what it leaves out, as the table of meanings excuses it.
-A deck the read refuses is no row (the table of meanings lists each, with
-its cause). Every run of hx is bounded in processor time.
+sources of the table of meanings, meaningtable.py, which compares what
+their cards mean), each read by "readmesh", merged and written as an
+NE/NASTRAN deck in one run of hx. Every element card names a property card
+of its kind (a solid a PSOLID, a shell a PSHELL or PCOMP, a shear panel a
+PSHEAR, a bar a PBAR, a beam a PBEAM, a rod a PROD, a tube a PTUBE, a cable
+a PCABLE, a scalar spring a PELAS), every material id of a property card (a
+PSHELL's four, a PCOMP's plies', a blank one the ply's before, a PSOLID's,
+a beam property's) names a material card, and no property id is given
+twice; or the run names the elements or the material id (an element of no
+property: " name a material that has no NE/NASTRAN ... card"; a material
+id: "... which the deck does not define", or a beam property's "... that
+has no NE/NASTRAN MAT card"). A deck the read refuses is no row (the table
+of meanings lists each, with its cause). Every run of hx is bounded in
+processor time.
 """
 import os
 import shutil
@@ -46,8 +42,6 @@ PROPS = ("PSOLID", "PSHELL", "PCOMP", "PSHEAR", "PBAR", "PBEAM", "PROD", "PTUBE"
 # id the deck does not define.
 NOPROP = "name a material that has no NE/NASTRAN"
 NOMAT = ("which the deck does not define", "name a material that has no NE/NASTRAN MAT card")
-# What 8 columns of a real hold, relative.
-FIGURES = 5e-3
 
 
 def mids(p):
@@ -95,15 +89,6 @@ def cardfaults(deck, said):
     return faults
 
 
-def near(a, b):
-    """Two meanings the same to what 8 columns hold."""
-    if isinstance(a, (tuple, list)) and isinstance(b, (tuple, list)):
-        return len(a) == len(b) and all(near(x, y) for x, y in zip(a, b))
-    if isinstance(a, float) and isinstance(b, float):
-        return abs(a - b) <= FIGURES * max(abs(a), abs(b), 1e-12)
-    return a == b
-
-
 def checkrow(hx, work, folder, f):
     for x in os.listdir(folder):
         p = os.path.join(folder, x)
@@ -116,20 +101,7 @@ def checkrow(hx, work, folder, f):
     deck = os.path.join(work, "back.dat")
     if status != 0 or not os.path.exists(deck):
         return ["the run ends with status %d and writes no deck: %s" % (status, out[-300:])]
-    said = mt.parts(out)
-    own = said[None] + said.get("back.dat", "")
-    faults = cardfaults(deck, "\n".join(mt.warnings(own)))
-    src, _ = dm.nasmeaning(os.path.join(work, f))
-    got, _ = dm.nasmeaning(deck)
-    for cat in ("material", "solidaxes"):
-        a, b = src.get(cat, {}), got.get(cat, {})
-        for key in sorted(set(a) | set(b), key=repr):
-            want, have = a.get(key), b.get(key)
-            if near(want, have) or mt.excused(cat, key, want, have, own, got):
-                continue
-            faults.append("%s %s: %s, in the NE/NASTRAN deck %s%s" %
-                          (cat, mt.short(key), want, have, ", unsaid" if have is None else ""))
-    return faults
+    return cardfaults(deck, "\n".join(mt.warnings(out)))
 
 
 def main():

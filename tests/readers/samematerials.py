@@ -19,9 +19,19 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import deckmeanings as dm  # noqa: E402
-import nenproptable  # noqa: E402
 
 CATS = ("material", "solidaxes")
+# What 8 columns of a real hold, relative.
+FIGURES = 5e-3
+
+
+def near(a, b):
+    """Two meanings the same to what 8 columns hold."""
+    if isinstance(a, (tuple, list)) and isinstance(b, (tuple, list)):
+        return len(a) == len(b) and all(near(x, y) for x, y in zip(a, b))
+    if isinstance(a, float) and isinstance(b, float):
+        return abs(a - b) <= FIGURES * max(abs(a), abs(b), 1e-12)
+    return a == b
 
 
 def union(paths):
@@ -50,7 +60,7 @@ def main():
         for cat in CATS:
             for key, want in sorted(src.get(cat, {}).items(), key=repr):
                 have = got.get(cat, {}).get(key)
-                if not nenproptable.near(want, have):
+                if not near(want, have):
                     faults.append("%s: %s of the element at %s: %s for %s" % (deck, cat, key[1], have, want))
             for key in sorted(set(got.get(cat, {})) - set(src.get(cat, {})), key=repr):
                 if key in src.get("element", {}):
