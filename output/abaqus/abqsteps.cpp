@@ -118,10 +118,23 @@ void procedure(const Abqdeck& d, const Steprec& s, hxint step) {
       abqcard(c);
       abqcard(r10(s.r(5)) + ',' + r10(s.r(6)) + ',' + opt10(s.r(7)) + ',' + opt10(s.r(8)));
       return;
-    case 4:
+    case 4: {
       deckput("*FREQUENCY");
-      abqcard(abqint(s.i(1), 5) + ',' + r10(s.r(1)) + ',' + r10(s.r(2)) + ',' + i5blank(s.i(2)) + ',' + i5blank(s.i(3)));
+      // The data line of the default eigensolver, which CalculiX reads as
+      // well: the number of eigenvalues, the lowest frequency of interest
+      // (none), the highest, the shift. Its later fields are the block
+      // size and block steps of that solver, not the subspace iteration's
+      // vectors and iterations.
+      abqcard(abqint(s.i(1), 5) + ",," + r10(s.r(1)) + (s.r(2) != 0.0 ? "," + r10(s.r(2)) : ""));
+      const bool vectors = s.i(2) >= 1, iterations = s.i(3) >= 1;
+      if (vectors || iterations)
+        putmsgtext(" warning - step " + std::to_string(step) + ": the " +
+                   (vectors ? std::string("number of vectors (nvecs)") : "") + (vectors && iterations ? " and the " : "") +
+                   (iterations ? "maximum number of iterations (maxit)" : "") + " of the frequency step " +
+                   (vectors && iterations ? "are" : "is") + " not written: the data line of the deck's eigensolver has no field for " +
+                   (vectors && iterations ? "them" : "it"));
       return;
+    }
     case 5:
       deckput("*GEOSTATIC");
       return;
