@@ -5,6 +5,7 @@
 #include <cctype>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -292,7 +293,44 @@ struct Loadtables {
   Loadops ops;
   std::vector<char> transformed;  // by nodal entry: a motion on local freedom 1
   hxint onaxes = 0;               // oblique motions written on the global axes
+  // The nodal entries (by index) of the boundary conditions that the steps
+  // so far may have left in effect: a later step that lists none of them
+  // removes them.
+  std::vector<std::size_t> held;
 };
+
+// Whether the nodal cards of an entry of kind k are boundary conditions in
+// a step of procedure code p: prescribed motions, constraints, and the
+// temperatures of a heat step (freedom 11).
+bool boundarykind(hxint k, hxint p) { return k == 1 || k == 2 || k == 20 || k == 54 || (k == 3 && abqheatstep(p)); }
+
+// The boundary conditions of a step, held as those it lists: the motions
+// and constraints of the steps before it stay in effect in the deck format
+// unless removed, so a step that does not list them all removes every
+// boundary condition ("*BOUNDARY,OP=NEW") and gives the model's supports
+// again before its own. A linear perturbation step's are its own in one
+// reading and pass to the next step in another: the next step takes both
+// as in effect.
+void renewholds(const Abqdeck& d, const Steprec& s, Loadtables& t) {
+  const hxint p = s.word(1), first = 61 + s.i(9);
+  std::vector<std::size_t> own;
+  for (hxint e = 0; e < s.i(10); ++e) {
+    const hxint lc = s.word(first + 10 * e), type = s.word(first + 10 * e + 1);
+    if (!boundarykind(type, p)) continue;
+    for (std::size_t k = 0; k < t.nodals.size(); ++k)
+      if (t.nodals[k].curve == lc && t.nodals[k].kind == type) own.push_back(k);
+  }
+  std::sort(own.begin(), own.end());
+  own.erase(std::unique(own.begin(), own.end()), own.end());
+  if (!std::includes(own.begin(), own.end(), t.held.begin(), t.held.end())) abqsupports(d, true);
+  if (perturbationstep(p)) {
+    std::vector<std::size_t> both;
+    std::set_union(t.held.begin(), t.held.end(), own.begin(), own.end(), std::back_inserter(both));
+    t.held = std::move(both);
+  } else {
+    t.held = std::move(own);
+  }
+}
 
 // "*DLOAD" of the pressure sets of load case lc: one card a set.
 hxint pressureloads(const Abqdeck& d, Loadtables& t, hxint lc) {
@@ -778,6 +816,7 @@ void abqsteps(const Abqdeck& d, const Abqfield& f, const std::vector<Abqnodal>& 
     // The field before the load cases, whose temperatures of a node hold.
     if (!f.empty() && !heatstep(rec.word(1))) abqfieldtemps(f);
     t.ops.perturbation = perturbationstep(rec.word(1));
+    renewholds(d, rec, t);
     loads(d, rec, step, t);
     t.ops.endstep();
     requests(d, step);
