@@ -424,12 +424,15 @@ hxint nodalloads(const Abqdeck& d, Loadtables& t, hxint lc, hxint kind, hxint p)
       ++written;
     } else if (t.transformed[k] != 0) {
       abqcard(key);
-      abqcard(set + ",1,," + r10(std::sqrt(n.v[0] * n.v[0] + n.v[1] * n.v[1] + n.v[2] * n.v[2])));
+      abqcard(set + ",1,," + r10(std::fabs(n.amp)));
       ++written;
     } else {
       if (abqoblique(n)) ++t.onaxes;
+      // A motion holds the freedoms of its direction, at 0 where its
+      // amplitude is 0; a load of 0 is none.
+      const bool motion = abqmotionkind(kind);
       for (int j = 0; j < 3; ++j) {
-        if (n.v[j] == 0.0) continue;
+        if ((motion ? n.u[j] : n.v[j]) == 0.0) continue;
         abqcard(kind == 0 || kind == 25 ? "*CLOAD" + t.ops.op(Loadops::cload) + amplitude(d, lc, false) : key);
         const int dof = kind == 25 ? j + 4 : j + 1;
         abqcard(set + ',' + std::to_string(dof) + (kind == 0 || kind == 25 ? "," : ",,") + r10(n.v[j]));

@@ -11,6 +11,7 @@
 #include "core/wordops.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/motiondir.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -101,14 +102,21 @@ void ansdisp(const Ansdeck& d) {
   }, hxint{1} << 16);
   // A prescribed motion: its amplitude along the unit vector of its
   // direction, on the global axes of its components, which hold the
-  // freedoms across an oblique direction as well (said once).
+  // freedoms across an oblique direction as well (said once); each freedom
+  // of the direction at 0 where the amplitude is 0; a motion of no
+  // direction left out and named.
   hxint oblique = 0;
+  Motionsleft left;
   eachcondition(d, [&](hxint kind, hxint k, const double* v) {
     if (kind == kdisp) {
-      const double len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-      if ((v[0] != 0.0 ? 1 : 0) + (v[1] != 0.0 ? 1 : 0) + (v[2] != 0.0 ? 1 : 0) >= 2) ++oblique;
+      double u[3];
+      if (!motionunit(v, u)) {
+        left.add(kind);
+        return;
+      }
+      if ((u[0] != 0.0 ? 1 : 0) + (u[1] != 0.0 ? 1 : 0) + (u[2] != 0.0 ? 1 : 0) >= 2) ++oblique;
       for (int j = 0; j < 3; ++j)
-        if (const double p = len > 0.0 ? v[j] / len * v[3] : 0.0; p != 0.0) dcard("    D,", k, labels[j], p);
+        if (u[j] != 0.0) dcard("    D,", k, labels[j], u[j] * v[3]);
     } else if (kind == krot && rotation(d, k)) {
       for (int j = 0; j < 3; ++j)
         if (v[j] != 0.0) dcard("    D,", k, labels[3 + j], v[j]);
@@ -118,6 +126,7 @@ void ansdisp(const Ansdeck& d) {
     putmsgtext(" warning - the ANSYS deck gives " + std::to_string(oblique) +
                " node(s) a prescribed displacement along an oblique direction on the global axes of its components, which"
                " hold the nodes' freedoms across the direction on those axes as well");
+  left.warn();
 }
 
 void ansforce(const Ansdeck& d) {

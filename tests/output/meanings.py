@@ -47,7 +47,8 @@ own):
   family read by the format's rules (CalculiX solving an ABAQUS deck where
   a step solves it): constraint equations, distributed loads on a face
   set, point masses and their
-  inertias, directions of motions, the case control's selections, the
+  inertias, directions of motions, motions of amplitude 0, of no direction
+  and of tiny figures, the case control's selections, the
   materials of the elements, the angles and material systems of shells
   read from a NASTRAN deck (THETA, MCID) in each deck's own field, the
   angle of a shell read from an IGES file in the ANSYS deck's R command, the
@@ -1817,6 +1818,66 @@ def directions(hx, mod, codes, root, word, kind):
     return {c: (r[0], r[1]) for c, r in out.items()}
 
 
+# A number of a deck that is no number: an infinity or a NaN, as the
+# formatters of C, C++ and Fortran spell them.
+NONFINITE = re.compile(r"(?<![A-Za-z_])[-+]?(?:inf(?:inity)?|nan)(?![A-Za-z_])", re.I)
+
+
+def motionheld(hx, mod, codes, root, word, kind):
+    """A motion of amplitude 0 along x holds the freedom where it is: the
+    deck holds the cards of the same motion of amplitude 0.01234567 (as
+    many lines in each file), and the run names nothing as left out that
+    the other's does not. A motion of no direction (0, 0, 0) holds nothing:
+    its deck has as many lines of figures as the deck without it (its
+    headings of words alone aside), and the run names it as left out, of
+    no direction. No file of a motion of 1e-160 along
+    (4, 0, -1), nor of one of 0.01234567 along (1e-160, 0, 0), holds an
+    infinity or a NaN."""
+    def lines(tail):
+        return ["lcd 4 0 0 1 1 ;", mod.EXAMPLEPART] + tail + ["endpart", "merge"]
+
+    def motion(a, d):
+        return ["%s 1 1 3 3 3 3 4 %s %s" % (word, a, d)]
+    step = {"abaqus": ["abstep 1 static 0.1 1 ; abcload blc 4 %s ; ;" % word]}
+    models = (("zero", motion("0.0", "1 0 0")), ("some", motion("0.01234567", "1 0 0")),
+              ("none", motion("0.01234567", "0 0 0")), ("without", []),
+              ("tiny", motion("1e-160", "4.0 0.0 -1.0")), ("small", motion("0.01234567", "1e-160 0 0")))
+    runs = {name: runcodes(hx, lines(tail), codes, root, step) for name, tail in models}
+    if any(r[0] or "ERROR TERMINATION" in r[1] for r in runs.values()):
+        return {}
+    out = {}
+    for k, code in enumerate(codes):
+        def text(name):
+            return {n: v[1] for n, v in runs[name][3].get(k, {}).items() if v[0] == "text"}
+
+        def left(name):
+            return set(deckconds.leftwarnings(runs[name][2].get(k) or ""))
+
+        def sizes(files, figured=False):
+            return {n: len([ln for ln in v if not figured or re.search(r"\d", ln)]) for n, v in files.items()}
+        zero, some = text("zero"), text("some")
+        if not zero and not some:
+            continue
+        faults = []
+        if sizes(zero) != sizes(some):
+            faults.append("%s of amplitude 0 along x: the deck's files hold %s lines, not the %s of amplitude "
+                          "0.01234567 (a freedom held at 0 is a card as well)" % (word, sizes(zero), sizes(some)))
+        if left("zero") - left("some"):
+            faults.append("%s of amplitude 0 along x: the run names %s" % (word, sorted(left("zero") - left("some"))))
+        if sizes(text("none"), True) != sizes(text("without"), True):
+            faults.append("%s along (0, 0, 0): the deck's files hold %s lines of figures, not the %s of the model "
+                          "without it" % (word, sizes(text("none"), True), sizes(text("without"), True)))
+        if not any("of no direction" in w for w in left("none")):
+            faults.append("%s along (0, 0, 0): the run does not name it as left out" % word)
+        for name, what in (("tiny", "of 1e-160 along (4, 0, -1)"), ("small", "along (1e-160, 0, 0)")):
+            for n, v in text(name).items():
+                bad = [ln for ln in v if NONFINITE.search(ln)]
+                if bad:
+                    faults.append("%s %s: the file %s holds %s" % (word, what, n, bad[0].strip()[:80]))
+        out[code] = (True, faults)
+    return out
+
+
 def masses(hx, mod, codes, root):
     """A point mass with inertias and one without: the inertias reach the
     deck (each value in a field) or the run names them as left out; the
@@ -2670,6 +2731,8 @@ CHECKS = [
     ("curveheads", curveheads),
 ]
 CHECKS += [("dsloads", ccxdsloads)]
+CHECKS += [(kind, lambda hx, mod, codes, root, w=word, k=kind: motionheld(hx, mod, codes, root, w, k))
+           for kind, word in (("displacements", "fd"), ("pvelocities", "fv"), ("accelerations", "acc"))]
 CHECKS += [("shellangles", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellangles")),
            ("shellsystems", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellsystems"))]
 
