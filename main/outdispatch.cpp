@@ -13,6 +13,7 @@
 #include "core/codetable.h"
 #include "core/matrec.h"
 #include "core/parchunks.h"
+#include "core/realguard.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "geometry/facets/mergeoct.h"
@@ -240,11 +241,16 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
   if (d != nullptr && !d->caps.has(Cap::nodeck) && !chosenlate(view, *d)) {
     if (const Writefn write = codewriter(code); write != nullptr) {
       if (quadleftwrite(view, *d) && gridslinear(view, *d)) {
-        write(view, deck);
+        {
+          // No real of the deck is no number: a field that meets one
+          // refuses the deck.
+          const Realguard guard;
+          write(view, deck);
+        }
         quadleftwarn(view, *d);
-        // A deck refused for a number past its field is not written: what it
-        // leaves out is not said.
-        if (deckstate.failed == 0 && !deckintrefused()) {
+        // A deck refused for a number past its field, or for a real that is
+        // no number, is not written: what it leaves out is not said.
+        if (deckstate.failed == 0 && !deckintrefused() && !realrefused()) {
           condsleftwarn(view, *d);
           figurewarn(d->title);
         }
