@@ -21,6 +21,7 @@
 #include "input/message.h"
 #include "main/latechoice.h"
 #include "merge/mesh/gather.h"
+#include "output/ansys/ansdiscrete.h"
 #include "output/blockgrid.h"
 #include "output/centrenodes.h"
 #include "output/condsleft.h"
@@ -275,11 +276,13 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
 
 const Mergedmesh& outview(Outcode code) {
   if (code == Outcode::ansys) {
-    // The spring materials that the spring conditions of the parts ask for:
-    // translational, torsional.
+    // The spring materials that the spring conditions of the parts ask for
+    // (translational, torsional), and those the model's springs need, of
+    // whatever command or reader they came: a spring of one freedom takes
+    // a material of that freedom.
     if (runflags.transspring != 0) setansysreq(0, 1);
     if (runflags.rotspring != 0) setansysreq(1, 1);
-    ansysaddmats();
+    ansysaddmats(ansspringneeds(mrgview()));
   }
   // The display lists are gathered where no picture asked for them yet.
   if (codehas(code, Cap::displaylists)) mrgpicgather();

@@ -34,6 +34,11 @@ the deck made for an orientation only may lie past the reference's nodes.
 
   --nodes N: the count of the N cards
   --discrete N: the count of the 1- and 2-node elements
+  --spring N1 N2 FREEDOM K: the deck holds a spring between the nodes N1
+      and N2 (a 2-node element of type 14) of that freedom (its type's
+      KEYOPT(2), from its ET card or a KEYOPT command: 1 to 6 for UX to
+      ROTZ, 0 along the line of its nodes) and the stiffness K (the first
+      constant of its REAL set, within 1e-6 relative); repeated, each
 """
 import argparse
 import os
@@ -61,6 +66,8 @@ def readdeck(path):
     discrete, beams = [], []
     mat = typ = real = None
     ets, reals, comps = {}, set(), set()
+    # KEYOPT(2) of each element type, and the constants of each REAL set.
+    keyopt2, constants = {}, {}
     with open(path) as f:
         for lineno, line in enumerate(f, 1):
             if not line.strip():
@@ -83,6 +90,10 @@ def readdeck(path):
                 if int(v[1]) in ets:
                     problems.append(f"line {lineno}: element type {v[1]} defined twice")
                 ets[int(v[1])] = int(v[2])
+                keyopt2[int(v[1])] = int(v[4]) if len(v) > 4 and v[4] else 0
+            elif cmd == "KEYOPT":
+                if len(v) > 3 and v[2] == "2":
+                    keyopt2[int(v[1])] = int(v[3])
             elif cmd == "CM":
                 # ANSYS keeps one component of a name, whatever its kind.
                 name = v[1].upper().replace(" ", "")
@@ -95,6 +106,7 @@ def readdeck(path):
                 if int(v[1]) in reals:
                     problems.append(f"line {lineno}: real-constant set {v[1]} defined twice")
                 reals.add(int(v[1]))
+                constants[int(v[1])] = [float(x) for x in v[2:] if x]
             elif cmd == "REAL":
                 real = int(v[1])
                 if real not in reals:
@@ -117,7 +129,7 @@ def readdeck(path):
                         problems.append(f"line {lineno}: {len(conn)}-node element under type {typ} ({ets.get(typ)})")
                     if real is None:
                         problems.append(f"line {lineno}: {len(conn)}-node element without a REAL set")
-                    discrete.append((int(v[1]), conn))
+                    discrete.append((int(v[1]), conn, keyopt2.get(typ, 0), constants.get(real, [])))
                     elements.append((int(v[1]), mat, conn))
                     continue
                 if mat is None:
@@ -287,6 +299,13 @@ def check(args):
     nodes, elements, discrete, beams, problems = readdeck(args.deck)
     if args.discrete is not None and len(discrete) != args.discrete:
         problems.append(f"{len(discrete)} discrete elements, {args.discrete} expected")
+    for n1, n2, freedom, k in args.spring or []:
+        ends, stiff = {int(n1), int(n2)}, float(k)
+        found = [d for d in discrete if len(d[1]) == 2 and set(d[1]) == ends and d[2] == int(freedom)
+                 and d[3] and abs(d[3][0] - stiff) <= 1e-6 * abs(stiff)]
+        if not found:
+            problems.append(f"no spring between nodes {n1} and {n2} of freedom {freedom} and stiffness {k}: the "
+                            f"deck's 2-node elements are {[(d[1], d[2], d[3][:1]) for d in discrete if len(d[1]) == 2]}")
     beamnums = {b[0] for b in beams}
     problems.extend(comparebeams(beams, nodes, referencebeams(args.reference)))
     # The nodes named only as orientation nodes, which the deck may make.
@@ -379,6 +398,7 @@ def main(checker=None):
     p.add_argument("--nodes", type=int)
     p.add_argument("--elements", type=int)
     p.add_argument("--discrete", type=int)
+    p.add_argument("--spring", nargs=4, action="append")
     sys.exit((checker or check)(p.parse_args()))
 
 
