@@ -8,6 +8,7 @@
                        [--stress STEP COMPONENT VALUE ...] [--vel NODE DOF VALUE ...] [--free STEP NODE DOF ...]
                        [--mass NODE VALUE ...] [--inertia NODE I11 I22 I33 ...]
                        [--modes STEP COUNT ...] [--frequency STEP MODE HZ REL ...]
+                       [--nset NAME AXIS AT ...]
 
 meshio (Debian's python3-meshio) reads the deck (a copy: see solids_only);
 its nodes, elements and element sets must equal
@@ -31,7 +32,9 @@ the deck does not hold), each
 coordinate is AT (the reactions there), both within 1e-6 relative of VALUE;
 each --stress a component (sxx, syy, szz, sxy, sxz, syz) of the stresses
 printed in a step, at every integration point of its table, within 1e-6 of
-the table's largest stress; each --modes the number of eigenvalues that
+the table's largest stress; each --nset a node set that meshio reads under
+that name (a name as the deck writes it) and that holds exactly the
+points whose AXIS coordinate is AT; each --modes the number of eigenvalues that
 the STEP-th frequency step prints (its block of eigenvalue output, one a
 frequency step), each --frequency the frequency in cycles of a mode of
 that step, within REL relative of HZ; each --vel a velocity of a node's freedom in
@@ -167,6 +170,22 @@ def check_meshio(path, want_nodes, want_elements):
         return check_solids(path, want_nodes, want_elements)
     finally:
         shutil.rmtree(work)
+
+
+def check_nsets(path, wants):
+    work = tempfile.mkdtemp(prefix="abqmeshio.")
+    try:
+        m = meshio.read(solids_only(path, work), file_format="abaqus")
+    finally:
+        shutil.rmtree(work)
+    for name, axis, at in wants:
+        if name not in m.point_sets:
+            fail("meshio reads no node set %s: the sets are %s" % (name, sorted(m.point_sets)))
+        a = "xyz".index(axis)
+        want = {k for k, p in enumerate(m.points) if abs(p[a] - float(at)) <= 1e-9 * max(1.0, abs(float(at)))}
+        got = {int(k) for k in m.point_sets[name]}
+        if got != want:
+            fail("node set %s holds the points %s, not those at %s = %s: %s" % (name, sorted(got), axis, at, sorted(want)))
 
 
 def check_solids(path, want_nodes, want_elements):
@@ -568,9 +587,12 @@ def main():
     ap.add_argument("--inertia", nargs=4, action="append", default=[])
     ap.add_argument("--modes", nargs=2, action="append", default=[])
     ap.add_argument("--frequency", nargs=4, action="append", default=[])
+    ap.add_argument("--nset", nargs=3, action="append", default=[])
     a = ap.parse_args()
     check_names(a.deck)
     nodes = check_meshio(a.deck, a.nodes, a.elements)
+    if a.nset:
+        check_nsets(a.deck, a.nset)
     if a.surfaces:
         check_surfaces(a.deck)
     if a.inter4 is not None:
