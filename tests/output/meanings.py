@@ -1355,7 +1355,7 @@ def batch(hx, mod, w, row, lines, codes, root, look=None, early=None):
     block, order = row
     for k, code in enumerate(codes):
         late += ["echo " + figures.MARK % k, "cd " + deckconds.dirname(k, code)] + ([] if early else [code]) + \
-            OWNMATS.get((code, block == "shell"), []) + \
+            OWNMATS.get((code, block == "shell" or w.kind.startswith("shell")), []) + \
             (abaqusstep(w, lines) if code == "abaqus" else []) + ["mof deck", "write", "cd .."]
     if block == "shaped":
         before, within = w.shape[:2]
@@ -1709,19 +1709,23 @@ def modelname(w, row):
 
 
 # The material of a code whose deck writes no element of a material it has
-# no element type for (ANSYS): the model's material 1 as bricks, or shells.
+# no element type for, nor one of a type of another kind (ANSYS): the
+# model's material 1 as bricks, or shells (the shell block's models, and
+# those of the kinds of shells, core/reckinds.h's "shell..." kinds, whose
+# own and read parts are shells).
 OWNMATS = {("ansys", False): ["ansymats 1 stif45 ex 1000 ; ;"],
            ("ansys", True): ["ansymats 1 stif63 ex 1000 ; dth 0.01 ;"]}
 
 
-def runcodes(hx, lines, codes, root, extra=None, look=None):
+def runcodes(hx, lines, codes, root, extra=None, look=None, shells=False):
     """The model's lines, then each code's deck in a folder of its own
-    (extra: {code: lines given after the code's word}): figures.runhx's
+    (extra: {code: lines given after the code's word}; shells: a model of
+    shells, which takes OWNMATS's material of shells): figures.runhx's
     result."""
     late = []
     for k, code in enumerate(codes):
         late += ["echo " + figures.MARK % k, "cd " + deckconds.dirname(k, code), code] + \
-            OWNMATS.get((code, False), []) + list((extra or {}).get(code, [])) + ["mof deck", "write", "cd .."]
+            OWNMATS.get((code, shells), []) + list((extra or {}).get(code, [])) + ["mof deck", "write", "cd .."]
     return figures.runhx(hx, lines + late + ["end"], root, look)
 
 
@@ -2186,8 +2190,8 @@ def shellreads(hx, mod, codes, root, kind):
     own = os.path.join(root, "angled%d.bdf" % os.getpid())
     shellbdf(base, False)
     shellbdf(own, True)
-    ra = runcodes(hx, ["readmesh nastran %s endpart" % own, "merge"], codes, root)
-    rb = runcodes(hx, ["readmesh nastran %s endpart" % base, "merge"], codes, root)
+    ra = runcodes(hx, ["readmesh nastran %s endpart" % own, "merge"], codes, root, shells=True)
+    rb = runcodes(hx, ["readmesh nastran %s endpart" % base, "merge"], codes, root, shells=True)
     names = recnames(os.path.join(HERE, "..", ".."))[kind]
     out = {}
     for k, code in enumerate(codes):
