@@ -293,10 +293,10 @@ struct Loadtables {
   Loadops ops;
   std::vector<char> transformed;  // by nodal entry: a motion on local freedom 1
   hxint onaxes = 0;               // oblique motions written on the global axes
-  // The nodal entries (by index) of the boundary conditions that the steps
-  // so far may have left in effect: a later step that lists none of them
-  // removes them.
-  std::vector<std::size_t> held;
+  // The nodal entries (by index) of the boundary conditions and of the
+  // stress steps' temperatures that the steps so far may have left in
+  // effect: a later step that does not list them all removes them.
+  std::vector<std::size_t> held, heldtemps;
 };
 
 // Whether the nodal cards of an entry of kind k are boundary conditions in
@@ -304,32 +304,48 @@ struct Loadtables {
 // temperatures of a heat step (freedom 11).
 bool boundarykind(hxint k, hxint p) { return k == 1 || k == 2 || k == 20 || k == 54 || (k == 3 && abqheatstep(p)); }
 
-// The boundary conditions of a step, held as those it lists: the motions
-// and constraints of the steps before it stay in effect in the deck format
-// unless removed, so a step that does not list them all removes every
-// boundary condition ("*BOUNDARY,OP=NEW") and gives the model's supports
-// again before its own. A linear perturbation step's are its own in one
-// reading and pass to the next step in another: the next step takes both
-// as in effect.
-void renewholds(const Abqdeck& d, const Steprec& s, Loadtables& t) {
+// Whether the nodal cards of an entry of kind k are the temperatures of a
+// stress step (its *TEMPERATURE cards) in a step of procedure code p.
+bool stresstempkind(hxint k, hxint p) { return k == nckind::bndtemp && !abqheatstep(p); }
+
+// The entries of a kind that a step lists, held as those it lists: the
+// cards of the steps before it stay in effect in the deck format unless
+// removed, so a step that does not list them all removes them (renew) and
+// holds its own. A linear perturbation step's are its own in one reading
+// and pass to the next step in another: the next step takes both as in
+// effect. held is updated.
+template <class Kindof, class Renew>
+void renewheld(const Steprec& s, const Loadtables& t, std::vector<std::size_t>& held, Kindof kindof, Renew renew) {
   const hxint p = s.word(1), first = 61 + s.i(9);
   std::vector<std::size_t> own;
   for (hxint e = 0; e < s.i(10); ++e) {
     const hxint lc = s.word(first + 10 * e), type = s.word(first + 10 * e + 1);
-    if (!boundarykind(type, p)) continue;
+    if (!kindof(type, p)) continue;
     for (std::size_t k = 0; k < t.nodals.size(); ++k)
       if (t.nodals[k].curve == lc && t.nodals[k].kind == type) own.push_back(k);
   }
   std::sort(own.begin(), own.end());
   own.erase(std::unique(own.begin(), own.end()), own.end());
-  if (!std::includes(own.begin(), own.end(), t.held.begin(), t.held.end())) abqsupports(d, true);
+  if (!std::includes(own.begin(), own.end(), held.begin(), held.end())) renew();
   if (perturbationstep(p)) {
     std::vector<std::size_t> both;
-    std::set_union(t.held.begin(), t.held.end(), own.begin(), own.end(), std::back_inserter(both));
-    t.held = std::move(both);
+    std::set_union(held.begin(), held.end(), own.begin(), own.end(), std::back_inserter(both));
+    held = std::move(both);
   } else {
-    t.held = std::move(own);
+    held = std::move(own);
   }
+}
+
+// The boundary conditions of a step, held as those it lists: a step that
+// does not list all the motions and constraints the steps before it may
+// have left in effect removes every boundary condition
+// ("*BOUNDARY,OP=NEW") and gives the model's supports again before its
+// own. The temperatures of a stress step the same: "*TEMPERATURE,OP=NEW"
+// takes the nodes back to their initial temperatures, before the field
+// that every stress step gives again and the step's own.
+void renewholds(const Abqdeck& d, const Steprec& s, Loadtables& t) {
+  renewheld(s, t, t.held, boundarykind, [&] { abqsupports(d, true); });
+  renewheld(s, t, t.heldtemps, stresstempkind, [] { deckput("*TEMPERATURE,OP=NEW"); });
 }
 
 // "*DLOAD" of the pressure sets of load case lc: one card a set.
@@ -816,10 +832,10 @@ void abqsteps(const Abqdeck& d, const Abqfield& f, const std::vector<Abqnodal>& 
     const hxint step = static_cast<hxint>(s) + 1;
     stepline(rec, step);
     procedure(d, rec, step);
-    // The field before the load cases, whose temperatures of a node hold.
-    if (!f.empty() && !heatstep(rec.word(1))) abqfieldtemps(f);
     t.ops.perturbation = perturbationstep(rec.word(1));
     renewholds(d, rec, t);
+    // The field before the load cases, whose temperatures of a node hold.
+    if (!f.empty() && !heatstep(rec.word(1))) abqfieldtemps(f);
     loads(d, rec, step, t);
     t.ops.endstep();
     requests(d, step);
