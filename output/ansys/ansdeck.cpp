@@ -374,6 +374,7 @@ void ansdeck(const Mergedmesh& given, Deck& deck) {
   ansheatflow(d);
   ansforce(d);
   ansvolt(d);
+  anscurveshapes(d);
   ansnodecomp(d, anselemcomp(d));
   anscontsurf(d);
   closing();

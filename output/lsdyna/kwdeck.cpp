@@ -122,7 +122,7 @@ void foundplane(hxint ord, bool first) {
 // A coordinate's long text: up to digits significant digits, always with a
 // point or an exponent, as the short texts.
 char* putlongreal(char* q, double x, int digits) {
-  if (x == 0.0) return putreal(q, x);
+  if (x == 0.0 || !std::isfinite(x)) return putreal(q, x);
   char* const from = q;
   q = std::to_chars(q, q + 32, x, std::chars_format::general, digits).ptr;
   if (std::find_if(from, q, [](char ch) { return ch == '.' || ch == 'e'; }) == q) *q++ = '.';

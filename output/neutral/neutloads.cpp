@@ -18,6 +18,7 @@
 #include "output/deckints.h"
 #include "output/degen.h"
 #include "output/faceconds.h"
+#include "output/motiondir.h"
 #include "output/mpcgather.h"
 #include "output/nastran/nasmpc.h"
 #include "output/pressdir.h"
@@ -276,7 +277,8 @@ void neudisps(const Neutdeck& d) {
   // Nodes moved along a direction off the axes, whose perpendicular
   // freedoms the axis components prescribe as well; and motions of no
   // direction, which prescribe nothing.
-  hxint oblique = 0, nodirection = 0;
+  hxint oblique = 0;
+  Motionsleft nodirection;
   eachcond(mesh, [&](const hxint* rec) {
     const hxint kind = rec[Ncw::kind];
     if (kind != 1 && kind != 54) return;
@@ -286,19 +288,14 @@ void neudisps(const Neutdeck& d) {
     // direction, on the axes where the direction is not 0.
     double v[3] = {0.0, 0.0, 0.0};
     if (kind == 1) {
-      double c[3], len = 0.0;
-      int axes = 0;
-      for (int a = 0; a < 3; ++a) {
-        c[a] = std::bit_cast<double>(rec[2 + a]);
-        len = std::hypot(len, c[a]);
-        axes += c[a] != 0.0 ? 1 : 0;
-      }
-      if (!(len > 0.0) || !std::isfinite(len)) {
-        ++nodirection;
+      const double c[3] = {std::bit_cast<double>(rec[2]), std::bit_cast<double>(rec[3]), std::bit_cast<double>(rec[4])};
+      double u[3];
+      if (!motionunit(c, u)) {
+        nodirection.add(kind);
         return;
       }
-      if (axes > 1) ++oblique;
-      for (int a = 0; a < 3; ++a) v[a] = c[a] == 0.0 ? 0.0 : std::bit_cast<double>(rec[5]) * (c[a] / len);
+      if ((u[0] != 0.0) + (u[1] != 0.0) + (u[2] != 0.0) > 1) ++oblique;
+      for (int a = 0; a < 3; ++a) v[a] = std::bit_cast<double>(rec[5]) * u[a];
     }
     char* p = neuheader(out.room(3 * 81), "08", id, rec[1], 2);
     std::memcpy(p, "       0", 8);
@@ -317,9 +314,7 @@ void neudisps(const Neutdeck& d) {
   if (oblique > 0)
     putwarnlong(" warning - the NEUTRAL deck prescribes " + counted(oblique, "displacement", "displacements") +
                 " along a direction off the axes by its components on the axes: the freedoms perpendicular to it are held as well");
-  if (nodirection > 0)
-    putwarnlong(" warning - the NEUTRAL deck leaves out " + counted(nodirection, "prescribed displacement", "prescribed displacements") +
-                " of no direction");
+  nodirection.warn();
 }
 
 void neutemps(const Neutdeck& d) {

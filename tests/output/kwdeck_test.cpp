@@ -1073,7 +1073,7 @@ TEST_F(KwdeckTest, PrescribedMotions) {
     }
   };
   motion(2, 1, 4, {0, 0, 2}, 3.0);            // DOF 3, SF 3: the amplitude, the axis's length aside
-  motion(1, 2, 1, {1, 1, 0}, 0.5);            // a vector, DOF 4
+  motion(1, 2, 1, {1, 1, 0}, 0.5);            // a vector (its unit vector), DOF 4
   motion(1, 3, 1, {1, 1, 0}, 0.5);            // the same vector
   motion(2, 4, 2, {1, 0, 0}, 1.0);
   motion(2, 4, 2, {1, 0, 0}, 1.0);            // a repeat: dropped
@@ -1090,11 +1090,11 @@ TEST_F(KwdeckTest, PrescribedMotions) {
   std::vector<std::string> got = linesfrom(deck, "$ PRESCRIBED VELOCITY/ACCELERATION/DISPLACEMENT");
   got.resize(24);
   EXPECT_EQ(got, (std::vector<std::string>{"$ PRESCRIBED VELOCITY/ACCELERATION/DISPLACEMENT", "$",
-                                           "*DEFINE_VECTOR", "1,0.,0.,0.,1.0,1.0,0.0",
+                                           "*DEFINE_VECTOR", "1,0.,0.,0.,.707106781,.707106781,0.0",
                                            "*BOUNDARY_PRESCRIBED_MOTION_NODE", "2,4,2,1,0.5,1,0.0,0.0",
                                            "3,4,2,1,0.5,1,0.0,0.0",
                                            "*BOUNDARY_PRESCRIBED_MOTION_NODE", "4,1,0,2,1.0,0,0.0,0.0",
-                                           "4,2,0,2,1.0,0,0.0,0.0", "*DEFINE_VECTOR", "2,0.,0.,0.,1.0,1.0,0.0",
+                                           "4,2,0,2,1.0,0,0.0,0.0", "*DEFINE_VECTOR", "2,0.,0.,0.,.707106781,.707106781,0.0",
                                            "*BOUNDARY_PRESCRIBED_MOTION_NODE", "4,4,0,2,1.0,2,0.0,0.0",
                                            "*DEFINE_VECTOR", "3,0.,0.,0.,1.0,0.0,0.0",
                                            "*BOUNDARY_PRESCRIBED_MOTION_NODE", "5,-4,0,3,2.0,3,0.0,0.0",
