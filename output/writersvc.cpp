@@ -21,6 +21,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/foreignmats.h"
 #include "part/bitfield.h"
 #include "partphase/sets/namedsets.h"
 
@@ -456,12 +457,12 @@ bool cardnameok(std::string_view name, std::string_view what) {
   return true;
 }
 
-Ownmaterials::Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, bool warn) : given_(given) {
+Ownmaterials::Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, Outcode warnfor) : given_(given) {
   const Mergedmats& mats = given.mats;
   for (hxint m = 1; m <= mats.count; ++m) {
     const Outcode c = mats.definedby(m);
     if (c == Outcode::none || std::find(own.begin(), own.end(), c) != own.end()) continue;
-    if (warn) putmsgtext(" warning - material " + msgi(m, 8) + " not defined");
+    foreign_.push_back(m);
     if (!copied_) {
       headers_.assign(mats.headers.begin(), mats.headers.end());
       params_.assign(mats.params.begin(), mats.params.end());
@@ -473,6 +474,12 @@ Ownmaterials::Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own
     std::fill_n(headers_.begin() + matheaderwords * (m - 1), matheaderwords, 0);
     std::fill_n(params_.begin() + matparamwords * (m - 1), matparamwords, 0);
   }
+  if (warnfor != Outcode::none) say(warnfor);
+}
+
+void Ownmaterials::say(Outcode deck) const {
+  for (const hxint m : foreign_)
+    putmsgtext(" warning - material " + msgi(m, 8) + " not defined" + foreignmat(given_.mats, m, deck));
 }
 
 }  // namespace hx
