@@ -22,24 +22,10 @@ Lsdypass::Next Lsdypass::next() {
   }
   for (;;) {
     const hxint st = files_.next(card_);
-    if (st == iostat_eof && files_.reading() > 1) {
-      // The file that named the one read ends goes on with its next name.
-      files_.leave();
-      lines_.leave();
-      kw_.assign("INCLUDE");
-      kw_.resize(lsdykwlen, ' ');
-      form_ = deck_;
-      pathrel_ = false;
-      return keyword;
-    }
+    if (st == iostat_eof && files_.reading() > 1) return leaveinclude();
     if (st == iostat_eof) return end;
     if (st != 0) {
-      status_ = st;
-      // The card that does not read is the next of the file read now.
-      const Rdlines::File& f = lines_.file(lines_.now());
-      putmsgtext(" error - cannot read card " + fmti(lines_.local() + 1, 10) + " in LS-DYNA file" +
-                 (lines_.now() == 0 ? std::string() : " " + f.name));
-      inputerr(1);
+      readfailed(st);
       return failed;
     }
     lines_.add();
@@ -51,6 +37,11 @@ Lsdypass::Next Lsdypass::next() {
       kw_.resize(lsdykwlen, ' ');
       for (char& c : kw_)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      if (kwexact("END")) {
+        if (!passend()) return failed;
+        if (files_.reading() > 1) return leaveinclude();
+        return end;
+      }
       keywordform();
       pathrel_ = kwexact("INCLUDE_PATH") || kwexact("INCLUDE_PATH_RELATIVE");
       return keyword;
@@ -66,6 +57,49 @@ Lsdypass::Next Lsdypass::next() {
     }
     return data;
   }
+}
+
+void Lsdypass::readfailed(hxint st) {
+  status_ = st;
+  // The card that does not read is the next of the file read now.
+  const Rdlines::File& f = lines_.file(lines_.now());
+  putmsgtext(" error - cannot read card " + fmti(lines_.local() + 1, 10) + " in LS-DYNA file" +
+             (lines_.now() == 0 ? std::string() : " " + f.name));
+  inputerr(1);
+}
+
+Lsdypass::Next Lsdypass::leaveinclude() {
+  files_.leave();
+  lines_.leave();
+  kw_.assign("INCLUDE");
+  kw_.resize(lsdykwlen, ' ');
+  form_ = deck_;
+  pathrel_ = false;
+  return keyword;
+}
+
+bool Lsdypass::passend() {
+  const std::size_t now = lines_.now();
+  Afterend a{now == 0 ? std::string() : lines_.file(now).name, 0, {}};
+  for (;;) {
+    const hxint st = files_.next(card_);
+    if (st == iostat_eof) break;
+    if (st != 0) {
+      readfailed(st);
+      return false;
+    }
+    lines_.add();
+    length_ = files_.length();
+    if (card_[0] == '$' || cardblank(text())) continue;
+    ++a.cards;
+    if (card_[0] != '*') continue;
+    std::string k(trimmed(card_.data() + 1, std::min(lsdykwlen, card_.size() - 1)));
+    for (char& c : k)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (std::find(a.keywords.begin(), a.keywords.end(), k) == a.keywords.end()) a.keywords.push_back(std::move(k));
+  }
+  if (a.cards > 0) afterend_.push_back(std::move(a));
+  return true;
 }
 
 void Lsdypass::keywordform() {

@@ -38,6 +38,10 @@ enum class Lsdyform { standard, i10, wide };
 // files "*INCLUDE" names read in its place (each data card of the keyword
 // a file's name, continued on the next card when it ends in " +"; when a
 // file ends the one that named it reads on, under the keyword again).
+// "*END" ends the input, as LS-DYNA reads it: in the deck named, the deck;
+// in a file it includes, that file alone, the one that named it read on.
+// The cards after it (but comments and blank cards) are passed over,
+// counted by the file they end.
 class Lsdypass {
  public:
   enum Next { data, keyword, end, failed };
@@ -66,8 +70,24 @@ class Lsdypass {
   const Rdlines& lines() const { return lines_; }
   // The field form of the current keyword's cards.
   Lsdyform form() const { return form_; }
+  // The cards each "*END" passed over, by the file it ended (as the
+  // messages name it), with the keywords among them in the order met.
+  struct Afterend {
+    std::string file;
+    hxint cards = 0;
+    std::vector<std::string> keywords;
+  };
+  const std::vector<Afterend>& afterend() const { return afterend_; }
 
  private:
+  // The cards of the file read now after its "*END", read and counted.
+  // False after a failed read (reported).
+  bool passend();
+  // The file read now has ended: the one that named it reads on.
+  Next leaveinclude();
+  // The message of a card of the file read now that does not read (st its
+  // status, kept).
+  void readfailed(hxint st);
   // A keyword card's form: its own suffix (" %", " +", " -", taken off
   // the keyword) or the deck's, which "*KEYWORD" sets.
   void keywordform();
@@ -86,6 +106,7 @@ class Lsdypass {
   hxint status_ = 0;
   Lsdyform deck_ = Lsdyform::standard, form_ = Lsdyform::standard;
   bool pathrel_ = false;  // the current keyword is "*INCLUDE_PATH" (or _RELATIVE)
+  std::vector<Afterend> afterend_;
 };
 
 // Line l of a deck's cards as a message names it: its number in its own
@@ -181,9 +202,10 @@ struct Lsdymesh {
   Pairtable solidids;  // of both solid tables, for an id given twice among them
   Pairtable shellids;  // of both shell tables
   // What the read passes over (the keywords of none it takes, by name,
-  // with their cards) and what it reads in part, named in the warning at
-  // its end.
+  // with their cards; the cards after each "*END") and what it reads in
+  // part, named in the warning at its end.
   std::vector<Rdcount<std::string>> left, part;
+  std::vector<Lsdypass::Afterend> afterend;
 };
 
 // The solid keywords of the forms the reader takes: "*ELEMENT_SOLID" (its

@@ -284,6 +284,7 @@ Pass nodepass(Lsdyread& r) {
     r.pending.push_back(node);
     if (r.pending.size() == 4096) flushpending(r);
   }
+  r.m.afterend = p.afterend();
   return Pass::done;
 }
 
@@ -1154,6 +1155,13 @@ void leftwarn(const Lsdyread& r) {
     }
     notread.push_back(counted(c.entries, "*" + c.name + " keyword", "*" + c.name + " keywords") +
                       (c.items > 0 ? " (" + counted(c.items, "card", "cards") + ")" : std::string()));
+  }
+  // LS-DYNA reads nothing of a file after its *END.
+  for (const Lsdypass::Afterend& a : r.m.afterend) {
+    std::vector<std::string> kws;
+    for (const std::string& k : a.keywords) kws.push_back("*" + k);
+    notread.push_back(counted(a.cards, "card", "cards") + " after *END" + (a.file.empty() ? "" : " in " + a.file) +
+                      (kws.empty() ? std::string() : (kws.size() == 1 ? " (keyword " : " (keywords ") + andlist(kws) + ")"));
   }
   // What the read takes of an element in part, by the name it is counted
   // under: the words before its count, those of one and of many, those
