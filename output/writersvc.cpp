@@ -478,8 +478,11 @@ Ownmaterials::Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own
 }
 
 void Ownmaterials::say(Outcode deck) const {
+  // One a material, ten and the closing line.
+  Warnlimit w;
   for (const hxint m : foreign_)
-    putmsgtext(" warning - material " + msgi(m, 8) + " not defined" + foreignmat(given_.mats, m, deck));
+    w.warn(m, "materials", " warning - material " + msgi(m, 8) + " not defined" + foreignmat(given_.mats, m, deck));
+  w.close(" warning - " + msgi(w.count(), 8) + " materials not defined: each defined for another code's deck");
 }
 
 }  // namespace hx
