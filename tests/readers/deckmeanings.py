@@ -573,16 +573,25 @@ def naspload4(e, m, elems, at, systems):
 # ---------------------------------------------------------------- LS-DYNA
 
 
+class Kwcard(tuple):
+    """A (keyword, card) pair; first: the first data card after its keyword
+    card, where a block of the keyword begins (two blocks of one keyword
+    one after another are two)."""
+    first = False
+
+
 def kwlines(path):
-    """The keyword deck's (keyword, card) pairs, "$" comments dropped, the
-    files of *INCLUDE (and *INCLUDE_PATH's folders) read where named. A
-    keyword of wide fields carries its width: "NODE%" (I10: "%" after the
-    keyword, or *KEYWORD I10=Y) and "NODE+" (long: "+", or LONG=Y)."""
+    """The keyword deck's (keyword, card) pairs (Kwcard), "$" comments
+    dropped, the files of *INCLUDE (and *INCLUDE_PATH's folders) read where
+    named. A keyword of wide fields carries its width: "NODE%" (I10: "%"
+    after the keyword, or *KEYWORD I10=Y) and "NODE+" (long: "+", or
+    LONG=Y)."""
     out, kw, paths = [], "", [os.path.dirname(path)]
     deckwide = ""
+    begun = False
 
     def read(p, depth=0):
-        nonlocal kw, deckwide
+        nonlocal kw, deckwide, begun
         if depth > 16:
             return
         for raw in open(p, errors="replace"):
@@ -599,6 +608,7 @@ def kwlines(path):
                 if kw.endswith("%") or kw.endswith("+"):
                     wide, kw = kw[-1], kw[:-1]
                 kw = kw + wide if not kw.startswith(("KEYWORD", "INCLUDE", "END")) else kw
+                begun = True
                 continue
             if kw.startswith("INCLUDE_PATH"):
                 paths.append(os.path.join(os.path.dirname(path), line.strip()))
@@ -610,7 +620,9 @@ def kwlines(path):
                         read(os.path.join(d, name), depth + 1)
                         break
                 continue
-            out.append((kw, line))
+            card = Kwcard((kw, line))
+            card.first, begun = begun, False
+            out.append(card)
 
     read(path)
     return out
@@ -793,7 +805,7 @@ def kwmeaning(path):
             j = k + (1 if title else 0)
             head = kwfields(cards[j][1], [10] * 8)
             j += 1
-            while j < len(cards) and cards[j][0].rstrip("%+") == kw:
+            while j < len(cards) and cards[j][0].rstrip("%+") == kw and not cards[j].first:
                 body.append(cards[j][1])
                 j += 1
             ident = (kw.replace("_TITLE", "").replace("_LIST", ""), kwnum(head[0], 0))
