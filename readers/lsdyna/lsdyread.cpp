@@ -1192,6 +1192,8 @@ void leftwarn(const Lsdyread& r) {
        "*ELEMENT_BEAM_ORIENTATION beams", " that give an orientation node (N3), which orients them"},
       {"segnone", "", "*SET_SEGMENT segment", "*SET_SEGMENT segments",
        " of no face of the deck's elements (a set keeps one such)"},
+      {"setattrs", "the attributes (DA1 to DA4, SOLVER) of ", "set", "sets", ""},
+      {"segattrs", "the attributes (A1 to A4) of ", "*SET_SEGMENT segment", "*SET_SEGMENT segments", ""},
       {"weld1", "", "one-node *ELEMENT_BEAM card (a spot weld beam, N2 0)",
        "one-node *ELEMENT_BEAM cards (spot weld beams, N2 0)", ""},
   };

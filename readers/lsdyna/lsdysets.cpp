@@ -242,10 +242,31 @@ std::string Setpass::titledname(const Setkw& k, hxint sid) {
   return std::string(t);
 }
 
+// Whether the field j (columns col..col+9) of a set's card gives a value
+// the model has no place for: a number other than 0, or a word other than
+// LS-DYNA's default solver, MECH.
+bool given(const Lsdyvalues& v, int j, std::size_t col) {
+  const std::string_view w = v.word(j, col, 10);
+  if (w.empty()) return false;
+  double x = 0.0;
+  if (cardreal(w, x)) return x != 0.0;
+  std::string u(w);
+  for (char& c : u)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return u != "MECH";
+}
+
 bool Setpass::setcard() {
   Lsdyvalues v(p_);
   hxint sid = 0;
   if (!v.i(1, 1, 10, sid)) return false;
+  // The set's attributes (DA1 to DA4) and its solver after the id, which
+  // the named sets do not hold: named as not read.
+  for (int j = 2; j <= 6; ++j)
+    if (given(v, j, 1 + 10 * static_cast<std::size_t>(j - 1))) {
+      rdcount(m_.part, std::string("setattrs"), 0);
+      break;
+    }
   const Setkw& k = *kw_;
   const hxint off = k.kind == Setkind::node ? noff_ : k.kind == Setkind::segment ? foff_ : eoff_;
   // The largest number that fits beside the prefix (compared before the
@@ -341,6 +362,12 @@ bool Setpass::segment() {
   hxint n[4] = {};
   for (int j = 0; j < 4; ++j)
     if (!v.i(j + 1, 1 + 10 * static_cast<std::size_t>(j), 10, n[j])) return false;
+  // The segment's attributes (A1 to A4), which a face set does not hold.
+  for (int j = 5; j <= 8; ++j)
+    if (given(v, j, 1 + 10 * static_cast<std::size_t>(j - 1))) {
+      rdcount(m_.part, std::string("segattrs"), 0);
+      break;
+    }
   for (hxint& id : n) {
     if (id <= 0) continue;
     const hxint pos = m_.nodes.find(id);
