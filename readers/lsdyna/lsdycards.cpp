@@ -10,8 +10,8 @@
 
 namespace hx {
 
-Lsdypass::Lsdypass(Cardfile& f, std::string_view name, Rdlines& lines)
-    : files_(f, name, linelen, cardwidth), lines_(lines) {
+Lsdypass::Lsdypass(Cardfile& f, std::string_view name, Rdlines& lines, const Lsdyparams* params)
+    : files_(f, name, linelen, cardwidth), lines_(lines), params_(params) {
   lines_.clear();
 }
 
@@ -262,13 +262,13 @@ Lsdyfieldat lsdyfield(Lsdyform form, int j, std::size_t col, std::size_t w) {
 
 Lsdyvalues::Lsdyvalues(const Lsdypass& p, bool fixedonly)
     : lines_(p.lines()), card_(p.card()), line_(p.line()), form_(p.form()),
-      free_(!fixedonly && p.text().substr(0, cardwidth).find(',') != std::string_view::npos) {
+      free_(!fixedonly && p.text().substr(0, cardwidth).find(',') != std::string_view::npos), params_(p.params()) {
   // The tokens of a free card run to its last column, not the padding's.
   if (free_) count_ = linetokens(p.text(), ",", tok_, 2 * most + 1);
 }
 
 Lsdyvalues::Lsdyvalues(const Lsdypass& p, std::string_view text, hxint line)
-    : lines_(p.lines()), card_(text), line_(line), free_(true) {
+    : lines_(p.lines()), card_(text), line_(line), free_(true), params_(p.params()) {
   count_ = linetokens(text, ",", tok_, 2 * most + 1);
 }
 
@@ -295,21 +295,57 @@ bool Lsdyvalues::blank(int j, std::size_t col, std::size_t w) const {
   return cardblank(cardcols(card_, f.col, f.w));
 }
 
-std::string_view Lsdyvalues::word(int j, std::size_t col, std::size_t w) const {
-  std::string_view t;
+std::string_view Lsdyvalues::raw(int j, std::size_t col, std::size_t w) const {
   if (free_) {
-    t = token(j);
-    if (t == ",") t = {};
-  } else {
-    const Lsdyfieldat f = lsdyfield(form_, j, col, w);
-    t = cardcols(card_, f.col, f.w);
+    const std::string_view t = token(j);
+    return t == "," ? std::string_view() : t;
   }
+  const Lsdyfieldat f = lsdyfield(form_, j, col, w);
+  return cardcols(card_, f.col, f.w);
+}
+
+int Lsdyvalues::param(std::string_view text, bool wantint, double& real, hxint& integer) const {
+  std::string_view name;
+  bool negated = false;
+  if (!lsdyparamref(text, name, negated)) return 0;
+  const Lsdyparams::Param* p = params_ != nullptr ? params_->find(name, line_) : nullptr;
+  auto refuse = [&](const std::string& why) {
+    putmsgtext(" error - LS-DYNA parameter &" + std::string(name) + " at line " + lines_.text(line_) + why);
+    inputerr(1);
+    return -1;
+  };
+  if (p == nullptr) return refuse(" is not defined before it (*PARAMETER, *PARAMETER_EXPRESSION)");
+  double x = p->real;
+  if (p->type == 'C' && !(wantint ? cardint(p->text, integer) : cardreal(p->text, x)))
+    return refuse(": its text \"" + p->text + "\" is no " + (wantint ? "integer" : "real number"));
+  if (p->type == 'C' && wantint) x = static_cast<double>(integer);
+  if (p->type == 'I') x = static_cast<double>(p->integer);
+  if (wantint) {
+    if (p->type == 'R' && !(std::fabs(x) < 9.0e18 && x == std::trunc(x)))
+      return refuse(": its value " + p->text + " is no integer, which the field takes");
+    integer = p->type == 'I' ? p->integer : static_cast<hxint>(x);
+    if (negated) integer = -integer;
+  }
+  real = negated ? -x : x;
+  return 1;
+}
+
+std::string_view Lsdyvalues::word(int j, std::size_t col, std::size_t w) const {
+  std::string_view t = raw(j, col, w);
   const std::size_t a = t.find_first_not_of(' ');
   if (a == std::string_view::npos) return {};
-  return t.substr(a, t.find_last_not_of(' ') - a + 1);
+  t = t.substr(a, t.find_last_not_of(' ') - a + 1);
+  // A text field of a parameter: its text (a number's as the deck gave it).
+  std::string_view name;
+  bool negated = false;
+  if (lsdyparamref(t, name, negated) && !negated && params_ != nullptr)
+    if (const Lsdyparams::Param* p = params_->find(name, line_); p != nullptr) return p->text;
+  return t;
 }
 
 bool Lsdyvalues::i(int j, std::size_t col, std::size_t w, hxint& v) {
+  double x = 0.0;
+  if (const int q = param(raw(j, col, w), true, x, v); q != 0) return q > 0;
   if (!free_) {
     const Lsdyfieldat f = lsdyfield(form_, j, col, w);
     return cardint(cardcols(card_, f.col, f.w), v) || bad(true);
@@ -320,6 +356,8 @@ bool Lsdyvalues::i(int j, std::size_t col, std::size_t w, hxint& v) {
 }
 
 bool Lsdyvalues::r(int j, std::size_t col, std::size_t w, double& v) {
+  hxint n = 0;
+  if (const int q = param(raw(j, col, w), false, v, n); q != 0) return q > 0;
   if (!free_) {
     const Lsdyfieldat f = lsdyfield(form_, j, col, w);
     return cardreal(cardcols(card_, f.col, f.w), v) || bad(false);

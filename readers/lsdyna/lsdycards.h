@@ -26,6 +26,7 @@
 #include "readers/frame/rdinclude.h"
 #include "readers/frame/rdties.h"
 #include "readers/frame/readframe.h"
+#include "readers/lsdyna/lsdyparams.h"
 
 namespace hx {
 
@@ -46,8 +47,9 @@ class Lsdypass {
  public:
   enum Next { data, keyword, end, failed };
   // A pass over the deck named name, open on f from its first line, its
-  // lines counted in lines from none.
-  Lsdypass(Cardfile& f, std::string_view name, Rdlines& lines);
+  // lines counted in lines from none, the fields of its cards that name a
+  // parameter taken from params (none: null).
+  Lsdypass(Cardfile& f, std::string_view name, Rdlines& lines, const Lsdyparams* params = nullptr);
   // The next card that is not a comment: a data card, a keyword card (the
   // current keyword becomes its columns 2-41), the end of the deck, or a
   // failed read (reported: " error - cannot read card ", its status kept;
@@ -70,6 +72,7 @@ class Lsdypass {
   const Rdlines& lines() const { return lines_; }
   // The field form of the current keyword's cards.
   Lsdyform form() const { return form_; }
+  const Lsdyparams* params() const { return params_; }
   // The cards each "*END" passed over, by the file it ended (as the
   // messages name it), with the keywords among them in the order met.
   struct Afterend {
@@ -107,6 +110,7 @@ class Lsdypass {
   Lsdyform deck_ = Lsdyform::standard, form_ = Lsdyform::standard;
   bool pathrel_ = false;  // the current keyword is "*INCLUDE_PATH" (or _RELATIVE)
   std::vector<Afterend> afterend_;
+  const Lsdyparams* params_;
 };
 
 // Line l of a deck's cards as a message names it: its number in its own
@@ -124,6 +128,11 @@ std::string lsdyfilewords(const Rdlines& lines, hxint l);
 // free-format one (0 when the card has fewer). A value that does not convert prints its message (the
 // illegal-format message of a fixed card, the expecting message of a free
 // one) with the card's line and an input-error report, and gives false.
+// A field "&name" is the value of the deck's parameter name ("-&name" its
+// negative), one known before the card: a real in an integer field when
+// it is a whole number, a text where it reads as a number of the field's
+// kind (as a text field, its text); a parameter not known, or of a value
+// the field cannot take, is named with the card's line, and gives false.
 class Lsdyvalues {
  public:
   explicit Lsdyvalues(const Lsdypass& p, bool fixedonly = false);
@@ -149,6 +158,12 @@ class Lsdyvalues {
  private:
   std::string_view token(int j) const;
   bool bad(bool integer) const;
+  // The text of field j as the card holds it.
+  std::string_view raw(int j, std::size_t col, std::size_t w) const;
+  // The parameter field text names: 0 none, 1 its value in real and (for
+  // an integer field) in integer, -1 after the message of one that has no
+  // value of the kind.
+  int param(std::string_view text, bool wantint, double& real, hxint& integer) const;
   const Rdlines& lines_;
   std::string_view card_;
   hxint line_;
@@ -156,6 +171,7 @@ class Lsdyvalues {
   bool free_;
   hxint count_ = 0;
   Linetoken tok_[2 * most + 1];
+  const Lsdyparams* params_;
 };
 
 // Where field j (from 1) of columns col..col+w-1 of a card's standard form
@@ -181,6 +197,7 @@ struct Lsdymesh {
   hxint g0 = 0;  // the records of the 8-node face file before
   hxint nsolid = 0, ntshell = 0, nshell = 0, nbeam = 0, nquad = 0, nshell8 = 0;
   Pairtable nodes;  // (file node id, position), sorted by id
+  Lsdyparams params;  // the deck's parameters, read in the node pass
   Rdties ties;      // the tied node sets, each one node
   Rdlines lines;    // the lines of the deck's files, counted through them
   // The file's nodes left out (of gmsh's elements read in part, held by
