@@ -117,6 +117,26 @@ def area(corners):
     return 0.5 * norm(normal(corners))
 
 
+def intosolid(solid, face):
+    """The unit normal of a solid's face (its corners' places) into the
+    solid (the places of its corners)."""
+    mid = scale(1.0 / len(solid), tuple(map(sum, zip(*solid))))
+    fm = scale(1.0 / len(face), tuple(map(sum, zip(*face))))
+    nrm = unit(normal(face))
+    return nrm if dot(nrm, sub(mid, fm)) > 0 else scale(-1.0, nrm)
+
+
+def putfaceload(m, face, given, d):
+    """A face's pressures at its corners (given, in its corners' order)
+    along d: the face's their mean, the corners' where they differ."""
+    key = facekey(face)
+    m.put("pressure", key, scale(sum(given) / len(given), d), adding=True)
+    m.put("areas", key, area(face))
+    if len(set(given)) > 1:
+        for cp, v in zip(face, given):
+            m.put("corners", (key, place(cp)), scale(v, d), adding=True)
+
+
 # The kinds of meaning of an element, by the element's place: two elements
 # at one place (a shell and its twin turned over) hold both, in no order.
 ELEMENTWISE = ("shell", "material", "solidaxes", "beam")
@@ -496,10 +516,18 @@ def nasmeaning(path):
                 k, ge, s = e.real(3), e.real(8), e.real(9)
             m.put("spring", (tuple(sorted(ends, key=repr)), sig(k), sig(ge), sig(s)))
     for e in entries:
-        if e.name in ("PLOAD4", "FORCE", "FORCE1", "FORCE2"):
-            m.put("loadsets", (e.int(2), "pressure" if e.name == "PLOAD4" else "force"), 1)
+        if e.name in ("PLOAD4", "PLOAD", "FORCE", "FORCE1", "FORCE2"):
+            m.put("loadsets", (e.int(2), "pressure" if e.name.startswith("PLOAD") else "force"), 1)
         if e.name == "PLOAD4":
             naspload4(e, m, elems, at, systems)
+        elif e.name == "PLOAD":
+            # PLOAD SID P G1 G2 G3 G4: P on the face of its grids, along
+            # their normal by the right-hand rule (G4 blank: a triangle).
+            g = [e.int(k) for k in range(4, 8) if e.int(k) != 0]
+            if len(g) >= 3 and all(x in at for x in g):
+                c = [at[x] for x in g]
+                m.put("pressure", facekey(c), scale(e.real(3, 0, 0.0), unit(normal(c))), adding=True)
+                m.put("areas", facekey(c), area(c))
         elif e.name in ("FORCE", "MOMENT") and e.int(3) in at:
             g = e.int(3)
             cid = e.int(4)
@@ -551,23 +579,14 @@ def naspload4(e, m, elems, at, systems):
             if face is None:
                 continue
             corners = face
-            mid = scale(1.0 / len(c), tuple(map(sum, zip(*c))))
-            fm = scale(1.0 / len(face), tuple(map(sum, zip(*face))))
-            nrm = unit(normal(face))
-            into = nrm if dot(nrm, sub(mid, fm)) > 0 else scale(-1.0, nrm)
+            into = intosolid(c, face)
         nc = len(set(place(x) for x in corners))
         given = [v if v is not None else p[0] for v in p[:nc]]
-        mean = sum(given) / nc
         if norm(n) > 0:
             d = unit(systems[cid].vector(n, scale(1.0 / len(corners), tuple(map(sum, zip(*corners))))) if cid in systems else n)
         else:
             d = into
-        key = facekey(corners)
-        m.put("pressure", key, scale(mean, d), adding=True)
-        m.put("areas", key, area(corners))
-        if len(set(given)) > 1:
-            for cp, v in zip(corners, given):
-                m.put("corners", (key, place(cp)), scale(v, d), adding=True)
+        putfaceload(m, corners, given, d)
 
 
 # ---------------------------------------------------------------- LS-DYNA
@@ -880,10 +899,15 @@ def segkey(corners):
 
 
 def neutmeaning(path):
-    """The nodes, elements and element property ids of packets 1 and 2."""
+    """The nodes, elements and element property ids of packets 1 and 2, and
+    the pressures of packets 6: the face of an element by the node flags of
+    its card (the element's nodes flagged, in their order), a value at each
+    flagged node in their order (one alone: the face's), a solid's positive
+    pressure into it, a plate's against the normal of its nodes."""
     lines = open(path).read().split("\n")
     at, m, k = {}, Meaning(), 0
     kinds = {8: "solid", 7: "solid", 5: "solid", 4: "shell", 3: "shell", 2: "beam"}
+    elems, loads = {}, []
     while k < len(lines) and lines[k].strip():
         h = lines[k]
         it, ident, iv, kc = int(h[0:2]), int(h[2:10]), int(h[10:18]), int(h[18:26])
@@ -893,9 +917,30 @@ def neutmeaning(path):
             count = int(lines[k + 1][0:8])
             ids = [int(lines[k + 2 + j // 10][8 * (j % 10):8 * (j % 10) + 8]) for j in range(count)]
             m.put("element", (kinds.get(iv, str(iv)), tuple(sorted(set(at[i] for i in ids if i in at)))))
+            elems[ident] = (kinds.get(iv, str(iv)), ids)
+        elif it == 6:
+            card = lines[k + 1]
+            vals = [float(x) for x in re.findall(r"[-+]?\d*\.\d+(?:[Ee][-+]?\d+)?", " ".join(lines[k + 2:k + 1 + kc]))]
+            loads.append((ident, card, vals))
         elif it == 99:
             break
         k += 1 + kc
+    for ident, card, vals in loads:
+        if ident not in elems or not vals or card[3:4] != "1":
+            continue
+        kind, ids = elems[ident]
+        flags = card[9:17]
+        face = [at[ids[p]] for p in range(min(8, len(ids))) if flags[p] == "1" and ids[p] in at]
+        if len(face) < 3:
+            continue
+        # The face's corners in order round it: a quadrilateral of a
+        # hexahedron's flagged corners goes 1-2-6-5 where the list gives
+        # 1-2-5-6.
+        if len(face) == 4 and norm(normal(face)) < norm(normal([face[0], face[1], face[3], face[2]])):
+            face = [face[0], face[1], face[3], face[2]]
+        given = vals[:len(face)] if len(vals) >= len(face) else [vals[0]] * len(face)
+        into = intosolid([at[i] for i in ids if i in at], face) if kind == "solid" else scale(-1.0, unit(normal(face)))
+        putfaceload(m, face, given, into)
     return m.rounded(), lines
 
 
@@ -1022,10 +1067,7 @@ def abqmeaning(path):
                         if face is None:
                             continue
                         f = [c[i] for i in face]
-                        mid = scale(1.0 / nc, tuple(map(sum, zip(*c))))
-                        fm = scale(1.0 / len(f), tuple(map(sum, zip(*f))))
-                        nrm = unit(normal(f))
-                        d = nrm if dot(nrm, sub(mid, fm)) > 0 else scale(-1.0, nrm)
+                        d = intosolid(c, f)
                     m.put("pressure", facekey(f), scale(val, d), adding=True)
                     m.put("areas", facekey(f), area(f))
                     m.put("facecorners", facekey(f), tuple(place(x) for x in f))
