@@ -185,8 +185,8 @@ std::vector<Nodesetref> decknodesets();
 // writer reports as not defined; with warnfor the code of the deck, for a
 // writer that writes such a number without a word, the warning " warning -
 // material n not defined" and whose material it is (foreignmat) are said
-// here (none: nothing said). mesh is the view to write: the deck's own, or
-// a copy whose records hold the zeros.
+// here, ten of them and a closing line (none: nothing said). mesh is the
+// view to write: the deck's own, or a copy whose records hold the zeros.
 // The codes whose material commands the DYNA3D and LS-DYNA decks read.
 inline constexpr Outcode dynamatcodes[] = {Outcode::dyna3d,   Outcode::lsdyna_fixed, Outcode::lsdyna_keyword,
                                          Outcode::lsnike3d, Outcode::nike3d,       Outcode::onike3d};
@@ -194,15 +194,11 @@ class Ownmaterials {
  public:
   Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, Outcode warnfor);
   const Mergedmesh& mesh() const { return copied_ ? copy_ : given_; }
-  // The warnings of warnfor, said later (by a deck that says them after
-  // its first message).
-  void say(Outcode deck) const;
 
  private:
   const Mergedmesh& given_;
   Mergedmesh copy_;
   bool copied_ = false;
-  std::vector<hxint> foreign_;  // the materials another code's command defined
   std::vector<hxint> headers_;
   std::vector<std::int64_t> params_;
 };

@@ -388,7 +388,8 @@ void neutralwrite(const Mergedmesh& given, Deck& deck) {
   deckshellsjudged();  // its shells of no area are said by its own warnings
   // The materials of "patmats" only: another code's material (whose header
   // words mean what that code's commands give them) is written as no
-  // material packet, said with whose it is.
+  // material packet, as every material the file's own command did not
+  // define (the file's elements name their materials by property ids).
   static constexpr Outcode owncode[] = {Outcode::neutral};
   const Ownmaterials own(given, owncode, Outcode::none);
   const Mergedmesh& mesh = own.mesh();
@@ -405,7 +406,6 @@ void neutralwrite(const Mergedmesh& given, Deck& deck) {
       !deckint(topelem, 8, "the ID field", "the packet 02 headers"))
     return;
   putmsgtext(" creating NEUTRAL FILE input deck");
-  own.say(Outcode::neutral);
   deckfigures(10, nullptr, "the 10 significant figures of the node data cards change by more than a tenth: the model lies too far from the origin for its size");
   char buf[256];
   deckput(std::string_view(buf, static_cast<std::size_t>(neuheader(buf, "25", 0, 0, 1) - buf - 1)));

@@ -4,8 +4,7 @@ c region of material 999999 (six digits of a VIEWPOINT tag, eight columns of
 c a POLY3D polygon header, the property field -999999 of its NEUTRAL element
 c packets): each deck is written, and the FLUENT file read back. The
 c FLUENT material's cell type of 99999999 is no PATRAN material type: the
-c NEUTRAL deck writes no material packet of it and names it as the FLUENT
-c deck's.
+c NEUTRAL deck writes no material packet of it.
 fluent
 mof model.msh
 mate 99999

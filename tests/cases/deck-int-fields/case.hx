@@ -6,7 +6,7 @@ c 2147483647 (268435455 as the polygons keep it), past the eight columns of
 c a POLY3D polygon header, the six digits of a VIEWPOINT tag and the eight
 c columns of the property field of a NEUTRAL element packet (-2147483647).
 c The FLUENT material's header word of nineteen digits is no PATRAN material
-c type: the NEUTRAL deck names the material as the FLUENT deck's.
+c type: the NEUTRAL deck writes no material packet of it.
 fluent
 mof model.msh
 mate 100000
