@@ -10,6 +10,7 @@ c lsdyna.read-after-end-abaqus).
 readmesh lsdyna k09.k endpart
 readmesh lsdyna k11.k endpart
 merge
+lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
 lsdyna keyword
 mof back.k
 write

@@ -6,6 +6,7 @@ c read names them as not read; the keyword and ABAQUS decks hold the sets'
 c members, the keyword deck its sets' attributes 0.
 readmesh lsdyna k02.k endpart
 merge
+lsdymats 1 1 struct e 2.0679e11 pr 0.3012345 rho 7850.123 ;
 lsdyna keyword
 mof back.k
 write

@@ -1,5 +1,21 @@
 *KEYWORD
 $
+$ MATERIAL CARDS 
+$
+$
+$ DEFINITION OF MATERIAL     1
+$
+*MAT_ELASTIC
+1,7850.123,2.06789E11,0.3012345,,,
+*HOURGLASS
+1,0,0.0,0,0.0,0.0
+*SECTION_SHELL
+1,0,0.0,0.0,0.0,0.0,0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+1,1,1,0,1,0,0,0
+$
 $ NODES
 $
 *NODE

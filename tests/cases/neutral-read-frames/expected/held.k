@@ -1,5 +1,20 @@
 *KEYWORD
 $
+$ MATERIAL CARDS 
+$
+$
+$ DEFINITION OF MATERIAL     1
+$
+*MAT_ELASTIC
+1,1.0,1000.0,0.3,,,
+*HOURGLASS
+1,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+1,1
+*PART
+material type # 1  (Elastic)                                                    
+1,1,1,0,1,0,0,0
+$
 $ NODES
 $
 *NODE
@@ -29,6 +44,13 @@ $
 2,1,0,1,0,0,0,0
 *BOUNDARY_SPC_NODE
 3,1,0,0,1,0,0,0
+$
+$ LOAD CURVES 
+$
+*DEFINE_CURVE
+1,0,0.0,0.0,0.0,0.0,0
+0.0,0.0
+1.0,1.0
 $
 $ CONCENTRATED NODAL LOADS AND FOLLOWER FORCES
 $
