@@ -262,13 +262,15 @@ Lsdyfieldat lsdyfield(Lsdyform form, int j, std::size_t col, std::size_t w) {
 
 Lsdyvalues::Lsdyvalues(const Lsdypass& p, bool fixedonly)
     : lines_(p.lines()), card_(p.card()), line_(p.line()), form_(p.form()),
-      free_(!fixedonly && p.text().substr(0, cardwidth).find(',') != std::string_view::npos), params_(p.params()) {
+      free_(!fixedonly && p.text().substr(0, cardwidth).find(',') != std::string_view::npos), params_(p.params()),
+      refs_(params_ != nullptr && !params_->empty() && p.text().find('&') != std::string_view::npos) {
   // The tokens of a free card run to its last column, not the padding's.
   if (free_) count_ = linetokens(p.text(), ",", tok_, 2 * most + 1);
 }
 
 Lsdyvalues::Lsdyvalues(const Lsdypass& p, std::string_view text, hxint line)
-    : lines_(p.lines()), card_(text), line_(line), free_(true), params_(p.params()) {
+    : lines_(p.lines()), card_(text), line_(line), free_(true), params_(p.params()),
+      refs_(params_ != nullptr && !params_->empty() && text.find('&') != std::string_view::npos) {
   count_ = linetokens(text, ",", tok_, 2 * most + 1);
 }
 
@@ -280,6 +282,18 @@ std::string_view Lsdyvalues::token(int j) const {
 }
 
 bool Lsdyvalues::bad(bool integer) const {
+  // A card that names a parameter where none is known (the deck defines
+  // none, so its fields are not looked at for them): the parameter named.
+  if (!refs_)
+    for (std::size_t at = card_.find('&'); at != std::string_view::npos; at = card_.find('&', at + 1)) {
+      const std::size_t end = std::min(card_.find_first_of(" ,", at), card_.size());
+      std::string_view name;
+      bool negated = false;
+      if (!lsdyparamref(card_.substr(at, end - at), name, negated)) continue;
+      double x = 0.0;
+      hxint n = 0;
+      return param(card_.substr(at, end - at), integer, x, n) > 0;
+    }
   if (!free_) {
     lsdyillegal(lines_, line_);
     return false;
@@ -338,14 +352,12 @@ std::string_view Lsdyvalues::word(int j, std::size_t col, std::size_t w) const {
   // A text field of a parameter: its text (a number's as the deck gave it).
   std::string_view name;
   bool negated = false;
-  if (lsdyparamref(t, name, negated) && !negated && params_ != nullptr)
+  if (refs_ && lsdyparamref(t, name, negated) && !negated)
     if (const Lsdyparams::Param* p = params_->find(name, line_); p != nullptr) return p->text;
   return t;
 }
 
-bool Lsdyvalues::i(int j, std::size_t col, std::size_t w, hxint& v) {
-  double x = 0.0;
-  if (const int q = param(raw(j, col, w), true, x, v); q != 0) return q > 0;
+bool Lsdyvalues::plaini(int j, std::size_t col, std::size_t w, hxint& v) const {
   if (!free_) {
     const Lsdyfieldat f = lsdyfield(form_, j, col, w);
     return cardint(cardcols(card_, f.col, f.w), v) || bad(true);
@@ -355,9 +367,7 @@ bool Lsdyvalues::i(int j, std::size_t col, std::size_t w, hxint& v) {
   return t.empty() || freeint(t, v) || bad(true);
 }
 
-bool Lsdyvalues::r(int j, std::size_t col, std::size_t w, double& v) {
-  hxint n = 0;
-  if (const int q = param(raw(j, col, w), false, v, n); q != 0) return q > 0;
+bool Lsdyvalues::plainr(int j, std::size_t col, std::size_t w, double& v) const {
   if (!free_) {
     const Lsdyfieldat f = lsdyfield(form_, j, col, w);
     return cardreal(cardcols(card_, f.col, f.w), v) || bad(false);
@@ -365,6 +375,18 @@ bool Lsdyvalues::r(int j, std::size_t col, std::size_t w, double& v) {
   const std::string_view t = token(j);
   v = 0.0;
   return t.empty() || (t != "," && cardreal(t, v)) || bad(false);
+}
+
+bool Lsdyvalues::refi(int j, std::size_t col, std::size_t w, hxint& v) const {
+  double x = 0.0;
+  if (const int q = param(raw(j, col, w), true, x, v); q != 0) return q > 0;
+  return plaini(j, col, w, v);
+}
+
+bool Lsdyvalues::refr(int j, std::size_t col, std::size_t w, double& v) const {
+  hxint n = 0;
+  if (const int q = param(raw(j, col, w), false, v, n); q != 0) return q > 0;
+  return plainr(j, col, w, v);
 }
 
 bool Lsdyvalues::rounded(int j, std::size_t col, std::size_t w, hxint& v) {

@@ -142,8 +142,12 @@ class Lsdyvalues {
   bool free() const { return free_; }
   // The values of a free-format card (0 for a fixed one).
   hxint values() const { return free_ ? (count_ + 1) / 2 : 0; }
-  [[nodiscard]] bool i(int j, std::size_t col, std::size_t w, hxint& v);
-  [[nodiscard]] bool r(int j, std::size_t col, std::size_t w, double& v);
+  [[nodiscard]] bool i(int j, std::size_t col, std::size_t w, hxint& v) {
+    return refs_ ? refi(j, col, w, v) : plaini(j, col, w, v);
+  }
+  [[nodiscard]] bool r(int j, std::size_t col, std::size_t w, double& v) {
+    return refs_ ? refr(j, col, w, v) : plainr(j, col, w, v);
+  }
   // A constraint value: a real rounded to the nearest integer (halves away
   // from zero) on a fixed card, an integer on a free one.
   [[nodiscard]] bool rounded(int j, std::size_t col, std::size_t w, hxint& v);
@@ -164,6 +168,13 @@ class Lsdyvalues {
   // an integer field) in integer, -1 after the message of one that has no
   // value of the kind.
   int param(std::string_view text, bool wantint, double& real, hxint& integer) const;
+  // Field j as a number (plain) and as a field that may name a parameter
+  // (ref: a card that holds an "&" of a deck of parameters), apart, so
+  // that the plain reading of every other card stays as small as it was.
+  bool plaini(int j, std::size_t col, std::size_t w, hxint& v) const;
+  bool plainr(int j, std::size_t col, std::size_t w, double& v) const;
+  bool refi(int j, std::size_t col, std::size_t w, hxint& v) const;
+  bool refr(int j, std::size_t col, std::size_t w, double& v) const;
   const Rdlines& lines_;
   std::string_view card_;
   hxint line_;
@@ -172,6 +183,7 @@ class Lsdyvalues {
   hxint count_ = 0;
   Linetoken tok_[2 * most + 1];
   const Lsdyparams* params_;
+  bool refs_;  // the deck has parameters and the card an "&": a field may name one
 };
 
 // Where field j (from 1) of columns col..col+w-1 of a card's standard form

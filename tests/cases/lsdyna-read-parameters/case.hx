@@ -6,8 +6,9 @@ c expressions of *PARAMETER_EXPRESSION (t2 twice t1, t3 of max and sqrt),
 c a value running past its ten columns to the end of its card, and xr
 c given again (its first value kept, said). Refused, with the
 c parameter named: a node that names a parameter the deck defines only
-c after it (later.k), and a real parameter of 1.5 in the part id of a shell
-c (realpid.k), read at the terminal after the command file is left.
+c after it (later.k), a real parameter of 1.5 in the part id of a shell
+c (realpid.k) and a fixed card that names a parameter in a deck of none
+c (noparams.k), read at the terminal after the command file is left.
 errmod 2
 lsdyna keyword
 mof back.k
