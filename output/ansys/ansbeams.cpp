@@ -21,6 +21,7 @@
 #include "output/ansys/ansmats.h"
 #include "output/ansys/anstypes.h"
 #include "output/ansys/ansoptcards.h"
+#include "output/foreignmats.h"
 #include "output/beamrecs.h"
 #include "output/cardtext.h"
 
@@ -357,7 +358,9 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
     if (type == 188 && mesh.mats.headerword(m, hdrnomap) != 0) m = mesh.mats.headerword(m, hdrnomap);
     tnum = d.igestype(m);
   } else if (mesh.mats.paramword(m, wtype) == 0.0 || d.typeof(m) <= 0) {
-    warnings.warn(m, "materials", " warning - material number " + msgi(m, 6) + " not defined for beam " + msgi(e, 8));
+    warnings.warn(m, "materials",
+                  " warning - material number " + msgi(m, 6) + " not defined for beam " + msgi(e, 8) +
+                      foreignmat(mesh.mats, m, Outcode::ansys));
     type = 1;
   } else {
     type = static_cast<hxint>(std::lround(mesh.mats.paramword(m, wtype)));

@@ -13,6 +13,7 @@
 #include "input/warnlimit.h"
 #include "output/ansys/anstypes.h"
 #include "output/cardtext.h"
+#include "output/foreignmats.h"
 
 namespace hx {
 
@@ -78,7 +79,7 @@ struct Shellpass {
     } else if (v < 0) {
       type = count == 8 ? 281 : 181;
       if (warnings.take(f, "materials")) {
-        warnings.say(" warning - material number " + msgi(f, 6) + " not defined");
+        warnings.say(" warning - material number " + msgi(f, 6) + " not defined" + foreignmat(mesh.mats, f, Outcode::ansys));
         warnings.say(" warning   used first defined element type");
       }
     }

@@ -15,6 +15,7 @@
 #include "output/ansys/anstypes.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
+#include "output/foreignmats.h"
 
 namespace hx {
 
@@ -39,7 +40,7 @@ struct Solidpass {
   }
   void noteundefined(hxint g) {
     if (!undefined.take(g, "materials")) return;
-    undefined.say(" warning - material number " + msgi(g, 6) + " not defined");
+    undefined.say(" warning - material number " + msgi(g, 6) + " not defined" + foreignmat(d.mesh.mats, g, Outcode::ansys));
     undefined.say(" warning   used first defined element type");
   }
   void matcards(hxint g, hxint t) { d.matcards(g, t); }

@@ -576,7 +576,7 @@ void kwdeck(const Mergedmesh& given, Deck& deck) {
   deckshellsjudged();  // its shells of no area are said by its own warnings
   // The records of the DYNA family's material commands only: another code's
   // material is a number with no LS-DYNA definition, which the deck says.
-  const Ownmaterials own(given, dynamatcodes, false);
+  const Ownmaterials own(given, dynamatcodes, Outcode::none);
   const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   mesh.check();

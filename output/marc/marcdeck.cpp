@@ -738,7 +738,7 @@ void marcdeck(const Mergedmesh& given, Deck& deck) {
   // The records of "marcmats" only: another code's material is a number not
   // defined, which the material cards say.
   static constexpr Outcode owncode[] = {Outcode::marc};
-  const Ownmaterials own(given, owncode, false);
+  const Ownmaterials own(given, owncode, Outcode::none);
   const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   Marcdeck d;

@@ -160,7 +160,7 @@ void gembricks(const Mergedmesh& mesh) {
   // the elements' sense.
   const Firstxyz xyz(mesh.nodes);
   mesh.forbricks8([&](hxint r, const Brick8& b) {
-    if (b.mat <= 0 || mesh.mats.headerword(b.mat, 2) != 0 || b.nodes[0] <= 0) return;
+    if (b.mat <= 0 || b.nodes[0] <= 0) return;
     hxint nd[8];
     (void)outwardcorners(mesh, r, b, xyz, nd);
     char* q = out.room(80);

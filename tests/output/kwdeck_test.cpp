@@ -911,8 +911,10 @@ TEST_F(KwdeckTest, SolidAndThickShellSets) {
   esetfind("mix     ", n);
   for (hxint e : {74, 3, 1, 72, 40, 0, 75}) esetadd(n, 2, e, 1);
   const std::string deck = write();
-  EXPECT_EQ(group(deck, "*SET_SOLID"), (std::vector<std::string>{"*SET_SOLID", "1", "1,4"}));
-  EXPECT_EQ(group(deck, "*SET_TSHELL"), (std::vector<std::string>{"*SET_TSHELL", "1", "1,38,70"}));
+  // The set's name on the title card of the _TITLE form.
+  const std::string title = std::string("mix").append(77, ' ');
+  EXPECT_EQ(group(deck, "*SET_SOLID_TITLE"), (std::vector<std::string>{"*SET_SOLID_TITLE", title, "1", "1,4"}));
+  EXPECT_EQ(group(deck, "*SET_TSHELL_TITLE"), (std::vector<std::string>{"*SET_TSHELL_TITLE", title, "1", "1,38,70"}));
 }
 
 struct Loadsetup {
@@ -1046,7 +1048,8 @@ TEST_F(KwdeckTest, TractionOnFaceSets) {
   EXPECT_EQ(d.segsetrefs, std::vector<long>{1});
   EXPECT_EQ(group(deck, "*LOAD_SEGMENT_SET_NONUNIFORM"),
             (std::vector<std::string>{"*LOAD_SEGMENT_SET_NONUNIFORM", "1,2,3.0,,", "0,0.0,0.0,1.0"}));
-  EXPECT_EQ(group(deck, "*SET_SEGMENT").at(1), "1,0.0,0.0,0.0,0.0");
+  EXPECT_EQ(group(deck, "*SET_SEGMENT_TITLE").at(1), std::string("top").append(77, ' '));
+  EXPECT_EQ(group(deck, "*SET_SEGMENT_TITLE").at(2), "1,0.0,0.0,0.0,0.0");
   EXPECT_EQ(std::count(printed.begin(), printed.end(),
                        " warning - face set first of a traction load is not written: the traction is not written"),
             1);

@@ -199,14 +199,16 @@ $
 $
 $ Node set top     
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+top                                                                             
 1,0.,0.,0.,0.
 9,11,23,10,12,24,17,18
 27
 $
 $ Face set f       
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+f                                                                               
 3,0.0,0.0,0.0,0.0
 9,11,12,10,0.0,0.0,0.0,0.0
 10,12,18,17,0.0,0.0,0.0,0.0
