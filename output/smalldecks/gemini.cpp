@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/codetable.h"
+#include "core/faces.h"
 #include "core/matrec.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
@@ -22,6 +23,7 @@
 #include "output/figurekeep.h"
 #include "output/flowsvc.h"
 #include "output/outslots.h"
+#include "output/shellthick.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 #include "input/warnlimit.h"
@@ -122,7 +124,9 @@ void gembeams(const Mergedmesh& mesh) {
   out.end();
 }
 
-void gemshells(const Mergedmesh& mesh) {
+// The shells, each of one thickness: the mean of its corners' (those
+// whose corners' differ counted in varied).
+void gemshells(const Mergedmesh& mesh, hxint& varied) {
   Lines out;
   char* p = out.room(16);
   p = putcols(p, 7, 5);
@@ -134,14 +138,19 @@ void gemshells(const Mergedmesh& mesh) {
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
     if (f[Fc4w::mat] <= 0 || f[Fc4w::kind] == -1) continue;
-    double t = 0.0;
-    for (int q = 0; q < 4; ++q) t += std::bit_cast<double>(f[Fc4w::thick + q]);
+    hxint c[4];
+    double t[4];
+    for (int q = 0; q < 4; ++q) {
+      c[q] = mesh.nodes.merged(f[Fc4w::nodes + q]);
+      t[q] = std::bit_cast<double>(f[Fc4w::thick + q]);
+    }
+    if (facevaries(c, t)) ++varied;
     p = out.room(64);
     p = putcols(p, ++n, 5);
-    for (int q = 0; q < 4; ++q) p = putcols(p, mesh.nodes.merged(f[Fc4w::nodes + q]), 5);
+    for (const hxint node : c) p = putcols(p, node, 5);
     p = deckputcols(p, f[Fc4w::mat], 5, "the material field", "the shell cards");
     p = putstr(p, "    0 ");
-    p = putkept(p, 0.25 * t, 9, "shell");
+    p = putkept(p, facemean(c, t), 9, "shell");
     *p++ = '\n';
     out.done(p);
   }
@@ -272,9 +281,11 @@ void geminiwrite(const Mergedmesh& mesh, Deck& deck) {
   deckput(fmti(nn, 5) + "    0    1    0    0    0    0    0    0         0" + "                        1");
   gemnodes(mesh, slots);
   gembeams(mesh);
-  gemshells(mesh);
+  hxint varied = 0;
+  gemshells(mesh, varied);
   gembricks(mesh);
   gemloads(mesh, nn);
+  onethickwarn("GEMINI", varied, Onethick::mean);
   gemmaterials(mesh);
 }
 
