@@ -1767,9 +1767,10 @@ TEST_F(KwdeckTest, PointMasses) {
 // spring-and-damper, an elasto-plastic spring) take the parts after the
 // user's material, the second two; the part-phase elements come first (one
 // without its second end is not written), then the springs, a spring with
-// one end written with its node first; one vector given with options 1 and
-// 2 is two orientation entries; a spring without a definition and with a
-// partly fixed end is warned of twice.
+// one end written with its node first, a spring to ground along its one
+// freedom x (the entry of the vector (1, 0, 0) of option 1); one vector
+// given with options 1 and 2 is two orientation entries; a spring without
+// a definition is warned of.
 TEST_F(KwdeckTest, SpringsAndDampers) {
   elastic(1, 1.0, 1.0, 0.0);
   mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
@@ -1814,12 +1815,12 @@ TEST_F(KwdeckTest, SpringsAndDampers) {
                                       "1,0,1.0,0.0,0.0", "2,1,1.0,0.0,0.0",
                                       "$", "$ DISCRETE SPRINGS AND DAMPERS", "$", "*ELEMENT_DISCRETE",
                                       "1,2,1,2,1,1.0,0,0.0", "2,3,3,4,0,2.0,0,0.0", "3,4,3,4,0,2.0,0,0.0",
-                                      "4,5,5,0,2,1.0,1,0.0", "5,0,6,0,0,1.0,0,0.0"}));
+                                      "4,5,5,0,2,1.0,1,0.0", "5,0,6,0,1,1.0,0,0.0"}));
   const std::vector<std::string> warnings{
-      " warning - spring      5, ignored incorrect degrees of freedom for LS-DYNA", " warning - spring      5 has no properties",
-      " warning - the LS-DYNA keyword deck writes        5 springs each as one discrete element along the line of its "
+      " warning - spring      5 has no properties",
+      " warning - the LS-DYNA keyword deck writes        4 springs each as one discrete element along the line of its "
       "nodes or its orientation, not one a freedom"};
-  EXPECT_EQ(std::vector<std::string>(printed.end() - 3, printed.end()), warnings);
+  EXPECT_EQ(std::vector<std::string>(printed.end() - 2, printed.end()), warnings);
 }
 
 // Thermal boundaries from records: a flux face whose corners 2 and 3 are
