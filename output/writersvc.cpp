@@ -465,14 +465,17 @@ bool foreignto(const Mergedmats& mats, hxint m, std::span<const Outcode> own) {
 }  // namespace
 
 void foreignmatwarn(const Mergedmats& mats, std::span<const Outcode> own, Outcode deck) {
+  // One a material, ten and the closing line.
+  Warnlimit w;
   for (hxint m = 1; m <= mats.count; ++m)
-    if (foreignto(mats, m, own)) putmsgtext(" warning - material " + msgi(m, 8) + " not defined" + foreignmat(mats, m, deck));
+    if (foreignto(mats, m, own))
+      w.warn(m, "materials", " warning - material " + msgi(m, 8) + " not defined" + foreignmat(mats, m, deck));
+  w.close(" warning - " + msgi(w.count(), 8) + " materials not defined: each defined for another code's deck");
 }
 
-Ownmaterials::Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, bool warn, Outcode deck)
-    : given_(given) {
+Ownmaterials::Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, Outcode warnfor) : given_(given) {
   const Mergedmats& mats = given.mats;
-  if (warn) foreignmatwarn(mats, own, deck);
+  if (warnfor != Outcode::none) foreignmatwarn(mats, own, warnfor);
   for (hxint m = 1; m <= mats.count; ++m) {
     if (!foreignto(mats, m, own)) continue;
     if (!copied_) {

@@ -182,10 +182,11 @@ std::vector<Nodesetref> decknodesets();
 // commands of the codes own (its own code's, or its family's): a slot that
 // another code's command defined (ansymats, abaqmats, fluemats ...) is
 // written as a number no command defined (its records zero), which the
-// writer reports as not defined; with warn, for a writer that writes such
-// a number without a word, the warnings of foreignmatwarn are said here.
-// mesh is the view to write: the deck's own, or a copy whose records hold
-// the zeros (and whose slots still name the code that defined them).
+// writer reports as not defined; with warnfor the code of the deck, for a
+// writer that writes such a number without a word, the warnings of
+// foreignmatwarn are said here (none: nothing said). mesh is the view to
+// write: the deck's own, or a copy whose records hold the zeros (and whose
+// slots still name the code that defined them).
 // The codes whose material commands the DYNA3D, LS-DYNA and NIKE-family
 // decks read.
 inline constexpr Outcode dynamatcodes[] = {Outcode::dyna3d,   Outcode::lsdyna_fixed, Outcode::lsdyna_keyword,
@@ -193,11 +194,11 @@ inline constexpr Outcode dynamatcodes[] = {Outcode::dyna3d,   Outcode::lsdyna_fi
                                          Outcode::enike3d};
 // " warning - material n not defined: it is defined for the ANSYS deck, not
 // for the NIKE3D deck" for each material that a code not of own defined,
-// deck the code of the deck written.
+// deck the code of the deck written: ten of them and a closing line.
 void foreignmatwarn(const Mergedmats& mats, std::span<const Outcode> own, Outcode deck);
 class Ownmaterials {
  public:
-  Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, bool warn, Outcode deck = Outcode::none);
+  Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, Outcode warnfor);
   const Mergedmesh& mesh() const { return copied_ ? copy_ : given_; }
 
  private:

@@ -126,7 +126,7 @@ void putdeck(const Mergedmesh& given, Deck& deck, std::string_view message,
   unsetreset();
   // The records of the DYNA family's material commands only: another
   // code's material is a number not defined.
-  const Ownmaterials own(given, dynamatcodes, true, parmget(parm::outcode));
+  const Ownmaterials own(given, dynamatcodes, parmget(parm::outcode));
   const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   cardfieldsreset();

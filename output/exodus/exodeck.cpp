@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "core/faces.h"
 #include "core/parchunks.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
@@ -20,6 +21,7 @@
 #include "output/exodus/exosets.h"
 #include "output/nosection.h"
 #include "output/outfiles.h"
+#include "output/shellthick.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 
@@ -293,10 +295,12 @@ std::string blockname(const Exodeck& d, hxint mb, int k) {
          exokind[static_cast<std::size_t>(k)].name;
 }
 
-// The attributes of an element: the mean shell thickness, or the beam's
-// area, three moments of inertia and orientation vector; noarea counts the
-// beams of no area given, nothick the shells of no thickness given.
-void attributes(const Exodeck& d, int file, const hxint* rec, const Exoelem& e, std::vector<double>& out, hxint& noarea,
+// The attributes of an element: the shell's thickness, the mean of its
+// corners' (the file holds one a shell; varied counts the shells whose
+// corners' differ, nothick those of no thickness given), or the beam's
+// area, three moments of inertia and orientation vector (noarea counts the
+// beams of no area given).
+void attributes(const Exodeck& d, int file, const hxint* rec, std::vector<double>& out, hxint& noarea, hxint& varied,
                 hxint& nothick) {
   const Mergedmesh& mesh = d.mesh;
   auto real = [&](int w) { return std::bit_cast<double>(rec[w]); };
@@ -307,15 +311,8 @@ void attributes(const Exodeck& d, int file, const hxint* rec, const Exoelem& e, 
     if (nothickness(t)) ++nothick;
     hxint c[4];
     for (int q = 0; q < 4; ++q) c[q] = mesh.nodes.merged(rec[q]);
-    const int kind = e.kind;
-    if (kind == 4 || kind == 10 || kind == 13) {
-      out.push_back(0.25 * (t[0] + t[1] + t[2] + t[3]));
-    } else {
-      const int drop = c[0] == c[1] ? 0 : c[1] == c[2] ? 1 : c[2] == c[3] ? 2 : 3;
-      double s = 0.0;
-      for (int q = 0; q < 4; ++q) s += q == drop ? 0.0 : t[q];
-      out.push_back(s / 3.0);
-    }
+    if (facevaries(c, t)) ++varied;
+    out.push_back(facemean(c, t));
     return;
   }
   // A beam: words from 1 as the beam record names them.
@@ -455,13 +452,14 @@ class Exowriter {
   }
 
   bool attribs() {
-    hxint noarea = 0, nothick = 0;
+    hxint noarea = 0, varied = 0, nothick = 0;
     const bool done = eachblock([&](int k, hxint mb, hxint id) {
       const Exokind& kd = exokind[static_cast<std::size_t>(k)];
       if (kd.attributes == 0) return true;
       std::vector<double> values;
       eachrecord(d_, kd.file, [&](const hxint* rec, const Exoelem& e) {
-        if (e.kind == k + 1 && e.mat == d_.mblocks.material(mb)) attributes(d_, kd.file, rec, e, values, noarea, nothick);
+        if (e.kind == k + 1 && e.mat == d_.mblocks.material(mb))
+          attributes(d_, kd.file, rec, values, noarea, varied, nothick);
       });
       return ok(f_.attributes(id, values), "writing the ExodusII element attributes");
     });
@@ -471,6 +469,7 @@ class Exowriter {
     if (done && nothick > 0)
       putwarnlong(" warning - the EXODUS II file has no thickness for " + counted(nothick, "shell", "shells") +
                   " of no thickness given: their thickness attribute is 0");
+    if (done) onethickwarn("EXODUS II", varied, Onethick::mean);
     return done;
   }
 

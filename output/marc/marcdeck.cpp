@@ -35,6 +35,7 @@
 #include "output/marc/marcsets.h"
 #include "output/marc/marcshells.h"
 #include "output/nosection.h"
+#include "output/shellthick.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 
@@ -739,7 +740,7 @@ void marcdeck(const Mergedmesh& given, Deck& deck) {
   // The records of "marcmats" only: another code's material is a number not
   // defined, which the material cards say.
   static constexpr Outcode owncode[] = {Outcode::marc};
-  const Ownmaterials own(given, owncode, false);
+  const Ownmaterials own(given, owncode, Outcode::none);
   const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   Marcdeck d;
@@ -807,6 +808,7 @@ void marcdeck(const Mergedmesh& given, Deck& deck) {
     deckput(fmti(sets, 5));
     marcshellgeom(shells4, start4);
     marcshellgeom(shells8, start8);
+    onethickwarn("MARC", marcshellsvaried(shells4) + marcshellsvaried(shells8), Onethick::firstcorner);
     // A shell's GEOMETRY holds its own thicknesses alone.
     Nosection thickless = Nosection::shells("their GEOMETRY thickness is 0.0");
     for (const std::vector<Marcshell>* list : {&shells4, &shells8})

@@ -109,7 +109,7 @@ void nkputdeck(const Mergedmesh& given, Deck& deck,
                const std::function<Cardgroup(const Mergedmesh&, const std::string&)>& lines,
                std::span<const Outcode> own) {
   std::optional<Ownmaterials> mats;
-  if (!own.empty()) mats.emplace(given, own, false);
+  if (!own.empty()) mats.emplace(given, own, Outcode::none);
   const Mergedmesh& mesh = mats ? mats->mesh() : given;
   const Deckscope scope(deck, mesh);
   mesh.check();

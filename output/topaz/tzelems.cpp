@@ -235,7 +235,6 @@ double thetathick(const Mergedmesh& mesh, hxint curve, Vec3 dir, Vec3 prev, Vec3
 Cardgroup tzshells(const Tzdeck& d) {
   Cardgroup g;
   const Mergedmesh& mesh = d.m();
-  hxint averaged = 0;
   // A shell card holds its own thicknesses alone.
   Nosection thickless = Nosection::shells("their element cards give a thickness of 0.0");
   hxint f[17];
@@ -267,17 +266,11 @@ Cardgroup tzshells(const Tzdeck& d) {
       std::copy(nt, nt + 4, t);
     }
     if (nothickness(t)) thickless.add(f[Fc4w::mat]);
-    if (t[0] != t[1] || t[0] != t[2] || t[0] != t[3]) {
-      const double mean = (t[0] + t[1] + t[2] + t[3]) * 0.25;
-      std::fill(t, t + 4, mean);
-      ++averaged;
-    }
     if (g.cards == 0 && d.banners())
       nkbanner(g, "*------------------  Element Data for Shell Elements  -------------------*");
     nkadd(g, d.two() ? "(1p,i8,i5,4i8,/,4e10.3)" : "(1p,i5,i5,5x,4i5,4e10.3)",
           {++g.cards, f[Fc4w::mat], c[0], c[1], c[2], c[3], t[0], t[1], t[2], t[3]});
   }
-  if (averaged > 0) putmsgtext(" warning - " + msgi(averaged, 5) + " shell elements have averaged thickness");
   thickless.close();
   return g;
 }
