@@ -51,13 +51,15 @@ $
 $
 $ Node set low     
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+low                                                                             
 3,0.,0.,0.,0.
 1,3,7
 $
 $ Node set high    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+high                                                                            
 4,0.,0.,0.,0.
 5,6,9
 *END
