@@ -35,17 +35,28 @@ Gaptexts slidesurfacegaps() {
           "slide surfaces"};
 }
 
+namespace {
+Gaptexts ramptexts() {
+  return {[](hxint n) { return " warning - load curve " + msgi(n, 8) + " is not defined: it is written as a ramp from 0 to 1"; },
+          [](hxint a, hxint b) {
+            return " warning - load curves " + std::to_string(a) + " to " + std::to_string(b) +
+                   " are not defined: they are written as ramps from 0 to 1";
+          },
+          [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for load curves not defined"; },
+          "load curves"};
+}
+}  // namespace
+
 void rampgaps(const Mergedcurves& lc, hxint upto) {
-  Numbergaps gaps({[](hxint n) {
-                     return " warning - load curve " + msgi(n, 8) + " is not defined: it is written as a ramp from 0 to 1";
-                   },
-                   [](hxint a, hxint b) {
-                     return " warning - load curves " + std::to_string(a) + " to " + std::to_string(b) +
-                            " are not defined: they are written as ramps from 0 to 1";
-                   },
-                   [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for load curves not defined"; },
-                   "load curves"});
+  Numbergaps gaps(ramptexts());
   for (hxint n = 1; n <= upto; ++n)
+    if (!lc.defined(n)) gaps.add(n);
+  gaps.close();
+}
+
+void rampgaps(const Mergedcurves& lc, std::span<const hxint> numbers) {
+  Numbergaps gaps(ramptexts());
+  for (const hxint n : numbers)
     if (!lc.defined(n)) gaps.add(n);
   gaps.close();
 }

@@ -6,6 +6,7 @@
 // others named in one line before the closing line (Warnlimit).
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "core/mergedmesh.h"
@@ -49,6 +50,9 @@ void curvegaps(const Mergedcurves& lc, const Gaptexts& texts);
 // defined: it is written as a ramp from 0 to 1"): the decks that write
 // every curve number to the highest that they define or that a card names.
 void rampgaps(const Mergedcurves& lc, hxint upto);
+// The same of the numbers given (in increasing order) alone: the keyword
+// deck, which writes a curve for each number its cards name.
+void rampgaps(const Mergedcurves& lc, std::span<const hxint> numbers);
 
 // The texts of the interfaces a deck writes though they are not defined
 // (" warning - slide surface N not defined"), of the decks that number

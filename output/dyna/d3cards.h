@@ -165,12 +165,15 @@ struct Deckcurves {
 // moments; follower forces where followers), the prescribed motions of the
 // kinds given, the pressures, the base accelerations and angular
 // velocities, the temperature profiles where profiles, and one more number
-// (a control card's; 0 none).
+// (a control card's; 0 none); where named is given, every number named
+// (at most the 99999 of the five columns) is added to it, once each, in
+// increasing order.
 struct Curvenames {
   std::span<const hxint> motions;
   bool followers = false;
   bool profiles = false;
   hxint more = 0;
+  std::vector<hxint>* named = nullptr;
 };
 // The motions of the DYNA family's decks (velocities, displacements,
 // accelerations, rigid-body and local motions), of the NIKE family's

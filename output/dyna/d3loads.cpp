@@ -7,6 +7,7 @@
 #include <bit>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/numfield.h"
 #include "core/scratchrec.h"
@@ -25,7 +26,17 @@ namespace hx {
 Deckcurves deckcurves(const Mergedmesh& mesh, const Curvenames& names) {
   Deckcurves dc;
   hxint named = std::max<hxint>(names.more, 0);
-  auto name = [&named](hxint c) { named = std::max(named, c); };
+  // Past the five columns of a curve number the card that names it refuses
+  // the deck: no curve is made for it.
+  constexpr hxint widest = 99999;
+  std::vector<bool> seen(names.named != nullptr ? widest + 1 : 0);
+  auto name = [&](hxint c) {
+    named = std::max(named, c);
+    if (names.named == nullptr || c < 1 || c > widest || seen[static_cast<std::size_t>(c)]) return;
+    seen[static_cast<std::size_t>(c)] = true;
+    names.named->push_back(c);
+  };
+  if (names.more > 0) name(names.more);
   bool none = false;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
@@ -53,9 +64,9 @@ Deckcurves deckcurves(const Mergedmesh& mesh, const Curvenames& names) {
     name(d.curve);
     none = none || d.curve < 1;
   }
-  // Past the five columns of a curve number the card that names it refuses
-  // the deck: no curve is made for it.
-  constexpr hxint widest = 99999;
+  if (names.named != nullptr) {
+    std::sort(names.named->begin(), names.named->end());
+  }
   dc.upto = std::max(mesh.curves.count, std::min(named, widest));
   if (none) dc.constant = dc.upto + 1;
   return dc;

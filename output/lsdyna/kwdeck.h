@@ -37,6 +37,7 @@ struct Kwdeck {
   bool nodekeyword = true;     // the node lines may go on under the last *NODE
   hxint sections = 0;
   hxint curves = 0;            // the load curves and the curve tables the deck writes
+  std::vector<hxint> curvesnamed;  // the curve numbers its loads, motions and profiles name
   hxint constantcurve = 0;     // the deck's own curve of the value 1 at every time (0: none yet)
   hxint nextextra = 0;         // the next extra node number
   hxint orientnodes = 0;       // the orientation nodes written after the failure nodes

@@ -18,6 +18,7 @@
 #include "output/cardtext.h"
 #include "output/faceconds.h"
 #include "output/lsdyna/kwdeck.h"
+#include "output/numbergaps.h"
 #include "output/lsdyna/setcards.h"
 #include "output/writersvc.h"
 
@@ -75,13 +76,26 @@ void lcdclose(const Warnlimit& warnings) {
 
 void loadcurvecards() {
   const Mergedcurves& lc = deckmesh().curves;
-  if (lc.count <= 0) return;
+  const std::vector<hxint>& named = output::kwstate.curvesnamed;
+  const hxint upto = std::max(lc.count, named.empty() ? 0 : named.back());
+  if (upto <= 0) return;
   kwheading("LOAD CURVES ");
   kwcomment(14, 0);
-  for (hxint n = 1; n <= lc.count; ++n) {
+  rampgaps(lc, named);
+  auto ramp = named.begin();
+  for (hxint n = 1; n <= upto; ++n) {
     const hxint points = lc.word(n, Lcw::points);
-    if (points <= 0) continue;
+    while (ramp != named.end() && *ramp < n) ++ramp;
+    if (points <= 0 && (ramp == named.end() || *ramp != n)) continue;
     kwcomment(14, n);
+    if (points <= 0) {
+      // A number a card names and no points: the ramp from (0, 0) to (1, 1).
+      deckput("*DEFINE_CURVE");
+      Cardline().i(n).put();
+      Cardline().r20(0.0).r20(0.0).put();
+      Cardline().r20(1.0).r20(1.0).put();
+      continue;
+    }
     deckput("*DEFINE_CURVE");
     Cardline().i(n).i(lc.word(n, Lcw::sidr)).r(lc.real(n, Lcw::sfa)).r(lc.real(n, Lcw::sfo))
         .r(lc.real(n, Lcw::offa)).r(lc.real(n, Lcw::offo)).i(lc.word(n, Lcw::dattyp)).put();

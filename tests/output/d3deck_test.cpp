@@ -1168,8 +1168,9 @@ std::vector<std::string> kwcard(const std::string& text, const std::string& key)
 // control card, curve and scale factor those of the keyword deck's
 // *LOAD_BODY cards; the x acceleration, as the keyword deck's, on a
 // constant curve of the deck's own (8, after the curves 2 to 7 of ramps
-// for the curves the loads name; the keyword deck's 2), unsaid, never on
-// the model's curve 1.
+// for the curves the loads name; the keyword deck's too, after its ramps
+// of the curves 5 and 7 that its cards name), unsaid, never on the model's
+// curve 1.
 TEST(D3deck, BaseAccelerationsAgainstTheKeywordDeck) {
   for (const char* code : {"dyna3d", "lsdyna fixed"}) {
     const Pair p = writeboth(
@@ -1193,7 +1194,7 @@ TEST(D3deck, BaseAccelerationsAgainstTheKeywordDeck) {
       EXPECT_EQ(b.dir, dirs[k]) << code;
       const std::vector<std::string> kw = kwcard(p.kwtext, keys[b.dir]);
       ASSERT_GE(kw.size(), 2u) << keys[b.dir];
-      EXPECT_EQ(k == 0 ? 2 : b.curve, std::stol(kw[0])) << code << k;
+      EXPECT_EQ(b.curve, std::stol(kw[0])) << code << k;
       if (k == 0) {
         EXPECT_EQ(b.curve, 8) << code;
         ASSERT_EQ(p.d3.curves.count(8), 1u) << code;

@@ -964,7 +964,8 @@ struct Loadsetup {
   }
 };
 
-// Load curves keep their numbers (an undefined one writes nothing), each
+// Load curves keep their numbers (one a card names and the model does not
+// define, 2, the ramp from (0, 0) to (1, 1), said), each
 // nonzero component of a force or moment is a card of its own, followers
 // name their three nodes; loads without a curve are warned of ten times
 // and counted, an undefined curve named once, and the closing line counts
@@ -982,12 +983,13 @@ TEST_F(KwdeckTest, LoadCurvesAndNodalLoads) {
   const std::string deck = write();
   const Deck d = hxtest::readdeck(deck);
   EXPECT_TRUE(d.errors.empty()) << d.errors.front();
-  EXPECT_EQ(d.curves, (std::set<long>{1, 3}));
+  EXPECT_EQ(d.curves, (std::set<long>{1, 2, 3}));
   const std::vector<std::string> curves = linesfrom(deck, "$ LOAD CURVES ");
-  ASSERT_GE(curves.size(), 9u);
-  EXPECT_EQ(std::vector<std::string>(curves.begin(), curves.begin() + 9),
-            (std::vector<std::string>{"$ LOAD CURVES ", "$", "*DEFINE_CURVE", "1,0,1.0,,0.0,0.0,0",
-                                      "0.0,0.0", "1.0,2.5", "*DEFINE_CURVE", "3,0,1.0,,0.0,0.0,0", "0.0,1.0"}));
+  ASSERT_GE(curves.size(), 13u);
+  EXPECT_EQ(std::vector<std::string>(curves.begin(), curves.begin() + 13),
+            (std::vector<std::string>{"$ LOAD CURVES ", "$", "*DEFINE_CURVE", "1,0,1.0,,0.0,0.0,0", "0.0,0.0",
+                                      "1.0,2.5", "*DEFINE_CURVE", "2", "0.0,0.0", "1.0,1.0", "*DEFINE_CURVE",
+                                      "3,0,1.0,,0.0,0.0,0", "0.0,1.0"}));
   std::vector<std::string> loads = linesfrom(deck, "*LOAD_NODE_POINT");
   loads.resize(14);
   EXPECT_EQ(loads, (std::vector<std::string>{"*LOAD_NODE_POINT", "2,2,1,6.0", "*LOAD_NODE_POINT", "3,1,3,1.0",
@@ -997,6 +999,7 @@ TEST_F(KwdeckTest, LoadCurvesAndNodalLoads) {
   const auto count = [&](const std::string& m) { return std::count(printed.begin(), printed.end(), m); };
   EXPECT_EQ(count(" warning - nodal load curve definition required"), 10);
   EXPECT_EQ(count(" warning - Nodal Load load curve        2 not defined"), 1);
+  EXPECT_EQ(count(" warning - load curve        2 is not defined: it is written as a ramp from 0 to 1"), 1);
   EXPECT_EQ(count(" warning - there were     12 load curve warnings, 1 not printed"), 1);
   // Every load is written: none is left out.
   EXPECT_EQ(std::count_if(printed.begin(), printed.end(),
@@ -1430,7 +1433,8 @@ TEST_F(KwdeckTest, CrossSections) {
 
 // Variable thermal loads once temperature profiles were given: a node
 // whose profile names two curves keeps the last (warned of), a profile
-// without a curve takes curve 1, an undefined curve is warned of.
+// without a curve takes the deck's constant curve, an undefined curve is
+// warned of and written as a ramp.
 TEST_F(KwdeckTest, VariableThermalLoads) {
   elastic(1, 1.0, 1.0, 0.0);
   mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
@@ -1451,13 +1455,15 @@ TEST_F(KwdeckTest, VariableThermalLoads) {
   std::vector<std::string> got = linesfrom(deck, "$ VARIABLE-TEMPERATURE LOADING");
   got.resize(6);
   // The profile of no curve on the deck's own constant curve, after the
-  // model's curve 1, never on curve 1.
+  // model's curve 1 and the ramp of the curve 3 that a profile names,
+  // never on curve 1.
   EXPECT_EQ(got, (std::vector<std::string>{"$ VARIABLE-TEMPERATURE LOADING", "$", "*LOAD_THERMAL_VARIABLE_NODE",
-                                           "1,2.0,310.0,3", "*LOAD_THERMAL_VARIABLE_NODE", "2,1.0,0.0,2"}));
+                                           "1,2.0,310.0,3", "*LOAD_THERMAL_VARIABLE_NODE", "2,1.0,0.0,4"}));
   const std::vector<std::string> curves = group(deck, "*DEFINE_CURVE");
-  ASSERT_EQ(curves.size(), 8u);
+  ASSERT_EQ(curves.size(), 12u);
   EXPECT_EQ(std::vector<std::string>(curves.begin() + 4, curves.end()),
-            (std::vector<std::string>{"*DEFINE_CURVE", "2", "0.0,1.0", "1.0,1.0"}));
+            (std::vector<std::string>{"*DEFINE_CURVE", "3", "0.0,0.0", "1.0,1.0", "*DEFINE_CURVE", "4", "0.0,1.0",
+                                      "1.0,1.0"}));
   // The curve is named once, its other warning counted.
   EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning - temperature load curve        3 does not exist"), 1);
   for (const std::string w : {" warning - node      1 temp. load curve reset from      1 to      3",

@@ -88,6 +88,13 @@ $
       18      42      49      30      20      44      51      32      35      47
       45      28      36      48      46      29      19      43      50      31
 $
+$ LOAD CURVES 
+$
+*DEFINE_CURVE
+3
+0.0,0.0
+1.0,1.0
+$
 $ CONCENTRATED NODAL LOADS AND FOLLOWER FORCES
 $
 *LOAD_NODE_POINT
