@@ -28,6 +28,9 @@ struct Genstate {
   hxint elemkind = 1;   // 1 linear, 2 point elements, 3 27-node, 4 point elements with distance
   hxint partno = 0;     // the part being built
   Outcode code = Outcode::none;  // output code of the build
+  // A quadratic part under a code whose grid takes linear parts: built as
+  // under no code (code none), its record keeping its node step.
+  bool quadbygrid = false;
   hxint rule = 0;       // node numbering rule ("nerl", -3 to 3)
   hxint copy = 0;       // copy being built, 0 the first
   // The part's default material, integer setting, thickness; the settings of
