@@ -217,6 +217,20 @@ inline constexpr int brickfacecorners[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4
 // in the 20-node brick record, by the face numbers above.
 inline constexpr int brickfacecentres[6] = {24, 23, 26, 25, 28, 27};
 constexpr hxint brickfaceflag(hxint flags, int face) { return (flags >> (face - 1)) & 1; }
+// The flag face (above) of each face word 1-6 of a face condition's record
+// (Fc4w::face, Fc8w::face): 1 the corners 1-4, 2 those of 1-2, 3 of 2-3, 4
+// of 3-4, 5 of 4-1, 6 the corners 5-8. A tetrahedron's record (corners
+// a, b, c, a, d, d, d, d) has its four faces at words 1-4.
+inline constexpr int condfaceflag[6] = {6, 4, 1, 3, 2, 5};
+// The word (from 0) of the mid-side node of the edge between corners a and
+// b (positions 1-8) of a 20-node brick record; -1 for no edge.
+constexpr int brick20mid(int a, int b) {
+  constexpr int edges[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7},
+                                {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
+  for (int k = 0; k < 12; ++k)
+    if ((edges[k][0] == a && edges[k][1] == b) || (edges[k][0] == b && edges[k][1] == a)) return 8 + k;
+  return -1;
+}
 // The count of faces flagged in a flag word.
 constexpr hxint brickfacecount(hxint flags) { return std::popcount(static_cast<std::uint64_t>(flags & 63)); }
 // The flag word of a cell's six flags in the builder's order k-low, k-high,

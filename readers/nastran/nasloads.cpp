@@ -95,21 +95,6 @@ void shellpressure(const Nasentry& e, hxint s, const hxint* nodes, bool eight, d
   putpressure(n, eight, std::abs(e.ival[1]), neg(mean), at, -s, 0);
 }
 
-// The mid-side node of edge (a, b) of a 20-node brick record (positions
-// 1-8 of its corners): its word.
-int brick20mid(int a, int b) {
-  static constexpr int edges[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7},
-                                       {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
-  for (int k = 0; k < 12; ++k)
-    if ((edges[k][0] == a && edges[k][1] == b) || (edges[k][0] == b && edges[k][1] == a)) return Br20w::nodes + 8 + k;
-  return -1;
-}
-
-// The flag face (brickfacecorners) of each face word 1-6 of a face
-// condition's record: 1 the corners 1-4, 2 those of 1-2, 3 of 2-3, 4 of
-// 3-4, 5 of 4-1, 6 the corners 5-8.
-constexpr int flagface[6] = {6, 4, 1, 3, 2, 5};
-
 // The face word (1-6) of a solid (its eight corners' node numbers, as its brick
 // record holds them) that a PLOAD4's G1 and G34 (node numbers, 0 blank)
 // name: G1 a corner of it, G34 the corner diagonal to G1 on a
@@ -129,7 +114,7 @@ int solidface(const hxint b[8], hxint g1, hxint g34, bool tetra) {
       return -1;
     };
     for (int q = 0; q < 4; ++q) {
-      const hxint v = b[brickfacecorners[flagface[f] - 1][q] - 1];
+      const hxint v = b[brickfacecorners[condfaceflag[f] - 1][q] - 1];
       if (place(v) < 0) d[n++] = v;
     }
     if (n < 3) continue;
@@ -189,7 +174,7 @@ double alongnormal(const Pload4dir& d, const Vec3& nrm, const Vec3& at) {
 bool solidpressure(const Nasentry& e, hxint number, const hxint* b, int f, bool quadratic, double p,
                    const Pload4dir& dir) {
   int pos[4];
-  for (int q = 0; q < 4; ++q) pos[q] = brickfacecorners[flagface[f - 1] - 1][q];
+  for (int q = 0; q < 4; ++q) pos[q] = brickfacecorners[condfaceflag[f - 1] - 1][q];
   Vec3 c[4], mid{}, centre{};
   for (int q = 0; q < 4; ++q) {
     c[q] = nodeat(b[pos[q] - 1]);
@@ -208,7 +193,7 @@ bool solidpressure(const Nasentry& e, hxint number, const hxint* b, int f, bool 
     const int m = quadratic ? brick20mid(pos[q], pos[(q + 1) % 4]) : -1;
     n[4 + q] = m < 0 ? 0 : b[m];
   }
-  if (quadratic) n[8] = b[brickfacecentres[flagface[f - 1] - 1] - 1];
+  if (quadratic) n[8] = b[brickfacecentres[condfaceflag[f - 1] - 1] - 1];
   putpressure(n, quadratic, std::abs(e.ival[1]), p, nullptr, number, f);
   return true;
 }
