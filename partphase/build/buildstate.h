@@ -58,6 +58,8 @@ struct Genstate {
   hxint remap = 0;         // material-remap mode: 1 when the part has "mtv" records
   hxint flip = 0;          // "fllomaax": 0 default, 1 st, 2 rt, 3 rs
   hxint structured = 0;    // the task-block pass made the elements of the build
+  hxint turnedfaces = 0;   // a face condition of the build lies on a left-handed cell
+  hxint turnedtold = 0;    // the last part whose left-handed face conditions were told
   hxint exprhold = 0;      // this preview leaves the expression assignments out
   hxint point70 = 0;       // point elements of kind 70 were made
   hxint point72 = 0;       // point elements of kind 72 were made

@@ -220,6 +220,7 @@ void buildsetup(hxint ni, hxint nj, hxint nk, hxint copy, hxint facesetbits) {
   st.bbwarns = 0;
   st.bbfirstsync = 1;
   st.structured = 0;
+  st.turnedfaces = 0;
   st.exprhold = 0;
 }
 
@@ -311,6 +312,14 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   // A condition that applied nothing is told; a part that made nothing
   // has said so.
   if (copy == 0 && elementsmade() > before) unappliedwarn(st.partno);
+  // A left-handed part's face conditions act by the normals of their
+  // corners, which point out of it on its low faces: said once a part.
+  if (st.turnedfaces != 0 && st.turnedtold != st.partno) {
+    st.turnedtold = st.partno;
+    putmsgtext(" warning - part" + fmti(st.partno, 6) + (copy > 0 ? " (its copy " + std::to_string(copy) + ")" : "") +
+               " is left-handed (its i, j and k run as a mirror image's): the normals of its faces' corners point"
+               " out of it on its low faces and into it on its high ones, and its face conditions act by them");
+  }
   if (elementsmade() == before) {
     const char* flat = ni <= 1 ? "i" : nj <= 1 ? "j" : nk <= 1 ? "k" : nullptr;
     const Codedesc* code = codedesc(st.code);
