@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/faces.h"
 #include "core/realarr.h"
 #include "core/types.h"
 
@@ -206,31 +207,8 @@ struct Br8w {  // 8-node bricks
   static constexpr int mat = 8;
   static constexpr int flags = 9;  // bits 0-5 the face flags (face f in bit f - 1), 6-7 the check mode
 };
-// The one table of brick faces for every reader of the face flags (8- and
-// 20-node alike): face f (1 to 6) is bit f - 1 of the flag word (face 1 the
-// value 1, face 6 the value 32), its corners (positions 1-8 of the brick
-// record) go around it with the outward normal. On a cell of orientation 1
-// face 1 is i-high, 2 i-low, 3 j-high, 4 j-low, 5 k-high, 6 k-low.
-inline constexpr int brickfacecorners[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4, 8, 7},
-                                               {1, 2, 6, 5}, {5, 6, 7, 8}, {4, 3, 2, 1}};
-// The centre node of brick face f of a 27-node brick: its position (23-28)
-// in the 20-node brick record, by the face numbers above.
-inline constexpr int brickfacecentres[6] = {24, 23, 26, 25, 28, 27};
+// The faces of the brick record by their flags: core/faces.h.
 constexpr hxint brickfaceflag(hxint flags, int face) { return (flags >> (face - 1)) & 1; }
-// The flag face (above) of each face word 1-6 of a face condition's record
-// (Fc4w::face, Fc8w::face): 1 the corners 1-4, 2 those of 1-2, 3 of 2-3, 4
-// of 3-4, 5 of 4-1, 6 the corners 5-8. A tetrahedron's record (corners
-// a, b, c, a, d, d, d, d) has its four faces at words 1-4.
-inline constexpr int condfaceflag[6] = {6, 4, 1, 3, 2, 5};
-// The word (from 0) of the mid-side node of the edge between corners a and
-// b (positions 1-8) of a 20-node brick record; -1 for no edge.
-constexpr int brick20mid(int a, int b) {
-  constexpr int edges[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7},
-                                {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
-  for (int k = 0; k < 12; ++k)
-    if ((edges[k][0] == a && edges[k][1] == b) || (edges[k][0] == b && edges[k][1] == a)) return 8 + k;
-  return -1;
-}
 // The count of faces flagged in a flag word.
 constexpr hxint brickfacecount(hxint flags) { return std::popcount(static_cast<std::uint64_t>(flags & 63)); }
 // The flag word of a cell's six flags in the builder's order k-low, k-high,

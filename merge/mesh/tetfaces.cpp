@@ -7,6 +7,7 @@
 #include <map>
 #include <bit>
 
+#include "core/faces.h"
 #include "core/nodetable.h"
 #include "core/scratchrec.h"
 #include "core/vec3.h"
@@ -79,7 +80,7 @@ std::vector<Piece> piecesof(const hxint* tets, int words, hxint first, const hxi
       hxint v[4];
       bool on = true;
       for (int q = 0; q < 4; ++q) {
-        p.pos[q] = brickfacecorners[condfaceflag[w - 1] - 1][q];
+        p.pos[q] = brickwordcorners[w - 1][q];
         v[q] = tet[p.pos[q] - 1];
         on = on && cornerof(c, v[q]) >= 0;
       }
@@ -189,8 +190,8 @@ class Carrier {
       const int base = f_.values + 1;
       const auto value = [&](int k) { return std::bit_cast<double>(rec[base + k]); };
       for (int q = 0; q < 4; ++q) {
-        const int m = brick20mid(pos[q], pos[(q + 1) % 4]);
-        out[static_cast<std::size_t>(f_.nodes + 4 + q)] = m < 0 ? 0 : tet[m];
+        const int m = brickedgemid(pos[q], pos[(q + 1) % 4]);
+        out[static_cast<std::size_t>(f_.nodes + 4 + q)] = m == 0 ? 0 : tet[m - 1];
         if (!pressure || rec[base] == novalue) continue;
         const int fa = from[q], fb = from[(q + 1) % 4];
         out[static_cast<std::size_t>(base + q)] = rec[base + fa];
@@ -290,8 +291,8 @@ hxint tetsets(const Tetrenum& r8, const Tetrenum& r20, hxint nrows) {
         Face x{8 * p.tet + p.w, {}};
         for (int q = 0; q < 4; ++q) {
           x.nodes[static_cast<std::size_t>(q)] = tet[p.pos[q] - 1];
-          const int mid = quadratic ? brick20mid(p.pos[q], p.pos[(q + 1) % 4]) : -1;
-          if (mid >= 0) x.nodes[static_cast<std::size_t>(4 + q)] = tet[mid];
+          const int mid = quadratic ? brickedgemid(p.pos[q], p.pos[(q + 1) % 4]) : 0;
+          if (mid > 0) x.nodes[static_cast<std::size_t>(4 + q)] = tet[mid - 1];
         }
         std::array<hxint, 3> corners{};
         std::copy(x.nodes.begin(), x.nodes.begin() + 3, corners.begin());

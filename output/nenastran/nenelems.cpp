@@ -360,9 +360,12 @@ void nenshells(Nendeck& d) {
       for (int k = 0; k < 3; ++k) l.i(idoffsets.nodes + n[corners[rule][k]]);
       for (int k = 0; k < 3; ++k) l.i(idoffsets.nodes + n[mids[rule][k]]);
       l.put();
+      // The continuation of a CTRIA6: THETA or MCID and ZOFFS, then the
+      // corners' thicknesses T1 to T3.
       Nenline c("+");
+      c.raw(zero).raw(zoffs);
       for (int k = 0; k < 3; ++k) c.raw(tf[thicks[rule][k]]);
-      c.raw(zero).raw(zoffs).put();
+      c.put();
       continue;
     }
     if (distinct != 4) bad.warn(" warning - element number " + msgi(eid, 8) + " is bad");
