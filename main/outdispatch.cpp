@@ -164,8 +164,9 @@ namespace {
 // The materials as the deck of code sees them: a slot that another code's
 // material command placed by a search of its own (the NASTRAN family) reads
 // as a slot no command defined, all zero, so that no other deck writes it as
-// a material of its own. The tables are copied only when such a slot is
-// there.
+// a material of its own; but the NE/NASTRAN deck takes the materials the
+// NASTRAN reader made, in the layout of its own command. The tables are
+// copied only when such a slot is there.
 void ownmaterials(Mergedmats& mats, Outcode code, std::vector<hxint>& headers, std::vector<std::int64_t>& params,
                   std::vector<Outcode>& codes) {
   // A number another code's command defined last takes the definition that
@@ -173,7 +174,17 @@ void ownmaterials(Mergedmats& mats, Outcode code, std::vector<hxint>& headers, s
   const bool dyna = std::find(std::begin(dynamatcodes), std::end(dynamatcodes), code) != std::end(dynamatcodes);
   (void)matkeptview(mats, code, dyna ? std::span<const Outcode>(dynamatcodes) : std::span<const Outcode>(), headers,
                     params, codes);
-  auto foreign = [&](hxint m) { return mats.owner(m) != Outcode::none && mats.owner(m) != code; };
+  // (A read material whose number the deck's own command gave a slot of
+  // too is that slot's.)
+  std::vector<hxint> ownids;
+  for (hxint m = 1; m <= mats.count && code == Outcode::nenastran; ++m)
+    if (mats.owner(m) == code) ownids.push_back(mats.header(m, Matint::nastid));
+  std::sort(ownids.begin(), ownids.end());
+  auto shared = [&](hxint m) {
+    return code == Outcode::nenastran && mats.nastranread(m) &&
+           !std::binary_search(ownids.begin(), ownids.end(), mats.header(m, Matint::nastid));
+  };
+  auto foreign = [&](hxint m) { return mats.owner(m) != Outcode::none && mats.owner(m) != code && !shared(m); };
   bool any = false;
   for (hxint m = 1; m <= mats.count && !any; ++m) any = foreign(m);
   if (!any) return;
