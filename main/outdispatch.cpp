@@ -13,6 +13,7 @@
 #include "core/codetable.h"
 #include "core/matrec.h"
 #include "core/parchunks.h"
+#include "core/realguard.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "geometry/facets/mergeoct.h"
@@ -20,6 +21,7 @@
 #include "input/message.h"
 #include "main/latechoice.h"
 #include "merge/mesh/gather.h"
+#include "output/ansys/ansdiscrete.h"
 #include "output/blockgrid.h"
 #include "output/centrenodes.h"
 #include "output/condsleft.h"
@@ -253,11 +255,16 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
       // A grid code's refusal of a quadratic part first: its deck would
       // leave the part's quadratic solids out otherwise, and say only that.
       if (gridslinear(view, *d) && quadleftwrite(view, *d)) {
-        write(view, deck);
+        {
+          // No real of the deck is no number: a field that meets one
+          // refuses the deck.
+          const Realguard guard;
+          write(view, deck);
+        }
         quadleftwarn(view, *d);
-        // A deck refused for a number past its field is not written: what it
-        // leaves out is not said.
-        if (deckstate.failed == 0 && !deckintrefused()) {
+        // A deck refused for a number past its field, or for a real that is
+        // no number, is not written: what it leaves out is not said.
+        if (deckstate.failed == 0 && !deckintrefused() && !realrefused()) {
           condsleftwarn(view, *d);
           figurewarn(d->title);
         }
@@ -282,11 +289,13 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
 
 const Mergedmesh& outview(Outcode code) {
   if (code == Outcode::ansys) {
-    // The spring materials that the spring conditions of the parts ask for:
-    // translational, torsional.
+    // The spring materials that the spring conditions of the parts ask for
+    // (translational, torsional), and those the model's springs need, of
+    // whatever command or reader they came: a spring of one freedom takes
+    // a material of that freedom.
     if (runflags.transspring != 0) setansysreq(0, 1);
     if (runflags.rotspring != 0) setansysreq(1, 1);
-    ansysaddmats();
+    ansysaddmats(ansspringneeds(mrgview()));
   }
   // The display lists are gathered where no picture asked for them yet.
   if (codehas(code, Cap::displaylists)) mrgpicgather();
