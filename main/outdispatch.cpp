@@ -20,6 +20,7 @@
 #include "input/message.h"
 #include "main/latechoice.h"
 #include "merge/mesh/gather.h"
+#include "output/beamsleft.h"
 #include "output/blockgrid.h"
 #include "output/centrenodes.h"
 #include "output/condsleft.h"
@@ -246,6 +247,7 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
         // leaves out is not said.
         if (deckstate.failed == 0 && !deckintrefused()) {
           condsleftwarn(view, *d);
+          beamsleftwarn(view, *d);
           figurewarn(d->title);
         }
         figurereset();
