@@ -30,6 +30,18 @@ core/reckinds.h and their groups, the catalogue's entries and examples).
   optionloads(M)    the check of the rows CODE|options (OPTIONS,
                     optioncodes): every option example of a NASTRAN deck's
                     option word, its load sets selected
+  sectionjobs(M, SRC), sectionchecks(M, SRC)
+                    the models of every section type of "bsd" (the
+                    command's tables, sectionkinds.py: SRC the source
+                    tree), on beams along an edge of the reference block,
+                    each value it takes given seven figures, judged as any
+                    model (rows CODE|sections of the writers of beams,
+                    sectioncodes); and the check of each type with each of
+                    its values left out in turn, whose decks may hold no
+                    value never given (a field, holding none of the values,
+                    that changes with them where the deck of them all has
+                    none: sectionomits); sectionnamed, whether the types of
+                    the tables are those hx names
   emptyselections(LINES, M), layouts(LINES, M)
                     why a NASTRAN deck's case control selects a set of no
                     card, or a card does not follow its published layout
@@ -375,3 +387,210 @@ def layouts(lines, m):
         if why:
             return why
     return None
+
+
+# ---------------------------------------------------------------- sections
+
+# The rows of the crossing of every beam section type through every
+# writer of beams: "CODE|sections" of each code that declares beams
+# oriented or of section dimensions (the kinds of SECTIONKINDS).
+SECTIONS = "sections"
+SECTIONKINDS = ("beamorients", "beamsections")
+# The beams of the sections' models: along the reference block's edges at
+# y = z = 0, of material 2, and at y = 2, z = 0, of material 3, oriented by
+# (0, 1, 0), of section 1, which the model's last line defines (the run
+# without it names a section of no definition).
+SECTIONBEAMS = ["ibm 1 1 1 3 1 1 1 1 2 v 0 1 0 1", "ibm 1 3 1 3 3 1 1 1 3 v 0 1 0 1"]
+# The names of the warnings that name a section left out.
+SECTIONNAMES = ("section",)
+# The beams' materials 2 and 3 in the terms of each code whose deck writes
+# the beams of a material it defines only (an element type of beams where
+# the code takes one), given after the code's word: of the LS-DYNA
+# family's integrated beams (2, its default formulation) and its resultant
+# ones (3, "elfom bs"), whose decks write a section each its own way.
+def _both(line):
+    """A material line of the number's place for materials 2 and 3."""
+    return [line % 2, line % 3]
+
+
+SECTIONMATS = {"ansys": _both("ansymats %d stif4 ex 1000 ; ;"),
+               "abaqus": _both("abaqmats %d aqeltyp b3 aqelas aqelis 1000 0.3 ; ; ;"),
+               "lsdyna keyword": ["lsdymats 2 1 struct beam e 2.1e11 pr 0.3 rho 7800 ;",
+                                  "lsdymats 3 1 struct beam elfom bs e 2.1e11 pr 0.3 rho 7800 ;"],
+               "lsdyna fixed": ["lsdymats 2 1 struct beam e 2.1e11 pr 0.3 rho 7800 ;",
+                                "lsdymats 3 1 struct beam elfom bs e 2.1e11 pr 0.3 rho 7800 ;"],
+               "dyna3d": ["dynamats 2 1 beam e 2.1e11 pr 0.3 rho 7800 ;",
+                          "dynamats 3 1 beam elfom bs e 2.1e11 pr 0.3 rho 7800 ;"],
+               "nike3d": _both("nikemats %d 1 beam e 2.1e11 pr 0.3 rho 7800 ;"),
+               "onike3d": _both("nikemats %d 1 beam e 2.1e11 pr 0.3 rho 7800 ;"),
+               "enike3d": _both("nikemats %d 1 beam e 2.1e11 pr 0.3 rho 7800 ;"),
+               "lsnike3d": _both("lsnkmats %d 1 beam e 2.1e11 pr 0.3 rho 7800 ;"),
+               "nastran": _both("nastmats %d 1 e 2.1e11 nu 0.3 rho 7800 ;")}
+
+
+def sectioncodes(table):
+    """The codes whose descriptors declare beams (SECTIONKINDS)."""
+    from codewords import codewrites
+    return [c for c, k in codewrites(table).items() if k & set(SECTIONKINDS)]
+
+
+def sectiontypes(src):
+    """The section types of "bsd" by the command's tables (cstype and lsd
+    once for each shape: sectionkinds.py)."""
+    import sectionkinds
+    return sectionkinds.sectiontypes(src)
+
+
+def sectionnamed(hx, src, root):
+    """Why the types of the command's tables are not those hx names when it
+    refuses a word of no type; None when they are."""
+    import figures
+    import sectionkinds
+    r = figures.runhx(hx, ["bsd 1 hxnotype ; ;", "end"], root)
+    named = re.search(r"the section types are ([\w, ]+)", r[1])
+    said = [t.strip() for t in named.group(1).split(",")] if named else None
+    if said != sectionkinds.typewords(src):
+        return "hx names the section types %s, the command's tables %s" % (said, sectionkinds.typewords(src))
+    return None
+
+
+def sectionline(t, leave=None):
+    """The line "bsd 1 ..." of a section type with each of its values (a
+    value option, a list's row, a station's item, a shape's dimension)
+    given as a value of the table's, in decades that follow one another so
+    that no two are alike; leave: the label of one left out. Its values:
+    [(token index, label)]."""
+    toks, vals = ["bsd", "1"] + t.opens.split(), []
+    n = 0
+
+    def decade():
+        # (The n-th value takes the n-th of the table's four mantissas,
+        # 1.234567 to 4.567891: a 4.567891 a decade above the 3.456789 of
+        # its four, within a quarter of it otherwise; twelve apart.)
+        return "%g" % 10.0 ** (2 * ((n // 4) % 3) + (1 if n % 4 == 3 else 0))
+
+    def value(label):
+        # (The values given are numbered as they come, one left out none:
+        # the table's given numbers them so.)
+        nonlocal n
+        if label != leave:
+            toks.append(decade())
+            vals.append((len(toks) - 1, label))
+            n += 1
+    for k, p in enumerate(t.places):
+        # (A shape's dimensions are read in their places: none is left.)
+        toks.append(decade())
+        vals.append((len(toks) - 1, "dimension%d" % (k + 1)))
+        n += 1
+    for w in t.values:
+        if w != leave:
+            toks.append(w)
+        value(w)
+    for w, columns in t.lists:
+        # (A list is left out whole: a row holds all its columns.)
+        if w == leave:
+            continue
+        toks.append(w)
+        for row in range(2):
+            for c in range(columns):
+                value("%s%d" % (w, columns * row + c + 1))
+        toks.append(";")
+    for head, items in t.stations:
+        toks += head.split()
+        for w in items:
+            if w != leave:
+                toks.append(w)
+            value(w)
+        toks.append(";")
+    return " ".join(toks + [";", ";"]), vals
+
+
+def sectionword(m, t, leave=None):
+    """The model of a section type: the beams of SECTIONBEAMS in the part,
+    the section's line at " merge>"."""
+    line, vals = sectionline(t, leave)
+    w = m.Word(SECTIONS, "bsd", [line], "merge", False, "def")
+    w.shape, w.ops, w.region = ([], SECTIONBEAMS, []), [], None
+    w.vals = [(0, ti, label) for ti, label in vals]
+    w.name = "bsd (%s%s)" % (t.name, ", %s not given" % leave if leave else "")
+    w.crossing, w.unsigned, w.extra = True, True, SECTIONMATS
+    return w
+
+
+def sectionjobs(m, src):
+    """[(SECTIONS, Word)] of every section type: each value it takes given,
+    and (by judge, as every model) reaching the deck or named as left
+    out."""
+    return [(SECTIONS, sectionword(m, t)) for t in sectiontypes(src)]
+
+
+def sectionchecks(m, src):
+    """[(SECTIONS, check)] of every section type, each of its values left
+    out in turn (sectionomits)."""
+    return [(SECTIONS, sectionomits(m, t)) for t in sectiontypes(src)]
+
+
+def labels(t):
+    """What a model of a section type can leave out: each value option, each
+    list whole, each item of a station (a shape's dimensions are read in
+    their places)."""
+    return list(t.values) + [w for w, _ in t.lists] + [w for _, items in t.stations for w in items]
+
+
+def sectionomits(m, t):
+    """The check of a section type with each of its values left out in
+    turn: the fields that hold a value in the deck of them all (found as
+    judge finds them, by the decks of two sets of the values) hold, when
+    that value is not given, nothing that changes with the others (a blank,
+    the format's default or the code's); never a value the section was not
+    given, made of its others (a torsional constant of the two moments of
+    inertia). Of the decks whose fields their format's rule finds (the
+    NASTRAN, keyword and free-field decks) and the EXODUS II file's
+    variables."""
+    def check(hx, mod, codes, root):
+        row = ("shaped", "")
+
+        def runs(w):
+            la, va = m.given(w, m.values(w), 1)
+            lb, vb = m.given(w, m.values(w), 2)
+            ra, rb = m.batch(hx, mod, w, row, la, codes, root), m.batch(hx, mod, w, row, lb, codes, root)
+            labels_ = [label for _, _, label in m.values(w)]
+            return ra, rb, dict(zip(labels_, va)), dict(zip(labels_, vb))
+
+        def files(r, k, code):
+            # (An EXODUS II file by the numbers of its variables, the
+            # others by their text, as judge reads them.)
+            want = "netcdf" if code == "exodusii" else "text"
+            got = r[3].get(k) or {}
+            return {n: v for n, v in got.items() if v[0] == want}
+        full = runs(sectionword(m, t))
+        faults = {c: [] for c in codes}
+        judged = set()
+        omits = {label: runs(sectionword(m, t, label)) for label in labels(t)}
+        for k, code in enumerate(codes):
+            fa, fb = files(full[0], k, code), files(full[1], k, code)
+            if full[0][0] or full[1][0] or not fa or not fb:
+                continue
+            rule = "ncdump" if code == "exodusii" else m.df.RULES.get(code, "fixed")
+            # (The fields of a deck read by its fields' own rule, or by a
+            # file's variables: a fixed deck's field is found by the
+            # columns that change, which a field left out moves.)
+            if rule == "fixed":
+                continue
+            judged.add(code)
+            for label, (oa_, ob_, va, vb) in omits.items():
+                oa, ob = files(oa_, k, code), files(ob_, k, code)
+                if oa_[0] or ob_[0] or not oa or not ob or label not in full[2]:
+                    continue
+                locs, _ = m.figures.locate(rule, fa, fb, full[2][label], full[3][label], True)
+                for loc in locs:
+                    ta, tb = m.figures.read(loc, oa, fa, full[2][label]), m.figures.read(loc, ob, fa, full[3][label])
+                    xa, xb = (m.df.value(ta[0]) if ta else None), (m.df.value(tb[0]) if tb else None)
+                    if xa is None or xb is None or xa == xb or any(m.figures.near(xa, v) for v in va.values()):
+                        continue
+                    faults[code].append("bsd (%s, %s not given): the field that holds its %s holds %s, a value never "
+                                        "given, made of the section's others" %
+                                        (t.name, label, label, ta[0].strip()))
+                    break
+        return {c: (True, f) for c, f in faults.items() if c in judged}
+    return check

@@ -63,8 +63,15 @@ The crossings (crossings.py) give the kinds besides: every condition on
 nodes on nodes that fixed freedoms, an mpc or a rigid body hold; every
 motion of amplitude 0, of no direction and of a tiny amplitude; every
 load of a face set on a set of no face; every kind of a load case in each
-place of the ABAQUS steps; and every option word that writes a NASTRAN
-card (rows CODE|options of the NASTRAN decks), its sets selected. No deck
+place of the ABAQUS steps; every option word that writes a NASTRAN
+card (rows CODE|options of the NASTRAN decks), its sets selected; and
+every beam section type of "bsd" (the command's tables, sectionkinds.py)
+through every writer of beams (rows CODE|sections of the codes that
+declare beams oriented or of section dimensions): each value the section
+is given reaches the deck or the run names the section as left out (a
+deck that writes nothing of a section it names is judged all the same),
+and with each of its values left out in turn no field of the deck holds
+a value never given, made of the others. No deck
 holds an infinity or a NaN, no NASTRAN case control selects a set of no
 card, and every NASTRAN card that goes on over lines follows its
 published layout (deckfields.layoutfault).
@@ -1392,6 +1399,7 @@ def batch(hx, mod, w, row, lines, codes, root, look=None, early=None):
     for k, code in enumerate(codes):
         late += ["echo " + figures.MARK % k, "cd " + deckconds.dirname(k, code)] + ([] if early else [code]) + \
             OWNMATS.get((code, block == "shell" or w.kind.startswith("shell")), []) + \
+            list(getattr(w, "extra", {}).get(code, [])) + \
             (abaqusstep(w, lines) if code == "abaqus" else []) + ["mof deck", "write", "cd .."]
     if block == "shaped":
         before, within = w.shape[:2]
@@ -1708,7 +1716,7 @@ def judge(hx, mod, w, row, codes, names, root):
                     continue
                 # (A size that has no sign, a mass, a thickness, is given
                 # negative to no purpose.)
-                for loc in locs[:1] if not UNSIGNED.search(label) else []:
+                for loc in locs[:1] if not (UNSIGNED.search(label) or getattr(w, "unsigned", False)) else []:
                     ta = figures.read(loc, files_a, files_a, x)
                     tn = figures.read(loc, files_n, files_a, z) if files_n else None
                     if ta and tn:
@@ -3077,6 +3085,8 @@ CHECKS += [("shellangles", ansysiges)]
 CHECKS += crossings.stepchecks(sys.modules[__name__], os.path.join(HERE, "..", ".."))
 # The option words that write loads, selected by the case control.
 CHECKS += [(crossings.OPTIONS, crossings.optionloads(sys.modules[__name__]))]
+# Every beam section type with each of its values left out in turn.
+CHECKS += crossings.sectionchecks(sys.modules[__name__], os.path.join(HERE, "..", ".."))
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
 # elements of several materials writes).
@@ -3141,6 +3151,13 @@ def main():
             if c in decls:
                 decls[c] = decls[c] | {crossings.OPTIONS}
                 rows.add((c, crossings.OPTIONS))
+    sections = "kinds" not in opts or crossings.SECTIONS in opts["kinds"]
+    if sections:
+        for c in crossings.sectioncodes(table):
+            if c in decls:
+                decls[c] = decls[c] | {crossings.SECTIONS}
+                rows.add((c, crossings.SECTIONS))
+        names[crossings.SECTIONS] = crossings.SECTIONNAMES
     root = tempfile.mkdtemp(prefix="hxmeanings.")
     jobs = []
     for kind in kinds:
@@ -3163,7 +3180,8 @@ def main():
     # no direction and of a tiny amplitude.
     held = dict(ws, **words(mod, groups, srcdir, [k for k in crossings.HOLDERS if k not in ws]))
     for kind, s in crossings.heldjobs(sys.modules[__name__], mod, groups, held, kinds, srcdir) + \
-            crossings.motionjobs(sys.modules[__name__], mod, ws, srcdir) + crossings.emptyjobs(sys.modules[__name__], ws):
+            crossings.motionjobs(sys.modules[__name__], mod, ws, srcdir) + crossings.emptyjobs(sys.modules[__name__], ws) + \
+            (crossings.sectionjobs(sys.modules[__name__], srcdir) if sections else []):
         codes = [c for c in order if kind in decls[c]]
         if codes:
             jobs.append((hx, srcdir, kind, s, ("shaped", ""), codes, names.get(kind, ("", "")), root, steps))
@@ -3173,16 +3191,27 @@ def main():
             jobs.append((hx, srcdir, kind, n, None, codes, None, root, steps))
     start = time.time()
     n = int(opts.get("jobs", os.environ.get("HX_TEST_JOBS", "4")))
-    faults, read = {}, set()
+    faults, read, judged = {}, set(), set()
     try:
         with concurrent.futures.ProcessPoolExecutor(max_workers=n) as pool:
             for kind, res in pool.map(job, jobs, chunksize=2):
                 for code, (was, bad) in res.items():
                     faults.setdefault((code, kind), []).extend(bad)
+                    judged.add((code, kind))
                     if was:
                         read.add((code, kind))
+        # (The section types of the command's tables are those hx names;
+        # asked after the workers, whose folders are their own.)
+        why = crossings.sectionnamed(hx, srcdir, root) if sections else None
+        if why:
+            for c in crossings.sectioncodes(table):
+                if c in decls:
+                    faults.setdefault((c, crossings.SECTIONS), []).append(why)
     finally:
         shutil.rmtree(root, ignore_errors=True)
+    # (A writer of beams whose every section its run names as left out
+    # holds none of them: the sections' crossing wants its decks judged.)
+    read |= {r for r in judged if r[1] == crossings.SECTIONS}
     known = figures.expected(opts.get("expected"))
     out, listed, failing = [], [], {}
     for row in sorted(rows):
