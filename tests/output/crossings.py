@@ -33,6 +33,14 @@ core/reckinds.h and their groups, the catalogue's entries and examples).
   emptyselections(LINES, M), layouts(LINES, M)
                     why a NASTRAN deck's case control selects a set of no
                     card, or a card does not follow its published layout
+  frequencies(M)    a check of the rows CODE|options of the decks a solver
+                    solves (SOLVED): the ABAQUS frequency step of the
+                    catalogue's abstep, CalculiX finding every mode asked
+  setnames(M, KIND) two named sets of a kind of SETKINDS whose names of nine
+                    characters share their first eight: neither lost
+  beamsolids(M), shapefault(M, CODE, LINES)
+                    beams given the code's material of solids: no element
+                    written under another kind's element type
 
 M is the table's own module (meanings), whose Word, SHAPED models, judge
 and readers these models and checks go through.
@@ -323,10 +331,11 @@ OPTIONS = "options"
 
 
 def optioncodes(m, table):
-    """The codes of the rows of OPTIONS: of the NASTRAN field rule, with an
-    option word in the code table."""
+    """The codes of the rows of OPTIONS: of the NASTRAN field rule, or of a
+    deck the table solves (SOLVED), with an option word in the code
+    table."""
     opts = m.matwords(table, "optwords")
-    return [c for c in m.codewrites(table) if m.df.RULES.get(c) == "nastran" and c in opts]
+    return [c for c in m.codewrites(table) if (m.df.RULES.get(c) == "nastran" or c in SOLVED) and c in opts]
 
 
 def optionloads(m):
@@ -341,7 +350,7 @@ def optionloads(m):
         exs = [x for g in m.catalogue(src)[1] for e in g.entries for x in e.examples]
         body = [mod.EXAMPLEPART, "endpart", "merge"]
         out = {}
-        for code in codes:
+        for code in [c for c in codes if m.df.RULES.get(c) == "nastran"]:
             mine = [x for x in exs if x.split()[:1] == [opts.get(code)] and len(x.split()) > 1 and "\n" not in x]
             r0 = m.runcodes(hx, body, [code], root)
             d0 = m.deck(r0, 0)
@@ -375,3 +384,188 @@ def layouts(lines, m):
         if why:
             return why
     return None
+
+
+# What a run says on stopping, and a deck's segment of a run on refusing it.
+STOPS = re.compile(r" error - |ERROR TERMINATION")
+ERROR = re.compile(r" error - ")
+
+
+def materialwords(m, table):
+    """{code: the material command its deck takes}: its descriptor's own,
+    or its family's (meanings.MATFAMILY)."""
+    own = m.matwords(table)
+    return {c: own.get(c) or own.get(m.MATFAMILY.get(c, "")) for c in m.codewords(table)
+            if own.get(c) or own.get(m.MATFAMILY.get(c, ""))}
+
+
+# The kinds of named sets, whose models (meanings.SHAPED) name a set.
+SETKINDS = ("nodesets", "facesets", "shellfacesets", "elemsets")
+
+
+def setnames(m, kind):
+    """Two sets of each model of a kind of named sets (its set given a name
+    of nine characters, and another of the same first eight: one set, the
+    other, both): the deck of both holds more than the deck of either (no
+    set lost to the other's name), or the run names a set as left out."""
+    def check(hx, mod, codes, root):
+        out = {}
+        for shape, lines in m.SHAPED[kind]:
+            name = lines[-1].split()[-1]
+            first = (name * 8)[:8]
+            models = {n: [" ".join(first + n if t == name else t for t in ln.split()) for ln in lines] for n in "12"}
+            models["both"] = models["1"] + models["2"]
+            block = m.deckconds.FLAT if shape == "shell" else mod.EXAMPLEPART
+            runs = {n: m.runcodes(hx, [block] + ls + ["endpart", "merge"], codes, root) for n, ls in models.items()}
+            if any(r[0] or STOPS.search(r[1]) for r in runs.values()):
+                continue
+            for k, code in enumerate(codes):
+                files = {n: r[3].get(k) for n, r in runs.items()}
+                segs = {n: r[2].get(k) or "" for n, r in runs.items()}
+                if not all(files.values()) or any(ERROR.search(s) or m.deckconds.REFUSED in s for s in segs.values()):
+                    continue
+                said = set(m.deckconds.leftwarnings(segs["both"])) - set(m.deckconds.leftwarnings(segs["1"]))
+                cards = {n: m.cardsof(f) for n, f in files.items()}
+                read, faults = out.get(code, (False, []))
+                lost = [n for n in ("1", "2") if cards["both"] == cards[n]]
+                if lost and not said:
+                    faults.append("%s and %s: the deck of both is the deck of %s alone, and the run names no set as "
+                                  "left out" % (models["1"][-1], models["2"][-1], first + lost[0]))
+                out[code] = (read, faults)
+        return out
+    return check
+
+
+def shapefault(m, code, lines):
+    """Why the elements of one element type of a deck are not of one count
+    of nodes (an ANSYS deck's TYPE, typefault; an ABAQUS deck's *ELEMENT
+    TYPE), None where they are or the deck names no type."""
+    if code == "ansys":
+        return typefault(lines)
+    if code != "abaqus":
+        return None
+    sizes = {}
+    for e, (kind, ns) in m.abaqusdecksets(lines)[0].items():
+        sizes.setdefault(kind, set()).add(len(ns))
+    bad = next(((k, v) for k, v in sizes.items() if len(v) > 1), None)
+    return "its elements of TYPE=%s are of %s nodes: an element type holds one kind" % (
+        bad[0], " and ".join(map(str, sorted(bad[1])))) if bad else None
+
+
+def beamsolids(m):
+    """The beams of the table's model of beam orientations (meanings.SHAPED)
+    given the code's own material of solids (its material command's first
+    example) as every material of the model has it (the block's 1, the
+    beams' 2): the deck writes no element under another kind's element
+    type (shapefault), or leaves the beams out and names them."""
+    def check(hx, mod, codes, root):
+        table, src = m.os.environ["HX_MEANINGS_TABLE"], m.os.environ["HX_MEANINGS_SOURCE"]
+        groups = m.catalogue(src)[1]
+        takes = materialwords(m, table)
+        exs = {e.words[0]: e.examples[0] for g in groups if g.label == "MATWORDS" for e in g.entries if e.examples}
+        beams = m.SHAPED["beamorients"][0][1]
+        out = {}
+        for code in codes:
+            mat = exs.get(takes.get(code), "")
+            if "\n" in mat or not mat:
+                continue
+            toks = mat.split()
+            lines = [" ".join(toks[:1] + [str(n)] + toks[2:]) for n in (1, 2)] + [mod.EXAMPLEPART] + beams + \
+                ["endpart", "merge"]
+            r = m.runcodes(hx, lines, [code], root, ownmats=False)
+            d = m.deck(r, 0) if not r[0] else None
+            if d is None or STOPS.search(r[1]) or ERROR.search(r[2].get(0) or ""):
+                continue
+            why = shapefault(m, code, d)
+            out[code] = (False, ["%s of the material of solids (%s): %s" % (beams[-1], mat[:40], why)] if why else [])
+        return out
+    return check
+
+
+def typefault(lines):
+    """Why the elements an ANSYS deck writes under one element type are not
+    of one shape (None where they are): the EN commands after a TYPE (and
+    the EMORE lines that go on with one) list as many nodes as that type's
+    element takes, whatever it is; a type that holds elements of two counts
+    of nodes holds another kind's (beams of a solid's type)."""
+    counts, kind, last = {}, None, None
+    for ln in lines:
+        f = [t.strip() for t in ln.split(",")]
+        word = f[0].upper()
+        if word == "TYPE" and len(f) > 1:
+            kind = f[1]
+        elif word == "EN" and len(f) > 2:
+            last = [kind, len([t for t in f[2:] if t])]
+            counts.setdefault(kind, []).append(last)
+        elif word == "EMORE" and last is not None:
+            last[1] += len([t for t in f[1:] if t])
+    for kind, es in counts.items():
+        sizes = sorted({n for _, n in es})
+        if len(sizes) > 1:
+            return "the elements of its TYPE %s are of %s nodes: an element type holds one kind" % (
+                kind, " and ".join(map(str, sizes)))
+    return None
+
+
+# The codes of the rows of OPTIONS whose decks a solver of the table solves:
+# CalculiX runs an ABAQUS deck.
+SOLVED = ("abaqus",)
+# The modes a frequency step asks for, up to a frequency no mode of the
+# block reaches.
+MODES, HIGHEST = 10, "1e6"
+
+
+def eigenvalues(path):
+    """The eigenvalues a CalculiX .dat file prints: the rows of mode
+    number, eigenvalue and its frequencies (five numbers) of each table
+    "E I G E N V A L U E   O U T P U T", up to the table after it."""
+    out, on = [], False
+    for ln in open(path, errors="replace"):
+        if "E I G E N V A L U E   O U T P U T" in ln:
+            on = True
+        elif re.search(r"[A-Z] [A-Z] [A-Z]", ln):
+            on = False
+        v = ln.split()
+        if on and len(v) == 5 and v[0].isdigit() and all(m_ is not None for m_ in map(_number, v[1:])):
+            out.append(_number(v[1]))
+    return out
+
+
+def _number(t):
+    try:
+        return float(t)
+    except ValueError:
+        return None
+
+
+def frequencies(m):
+    """The natural frequencies of the ABAQUS steps (the procedure of the
+    catalogue's abstep that gives them: its number of eigenvalues and
+    highest frequency) of the reference block of the code's own material
+    (its first example) held at its face i = 1 (the example of fixed
+    freedoms, its region that face): CalculiX solves the deck and prints
+    every eigenvalue asked for."""
+    def check(hx, mod, codes, root):
+        table, src = m.os.environ["HX_MEANINGS_TABLE"], m.os.environ["HX_MEANINGS_SOURCE"]
+        groups = m.catalogue(src)[1]
+        mine = [c for c in codes if c in SOLVED]
+        e = next((e for g in groups for e in g.entries if e.words[0] == "abstep"), None)
+        if not mine or e is None or not m.shutil.which("ccx"):
+            return {}
+        word = re.search(r"\[(\w+)\] natural frequencies", " ".join(o.text for o in e.ops)).group(1)
+        own = materialwords(m, table).get(mine[0])
+        mat = next(e.examples[0] for g in groups for e in g.entries if g.label == "MATWORDS" and e.words[0] == own)
+        ws = m.words(mod, groups, src, ["fixed"])["fixed"]
+        fix = reregion(next(w for w in ws if w.phase == "part").lines[-1], "1 1 1 1 " + " ".join(
+            wholeregion(mod.EXAMPLEPART).split()[4:]))
+        step = "abstep 1 %s %d %s ; ;" % (word, MODES, HIGHEST)
+        r = m.runcodes(hx, [mat, mod.EXAMPLEPART, fix, "endpart", "merge"], mine[:1], root, {mine[0]: [step]})
+        d = m.deck(r, 0) if not r[0] else None
+        if d is None:
+            return {mine[0]: (False, ["%s: the run writes no deck" % step])}
+        why, modes = m.ccxrun(d, eigenvalues)
+        if why or len(modes or []) != MODES:
+            return {mine[0]: (True, ["%s: %s" % (step, why or "CalculiX prints %d eigenvalues for the %d asked for"
+                                                 % (len(modes), MODES))])}
+        return {mine[0]: (True, [])}
+    return check

@@ -60,11 +60,13 @@ The crossings (crossings.py) give the kinds besides: every condition on
 nodes on nodes that fixed freedoms, an mpc or a rigid body hold; every
 motion of amplitude 0, of no direction and of a tiny amplitude; every
 load of a face set on a set of no face; every kind of a load case in each
-place of the ABAQUS steps; and every option word that writes a NASTRAN
-card (rows CODE|options of the NASTRAN decks), its sets selected. No deck
-holds an infinity or a NaN, no NASTRAN case control selects a set of no
-card, and every NASTRAN card that goes on over lines follows its
-published layout (deckfields.layoutfault).
+place of the ABAQUS steps; every option word that writes a NASTRAN
+card (rows CODE|options of the NASTRAN decks), its sets selected, and the
+ABAQUS frequency step solved; named sets whose first eight characters
+agree; and beams of a solid's material. No deck holds an infinity or a NaN, no
+deck writes elements of two counts of nodes under one element type, no
+NASTRAN case control selects a set of no card, and every NASTRAN card that
+goes on over lines follows its published layout (deckfields.layoutfault).
 A row is read when one model's deck holds the kind; a declared kind that no
 model's deck holds (every one names it as left out, or none applies) fails
 the row. A row is "CODE|KIND". The rows that fail for a writer's fault
@@ -1676,6 +1678,11 @@ def judge(hx, mod, w, row, codes, names, root):
         why = nonfinite(fa)
         if why and not nonfinite(fb):
             faults.append(why)
+        # (A deck writes the elements of one element type alike.)
+        why = crossings.shapefault(sys.modules[__name__], code, fa["deck"][1]) \
+            if "deck" in fa and fa["deck"][0] == "text" else None
+        if why and not crossings.shapefault(sys.modules[__name__], code, fb.get("deck", ("", []))[1]):
+            faults.append(why)
         if read and getattr(w, "refuse", None):
             # (A model the deck cannot mean: refused, or named as left out.)
             faults.append("%s is written, and the run names it nowhere: %s" % (w.refuse, firstdiff(cardsof(fb),
@@ -1768,15 +1775,17 @@ OWNMATS = {("ansys", False): ["ansymats 1 stif45 ex 1000 ; ;"],
            ("ansys", True): ["ansymats 1 stif63 ex 1000 ; dth 0.01 ;"]}
 
 
-def runcodes(hx, lines, codes, root, extra=None, look=None, shells=False):
+def runcodes(hx, lines, codes, root, extra=None, look=None, shells=False, ownmats=True):
     """The model's lines, then each code's deck in a folder of its own
     (extra: {code: lines given after the code's word}; shells: a model of
-    shells, which takes OWNMATS's material of shells): figures.runhx's
-    result."""
+    shells, which takes OWNMATS's material of shells; ownmats: the material
+    of OWNMATS of a code that writes no element without one, False where
+    the model gives its own): figures.runhx's result."""
     late = []
     for k, code in enumerate(codes):
         late += ["echo " + figures.MARK % k, "cd " + deckconds.dirname(k, code), code] + \
-            OWNMATS.get((code, shells), []) + list((extra or {}).get(code, [])) + ["mof deck", "write", "cd .."]
+            (OWNMATS.get((code, shells), []) if ownmats else []) + list((extra or {}).get(code, [])) + \
+            ["mof deck", "write", "cd .."]
     return figures.runhx(hx, lines + late + ["end"], root, look)
 
 
@@ -2043,29 +2052,38 @@ def mpcs(hx, mod, codes, root):
     return out
 
 
-def ccxsolve(lines):
-    """CalculiX on an ABAQUS deck's lines: (why it does not solve it or
-    None, {node: coordinates} of its *NODE cards, the .dat file's tables
-    as abqdeckcheck.dat_tables reads them)."""
-    from abqdeckcheck import dat_tables
+def ccxrun(lines, read):
+    """CalculiX on an ABAQUS deck's lines in a folder of its own: (why it
+    does not solve it or None, read(the .dat file's path) where it does)."""
     work = tempfile.mkdtemp(prefix="meanccx.")
     try:
         with open(os.path.join(work, "deck.inp"), "w") as f:
             f.write("\n".join(lines) + "\n")
         p = cpubound.run(["ccx", "-i", "deck"], cwd=work, capture_output=True, text=True, errors="replace", cpu=120)
         if p.returncode != 0 or "*ERROR" in p.stdout + p.stderr:
-            return "CalculiX does not solve the deck: %s" % (p.stdout + p.stderr).strip()[-200:], {}, []
-        nodes, on = {}, False
-        for ln in lines:
-            if ln.startswith("*"):
-                on = ln.upper().startswith("*NODE") and not ln.upper().startswith("*NODE ")
-            elif on:
-                v = [t.strip() for t in ln.split(",")]
-                if len(v) >= 4 and v[0].isdigit():
-                    nodes[int(v[0])] = tuple(float(t) for t in v[1:4])
-        return None, nodes, dat_tables(os.path.join(work, "deck.dat"))
+            return "CalculiX does not solve the deck: %s" % (p.stdout + p.stderr).strip()[-200:], None
+        return None, read(os.path.join(work, "deck.dat"))
     finally:
         shutil.rmtree(work, ignore_errors=True)
+
+
+def ccxsolve(lines):
+    """CalculiX on an ABAQUS deck's lines: (why it does not solve it or
+    None, {node: coordinates} of its *NODE cards, the .dat file's tables
+    as abqdeckcheck.dat_tables reads them)."""
+    from abqdeckcheck import dat_tables
+    why, tables = ccxrun(lines, dat_tables)
+    if why:
+        return why, {}, []
+    nodes, on = {}, False
+    for ln in lines:
+        if ln.startswith("*"):
+            on = ln.upper().startswith("*NODE") and not ln.upper().startswith("*NODE ")
+        elif on:
+            v = [t.strip() for t in ln.split(",")]
+            if len(v) >= 4 and v[0].isdigit():
+                nodes[int(v[0])] = tuple(float(t) for t in v[1:4])
+    return None, nodes, tables
 
 
 def ccxtogether(r, k):
@@ -3066,13 +3084,21 @@ CHECKS += [("shellangles", ansysiges)]
 # ABAQUS steps.
 CHECKS += crossings.stepchecks(sys.modules[__name__], os.path.join(HERE, "..", ".."))
 # The option words that write loads, selected by the case control.
-CHECKS += [(crossings.OPTIONS, crossings.optionloads(sys.modules[__name__]))]
+CHECKS += [(crossings.OPTIONS, crossings.optionloads(sys.modules[__name__])),
+           (crossings.OPTIONS, crossings.frequencies(sys.modules[__name__]))]
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
 # elements of several materials writes).
 MATERIALCODES = ("exodusii", "universa", "nastran", "ne/nastr", "lsdyna keyword", "abaqus")
+# Two named sets of names whose first eight characters agree.
+CHECKS += [(k, crossings.setnames(sys.modules[__name__], k)) for k in crossings.SETKINDS]
+# Beams of a material of solids.
+CHECKS += [("beamorients", crossings.beamsolids(sys.modules[__name__]))]
 
 
+# The checks of one code's decks alone.
+ONLY = {ansystemps: ("ansys",), ansysorients: ("ansys",), abaqussteps: ("abaqus",), marcorients: ("marc",),
+        materials: MATERIALCODES}
 _MOD = {}
 
 
@@ -3084,16 +3110,14 @@ def job(args):
     mod = _MOD[srcdir]
     try:
         if isinstance(w, int):
-            only = {"settemps": ("ansys",), "temperatures": ("ansys",), "beamorients": ("ansys",),
-                    "forces": ("abaqus",)}.get(kind)
-            if CHECKS[w][1] is marcorients:
-                only = ("marc",)
+            only = ONLY.get(CHECKS[w][1])
             mine = [c for c in codes if not only or c in only]
             return kind, CHECKS[w][1](hx, mod, mine, root) if mine else {}
         return kind, judge(hx, mod, w, row, codes, names, root)
     except Exception as e:  # noqa: BLE001 - a deck the readers cannot take is a row's fault, not the table's end
         return kind, {c: (False, ["%s: the table's readers fail on its decks: %s: %s" %
-                                  (modelname(w, row), type(e).__name__, e)]) for c in codes}
+                                  (kind if isinstance(w, int) else modelname(w, row), type(e).__name__, e)])
+                      for c in codes}
 
 
 def main():
