@@ -62,11 +62,18 @@ motion of amplitude 0, of no direction and of a tiny amplitude; every
 load of a face set on a set of no face; every kind of a load case in each
 place of the ABAQUS steps; every option word that writes a NASTRAN
 card (rows CODE|options of the NASTRAN decks), its sets selected, and the
-ABAQUS frequency step solved; named sets whose first eight characters
-agree; and beams of a solid's material. No deck holds an infinity or a NaN, no
+ABAQUS frequency step solved; every load on a load curve of another shape
+and on a curve that no lcd defines; every code's material command alone
+through every deck, and two codes' in both orders (rows CODE|materials
+of every deck of a material record); shells of no thickness; the offsets of the deck's numbers (rows
+CODE|offsets); sliding interfaces of a side of no area; every freedom of a
+kind that names freedoms; named sets whose first eight characters agree;
+and beams of a solid's material. No deck holds an infinity or a NaN, no
 deck writes elements of two counts of nodes under one element type, no
 NASTRAN case control selects a set of no card, and every NASTRAN card that
 goes on over lines follows its published layout (deckfields.layoutfault).
+A deck whose material record holds a density (the code table's word of
+it) holds a total mass: its rows CODE|totalmasses are read as well.
 A row is read when one model's deck holds the kind; a declared kind that no
 model's deck holds (every one names it as left out, or none applies) fails
 the row. A row is "CODE|KIND". The rows that fail for a writer's fault
@@ -2591,8 +2598,11 @@ def totalmass(hx, mod, codes, root):
     deck's density of the material is the mass over the volume of its
     elements, the reference block's (both of two masses given), and no
     field holds the density given before; or the run names the total mass
-    as left out and the deck is the one without it."""
+    as left out and the deck is the one without it, where the material
+    record of its deck holds no density (the code table's word of it,
+    crossings.densitywords): a deck that holds one holds the mass."""
     words_ = matwords(os.environ["HX_MEANINGS_TABLE"])
+    dens = crossings.densitywords(sys.modules[__name__], os.environ["HX_MEANINGS_TABLE"])
     ex = {e.words[0]: e.examples[0].split("\n") for g in catalogue(os.environ["HX_MEANINGS_SOURCE"])[1] for e in g.entries
           if e.examples and g.label == "MATWORDS"}
     lists = [[float(x) for x in p.split()] for p in mod.EXAMPLEPART[len("block"):].split(";")[3:6]]
@@ -2617,6 +2627,10 @@ def totalmass(hx, mod, codes, root):
         sa, s0 = ra[2].get(0) or "", r0[2].get(0) or ""
         said = [ln for ln in set(deckconds.leftwarnings(sa)) - set(deckconds.leftwarnings(s0)) if "(tmm)" in ln]
         differ = cardsof(fa) != cardsof(f0)
+        if said and dens.get(code):
+            out[code] = (True, ["tmm: named as left out (%s), though the deck's material record holds a density "
+                                 "(its word %d)" % (said[0].strip()[:80], dens[code])])
+            continue
         if said:
             out[code] = (False, ["tmm: named as left out (%s) and written: %s" % (said[0].strip()[:80], firstdiff(
                 cardsof(f0), cardsof(fa)))] if differ else [])
@@ -3086,14 +3100,28 @@ CHECKS += crossings.stepchecks(sys.modules[__name__], os.path.join(HERE, "..", "
 # The option words that write loads, selected by the case control.
 CHECKS += [(crossings.OPTIONS, crossings.optionloads(sys.modules[__name__])),
            (crossings.OPTIONS, crossings.frequencies(sys.modules[__name__]))]
+# Every load on a load curve, of another shape and of none defined.
+_SRC = os.path.join(HERE, "..", "..")
+CHECKS += crossings.curvechecks(sys.modules[__name__], *catalogue(_SRC), _SRC, list(kindtexts(_SRC)))
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
-# elements of several materials writes).
+# elements of several materials writes), and those of every code whose deck
+# takes a material command (crossings.foreignmats: another code's material
+# alone, two codes' materials).
 MATERIALCODES = ("exodusii", "universa", "nastran", "ne/nastr", "lsdyna keyword", "abaqus")
+CHECKS += [("materials", crossings.foreignmats(sys.modules[__name__]))]
+# Shells of no thickness.
+CHECKS += [("shellthicks", crossings.thickless(sys.modules[__name__]))]
+# Every freedom of a kind that names freedoms.
+CHECKS += crossings.freedomchecks(sys.modules[__name__], *catalogue(_SRC), _SRC, list(kindtexts(_SRC)))
 # Two named sets of names whose first eight characters agree.
 CHECKS += [(k, crossings.setnames(sys.modules[__name__], k)) for k in crossings.SETKINDS]
 # Beams of a material of solids.
 CHECKS += [("beamorients", crossings.beamsolids(sys.modules[__name__]))]
+# Sliding interfaces of a side of no area.
+CHECKS += [("interfaces", crossings.lineside(sys.modules[__name__]))]
+# The offsets of the deck's numbers (rows CODE|offsets).
+CHECKS += [(crossings.OFFSETS, crossings.offsets(sys.modules[__name__]))]
 
 
 # The checks of one code's decks alone.
@@ -3146,7 +3174,7 @@ def main():
     ws = words(mod, groups, srcdir, kinds)
     rows = {(c, k) for c, v in decls.items() for k in v}
     if "kinds" not in opts or "materials" in opts["kinds"]:
-        for c in MATERIALCODES:
+        for c in MATERIALCODES + tuple(c for c, d in crossings.densitywords(sys.modules[__name__], table).items() if d):
             if c in decls:
                 decls[c] = decls[c] | {"materials"}
                 rows.add((c, "materials"))
@@ -3155,6 +3183,18 @@ def main():
             if c in decls:
                 decls[c] = decls[c] | {crossings.OPTIONS}
                 rows.add((c, crossings.OPTIONS))
+    if "kinds" not in opts or "totalmasses" in opts["kinds"]:
+        # (Every deck whose material record holds a density can hold a
+        # total mass.)
+        for c, d in crossings.densitywords(sys.modules[__name__], table).items():
+            if d and c in decls:
+                decls[c] = decls[c] | {"totalmasses"}
+                rows.add((c, "totalmasses"))
+    if "kinds" not in opts or crossings.OFFSETS in opts["kinds"]:
+        for c in crossings.offsetcodes(sys.modules[__name__]):
+            if c in decls:
+                decls[c] = decls[c] | {crossings.OFFSETS}
+                rows.add((c, crossings.OFFSETS))
     root = tempfile.mkdtemp(prefix="hxmeanings.")
     jobs = []
     for kind in kinds:
