@@ -33,6 +33,7 @@ core/reckinds.h and their groups, the catalogue's entries and examples).
   emptyselections(LINES, M), layouts(LINES, M)
                     why a NASTRAN deck's case control selects a set of no
                     card, or a card does not follow its published layout
+                    (or a shell's corner thickness cuts its property's)
   frequencies(M)    a check of the rows CODE|options of the decks a solver
                     solves (SOLVED): the ABAQUS frequency step of the
                     catalogue's abstep, CalculiX finding every mode asked
@@ -52,7 +53,10 @@ core/reckinds.h and their groups, the catalogue's entries and examples).
                     record's layout holds none of its values and names it),
                     and two codes' materials in both orders, no warning
                     naming a material the model has not
-  thickless(M)      shells of no thickness: a 0 written is named
+  thickless(M), cornerthicks(M)
+                    shells of no thickness (a 0 written is named), and
+                    shells of a thickness of eight figures beside their
+                    PSHELL of the same (NASTRAN's corner fields)
   offsets(M)        the rows CODE|offsets (OFFSETS, offsetcodes): the
                     example of "offset", its nodes and bricks numbered
                     after the offsets, or named as left out
@@ -397,7 +401,8 @@ def optionloads(m):
 def layouts(lines, m):
     """Why a card of a NASTRAN deck that goes on over lines does not follow
     its published layout (deckfields.layoutfault: an MPC's terms, a TSTEP's
-    step groups, a table's points), None where each does."""
+    step groups, a table's points), or a shell's corner thickness cuts its
+    property's (deckfields.cornerfault), None where each does."""
     bulk = "\n".join(lines).partition("BEGIN BULK")[2]
     cards = m.df.nascards(bulk)
     grids = {int(fs[1]) for name, fs in cards if name == "GRID" and fs.get(1, "").strip().isdigit()}
@@ -405,7 +410,7 @@ def layouts(lines, m):
         why = m.df.layoutfault(name, sorted(fs.items()), grids)
         if why:
             return why
-    return None
+    return m.df.cornerfault(cards)
 
 
 # What a run says on stopping, and a deck's segment of a run on refusing it.
@@ -1143,3 +1148,48 @@ def freedomchecks(m, mod, groups, src, kinds):
             if onfreedom(w, free, free[0]) is not None:
                 out.append((kind, freedomcheck(m, w, free)))
     return out
+
+
+# The figures of a value that eight columns do not hold whole.
+EIGHTFIGURES = 1.2345678
+
+
+def cornerthicks(m):
+    """Shells of a thickness of eight figures (the example of "th" given
+    them) of the code's own shell property of the same thickness (its
+    material command's examples, the one that gives "pshell" its "t" given
+    it): in a NASTRAN deck each shell's corner thicknesses are blank or its
+    PSHELL's T to the figure (crossings.layouts reads the deck), in each
+    element order of shells."""
+    def check(hx, mod, codes, root):
+        table, src = m.os.environ["HX_MEANINGS_TABLE"], m.os.environ["HX_MEANINGS_SOURCE"]
+        groups = m.catalogue(src)[1]
+        w = next(x for x in m.words(mod, groups, src, ["shellthicks"])["shellthicks"] if x.own)
+        takes = materialwords(m, table)
+        exs = {e.words[0]: [x for x in e.examples if "\n" not in x] for g in groups if g.label == "MATWORDS"
+               for e in g.entries}
+        out = {}
+        for code in codes:
+            mats = exs.get(takes.get(code), [])
+            prop = next((x for x in mats if "pshell" in x.split() and "t" in x.split()), None)
+            if m.df.RULES.get(code) != "nastran" or prop is None:
+                continue
+            toks = w.lines[-1].split()
+            v = m.figures.given(m.df.value(toks[-1]), None, EIGHTFIGURES)
+            text = "%.8g" % v
+            given = [" ".join(t if n == 0 or x.split()[n - 1] != "t" else text for n, t in enumerate(x.split()))
+                     for x in mats]
+            faults = []
+            for order in ("", "quadrati"):
+                lines = ([order] if order else []) + given + [w.lines[0], " ".join(toks[:-1] + [text]),
+                                                              "mate " + prop.split()[1], "endpart", "merge"]
+                r = m.runcodes(hx, lines, [code], root)
+                d = m.deck(r, 0) if not r[0] else None
+                if d is None or STOPS.search(r[1]) or ERROR.search(r[2].get(0) or ""):
+                    continue
+                why = layouts(d, m)
+                if why:
+                    faults.append("th %s%s of its PSHELL's T: %s" % (text, " " + order if order else "", why))
+            out[code] = (False, faults[:1])
+        return out
+    return check

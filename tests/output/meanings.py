@@ -65,7 +65,8 @@ card (rows CODE|options of the NASTRAN decks), its sets selected, and the
 ABAQUS frequency step solved; every load on a load curve of another shape
 and on a curve that no lcd defines; every code's material command alone
 through every deck, and two codes' in both orders (rows CODE|materials
-of every deck of a material record); shells of no thickness; the offsets of the deck's numbers (rows
+of every deck of a material record); shells of no thickness, and of a
+thickness of eight figures; the offsets of the deck's numbers (rows
 CODE|offsets); sliding interfaces of a side of no area; every freedom of a
 kind that names freedoms; named sets whose first eight characters agree;
 and beams of a solid's material. No deck holds an infinity or a NaN, no
@@ -3110,8 +3111,9 @@ CHECKS += crossings.curvechecks(sys.modules[__name__], *catalogue(_SRC), _SRC, l
 # alone, two codes' materials).
 MATERIALCODES = ("exodusii", "universa", "nastran", "ne/nastr", "lsdyna keyword", "abaqus")
 CHECKS += [("materials", crossings.foreignmats(sys.modules[__name__]))]
-# Shells of no thickness.
-CHECKS += [("shellthicks", crossings.thickless(sys.modules[__name__]))]
+# Shells of no thickness, and of one of eight figures.
+CHECKS += [("shellthicks", crossings.thickless(sys.modules[__name__])),
+           ("shellthicks", crossings.cornerthicks(sys.modules[__name__]))]
 # Every freedom of a kind that names freedoms.
 CHECKS += crossings.freedomchecks(sys.modules[__name__], *catalogue(_SRC), _SRC, list(kindtexts(_SRC)))
 # Two named sets of names whose first eight characters agree.
