@@ -91,7 +91,7 @@ void loadcurvecards() {
     if (points <= 0) {
       // A number a card names and no points: the ramp from (0, 0) to (1, 1).
       deckput("*DEFINE_CURVE");
-      Cardline().i(n).put();
+      Cardline().i(n).i(0).r(0.0).r(0.0).r(0.0).r(0.0).i(0).put();
       Cardline().r20(0.0).r20(0.0).put();
       Cardline().r20(1.0).r20(1.0).put();
       continue;

@@ -988,7 +988,7 @@ TEST_F(KwdeckTest, LoadCurvesAndNodalLoads) {
   ASSERT_GE(curves.size(), 13u);
   EXPECT_EQ(std::vector<std::string>(curves.begin(), curves.begin() + 13),
             (std::vector<std::string>{"$ LOAD CURVES ", "$", "*DEFINE_CURVE", "1,0,1.0,,0.0,0.0,0", "0.0,0.0",
-                                      "1.0,2.5", "*DEFINE_CURVE", "2", "0.0,0.0", "1.0,1.0", "*DEFINE_CURVE",
+                                      "1.0,2.5", "*DEFINE_CURVE", "2,0,0.0,0.0,0.0,0.0,0", "0.0,0.0", "1.0,1.0", "*DEFINE_CURVE",
                                       "3,0,1.0,,0.0,0.0,0", "0.0,1.0"}));
   std::vector<std::string> loads = linesfrom(deck, "*LOAD_NODE_POINT");
   loads.resize(14);
@@ -1462,7 +1462,7 @@ TEST_F(KwdeckTest, VariableThermalLoads) {
   const std::vector<std::string> curves = group(deck, "*DEFINE_CURVE");
   ASSERT_EQ(curves.size(), 12u);
   EXPECT_EQ(std::vector<std::string>(curves.begin() + 4, curves.end()),
-            (std::vector<std::string>{"*DEFINE_CURVE", "3", "0.0,0.0", "1.0,1.0", "*DEFINE_CURVE", "4", "0.0,1.0",
+            (std::vector<std::string>{"*DEFINE_CURVE", "3,0,0.0,0.0,0.0,0.0,0", "0.0,0.0", "1.0,1.0", "*DEFINE_CURVE", "4", "0.0,1.0",
                                       "1.0,1.0"}));
   // The curve is named once, its other warning counted.
   EXPECT_EQ(std::count(printed.begin(), printed.end(), " warning - temperature load curve        3 does not exist"), 1);
