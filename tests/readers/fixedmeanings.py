@@ -23,6 +23,10 @@ comment; two reals may touch, as E10 fields do):
     three), then reals; a shell's number, material and four nodes, its
     thicknesses at them on the card (ENIKE3D, LS-NIKE3D, TOPAZ3D, ES3D,
     OTOPAZ3D) or on the card after it;
+  - the nodal single point constraints after the shells (DYNA3D and
+    fixed-format LS-DYNA), as many as the control card counts: each
+    node's freedoms held along the axes of its local coordinate system,
+    the systems' cards after the constraints' (spcs);
   - the loads after the load curves, as many as the control cards count
     (DYNA3D's card 5, the fixed-format LS-DYNA deck's card 3, the NIKE3D
     family's fourth card): a concentrated load's node, its
