@@ -1731,7 +1731,9 @@ def deck(r, k, name="deck"):
 
 def bulkcards(lines):
     """A NASTRAN deck's case control (the lines before BEGIN BULK) and its
-    bulk cards as (name, [field texts]), continuations joined."""
+    bulk cards as (name, [field texts]), continuations joined: the text of
+    field k (2 on, by the format's numbering, deckfields.fields' places)
+    at k - 2, a field a short line leaves out blank."""
     text_ = "\n".join(lines)
     head, _, bulk = text_.partition("BEGIN BULK")
     cards = []
@@ -1740,7 +1742,9 @@ def bulkcards(lines):
             if bulk.split("\n")[f.line][:1] not in "+* ":
                 cards.append([f.card, [], f.line])
         if cards:
-            cards[-1][1].append(f.text.strip())
+            fs = cards[-1][1]
+            fs += [""] * (f.place - len(fs))
+            fs[f.place - 1] = f.text.strip()
             cards[-1][2] = f.line
     return head, [(c[0], c[1]) for c in cards]
 
@@ -1876,6 +1880,25 @@ def numbers(files, rule):
     return out
 
 
+def mpcterms(fs):
+    """The terms (G, C, A) of an MPC card by the format's field numbers
+    (fs: its fields 2 on, eight to each line of small fields, two lines of
+    large ones): G1 C1 A1 in fields 3 to 5, G2 C2 A2 in 6 to 8, and on each
+    line after the first the next two terms in its fields 3 to 5 and 6 to
+    8; None where a term holds some of its fields but not all three."""
+    terms = []
+    for at in range(0, len(fs), 8):
+        for a, b in ((1, 4), (4, 7)):
+            t = (fs[at + a:at + b] + ["", "", ""])[:3]
+            if not any(t):
+                continue
+            g, c, coef = df.value(t[0]), df.value(t[1]), df.value(t[2])
+            if g is None or c is None or coef is None:
+                return None
+            terms.append((int(g), int(c), coef))
+    return terms
+
+
 def mpcs(hx, mod, codes, root):
     """nodes moving together: mpc on the nine nodes of a face, freedom x.
     The ABAQUS deck's *EQUATION, NASTRAN's MPC: eight equations of two terms
@@ -1914,11 +1937,23 @@ def mpcs(hx, mod, codes, root):
                               "(u(Ni) - u(N1) = 0)" % (len(eqs), sorted({n for n, _ in eqs})))
             faults += ccxtogether(r, k)
         elif df.RULES.get(code) == "nastran":
-            eqs = [fs for card, fs in bulkcards(d)[1] if card == "MPC"]
-            terms = [len([t for t in fs[1:] if t]) // 3 for fs in eqs]
-            if len(eqs) != 8 or set(terms) != {2}:
-                faults.append("the nine nodes' MPC cards are %d equations of %s terms, not eight of two" %
-                              (len(eqs), sorted(set(terms))))
+            cards = bulkcards(d)[1]
+            eqs = [mpcterms(fs) for card, fs in cards if card == "MPC"]
+            z = {int(fs[0]): df.value(fs[4]) for card, fs in cards if card == "GRID" and len(fs) > 4}
+            shapes = [(len(t), sorted(a for _, _, a in t), {c for _, c, _ in t}) for t in eqs if t is not None]
+            if None in eqs:
+                faults.append("an MPC card holds a term of its G, C and A fields not all given, by the fields' "
+                              "numbers: %s" % next(fs for card, fs in cards if card == "MPC" and mpcterms(fs) is None))
+            elif len(eqs) != 8 or any(sh != (2, [-1.0, 1.0], {1}) for sh in shapes):
+                faults.append("the nine nodes' MPC cards are %d equations of %s, not eight of two terms of "
+                              "freedom 1 (u(Ni) - u(N1) = 0)" % (len(eqs), sorted({str(sh) for sh in shapes})))
+            else:
+                nodes = {g for t in eqs for g, _, _ in t}
+                firsts = {g for t in eqs for g, _, a in t if a == -1.0}
+                if len(nodes) != 9 or len(firsts) != 1 or any(z.get(g) != 2.0 for g in nodes):
+                    faults.append("the MPC cards' nodes are %d, of z %s, the nodes of -1.0 %d, not the nine of "
+                                  "the face of z = 2 and one of them" %
+                                  (len(nodes), sorted({z.get(g) for g in nodes}, key=str), len(firsts)))
         elif code == "ansys":
             cps = [ln for ln in d if ln.startswith("CP,")]
             n = sum(len([t for t in ln.split(",")[3:] if t.strip()]) for ln in cps)
