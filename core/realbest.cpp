@@ -65,7 +65,8 @@ int powerlength(int e, Realform form) {
   return digits + (form == Realform::letter ? (e < 0 ? 2 : 1) : 1);
 }
 
-// |value of text - v|, HUGE_VAL where the text is no number.
+// |value of text - v| scaled by v's binary power, HUGE_VAL where the text
+// is no number.
 double errorof(const char* text, int n, double v);
 
 // The figures of b rounded to k (1 to 17) into digits, and the power of
@@ -188,9 +189,16 @@ void placebest(char* field, int w, const char* best, int n) {
   std::memcpy(left ? field : field + (w - n), best, static_cast<std::size_t>(n));
 }
 
+// The error of the text, |r - v|, scaled by v's binary power to about |v|
+// = 1: the difference of two values near 1e-300 lies among the denormal
+// numbers, which the run flushes to zero (the error of every text would
+// be 0), and the scaling is exact.
 double errorof(const char* text, int n, double v) {
   const double r = fieldvalue(std::string_view(text, static_cast<std::size_t>(n)));
-  return std::isnan(r) ? HUGE_VAL : std::fabs(r - v);
+  if (std::isnan(r)) return HUGE_VAL;
+  int e = 0;
+  std::frexp(v, &e);
+  return std::fabs(std::ldexp(r, -e) - std::ldexp(v, -e));
 }
 
 }  // namespace
@@ -258,7 +266,8 @@ int realbest(char* text, int w, double v, Realform form) {
 
 double keepfigures(char* field, int w, double v, Realform form) {
   if (w < 1 || w > maxwidth || !std::isfinite(v)) return 1.0;
-  const double av = std::fabs(v);
+  int e = 0;
+  const double av = std::fabs(std::frexp(v, &e));  // |v| at the scale of errorof's errors
   auto relative = [&](double err) { return av > 0.0 ? std::min(1.0, err / av) : (err == 0.0 ? 0.0 : 1.0); };
   const double given = letterless(field, w, form) ? HUGE_VAL : errorof(field, w, v);
   if (given == 0.0) return 0.0;

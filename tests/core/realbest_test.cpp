@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <pmmintrin.h>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,23 @@ TEST(Keepfigures, EveryFormatterHoldsTheBestFormOfItsWidth) {
       }
     }
   }
+}
+
+// The run flushes denormal numbers to zero (main's start-up), and the
+// errors of the texts of a value near 1e-300 are denormal: a field of a
+// three-digit power still takes the best form, not the formatter's
+// eight figures.
+TEST(Keepfigures, ThreeDigitPowersWhereDenormalsFlush) {
+  const unsigned int csr = _mm_getcsr();
+  _mm_setcsr(csr | _MM_FLUSH_ZERO_ON | _MM_DENORMALS_ZERO_ON);
+  char f[16];
+  realfmt16(f, 1.2345678901234e-300);
+  const std::string given(f, 16);
+  const double err = keepfigures(f, 16, 1.2345678901234e-300, Realform::noletter);
+  _mm_setcsr(csr);
+  EXPECT_EQ(given, "   1.2345679-300");
+  EXPECT_EQ(std::string(f, 16), "1.2345678901-300");
+  EXPECT_LT(err, 1e-10);
 }
 
 TEST(Realall, EveryFigureOfTheDouble) {
