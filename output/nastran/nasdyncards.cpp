@@ -1,6 +1,7 @@
 // The NASTRAN analysis cards: see nasdyncards.h.
 #include "output/nastran/nasdyncards.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string>
@@ -106,6 +107,17 @@ void eachrecord(const Cards& c, Nastcard kind, Fn fn) {
 }
 
 }  // namespace
+
+std::vector<hxint> nastgravsets(const Mergedmesh& mesh) {
+  const Cards c{mesh};
+  std::vector<hxint> sets;
+  eachrecord(c, Nastcard::grav, [&](hxint o) {
+    if (c.word(o, nastcw::id) > 0) sets.push_back(c.word(o, nastcw::id));
+  });
+  std::sort(sets.begin(), sets.end());
+  sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
+  return sets;
+}
 
 void nastdyncards(const Mergedmesh& mesh) {
   const Cards c{mesh};

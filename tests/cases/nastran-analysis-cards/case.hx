@@ -1,5 +1,6 @@
 c The analysis cards of a NASTRAN deck from "nastopts", in large fields
-c before ENDDATA: GRAV of scale 9.81 along -z (CID 0), NLPARM with "iter",
+c before ENDDATA: GRAV of scale 9.81 along -z (CID 0), the LOAD= of a
+c subcase of its own, NLPARM with "iter",
 c the convergence letters U and W and INTOUT "NO" (six lines, the blank ones
 c kept), a second NLPARM given only its increments, RANDPS and RANDT1, a
 c TSTEP of three step groups (each in fields 3 to 5 of a line of eight of

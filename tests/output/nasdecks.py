@@ -1,21 +1,32 @@
 #!/usr/bin/python3
-"""The layout of the cards of every NASTRAN and NE/NASTRAN deck the cases
-write, by the format's numbering of its fields.
+"""The cards of every NASTRAN and NE/NASTRAN deck the cases write, read by
+the format's numbering of its fields: their layout, and the sets that the
+case control selects.
 
-  naslayout.py CASESDIR
+  nasdecks.py layouts CASESDIR
+  nasdecks.py selections CASESDIR
 
 The decks are the cases' expected files that hold a bulk data section
 ("BEGIN BULK" in column 1), which the cases keep equal to what hx writes.
 Each is read by the tests' field reader (tests/readers/nasfield.py), which
 numbers the fields by the format's rule whatever their form: fields 2 to 9
 of the first line of eight (in large fields its two lines, fields 2 to 5,
-then 6 to 9), 10 to 17 of the next, and so on. Every card of LAYOUTS must
-hold data only in the fields its format gives it on each of its lines:
-a multipoint constraint's second term in fields 6 to 8 and each later line
-of eight its next two terms in fields 3 to 5 and 6 to 8 (field 2 blank); a
-table's points from field 10 on, in pairs, and ENDT after them; a TSTEP's
-further step groups in fields 3 to 5 of lines of their own. Each entry of
-the table is the format's own layout of the card.
+then 6 to 9), 10 to 17 of the next, and so on.
+
+layouts: every card of LAYOUTS must hold data only in the fields its
+format gives it on each of its lines: a multipoint constraint's second term
+in fields 6 to 8 and each later line of eight its next two terms in fields
+3 to 5 and 6 to 8 (field 2 blank); a table's points from field 10 on, in
+pairs, and ENDT after them; a TSTEP's further step groups in fields 3 to 5
+of lines of their own. Each entry of the table is the format's own layout
+of the card.
+
+selections: the case control (the lines before BEGIN BULK) selects every
+set of loads, of single-point constraints and of multipoint constraints
+that the bulk data holds, and nothing else: the SID (field 2) of each card
+of SELECTS is named by the case control's word of its kind (a LOAD= of a
+subcase, the SPC=, the MPC=) or by a card that adds sets to one (SPCADD,
+MPCADD, LOAD), and each set the case control names is a card's SID.
 """
 import os
 import sys
@@ -24,7 +35,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "readers"))
 from nasfield import nasentries, nasnumber  # noqa: E402
 
-CASES = os.path.abspath(sys.argv[1])
+MODE, CASES = sys.argv[1], os.path.abspath(sys.argv[2])
 
 
 def fields(a, b):
@@ -109,21 +120,74 @@ def faults(e):
     return out
 
 
+# The cards whose sets the case control selects, by the word that selects
+# them; the cards that add sets to a set of a word.
+SELECTS = {"FORCE": "LOAD", "FORCE1": "LOAD", "FORCE2": "LOAD", "MOMENT": "LOAD", "MOMENT1": "LOAD",
+           "MOMENT2": "LOAD", "PLOAD": "LOAD", "PLOAD1": "LOAD", "PLOAD2": "LOAD", "PLOAD4": "LOAD", "GRAV": "LOAD",
+           "RFORCE": "LOAD", "SPCD": "LOAD", "SPC": "SPC", "SPC1": "SPC", "MPC": "MPC"}
+ADDS = {"SPCADD": "SPC", "MPCADD": "MPC", "LOAD": "LOAD"}
+
+
+def casecontrol(path):
+    """The sets each word of the case control names: {word: {set}}."""
+    import re
+    named = {}
+    for ln in open(path, errors="replace"):
+        if ln.upper().startswith("BEGIN BULK"):
+            break
+        m = re.match(r"^\s*(LOAD|SPC|MPC)\s*=\s*(\d+)\s*$", ln.upper())
+        if m:
+            named.setdefault(m.group(1), set()).add(int(m.group(2)))
+    return named
+
+
+def selections(path, entries):
+    """What the case control of a deck fails to select, or names of no card."""
+    named = casecontrol(path)
+    chosen = {w: set(v) for w, v in named.items()}
+    held = {}
+    for e in entries:
+        if e.name in ADDS and isinstance(e.num(2), int) and e.num(2) in named.get(ADDS[e.name], set()):
+            sets = [e.num(k, line) for line in range(e.lines()) for k in range(2, 10)][1:]
+            # (A LOAD card's scale factors before each set.)
+            sets = sets[2::2] if e.name == "LOAD" else sets
+            chosen[ADDS[e.name]] |= {v for v in sets if isinstance(v, int)}
+        if e.name in ADDS and isinstance(e.num(2), int):
+            held.setdefault(ADDS[e.name], set()).add(e.num(2))
+        if e.name in SELECTS and isinstance(e.num(2), int):
+            held.setdefault(SELECTS[e.name], set()).add(e.num(2))
+    out = []
+    for e in entries:
+        word = SELECTS.get(e.name)
+        if word and isinstance(e.num(2), int) and e.num(2) not in chosen.get(word, set()):
+            out.append("its %s of set %d is selected by no %s= of the case control" % (e.name, e.num(2), word))
+    for word, sets in named.items():
+        for s in sorted(sets - held.get(word, set())):
+            out.append("its case control's %s=%d names no card of the bulk data" % (word, s))
+    return list(dict.fromkeys(out))
+
+
 def main():
     bad, read, cards = [], 0, 0
     for path in decks():
         read += 1
-        for n, e in enumerate(nasentries(path)):
+        entries = nasentries(path)
+        where = os.path.relpath(path, CASES)
+        if MODE == "selections":
+            bad += ["%s: %s" % (where, f) for f in selections(path, entries)]
+            cards += len(entries)
+            continue
+        for n, e in enumerate(entries):
             if e.name not in LAYOUTS:
                 continue
             cards += 1
             for f in faults(e):
-                bad.append("%s: entry %d, %s %s: %s" % (os.path.relpath(path, CASES), n + 1, e.name, e.raw(2).strip(), f))
+                bad.append("%s: entry %d, %s %s: %s" % (where, n + 1, e.name, e.raw(2).strip(), f))
     for b in bad[:40]:
         print(b)
     if len(bad) > 40:
         print("... and %d more" % (len(bad) - 40))
-    print("%d decks, %d cards of the layouts read, %d faults" % (read, cards, len(bad)))
+    print("%s: %d decks, %d cards read, %d faults" % (MODE, read, cards, len(bad)))
     sys.exit(1 if bad or read == 0 else 0)
 
 
