@@ -3,7 +3,8 @@ c figures: each field keeps every figure its columns hold in the form
 c NASTRAN reads, small (1.2346-5) or large (2.0567891+11), where the
 c formatters of the cards kept two to four: MAT1 and PSHELL of a solid, a
 c shell and a bar material, the PBAR of a bar section (I1 1.6666667e-5,
-c written 0.00002 by the cut), the shells' corner thicknesses, a FORCE, the
+c written 0.00002 by the cut), the shells' corner thicknesses (blank: the
+c PSHELL's T, of 16 columns, holds them whole), a FORCE, the
 c PLOAD4 of a pressure, the CMASS2 of a point mass and its inertia, and the
 c SPC and SPCD of an enforced displacement. The 8 columns of NE/NASTRAN's
 c MAT1 hold 2.0567891e11 in five figures with the point moved (20568.+7,
