@@ -1822,13 +1822,15 @@ def directions(hx, mod, codes, root, word, kind):
 
 
 def masses(hx, mod, codes, root):
-    """A point mass with inertias and one without: the inertias reach the
-    deck (each value in a field) or the run names them as left out; the
-    mass alone is never written as an inertia (NASTRAN's CMASS2 on the
+    """A point mass with inertias and one without, the second on a node
+    whose translations are held: the inertias reach the deck (each value in
+    a field) or the run names them as left out; so does the second mass,
+    which its node's constraints leave the model's (its weight, its total);
+    the mass alone is never written as an inertia (NASTRAN's CMASS2 on the
     components 4 to 6 or CONM2's I11, I22, I33; MARC's MASSES on the
     freedoms 4 to 6)."""
     ixx, iyy, izz, m1, m2 = 1.234567, 2.345678, 3.456789, 4.567891, 5.678912
-    lines = [mod.EXAMPLEPART, "endpart", "merge",
+    lines = [mod.EXAMPLEPART, "b 1 1 1 1 1 1 dx 1 dy 1 dz 1 ;", "endpart", "merge",
              "pm 27 %s ixx %s iyy %s izz %s ;" % (m1, ixx, iyy, izz), "pm 1 %s ;" % m2]
     r = runcodes(hx, lines, codes, root)
     if r[0] or "ERROR TERMINATION" in r[1]:
@@ -1842,6 +1844,12 @@ def masses(hx, mod, codes, root):
         faults = []
         rule = "ncdump" if code == "exodusii" else df.RULES.get(code, "fixed")
         said = re.search(r"inertia", " ".join(deckconds.leftwarnings(seg)), re.I)
+        # (A warning of the inertias left out names no mass left out.)
+        massleft = any(re.search(r"mass", w, re.I) and not re.search(r"inerti", w, re.I)
+                       for w in deckconds.leftwarnings(seg))
+        if not massleft and not any(abs(x - m2) < 1e-4 * m2 for x in numbers(files, rule)):
+            faults.append("the point mass %s on a node whose translations are held is neither in the deck nor "
+                          "named as left out" % m2)
         for name, v in (("ixx", ixx), ("iyy", iyy), ("izz", izz)):
             if not said and not any(abs(abs(x) - v) < 1e-4 * v for x in numbers(files, rule)):
                 faults.append("the inertia %s %s of a point mass is neither in the deck nor named as left out" %
