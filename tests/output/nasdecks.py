@@ -33,7 +33,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "readers"))
-from nasfield import nasentries, nasnumber  # noqa: E402
+from nasfield import casedecks, nasentries, nasnumber  # noqa: E402
 
 MODE, CASES = sys.argv[1], os.path.abspath(sys.argv[2])
 
@@ -84,20 +84,6 @@ LAYOUTS = {
     "TABRND1": [fields(2, 4), fields(2, 9)],
 }
 TABLES = {k for k in LAYOUTS if k.startswith("TAB")}
-
-
-def decks():
-    for root, _, files in os.walk(CASES):
-        if os.sep + "expected" not in root + os.sep:
-            continue
-        for f in sorted(files):
-            path = os.path.join(root, f)
-            try:
-                with open(path, errors="replace") as text:
-                    if any(line.startswith("BEGIN BULK") for line in text):
-                        yield path
-            except OSError:
-                continue
 
 
 def faults(e):
@@ -169,7 +155,7 @@ def selections(path, entries):
 
 def main():
     bad, read, cards = [], 0, 0
-    for path in decks():
+    for path in casedecks(CASES):
         read += 1
         entries = nasentries(path)
         where = os.path.relpath(path, CASES)

@@ -12,6 +12,11 @@ the decks through it.
                     in: small fields (eight columns), large fields (a name
                     marked "*", 16 columns, four a line: a line pair one
                     line of eight), free fields (commas), mixed in one entry
+  casedecks(CASESDIR)
+                    the NASTRAN and NE/NASTRAN decks the end-to-end cases
+                    write: their expected files that hold a bulk data
+                    section ("BEGIN BULK" in column 1), which the cases keep
+                    equal to what hx writes
 
 Run as a program, it prints each entry of a deck, each field given by its
 number (2 to 9 on the first line of eight, 10 to 17 on the next, ...):
@@ -151,6 +156,20 @@ def nasentries(path, included=False):
     if halves:
         out[-1].data += (halves + [""] * 8)[:8]
     return out
+
+
+def casedecks(cases):
+    for root, _, files in os.walk(cases):
+        if os.sep + "expected" not in root + os.sep:
+            continue
+        for f in sorted(files):
+            path = os.path.join(root, f)
+            try:
+                with open(path, errors="replace") as text:
+                    if any(line.startswith("BEGIN BULK") for line in text):
+                        yield path
+            except OSError:
+                continue
 
 
 def main():
