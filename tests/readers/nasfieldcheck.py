@@ -3,7 +3,7 @@
 programs wrote and read: what it reads of each deck is what they wrote or
 read.
 
-  nasfieldcheck.py DIR...
+  nasfieldcheck.py DIR... [--cases CASESDIR]
 
 - One mesh of a box (tetrahedra of 10 nodes, triangles of 6 on its faces)
   that gmsh writes as its own .msh file and as NASTRAN bulk data in each of
@@ -22,11 +22,15 @@ read.
   whose line ends in blanks), by the places of the GRIDs and, for each
   kind of element the reader reads, the places of each element's grids.
   A deck that neither reads is not compared.
+- With --cases, every NASTRAN and NE/NASTRAN deck the end-to-end cases
+  write (their expected files: nasfield.casedecks), read so by gmsh and
+  meshio.
 
 meshio and gmsh are the system's (python3-meshio, gmsh); exit status 77 (a
 skip) without either. Each run of gmsh is bounded in processor time.
 """
 import collections
+import contextlib
 import glob
 import os
 import shutil
@@ -37,7 +41,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 import cpubound  # noqa: E402
-from nasfield import nasentries, nasnumber  # noqa: E402
+from nasfield import casedecks, nasentries, nasnumber  # noqa: E402
 
 try:
     import meshio
@@ -51,9 +55,11 @@ if not shutil.which("gmsh"):
 # The element entries gmsh reads, and the count of grid fields of each (its
 # longest form), after EID and PID; a solid of more grids than its corners
 # is quadratic.
-GRIDS = {"CBAR": 2, "CBEAM": 2, "CROD": 2, "CTRIA3": 3, "CTRIA6": 6, "CQUAD4": 4, "CQUAD8": 8, "CQUAD": 9, "CQUAD9": 9,
+GRIDS = {"CBAR": 2, "CBEAM": 2, "CROD": 2, "CTRIA3": 3, "CTRIAR": 3, "CTRIA6": 6, "CQUAD4": 4, "CQUADR": 4,
+         "CSHEAR": 4, "CQUAD8": 8, "CQUAD": 9, "CQUAD9": 9,
          "CTETRA": 10, "CPYRAM": 13, "CPYRA": 13, "CPENTA": 15, "CHEXA": 20}
-KIND = {"CBAR": "line", "CBEAM": "line", "CROD": "line", "CTRIA3": "tri", "CTRIA6": "tri6", "CQUAD4": "quad",
+KIND = {"CBAR": "line", "CBEAM": "line", "CROD": "line", "CTRIA3": "tri", "CTRIAR": "tri", "CTRIA6": "tri6",
+        "CQUAD4": "quad", "CQUADR": "quad", "CSHEAR": "quad",
         "CQUAD8": "quad8", "CQUAD": "quad9", "CQUAD9": "quad9", "CTETRA": "tet", "CPYRAM": "pyr", "CPYRA": "pyr", "CPENTA": "prism",
         "CHEXA": "hex"}
 CORNERS = {"tet": 4, "pyr": 5, "prism": 6, "hex": 8}
@@ -69,16 +75,16 @@ Mesh.ElementOrder = 2;
 """
 
 
-def deckread(path):
-    """The GRIDs {id: (x1, x2, x3)} and the elements {kind: [sorted grid
-    ids]} as nasfield reads them (meshio's names "CHEXA_" and the like its
-    elements')."""
+def deckread(path, names=None):
+    """The GRIDs {id: (x1, x2, x3)} and the elements {kind: [grid ids in
+    the entry's order]} as nasfield reads them (meshio's names "CHEXA_" and
+    the like its elements'); names: the entries read (all of GRIDS)."""
     grids, elems = {}, collections.defaultdict(list)
     for e in nasentries(path):
         name = e.name.rstrip("_")
         if name == "GRID":
             grids[e.int(2)] = tuple(e.real(k, default=0.0) for k in (4, 5, 6))
-        elif name in GRIDS:
+        elif name in GRIDS and (names is None or name in names):
             g = [nasnumber(t) for t in e.data[2:2 + GRIDS[name]]]
             g = [v for v in g if isinstance(v, int) and v > 0]
             kind = KIND[name]
@@ -86,13 +92,13 @@ def deckread(path):
                 kind += str(len(g))
             elif kind in CORNERS:
                 g = g[:CORNERS[kind]]
-            elems[kind].append(sorted(g))
+            elems[kind].append(g)
     return grids, elems
 
 
 def mshread(path):
-    """The nodes {id: (x, y, z)} and elements {kind: [sorted node ids]} of
-    a .msh file of gmsh's format 2."""
+    """The nodes {id: (x, y, z)} and elements {kind: [node ids, the corners
+    first]} of a .msh file of gmsh's format 2."""
     nodes, elems, at = {}, collections.defaultdict(list), None
     for ln in open(path):
         t = ln.split()
@@ -105,7 +111,7 @@ def mshread(path):
             nodes[int(t[0])] = tuple(float(v) for v in t[1:])
         elif at == "$Elements" and len(t) > 3:
             kind = MSHTYPES.get(int(t[1]), "type " + t[1])
-            elems[kind].append(sorted(int(v) for v in t[3 + int(t[2]):]))
+            elems[kind].append([int(v) for v in t[3 + int(t[2]):]])
     return nodes, elems
 
 
@@ -133,7 +139,7 @@ def bybox(label, path, nodes, cells, tol, faults):
         faults.append("%s: %d GRIDs not at the mesh's nodes (GRID %d: %s, the node %s)" %
                       (label, len(bad), bad[0], grids[bad[0]], nodes[bad[0]]))
     for kind in ("tet10", "tri6"):
-        if sorted(elems.get(kind, [])) != sorted(cells.get(kind, [])):
+        if sorted(map(sorted, elems.get(kind, []))) != sorted(map(sorted, cells.get(kind, []))):
             faults.append("%s: %s: nasfield reads %d elements, the mesh has %d, not of the same grids" %
                           (label, kind, len(elems.get(kind, [])), len(cells.get(kind, []))))
 
@@ -162,8 +168,10 @@ def meshioread(path):
     """meshio's reading of a deck as nodes numbered in its GRIDs' order and
     elements of the kinds of the table, or None where it reads none."""
     try:
-        mesh = meshio.read(path, file_format="nastran")
-    except Exception:  # a card meshio's reader refuses
+        # (What meshio says of a deck it refuses goes with the deck.)
+        with open(os.devnull, "w") as null, contextlib.redirect_stdout(null), contextlib.redirect_stderr(null):
+            mesh = meshio.read(path, file_format="nastran")
+    except (Exception, SystemExit):  # a card meshio's reader refuses (it may exit)
         return None
     kinds = {"line": "line", "triangle": "tri", "triangle6": "tri6", "quad": "quad", "quad8": "quad8",
              "quad9": "quad9", "tetra": "tet", "tetra10": "tet10", "pyramid": "pyr", "pyramid13": "pyr13",
@@ -172,20 +180,24 @@ def meshioread(path):
     elems = collections.defaultdict(list)
     for c in mesh.cells:
         if c.type in kinds:
-            elems[kinds[c.type]] += [sorted(int(i) + 1 for i in cell) for cell in c.data]
+            elems[kinds[c.type]] += [[int(i) + 1 for i in cell] for cell in c.data]
     return nodes, elems
+
+
+# The element entries each reader takes (gmsh reads no CSHEAR).
+READS = {"gmsh": set(GRIDS) - {"CSHEAR"}, "meshio": set(GRIDS)}
 
 
 def byreaders(label, path, work, faults):
     """nasfield's reading of a deck against gmsh's and meshio's: True where
     one of them reads it."""
-    grids, elems = deckread(path)
-    mine = places(grids, elems)
     readings = [(who, r) for who, r in (("gmsh", gmshread(work, path)), ("meshio", meshioread(path))) if r]
     if not readings:
         return False
     why = []
     for who, (nodes, cells) in readings:
+        grids, elems = deckread(path, READS[who])
+        mine = places(grids, elems)
         theirs = places(nodes, cells)
         faults_here = []
         # (gmsh keeps the nodes its elements hold, meshio every GRID.)
@@ -231,10 +243,14 @@ def main():
             meshio.write(own, mesh, file_format="nastran")
             bybox("meshio's deck", own, {k + 1: tuple(p) for k, p in enumerate(mesh.points)}, cells, 1e-12, faults)
             compared += 1
-        for d in sys.argv[1:]:
-            for path in sorted(glob.glob(os.path.join(d, "**", "*.bdf"), recursive=True) +
-                               glob.glob(os.path.join(d, "**", "*.nas"), recursive=True)):
-                compared += 1 if byreaders(os.path.relpath(path, d), path, work, faults) else 0
+        args = sys.argv[1:]
+        cases = args[args.index("--cases") + 1] if "--cases" in args else None
+        dirs = [a for k, a in enumerate(args) if a != "--cases" and (k == 0 or args[k - 1] != "--cases")]
+        paths = [(d, p) for d in dirs for p in sorted(glob.glob(os.path.join(d, "**", "*.bdf"), recursive=True) +
+                                                     glob.glob(os.path.join(d, "**", "*.nas"), recursive=True))]
+        paths += [(cases, p) for p in casedecks(cases)] if cases else []
+        for d, path in paths:
+            compared += 1 if byreaders(os.path.relpath(path, d), path, work, faults) else 0
     finally:
         shutil.rmtree(work, ignore_errors=True)
     for f in faults:
