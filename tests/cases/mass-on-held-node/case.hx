@@ -28,6 +28,7 @@ marc
 mof d.dat
 write
 lsdyna keyword
+lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
 mof d.k
 write
 end

@@ -1,5 +1,20 @@
 *KEYWORD
 $
+$ MATERIAL CARDS 
+$
+$
+$ DEFINITION OF MATERIAL     1
+$
+*MAT_ELASTIC
+1,7800.0,2.100E+11,0.3,,,
+*HOURGLASS
+1,0,0.0,0,0.0,0.0
+*SECTION_SOLID
+1,1
+*PART
+material type # 1  (Elastic)                                                    
+1,1,1,0,1,0,0,0
+$
 $ NODES
 $
 *NODE
