@@ -95,7 +95,7 @@ Figures onesize(int n, const std::string& path) {
       for (int axis = 0; axis < 3; ++axis)
         for (const double side : {0.0, 1.0}) {
           bool on = true;
-          for (const int c : hx::fsetfacecorners[face - 1])
+          for (const int c : hx::brickwordcorners[face - 1])
             on = on && std::abs(hxtest::Meshfixture::coord(rec[static_cast<std::size_t>(10 * (b - 1) + c - 1)], axis) -
                                 side) < 1e-9;
           if (!on) continue;

@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/faces.h"
 #include "core/realarr.h"
 #include "core/types.h"
 
@@ -206,16 +207,7 @@ struct Br8w {  // 8-node bricks
   static constexpr int mat = 8;
   static constexpr int flags = 9;  // bits 0-5 the face flags (face f in bit f - 1), 6-7 the check mode
 };
-// The one table of brick faces for every reader of the face flags (8- and
-// 20-node alike): face f (1 to 6) is bit f - 1 of the flag word (face 1 the
-// value 1, face 6 the value 32), its corners (positions 1-8 of the brick
-// record) go around it with the outward normal. On a cell of orientation 1
-// face 1 is i-high, 2 i-low, 3 j-high, 4 j-low, 5 k-high, 6 k-low.
-inline constexpr int brickfacecorners[6][4] = {{2, 3, 7, 6}, {4, 1, 5, 8}, {3, 4, 8, 7},
-                                               {1, 2, 6, 5}, {5, 6, 7, 8}, {4, 3, 2, 1}};
-// The centre node of brick face f of a 27-node brick: its position (23-28)
-// in the 20-node brick record, by the face numbers above.
-inline constexpr int brickfacecentres[6] = {24, 23, 26, 25, 28, 27};
+// The faces of the brick record by their flags: core/faces.h.
 constexpr hxint brickfaceflag(hxint flags, int face) { return (flags >> (face - 1)) & 1; }
 // The count of faces flagged in a flag word.
 constexpr hxint brickfacecount(hxint flags) { return std::popcount(static_cast<std::uint64_t>(flags & 63)); }

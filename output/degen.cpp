@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "core/elemgeom.h"
+#include "core/faces.h"
 #include "core/gensettings.h"
 #include "core/nodetable.h"
 #include "core/scratchrec.h"
@@ -110,6 +112,18 @@ bool matchface(const hxint* shape, int nshape, const hxint* face, hxint count,
     return true;
   }
   return false;
+}
+
+// The faces of a shape (core/faces) by their numbers, then the edges
+// given (a wedge's joining edges, by negative numbers).
+std::vector<std::pair<hxint, std::array<int, 4>>> facelist(Solid s,
+                                                            std::initializer_list<std::pair<hxint, std::array<int, 4>>> edges) {
+  std::vector<std::pair<hxint, std::array<int, 4>>> out(edges);
+  for (int f = 1; f <= solidfacecount(s); ++f) {
+    const Solidface& sf = solidface(s, f);
+    out.push_back({f, {sf.corner[0], sf.corner[1], sf.corner[2], sf.corner[3]}});
+  }
+  return out;
 }
 
 }  // namespace
@@ -430,9 +444,7 @@ void quaddegen(const hxint wedge[6], hxint face[4], hxint comp[4], hxint& count,
                hxint& facenum, hxint& unmatched) {
   count = reduceface(face, comp);
   std::fill(flags, flags + 6, 0);
-  static const std::vector<std::pair<hxint, std::array<int, 4>>> faces = {
-      {-7, {1, 4, 0, 0}}, {-8, {2, 5, 0, 0}}, {-9, {3, 6, 0, 0}}, {1, {1, 2, 3, 0}},
-      {2, {4, 5, 6, 0}},  {3, {1, 2, 5, 4}},  {4, {1, 4, 6, 3}},  {5, {2, 3, 6, 5}}};
+  static const auto faces = facelist(Solid::wedge, {{-7, {1, 4, 0, 0}}, {-8, {2, 5, 0, 0}}, {-9, {3, 6, 0, 0}}});
   unmatched = matchface(wedge, 6, face, count, faces, flags, facenum) ? 0 : 1;
   if (unmatched != 0) facenum = 0;
 }
@@ -441,8 +453,7 @@ void pyrfacedegen(const hxint pyr[5], hxint face[4], hxint flags[5], hxint comp[
                   hxint& facenum, hxint& unmatched) {
   count = reduceface(face, comp);
   std::fill(flags, flags + 5, 0);
-  static const std::vector<std::pair<hxint, std::array<int, 4>>> faces = {
-      {1, {1, 2, 3, 4}}, {2, {1, 5, 2, 0}}, {3, {2, 5, 3, 0}}, {4, {3, 5, 4, 0}}, {5, {4, 5, 1, 0}}};
+  static const auto faces = facelist(Solid::pyramid, {});
   unmatched = count != 2 && matchface(pyr, 5, face, count, faces, flags, facenum) ? 0 : 1;
   if (unmatched != 0) facenum = 0;
 }
@@ -452,8 +463,7 @@ void tridegen(const hxint tet[4], hxint face[4], hxint comp[4], hxint& count, hx
   (void)reduceface(face, comp);
   count = 3;
   std::fill(flags, flags + 4, 0);
-  static const std::vector<std::pair<hxint, std::array<int, 4>>> faces = {
-      {1, {1, 2, 3, 0}}, {2, {1, 2, 4, 0}}, {3, {2, 3, 4, 0}}, {4, {1, 3, 4, 0}}};
+  static const auto faces = facelist(Solid::tetra, {});
   unmatched = matchface(tet, 4, face, 3, faces, flags, facenum) ? 0 : 1;
 }
 

@@ -49,7 +49,7 @@ void putface(const Flowcond& c, const hxint corners[4], hxint brick, hxint face)
 // Face f (1 to 6) of the brick.
 void putbrickface(const Flowcond& c, const Setelem& e, hxint f) {
   hxint corners[4];
-  for (int q = 0; q < 4; ++q) corners[q] = e.nodes[fsetfacecorners[f - 1][q] - 1];
+  for (int q = 0; q < 4; ++q) corners[q] = e.nodes[brickwordcorners[f - 1][q] - 1];
   putface(c, corners, e.number, f);
 }
 
@@ -186,7 +186,7 @@ void surfsel(const Flowcond& c) {
     for (hxint f = 1; f <= 6; ++f) {
       hxint in = 0;
       for (int k = 0; k < 4; ++k) {
-        const hxint r = m.repof(e.nodes[fsetfacecorners[f - 1][k] - 1]);
+        const hxint r = m.repof(e.nodes[brickwordcorners[f - 1][k] - 1]);
         if (r >= 1) in += near[static_cast<std::size_t>(r)];
       }
       if (in >= q) putbrickface(c, e, f);

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/faces.h"
 #include "core/scratchrec.h"
+#include "core/textfmt.h"
 #include "input/message.h"
 #include "output/abaqus/abqoblique.h"
 #include "output/cardtext.h"
@@ -20,9 +22,6 @@ namespace {
 
 double real(hxint w) { return std::bit_cast<double>(w); }
 double flag(hxint w) { return w != 0 ? 1.0 : 0.0; }
-
-// The ABAQUS label of brick faces 1 to 6.
-constexpr hxint bricklabels[] = {1, 3, 4, 5, 6, 2};
 
 // Appends v to the table when no equal entry is there; its position from 1.
 template <class T>
@@ -103,7 +102,10 @@ Abqpressface abqpressface(const hxint* rec, bool quadratic) {
   const int nodes = quadratic ? Fc8w::nodes : Fc4w::nodes;
   for (int k = 0; k < 4; ++k) f.corners[k] = rec[nodes + k];
   f.curve = rec[quadratic ? Fcpressw::curve8 : Fcpressw::curve4];
-  f.magnitude = real(rec[quadratic ? Fcpressw::value8 : Fcpressw::value4]);
+  const hxint* values = rec + (quadratic ? Fcpressw::value8 : Fcpressw::value4);
+  double p[4];
+  f.magnitude = facevalues(values, p) ? facemean(f.corners, p) : real(values[0]);
+  f.varies = facevaries(f.corners, p);
   f.ref = rec[quadratic ? Fc8w::brick : Fc4w::brick];
   f.face = rec[quadratic ? Fc8w::face : Fc4w::face];
   f.quadratic = quadratic;
@@ -139,7 +141,7 @@ bool abqpressureof(const Abqdeck& d, const Abqpressface& f, Abqpressure& p, hxin
   return placed != 0;
 }
 
-hxint abqbricklabel(hxint f) { return f >= 1 && f <= 6 ? bricklabels[f - 1] : 0; }
+hxint abqbricklabel(hxint f) { return f >= 1 && f <= 6 ? solidface(Solid::hexa, static_cast<int>(f)).abaqus : 0; }
 
 int abqfacelabel(hxint count, const hxint shape[20], hxint corners[4], hxint face, hxint& label, bool& edge) {
   edge = false;
@@ -157,14 +159,14 @@ int abqfacelabel(hxint count, const hxint shape[20], hxint corners[4], hxint fac
       edge = true;
       return 0;
     }
-    label = facenum <= 3 ? facenum : 9 - facenum;
+    label = solidface(Solid::wedge, static_cast<int>(facenum)).abaqus;
     return 1;
   }
   if (count == 4 || count == 10) {
     hxint flags[4] = {};
     tridegen(shape, corners, comp, n, flags, facenum, unmatched);
     if (unmatched != 0) return 0;
-    label = facenum;
+    label = solidface(Solid::tetra, static_cast<int>(facenum)).abaqus;
     return 1;
   }
   return -1;
@@ -176,14 +178,18 @@ namespace {
 // in file order and then those of the 8-node ones, with its element; the
 // count of those left out for having no area.
 template <class Fn>
-hxint eachpressure(const Abqdeck& d, Fn fn) {
+hxint eachpressure(const Abqdeck& d, Fn fn, hxint* varied = nullptr) {
   hxint edges = 0;
   auto take = [&](const Abqpressface& f) {
     Abqpressure p;
     hxint e = 0;
     bool edge = false;
-    if (abqpressureof(d, f, p, e, edge)) fn(p, e);
-    else edges += edge ? 1 : 0;
+    if (abqpressureof(d, f, p, e, edge)) {
+      fn(p, e);
+      if (varied != nullptr && f.varies) ++*varied;
+    } else {
+      edges += edge ? 1 : 0;
+    }
   };
   for (hxint r = 1; r <= d.mesh.counts.face4recs; ++r) {
     hxint rec[17] = {};
@@ -248,11 +254,15 @@ hxint abqnsets(const Abqdeck& d, const std::vector<Abqnodal>& table, const std::
 void abqpsets(const Abqdeck& d) {
   std::vector<Abqpressure> table;
   std::vector<std::vector<hxint>> members;
-  const hxint edges = eachpressure(d, [&](const Abqpressure& p, hxint e) {
-    const hxint k = findadd(table, p);
-    if (static_cast<std::size_t>(k) > members.size()) members.resize(static_cast<std::size_t>(k));
-    members[static_cast<std::size_t>(k - 1)].push_back(e);
-  });
+  hxint varied = 0;
+  const hxint edges = eachpressure(
+      d,
+      [&](const Abqpressure& p, hxint e) {
+        const hxint k = findadd(table, p);
+        if (static_cast<std::size_t>(k) > members.size()) members.resize(static_cast<std::size_t>(k));
+        members[static_cast<std::size_t>(k - 1)].push_back(e);
+      },
+      &varied);
   for (std::size_t n = 0; n < table.size(); ++n) {
     abqcard("*ELSET,ELSET=" + d.names.own(Abqspace::elements, abqsetname('P', static_cast<hxint>(n) + 1 + idoffsets.esets)));
     abqelemlines(members[n]);
@@ -260,6 +270,10 @@ void abqpsets(const Abqdeck& d) {
   if (edges > 0)
     putmsgtext(" warning - " + std::to_string(edges) +
                " pressure faces of collapsed wedges have no area and are left out");
+  // A *DLOAD takes one pressure a face.
+  if (varied > 0)
+    putmsgtext(" warning - the corner pressures of " + counted(varied, "pressure face", "pressure faces") +
+               ", which differ, written as their mean: a *DLOAD takes one pressure a face");
 }
 
 }  // namespace hx

@@ -43,13 +43,16 @@ struct Abqpressure {
   }
 };
 // What the sets read of a pressure face record: its four corners, load
-// curve, magnitude, element reference (a brick record, or minus a shell
-// record) and face of the element, and which file it is of (a quadratic
-// face lies on a 20-node brick or an 8-node shell).
+// curve, magnitude (a *DLOAD takes one pressure a face: the mean of the
+// corners' where they are given, core/faces), whether the corners' differ,
+// element reference (a brick record, or minus a shell record) and face of
+// the element, and which file it is of (a quadratic face lies on a
+// 20-node brick or an 8-node shell).
 struct Abqpressface {
   hxint corners[4] = {};
   hxint curve = 0;
   double magnitude = 0.0;
+  bool varies = false;
   hxint ref = 0, face = 0;
   bool quadratic = false;
 };

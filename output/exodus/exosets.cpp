@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/faces.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
@@ -167,7 +168,7 @@ void sidefactors(const Exoelem& e, int s, const hxint corners[4], const double p
   double v[4];
   for (int k = 0; k < n; ++k) {
     const hxint* at = std::find(corners, corners + 4, c[k]);
-    v[k] = signedpressure(at != corners + 4 ? p[at - corners] : 0.25 * (p[0] + p[1] + p[2] + p[3]), sign);
+    v[k] = signedpressure(at != corners + 4 ? p[at - corners] : facemean(corners, p), sign);
   }
   for (int k = 0; k < n; ++k) out.push_back(v[k]);
   if (e.kind < 7) return;
@@ -299,8 +300,7 @@ Exosets exosetsof(const Exodeck& d) {
       const hxint* f = c.w;
       if (f[Fc4w::mat] != fc4pressure || f[Fc4w::kind] != lc) return;
       double p[4];
-      const bool nodal = std::bit_cast<double>(f[7]) > unsetreal;
-      for (int q = 0; q < 4; ++q) p[q] = std::bit_cast<double>(nodal ? f[7 + q] : f[6]);
+      facevalues(f + Fcpressw::value4, p);
       hxint corners[4];
       for (int q = 0; q < 4; ++q) corners[q] = mesh.nodes.merged(f[Fc4w::nodes + q]);
       const hxint ref = f[Fc4w::brick];

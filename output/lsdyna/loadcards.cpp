@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/faces.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
@@ -167,8 +168,7 @@ void pressurecards() {
       kwcomment(16, -1);
     }
     double p[4];
-    const bool uniform = real(f, 7) == unsetreal;
-    for (int q = 0; q < 4; ++q) p[q] = uniform ? real(f, 6) : real(f, 7 + q);
+    facevalues(f + Fcpressw::value4, p);
     // The corners as merged numbers (no failure node replaces one), the
     // collapsed faces turned or reported; no load arrival applies, so the
     // arrival time is 0 and the corner pressures stay. A quadratic face's
@@ -183,11 +183,7 @@ void pressurecards() {
     const double at = 0.0;
     // One value a segment: the mean of its corners, each corner once (a
     // triangle's third, repeated as its fourth, counted once).
-    double sum = 0.0;
-    int corners = 0;
-    for (int q = 0; q < 4; ++q)
-      if (std::find(c, c + q, c[q]) == c + q) sum += p[q], ++corners;
-    const double sf = corners == 4 ? (p[0] + p[1] + p[2] + p[3]) * 0.25 : sum / corners;
+    const double sf = facemean(c, p);
     const hxint curve = f[5];
     deckput("*LOAD_SEGMENT");
     Cardline card;

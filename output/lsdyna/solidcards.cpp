@@ -147,17 +147,10 @@ char* fixedfield8(char* q, hxint v, std::string_view field) {
   return q + 8;
 }
 
-// An 8-node card: free text while the node numbers stay below ten million,
-// else the fixed 10I8 layout, which refuses a number too wide for its 8
-// columns (false: the deck is dropped with an error, never cut).
-bool brickcard(Textbuf& text, Bricktexts& texts, hxint id, hxint mat, const hxint* nodes, bool fixed) {
-  const bool plain = deckmesh().excl.count == 0;
-  char* q = text.room(256);
-  if (!fixed) {
-    text.done(plain ? freebrick(q, texts, Nodeids<true>{}, id, mat, nodes)
-                    : freebrick(q, texts, Nodeids<false>{}, id, mat, nodes));
-    return true;
-  }
+// An 8-node card in the fixed 10I8 layout at q, which refuses a number too
+// wide for its 8 columns (false: the deck is dropped with an error, never
+// cut). Out of line: only decks of ten million nodes and more take it.
+[[gnu::noinline]] bool fixedbrick(Textbuf& text, char* q, hxint id, hxint mat, const hxint* nodes) {
   const Nodeids<false> ids;
   if ((q = fixedfield8(q, id, "the EID field")) == nullptr || (q = fixedfield8(q, mat, "the PID field")) == nullptr)
     return false;
@@ -165,6 +158,18 @@ bool brickcard(Textbuf& text, Bricktexts& texts, hxint id, hxint mat, const hxin
     if ((q = fixedfield8(q, ids(nodes[v]), "a node field")) == nullptr) return false;
   *q++ = '\n';
   text.done(q);
+  return true;
+}
+
+// An 8-node card: free text while the node numbers stay below ten million,
+// else the fixed layout (fixedbrick; false where it refuses the deck).
+// Inline in the pass of the solids, which makes the card of every brick.
+[[gnu::always_inline]] inline bool brickcard(Textbuf& text, Bricktexts& texts, hxint id, hxint mat,
+                                             const hxint* nodes, bool fixed) {
+  char* q = text.room(256);
+  if (fixed) return fixedbrick(text, q, id, mat, nodes);
+  text.done(deckmesh().excl.count == 0 ? freebrick(q, texts, Nodeids<true>{}, id, mat, nodes)
+                                       : freebrick(q, texts, Nodeids<false>{}, id, mat, nodes));
   return true;
 }
 
@@ -526,17 +531,23 @@ struct Brickchunk {
   bool failed = false;
 };
 
+// Reads the records of chunk q (of total) into recs; their number.
+std::size_t readchunk(const Mergedmesh& mesh, hxint q, hxint total, std::vector<Brick8>& recs) {
+  const hxint r0 = q * brickchunk + 1, n = std::min(brickchunk, total - r0 + 1);
+  const auto un = static_cast<std::size_t>(n);
+  recs.resize(un);
+  mesh.bricks8(r0, n, recs.data());
+  return un;
+}
+
 // Reads the records of chunk q (of total) into recs, their signs into
 // resetsign (as in Brickchunk), and counts them for either state of the
 // check at its start; with count false the counts are left (the sweep has
 // them), the signs and the check's measure after the chunk found all the same.
 Brickrun countchunk(const Mergedmesh& mesh, hxint q, hxint total, std::vector<Brick8>& recs,
                     std::vector<char>& resetsign, bool count = true) {
-  const hxint r0 = q * brickchunk + 1, n = std::min(brickchunk, total - r0 + 1);
-  const auto un = static_cast<std::size_t>(n);
+  const std::size_t un = readchunk(mesh, q, total, recs);
   const Realarr x(mesh.nodes.x.words), y(mesh.nodes.y.words), z(mesh.nodes.z.words);
-  recs.resize(un);
-  mesh.bricks8(r0, n, recs.data());
   resetsign.assign(un, 0);
   Brickrun run;
   Classmemo classes;
@@ -599,10 +610,12 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
   // thread to be woken (costly here) at nearly every chunk. Its records are
   // read twice. One thread (or one chunk) makes the chunks in turn and
   // hands each its state on the way. A chunk counted in the sweep is read
-  // again only for its records and signs.
+  // again only for its records, and measured again only where the sweep
+  // found a record in it that measures (or forgets) the check's measure.
   const bool swept = threads > 1 && chunks > 1;
+  std::vector<Brickrun> runs;  // the sweep's counts of each chunk
   if (swept) {
-    std::vector<Brickrun> runs(static_cast<std::size_t>(chunks));
+    runs.resize(static_cast<std::size_t>(chunks));
     const hxint share = (chunks + workthreads() - 1) / workthreads();
     spanchunks(chunks, share, workthreads(), [&](hxint from, hxint to) {
       std::vector<Brick8> recs;
@@ -619,9 +632,16 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
       chunks, threads,
       [&](hxint q, Brickchunk& c) {
         const hxint r0 = q * brickchunk + 1;
+        const auto uq = static_cast<std::size_t>(q);
         // The records and their signs; the counts come from the sweep, or
-        // from the pass over the cards below.
-        const Brickrun run = countchunk(mesh, q, total, c.recs, c.resetsign, false);
+        // from the pass over the cards below. Where the sweep found no
+        // record that decides the check's measure, every record takes the
+        // state the chunk starts in (all signs 0).
+        Brickrun run;
+        if (swept && !runs[uq].reset)
+          c.resetsign.assign(readchunk(mesh, q, total, c.recs), 0);
+        else
+          run = countchunk(mesh, q, total, c.recs, c.resetsign, false);
         const std::size_t un = c.recs.size();
         c.text.clear();
         c.events.clear();
@@ -632,7 +652,6 @@ void solids8(const Mergedmesh& mesh, Kwdeck& k, bool fixed) {
         c.cards = c.failed = false;
         // The chunk's state: from the sweep, or handed on by the chunk made
         // before it (the chunks are then made in turn).
-        const auto uq = static_cast<std::size_t>(q);
         const Brickbase base = bases[uq];
         // The cards, from the state the chunk starts in.
         Partwalk parts{mesh};

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/brickshape.h"
+#include "core/faces.h"
 #include "core/numfield.h"
 #include "input/message.h"
 #include "core/scratchrec.h"
@@ -117,25 +118,34 @@ hxint brickshape(const Mergedmesh& mesh, const Slotxyz& xyz, hxint r, bool twent
 }  // namespace
 
 void pload4pressures(const hxint* value, double p[4]) {
-  const double c0 = std::bit_cast<double>(value[1]);
-  if (c0 != unsetreal) {
-    for (int k = 0; k < 4; ++k) p[k] = std::bit_cast<double>(value[1 + k]);
-  } else {
-    p[0] = std::bit_cast<double>(value[0]);
-    p[1] = p[2] = p[3] = unsetreal;
-  }
+  if (!facevalues(value, p)) p[1] = p[2] = p[3] = unsetreal;
 }
 
-hxint pload4g34(hxint count, const hxint out[20], const hxint f[4]) {
-  int distinct = 0;
-  for (int k = 0; k < 4; ++k)
-    if (std::find(f, f + k, f[k]) == f + k) ++distinct;
-  hxint g34 = f[2];
-  if (count == 4 || count == 10) {
-    for (int k = 0; k < 4; ++k)
-      if (out[k] != f[0] && out[k] != f[1] && out[k] != f[2]) g34 = out[k];
-  } else if ((count == 6 || count == 15) && distinct == 3) {
-    g34 = 0;
+hxint pload4g34(hxint count, const hxint out[20], hxint f[4], double p[4]) {
+  const Solid s = solidofcount(count);
+  const int face = s == Solid::none ? 0 : solidfaceof(s, out, f);
+  if (face == 0) return f[2];
+  hxint g1 = 0, g34 = 0;
+  pload4grids(s, out, face, f[0], g1, g34);
+  // The distinct corners from G1 on, round the face, their pressures with
+  // them (a uniform pressure's P1 alone given, kept first).
+  const bool corners = p[1] != unsetreal;
+  hxint d[4];
+  double v[4];
+  int n = 0, at = 0;
+  for (int q = 0; q < 4; ++q) {
+    if (std::find(d, d + n, f[q]) != d + n) continue;
+    if (f[q] == g1) at = n;
+    v[n] = p[q];
+    d[n++] = f[q];
+  }
+  for (int q = 0; q < n; ++q) {
+    f[q] = d[(at + q) % n];
+    if (corners) p[q] = v[(at + q) % n];
+  }
+  if (n == 3) {
+    f[3] = f[2];
+    p[3] = unsetreal;
   }
   return g34;
 }
@@ -212,16 +222,16 @@ void naspload4(const Nasdeck& d) {
     const hxint count = brickshape(mesh, xyz, ref, eightnode, out, brick);
     hxint f[4];
     for (int k = 0; k < 4; ++k) f[k] = mesh.nodes.merged(corners[k]);
-    const hxint g34 = pload4g34(count, out, f);
-    char line[80];
-    std::memcpy(line, "PLOAD4  ", 8);
-    char* q = nasint(line + 8, sid, 8, "the SID field", "the PLOAD4 cards");
-    q = nasint(q, eid, 8);
     // A solid's positive PLOAD4 pushes into it: the model's direction by
     // the face's corners.
     const int sign = pressuresign(mesh, corners, brick);
     double pp[4];
     for (int k = 0; k < 4; ++k) pp[k] = signedpressure(p[k], sign);
+    const hxint g34 = pload4g34(count, out, f, pp);
+    char line[80];
+    std::memcpy(line, "PLOAD4  ", 8);
+    char* q = nasint(line + 8, sid, 8, "the SID field", "the PLOAD4 cards");
+    q = nasint(q, eid, 8);
     if (g34 == 0) pp[3] = unsetreal;
     q = pfields(q, pp);
     q = nasint(q, f[0] + idoffsets.nodes, 8);
@@ -292,19 +302,11 @@ void setfaces(const Nasdeck& d, Face face, Done done, hxint& lost) {
             const hxint count = brickshape(mesh, xyz, rb, kind == 4, out);
             hxint c[4];
             for (int q = 0; q < 4; ++q) c[q] = mesh.nodes.merged(fsetentryword(e, first + q));
+            // A face of a tetrahedron that holds all four nodes is none.
+            if ((count == 4 || count == 10) && solidfaceof(Solid::tetra, out, c) == 0) continue;
+            double none[4] = {};
+            f.g34 = pload4g34(count, out, c, none);
             f.g1 = c[0];
-            f.g34 = c[2];
-            if (count == 4 || count == 10) {
-              f.g34 = 0;
-              for (int q = 0; q < 4 && f.g34 == 0; ++q)
-                if (std::find(c, c + 4, out[q]) == c + 4) f.g34 = out[q];
-              if (f.g34 == 0) continue;  // the face holds all four nodes: no face of the tetrahedron
-            } else if (count == 6 || count == 15) {
-              bool four = true;
-              for (int q = 0; q < 4; ++q)
-                for (int t = 0; t < q; ++t) four &= c[q] != c[t];
-              if (!four) f.g34 = 0;
-            }
           }
         }
         if (f.eid == 0) {

@@ -33,10 +33,14 @@ std::vector<hxint> naspload4setsets(const Nasdeck& d);
 // face record, the corner values after it): the corner values where the
 // first is given, else the value alone, the others unset (blank fields).
 void pload4pressures(const hxint* value, double p[4]);
-// The G34 field of a PLOAD4 card on the face of corners f (in the element's
-// numbers, G1 = f[0]) of a solid of true shape count (brickdegen's) and
-// nodes out: the corner across the face from G1, the corner of a
-// tetrahedron off the face, 0 for a triangle of a wedge (no G34).
-hxint pload4g34(hxint count, const hxint out[20], const hxint f[4]);
+// The G1 and G34 fields of a PLOAD4 card on the face of corners f (in the
+// element's numbers) of a solid of true shape count (brickdegen's) and
+// nodes out, by the rule of core/faces (pload4grids): G1 f[0] (on a
+// pyramid's triangle whose first corner is its apex, the next), G34 the
+// corner across the face from it, a tetrahedron's corner off the face, 0
+// for a triangle of a wedge. The corners of a face of three distinct ones
+// come first in f, G1 first, their pressures p with them (P4 unset);
+// a solid of no true shape keeps its face, G34 its third corner.
+hxint pload4g34(hxint count, const hxint out[20], hxint f[4], double p[4]);
 
 }  // namespace hx

@@ -375,8 +375,8 @@ void nenshells(Nendeck& d) {
       for (int k = 0; k < 3; ++k) l.i(idoffsets.nodes + n[corners[rule][k]]);
       for (int k = 0; k < 3; ++k) l.i(idoffsets.nodes + n[mids[rule][k]]);
       l.put();
-      // The angle and the offset, then the corners' thicknesses: the
-      // fields 2 to 6 of the card's second line.
+      // The continuation of a CTRIA6: THETA or MCID and ZOFFS, then the
+      // corners' thicknesses T1 to T3.
       Nenline c("+");
       c.raw(zero).raw(zoffs);
       for (int k = 0; k < 3; ++k) c.raw(tf[thicks[rule][k]]);

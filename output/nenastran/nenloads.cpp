@@ -134,13 +134,16 @@ void nenpload(Nendeck& d) {
         for (double& v : p) v = signedpressure(v, -shells.sign(f + Fc4w::nodes, -ref, true));
       // The corner pressures where they vary; a solid's face after them
       // by its corners G1 and G34.
+      hxint g34 = 0;
+      if (ref > 0) {
+        hxint out[20] = {};
+        g34 = pload4g34(nensolid20(d, ref, out), out, c, p);
+      }
       Nenline l("PLOAD4");
       l.i(f[Fc4w::kind]).i(eid).r(p[0]);
       if (p[1] != unsetreal || ref > 0)
         for (int k = 1; k < 4; ++k) l.ru(p[k]);
       if (ref > 0) {
-        hxint out[20] = {};
-        const hxint g34 = pload4g34(nensolid20(d, ref, out), out, c);
         l.i(d.gridof(c[0]));
         if (g34 != 0) l.i(d.gridof(g34));
       }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/faces.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
@@ -78,24 +79,17 @@ hxint nodeid(const Mergedmesh& mesh, hxint node) {
   return m > 0 ? idoffsets.nodes + m : 0;
 }
 
-// The faces of a hexahedron as the file numbers them, each by the corner
-// positions (from 1) it holds in the element's node list.
-struct Patface {
-  hxint number;
-  int corners[4];
-};
-constexpr Patface patfaces[6] = {{3, {1, 2, 3, 4}}, {1, {1, 2, 5, 6}}, {4, {2, 3, 6, 7}},
-                                 {2, {3, 4, 7, 8}}, {6, {5, 6, 7, 8}}, {5, {1, 4, 5, 8}}};
-
-// The face of a hexahedron whose corner positions are flagged: its number,
-// 0 when the four flags are no face of it.
+// The face of a hexahedron whose corner positions (in the element's node
+// list) are flagged: its number in the file (core/faces), 0 when the four
+// flags are no face of it.
 hxint patface(const hxint flags[8]) {
-  for (const Patface& f : patfaces) {
+  int set = 0;
+  for (int c = 0; c < 8; ++c) set += flags[c] != 0 ? 1 : 0;
+  if (set != 4) return 0;
+  for (int w = 1; w <= 6; ++w) {
     int hits = 0;
-    for (const int c : f.corners) hits += flags[c - 1] != 0 ? 1 : 0;
-    int set = 0;
-    for (int c = 0; c < 8; ++c) set += flags[c] != 0 ? 1 : 0;
-    if (hits == 4 && set == 4) return f.number;
+    for (const int c : brickwordcorners[w - 1]) hits += flags[c - 1] != 0 ? 1 : 0;
+    if (hits == 4) return solidface(Solid::hexa, w).patran;
   }
   return 0;
 }
@@ -152,7 +146,7 @@ bool pressonbrick(const Neutdeck& d, hxint e, bool twenty, const hxint corners[4
   if (storedface < 1 || storedface > 6) return false;
   const bool turned = count == 8 && list[0] == nd[4] && list[4] == nd[0] && nd[0] != nd[4];
   std::fill(flags, flags + 8, 0);
-  for (const int c : brickfacecorners[storedface - 1]) flags[turned ? (c + 3) % 8 : c - 1] = 1;
+  for (const int c : brickwordcorners[storedface - 1]) flags[turned ? (c + 3) % 8 : c - 1] = 1;
   face = patface(flags);
   return face != 0;
 }
@@ -190,8 +184,7 @@ void neupress(const Neutdeck& d) {
     const hxint* f = fc.w;
     if (f[Fc4w::mat] != fc4pressure) return;
     double value[4];
-    const double uniform = std::bit_cast<double>(f[6]);
-    for (int q = 0; q < 4; ++q) value[q] = std::bit_cast<double>(f[7]) <= unsetreal ? uniform : std::bit_cast<double>(f[7 + q]);
+    facevalues(f + Fcpressw::value4, value);
     hxint corners[4];
     for (int q = 0; q < 4; ++q) corners[q] = mesh.nodes.merged(f[Fc4w::nodes + q]);
     // The values keep to their nodes when the warning turns the face.

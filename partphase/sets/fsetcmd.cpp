@@ -112,10 +112,10 @@ hxint facewords(const Setelem& e, int c, hxint w[9]) {
     if (e.kind == 3) w[8] = e.ninth[0];
     return e.kind == 1 ? 4 : 9;
   }
-  for (int q = 0; q < 4; ++q) w[q] = e.nodes[fsetfacecorners[f - 1][q] - 1];
+  for (int q = 0; q < 4; ++q) w[q] = e.nodes[brickwordcorners[f - 1][q] - 1];
   if (e.kind == 2) return 4;
-  for (int q = 0; q < 4; ++q) w[4 + q] = e.nodes[fsetfacemids[f - 1][q] - 1];
-  w[8] = e.ninth[fsetfaceninth[f - 1] - 23];
+  for (int q = 0; q < 4; ++q) w[4 + q] = e.nodes[brickwordmids[f - 1][q] - 1];
+  w[8] = e.ninth[brickwordcentres[f - 1] - 23];
   return 9;
 }
 

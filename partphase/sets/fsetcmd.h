@@ -8,22 +8,15 @@
 // x brick + face. Operators: "=", "or" ("U", "u"), "and" ("^", "&"), "-".
 #pragma once
 
+#include "core/faces.h"
 #include "core/types.h"
 #include "core/vec3.h"
 #include "partphase/sets/setscan.h"
 
 namespace hx {
 
-// The corners of the faces 1 to 6 of a brick, by position in its record,
-// as the face codes "lb1" to "lb6" number them.
-inline constexpr int fsetfacecorners[6][4] = {{4, 3, 2, 1}, {1, 2, 6, 5}, {2, 3, 7, 6},
-                                              {3, 4, 8, 7}, {1, 5, 8, 4}, {5, 6, 7, 8}};
-// Of a 20- or 27-node brick, the mid-side nodes of those faces (that of the
-// edge from each corner to the next) and the record word of the ninth node
-// (the face's centre), by position in its record.
-inline constexpr int fsetfacemids[6][4] = {{11, 10, 9, 12}, {9, 18, 13, 17}, {10, 19, 14, 18},
-                                           {11, 20, 15, 19}, {17, 16, 20, 12}, {13, 14, 15, 16}};
-inline constexpr int fsetfaceninth[6] = {27, 25, 24, 26, 23, 28};
+// The corners, mid-sides and centres of the faces 1 to 6 of a brick, as the
+// face codes "lb1" to "lb6" number them: core/faces.h (brickwordcorners).
 
 // The face code of a selection word, compared on its first 3 characters:
 // 0 "ls", 1 to 6 "lb1" to "lb6", 7 "qs", 8 to 13 "qb1" to "qb6"; -1 for

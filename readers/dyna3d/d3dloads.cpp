@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/features/loadcurves.h"
+#include "core/faces.h"
 #include "core/matrec.h"
 #include "core/scratchrec.h"
 #include "part/meshcounts.h"
@@ -97,13 +98,11 @@ class Faceowners {
     const hxint n = r.solids + r.tshells;
     std::vector<hxint> recs(static_cast<std::size_t>(std::max<hxint>(n, 0)) * 10);
     if (n > 0) scrbr8copy(r.nbrick0 + 1, n, recs.data());
-    // A face condition's faces of a brick (the sides of a block: k-low,
-    // j-low, i-high, j-high, i-low, k-high) by their corners' positions.
-    static constexpr int faces[6][4] = {{1, 2, 3, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7}, {1, 4, 8, 5}, {5, 6, 7, 8}};
+    // A face condition's faces of a brick by their face words.
     for (hxint e = 0; e < n; ++e)
       for (int f = 0; f < 6; ++f) {
         hxint c[4];
-        for (int q = 0; q < 4; ++q) c[q] = recs[static_cast<std::size_t>(10 * e + faces[f][q] - 1)];
+        for (int q = 0; q < 4; ++q) c[q] = recs[static_cast<std::size_t>(10 * e + brickwordcorners[f][q] - 1)];
         owners_.try_emplace(key(c), std::pair<hxint, hxint>{r.nbrick0 + e + 1, f + 1});
       }
     for (std::size_t s = 0; 4 * s + 3 < r.shellcorners.size(); ++s)
@@ -161,8 +160,8 @@ D3end pressures(D3read& r) {
       if ((rec[Fc4w::nodes + j] = r.node(n[j])) == 0) return D3end::stop;
     rec[Fc4w::mat] = -1;
     rec[5] = c;
-    rec[6] = bits(p[0]);
-    for (std::size_t j = 0; j < 4; ++j) rec[7 + j] = bits(p[j]);
+    // The face's value the mean of its corners'.
+    putfacevalues(rec + Fcpressw::value4, rec + Fc4w::nodes, p);
     const auto [element, face] = owners->of(rec + Fc4w::nodes);
     rec[Fc4w::brick] = element;
     rec[Fc4w::face] = face;

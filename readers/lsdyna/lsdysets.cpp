@@ -376,7 +376,7 @@ void Setpass::matchsegments() {
       const hxint* r = recs.data() + 10 * b;
       for (int f = 0; f < 6; ++f) {
         hxint face[4];
-        for (int q = 0; q < 4; ++q) face[q] = r[fsetfacecorners[f][q] - 1];
+        for (int q = 0; q < 4; ++q) face[q] = r[brickwordcorners[f][q] - 1];
         record(face, f + 1 + 8 * (m_.b0 + b + 1), false);
       }
     }
@@ -392,10 +392,10 @@ void Setpass::matchsegments() {
       for (int f = 0; f < 6; ++f) {
         hxint face[4], quad[9];
         for (int q = 0; q < 4; ++q) {
-          face[q] = quad[q] = r[Br20w::nodes + fsetfacecorners[f][q] - 1];
-          quad[4 + q] = r[Br20w::nodes + fsetfacemids[f][q] - 1];
+          face[q] = quad[q] = r[Br20w::nodes + brickwordcorners[f][q] - 1];
+          quad[4 + q] = r[Br20w::nodes + brickwordmids[f][q] - 1];
         }
-        quad[8] = r[fsetfaceninth[f] - 1];
+        quad[8] = r[brickwordcentres[f] - 1];
         record(face, f + 1 + 8 * (m_.q0 + b + 1), false, quad);
       }
     }

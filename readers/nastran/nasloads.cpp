@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/faces.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
@@ -83,7 +84,7 @@ void shellpressure(const Nasentry& e, hxint s, const hxint* nodes, bool eight, d
   double p[4];
   cornerpressures(e, tria ? 3 : 4, p);
   for (double& v : p) v *= sign;
-  const double mean = tria ? (p[0] + p[1] + p[2]) / 3.0 : (p[0] + p[1] + p[2] + p[3]) / 4.0;
+  const double mean = facemean(nodes, p);
   auto neg = [](double v) { return v != 0.0 ? -v : 0.0; };
   double at[8];
   for (int q = 0; q < 4; ++q) {
@@ -95,57 +96,33 @@ void shellpressure(const Nasentry& e, hxint s, const hxint* nodes, bool eight, d
   putpressure(n, eight, std::abs(e.ival[1]), neg(mean), at, -s, 0);
 }
 
-// The mid-side node of edge (a, b) of a 20-node brick record (positions
-// 1-8 of its corners): its word.
-int brick20mid(int a, int b) {
-  static constexpr int edges[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7},
-                                       {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}};
-  for (int k = 0; k < 12; ++k)
-    if ((edges[k][0] == a && edges[k][1] == b) || (edges[k][0] == b && edges[k][1] == a)) return Br20w::nodes + 8 + k;
-  return -1;
-}
-
-// The flag face (brickfacecorners) of each face word 1-6 of a face
-// condition's record: 1 the corners 1-4, 2 those of 1-2, 3 of 2-3, 4 of
-// 3-4, 5 of 4-1, 6 the corners 5-8.
-constexpr int flagface[6] = {6, 4, 1, 3, 2, 5};
+// The corners of face word f (1-6) of a brick record, by position (from
+// 1), as the flag faces run round them.
+const int* wordcorners(int f) { return brickfacecorners[brickwordflag[f - 1] - 1]; }
 
 // The face word (1-6) of a solid (its eight corners' node numbers, as its brick
 // record holds them) that a PLOAD4's G1 and G34 (node numbers, 0 blank)
-// name: G1 a corner of it, G34 the corner diagonal to G1 on a
-// quadrilateral face, on a tetrahedron the corner off the face, on the
-// triangular face of another solid blank or another corner of it. 0 when
+// name (pload4names), and the count of the face's distinct corners; 0 when
 // no face or more than one is so named.
-int solidface(const hxint b[8], hxint g1, hxint g34, bool tetra) {
+int solidface(const hxint b[8], hxint g1, hxint g34, Solid shape, int& corners) {
   int found = 0;
   hxint key[3] = {};
-  for (int f = 0; f < 6; ++f) {
+  for (int f = 1; f <= 6; ++f) {
     // The face's distinct corners in their order.
     hxint d[4] = {};
     int n = 0;
-    auto place = [&](hxint v) {
-      for (int t = 0; t < n; ++t)
-        if (d[t] == v) return t;
-      return -1;
-    };
     for (int q = 0; q < 4; ++q) {
-      const hxint v = b[brickfacecorners[flagface[f] - 1][q] - 1];
-      if (place(v) < 0) d[n++] = v;
+      const hxint v = b[wordcorners(f)[q] - 1];
+      if (std::find(d, d + n, v) == d + n) d[n++] = v;
     }
-    if (n < 3) continue;
-    const int at = place(g1);
-    if (at < 0) continue;
-    const bool on34 = place(g34) >= 0;
-    const bool named = n == 4 ? g34 != 0 && d[(at + 2) % 4] == g34
-                       : tetra ? g34 != 0 && !on34
-                               : g34 == 0 || (on34 && g34 != g1);
-    if (!named) continue;
+    if (n < 3 || !pload4names(shape, d, n, g1, g34)) continue;
     // A triangle met again through the corners a collapsed brick repeats.
     hxint k[3] = {std::min({d[0], d[1], d[2]}), 0, std::max({d[0], d[1], d[2]})};
     k[1] = d[0] + d[1] + d[2] - k[0] - k[2];
     if (found != 0 && n == 3 && std::equal(k, k + 3, key)) continue;
     if (found != 0) return 0;
-    found = f + 1;
+    found = f;
+    corners = n;
     std::copy(k, k + 3, key);
   }
   return found;
@@ -189,7 +166,7 @@ double alongnormal(const Pload4dir& d, const Vec3& nrm, const Vec3& at) {
 bool solidpressure(const Nasentry& e, hxint number, const hxint* b, int f, bool quadratic, double p,
                    const Pload4dir& dir) {
   int pos[4];
-  for (int q = 0; q < 4; ++q) pos[q] = brickfacecorners[flagface[f - 1] - 1][q];
+  for (int q = 0; q < 4; ++q) pos[q] = wordcorners(f)[q];
   Vec3 c[4], mid{}, centre{};
   for (int q = 0; q < 4; ++q) {
     c[q] = nodeat(b[pos[q] - 1]);
@@ -205,10 +182,10 @@ bool solidpressure(const Nasentry& e, hxint number, const hxint* b, int f, bool 
   hxint n[9] = {};
   for (int q = 0; q < 4; ++q) {
     n[q] = b[pos[q] - 1];
-    const int m = quadratic ? brick20mid(pos[q], pos[(q + 1) % 4]) : -1;
-    n[4 + q] = m < 0 ? 0 : b[m];
+    const int m = quadratic ? brickedgemid(pos[q], pos[(q + 1) % 4]) : 0;
+    n[4 + q] = m == 0 ? 0 : b[m - 1];
   }
-  if (quadratic) n[8] = b[brickfacecentres[flagface[f - 1] - 1] - 1];
+  if (quadratic) n[8] = b[brickwordcentres[f - 1] - 1];
   putpressure(n, quadratic, std::abs(e.ival[1]), p, nullptr, number, f);
   return true;
 }
@@ -302,16 +279,19 @@ Nasgot pload4(Nassweep& s) {
       int corners = 0;
       for (int q = 0; q < 8; ++q)
         if (std::find(d, d + corners, b[q]) == d + corners) d[corners++] = b[q];
-      const bool tetra = corners == 4;
-      const int f = g1 == 0 ? 0 : solidface(b, g1, g34, tetra);
+      int n = 0;
+      const int f = g1 == 0 ? 0 : solidface(b, g1, g34, solidofcount(corners), n);
       if (f == 0) {
         ++ns.left.pload4faces;
         continue;
       }
+      // The values at the face's corners, P1 at G1 (a triangle's three):
+      // their mean, each corner once.
       double p[4];
-      if (cornerpressures(e, 4, p)) {
+      if (cornerpressures(e, n, p)) {
         ++ns.left.pload4means;
-        p[0] = (p[0] + p[1] + p[2] + p[3]) / 4.0;
+        const hxint c[4] = {0, 1, 2, n == 4 ? 3 : 2};
+        p[0] = facemean(c, p);
       }
       if (!solidpressure(e, s, b, f, quadratic, p[0], dir)) ++ns.left.pload4dirs;
     } else if (cat >= 0) {

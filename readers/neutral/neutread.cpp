@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/faces.h"
 #include "core/matrec.h"
 #include "core/nodescratch.h"
 #include "core/scratchrec.h"
@@ -82,13 +83,6 @@ struct Elemref {
   int kind = 0;
   hxint corners[8] = {};
 };
-
-// The faces of a hexahedron as the file numbers them (1 to 6), each by the
-// positions (from 1) of its corners in the element's node list.
-constexpr int patfaces[6][4] = {{1, 2, 5, 6}, {3, 4, 7, 8}, {1, 2, 3, 4}, {2, 3, 6, 7}, {1, 4, 5, 8}, {5, 6, 7, 8}};
-// The same faces as a face condition's record names them (its face word,
-// the sides of a block: k-low, j-low, i-high, j-high, i-low, k-high).
-constexpr int condfaces[6][4] = {{1, 2, 3, 4}, {1, 2, 5, 6}, {2, 3, 6, 7}, {3, 4, 7, 8}, {1, 4, 5, 8}, {5, 6, 7, 8}};
 
 class Neutread {
  public:
@@ -651,14 +645,22 @@ void Neutread::pressure(const Loadpacket& lp, const Elemref& e) {
     std::copy(e.corners, e.corners + 4, rec + Fc4w::nodes);
     for (std::size_t q = 0; q < 4 && q < lp.values.size(); ++q) v[q] = lp.values[q];
   } else {
-    // The model's face of the same corners, its corners round the normal
-    // out of the brick; the values at the flagged positions in their order.
-    const int* pf = patfaces[face - 1];
-    int f = 0, side = 0;
-    for (int k = 0; k < 6; ++k) {
-      if (std::is_permutation(pf, pf + 4, brickfacecorners[k])) f = k + 1;
-      if (std::is_permutation(pf, pf + 4, condfaces[k])) side = k + 1;
+    // The model's face of the same corners (the file's hexahedron in the
+    // record's order), its corners round the normal out of the brick as
+    // its flag face runs; the values at the flagged positions in their
+    // order.
+    // The face the card's node flags name (columns 10 to 17, the
+    // element's nodes in their order), else the one its face number does.
+    int side = 0;
+    for (int w = 1; w <= 6 && side == 0; ++w) {
+      int hits = 0, set = 0;
+      for (int p = 1; p <= 8; ++p) set += c[8 + p] == '1' ? 1 : 0;
+      for (const int p : brickwordcorners[w - 1]) hits += c[8 + p] == '1' ? 1 : 0;
+      if (set == 4 && hits == 4) side = w;
     }
+    if (side == 0) side = solidfaceofpatran(Solid::hexa, static_cast<int>(face));
+    const int f = brickwordflag[side - 1];
+    const int* pf = brickwordcorners[side - 1];
     std::size_t at = 0;
     double byposition[8] = {};
     for (int p = 1; p <= 8; ++p)
@@ -673,8 +675,8 @@ void Neutread::pressure(const Loadpacket& lp, const Elemref& e) {
   }
   rec[Fc4w::mat] = fc4pressure;
   rec[Fc4w::kind] = lp.h.iv;
-  rec[6] = std::bit_cast<hxint>(v[0]);
-  for (int q = 0; q < 4; ++q) rec[7 + q] = std::bit_cast<hxint>(v[q]);
+  // The face's value the mean of its corners'.
+  putfacevalues(rec + Fcpressw::value4, rec + Fc4w::nodes, v);
   rec[Fc4w::brick] = e.ref;
   scrfc4put(rec);
   meshadd(&Meshcounts::nface4rec);

@@ -138,7 +138,7 @@ TEST(Flowfacecmd, Records) {
     scrfc4getn(1, rec);
     hxint brick[10];
     scrbr8getn(1, brick);
-    for (int q = 0; q < 4; ++q) EXPECT_EQ(rec[q], brick[fsetfacecorners[1][q] - 1]) << c.input << q;
+    for (int q = 0; q < 4; ++q) EXPECT_EQ(rec[q], brick[brickwordcorners[1][q] - 1]) << c.input << q;
     EXPECT_EQ(rec[Fc4w::mat], fc4flowbc);
     EXPECT_EQ(rec[Fc4w::kind], c.code) << c.input;
     for (int a = 0; a < 3; ++a)

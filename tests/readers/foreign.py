@@ -38,6 +38,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import cpubound  # noqa: E402
+import cgxblock  # noqa: E402
 
 try:
     import meshio
@@ -418,39 +419,7 @@ def main():
     return 1 if failures else 0
 
 
-CGX = """pnt p1 0 0 0
-pnt p2 2 0 0
-pnt p3 2 1 0
-pnt p4 0 1 0
-pnt p5 0 0 1
-pnt p6 2 0 1
-pnt p7 2 1 1
-pnt p8 0 1 1
-line l1 p1 p2 4
-line l2 p2 p3 2
-line l3 p3 p4 4
-line l4 p4 p1 2
-line l5 p5 p6 4
-line l6 p6 p7 2
-line l7 p7 p8 4
-line l8 p8 p5 2
-line l9 p1 p5 2
-line l10 p2 p6 2
-line l11 p3 p7 2
-line l12 p4 p8 2
-gsur s1 + BLEND + l1 + l2 + l3 + l4
-gsur s2 + BLEND + l5 + l6 + l7 + l8
-gsur s3 + BLEND + l1 + l10 - l5 - l9
-gsur s4 + BLEND + l2 + l11 - l6 - l10
-gsur s5 + BLEND + l3 + l12 - l7 - l11
-gsur s6 + BLEND + l4 + l9 - l8 - l12
-gbod b1 NORM + s1 - s2 + s3 + s4 + s5 + s6
-elty all he8
-mesh all
-send all nas
-send all abq
-quit
-"""
+CGX = cgxblock.brick((2, 1, 1), (4, 2, 2), "send all nas\nsend all abq\n")
 
 # A named set of two line elements, sent as PATRAN neutral packets.
 CGXSET = """pnt p1 0 0 0
