@@ -24,9 +24,8 @@ import deckmeanings as dm  # noqa: E402
 
 
 def middle(key):
-    """The middle of the corners of a shell's key (its kind and corners)."""
-    corners = key[1] if len(key) == 2 and isinstance(key[0], str) else key
-    return tuple(sum(c[k] for c in corners) / len(corners) for k in range(3))
+    """The middle of the corners of a shell's key (its kind and places)."""
+    return tuple(sum(c[k] for c in key[1]) / len(key[1]) for k in range(3))
 
 
 def main():
@@ -37,21 +36,22 @@ def main():
         faults.append("%s: no shell section" % sys.argv[1])
     for arg in sys.argv[2:]:
         path, _, w = arg.partition(":")
-        got = dm.nasmeaning(path)[0].get("shell", {})
+        got = dm.nasmeaning(path)[0].get("thickness", {})
         # Each shell by the middle of its corners: the deck's places to the
         # figures of its GRID fields.
-        mine = [(middle(k), v[0] if isinstance(v, list) else v) for k, v in got.items()]
+        mine = [(middle(k), v) for k, v in got.items() if k[0] == "shell"]
         bad = 0
-        for corners, t in sorted(shells.items()):
-            at = middle(corners)
+        for key, want in sorted(shells.items()):
+            at = middle(key)
             near = min(mine, key=lambda m: sum((a - b) ** 2 for a, b in zip(m[0], at)), default=None)
-            thick = near[1][0] if near and near[1] else None
+            thick = near[1] if near else None
+            t = want[0]
             tol = deckfields.besterror(t, int(w), noletter=True) * 1.0000001 if w else 0.0
             if not thick or any(x is None or abs(x - t) > tol * abs(t) for x in thick):
                 bad += 1
                 if bad <= 3:
                     faults.append("%s: the shell of corners %s is %s thick, the ABAQUS deck's section %s" %
-                                  (os.path.basename(path), corners[1][:2], thick, t))
+                                  (os.path.basename(path), key[1][:2], thick, t))
         if bad > 3:
             faults.append("%s: %d shells in all" % (os.path.basename(path), bad))
     for f in faults:
