@@ -69,7 +69,7 @@ enum class Matint : hxint {
   model = 7,    // the material model (LS-DYNA type)
   fluentcell = 7,  // Fluent: the cell type (0 to 2 valid)
   eos = 8,      // equation-of-state type, at least 1 when the material has one
-  origin = 9,   // 100 for a material made by a mesh reader
+  origin = 9,   // 100 for a material made by a mesh reader, nasreadorigin filled by the NASTRAN reader
   colour = 11,  // colour stamp
 };
 // Words of the parameter record: the density, and the words the LS-DYNA
@@ -97,6 +97,13 @@ enum class Matreal : hxint {
   explodey = 239,
   explodez = 240,
 };
+
+// Header word origin of a material the NASTRAN reader filled from a deck's
+// material entry: its words in the layout of the NE/NASTRAN material
+// command (the property's on the material's own record), which both
+// NASTRAN decks read. Not 100: the LS-DYNA decks take a material of 100 as
+// one the keyword reader made.
+inline constexpr hxint nasreadorigin = 101;
 
 // Word elform of a material whose definition gave no formulation: below
 // every code, so that its section takes the default of its element class.

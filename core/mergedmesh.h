@@ -127,6 +127,12 @@ struct Mergedmats {
     return m >= 1 && m <= static_cast<hxint>(codes.size()) ? codes[static_cast<std::size_t>(m - 1)] : Outcode::none;
   }
 
+  // Whether slot m holds a material the NASTRAN reader filled from a deck's
+  // material entry, its words in the layout that both NASTRAN decks read.
+  bool nastranread(hxint m) const {
+    return owner(m) == Outcode::nastran && anyheader(m, Matint::origin) == nasreadorigin;
+  }
+
   bool has(hxint m) const { return m >= 1 && m <= count; }
   hxint header(hxint m, Matint w) const { return headerword(m, static_cast<hxint>(w)); }
   // Header word k (1..11) of material m.
@@ -147,6 +153,15 @@ struct Mergedmats {
   // materials above count included ("icfepmat"): header word w of material
   // m, 0 for a material the records do not hold.
   std::span<const hxint> allheaders;
+  // The parameter records of slots 1 to count as the material table holds
+  // them, before a deck's view of its own materials empties those another
+  // code's command or reader made: what such a material holds that the
+  // deck leaves out with it.
+  std::span<const std::int64_t> allparams;
+  double anyparam(hxint m, hxint k) const {
+    if (m < 1 || k < 1 || k > matparamwords || matparamwords * m > static_cast<hxint>(allparams.size())) return 0.0;
+    return std::bit_cast<double>(allparams[static_cast<std::size_t>(matparamwords * (m - 1) + k - 1)]);
+  }
   hxint anyheader(hxint m, Matint w) const {
     const auto k = static_cast<hxint>(w);
     if (m < 1 || k < 1 || k > matheaderwords || matheaderwords * m > static_cast<hxint>(allheaders.size())) return 0;

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/realguard.h"
 #include "core/textfmt.h"
 
 namespace hx {
@@ -147,6 +148,13 @@ std::string_view nonfinite(double v) {
   return v < 0 ? "-Infinity" : "Infinity";
 }
 
+// A value that is no number in a field of w columns: refused while a deck
+// is written (the field then stars), else spelt.
+[[gnu::cold]] void putnonfinite(char* f, int w, double v) {
+  if (realrefuse(v, "a real field of " + std::to_string(w) + " columns")) return stars(f, w);
+  puttext(f, w, nonfinite(v));
+}
+
 // The nd significant digits of b > 0 rounded, and the decimal exponent x of
 // the first: b ~ 0.d1d2... * 10^(x+1). digits must hold nd characters.
 void sigdigits(double b, int nd, char* digits, int& x) {
@@ -224,7 +232,7 @@ void fieldf(char* f, int w, double v, int d) {
   if (w <= 0) return;
   if (d < 0) d = 0;
   if (!std::isfinite(v)) {
-    puttext(f, w, nonfinite(v));
+    putnonfinite(f, w, v);
     return;
   }
   const bool neg = std::signbit(v);
@@ -280,7 +288,7 @@ void fielde(char* f, int w, double v, int d) {
   if (w <= 0) return;
   if (d < 0) d = 0;
   if (!std::isfinite(v)) {
-    puttext(f, w, nonfinite(v));
+    putnonfinite(f, w, v);
     return;
   }
   const bool neg = std::signbit(v);
@@ -347,6 +355,7 @@ double pow10int(hxint n) {
 
 void expfmt5(char* f, double v) {
   if (!std::isfinite(v)) {
+    (void)realrefuse(v, "a real field of 5 columns");
     stars(f, 5);
     return;
   }
@@ -406,6 +415,7 @@ void realfmt6(char* f, double v) {
   if (b + 0.05 < 100) return fieldf(f, 6, v, 2);
   if (b + 0.5 < 1000) return fieldf(f, 6, v, 1);
   if (b + 0.5 < 10000) return fieldf(f, 6, v, 0);
+  if (!std::isfinite(v)) (void)realrefuse(v, "a real field of 6 columns");
   stars(f, 6);
 }
 

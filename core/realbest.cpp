@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/realguard.h"
+
 namespace hx {
 
 namespace {
@@ -299,7 +301,10 @@ double keepfinest(char* field, int w, double v, Realform form) {
 }
 
 std::string realall(double v) {
-  if (!std::isfinite(v)) return {};
+  if (!std::isfinite(v)) {
+    (void)realrefuse(v, "a real field of every figure");
+    return {};
+  }
   if (v == 0.0) return "0.0";
   char buf[400];
   const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);

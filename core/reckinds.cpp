@@ -113,6 +113,7 @@ constexpr Recname names[] = {
     {Rec::shelloffsets, "shell offset (shoff)", "shell offsets (shoff)"},
     {Rec::shellangles, "shell's material angle", "shells' material angles"},
     {Rec::shellsystems, "shell's material system", "shells' material systems"},
+    {Rec::solidsystems, "solid's material system", "solids' material systems"},
     {Rec::beamorients, "beam orientation", "beam orientations"},
     {Rec::beamsections, "beam's section dimensions", "beams' section dimensions"},
     {Rec::loadcurves, "load curve that no condition names (lcd)", "load curves that no condition names (lcd)"},

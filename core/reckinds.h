@@ -118,6 +118,9 @@ enum class Rec : int {
   shelloffsets,  // shells of an offset ("shoff")
   shellangles,   // shells of a material angle of their own (a deck's THETA or BETA read)
   shellsystems,  // shells of a material system of their own (a deck's MCID read)
+  solidsystems,  // solids whose material has axes of its own (a NASTRAN deck's PSOLID CORDM read,
+                 // or the material command's), which a deck that does not define the material
+                 // leaves out with it
   beamorients,   // beams oriented by a node or a direction
   beamsections,  // beams of section dimensions of their own ("bms", the beam commands)
   // Definitions and elements of the tables.
@@ -161,9 +164,9 @@ enum class Rec : int {
   end,
 };
 
-// Kinds for 128: two words.
-using Recset = Flagset<Rec, 2>;
-static_assert(static_cast<int>(Rec::end) <= 128, "the kinds of record fit a Recset");
+// Kinds for 192: three words.
+using Recset = Flagset<Rec, 3>;
+static_assert(static_cast<int>(Rec::end) <= 192, "the kinds of record fit a Recset");
 
 // The name of a kind in the warning, of one record or of several
 // ("nodal force", "nodal forces").

@@ -311,6 +311,9 @@ inline constexpr hxint alesmooth = 45;     // an ALE smoothing constraint
 // (x and y fixed: its direction), and a node constrained in a local vector
 // system (words 3-5 and 8-10 its two vectors); word 6 the freedom code.
 inline constexpr hxint slideplane = 46, vectorspc = 47;
+// A node's constraint in the local system of word 2 ("lb"): words 3-6 and
+// 8-9 the flags of x, y, z displacement and rotation (1: constrained).
+inline constexpr hxint localspc = 26;
 inline constexpr hxint stageremove = 67;   // a part removed in construction stages
 inline constexpr hxint stagegravity = 68;  // a part's gravity load in construction stages
 inline constexpr hxint kivavalue = 68;     // ... and for the KIVA deck a brick's boundary value

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "core/numfield.h"
+#include "core/realguard.h"
 
 namespace hx {
 
@@ -38,7 +39,11 @@ char* putright(char* out, const char* text, int n, int w) {
 // The digits of the 1P exponent form at buf (room for 400): the length.
 int petext(char* buf, double v, int d, char letter) {
   if (!std::isfinite(v)) {
-    const char* t = std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity");
+    // Refused while a deck is written: a star, which no reader takes for
+    // a number.
+    const char* t = realrefuse(v, "a real field of the exponent form") ? "*"
+                    : std::isnan(v)                                     ? "NaN"
+                                                                        : (v < 0 ? "-Infinity" : "Infinity");
     const int n = static_cast<int>(std::strlen(t));
     std::memcpy(buf, t, static_cast<std::size_t>(n));
     return n;
@@ -210,7 +215,10 @@ std::string fmtg(double v, int w, int d, bool scaled) {
 }
 
 std::string fmte(double v, int w, int d) {
-  if (!std::isfinite(v)) return fitright(std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity"), w);
+  if (!std::isfinite(v)) {
+    if (realrefuse(v, "a real field of " + std::to_string(w) + " columns")) return std::string(static_cast<std::size_t>(std::max(w, 1)), '*');
+    return fitright(std::isnan(v) ? "NaN" : (v < 0 ? "-Infinity" : "Infinity"), w);
+  }
   // printf gives d.ddd e; the exponent form wants 0.dddd with the exponent one higher.
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*e", d > 0 ? d - 1 : 0, v);

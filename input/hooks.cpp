@@ -16,6 +16,7 @@
 #include "input/message.h"
 #include "input/params.h"
 #include "input/picstate.h"
+#include "input/setnames.h"
 #include "input/tokens.h"
 #include "input/userfunc.h"
 #include "input/xform.h"
@@ -24,6 +25,7 @@ namespace hx {
 
 void inputhooks() {
   runreset(picstatereset);
+  runreset(setnamesreset);
   runreset(titlesreset);
   runreset(blocksreset);
   runreset(cmdlinereset);

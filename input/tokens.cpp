@@ -19,6 +19,7 @@
 #include "input/message.h"
 #include "input/numform.h"
 #include "input/params.h"
+#include "input/setnames.h"
 
 namespace hx {
 
@@ -664,7 +665,15 @@ Status readcaseword(std::string_view prompt, Wordspan word) {
   }
   const Cmdline& c = input::cmdline;
   const char first = c.line[c.txtstart - 1];
-  if (first != '"' && first != '%') takename(c.txtstart, c.txtend, word.data(), 8);
+  if (first != '"' && first != '%') {
+    // A name of more than a word is held as a word of its own, the same
+    // one at every reading (setnames).
+    const hxint n = takename(c.txtstart, c.txtend, word.data(), 8);
+    if (n > 8) {
+      const std::string held = heldsetname(std::string_view(c.rawline + c.txtstart - 1, static_cast<std::size_t>(n)));
+      std::copy(held.begin(), held.begin() + 8, word.begin());
+    }
+  }
   return Status::ok;
 }
 

@@ -13,6 +13,7 @@
 #include "core/codetable.h"
 #include "core/matrec.h"
 #include "core/parchunks.h"
+#include "core/realguard.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "geometry/facets/mergeoct.h"
@@ -20,6 +21,7 @@
 #include "input/message.h"
 #include "main/latechoice.h"
 #include "merge/mesh/gather.h"
+#include "output/ansys/ansdiscrete.h"
 #include "output/blockgrid.h"
 #include "output/centrenodes.h"
 #include "output/condsleft.h"
@@ -164,8 +166,9 @@ namespace {
 // The materials as the deck of code sees them: a slot that another code's
 // material command placed by a search of its own (the NASTRAN family) reads
 // as a slot no command defined, all zero, so that no other deck writes it as
-// a material of its own. The tables are copied only when such a slot is
-// there.
+// a material of its own; but the NE/NASTRAN deck takes the materials the
+// NASTRAN reader made, in the layout of its own command. The tables are
+// copied only when such a slot is there.
 void ownmaterials(Mergedmats& mats, Outcode code, std::vector<hxint>& headers, std::vector<std::int64_t>& params,
                   std::vector<Outcode>& codes) {
   // A number another code's command defined last takes the definition that
@@ -173,7 +176,17 @@ void ownmaterials(Mergedmats& mats, Outcode code, std::vector<hxint>& headers, s
   const bool dyna = std::find(std::begin(dynamatcodes), std::end(dynamatcodes), code) != std::end(dynamatcodes);
   (void)matkeptview(mats, code, dyna ? std::span<const Outcode>(dynamatcodes) : std::span<const Outcode>(), headers,
                     params, codes);
-  auto foreign = [&](hxint m) { return mats.owner(m) != Outcode::none && mats.owner(m) != code; };
+  // (A read material whose number the deck's own command gave a slot of
+  // too is that slot's.)
+  std::vector<hxint> ownids;
+  for (hxint m = 1; m <= mats.count && code == Outcode::nenastran; ++m)
+    if (mats.owner(m) == code) ownids.push_back(mats.header(m, Matint::nastid));
+  std::sort(ownids.begin(), ownids.end());
+  auto shared = [&](hxint m) {
+    return code == Outcode::nenastran && mats.nastranread(m) &&
+           !std::binary_search(ownids.begin(), ownids.end(), mats.header(m, Matint::nastid));
+  };
+  auto foreign = [&](hxint m) { return mats.owner(m) != Outcode::none && mats.owner(m) != code && !shared(m); };
   bool any = false;
   for (hxint m = 1; m <= mats.count && !any; ++m) any = foreign(m);
   if (!any) return;
@@ -240,11 +253,16 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
   if (d != nullptr && !d->caps.has(Cap::nodeck) && !chosenlate(view, *d)) {
     if (const Writefn write = codewriter(code); write != nullptr) {
       if (quadleftwrite(view, *d) && gridslinear(view, *d)) {
-        write(view, deck);
+        {
+          // No real of the deck is no number: a field that meets one
+          // refuses the deck.
+          const Realguard guard;
+          write(view, deck);
+        }
         quadleftwarn(view, *d);
-        // A deck refused for a number past its field is not written: what it
-        // leaves out is not said.
-        if (deckstate.failed == 0 && !deckintrefused()) {
+        // A deck refused for a number past its field, or for a real that is
+        // no number, is not written: what it leaves out is not said.
+        if (deckstate.failed == 0 && !deckintrefused() && !realrefused()) {
           condsleftwarn(view, *d);
           figurewarn(d->title);
         }
@@ -269,11 +287,13 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
 
 const Mergedmesh& outview(Outcode code) {
   if (code == Outcode::ansys) {
-    // The spring materials that the spring conditions of the parts ask for:
-    // translational, torsional.
+    // The spring materials that the spring conditions of the parts ask for
+    // (translational, torsional), and those the model's springs need, of
+    // whatever command or reader they came: a spring of one freedom takes
+    // a material of that freedom.
     if (runflags.transspring != 0) setansysreq(0, 1);
     if (runflags.rotspring != 0) setansysreq(1, 1);
-    ansysaddmats();
+    ansysaddmats(ansspringneeds(mrgview()));
   }
   // The display lists are gathered where no picture asked for them yet.
   if (codehas(code, Cap::displaylists)) mrgpicgather();

@@ -9,6 +9,7 @@
 
 #include "analysis/features/beamsects.h"
 #include "analysis/features/planes.h"
+#include "analysis/nastran/nastmats.h"
 #include "core/numfield.h"
 #include "core/settings.h"
 #include "core/scratchrec.h"
@@ -371,6 +372,32 @@ Held count(const Mergedmesh& mesh, Recset left, Recset rot, Recset pieces) {
       }
     }
   }
+  // The solids whose material has axes of its own: a material of the
+  // NASTRAN family's layout, its property a solid's and its axes given, as
+  // the material table holds it whether or not the deck defines it.
+  if (asked(Rec::solidsystems) && mesh.counts.nbrick8 + mesh.counts.nbrick20 > 0) {
+    const Mergedmats& mats = mesh.mats;
+    std::vector<char> axes(static_cast<std::size_t>(mats.count) + 1, 0);
+    bool any = false;
+    for (hxint m = 1; m <= mats.count; ++m) {
+      const Outcode by = mats.owner(m);
+      const double z[3] = {mats.anyparam(m, nastw::cordmz), mats.anyparam(m, nastw::cordmz + 1), mats.anyparam(m, nastw::cordmz + 2)};
+      // (Word 126 holds the reader's mark of a system not yet resolved.)
+      const bool given = z[0] != unsetreal && z[1] != nastcordmpending && (z[0] != 0.0 || z[1] != 0.0 || z[2] != 0.0);
+      axes[static_cast<std::size_t>(m)] =
+          (by == Outcode::nastran || by == Outcode::nenastran) && mats.anyparam(m, nastw::propkind) == nastprop::solid && given;
+      any = any || axes[static_cast<std::size_t>(m)] != 0;
+    }
+    auto held = [&](hxint m) { return m >= 1 && m <= mats.count && axes[static_cast<std::size_t>(m)] != 0 ? 1 : 0; };
+    if (any) {
+      mesh.forbricks8([&](hxint, const Brick8& b) { add(Rec::solidsystems, held(b.mat)); });
+      hxint rec[29];
+      for (hxint r = 1; r <= mesh.counts.brick20recs; ++r) {
+        mesh.brick20(r, rec);
+        add(Rec::solidsystems, held(rec[Br20w::mat]));
+      }
+    }
+  }
   // The beams of an orientation or of section dimensions of their own.
   if ((asked(Rec::beamorients) || asked(Rec::beamsections) || asked(Rec::sectiondefs)) &&
       mesh.counts.nbeam2 + mesh.counts.nbeam3 > 0) {
@@ -621,6 +648,7 @@ void condsleftwarn(const Mergedmesh& mesh, const Codedesc& desc) {
     left = left - Recset{Rec::beamorients, Rec::beamsections};
   if (caps.has(Cap::solidsonly) || (caps.has(Cap::shellsbutsolids) && mesh.counts.nbrick8 > 0))
     left = left - Recset{Rec::shellthicks, Rec::shelloffsets, Rec::shellangles, Rec::shellsystems};
+  if (caps.has(Cap::shellsonly)) left = left - Recset{Rec::solidsystems};
   if (!left.any()) return;
   const std::string held = condsheld(mesh, left, desc.writesrot, desc.writespieces);
   if (held.empty()) return;

@@ -21,6 +21,7 @@
 #include "core/elemgeom.h"
 #include "core/parchunks.h"
 #include "core/realarr.h"
+#include "core/realguard.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
@@ -1278,7 +1279,26 @@ void deckcheckreset() {
   orienttable = {};
   deckfigures(0);
   deckintsreset();
+  (void)realrefusaltake();
 }
+
+namespace {
+
+// After the writer: whether a real that is no number reached a field of
+// the deck; the refusal said and the deck failed, unless the writer failed
+// it itself and said why. The refusal is cleared for the next deck.
+bool realsay() {
+  const Realrefusal r = realrefusaltake();
+  if (!r.any) return false;
+  if (deckstate.failed == 0) {
+    putmsgtext(" error - a real that is no number (" + r.value + ") reached " + r.field +
+               (r.card.empty() ? std::string() : " of the " + r.card + " card") + ": no deck is written");
+    setdeckfailed(1);
+  }
+  return true;
+}
+
+}  // namespace
 
 void deckcheck(const Mergedmesh& mesh) {
   const int figures = namedfigures;
@@ -1298,7 +1318,8 @@ void deckcheck(const Mergedmesh& mesh) {
       orienttable = {};
     }
   } forget;
-  if (deckintsay() || deckstate.failed != 0) return;
+  const bool intrefused = deckintsay();
+  if (realsay() || intrefused || deckstate.failed != 0) return;
   // A deck of 8-node bricks alone leaves the quadratic ones out, and one
   // of linear shells or of bricks alone its quadratic shells or its beams.
   const Codedesc* const desc = codedesc(parmget(parm::outcode));

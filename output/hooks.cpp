@@ -2,7 +2,9 @@
 #include "output/hooks.h"
 
 #include "core/codetable.h"
+#include "core/realguard.h"
 #include "core/runreset.h"
+#include "core/settings.h"
 #include "graphics/wireframe/setviews.h"
 #include "output/abaqus/abqdeck.h"
 #include "output/abaqus/abqsolids.h"
@@ -80,6 +82,13 @@ void outputhooks() {
   runreset(writersreset);
   runreset(writersvcreset);
   setbrickfacehook(facecodeonshape);
+  // The refusal of a real that is no number names the card being written,
+  // in the decks whose keyword lines begin with "*" (deckcard).
+  setrealcardname([] {
+    const Outcode c = parmget(parm::outcode);
+    const bool keyworded = c == Outcode::abaqus || c == Outcode::lsdyna_keyword || c == Outcode::dynain;
+    return keyworded ? std::string(deckcard()) : std::string();
+  });
   setblockgluehook(blockglue);
   // The writers that are built.
   attachwriter(Outcode::lsdyna_keyword, kwdeck);

@@ -22,6 +22,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/foreignmats.h"
 #include "part/bitfield.h"
 #include "partphase/sets/namedsets.h"
 
@@ -454,12 +455,15 @@ bool cardnameok(std::string_view name, std::string_view what) {
   return true;
 }
 
-Ownmaterials::Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, bool warn) : given_(given) {
+Ownmaterials::Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, Outcode warnfor) : given_(given) {
   const Mergedmats& mats = given.mats;
+  // One a material, ten and the closing line.
+  Warnlimit w;
   for (hxint m = 1; m <= mats.count; ++m) {
     const Outcode c = mats.definedby(m);
     if (c == Outcode::none || std::find(own.begin(), own.end(), c) != own.end()) continue;
-    if (warn) putmsgtext(" warning - material " + msgi(m, 8) + " not defined");
+    if (warnfor != Outcode::none)
+      w.warn(m, "materials", " warning - material " + msgi(m, 8) + " not defined" + foreignmat(mats, m, warnfor));
     if (!copied_) {
       headers_.assign(mats.headers.begin(), mats.headers.end());
       params_.assign(mats.params.begin(), mats.params.end());
@@ -471,6 +475,7 @@ Ownmaterials::Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own
     std::fill_n(headers_.begin() + matheaderwords * (m - 1), matheaderwords, 0);
     std::fill_n(params_.begin() + matparamwords * (m - 1), matparamwords, 0);
   }
+  w.close(" warning - " + msgi(w.count(), 8) + " materials not defined: each defined for another code's deck");
 }
 
 }  // namespace hx

@@ -182,16 +182,17 @@ std::vector<Nodesetref> decknodesets();
 // commands of the codes own (its own code's, or its family's): a slot that
 // another code's command defined (ansymats, abaqmats, fluemats ...) is
 // written as a number no command defined (its records zero), which the
-// writer reports as not defined; with warn, for a writer that writes such
-// a number without a word, the warning " warning - material n not defined"
-// is said here. mesh is the view to write: the deck's own, or a copy whose
-// records hold the zeros.
+// writer reports as not defined; with warnfor the code of the deck, for a
+// writer that writes such a number without a word, the warning " warning -
+// material n not defined" and whose material it is (foreignmat) are said
+// here, ten of them and a closing line (none: nothing said). mesh is the
+// view to write: the deck's own, or a copy whose records hold the zeros.
 // The codes whose material commands the DYNA3D and LS-DYNA decks read.
 inline constexpr Outcode dynamatcodes[] = {Outcode::dyna3d,   Outcode::lsdyna_fixed, Outcode::lsdyna_keyword,
                                          Outcode::lsnike3d, Outcode::nike3d,       Outcode::onike3d};
 class Ownmaterials {
  public:
-  Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, bool warn);
+  Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, Outcode warnfor);
   const Mergedmesh& mesh() const { return copied_ ? copy_ : given_; }
 
  private:

@@ -154,12 +154,14 @@ hxint matadd(double eltype) {
 
 }  // namespace
 
-bool matadd14(hxint v) {
+bool matadd14(hxint v, hxint freedom) {
   const hxint base = matadd(14.0);
   if (base < 0) return false;
   // Element option 3 of the ANSYS record: COMBIN14's choice of a
-  // longitudinal (0) or torsional (1) spring.
+  // longitudinal (0) or torsional (1) spring; option 2 its spring of one
+  // freedom (1 UX to 6 ROTZ) of its two nodes.
   if (v != 0) wasetreal(wa::matparams, base + 216, static_cast<double>(v));
+  if (freedom != 0) wasetreal(wa::matparams, base + 215, static_cast<double>(freedom));
   return true;
 }
 
@@ -181,13 +183,15 @@ bool pointmasses() {
 
 }  // namespace
 
-void ansysaddmats() {
+void ansysaddmats(const Ansysspringneeds& needs) {
   Ansysadds& a = analysis::ansysadds;
   a = Ansysadds{};
   a.before = matnums.maxmatno;
   a.active = true;
   for (int k = 0; k < 2; ++k)
-    if (ansysreq[k] == 1 && matadd14(k)) a.spring[k] = matnums.curmatno;
+    if ((ansysreq[k] == 1 || needs.spring[k]) && matadd14(k)) a.spring[k] = matnums.curmatno;
+  for (int f = 0; f < 6; ++f)
+    if (needs.freedom[f] && matadd14(0, f + 1)) a.freedom[f] = matnums.curmatno;
   if (pointmasses() && matadd21()) a.pointmass = matnums.curmatno;
 }
 

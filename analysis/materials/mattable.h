@@ -106,11 +106,13 @@ void matopen(hxint m);
 [[nodiscard]] bool matselect();
 
 // The ANSYS deck's temporary materials: a spring-damper material (element
-// type 14; word 217 := v unless v is 0) and a point-mass material (type
+// type 14; word 216, its element option 3, := v unless v is 0, and word
+// 215, its option 2, := freedom, a spring of that freedom alone, unless it
+// is 0) and a point-mass material (type
 // 21) added after the last material, and the last material dropped again.
 // An add past matnumbermax is refused with its warning: false, nothing
 // added.
-bool matadd14(hxint v);
+bool matadd14(hxint v, hxint freedom = 0);
 bool matadd21();
 void matdroplast();
 
@@ -124,13 +126,20 @@ inline const hxint (&ansysreq)[2] = analysis::ansysreq;
 void setansysreq(int k, hxint v);
 
 // The materials the ANSYS deck adds for the writer: a spring-damper
-// material for each request word that is 1 (element option 4 := 0, then 1)
-// and a point-mass material; their numbers while the writer runs (0: none).
-// They are kept here, not in the request words, and all dropped after the
-// writer, so that every ANSYS deck adds them afresh and no other deck
-// carries them.
+// material for each request word that is 1 or spring the writer's springs
+// need (element option 3 := 0, then 1), one of a single freedom for each
+// freedom (1 to 6) that its springs of one freedom need (element option 2
+// := the freedom), and a point-mass material; their numbers while the
+// writer runs (0: none). They are kept here, not in the request words, and
+// all dropped after the writer, so that every ANSYS deck adds them afresh
+// and no other deck carries them.
+struct Ansysspringneeds {
+  bool spring[2] = {false, false};  // translational, torsional
+  bool freedom[6] = {};             // by freedom: x, y, z, rotations about x, y, z
+};
 struct Ansysadds {
   hxint spring[2] = {0, 0};
+  hxint freedom[6] = {};
   hxint pointmass = 0;
   hxint before = 0;  // maxmatno before the adds
   bool active = false;  // the adds were made and are not dropped yet
@@ -139,8 +148,9 @@ namespace analysis {
 inline Ansysadds ansysadds;  // the mutable instance: analysis/ only
 }
 inline const Ansysadds& ansysadds = analysis::ansysadds;
-// Before the ANSYS writer (the output dispatcher): the adds.
-void ansysaddmats();
+// Before the ANSYS writer (the output dispatcher): the adds, for the
+// request words and the needs of the writer's springs.
+void ansysaddmats(const Ansysspringneeds& needs = {});
 // After it: maxmatno as before the adds (nothing when none were made).
 void ansysdropmats();
 

@@ -37,6 +37,10 @@ inline constexpr hxint cordmz = 125;   // 125..127 the material axes' z directio
 inline constexpr hxint cordmx = 128;
 }  // namespace nastw
 
+// Word cordmz + 1 of a material the NASTRAN reader made while word cordmz
+// holds the id of its PSOLID's CORDM, a system not yet resolved into axes.
+inline constexpr double nastcordmpending = -3.16e-18;
+
 // The kinds of word nastw::propkind.
 namespace nastprop {
 inline constexpr double solid = 1.0, shell = 2.0, shear = 3.0, beam = 4.0, composite = 5.0;

@@ -568,6 +568,7 @@ Mergedmats workmats() {
   mats.count = count;
   mats.headers = std::span<const hxint>(wordptr(wabase(wa::matheader)), static_cast<std::size_t>(count * matheaderwords));
   mats.params = std::span<const std::int64_t>(wordptr(wabase(wa::matparams)), static_cast<std::size_t>(count * matparamwords));
+  mats.allparams = mats.params;
   mats.owners = matownerlist();
   mats.codes = matcodelist();
   return mats;

@@ -94,25 +94,6 @@ void nodecards(const Abqdeck& d, const std::vector<hxint>& last) {
   }
 }
 
-// The fixed freedoms: "*BOUNDARY" once, then a line of the node and the
-// freedom for every nonzero octal digit of its constraint code, blanks kept.
-void boundarycards(const Abqdeck& d) {
-  bool carded = false;
-  for (hxint k = 1; k <= d.ndeck; ++k) {
-    const hxint i = d.inverse[static_cast<std::size_t>(k - 1)];
-    const hxint code = d.mesh.nodes.code(d.mesh.nodes.mergedin(i));
-    if (code == 0) continue;  // as nearly every node: no digit to unpack
-    hxint f[6];
-    octunpack6(f, code);
-    for (int j = 0; j < 6; ++j) {
-      if (f[j] == 0) continue;
-      if (!carded) deckput("*BOUNDARY");
-      carded = true;
-      deckput(abqint(k + idoffsets.nodes, 9) + ',' + abqint(j + 1, 5));
-    }
-  }
-}
-
 // The materials past the records that elements name (a region's number
 // past the records' limit), in increasing order: the shells' and beams'
 // from their sections, the solids' from their records.
@@ -158,6 +139,37 @@ void abqlsys(const Abqdeck& d) {
   }
 }
 
+
+void abqsupports(const Abqdeck& d, bool renewed) {
+  // The fixed freedoms: the keyword once, then a line of the node and the
+  // freedom for every nonzero octal digit of its constraint code, blanks
+  // kept.
+  bool carded = false;
+  auto keyword = [&] {
+    if (!carded) deckput(renewed ? "*BOUNDARY,OP=NEW" : "*BOUNDARY");
+    carded = true;
+  };
+  for (hxint k = 1; k <= d.ndeck; ++k) {
+    const hxint i = d.inverse[static_cast<std::size_t>(k - 1)];
+    const hxint code = d.mesh.nodes.code(d.mesh.nodes.mergedin(i));
+    if (code == 0) continue;  // as nearly every node: no digit to unpack
+    hxint f[6];
+    octunpack6(f, code);
+    for (int j = 0; j < 6; ++j) {
+      if (f[j] == 0) continue;
+      keyword();
+      deckput(abqint(k + idoffsets.nodes, 9) + ',' + abqint(j + 1, 5));
+    }
+  }
+  if (!renewed) return;
+  // A step that removes the motions of the steps before it removes every
+  // boundary condition, the model's own with them: it gives them again.
+  keyword();
+  for (const Abqhold& h : d.symmholds) {
+    deckput("*BOUNDARY");
+    for (const int f : h.freedoms) deckput("  " + h.set + ',' + std::to_string(f));
+  }
+}
 
 hxint Abqdeck::index(hxint i) const {
   const hxint m = mesh.nodes.merged(i);
@@ -303,7 +315,7 @@ void abqdeck(const Mergedmesh& given, Deck& deck) {
   // The records of "abaqmats" only: another code's material is a number not
   // defined, which the material cards say.
   static constexpr Outcode owncode[] = {Outcode::abaqus};
-  const Ownmaterials own(given, owncode, false);
+  const Ownmaterials own(given, owncode, Outcode::none);
   const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   mesh.check();
@@ -327,7 +339,7 @@ void abqdeck(const Mergedmesh& given, Deck& deck) {
   deckput(std::string_view(titles.output, 80));
   decktext();
   nodecards(d, parts);
-  boundarycards(d);
+  abqsupports(d, false);
   std::vector<Abqbeamsig> beamsecs;
   abqbeamsecs(d, beamsecs);
   abqshellsecs(d);

@@ -22,6 +22,13 @@ namespace hx {
 // The element kinds of the deck's one element sequence, in numbering order.
 enum class Abqkind { brick8, brick20, shell4, shell8, beam2, beam3 };
 
+// A node set of the model's own supports that a local system turns (a
+// symmetry plane's or line's), and the freedoms it holds there.
+struct Abqhold {
+  std::string set;
+  std::vector<int> freedoms;
+};
+
 // What the section writers of one deck share. The coordinates are the
 // deck's own copy, snapped to zero within the zero tolerance: a "write"
 // changes nothing of the model.
@@ -46,6 +53,9 @@ struct Abqdeck {
   bool matwritten = false;       // the current material's card is written
   // The deck's set names, each once in its name space.
   Abqnames names;
+  // The model's supports of the symmetry sets, which a step that removes
+  // the boundary conditions before it gives again.
+  std::vector<Abqhold> symmholds;
   // The sides of the shells, which the pressures of the sets and of the
   // steps look up: found on the first look, for both.
   mutable Shellsides shellsides{mesh};
@@ -144,6 +154,13 @@ std::vector<std::string> abqnodelinetexts(const std::vector<hxint>& members);
 // The "*ORIENTATION" cards of the local coordinate systems, LSYS and the
 // system number.
 void abqlsys(const Abqdeck& d);
+
+// The model's own supports: "*BOUNDARY" of the fixed freedoms of every
+// node. Renewed, the keyword is "*BOUNDARY,OP=NEW" (written even where no
+// node has a fixed freedom), which removes every boundary condition in
+// effect, and the symmetry sets' supports follow, so that a step that
+// removes the motions of the steps before it keeps the model's supports.
+void abqsupports(const Abqdeck& d, bool renewed);
 
 // The writer of code 27.
 void abqdeck(const Mergedmesh& mesh, Deck& deck);

@@ -6,6 +6,7 @@
 
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/setnames.h"
 #include "partphase/sets/namedsets.h"
 
 namespace hx {
@@ -22,10 +23,16 @@ const char* ownword(Abqspace s) {
   return s == Abqspace::nodes ? "node set " : s == Abqspace::elements ? "element set " : "surface ";
 }
 
-// A name's characters up to its trailing blanks.
-std::string shown(std::string_view name) {
-  const std::size_t end = name.find_last_not_of(' ');
-  return std::string(name.substr(0, end == std::string_view::npos ? 0 : end + 1));
+// A name as given (a name longer than the 8 characters the set store keeps
+// comes back whole, as the deck's names may be 80 long), up to its
+// trailing blanks.
+std::string shown(std::string_view name) { return setfullname(name).substr(0, 80); }
+// The same in the stored name's width at least (its blanks, which the
+// card drops).
+std::string widened(std::string_view name) {
+  std::string s = shown(name);
+  if (s.size() < name.size()) s.resize(name.size(), ' ');
+  return s;
 }
 
 // A name as its card writes it: blanks dropped.
@@ -63,14 +70,14 @@ void Abqnames::named(Abqspace s, const std::vector<std::pair<hxint, std::string>
   Space& sp = spaces_[at(s)];
   // Every name first, so that a changed one is clear of those after it.
   for (const auto& [n, name] : sets) {
-    const std::string k = key(name);
+    const std::string k = key(shown(name));
     sp.taken.insert(k);
     sp.holder.emplace(k, shown(name));
   }
   for (const auto& [n, name] : sets) {
-    const std::string& first = sp.holder[key(name)];
+    const std::string& first = sp.holder[key(shown(name))];
     if (first == shown(name)) continue;
-    const std::string deckname = fresh(sp, compact(name));
+    const std::string deckname = fresh(sp, compact(shown(name)));
     sp.renamed.emplace(n, deckname);
     warn(" warning - " + std::string(namedword(s)) + shown(name) + " written as " + deckname + ", as " +
          namedword(s) + first + " has that name in the deck");
@@ -80,12 +87,13 @@ void Abqnames::named(Abqspace s, const std::vector<std::pair<hxint, std::string>
 std::string Abqnames::of(Abqspace s, hxint n, std::string_view name8) const {
   const Space& sp = spaces_[at(s)];
   const auto f = sp.renamed.find(n);
-  return underkept(f != sp.renamed.end() ? f->second : std::string(name8));
+  return underkept(f != sp.renamed.end() ? f->second : widened(name8));
 }
 
 std::string Abqnames::given(Abqspace s, std::string_view name8) const {
   const Space& sp = spaces_[at(s)];
-  if (sp.renamed.empty() || name8.find_first_not_of(' ') == std::string_view::npos) return underkept(std::string(name8));
+  if (name8.find_first_not_of(' ') == std::string_view::npos) return underkept(std::string(name8));
+  if (sp.renamed.empty()) return underkept(widened(name8));
   const hxint n = s == Abqspace::nodes      ? nsetlookup(name8)
                   : s == Abqspace::elements ? esetlookup(name8)
                                             : fsetlookup(name8);

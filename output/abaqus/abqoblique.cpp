@@ -36,7 +36,7 @@ bool globalwide(const Mergedmesh& mesh) {
 
 bool abqoblique(const Abqnodal& n) {
   if (n.kind != displacement && n.kind != velocity && n.kind != acceleration) return false;
-  return (n.v[0] != 0.0 ? 1 : 0) + (n.v[1] != 0.0 ? 1 : 0) + (n.v[2] != 0.0 ? 1 : 0) >= 2;
+  return (n.u[0] != 0.0 ? 1 : 0) + (n.u[1] != 0.0 ? 1 : 0) + (n.u[2] != 0.0 ? 1 : 0) >= 2;
 }
 
 std::vector<char> abqtransformed(const Abqdeck& d, const std::vector<Abqnodal>& table) {
@@ -95,8 +95,11 @@ std::vector<char> abqtransformed(const Abqdeck& d, const std::vector<Abqnodal>& 
 }
 
 void abqtransform(const std::string& name, const Abqnodal& n) {
-  const double len = std::sqrt(n.v[0] * n.v[0] + n.v[1] * n.v[1] + n.v[2] * n.v[2]);
-  const double a[3] = {n.v[0] / len, n.v[1] / len, n.v[2] / len};
+  // The local x axis along the motion (its amplitude's sign with it; the
+  // direction itself for a motion of amplitude 0), on which the step
+  // prescribes the amplitude's magnitude.
+  const double sign = n.amp < 0.0 ? -1.0 : 1.0;
+  const double a[3] = {sign * n.u[0], sign * n.u[1], sign * n.u[2]};
   // The point in the local x-y plane: the global axis the direction leans
   // on least, turned about the direction's plane; z across a direction in
   // the x-y plane stays the local z.

@@ -14,6 +14,7 @@
 #include "output/abaqus/abqoblique.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
+#include "output/motiondir.h"
 #include "output/pressdir.h"
 
 namespace hx {
@@ -50,11 +51,12 @@ bool abqnodalsig(const hxint rec[10], Abqnodal& sig) {
     sig.v[2] = 2 * flag(rec[8]) + flag(rec[9]);
   } else if (kind == 3) {
     sig.v[0] = sig.v[1] = sig.v[2] = real(rec[5]);
-  } else if (kind == 1 || kind == 2 || kind == 20) {
+  } else if (abqmotionkind(kind)) {
     // A motion: its magnitude along the unit vector of its direction.
     const double c[3] = {real(rec[2]), real(rec[3]), real(rec[4])};
-    const double len = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
-    for (int a = 0; a < 3; ++a) sig.v[a] = len > 0.0 ? c[a] / len * real(rec[5]) : 0.0;
+    if (!motionunit(c, sig.u)) return false;
+    sig.amp = real(rec[5]);
+    for (int a = 0; a < 3; ++a) sig.v[a] = sig.u[a] * sig.amp;
   } else {
     for (int a = 0; a < 3; ++a) sig.v[a] = real(rec[2 + a]) * real(rec[5]);
   }
@@ -63,12 +65,15 @@ bool abqnodalsig(const hxint rec[10], Abqnodal& sig) {
 
 std::vector<Abqnodal> abqnodaltable(const Abqdeck& d) {
   std::vector<Abqnodal> table;
+  Motionsleft left;
   for (hxint r = 1; r <= d.mesh.counts.nodecondrecs; ++r) {
     hxint rec[10] = {};
     d.mesh.nodecond(r, rec);
     Abqnodal s;
     if (abqnodalsig(rec, s)) findadd(table, s);
+    else if (abqmotionkind(rec[Ncw::kind]) && d.index(rec[Ncw::node]) > 0) left.add(rec[Ncw::kind]);
   }
+  left.warn();
   return table;
 }
 

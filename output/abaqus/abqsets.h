@@ -19,19 +19,27 @@ bool abqnodalkind(hxint kind);
 // direction times the magnitude, the unit vector of the direction for a
 // motion; the magnitude three times for a
 // temperature; the fixity flags, each taken as 0 or 1, in pairs for a
-// constraint).
+// constraint); and a motion's unit vector, whose nonzero components are
+// the freedoms it holds, a motion of amplitude 0 among them.
 struct Abqnodal {
   hxint curve = 0, kind = 0;
   double v[3] = {};
+  double u[3] = {};
+  double amp = 0.0;  // a motion's amplitude along u (v and u hold it: not compared)
   bool operator==(const Abqnodal& o) const {
-    return curve == o.curve && kind == o.kind && v[0] == o.v[0] && v[1] == o.v[1] && v[2] == o.v[2];
+    return curve == o.curve && kind == o.kind && v[0] == o.v[0] && v[1] == o.v[1] && v[2] == o.v[2] &&
+           u[0] == o.u[0] && u[1] == o.u[1] && u[2] == o.u[2];
   }
 };
+// Whether a kind of nodal condition is a prescribed motion: displacement,
+// velocity, acceleration.
+inline bool abqmotionkind(hxint kind) { return kind == 1 || kind == 2 || kind == 20; }
 // The signature of nodal-condition record rec; false for a kind that takes
-// no part.
+// no part, and for a motion of no direction, which the deck leaves out.
 bool abqnodalsig(const hxint rec[10], Abqnodal& sig);
 // The distinct signatures of the nodal-condition records, in order of
-// first occurrence: set n is C and n plus the node-set offset.
+// first occurrence: set n is C and n plus the node-set offset. The motions
+// of no direction are named as left out.
 std::vector<Abqnodal> abqnodaltable(const Abqdeck& d);
 
 // A pressure: load curve, ABAQUS face label (0 a shell), magnitude.

@@ -14,6 +14,7 @@
 #include "output/abaqus/abqmaterial.h"
 #include "output/abaqus/abqsolids.h"
 #include "output/cardtext.h"
+#include "output/shellthick.h"
 
 namespace hx {
 
@@ -138,10 +139,7 @@ void abqshellsecs(Abqdeck &d) {
     }
   // A section holds one thickness: a shell of a thickness a corner is
   // written of its first corner's.
-  if (unequal > 0)
-    putmsgtext(" warning - the ABAQUS deck gives " + counted(unequal, "shell", "shells") +
-               " whose corner thicknesses differ the thickness of " + (unequal == 1 ? "its" : "their") +
-               " first corner");
+  onethickwarn("ABAQUS", unequal, Onethick::firstcorner);
 }
 
 void abqshells(Abqdeck &d, hxint m) {

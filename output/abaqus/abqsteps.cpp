@@ -5,6 +5,7 @@
 #include <cctype>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -118,10 +119,23 @@ void procedure(const Abqdeck& d, const Steprec& s, hxint step) {
       abqcard(c);
       abqcard(r10(s.r(5)) + ',' + r10(s.r(6)) + ',' + opt10(s.r(7)) + ',' + opt10(s.r(8)));
       return;
-    case 4:
+    case 4: {
       deckput("*FREQUENCY");
-      abqcard(abqint(s.i(1), 5) + ',' + r10(s.r(1)) + ',' + r10(s.r(2)) + ',' + i5blank(s.i(2)) + ',' + i5blank(s.i(3)));
+      // The data line of the default eigensolver, which CalculiX reads as
+      // well: the number of eigenvalues, the lowest frequency of interest
+      // (none), the highest, the shift. Its later fields are the block
+      // size and block steps of that solver, not the subspace iteration's
+      // vectors and iterations.
+      abqcard(abqint(s.i(1), 5) + ",," + r10(s.r(1)) + (s.r(2) != 0.0 ? "," + r10(s.r(2)) : ""));
+      const bool vectors = s.i(2) >= 1, iterations = s.i(3) >= 1;
+      if (vectors || iterations)
+        putmsgtext(" warning - step " + std::to_string(step) + ": the " +
+                   (vectors ? std::string("number of vectors (nvecs)") : "") + (vectors && iterations ? " and the " : "") +
+                   (iterations ? "maximum number of iterations (maxit)" : "") + " of the frequency step " +
+                   (vectors && iterations ? "are" : "is") + " not written: the data line of the deck's eigensolver has no field for " +
+                   (vectors && iterations ? "them" : "it"));
       return;
+    }
     case 5:
       deckput("*GEOSTATIC");
       return;
@@ -279,7 +293,60 @@ struct Loadtables {
   Loadops ops;
   std::vector<char> transformed;  // by nodal entry: a motion on local freedom 1
   hxint onaxes = 0;               // oblique motions written on the global axes
+  // The nodal entries (by index) of the boundary conditions and of the
+  // stress steps' temperatures that the steps so far may have left in
+  // effect: a later step that does not list them all removes them.
+  std::vector<std::size_t> held, heldtemps;
 };
+
+// Whether the nodal cards of an entry of kind k are boundary conditions in
+// a step of procedure code p: prescribed motions, constraints, and the
+// temperatures of a heat step (freedom 11).
+bool boundarykind(hxint k, hxint p) { return k == 1 || k == 2 || k == 20 || k == 54 || (k == 3 && abqheatstep(p)); }
+
+// Whether the nodal cards of an entry of kind k are the temperatures of a
+// stress step (its *TEMPERATURE cards) in a step of procedure code p.
+bool stresstempkind(hxint k, hxint p) { return k == nckind::bndtemp && !abqheatstep(p); }
+
+// The entries of a kind that a step lists, held as those it lists: the
+// cards of the steps before it stay in effect in the deck format unless
+// removed, so a step that does not list them all removes them (renew) and
+// holds its own. A linear perturbation step's are its own in one reading
+// and pass to the next step in another: the next step takes both as in
+// effect. held is updated.
+template <class Kindof, class Renew>
+void renewheld(const Steprec& s, const Loadtables& t, std::vector<std::size_t>& held, Kindof kindof, Renew renew) {
+  const hxint p = s.word(1), first = 61 + s.i(9);
+  std::vector<std::size_t> own;
+  for (hxint e = 0; e < s.i(10); ++e) {
+    const hxint lc = s.word(first + 10 * e), type = s.word(first + 10 * e + 1);
+    if (!kindof(type, p)) continue;
+    for (std::size_t k = 0; k < t.nodals.size(); ++k)
+      if (t.nodals[k].curve == lc && t.nodals[k].kind == type) own.push_back(k);
+  }
+  std::sort(own.begin(), own.end());
+  own.erase(std::unique(own.begin(), own.end()), own.end());
+  if (!std::includes(own.begin(), own.end(), held.begin(), held.end())) renew();
+  if (perturbationstep(p)) {
+    std::vector<std::size_t> both;
+    std::set_union(held.begin(), held.end(), own.begin(), own.end(), std::back_inserter(both));
+    held = std::move(both);
+  } else {
+    held = std::move(own);
+  }
+}
+
+// The boundary conditions of a step, held as those it lists: a step that
+// does not list all the motions and constraints the steps before it may
+// have left in effect removes every boundary condition
+// ("*BOUNDARY,OP=NEW") and gives the model's supports again before its
+// own. The temperatures of a stress step the same: "*TEMPERATURE,OP=NEW"
+// takes the nodes back to their initial temperatures, before the field
+// that every stress step gives again and the step's own.
+void renewholds(const Abqdeck& d, const Steprec& s, Loadtables& t) {
+  renewheld(s, t, t.held, boundarykind, [&] { abqsupports(d, true); });
+  renewheld(s, t, t.heldtemps, stresstempkind, [] { deckput("*TEMPERATURE,OP=NEW"); });
+}
 
 // "*DLOAD" of the pressure sets of load case lc: one card a set.
 hxint pressureloads(const Abqdeck& d, Loadtables& t, hxint lc) {
@@ -373,12 +440,15 @@ hxint nodalloads(const Abqdeck& d, Loadtables& t, hxint lc, hxint kind, hxint p)
       ++written;
     } else if (t.transformed[k] != 0) {
       abqcard(key);
-      abqcard(set + ",1,," + r10(std::sqrt(n.v[0] * n.v[0] + n.v[1] * n.v[1] + n.v[2] * n.v[2])));
+      abqcard(set + ",1,," + r10(std::fabs(n.amp)));
       ++written;
     } else {
       if (abqoblique(n)) ++t.onaxes;
+      // A motion holds the freedoms of its direction, at 0 where its
+      // amplitude is 0; a load of 0 is none.
+      const bool motion = abqmotionkind(kind);
       for (int j = 0; j < 3; ++j) {
-        if (n.v[j] == 0.0) continue;
+        if ((motion ? n.u[j] : n.v[j]) == 0.0) continue;
         abqcard(kind == 0 || kind == 25 ? "*CLOAD" + t.ops.op(Loadops::cload) + amplitude(d, lc, false) : key);
         const int dof = kind == 25 ? j + 4 : j + 1;
         abqcard(set + ',' + std::to_string(dof) + (kind == 0 || kind == 25 ? "," : ",,") + r10(n.v[j]));
@@ -762,9 +832,10 @@ void abqsteps(const Abqdeck& d, const Abqfield& f, const std::vector<Abqnodal>& 
     const hxint step = static_cast<hxint>(s) + 1;
     stepline(rec, step);
     procedure(d, rec, step);
+    t.ops.perturbation = perturbationstep(rec.word(1));
+    renewholds(d, rec, t);
     // The field before the load cases, whose temperatures of a node hold.
     if (!f.empty() && !heatstep(rec.word(1))) abqfieldtemps(f);
-    t.ops.perturbation = perturbationstep(rec.word(1));
     loads(d, rec, step, t);
     t.ops.endstep();
     requests(d, step);

@@ -17,14 +17,16 @@ void memberlines(const std::vector<hxint>& members) {
   for (const std::string& l : abqnodelinetexts(members)) deckput("  " + l);
 }
 
-void boundary(const std::string& set, std::initializer_list<int> freedoms) {
+// The supports of a set, kept for the steps that give them again.
+void boundary(Abqdeck& d, const std::string& set, std::initializer_list<int> freedoms) {
   deckput("*BOUNDARY");
   for (const int f : freedoms) deckput("  " + set + ',' + std::to_string(f));
+  d.symmholds.push_back({set, std::vector<int>(freedoms)});
 }
 
 }  // namespace
 
-void abqsymmsets(const Abqdeck& d, hxint ncs) {
+void abqsymmsets(Abqdeck& d, hxint ncs) {
   if (symmplane(1) == 0) return;
   symmnodes();
   const Symmtables& t = symmtables;
@@ -68,8 +70,8 @@ void abqsymmsets(const Abqdeck& d, hxint ncs) {
     std::string axes;
     for (int a = 0; a < 6; ++a) axes += (a > 0 ? ", " : " ") + abqreal10(a < 3 ? t.dir[dir][a] : t.perp[dir][a - 3]);
     deckput(axes);
-    if (!plane.empty()) boundary(planeset, {1, 5, 6});
-    if (!line.empty()) boundary(lineset, {2, 3, 4, 5, 6});
+    if (!plane.empty()) boundary(d, planeset, {1, 5, 6});
+    if (!line.empty()) boundary(d, lineset, {2, 3, 4, 5, 6});
   }
 }
 

@@ -15,6 +15,7 @@ namespace hx {
 // axis, and "*BOUNDARY" of the translation along the normal and the
 // in-plane rotations (a plane), or of all but the translation along the
 // line (a line).
-void abqsymmsets(const Abqdeck& d, hxint ncs);
+// The supports are kept in the deck's symmholds.
+void abqsymmsets(Abqdeck& d, hxint ncs);
 
 }  // namespace hx

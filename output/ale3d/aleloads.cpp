@@ -17,6 +17,7 @@
 #include "output/dyna/d3cards.h"
 #include "output/fmtlist.h"
 #include "output/lsdyna/bodyloads.h"
+#include "output/motiondir.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -35,6 +36,17 @@ int components(const hxint rec[10], double out[3]) {
   return n;
 }
 bool isload(hxint kind) { return kind == nckind::force || kind == nckind::moment; }
+
+}  // namespace
+
+namespace {
+
+// The unit vector of a prescribed velocity's direction; false for one of
+// no direction, which the deck leaves out.
+bool velocityunit(const hxint* nc, double u[3]) {
+  const double d[3] = {std::bit_cast<double>(nc[2]), std::bit_cast<double>(nc[3]), std::bit_cast<double>(nc[4])};
+  return motionunit(d, u);
+}
 
 }  // namespace
 
@@ -57,7 +69,8 @@ Aleloadcounts aleloadcounts(const Mergedmesh& mesh) {
     mesh.nodecond(r, nc);
     double v[3];
     if (isload(nc[Ncw::kind])) n.forces += components(nc, v);
-    n.motions += nc[Ncw::kind] == 2 ? 1 : 0;
+    double u[3];
+    n.motions += nc[Ncw::kind] == 2 && velocityunit(nc, u) ? 1 : 0;
   }
   return n;
 }
@@ -125,24 +138,20 @@ void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
     }
     counter.close(" There were " + msgi(counter.count(), 9) + " pressure warning conditions");
   }
-  if (n.motions > 0)
-    for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
-      mesh.nodecond(r, nc);
-      if (nc[Ncw::kind] != 2) continue;
-      // The amplitude along the unit vector of the direction given; a
-      // velocity of no direction the velocity 0 along x, as the DYNA3D
-      // deck writes it.
-      double u[3] = {std::bit_cast<double>(nc[2]), std::bit_cast<double>(nc[3]), std::bit_cast<double>(nc[4])};
-      double amp = std::bit_cast<double>(nc[5]);
-      const double length = std::hypot(u[0], u[1], u[2]);
-      if (length == 0.0) {
-        u[0] = 1.0;
-        amp = 0.0;
-      } else if (std::isfinite(length)) {
-        for (double& c : u) c /= length;
-      }
-      card("(1p,i10,1x,i10,1x,'    4',4(e10.3,1x))", {nd.merged(nc[0]), nc[1], amp, u[0], u[1], u[2]});
+  // The amplitude along the unit vector of the direction given; a velocity
+  // of no direction holds no freedom: left out and named.
+  Motionsleft left;
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, nc);
+    if (nc[Ncw::kind] != 2) continue;
+    double u[3];
+    if (!velocityunit(nc, u)) {
+      left.add(2);
+      continue;
     }
+    card("(1p,i10,1x,i10,1x,'    4',4(e10.3,1x))", {nd.merged(nc[0]), nc[1], std::bit_cast<double>(nc[5]), u[0], u[1], u[2]});
+  }
+  left.warn();
 }
 
 }  // namespace hx

@@ -19,7 +19,9 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/ansys/ansmats.h"
+#include "output/ansys/anstypes.h"
 #include "output/ansys/ansoptcards.h"
+#include "output/foreignmats.h"
 #include "output/beamrecs.h"
 #include "output/cardtext.h"
 
@@ -53,6 +55,7 @@ struct Beampass {
   Ansdeck& d;
   const Mergedmesh& mesh;
   Warnlimit warnings;
+  Warnlimit misfits;  // the materials whose element type is of another kind
   hxint lastitype = -1;
   std::string lastfile = std::string(32, ' ');
   hxint generated = 0;
@@ -340,6 +343,12 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
       }
     }
   }
+  // A material of an element type of another kind (a solid, a shell)
+  // takes no beam: the beam is left out, before it takes a number.
+  if (hxint own = 0; !iges && ansmisfit(d, m, Ansfamily::line, own)) {
+    misfits.warn(m, "materials", ansmisfitwarning("the beam elements", m, own));
+    return;
+  }
   const hxint e = d.addelement(nodes == 2 ? Anskind::beam2 : Anskind::beam3, r);
   if (n1 == n2) warn(" warning - beam element " + msgi(e, 8) + " is degenerate");
   // The element type and the number of the material's ET card (0: none).
@@ -349,7 +358,9 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
     if (type == 188 && mesh.mats.headerword(m, hdrnomap) != 0) m = mesh.mats.headerword(m, hdrnomap);
     tnum = d.igestype(m);
   } else if (mesh.mats.paramword(m, wtype) == 0.0 || d.typeof(m) <= 0) {
-    warnings.warn(m, "materials", " warning - material number " + msgi(m, 6) + " not defined for beam " + msgi(e, 8));
+    warnings.warn(m, "materials",
+                  " warning - material number " + msgi(m, 6) + " not defined for beam " + msgi(e, 8) +
+                      foreignmat(mesh.mats, m, Outcode::ansys));
     type = 1;
   } else {
     type = static_cast<hxint>(std::lround(mesh.mats.paramword(m, wtype)));
@@ -479,6 +490,8 @@ void ansbeamwrite(Ansdeck& d) {
   for (hxint r = 1; r <= c.nbeam2; ++r) p.record(beamrec(mesh, 2, r), 2, r);
   for (hxint r = 1; r <= c.nbeam3; ++r) p.record(beamrec(mesh, 3, r), 3, r);
   p.warnings.close(" there are " + msgi(p.warnings.count(), 8) + " bad beam element conditions");
+  p.misfits.close(" warning - " + std::to_string(p.misfits.count()) +
+                  " beam elements of materials of element types of other kinds are not written in all");
 }
 
 }  // namespace hx

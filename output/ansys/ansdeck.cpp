@@ -332,7 +332,7 @@ void ansdeck(const Mergedmesh& given, Deck& deck) {
   // The records of "ansymats" only: another code's material is a number
   // not defined.
   static constexpr Outcode owncode[] = {Outcode::ansys};
-  const Ownmaterials own(given, owncode, false);
+  const Ownmaterials own(given, owncode, Outcode::none);
   const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   mesh.check();
@@ -374,6 +374,7 @@ void ansdeck(const Mergedmesh& given, Deck& deck) {
   ansheatflow(d);
   ansforce(d);
   ansvolt(d);
+  anscurveshapes(d);
   ansnodecomp(d, anselemcomp(d));
   anscontsurf(d);
   closing();

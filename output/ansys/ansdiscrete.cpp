@@ -18,17 +18,6 @@ namespace hx {
 
 namespace {
 
-// The set counts of a constraint code: translations and rotations fixed.
-void dofcounts(hxint code, int& m, int& r) {
-  hxint f[6];
-  octunpack6(f, code);
-  m = r = 0;
-  for (int j = 0; j < 3; ++j) {
-    m += f[j] != 0 ? 1 : 0;
-    r += f[3 + j] != 0 ? 1 : 0;
-  }
-}
-
 // "R," with the set number in five columns (all its digits past them: a
 // free-format field) and the values in the 11-column exponent field.
 void rcard(hxint set, const double* v, int count) {
@@ -89,7 +78,66 @@ bool surfacevalues(const Mergedmesh& mesh, hxint k, double& stiffness, double& d
   return true;
 }
 
+// The passes of the springs: the translational spring material's, the
+// torsional one's, then one for each freedom.
+constexpr int springpasses = 2 + 6;
+
+// The spring of end codes c1, c2 in pass p (1 to springpasses).
+Springfit fitof(int pass, hxint c1, hxint c2) {
+  hxint f1[6], f2[6];
+  octunpack6(f1, c1);
+  octunpack6(f2, c2);
+  return springfit(pass, f1, f2);
+}
+
+// The end codes of every spring, in the order of the passes' loops: the
+// surfaces' springs (both ends by their flags, the second end first, as
+// the deck's element takes them), then the numbered springs.
+template <class F>
+void eachspringcodes(const Mergedmesh& mesh, F f) {
+  const hxint listed = listrecords(mesh.springelems, Mergedmesh::springelemwords);
+  for (hxint j = 1; j <= listed; ++j)
+    f(listword(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::dofs2),
+      listword(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::dofs1));
+  const hxint numbered = listrecords(mesh.springs, Mergedmesh::springwords);
+  for (hxint i = 1; i <= numbered; ++i) {
+    auto w = [&](hxint n) { return listword(mesh.springs, Mergedmesh::springwords, i, n); };
+    if (w(1) <= 0 || w(2) <= 0 || w(4) <= 0 || w(5) <= 0) continue;
+    f(w(3), w(6));
+  }
+}
+
 }  // namespace
+
+Springfit springfit(int pass, const hxint f1[6], const hxint f2[6]) {
+  int m1 = 0, r1 = 0, m2 = 0, r2 = 0;
+  bool same = true, any = false;
+  for (int j = 0; j < 6; ++j) {
+    (j < 3 ? m1 : r1) += f1[j] != 0 ? 1 : 0;
+    (j < 3 ? m2 : r2) += f2[j] != 0 ? 1 : 0;
+    same = same && (f1[j] != 0) == (f2[j] != 0);
+    any = any || f1[j] != 0;
+  }
+  // A spring that the element along or about the line of its nodes does
+  // not take, of the same freedoms at both ends: an element of one
+  // freedom for each of them.
+  const bool single = same && any &&
+                      (springfit(1, m1, r1, m2, r2) == Springfit::report || springfit(2, m1, r1, m2, r2) == Springfit::report);
+  if (pass > 2) return single && f1[pass - 3] != 0 ? Springfit::write : Springfit::skip;
+  return single ? Springfit::skip : springfit(pass, m1, r1, m2, r2);
+}
+
+Ansysspringneeds ansspringneeds(const Mergedmesh& mesh) {
+  Ansysspringneeds needs;
+  eachspringcodes(mesh, [&](hxint c1, hxint c2) {
+    for (int pass = 1; pass <= springpasses; ++pass) {
+      if (fitof(pass, c1, c2) != Springfit::write) continue;
+      if (pass <= 2) needs.spring[pass - 1] = true;
+      else needs.freedom[pass - 3] = true;
+    }
+  });
+  return needs;
+}
 
 Springfit springfit(int pass, int m1, int r1, int m2, int r2) {
   if (pass == 1) {
@@ -117,11 +165,24 @@ void ansprings(Ansdeck& d) {
   Warnlimit warnings;
   hxint untyped = 0;
   const hxint first = d.elemcount;
-  if (ansysadds.spring[0] <= 0 && ansysadds.spring[1] <= 0)
+  if (ansysadds.spring[0] <= 0 && ansysadds.spring[1] <= 0 &&
+      std::all_of(std::begin(ansysadds.freedom), std::end(ansysadds.freedom), [](hxint g) { return g <= 0; }))
     putmsgtext(" warning - " + msgi(listed + numbered, 8) + " springs not written: the deck has no spring material");
-  for (int pass = 1; pass <= 2; ++pass) {
-    const hxint g = ansysadds.spring[pass - 1];
+  hxint single = 0;
+  auto material = [](int pass) { return pass <= 2 ? ansysadds.spring[pass - 1] : ansysadds.freedom[pass - 3]; };
+  // A spring's faults are said once: in the first pass that runs, or the
+  // first that would write it.
+  int firstrun = 0;
+  auto writing = [&](hxint c1, hxint c2) {
+    for (int q = 1; q <= springpasses; ++q)
+      if (material(q) > 0 && fitof(q, c1, c2) == Springfit::write) return q;
+    return 0;
+  };
+  for (int pass = 1; pass <= springpasses; ++pass) {
+    const hxint g = material(pass);
     if (g <= 0) continue;
+    if (firstrun == 0) firstrun = pass;
+    const bool once = pass == firstrun;
     const hxint type = discretetype(d, g);
     Springpass p{d, pass, g, type, warnings};
     // Spring surfaces.
@@ -131,7 +192,7 @@ void ansprings(Ansdeck& d) {
       if (count <= 0) continue;
       double stiffness = 0.0, damping = 0.0;
       if (!surfacevalues(mesh, k, stiffness, damping)) {
-        if (pass == 1) p.warnings.warn(k, "spring surfaces", " warning - spring surface " + msgi(k, 6) + " incorrect for ANSYS");
+        if (once) p.warnings.warn(k, "spring surfaces", " warning - spring surface " + msgi(k, 6) + " incorrect for ANSYS");
         continue;
       }
       // A real set for each run of elements of one force scale: the
@@ -141,10 +202,9 @@ void ansprings(Ansdeck& d) {
       for (hxint j = before + 1; j <= before + count && j >= 1 && j <= listed; ++j) {
         const hxint a = d.index(listword(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::second));
         const hxint b = d.index(listword(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::first));
-        int m1 = 0, r1 = 0, m2 = 0, r2 = 0;
-        dofcounts(listword(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::dofs2), m1, r1);
-        dofcounts(listword(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::dofs1), m2, r2);
-        const Springfit fit = springfit(pass, m1, r1, m2, r2);
+        const hxint c1 = listword(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::dofs2);
+        const hxint c2 = listword(mesh.springelems, Mergedmesh::springelemwords, j, Spdelemw::dofs1);
+        const Springfit fit = fitof(pass, c1, c2);
         if (fit == Springfit::skip) continue;
         if (fit == Springfit::report) {
           p.report(" warning - surface:" + msgi(k, 6) + ", spring:" + msgi(j - before, 6) + " incompatible conditions for ANSYS");
@@ -153,7 +213,7 @@ void ansprings(Ansdeck& d) {
         if (a < 1 || b < 1) {
           // An end without a node of the deck: no element names node 0
           // (reported once, in the first pass that would write it).
-          if (pass == 1 || springfit(1, m1, r1, m2, r2) != Springfit::write)
+          if (pass == writing(c1, c2))
             p.report(" warning - surface:" + msgi(k, 6) + ", spring:" + msgi(j - before, 6) + " incomplete");
           continue;
         }
@@ -167,6 +227,7 @@ void ansprings(Ansdeck& d) {
         first = false;
         scaled = scale;
         p.element(j, a, b);
+        single += pass > 2 ? 1 : 0;
       }
     }
     // Numbered springs.
@@ -179,23 +240,20 @@ void ansprings(Ansdeck& d) {
         ends[e] = kind == 2 ? listword(mesh.masspoints, Mergedmesh::masswords, ref, 1) : ref;
       }
       if (ends[0] <= 0 || ends[1] <= 0 || d.index(ends[0]) < 1 || d.index(ends[1]) < 1) {
-        if (pass == 1) p.report(" warning - numbered spring " + msgi(i, 6) + " incomplete");
+        if (once) p.report(" warning - numbered spring " + msgi(i, 6) + " incomplete");
         continue;
       }
       const hxint k = w(7);
       double stiffness = 0.0, damping = 0.0;
       if (k < 1 || k > surfaces) {
-        if (pass == 1) p.report(" warning - spring " + msgi(i, 6) + " has no properties");
+        if (once) p.report(" warning - spring " + msgi(i, 6) + " has no properties");
         continue;
       }
       if (!surfacevalues(mesh, k, stiffness, damping)) {
-        if (pass == 1) p.report(" warning - numbered spring " + msgi(i, 6) + " incorrect for ANSYS");
+        if (once) p.report(" warning - numbered spring " + msgi(i, 6) + " incorrect for ANSYS");
         continue;
       }
-      int m1 = 0, r1 = 0, m2 = 0, r2 = 0;
-      dofcounts(w(3), m1, r1);
-      dofcounts(w(6), m2, r2);
-      const Springfit fit = springfit(pass, m1, r1, m2, r2);
+      const Springfit fit = fitof(pass, w(3), w(6));
       if (fit == Springfit::skip) continue;
       if (fit == Springfit::report) {
         p.report(" warning - numbered spring " + msgi(i, 6) + " incompatible conditions for ANSYS");
@@ -209,11 +267,12 @@ void ansprings(Ansdeck& d) {
       const double scale = forcescale(listreal(mesh.springs, Mergedmesh::springwords, i, 8));
       p.realset(stiffness * scale, damping * scale);
       p.element(listed + i, d.index(ends[0]), d.index(ends[1]));
+      single += pass > 2 ? 1 : 0;
     }
   }
   warnings.close(" warning - there were " + msgi(warnings.count(), 6) + " warnings when writing springs");
-  if (d.elemcount > first)
-    putmsgtext(" warning - the ANSYS deck writes " + msgi(d.elemcount - first, 8) +
+  if (d.elemcount - single > first)
+    putmsgtext(" warning - the ANSYS deck writes " + msgi(d.elemcount - single - first, 8) +
                " spring elements (COMBIN14) each along the line of its nodes or about it, not one a freedom");
   if (untyped > 0)
     putmsgtext(" warning - " + msgi(untyped, 8) + " spring elements without an element type not written");

@@ -5,12 +5,19 @@
 #include <bit>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "input/message.h"
+#include "analysis/options/ansysopts.h"
+#include "core/reckinds.h"
+#include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/faceconds.h"
+#include "output/motiondir.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -101,14 +108,21 @@ void ansdisp(const Ansdeck& d) {
   }, hxint{1} << 16);
   // A prescribed motion: its amplitude along the unit vector of its
   // direction, on the global axes of its components, which hold the
-  // freedoms across an oblique direction as well (said once).
+  // freedoms across an oblique direction as well (said once); each freedom
+  // of the direction at 0 where the amplitude is 0; a motion of no
+  // direction left out and named.
   hxint oblique = 0;
+  Motionsleft left;
   eachcondition(d, [&](hxint kind, hxint k, const double* v) {
     if (kind == kdisp) {
-      const double len = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-      if ((v[0] != 0.0 ? 1 : 0) + (v[1] != 0.0 ? 1 : 0) + (v[2] != 0.0 ? 1 : 0) >= 2) ++oblique;
+      double u[3];
+      if (!motionunit(v, u)) {
+        left.add(kind);
+        return;
+      }
+      if ((u[0] != 0.0 ? 1 : 0) + (u[1] != 0.0 ? 1 : 0) + (u[2] != 0.0 ? 1 : 0) >= 2) ++oblique;
       for (int j = 0; j < 3; ++j)
-        if (const double p = len > 0.0 ? v[j] / len * v[3] : 0.0; p != 0.0) dcard("    D,", k, labels[j], p);
+        if (u[j] != 0.0) dcard("    D,", k, labels[j], u[j] * v[3]);
     } else if (kind == krot && rotation(d, k)) {
       for (int j = 0; j < 3; ++j)
         if (v[j] != 0.0) dcard("    D,", k, labels[3 + j], v[j]);
@@ -118,6 +132,7 @@ void ansdisp(const Ansdeck& d) {
     putmsgtext(" warning - the ANSYS deck gives " + std::to_string(oblique) +
                " node(s) a prescribed displacement along an oblique direction on the global axes of its components, which"
                " hold the nodes' freedoms across the direction on those axes as well");
+  left.warn();
 }
 
 void ansforce(const Ansdeck& d) {
@@ -128,6 +143,60 @@ void ansforce(const Ansdeck& d) {
     for (int j = 0; j < 3; ++j)
       if (const double p = v[j] * v[3]; p != 0.0) dcard("    F,", k, kind == kforce ? forces[j] : moments[j], p);
   });
+}
+
+void anscurveshapes(const Ansdeck& d) {
+  const Mergedcurves& curves = d.mesh.curves;
+  if (curves.count <= 0) return;
+  // The deck's one load step ramps each load from 0 to its amplitude over
+  // its time (TIME, 1 unless given): a curve that is that ramp (its points
+  // on it, from 0 at time 0 to 1 at the step's end) loses nothing; any
+  // other has a shape the deck leaves out.
+  const double end = ansopt().antime > 0 ? ansopt().antime : 1.0;
+  auto shaped = [&](hxint lc) {
+    if (!curves.defined(lc)) return false;
+    const hxint points = curves.word(lc, Lcw::points), start = curves.word(lc, Lcw::start);
+    bool from0 = false, to1 = false;
+    for (hxint k = 0; k < points; ++k) {
+      const double t = curves.point(start + 2 * k), v = curves.point(start + 2 * k + 1);
+      if (std::fabs(v - t / end) > 1e-12 || t < 0.0 || t > end) return true;
+      from0 = from0 || t == 0.0;
+      to1 = to1 || t == end;
+    }
+    return !(from0 && to1);
+  };
+  struct Kind {
+    Rec rec;
+    hxint count = 0;
+    std::vector<std::pair<hxint, hxint>> curves;
+  };
+  Kind kinds[] = {{Rec::forces, 0, {}}, {Rec::moments, 0, {}}, {Rec::displacements, 0, {}}, {Rec::pressures, 0, {}}};
+  auto note = [&](Kind& k, hxint lc) {
+    if (!shaped(lc)) return;
+    ++k.count;
+    k.curves.push_back({lc, lc});
+  };
+  for (hxint r = 1; r <= d.mesh.counts.nodecondrecs; ++r) {
+    hxint rec[10] = {};
+    d.mesh.nodecond(r, rec);
+    if (d.index(rec[Ncw::node]) < 1) continue;
+    const double c[3] = {std::bit_cast<double>(rec[2]), std::bit_cast<double>(rec[3]), std::bit_cast<double>(rec[4])};
+    double u[3];
+    const hxint kind = rec[Ncw::kind];
+    if ((kind == kforce || kind == kmoment) && std::bit_cast<double>(rec[5]) != 0.0 && motionunit(c, u))
+      note(kinds[kind == kforce ? 0 : 1], rec[1]);
+    else if (kind == kdisp && motionunit(c, u))
+      note(kinds[2], rec[1]);
+  }
+  forfaceconds(d.mesh, [&](const Facecond& f) {
+    if (f.kind() == fc4pressure) note(kinds[3], f.w[5]);
+  });
+  for (const Kind& k : kinds)
+    if (k.count > 0)
+      putwarnlong(" warning - " + counted(k.count, recname(k.rec, false), recname(k.rec, true)) + (k.count == 1 ? " is" : " are") +
+                  " written at " + (k.count == 1 ? "its amplitude" : "their amplitudes") +
+                  ", the shape of the load curve left out (the ANSYS deck has no card for it)" +
+                  runsnamed(k.curves, "load curve", "load curves"));
 }
 
 void ansvolt(const Ansdeck& d) {

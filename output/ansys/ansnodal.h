@@ -19,5 +19,12 @@ void ansdisp(const Ansdeck& d);
 void ansforce(const Ansdeck& d);
 // The prescribed electric and magnetic potentials.
 void ansvolt(const Ansdeck& d);
+// The loads the deck writes at their amplitudes whose load curve has a
+// shape of its own: the nodal forces and moments, the prescribed
+// displacements and the pressures. The deck has no card for a curve's
+// shape: its one load step ramps each load from 0 to its amplitude, and a
+// curve that is no such ramp is left out, one warning a kind naming the
+// curves.
+void anscurveshapes(const Ansdeck& d);
 
 }  // namespace hx

@@ -11,7 +11,9 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
+#include "output/ansys/anstypes.h"
 #include "output/cardtext.h"
+#include "output/foreignmats.h"
 
 namespace hx {
 
@@ -38,6 +40,7 @@ constexpr hxint hdrfamily = 3, hdrorigin = 9, igesorigin = 100, shellfamily = 3;
 struct Shellpass {
   Ansdeck& d;
   Warnlimit warnings{}, untyped{};
+  Warnlimit misfits{};  // shells of a material whose element type is of another kind
   std::vector<hxint> thickless{};  // materials whose shells have no thickness, said once each
   // The shells of a material angle that the R set in force does not hold
   // (its sixth constant, of IGES-read shells alone, holds the further real
@@ -48,6 +51,12 @@ struct Shellpass {
 
   void element(Anskind kind, hxint r, hxint* c, int count, double t[4], double further, hxint f, double angle) {
     const Mergedmesh& mesh = d.mesh;
+    // A material of an element type of another kind (a solid, a beam)
+    // takes no shell: the shell is left out, before it takes a number.
+    if (hxint own = 0; ansmisfit(d, f, Ansfamily::shell, own)) {
+      misfits.warn(f, "materials", ansmisfitwarning("the shell elements", f, own));
+      return;
+    }
     // No thickness given: the material's default.
     if (std::all_of(t, t + 4, [](double x) { return x == 0.0 || ansunset(x); }))
       std::fill(t, t + 4, mesh.mats.paramword(f, wdefthick));
@@ -70,7 +79,7 @@ struct Shellpass {
     } else if (v < 0) {
       type = count == 8 ? 281 : 181;
       if (warnings.take(f, "materials")) {
-        warnings.say(" warning - material number " + msgi(f, 6) + " not defined");
+        warnings.say(" warning - material number " + msgi(f, 6) + " not defined" + foreignmat(mesh.mats, f, Outcode::ansys));
         warnings.say(" warning   used first defined element type");
       }
     }
@@ -176,6 +185,8 @@ void ansshells(Ansdeck& d) {
                " left out: the ANSYS deck's R command holds the angle of IGES-read shells only");
   if (p.warnings.count() >= 1) p.warnings.closeline(" There are " + msgi(p.warnings.count(), 8) + " 2D element warning conditions");
   p.untyped.close(" There were " + msgi(p.untyped.count(), 8) + " shell elements without an element type");
+  p.misfits.close(" warning - " + std::to_string(p.misfits.count()) +
+                  " shell elements of materials of element types of other kinds are not written in all");
 }
 
 }  // namespace hx

@@ -12,8 +12,10 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
+#include "output/ansys/anstypes.h"
 #include "output/cardtext.h"
 #include "output/degen.h"
+#include "output/foreignmats.h"
 
 namespace hx {
 
@@ -25,13 +27,20 @@ struct Solidpass {
   Warnlimit untyped{};     // bricks skipped: their material found no element-type number
   Warnlimit degenerate{};  // 20-node bricks of no shape
   Warnlimit holes{};       // 20-node bricks with a node missing
+  Warnlimit misfits{};     // bricks of a material whose element type is of another kind
+
+  void misfit(hxint g) {
+    hxint type = 0;
+    (void)ansmisfit(d, g, Ansfamily::solid, type);
+    misfits.warn(g, "materials", ansmisfitwarning("the solid elements", g, type));
+  }
 
   void skipped(hxint g) {
     untyped.warn(g, "materials", " warning - a solid element of material " + msgi(g, 6) + " has no element type: not written");
   }
   void noteundefined(hxint g) {
     if (!undefined.take(g, "materials")) return;
-    undefined.say(" warning - material number " + msgi(g, 6) + " not defined");
+    undefined.say(" warning - material number " + msgi(g, 6) + " not defined" + foreignmat(d.mesh.mats, g, Outcode::ansys));
     undefined.say(" warning   used first defined element type");
   }
   void matcards(hxint g, hxint t) { d.matcards(g, t); }
@@ -88,8 +97,16 @@ bool solidtyped(const Ansdeck& d, hxint g) {
   const hxint t = d.typeof(g);
   return t > 0 || (t < 0 && d.fallback > 0);
 }
+// Whether the solids of material g are left out for an element type of
+// another kind (a beam's, a shell's).
+bool solidmisfit(const Ansdeck& d, hxint g) {
+  hxint type = 0;
+  return ansmisfit(d, g, Ansfamily::solid, type);
+}
 
-bool brickwritten(const Ansdeck& d, const Brick8& b) { return b.mat >= 1 && solidtyped(d, b.mat); }
+bool brickwritten(const Ansdeck& d, const Brick8& b) {
+  return b.mat >= 1 && solidtyped(d, b.mat) && !solidmisfit(d, b.mat);
+}
 
 // A run of a chunk's elements of one material and element type: where
 // their lines begin in the chunk's text, and how many there are.
@@ -145,7 +162,8 @@ std::vector<hxint> chunkstarts(hxint n, hxint first, F count) {
 // table.)
 struct Brickchunk {
   struct Warning {
-    bool skipped;  // no element type (else: a material that asked for none)
+    // No element type, a material that asked for none, one of another kind.
+    enum Kind : char { skipped, undefined, misfit } kind;
     hxint mat;
   };
   std::vector<Brick8> recs;
@@ -153,7 +171,7 @@ struct Brickchunk {
   std::vector<Typerun> runs;
   std::vector<hxint> flips;
   std::vector<Warning> warnings;
-  hxint undefined = 0, untyped = 0;
+  hxint undefined = 0, untyped = 0, misfits = 0;
 };
 
 // The chunk's lines and what goes with them, its bricks numbered on from
@@ -170,6 +188,7 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
   c.runs.clear();
   c.flips.clear();
   c.warnings.clear();
+  c.misfits = 0;
   std::fill(numbers, numbers + c.recs.size(), hxint{0});
   // A line a record at most, written in place.
   char* const start = c.text.room(c.recs.size() * cardroom);
@@ -181,7 +200,8 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
   // The counts and the table in words of their own while the loop runs;
   // a warning is kept where its material is not the one of the last kept
   // of its kind (the others repeat it).
-  hxint undefined = 0, untyped = 0, keptundefined = 0, keptuntyped = 0;
+  hxint undefined = 0, untyped = 0, keptundefined = 0, keptuntyped = 0, keptmisfit = 0;
+  bool lastmisfit = false;
   const std::size_t records = c.recs.size();
   for (std::size_t j = 0; j < records; ++j) {
     const Brick8& b = c.recs[j];
@@ -189,14 +209,23 @@ void brickshapes(const Ansdeck& d, const Ansxyz& xyz, hxint q, hxint total, hxin
     if (b.mat != lastmat) {
       lastmat = b.mat;
       lasttype = d.typeof(b.mat);
+      lastmisfit = solidmisfit(d, b.mat);
     }
     hxint t = lasttype;
+    if (lastmisfit) {
+      ++c.misfits;
+      if (keptmisfit != b.mat) {
+        keptmisfit = b.mat;
+        c.warnings.push_back({Brickchunk::Warning::misfit, b.mat});
+      }
+      continue;
+    }
     if (t <= 0) {
       const bool skipped = t == 0 || d.fallback == 0;
       ++(skipped ? untyped : undefined);
       if (hxint& kept = skipped ? keptuntyped : keptundefined; kept != b.mat) {
         kept = b.mat;
-        c.warnings.push_back({skipped, b.mat});
+        c.warnings.push_back({skipped ? Brickchunk::Warning::skipped : Brickchunk::Warning::undefined, b.mat});
       }
       if (skipped) continue;
       t = d.fallback;
@@ -279,18 +308,22 @@ void brick8s(Solidpass& s) {
       },
       [&](hxint, Brickchunk& c) {
         // The chunk kept each change of material of each kind of its own.
-        hxint undefined = 0, untyped = 0;
+        hxint undefined = 0, untyped = 0, misfits = 0;
         for (const Brickchunk::Warning& w : c.warnings) {
-          if (w.skipped) {
+          if (w.kind == Brickchunk::Warning::skipped) {
             s.skipped(w.mat);
             ++untyped;
-          } else {
+          } else if (w.kind == Brickchunk::Warning::undefined) {
             s.noteundefined(w.mat);
             ++undefined;
+          } else {
+            s.misfit(w.mat);
+            ++misfits;
           }
         }
         s.undefined.countmore(c.undefined - undefined);
         s.untyped.countmore(c.untyped - untyped);
+        s.misfits.countmore(c.misfits - misfits);
         putruns(s, c.text.text(), c.runs);
         flipbits(d, c.flips);
       });
@@ -316,7 +349,7 @@ bool brick20nodes(const Ansdeck& d, const hxint* rec, hxint stored[20]) {
 // deck number of each record; and its warnings in record order.
 struct Brick20chunk {
   struct Event {
-    enum Kind : char { skipped, undefined, hole, degenerate } kind;
+    enum Kind : char { skipped, undefined, hole, degenerate, misfit } kind;
     hxint value;  // the material skipped or not defined, or the count of the element found degenerate
   };
   std::string text;
@@ -338,6 +371,10 @@ void brick20shapes(const Ansdeck& d, const Ansxyz& xyz, const hxint* recs, hxint
     const hxint* rec = recs + brick20words * j;
     const hxint h = rec[20];
     if (h < 1) continue;
+    if (solidmisfit(d, h)) {
+      c.events.push_back({Brick20chunk::Event::misfit, h});
+      continue;
+    }
     hxint t = d.typeof(h);
     if (t == 0 || (t < 0 && d.fallback == 0)) {
       c.events.push_back({Brick20chunk::Event::skipped, h});
@@ -405,7 +442,7 @@ void brick20s(Solidpass& s) {
       for (hxint j = first; j < first + k; ++j) {
         const hxint* rec = recs.data() + brick20words * j;
         hxint stored[20];
-        written += rec[20] >= 1 && solidtyped(d, rec[20]) && !brick20nodes(d, rec, stored) ? 1 : 0;
+        written += rec[20] >= 1 && solidtyped(d, rec[20]) && !solidmisfit(d, rec[20]) && !brick20nodes(d, rec, stored) ? 1 : 0;
       }
       return written;
     });
@@ -420,6 +457,7 @@ void brick20s(Solidpass& s) {
           for (const Brick20chunk::Event& e : c.events) {
             if (e.kind == Brick20chunk::Event::skipped) s.skipped(e.value);
             else if (e.kind == Brick20chunk::Event::undefined) s.noteundefined(e.value);
+            else if (e.kind == Brick20chunk::Event::misfit) s.misfit(e.value);
             else if (e.kind == Brick20chunk::Event::degenerate)
               s.degenerate.warn(" warning - 3D element " + msgi(e.value, 8) + " is degenerate");
             else
@@ -442,6 +480,8 @@ void anssolids(Ansdeck& d) {
   s.untyped.close(" There were " + msgi(s.untyped.count(), 8) + " solid elements without an element type");
   s.degenerate.close(" There were " + msgi(s.degenerate.count(), 8) + " degenerate 3D elements");
   s.holes.close(" There were " + msgi(s.holes.count(), 8) + " 20-node solid elements with a node missing not written");
+  s.misfits.close(" warning - " + std::to_string(s.misfits.count()) +
+                  " solid elements of materials of element types of other kinds are not written in all");
 }
 
 }  // namespace hx

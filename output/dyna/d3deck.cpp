@@ -11,6 +11,7 @@
 #include "core/numfield.h"
 #include "core/ossvc.h"
 #include "core/scratchrec.h"
+#include "core/settings.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/picstate.h"
@@ -125,7 +126,7 @@ void putdeck(const Mergedmesh& given, Deck& deck, std::string_view message,
   unsetreset();
   // The records of the DYNA family's material commands only: another
   // code's material is a number not defined.
-  const Ownmaterials own(given, dynamatcodes, true);
+  const Ownmaterials own(given, dynamatcodes, parmget(parm::outcode));
   const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   cardfieldsreset();

@@ -18,6 +18,7 @@
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/motioncards.h"
+#include "output/motiondir.h"
 
 namespace hx {
 
@@ -32,11 +33,9 @@ struct Pmotion {
   int nonzero() const { return (w[0] != 0.0) + (w[1] != 0.0) + (w[2] != 0.0); }
   // The unit vector of a global motion's direction: the nodes move by the
   // amplitude along it, whatever the length of the direction given (for
-  // fvv and vacc the magnitude is the amplitude); no direction stays none.
-  void unit(double u[3]) const {
-    const double n = std::hypot(w[0], w[1], w[2]);
-    for (int q = 0; q < 3; ++q) u[q] = n > 0.0 && std::isfinite(n) ? w[q] / n : w[q];
-  }
+  // fvv and vacc the magnitude is the amplitude); the deck takes no motion
+  // of no direction (gathermotions).
+  void unit(double u[3]) const { (void)motionunit(w, u); }
   // The rotational pass takes the rotations and the motions along a local
   // direction of more than one component.
   bool rotational() const { return (kind >= 63 && kind <= 65) || (kind >= 60 && kind <= 62 && nonzero() >= 2); }
@@ -48,9 +47,12 @@ bool localkind(hxint k) { return k >= 60 && k <= 65; }
 // The motions the deck takes, in file order, each local one read with its
 // companion; lost counts those on nodes not in the deck. The fixed LS-DYNA
 // deck takes no local one: it has no card for them, and the run names them
-// with the kinds the deck does not declare.
+// with the kinds the deck does not declare. A global motion of no
+// direction (its components all 0 at the node) holds no freedom: left out
+// and named.
 std::vector<Pmotion> gathermotions(const Mergedmesh& mesh, bool d3, hxint& lost) {
   std::vector<Pmotion> ms;
+  Motionsleft left;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
@@ -75,8 +77,13 @@ std::vector<Pmotion> gathermotions(const Mergedmesh& mesh, bool d3, hxint& lost)
       if (m.curve > 0) ++lost;
       continue;
     }
+    if (double u[3]; globalkind(k) && !motionunit(m.w, u)) {
+      left.add(k);
+      continue;
+    }
     ms.push_back(m);
   }
+  left.warn();
   return ms;
 }
 
@@ -141,17 +148,8 @@ void transcard(Cardgroup& g, const Pmotion& m, const Motionslot& e, hxint& local
       // vector the axis itself, which no reader can take for a factor).
       const int q = m.w[1] != 0.0 ? 1 : m.w[2] != 0.0 ? 2 : 0;
       dof = 1 + q;
-      if (nz == 1) {
-        value = m.w[q] < 0.0 ? -m.amp : m.amp;
-        d[q] = 1.0;
-      }
-      // A motion of no direction (its components all 0 at the node) is the
-      // motion 0, written along x with the vector of that axis, which a
-      // reader of the deck takes it along.
-      if (nz == 0) {
-        value = 0.0;
-        d[0] = 1.0;
-      }
+      value = m.w[q] < 0.0 ? -m.amp : m.amp;
+      d[q] = 1.0;
     }
   } else if (m.kind == 62) {
     ++localdisp;
@@ -299,12 +297,10 @@ Cardgroup lsmotions(const Mergedmesh& mesh, const Decknodes& num) {
       curves.say(" warning - prescribed velocity/acceleration/displacement");
       curves.say(" warning   load curve " + msgi(m.curve, 10) + " not defined");
     }
-    // The amplitude along the unit vector of the direction; a motion of no
-    // direction is the motion 0 along x, as the DYNA3D deck writes it.
-    const bool none = m.w[0] == 0.0 && m.w[1] == 0.0 && m.w[2] == 0.0;
+    // The amplitude along the unit vector of the direction.
     double u[3];
     m.unit(u);
-    const std::string amp = text(none ? 0.0 : m.amp), x = text(none ? 1.0 : u[0]), y = text(u[1]), z = text(u[2]);
+    const std::string amp = text(m.amp), x = text(u[0]), y = text(u[1]), z = text(u[2]);
     cards.add("(i8,i5,'    4',4a10,i5)", {m.node, m.curve, amp, x, y, z, vadof(m.kind)});
     ++cards.cards;
   }

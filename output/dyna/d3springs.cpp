@@ -13,6 +13,7 @@
 #include "input/message.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/discretecards.h"
+#include "output/springends.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -87,12 +88,14 @@ Springgroup d3springs(const Mergedmesh& mesh) {
     }
   }
   // The springs between nodes or masses: a spring and damper its damper
-  // first; one with a single end in the deck is incomplete.
+  // first; one with a single end in the deck is incomplete, one given a
+  // single end a spring to ground, of no card here (named after them).
   for (hxint s = 1; s <= static_cast<hxint>(mesh.springs.size()) / sw; ++s) {
     hxint ends[2];
     sdspringends(mesh, s, ends);
     if (ends[0] == 0 || ends[1] == 0) {
-      if ((ends[0] == 0) != (ends[1] == 0)) warn.say(" warning - numbered spring " + msgi(s, 6) + " incomplete");
+      if ((ends[0] == 0) != (ends[1] == 0) && !springgrounded(mesh, s))
+        warn.say(" warning - numbered spring " + msgi(s, 6) + " incomplete");
       continue;
     }
     auto w = [&](hxint k) { return recword(mesh.springs, sw, s, k); };
@@ -105,6 +108,7 @@ Springgroup d3springs(const Mergedmesh& mesh) {
     last = card(ends[0], ends[1], m, scale, w(3), w(6));
     if (m == 0) warn.noproperties(last);
   }
+  (void)groundedleft(mesh, "DYNA3D");
   warn.summary("DYNA3D", out.elements);
 
   Cardgroup masses;

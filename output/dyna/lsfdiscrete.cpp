@@ -10,6 +10,7 @@
 #include "input/message.h"
 #include "output/dyna/lsfmats.h"
 #include "output/lsdyna/discretecards.h"
+#include "output/springends.h"
 
 namespace hx {
 
@@ -123,6 +124,7 @@ Lsfdiscrete lsfdiscrete(const Mergedmesh& mesh) {
   };
   Cardgroup elements;
   Springwarn warn;
+  hxint alongline = 0;  // the elements along a line of nodes or an orientation, not a freedom of theirs
   auto card = [&](hxint a, hxint b, hxint mat, double scale, hxint vid, hxint print, double offset) {
     elements.add("(4i8,a10,2i5,10x,a10)", {++out.elements, a, b, mat, t(scale), vid, print, t(offset)});
     return out.elements;
@@ -134,14 +136,17 @@ Lsfdiscrete lsfdiscrete(const Mergedmesh& mesh) {
       const hxint a = elems.w(r, Spdelemw::second) != 0 ? mesh.nodes.merged(elems.w(r, Spdelemw::second)) : 0;
       const hxint b = elems.w(r, Spdelemw::first) != 0 ? mesh.nodes.merged(elems.w(r, Spdelemw::first)) : 0;
       if (a <= 0 || b <= 0) continue;
-      const double v[3] = {elems.real(r, Spdelemw::vector), elems.real(r, Spdelemw::vector + 1),
-                           elems.real(r, Spdelemw::vector + 2)};
-      const hxint vid = vectorof(elems.w(r, Spdelemw::orient), v);
+      const Sddir dir = sdelemdir(mesh, r, d);
+      const hxint vid = vectorof(dir.option, dir.v);
       for (int k = 0; k < (kind == 7 ? 2 : 1); ++k) {
         const hxint e = card(a, b, mat + k, elems.real(r, Spdelemw::scale), vid, elems.w(r, Spdelemw::print),
                              elems.real(r, Spdelemw::offset));
-        warn.dofs(e, elems.w(r, Spdelemw::dofs2));
-        warn.dofs(e, elems.w(r, Spdelemw::dofs1));
+        // The freedoms of one along its one freedom are its own.
+        if (dir.freedom == 0) {
+          ++alongline;
+          warn.dofs(e, elems.w(r, Spdelemw::dofs2));
+          warn.dofs(e, elems.w(r, Spdelemw::dofs1));
+        }
         if (mat == 0 && kind != 7) warn.noproperties(e);
       }
     }
@@ -156,26 +161,35 @@ Lsfdiscrete lsfdiscrete(const Mergedmesh& mesh) {
       if (ends[e] < 0) ends[e] = 0;
     }
     if (ends[0] == 0 && ends[1] == 0) continue;
+    // A card of one node the deck does not take: a spring given a single
+    // end (to ground) is named with the others, one of an end not in the
+    // deck is incomplete.
+    if (ends[0] == 0 || ends[1] == 0) {
+      if (!springgrounded(mesh, s)) warn.say(" warning - numbered spring " + msgi(s, 6) + " incomplete");
+      continue;
+    }
     const hxint d = springs.w(s, 7);
     const bool valid = d >= 1 && d <= defs.count();
     const hxint mat = valid ? matno[static_cast<std::size_t>(d)] : 0;
-    const hxint option = springs.w(s, 9);
-    const double v[3] = {springs.real(s, 12), springs.real(s, 13), option == 3 ? 0.0 : springs.real(s, 14)};
-    const hxint vid = vectorof(option, v);
-    const hxint a = ends[0] != 0 ? ends[0] : ends[1], b = ends[0] != 0 ? ends[1] : 0;
+    const Sddir dir = sdspringdir(mesh, s);
+    const hxint vid = vectorof(dir.option, dir.v);
     // A spring and damper: the damper first, then the spring.
     const bool both = valid && defs.w(d, Spdw::kind) == 7;
     for (int k = both ? 1 : 0; k >= 0; --k) {
-      const hxint e = card(a, b, mat == 0 ? 0 : mat + k, springs.real(s, 8), vid, springs.w(s, 10), springs.real(s, 11));
-      for (int q = 0; q < 2; ++q)
-        if (ends[q] != 0) warn.dofs(e, springs.w(s, 3 + 3 * q));
+      const hxint e = card(ends[0], ends[1], mat == 0 ? 0 : mat + k, springs.real(s, 8), vid, springs.w(s, 10),
+                           springs.real(s, 11));
+      if (dir.freedom == 0) {
+        ++alongline;
+        for (int q = 0; q < 2; ++q) warn.dofs(e, springs.w(s, 3 + 3 * q));
+      }
       if (mat == 0) warn.noproperties(e);
     }
   }
+  (void)groundedleft(mesh, "LS-DYNA fixed format");
   if (out.elements > 0) {
     heading(g, "$--------------------- DISCRETE SPRINGS AND DAMPERS ----------------------$");
     g.add(std::move(elements));
-    warn.summary("fixed-format LS-DYNA", out.elements);
+    warn.summary("fixed-format LS-DYNA", alongline);
   }
 
   Cardgroup masses;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "core/faces.h"
 #include "core/parchunks.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
@@ -19,6 +20,7 @@
 #include "output/exodus/exofile.h"
 #include "output/exodus/exosets.h"
 #include "output/outfiles.h"
+#include "output/shellthick.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 
@@ -292,10 +294,11 @@ std::string blockname(const Exodeck& d, hxint mb, int k) {
          exokind[static_cast<std::size_t>(k)].name;
 }
 
-// The attributes of an element: the mean shell thickness, or the beam's
-// area, three moments of inertia and orientation vector; noarea counts the
-// beams of no area given.
-void attributes(const Exodeck& d, int file, const hxint* rec, const Exoelem& e, std::vector<double>& out, hxint& noarea) {
+// The attributes of an element: the shell's thickness, the mean of its
+// corners' (the file holds one a shell; varied counts the shells whose
+// corners' differ), or the beam's area, three moments of inertia and
+// orientation vector (noarea counts the beams of no area given).
+void attributes(const Exodeck& d, int file, const hxint* rec, std::vector<double>& out, hxint& noarea, hxint& varied) {
   const Mergedmesh& mesh = d.mesh;
   auto real = [&](int w) { return std::bit_cast<double>(rec[w]); };
   if (file == 4 || file == 9) {
@@ -304,15 +307,8 @@ void attributes(const Exodeck& d, int file, const hxint* rec, const Exoelem& e, 
     for (int q = 0; q < 4; ++q) t[q] = real(t0 + q);
     hxint c[4];
     for (int q = 0; q < 4; ++q) c[q] = mesh.nodes.merged(rec[q]);
-    const int kind = e.kind;
-    if (kind == 4 || kind == 10 || kind == 13) {
-      out.push_back(0.25 * (t[0] + t[1] + t[2] + t[3]));
-    } else {
-      const int drop = c[0] == c[1] ? 0 : c[1] == c[2] ? 1 : c[2] == c[3] ? 2 : 3;
-      double s = 0.0;
-      for (int q = 0; q < 4; ++q) s += q == drop ? 0.0 : t[q];
-      out.push_back(s / 3.0);
-    }
+    if (facevaries(c, t)) ++varied;
+    out.push_back(facemean(c, t));
     return;
   }
   // A beam: words from 1 as the beam record names them.
@@ -452,19 +448,20 @@ class Exowriter {
   }
 
   bool attribs() {
-    hxint noarea = 0;
+    hxint noarea = 0, varied = 0;
     const bool done = eachblock([&](int k, hxint mb, hxint id) {
       const Exokind& kd = exokind[static_cast<std::size_t>(k)];
       if (kd.attributes == 0) return true;
       std::vector<double> values;
       eachrecord(d_, kd.file, [&](const hxint* rec, const Exoelem& e) {
-        if (e.kind == k + 1 && e.mat == d_.mblocks.material(mb)) attributes(d_, kd.file, rec, e, values, noarea);
+        if (e.kind == k + 1 && e.mat == d_.mblocks.material(mb)) attributes(d_, kd.file, rec, values, noarea, varied);
       });
       return ok(f_.attributes(id, values), "writing the ExodusII element attributes");
     });
     if (done && noarea > 0)
       putwarnlong(" warning - the EXODUS II file has no area for " + counted(noarea, "beam", "beams") +
                   " of no section area or thicknesses: their area attribute is 0");
+    if (done) onethickwarn("EXODUS II", varied, Onethick::mean);
     return done;
   }
 

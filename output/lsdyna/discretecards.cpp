@@ -14,12 +14,14 @@
 #include <span>
 #include <string>
 
+#include "core/numfield.h"
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/lsdyna/loadcards.h"
+#include "output/springends.h"
 
 namespace hx {
 
@@ -45,7 +47,7 @@ constexpr hxint dw = Mergedmesh::springdefwords, ew = Mergedmesh::springelemword
 hxint defkind(const Mergedmesh& mesh, hxint d) { return word(mesh.springdefs, dw, d, Spdw::kind); }
 
 // Kinds that write a material, a section and a part.
-bool haspart(hxint kind) { return (kind >= 1 && kind <= 9) || kind == 11; }
+bool haspart(hxint kind) { return (kind >= 1 && kind <= 9) || kind == scalarkind || kind == 11; }
 
 // The merged number of node index i in the deck; 0 for none.
 hxint endnode(const Mergedmesh& mesh, hxint i) { return i >= 1 ? mesh.nodes.merged(i) : 0; }
@@ -118,6 +120,11 @@ void materialcards(const Mergedmesh& mesh, hxint d, hxint kind, hxint id, Warnli
       Cardline().i(id).i(i(2)).r(r(3)).r(static_cast<double>(i(4))).put();
       curve(i(2));
       break;
+    case scalarkind:
+      // Its K; its GE and S, which the card has not, named by the caller.
+      deckput("*MAT_SPRING_ELASTIC");
+      Cardline().i(id).r(r(2)).put();
+      break;
     case 11:
       deckput("*MAT_SPRING_MUSCLE");
       Cardline().i(id).r(r(2)).r(r(3)).r(r(4)).r(r(5)).r(r(6)).r(r(7)).r(r(26)).put();
@@ -127,17 +134,63 @@ void materialcards(const Mergedmesh& mesh, hxint d, hxint kind, hxint id, Warnli
   }
 }
 
-void sectionpart(const Mergedmesh& mesh, hxint d, hxint id, hxint title) {
+// The section and part of definition d, of its own DRO (a torsional part
+// of a scalar elastic definition 1).
+void sectionpart(const Mergedmesh& mesh, hxint d, hxint id, hxint title, hxint dro) {
   auto r = [&](hxint k) { return real(mesh.springdefs, dw, d, k); };
   deckput("*SECTION_DISCRETE");
-  Cardline().i(id).i(word(mesh.springdefs, dw, d, Spdw::dro)).r(r(Spdw::dmf)).r(r(Spdw::tv)).r(r(Spdw::cl)).r(r(Spdw::fd)).put();
+  Cardline().i(id).i(dro).r(r(Spdw::dmf)).r(r(Spdw::tv)).r(r(Spdw::cl)).r(r(Spdw::fd)).put();
   Cardline().r(r(Spdw::dlc)).r(r(Spdw::dlt)).put();
   deckput("*PART");
   deckput("Material " + fmti(title, 6) + " Discrete Elements Part");
   Cardline().i(id).i(id).i(id).put();
 }
 
+// A vector along the axis of freedom f (1 to 6) of a spring of definition
+// def, where the definition's section acts in that kind; none else.
+Sddir alongfreedom(const Mergedmesh& mesh, hxint def, int f) {
+  Sddir d;
+  if (f < 1 || f > 6) return d;
+  const hxint kind = defkind(mesh, def);
+  if (haspart(kind) && kind != scalarkind && (f >= 4) != (word(mesh.springdefs, dw, def, Spdw::dro) == 1)) return d;
+  d.option = 1;
+  d.v[(f - 1) % 3] = 1.0;
+  d.freedom = f;
+  return d;
+}
+
 }  // namespace
+
+Sddir sdspringdir(const Mergedmesh& mesh, hxint s) {
+  Sddir d;
+  const hxint o = word(mesh.springs, sw, s, 9);
+  if (o >= 1 && o <= 3) {
+    d.option = o;
+    d.v[0] = real(mesh.springs, sw, s, 12);
+    d.v[1] = real(mesh.springs, sw, s, 13);
+    d.v[2] = o == 3 ? 0.0 : real(mesh.springs, sw, s, 14);
+    return d;
+  }
+  hxint ends[2];
+  sdspringends(mesh, s, ends);
+  const hxint c1 = word(mesh.springs, sw, s, 3), c2 = word(mesh.springs, sw, s, 6);
+  const bool first = ends[0] != 0;
+  return alongfreedom(mesh, word(mesh.springs, sw, s, 7),
+                      springfreedom(first ? c1 : c2, first ? c2 : c1, (ends[0] == 0) != (ends[1] == 0)));
+}
+
+Sddir sdelemdir(const Mergedmesh& mesh, hxint r, hxint def) {
+  Sddir d;
+  const hxint o = word(mesh.springelems, ew, r, Spdelemw::orient);
+  if (o >= 1 && o <= 3) {
+    d.option = o;
+    for (int k = 0; k < 3; ++k) d.v[k] = real(mesh.springelems, ew, r, Spdelemw::vector + k);
+    return d;
+  }
+  return alongfreedom(mesh, def,
+                      springfreedom(word(mesh.springelems, ew, r, Spdelemw::dofs2),
+                                    word(mesh.springelems, ew, r, Spdelemw::dofs1), false));
+}
 
 void sdspringends(const Mergedmesh& mesh, hxint s, hxint ends[2]) {
   for (int e = 0; e < 2; ++e) {
@@ -225,19 +278,13 @@ std::vector<Sdorient> sdorientbuild(const Mergedmesh& mesh) {
   for (hxint d = 1; d <= defs; ++d) {
     const hxint count = word(mesh.springdefs, dw, d, Spdw::count), before = word(mesh.springdefs, dw, d, Spdw::before);
     for (hxint e = before + 1; e <= before + count; ++e) {
-      const hxint o = word(mesh.springelems, ew, e, Spdelemw::orient);
-      if (o < 1 || o > 3) continue;
-      const double v[3] = {real(mesh.springelems, ew, e, Spdelemw::vector), real(mesh.springelems, ew, e, Spdelemw::vector + 1),
-                           real(mesh.springelems, ew, e, Spdelemw::vector + 2)};
-      add(o, v, o <= 2);
+      const Sddir o = sdelemdir(mesh, e, d);
+      if (o.option != 0) add(o.option, o.v, o.option <= 2);
     }
   }
   for (hxint s = 1; s <= records(mesh.springs, sw); ++s) {
-    const hxint o = word(mesh.springs, sw, s, 9);
-    if (o < 1 || o > 3) continue;
-    const double v[3] = {real(mesh.springs, sw, s, 12), real(mesh.springs, sw, s, 13),
-                         o == 3 ? 0.0 : real(mesh.springs, sw, s, 14)};
-    add(o, v, true);
+    const Sddir o = sdspringdir(mesh, s);
+    if (o.option != 0) add(o.option, o.v, true);
   }
   return list;
 }
@@ -251,10 +298,22 @@ void discretecards() {
   // Group 1: a material, a section and a part for each definition that has
   // properties.
   const hxint defs = records(mesh.springdefs, dw);
-  std::vector<hxint> partof(static_cast<std::size_t>(defs + 1), 0);
+  std::vector<hxint> partof(static_cast<std::size_t>(defs + 1), 0), torsionof(partof);
+  // A scalar elastic definition of a spring along a rotation takes a
+  // torsional part of its own besides.
+  std::vector<bool> torsional(static_cast<std::size_t>(defs + 1), false);
+  auto rotation = [&](hxint d, const Sddir& dir) {
+    if (d >= 1 && d <= defs && dir.freedom >= 4 && defkind(mesh, d) == scalarkind) torsional[static_cast<std::size_t>(d)] = true;
+  };
+  for (hxint d = 1; d <= defs; ++d) {
+    const hxint count = word(mesh.springdefs, dw, d, Spdw::count), before = word(mesh.springdefs, dw, d, Spdw::before);
+    for (hxint r = before + 1; r <= before + count; ++r) rotation(d, sdelemdir(mesh, r, d));
+  }
+  for (hxint s = 1; s <= records(mesh.springs, sw); ++s) rotation(word(mesh.springs, sw, s, 7), sdspringdir(mesh, s));
   if (counts.materials > 0) {
     kwheading("DISCRETE SPRINGS AND DAMPERS MATERIALS");
     Warnlimit lc;
+    hxint damped = 0;
     for (hxint d = 1; d <= defs; ++d) {
       const hxint kind = defkind(mesh, d);
       if (!haspart(kind)) continue;
@@ -262,10 +321,28 @@ void discretecards() {
       partof[static_cast<std::size_t>(d)] = id;
       k.beampartid = kind == 7 ? id + 1 : id;
       materialcards(mesh, d, kind, id, lc);
-      sectionpart(mesh, d, id, id);
-      if (kind == 7) sectionpart(mesh, d, id + 1, id);
+      sectionpart(mesh, d, id, id, word(mesh.springdefs, dw, d, Spdw::dro));
+      if (kind == 7) sectionpart(mesh, d, id + 1, id, word(mesh.springdefs, dw, d, Spdw::dro));
+      if (kind != scalarkind) continue;
+      if (torsional[static_cast<std::size_t>(d)]) {
+        const hxint t = ++k.beampartid;
+        torsionof[static_cast<std::size_t>(d)] = t;
+        materialcards(mesh, d, kind, t, lc);
+        sectionpart(mesh, d, t, t, 1);
+      }
+      // GE and S (a blank one unset) of no card here.
+      for (const hxint w : {hxint{3}, hxint{4}}) {
+        const double v = real(mesh.springdefs, dw, d, w);
+        if (v > unsetreal && v != 0.0) {
+          ++damped;
+          break;
+        }
+      }
     }
     lcdclose(lc);
+    if (damped > 0)
+      putmsgtext(" warning - the LS-DYNA keyword deck has no card for the damping coefficient GE or the stress coefficient S of " +
+                 counted(damped, "scalar elastic spring definition", "scalar elastic spring definitions") + ": left out");
   }
   // Group 2: the orientation vectors the elements name.
   if (!orients.empty()) {
@@ -295,28 +372,43 @@ void discretecards() {
     auto keyword = [&] {
       if (e == 0) deckput("*ELEMENT_DISCRETE");
     };
+    // The elements along a line of nodes or an orientation, not one
+    // freedom of theirs, for the summary.
+    hxint alongline = 0;
+    // The part of a spring of definition d along dir: a torsional one of a
+    // scalar elastic definition along a rotation.
+    auto partalong = [&](hxint d, const Sddir& dir) {
+      if (d < 1 || d > defs) return hxint{0};
+      const std::size_t at = static_cast<std::size_t>(d);
+      return dir.freedom >= 4 && torsionof[at] != 0 ? torsionof[at] : partof[at];
+    };
     for (hxint d = 1; d <= defs; ++d) {
       const hxint count = word(mesh.springdefs, dw, d, Spdw::count), before = word(mesh.springdefs, dw, d, Spdw::before);
-      const hxint part = partof[static_cast<std::size_t>(d)];
       for (hxint r = before + 1; r <= before + count; ++r) {
         auto iw = [&](hxint w) { return static_cast<hxint>(word(mesh.springelems, ew, r, w)); };
         auto rw = [&](hxint w) { return real(mesh.springelems, ew, r, w); };
         const hxint a = endnode(mesh, iw(Spdelemw::second));
         const hxint b = endnode(mesh, iw(Spdelemw::first));
         if (a == 0 || b == 0) continue;
-        const double v[3] = {rw(Spdelemw::vector), rw(Spdelemw::vector + 1), rw(Spdelemw::vector + 2)};
-        const hxint vid = orientid(orients, iw(Spdelemw::orient), v);
+        const Sddir dir = sdelemdir(mesh, r, d);
+        const hxint part = partalong(d, dir);
+        const hxint vid = orientid(orients, dir.option, dir.v);
         const double scale = rw(Spdelemw::scale), offset = rw(Spdelemw::offset);
         const hxint print = iw(Spdelemw::print);
         const hxint dofa = iw(Spdelemw::dofs2), dofb = iw(Spdelemw::dofs1);
-        keyword();
-        elementcard(++e, part, a, b, vid, scale, print, offset);
-        warn.dofs(e, dofa);
-        warn.dofs(e, dofb);
-        if (defkind(mesh, d) == 7) {
-          elementcard(++e, part + 1, a, b, vid, scale, print, offset);
+        // The freedoms of a spring along its one freedom are its own.
+        auto dofs = [&] {
+          if (dir.freedom != 0) return;
           warn.dofs(e, dofa);
           warn.dofs(e, dofb);
+          ++alongline;
+        };
+        keyword();
+        elementcard(++e, part, a, b, vid, scale, print, offset);
+        dofs();
+        if (defkind(mesh, d) == 7) {
+          elementcard(++e, part + 1, a, b, vid, scale, print, offset);
+          dofs();
         } else if (part == 0) {
           warn.noproperties(e);
         }
@@ -326,16 +418,23 @@ void discretecards() {
       hxint ends[2];
       sdspringends(mesh, s, ends);
       if (ends[0] == 0 && ends[1] == 0) continue;
+      const Sddir dir = sdspringdir(mesh, s);
+      // One end is a spring to ground (N2 0), which acts along a direction
+      // of its own or of its one freedom alone.
+      if ((ends[0] == 0 || ends[1] == 0) && dir.option == 0) {
+        warn.say(" warning - numbered spring " + msgi(s, 6) +
+                 " has one end and no direction, of its own or of one freedom: left out");
+        continue;
+      }
       const hxint d = word(mesh.springs, sw, s, 7);
-      const hxint part = d >= 1 && d <= defs ? partof[static_cast<std::size_t>(d)] : 0;
-      const hxint o = word(mesh.springs, sw, s, 9);
-      const double v[3] = {real(mesh.springs, sw, s, 12), real(mesh.springs, sw, s, 13),
-                           o == 3 ? 0.0 : real(mesh.springs, sw, s, 14)};
-      const hxint vid = orientid(orients, o, v);
+      const hxint part = partalong(d, dir);
+      const hxint vid = orientid(orients, dir.option, dir.v);
       const double scale = real(mesh.springs, sw, s, 8), offset = real(mesh.springs, sw, s, 11);
       const hxint print = word(mesh.springs, sw, s, 10);
       const hxint a = ends[0] != 0 ? ends[0] : ends[1], b = ends[0] != 0 ? ends[1] : 0;
       auto dofs = [&] {
+        if (dir.freedom != 0) return;
+        ++alongline;
         for (int q = 0; q < 2; ++q)
           if (ends[q] != 0) warn.dofs(e, word(mesh.springs, sw, s, 3 + 3 * q));
       };
@@ -348,7 +447,7 @@ void discretecards() {
       dofs();
       if (part == 0) warn.noproperties(e);
     }
-    warn.summary("LS-DYNA keyword", e);
+    warn.summary("LS-DYNA keyword", alongline);
   }
   // Group 4: the point masses, a mass given moments of inertia an inertia
   // element of its mass and of them (about the global axes), numbered

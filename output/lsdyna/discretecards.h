@@ -34,6 +34,24 @@ struct Sdorient {
 };
 std::vector<Sdorient> sdorientbuild(const Mergedmesh& mesh);
 
+// The direction a discrete element of a spring lies along: the orientation
+// option it was given (1 to 3: word 9 of "spring", Spdelemw::orient of a
+// part-phase element) and its values; or, of none, a vector fixed in space
+// (option 1) along the axis of the one freedom its ends name (freedom, 1
+// to 6: output/springends), where the section of its definition acts in
+// that kind (its DRO: a translation 0, a rotation 1; a scalar elastic
+// definition, NASTRAN's PELAS, either, its part chosen by it); option 0
+// none: along the line of its nodes.
+struct Sddir {
+  hxint option = 0;
+  double v[3] = {};
+  int freedom = 0;
+};
+Sddir sdspringdir(const Mergedmesh& mesh, hxint s);
+Sddir sdelemdir(const Mergedmesh& mesh, hxint r, hxint def);
+// The kind of definition that NASTRAN's PELAS and CELAS2 make (K, GE, S).
+inline constexpr hxint scalarkind = 10;
+
 // The two ends of spring s of "spring" (from 1) as merged numbers, 0 for
 // no end: an end of kind 2 stands on the node of its mass point, and an
 // end on a node not in the deck is none.

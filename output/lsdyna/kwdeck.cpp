@@ -122,7 +122,7 @@ void foundplane(hxint ord, bool first) {
 // A coordinate's long text: up to digits significant digits, always with a
 // point or an exponent, as the short texts.
 char* putlongreal(char* q, double x, int digits) {
-  if (x == 0.0) return putreal(q, x);
+  if (x == 0.0 || !std::isfinite(x)) return putreal(q, x);
   char* const from = q;
   q = std::to_chars(q, q + 32, x, std::chars_format::general, digits).ptr;
   if (std::find_if(from, q, [](char ch) { return ch == '.' || ch == 'e'; }) == q) *q++ = '.';
@@ -576,7 +576,7 @@ void kwdeck(const Mergedmesh& given, Deck& deck) {
   deckshellsjudged();  // its shells of no area are said by its own warnings
   // The records of the DYNA family's material commands only: another code's
   // material is a number with no LS-DYNA definition, which the deck says.
-  const Ownmaterials own(given, dynamatcodes, false);
+  const Ownmaterials own(given, dynamatcodes, Outcode::none);
   const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   mesh.check();

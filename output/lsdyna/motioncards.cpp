@@ -16,6 +16,7 @@
 #include "output/cardtext.h"
 #include "output/condsleft.h"
 #include "output/lsdyna/kwdeck.h"
+#include "output/motiondir.h"
 
 namespace hx {
 
@@ -234,13 +235,7 @@ void writepass(const std::vector<Motion>& ms, hxint c, bool rot, Vectors& vec, b
     bool vector = false;
     const int nz = (d[0] != 0.0) + (d[1] != 0.0) + (d[2] != 0.0);
     const hxint sign = m.flag ? -1 : 1;
-    // A motion of no direction (its components all 0 at the node) is the
-    // motion 0 along x, as the DYNA3D decks write it: a vector of none
-    // gives no direction to a card.
-    const bool none = !rot && translationkind(m.kind) && nz == 0;
-    if (none) {
-      dof = sign;
-    } else if (!rot) {
+    if (!rot) {
       if (translationkind(m.kind) && !m.flag && nz == 1) {
         dof = d[0] != 0.0 ? 1 : d[1] != 0.0 ? 2 : 3;
       } else if (axis >= 0) {
@@ -259,7 +254,7 @@ void writepass(const std::vector<Motion>& ms, hxint c, bool rot, Vectors& vec, b
       dof = sign * 8;
       vector = true;
     }
-    double sf = none ? 0.0 : m.sf;
+    double sf = m.sf;
     const hxint ad = std::abs(dof);
     if (!rot && ad <= 3) {
       // A translation along an axis moves by the amplitude, the direction's
@@ -290,6 +285,11 @@ void motioncards() {
   // The nodal motions, each rotation read with its companion.
   std::vector<Motion> all;
   hxint lost = 0;
+  // A motion of no direction (its components all 0 at the node) holds no
+  // freedom: left out and named. One of a direction is written by its unit
+  // vector, which a reader of single precision takes as well as the
+  // direction given.
+  Motionsleft left;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
@@ -309,6 +309,14 @@ void motioncards() {
       mesh.nodecond(++r, off);
       m.off[0] = real(off, 0);
       m.off[1] = real(off, 1);
+    }
+    if (translationkind(kind)) {
+      double u[3];
+      if (!motionunit(m.dir, u)) {
+        if (m.node > 0) left.add(kind);
+        continue;
+      }
+      std::copy(u, u + 3, m.dir);
     }
     all.push_back(m);
   }
@@ -366,6 +374,7 @@ void motioncards() {
     }
   }
   curvewarn.close(" " + msgi(curvewarn.count(), 10) + " prescribed velocity/acceleration/displacement warnings");
+  left.warn();
   if (lost > 0)
     putmsgtext(" warning - " + msgi(lost, 8) + " prescribed motions on nodes not in the deck are not written");
   for (const auto& [kind, count] : nocurve)

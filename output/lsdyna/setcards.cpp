@@ -50,17 +50,6 @@ const Kinddef* kinddef(std::string_view kind) {
   return nullptr;
 }
 
-// The title of a named set: node sets for "NODE", element sets otherwise.
-bool settitle(hxint setno, std::string_view kind, char* text80) {
-  char name[8];
-  if (kind == "NODE") {
-    nsetname(setno, name);
-    return nsetdesc(name, text80);
-  }
-  esetname(setno, name);
-  return esetdesc(name, text80);
-}
-
 // The members' identifiers joined by commas (as the laid-out card packs),
 // formatted straight into one line.
 void membercard() {
@@ -100,6 +89,32 @@ hxint esetnumber(const char* name8, hxint k) {
   std::fill(digits, digits + 8, ' ');
   std::copy(name8 + 2, name8 + 8, digits);
   return digits[0] >= '1' && digits[0] <= '9' ? namenumber(digits) : -1;
+}
+
+// The title card of a named set (node sets for "NODE", face sets for
+// "SEGMENT", element sets otherwise): its description, or else its name
+// where the name is no number (a numbered set is named by its card's
+// identifier), so that the keyword reader gives the set its name again.
+// False for a set of neither.
+bool settitle(hxint setno, std::string_view kind, char* text80) {
+  char name[8];
+  bool described = false;
+  hxint number = 0;
+  if (kind == "NODE" || kind == "SEGMENT") {
+    (kind == "NODE" ? nsetname : fsetname)(setno, name);
+    described = (kind == "NODE" ? nsetdesc : fsetdesc)(name, text80);
+    number = namenumber(name);
+  } else {
+    esetname(setno, name);
+    described = esetdesc(name, text80);
+    number = kind == "SHELL" ? esetnumber(name, 1) : kind == "SOLID" ? esetnumber(name, 2)
+             : kind == "BEAM" ? esetnumber(name, 5) : namenumber(name);
+  }
+  if (described) return true;
+  if (number >= 0 || name[0] == ' ') return false;
+  std::fill(text80, text80 + 80, ' ');
+  std::copy(name, name + 8, text80);
+  return true;
 }
 
 std::vector<hxint> sortedunique(std::vector<hxint> v) {
@@ -223,9 +238,8 @@ void segsetcard(hxint setno, hxint id, const hxint nodes[4], const double attrs[
   if (id < 0) return;
   std::string line;
   if (id > 0) {
-    char title[80], name[8];
-    fsetname(setno, name);
-    if (setno > 0 && fsetdesc(name, title)) {
+    char title[80];
+    if (setno > 0 && settitle(setno, "SEGMENT", title)) {
       deckput("*SET_SEGMENT_TITLE");
       deckput(std::string_view(title, 80));
     } else {

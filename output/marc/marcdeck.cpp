@@ -34,6 +34,7 @@
 #include "output/marc/marcmatwrite.h"
 #include "output/marc/marcsets.h"
 #include "output/marc/marcshells.h"
+#include "output/shellthick.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 
@@ -738,7 +739,7 @@ void marcdeck(const Mergedmesh& given, Deck& deck) {
   // The records of "marcmats" only: another code's material is a number not
   // defined, which the material cards say.
   static constexpr Outcode owncode[] = {Outcode::marc};
-  const Ownmaterials own(given, owncode, false);
+  const Ownmaterials own(given, owncode, Outcode::none);
   const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   Marcdeck d;
@@ -806,6 +807,7 @@ void marcdeck(const Mergedmesh& given, Deck& deck) {
     deckput(fmti(sets, 5));
     marcshellgeom(shells4, start4);
     marcshellgeom(shells8, start8);
+    onethickwarn("MARC", marcshellsvaried(shells4) + marcshellsvaried(shells8), Onethick::firstcorner);
   }
   materials(mesh, d);
   if (deckstate.failed == 0) marcmasses(mesh, rotationnodes(mesh, beams, shells4, shells8));

@@ -11,6 +11,7 @@
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/marc/marcdeck.h"
+#include "output/springends.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 
@@ -131,6 +132,9 @@ void marcsprings(const Mergedmesh& mesh) {
         w.warn(" warning - incompatible constraint in spring between nodes " + msgi(a, 6) + " and " + msgi(b, 6));
     }
   }
+  // A spring given a single end (to ground) is named, one of an end not in
+  // the deck passed over.
+  (void)groundedleft(mesh, "MARC");
   const hxint nsprings = listrecords(mesh.springs, Mergedmesh::springwords);
   for (hxint s = 1; s <= nsprings && deckstate.failed == 0; ++s) {
     auto sw = [&](hxint k) { return listword(mesh.springs, Mergedmesh::springwords, s, k); };

@@ -13,6 +13,7 @@
 #include "input/message.h"
 #include "output/cardtext.h"
 #include "output/deckints.h"
+#include "output/foreignmats.h"
 #include "output/realint.h"
 #include "output/marc/marcdeck.h"
 #include "output/writers.h"
@@ -170,7 +171,7 @@ void marcmatwrite(const Mergedmesh& mesh, hxint n, Marcmatwarn& warn) {
   const hxint code = mesh.mats.header(n, Matint::marctype);
   if (code < 1 || code > 15) {
     marcput("$ **** MATERIAL " + fmti(n, 6) + " Should Be Defined Here **** ");
-    putmsgtext(" warning - MATERIAL " + msgi(n, 6) + " not defined");
+    putmsgtext(" warning - MATERIAL " + msgi(n, 6) + " not defined" + foreignmat(mesh.mats, n, Outcode::marc));
     return;
   }
   const Marcmat m(mesh, n, warn);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <string>
 
+#include "core/faces.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
@@ -126,6 +127,12 @@ void marcshellgeom(const std::vector<Marcshell>& shells, hxint start) {
     list.push_back(e);
   });
   if (!list.empty() && deckstate.failed == 0) deckput(marcints5(list.data(), list.size()));
+}
+
+hxint marcshellsvaried(const std::vector<Marcshell>& shells) {
+  hxint n = 0;
+  for (const Marcshell& s : shells) n += facevaries(s.nodes, s.thick) ? 1 : 0;
+  return n;
 }
 
 }  // namespace hx

@@ -31,5 +31,8 @@ hxint marcshellsets(const std::vector<Marcshell>& shells);
 // The thickness lines and element lists of the shells, numbered from the
 // group start on.
 void marcshellgeom(const std::vector<Marcshell>& shells, hxint start);
+// The shells whose corner thicknesses differ: MARC takes the first of the
+// four a thickness line gives (EGEOM1) as a shell's thickness.
+hxint marcshellsvaried(const std::vector<Marcshell>& shells);
 
 }  // namespace hx

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/faces.h"
 #include "core/gensettings.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
@@ -264,7 +265,8 @@ void mppressures(Mpdat& d, bool quadratic) {
   const Mergedmesh& mesh = d.cm.mesh();
   const Cosimkind kind = quadratic ? Cosimkind::brick20 : Cosimkind::brick8;
   // The MPACT face of a record's face: of a brick, or of a tetrahedron
-  // after "alltets".
+  // after "alltets" (by the tetrahedron's faces of core/faces: 1-2-3,
+  // 1-2-4, 2-3-4, 1-3-4 its local faces 0, 1, 3, 2).
   static constexpr hxint brickface[6] = {4, 0, 2, 1, 3, 5};
   static constexpr hxint tetface[4] = {0, 1, 3, 2};
   struct Press {
@@ -273,6 +275,7 @@ void mppressures(Mpdat& d, bool quadratic) {
     std::vector<hxint> codes;
   };
   std::vector<Press> defs;
+  hxint noface = 0;  // the pressures on no face of their element's record
   const hxint recs = quadratic ? mesh.counts.face8recs : mesh.counts.face4recs;
   hxint f[26] = {};
   for (hxint r = 1; r <= recs; ++r) {
@@ -287,11 +290,30 @@ void mppressures(Mpdat& d, bool quadratic) {
       curve = f[Fcpressw::curve4], value = f[Fcpressw::value4], brick = f[Fc4w::brick], face = f[Fc4w::brick + 1];
     }
     const hxint g = d.cm.globalof(kind, brick);
-    if (g < 1 || mptype(d.cm.elem(g), Mpmode::mpact) == Cosimtype::none) continue;
+    const Cosimtype type = g < 1 ? Cosimtype::none : mptype(d.cm.elem(g), Mpmode::mpact);
+    if (type == Cosimtype::none) continue;
     hxint local = -1;
-    if (mesh.alltets) local = face >= 1 && face <= 4 ? tetface[face - 1] : -1;
-    else local = face >= 1 && face <= 6 ? brickface[face - 1] : -1;
-    if (local < 0) continue;
+    if (mesh.alltets) {
+      local = face >= 1 && face <= 4 ? tetface[face - 1] : -1;
+    } else if (type == Cosimtype::tetra4 || type == Cosimtype::tetra10) {
+      // A collapsed brick written as a tetrahedron: the face of its record
+      // whose corners are the face's, numbered as the faces of "alltets".
+      hxint n[27] = {};
+      (void)d.cm.asrecord(g, type, n);
+      const hxint c[4] = {n[0], type == Cosimtype::tetra4 ? n[1] : n[2], type == Cosimtype::tetra4 ? n[2] : n[5],
+                          type == Cosimtype::tetra4 ? n[3] : n[9]};
+      hxint at[4];
+      // (A triangle's fourth corner, 0, its third again.)
+      for (int q = 0; q < 4; ++q) at[q] = f[Fc4w::nodes + q] > 0 ? d.cm.newnum(f[Fc4w::nodes + q]) : q > 0 ? at[q - 1] : 0;
+      const int t = solidfaceof(Solid::tetra, c, at);
+      local = t >= 1 ? tetface[t - 1] : -1;
+    } else {
+      local = face >= 1 && face <= 6 ? brickface[face - 1] : -1;
+    }
+    if (local < 0) {
+      ++noface;
+      continue;
+    }
     // The pressure pushes into the brick where positive: the model's
     // direction by the face's corners.
     if (pressuresign(mesh, f, brick, quadratic) < 0)
@@ -300,6 +322,9 @@ void mppressures(Mpdat& d, bool quadratic) {
     if (it == defs.end()) it = defs.insert(defs.end(), Press{curve, value, {}});
     it->codes.push_back(6 * (g - 1) + local);
   }
+  if (noface > 0)
+    putmsgtext(" warning - " + counted(noface, "pressure face", "pressure faces") +
+               " on no face of the element the MPACT deck writes left out");
   const int gw = digits(static_cast<hxint>(d.model.faceelems.size()));
   const int ew = digits(d.cm.base(kind) + (quadratic ? mesh.counts.nbrick20 : mesh.counts.nbrick8));
   const hxint w = std::min<hxint>(gensettings().ndigits + 7, 20);

@@ -103,15 +103,6 @@ hxint solidcount(const Mergedmesh& mesh) {
   return mesh.counts.nbrick8 + mesh.counts.nbrick20 + mesh.counts.nshell4 + mesh.counts.nshell8;
 }
 
-// The property counter's start: the number of material slots, or the
-// highest identifier of a "nastmats" slot above it, so that no property
-// number the deck counts names a material's or a property's card again.
-hxint propstart(const Mergedmesh& mesh) {
-  hxint top = mesh.mats.count;
-  for (hxint m = 1; m <= mesh.mats.count; ++m)
-    if (mesh.mats.owner(m) == Outcode::nastran) top = std::max(top, mesh.mats.header(m, Matint::nastid));
-  return top;
-}
 
 // The highest set number of the case control and the bulk data: the
 // constraint and force sets and the initial conditions and temperatures of
@@ -263,6 +254,13 @@ std::string nasplaintext(std::string_view text) {
 }
 
 hxint naspid(const Mergedmesh&, hxint m) { return m; }
+
+hxint nasproptop(const Mergedmesh& mesh, bool (*own)(const Mergedmats& mats, hxint s)) {
+  hxint top = mesh.mats.count;
+  for (hxint m = 1; m <= mesh.mats.count; ++m)
+    if (own(mesh.mats, m)) top = std::max(top, mesh.mats.header(m, Matint::nastid));
+  return top;
+}
 
 bool nasfits(hxint v, const char* field, const char* name) {
   if (intfits(v, 8)) return true;
@@ -418,7 +416,7 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
     return;
   // The property numbers count on from the materials' identifiers, the
   // beams' cards and then the springs' definitions.
-  const Nas1dlists lists = nas1dlists(mesh, propstart(mesh));
+  const Nas1dlists lists = nas1dlists(mesh, nasproptop(mesh, [](const Mergedmats& mats, hxint s) { return mats.owner(s) == Outcode::nastran; }));
   const hxint topprop = lists.top() + listrecords(mesh.springdefs, Mergedmesh::springdefwords);
   // The CD field of a grid point under a local boundary condition has 16
   // columns in the large-field GRID* card.

@@ -85,6 +85,11 @@ struct Slotxyz final : Nodexyz {
 // itself, which names the cards of the "nastmats" command given that number
 // (its slot is another, the store's own).
 hxint naspid(const Mergedmesh& mesh, hxint m);
+// The property counter's start: the number of material slots, or the
+// highest identifier of a slot of the deck (own: its material command's,
+// or a reader's of its layout) above it, so that no property number the
+// deck counts names a material's or a property's card again.
+hxint nasproptop(const Mergedmesh& mesh, bool (*own)(const Mergedmats& mats, hxint s));
 // The slot of the "nastmats" material (property false: types 1 to 10) or
 // shell property (true: "pshell", "pcomp") of number id; 0 when there is
 // none.

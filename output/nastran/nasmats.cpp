@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -119,25 +120,36 @@ Nasfield16 code16(const char* t) {
   return f;
 }
 
-// A property slot's PSHELL card: PID the slot's number, the material
-// numbers and reals where set.
-void pshellcard(hxint m, Badvalues& bad) {
-  const Mergedmats& mats = deckmesh().mats;
-  auto w = [&](hxint k) { return mats.paramword(m, k); };
-  auto mid = [&](hxint k) { return isset(w(k)) ? intword(w(k), bad) : nasblank16(); };
-  std::vector<Nasfield16> f = {nasint16(mats.header(m, Matint::nastid)),
-                               mid(116),
-                               nasreal16(w(105), "PSHELL"),
-                               mid(106),
-                               nasreal16(w(107), "PSHELL"),
-                               mid(108),
-                               nasreal16(w(109), "PSHELL"),
-                               nasreal16(w(110), "PSHELL")};
-  if (isset(w(111)) || isset(w(112)) || isset(w(113))) {
-    f.push_back(nasreal16(w(111), "PSHELL"));
-    f.push_back(nasreal16(w(112), "PSHELL"));
-    f.push_back(mid(113));
+// A material id of PSHELL pid (word k of slot m, the field's name): one
+// that names the MAT card of a material of the deck, else blank and
+// warned of.
+Nasfield16 pshellmid(hxint m, hxint k, hxint pid, std::string_view field, Badvalues& bad, Warnlimit& warnings) {
+  const double v = deckmesh().mats.paramword(m, k);
+  const std::optional<hxint> id = isset(v) ? bad.take(v) : std::nullopt;
+  if (!id) return nasblank16();
+  if (*id > 0 && nasslot(deckmesh(), *id, false) == 0) {
+    warnings.warn(nasmidundefined("PSHELL", pid, field, *id));
+    return nasblank16();
   }
+  return nasint16(*id);
+}
+
+// The eleven fields of a PSHELL card of PID pid from the words of slot m:
+// the material ids (pshellmid) and the reals where set.
+std::vector<Nasfield16> pshellfields(hxint m, hxint pid, Badvalues& bad, Warnlimit& warnings) {
+  const Mergedmats& mats = deckmesh().mats;
+  auto w = [&](hxint k) { return nasreal16(mats.paramword(m, k), "PSHELL"); };
+  auto mid = [&](hxint k, std::string_view field) { return pshellmid(m, k, pid, field, bad, warnings); };
+  return {nasint16(pid), mid(116, "MID1"), w(105), mid(106, "MID2"), w(107), mid(108, "MID3"),
+          w(109),        w(110),           w(111), w(112),           mid(113, "MID4")};
+}
+
+// A property slot's PSHELL card: PID the slot's number, its second line
+// where a fibre distance or MID4 is set.
+void pshellcard(hxint m, Badvalues& bad, Warnlimit& warnings) {
+  const Mergedmats& mats = deckmesh().mats;
+  std::vector<Nasfield16> f = pshellfields(m, mats.header(m, Matint::nastid), bad, warnings);
+  if (!isset(mats.paramword(m, 111)) && !isset(mats.paramword(m, 112)) && !isset(mats.paramword(m, 113))) f.resize(8);
   naslargecard("PSHELL* ", f, 4, f.size());
 }
 
@@ -195,6 +207,11 @@ void pcompcard(hxint m, Badvalues& bad) {
 }
 
 }  // namespace
+
+std::string nasmidundefined(std::string_view card, hxint pid, std::string_view field, hxint mid) {
+  return " warning - " + std::string(card) + " " + std::to_string(pid) + ": its " + std::string(field) + " names material " +
+         std::to_string(mid) + ", which the deck does not define: left blank";
+}
 
 Nasfield16 nasreal16(double v, std::string_view card) {
   Nasfield16 f;
@@ -263,7 +280,7 @@ void nastmatcards(Nasdeck& d) {
     const hxint mid = mats.header(m, Matint::nastid);
     auto w = [&](hxint k) { return mats.paramword(m, k); };
     if (kind == nastpshellcode) {
-      pshellcard(m, bad);
+      pshellcard(m, bad, matwarnings);
       continue;
     }
     if (kind == nastpcompcode) {
@@ -330,19 +347,14 @@ void nastmatcards(Nasdeck& d) {
       d.pshell.push_back(mid);
     } else if (prop == nastprop::shell && nasslot(deckmesh(), mid, true) == 0) {
       // A material of shells that no shell property slot of its number
-      // stands beside (one read from a deck's PSHELL keeps its words): its
-      // own PSHELL, the material its membrane's and, where the property
-      // gave them, its bending's and transverse shear's.
-      auto same = [&](hxint k) { return isset(w(k)) ? nasint16(mid) : nasblank16(); };
-      std::vector<Nasfield16> p = {nasint16(mid),      nasint16(mid), nasreal16(w(105), "PSHELL"), same(106),
-                                   nasreal16(w(107), "PSHELL"), same(108),     nasreal16(w(109), "PSHELL"), nasreal16(w(110), "PSHELL")};
-      p.push_back(nasreal16(w(111), "PSHELL"));
-      p.push_back(nasreal16(w(112), "PSHELL"));
+      // stands beside (one read from a deck's PSHELL keeps its words, its
+      // material ids the numbers of the materials they name): its own
+      // PSHELL, each material id one the deck defines.
+      std::vector<Nasfield16> p = pshellfields(m, mid, bad, matwarnings);
       // No line of blank fields after the last one given.
-      const hxint given[10] = {1, 1, 105, 106, 107, 108, 109, 110, 111, 112};
       std::size_t n = 3;
-      for (std::size_t k = 3; k < 10; ++k)
-        if (isset(w(given[k]))) n = k + 1;
+      for (std::size_t k = 3; k < p.size(); ++k)
+        if (p[k] != nasblank16()) n = k + 1;
       p.resize(n);
       naslargecard("PSHELL* ", p, 4, p.size());
       d.pshell.push_back(mid);

@@ -32,6 +32,11 @@ void nastmatcards(Nasdeck& d);
 void naslargecard(const char* name, const std::vector<Nasfield16>& fields, std::size_t first,
                   std::size_t capacity);
 
+// The warning of a material id that the property card (its name and PID)
+// names in field (its name, "MID2") and the deck defines no material of:
+// its field is left blank.
+std::string nasmidundefined(std::string_view card, hxint pid, std::string_view field, hxint mid);
+
 // A real of card in 16 columns (nasreal), 16 blanks for the unset real.
 Nasfield16 nasreal16(double v, std::string_view card);
 // An integer right-aligned in 16 columns.

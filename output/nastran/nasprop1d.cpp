@@ -7,6 +7,7 @@
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/beamrecs.h"
 #include "output/cardtext.h"
 #include "output/figurekeep.h"
@@ -220,6 +221,7 @@ void nastprop1d(Nasdeck& d, const Nas1dlists& l) {
   Nascard c;
   Nasfields f{};
   Badvalues bad;
+  Nasnomat none;
   for (std::size_t i = 1; i <= l.secs.size() && deckstate.failed == 0; ++i) {
     const hxint s = l.secs[i - 1];
     for (hxint m = l.heads[i - 1]; m < l.heads[i]; ++m) {
@@ -227,7 +229,9 @@ void nastprop1d(Nasdeck& d, const Nas1dlists& l) {
       for (auto& field : f) field.fill(' ');
       (void)nasintfield(at(f, 2), d.props);
       // The material card's identifier.
-      (void)nasintfield(at(f, 3), naspid(mesh, l.mats[static_cast<std::size_t>(m)]));
+      const hxint mid = naspid(mesh, l.mats[static_cast<std::size_t>(m)]);
+      (void)nasintfield(at(f, 3), mid);
+      if (nasslot(mesh, mid, false) == 0) none.add(mid);
       switch (nassecttype(mesh, s)) {
         case nastype::beam: pbeamcard(mesh, s, c, f); break;
         case nastype::beam3: pbeam3card(mesh, s, c, f); break;
@@ -241,6 +245,13 @@ void nastprop1d(Nasdeck& d, const Nas1dlists& l) {
     }
   }
   bad.report("1D property cards");
+  none.warn("NASTRAN");
+}
+
+void Nasnomat::warn(std::string_view code) const {
+  if (count > 0)
+    putmsgtext(" warning - " + std::to_string(count) + " 1D property cards name a material that has no " +
+               std::string(code) + " MAT card" + runsnamed(mats, "material", "materials"));
 }
 
 void pbeamcard(const Mergedmesh& mesh, hxint s, Nascard& c, Nasfields& f) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/mergedmesh.h"
@@ -57,6 +58,18 @@ Nas1dlists nas1dlists(const Mergedmesh& mesh, hxint base);
 // d.props, the last property number used, starts at the lists' base and is
 // raised by one a card.
 void nastprop1d(Nasdeck& d, const Nas1dlists& l);
+// The materials of 1D property cards that name no material card of the
+// deck, counted and named in one warning of the deck's code (1D property
+// cards of both NASTRAN decks).
+struct Nasnomat {
+  hxint count = 0;
+  std::vector<std::pair<hxint, hxint>> mats;
+  void add(hxint mid) {
+    ++count;
+    mats.push_back({mid, mid});
+  }
+  void warn(std::string_view code) const;
+};
 
 // The station cards of section s with PID and MID in fields 2 and 3 of f
 // (the writers behind nastprop1d for its beams of stations); a missing end

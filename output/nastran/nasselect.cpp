@@ -100,20 +100,24 @@ Nasselect nasselect(const Nasdeck& d, hxint sidbase, const Nasloadform& form) {
     mesh.nodecond(r, rec);
     const hxint kind = rec[Ncw::kind], set = rec[1];
     if (set < 1) continue;
-    if (kind == spckind) spc.push_back(set);
-    if (kind == spckind || kind == nckind::setcons) given.insert(set);
+    // (A motion of no direction has no card: its set is none.)
+    const bool motion = kind == spckind && nasmotion(rec).direction;
+    if (motion) spc.push_back(set);
+    if (motion || kind == nckind::setcons) given.insert(set);
     if (kind == nckind::force) forces.insert(set);
     if (kind != nckind::moment && !(form.spcd && kind == spckind)) continue;
     const hxint m = mesh.nodes.merged(rec[Ncw::node]);
     if (m < 1 || m > d.nout) continue;
-    double v[3];
+    // A moment of a component not 0, a motion of a direction (its SPCD
+    // cards written at 0 as well).
+    bool card = false;
     if (kind == nckind::moment) {
       const double scale = std::bit_cast<double>(rec[5]);
-      for (int a = 0; a < 3; ++a) v[a] = scale * std::bit_cast<double>(rec[2 + a]);
+      for (int a = 0; a < 3; ++a) card = card || scale * std::bit_cast<double>(rec[2 + a]) != 0.0;
     } else {
-      nasmotion(rec, v);
+      card = nasmotion(rec).direction;
     }
-    if (v[0] != 0.0 || v[1] != 0.0 || v[2] != 0.0) others.emplace(set, kind == nckind::moment ? "MOMENT" : "SPCD");
+    if (card) others.emplace(set, kind == nckind::moment ? "MOMENT" : "SPCD");
   }
   hxint top = sidbase;
   nastspc1(d, top, &spc);

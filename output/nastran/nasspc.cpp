@@ -12,6 +12,7 @@
 #include "core/scratchrec.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/motiondir.h"
 #include "output/nastran/nascard.h"
 #include "output/nastran/nasdeck.h"
 #include "output/writers.h"
@@ -26,15 +27,17 @@ double real(const hxint* rec, int k) { return std::bit_cast<double>(rec[k]); }
 
 }  // namespace
 
-bool nasmotion(const hxint* rec, double v[3]) {
+Nasmotion nasmotion(const hxint* rec) {
   const double c[3] = {real(rec, 2), real(rec, 3), real(rec, 4)};
-  const double len = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+  Nasmotion m;
+  m.direction = motionunit(c, m.u);
   int along = 0;
   for (int a = 0; a < 3; ++a) {
-    v[a] = len > 0.0 ? real(rec, 5) * (c[a] / len) : 0.0;
-    along += c[a] != 0.0 ? 1 : 0;
+    m.v[a] = real(rec, 5) * m.u[a];
+    along += m.u[a] != 0.0 ? 1 : 0;
   }
-  return along > 1;
+  m.oblique = along > 1;
+  return m;
 }
 
 void nasobliquewarn(hxint count, std::string_view deck) {
@@ -49,16 +52,23 @@ void nastspc(const Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
   hxint rec[10];
   hxint oblique = 0;
+  Motionsleft left;
   for (hxint r = 1; r <= mesh.counts.nodecondrecs && deckstate.failed == 0; ++r) {
     mesh.nodecond(r, rec);
     if (rec[Ncw::kind] != spckind) continue;
     const hxint m = mesh.nodes.merged(rec[Ncw::node]);
     if (m < 1 || m > d.nout) continue;
-    double u[3];
-    if (nasmotion(rec, u)) ++oblique;
+    const Nasmotion mo = nasmotion(rec);
+    if (!mo.direction) {
+      left.add(spckind);
+      continue;
+    }
+    if (mo.oblique) ++oblique;
     for (int a = 0; a < 3; ++a) {
-      const double v = u[a];
-      if (v == 0.0) continue;
+      // The freedoms of the direction, each held at its share of the
+      // amplitude: at 0 for an amplitude of 0.
+      if (mo.u[a] == 0.0) continue;
+      const double v = mo.v[a];
       char line[40];
       char* p = line;
       std::memcpy(p, "SPC     ", 8);
@@ -70,6 +80,7 @@ void nastspc(const Nasdeck& d) {
     }
   }
   nasobliquewarn(oblique, d.codename);
+  left.warn();
 }
 
 void nastspc1(const Nasdeck& d, hxint& sidbase, std::vector<hxint>* cardsids) {

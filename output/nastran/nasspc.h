@@ -13,15 +13,22 @@ namespace hx {
 
 struct Nasdeck;
 
-// One SPC card per displacement record and non-zero component: the
-// amplitude along the unit vector of the record's direction (nasmotion),
-// the nodes of an oblique one counted in one warning.
+// One SPC card per displacement record and component of its direction:
+// the amplitude along the unit vector of the record's direction
+// (nasmotion), 0 where the amplitude is 0 (the freedom held); the nodes of
+// an oblique one counted in one warning, the motions of no direction left
+// out and named.
 void nastspc(const Nasdeck& d);
-// The components along the global axes of an enforced motion's record
-// (words 3-5 its direction, 6 its amplitude): the amplitude along the unit
-// vector of the direction, 0 for a direction of no length; true where the
-// direction is oblique (more than one component not 0).
-bool nasmotion(const hxint* rec, double v[3]);
+// An enforced motion's record (words 3-5 its direction, 6 its amplitude)
+// on the global axes: u the unit vector of the direction (motionunit),
+// whose nonzero components are the freedoms it holds, v the amplitude
+// along it; none for a direction of no length (u and v 0); oblique where
+// more than one component of the direction is not 0.
+struct Nasmotion {
+  double v[3] = {}, u[3] = {};
+  bool direction = false, oblique = false;
+};
+Nasmotion nasmotion(const hxint* rec);
 // The warning, once a deck, of count nodes of oblique motions.
 void nasobliquewarn(hxint count, std::string_view deck);
 // The SPC1 and SPCADD cards, set by set in ascending order; sidbase numbers

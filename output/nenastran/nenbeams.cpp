@@ -161,11 +161,13 @@ Nenbeamlists nenbeamprop(Nendeck& d) {
   }
   l.starts.push_back(static_cast<hxint>(l.mats.size()));
   Nascard card;
+  Nasnomat none;
   for (std::size_t k = 0; k < l.selected.size(); ++k) {
     const hxint s = l.selected[k];
     for (hxint e = l.starts[k]; e < l.starts[k + 1]; ++e) {
       const hxint pid = ++d.props, mid = l.mats[static_cast<std::size_t>(e)];
       if (pid == l.base + 1) nenbanner("BEAM CROSS SECTION");
+      if (!std::binary_search(d.mids.begin(), d.mids.end(), mid)) none.add(mid);
       switch (secttype(mesh, s)) {
         case pcable: {
           Cardfields c(card, "PCABLE  ");
@@ -206,6 +208,7 @@ Nenbeamlists nenbeamprop(Nendeck& d) {
       }
     }
   }
+  none.warn("NE/NASTRAN");
   return l;
 }
 

@@ -12,6 +12,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
+#include "output/motiondir.h"
 #include "output/nastran/nascords.h"
 #include "output/nastran/nasdiscrete.h"
 #include "output/nastran/nassets.h"
@@ -139,25 +140,32 @@ void nenspcd(Nendeck& d) {
   const Mergedmesh& mesh = d.m();
   bool banner = false;
   hxint oblique = 0;
+  Motionsleft left;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
     if (rec[Ncw::kind] != 1) continue;
     const hxint s = d.seq(rec[Ncw::node]);
     if (s < 1 || s > d.grids) continue;
-    double u[3];
-    if (nasmotion(rec, u)) ++oblique;
+    const Nasmotion mo = nasmotion(rec);
+    if (!mo.direction) {
+      left.add(1);
+      continue;
+    }
+    if (mo.oblique) ++oblique;
     for (int a = 0; a < 3; ++a) {
-      if (u[a] == 0.0) continue;
+      if (mo.u[a] == 0.0) continue;
       if (!banner) nenbanner("SINGLE POINT CONSTRAINTS ");
       banner = true;
       // The motion's component is held in the SPC set that SPC= selects,
-      // and moved by the SPCD of the load set of the same number.
+      // and moved by the SPCD of the load set of the same number (by 0
+      // for an amplitude of 0).
       Nenline("SPC").i(rec[1]).i(d.gridof(s)).i(a + 1).r(0.0).put();
-      Nenline("SPCD").i(rec[1]).i(d.gridof(s)).i(a + 1).r(u[a]).put();
+      Nenline("SPCD").i(rec[1]).i(d.gridof(s)).i(a + 1).r(mo.v[a]).put();
     }
   }
   nasobliquewarn(oblique, "NE/NASTRAN");
+  left.warn();
 }
 
 void nennodecons(Nendeck& d) {

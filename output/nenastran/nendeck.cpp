@@ -295,6 +295,9 @@ void nendeck(const Mergedmesh& mesh, Deck& deck) {
   d.grids = mesh.nodes.nmerged;
   d.user = mesh.nsystems;
   d.systems = d.user;
+  // The beam and spring properties are numbered after every material's:
+  // an element of material m names property m.
+  d.props = nasproptop(mesh, nenslotown);
   // Every grid and element number must fit its eight columns before the
   // first line.
   const Mergedcounts& c = mesh.counts;

@@ -39,6 +39,10 @@ struct Nendeck {
   // The PIDs of the PSOLID cards written, ascending (set by the material
   // cards), which the solids' PIDs are checked against.
   std::vector<hxint> psolid;
+  // The PIDs of the PSHELL, PSHEAR and PCOMP cards written, ascending, which
+  // the shells' PIDs are checked against; the MIDs of the MAT cards written,
+  // ascending, which the property cards' material ids are.
+  std::vector<hxint> pshell, mids;
 
   const Mergedmesh& m() const { return *mesh; }
   // The deck sequence number of mesh node i (0 for none).

@@ -27,6 +27,7 @@ Nasdeck nennasdeck(const Nendeck& d) {
   t.nout = d.grids;
   t.elements = d.elements;
   t.systems = d.systems;
+  t.props = d.props;
   t.codename = "NE/NASTRAN";
   return t;
 }

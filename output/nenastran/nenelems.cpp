@@ -68,18 +68,19 @@ hxint solidshape(const Mergedmesh& mesh, const Seqxyz& xyz, hxint r, const Brick
 
 bool solidwritten(const Brick8& b) { return b.mat > 0 && b.nodes[0] != 0; }
 
-// The solids whose PID (their material) names no PSOLID card, and their
-// materials; the last material met kept, found again only when it changes
-// (a part's solids share one).
+// The elements whose PID (their material) names no property card of
+// their kind (the PIDs of those cards, ascending), and their materials;
+// the last material met kept, found again only when it changes (a part's
+// elements share one).
 struct Unpropped {
   hxint count = 0;
   std::vector<std::pair<hxint, hxint>> mats;
   hxint last = 0;
   bool none = false;
-  void check(const Nendeck& d, hxint mat) {
+  void check(const std::vector<hxint>& props, hxint mat) {
     if (mat != last) {
       last = mat;
-      none = !std::binary_search(d.psolid.begin(), d.psolid.end(), mat);
+      none = !std::binary_search(props.begin(), props.end(), mat);
       if (none && (mats.empty() || mats.back().first != mat)) mats.push_back({mat, mat});
     }
     if (none) ++count;
@@ -158,7 +159,7 @@ void nensolids(Nendeck& d) {
             for (int c = 0; c < 8; ++c) nd[c] = mesh.nodes.merged(b.nodes[c]);
             const hxint count = solidshape(mesh, xyz, from + j, &b, nd, 1, out);
             if (count == 5) continue;
-            k.none.check(d, b.mat);
+            k.none.check(d.psolid, b.mat);
             const hxint eid = idoffsets.bricks + ++number;
             if (count == 0) {
               // Of no shape (an edge drawn to a point): in its brick form,
@@ -191,7 +192,7 @@ void nensolids(Nendeck& d) {
       const hxint count = solidshape(mesh, xyz, r, nullptr, nd, 2, out);
       bannerfirst();
       if (count == 13) continue;
-      none.check(d, mat);
+      none.check(d.psolid, mat);
       const hxint eid = d.nextelement();
       d.solid20[static_cast<std::size_t>(r)] = eid;
       text.clear();
@@ -224,12 +225,12 @@ hxint nensolid20(const Nendeck& d, hxint r, hxint out[20]) {
 namespace {
 
 // The slot of the material whose number (header word 6) is m among the
-// NE/NASTRAN slots; slot 1 when none is (0 when there is no slot 1 of
-// NE/NASTRAN either).
+// deck's slots (nenslotown); slot 1 when none is (0 when slot 1 is none of
+// them either).
 hxint nenslot(const Mergedmats& mats, hxint m) {
   for (hxint s = 1; s <= mats.count; ++s)
-    if (mats.owner(s) == Outcode::nenastran && mats.header(s, Matint::nastid) == m) return s;
-  return mats.owner(1) == Outcode::nenastran ? 1 : 0;
+    if (nenslotown(mats, s) && mats.header(s, Matint::nastid) == m) return s;
+  return nenslotown(mats, 1) ? 1 : 0;
 }
 // The shear panel property kind ("pshear"): its quadrilaterals are CSHEAR.
 constexpr double shearkind = 3.0;
@@ -278,6 +279,7 @@ void nenshells(Nendeck& d) {
     banner = true;
   };
   Warnlimit bad;
+  Unpropped none;
   const std::string blank(8, ' ');
   Nasrealrun run;
   hxint rec[17];
@@ -310,6 +312,7 @@ void nenshells(Nendeck& d) {
     const std::string thetaf = mcid != 0 ? deckfmti(mcid, 8, "the MCID field", "the shell cards") : theta != 0.0 && theta != unsetreal ? field8(run, theta, card) : blank;
     const std::string zoffsf = zoffs != 0.0 && zoffs != unsetreal ? field8(run, zoffs, card) : blank;
     const bool shear = slot > 0 && mesh.mats.paramword(slot, nastw::propkind) == shearkind;
+    none.check(d.pshell, mat);
     bannerfirst();
     if (distinct == 4) {
       const bool thick = tf[0] != blank || tf[1] != blank || tf[2] != blank || tf[3] != blank;
@@ -344,6 +347,7 @@ void nenshells(Nendeck& d) {
     hxint n[8];
     for (int k = 0; k < 8; ++k) n[k] = f[Fc8w::nodes + k] != 0 ? d.seq(f[Fc8w::nodes + k]) : 0;
     const hxint eid = d.nextelement();
+    none.check(d.pshell, mat);
     if (++shells8 < static_cast<hxint>(d.shell8.size())) d.shell8[static_cast<std::size_t>(shells8)] = eid;
     int distinct = 1;
     for (int q = 1; q < 4; ++q) {
@@ -394,6 +398,10 @@ void nenshells(Nendeck& d) {
     c.raw(zero).raw(zoffs).put();
   }
   bad.close("There were " + msgi(bad.count(), 8) + " shell element warnings");
+  if (none.count > 0)
+    putmsgtext(" warning - " + std::to_string(none.count) +
+               " shell elements name a material that has no NE/NASTRAN PSHELL, PSHEAR or PCOMP card" +
+               runsnamed(none.mats, "material", "materials"));
 }
 
 }  // namespace hx

@@ -11,6 +11,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/nastran/nasmats.h"
 #include "output/nenastran/nensections.h"
 #include "output/deckints.h"
 #include "output/nike/nkcards.h"
@@ -138,7 +139,7 @@ void mats1card(const Mergedmats& mats, hxint slot, hxint id, hxint model) {
 
 // The property cards of a material (41.213): the solid's (with the CORD2R
 // of its material axes), the shell's, the shear panel's, the composite's.
-void propcards(Nendeck& d, hxint slot, hxint id) {
+void propcards(Nendeck& d, hxint slot, hxint id, Warnlimit& warnings) {
   const Mergedmesh& mesh = d.m();
   auto w = [&](hxint k) { return mesh.mats.paramword(slot, k); };
   const double kind = w(nenw::propkind);
@@ -158,14 +159,24 @@ void propcards(Nendeck& d, hxint slot, hxint id) {
     deckput("*       " + i16(102, "the STRESS field") + i16(103, "the ISOP field") + fctn);
     d.psolid.push_back(id);
   } else if (kind == 2.0) {
-    Nenline("PSHELL  ").i(id).raw(int8u(w(116), "the MID1 field", "the PSHELL cards") + nenrealu(w(105), "PSHELL") +
-                                   int8u(w(106), "the MID2 field", "the PSHELL cards") + nenrealu(w(107), "PSHELL") +
-                                   int8u(w(108), "the MID3 field", "the PSHELL cards") +
+    // Each material id one the deck defines.
+    auto material = [&](hxint k, const char* field) {
+      const std::string f = int8u(w(k), ("the " + std::string(field) + " field").c_str(), "the PSHELL cards");
+      const hxint mid = given(w(k)) ? plushalf(w(k)) : 0;
+      if (mid <= 0 || std::binary_search(d.mids.begin(), d.mids.end(), mid)) return f;
+      warnings.warn(nasmidundefined("PSHELL", id, field, mid));
+      return std::string(8, ' ');
+    };
+    const std::string mid1 = material(116, "MID1"), mid2 = material(106, "MID2"), mid3 = material(108, "MID3"),
+                      mid4 = material(113, "MID4");
+    Nenline("PSHELL  ").i(id).raw(mid1 + nenrealu(w(105), "PSHELL") + mid2 + nenrealu(w(107), "PSHELL") + mid3 +
                                    nenrealu(w(109), "PSHELL") + nenrealu(w(110), "PSHELL")).put();
-    if (given(w(111)) || given(w(112)) || given(w(113)))
-      Nenline("").raw(nenrealu(w(111), "PSHELL") + nenrealu(w(112), "PSHELL") + int8u(w(113), "the MID4 field", "the PSHELL cards")).put();
+    if (given(w(111)) || given(w(112)) || mid4 != std::string(8, ' '))
+      Nenline("").raw(nenrealu(w(111), "PSHELL") + nenrealu(w(112), "PSHELL") + mid4).put();
+    d.pshell.push_back(id);
   } else if (kind == 3.0) {
     Nenline("PSHEAR  ").i(id).i(id).raw(nenrealu(w(105), "PSHEAR") + nenrealu(w(110), "PSHEAR") + nenrealu(w(114), "PSHEAR") + nenrealu(w(115), "PSHEAR")).put();
+    d.pshell.push_back(id);
   } else if (kind == 5.0) {
     static constexpr const char* theories[4] = {"HILL", "HOFF", "TSAI", "STRN"};
     const double ft = w(120);
@@ -191,21 +202,26 @@ void propcards(Nendeck& d, hxint slot, hxint id) {
     }
     for (std::size_t k = 0; k < plies.size(); k += 2)
       Nenline("").raw(plies[k] + (k + 1 < plies.size() ? plies[k + 1] : std::string())).put();
+    d.pshell.push_back(id);
   }
 }
 
 }  // namespace
+
+bool nenslotown(const Mergedmats& mats, hxint s) { return mats.owner(s) == Outcode::nenastran || mats.nastranread(s); }
 
 void nenmats(Nendeck& d) {
   const Mergedmesh& mesh = d.m();
   const Mergedmats& mats = mesh.mats;
   bool banner = false;
   Warnlimit warnings;
+  // The materials that get a MAT card, which the property cards' material
+  // ids must name.
+  for (hxint s = 1; s <= mats.count; ++s)
+    if (nenslotown(mats, s) && lastword(mats.header(s, Matint::model)) != 0) d.mids.push_back(mats.header(s, Matint::nastid));
+  std::sort(d.mids.begin(), d.mids.end());
   for (hxint s = 1; s <= mats.count; ++s) {
-    // The slots of the NE/NASTRAN material command, and the fluids of the
-    // NASTRAN one, which share its arrays.
-    const Outcode owner = mats.owner(s);
-    if (owner != Outcode::nenastran && owner != Outcode::nastran) continue;
+    if (!nenslotown(mats, s)) continue;
     const hxint model = mats.header(s, Matint::model), last = lastword(model);
     if (last == 0) continue;
     const hxint id = mats.header(s, Matint::nastid);
@@ -223,12 +239,13 @@ void nenmats(Nendeck& d) {
     if (!banner) nenbanner("MATERIAL MODELS");
     banner = true;
     cardfields(card, id, fields);
-    propcards(d, s, id);
+    propcards(d, s, id, warnings);
     mats1card(mats, s, id, model);
     mattcard(mesh, s, id, model, warnings);
   }
   warnings.close(" warning - there were " + msgi(warnings.count(), 6) + " warnings when writing material models ");
   std::sort(d.psolid.begin(), d.psolid.end());
+  std::sort(d.pshell.begin(), d.pshell.end());
 }
 
 }  // namespace hx

@@ -16,8 +16,9 @@
 namespace hx {
 
 // The NASTRAN deck's state for the card writers of code 7 that this deck
-// shares: its grid points, its element counter, the property numbers from
-// 1 and its own name in their messages.
+// shares: its grid points, its element counter, its property counter (past
+// every material's number and the beam properties) and its own name in
+// their messages.
 Nasdeck nennasdeck(const Nendeck& d);
 
 // A group written after its banner (nenbanner), the banner dropped again
@@ -45,6 +46,9 @@ std::vector<hxint> nentempsets(const Nendeck& d);
 void nencord(Nendeck& d);
 // The material cards with the property cards of the materials.
 void nenmats(Nendeck& d);
+// Whether slot s holds a material of this deck: one of its own command, or
+// one the NASTRAN reader made (in the same layout).
+bool nenslotown(const Mergedmats& mats, hxint s);
 
 // The beam property cards, one per section and material its beams use,
 // and the beam elements that name them.

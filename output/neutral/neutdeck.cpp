@@ -37,11 +37,14 @@ constexpr hxint chunknodes = 4096;
 constexpr std::size_t noderoom = 3 * 67;
 constexpr std::size_t solidroom = 67 + 81 + 3 * 81;
 
-// Whether a solid of material m is written: a material whose header word 2
-// is set is not a solid of this file.
-bool solidmat(const Mergedmesh& mesh, hxint m) { return m > 0 && mesh.mats.headerword(m, 2) == 0; }
+// Whether a solid record is an element of the file: one of a material.
+// Whatever code's command defined the material (its header words mean what
+// that code's commands give them: an ABAQUS element type, an LS-DYNA
+// hourglass type, a MARC number), the solid is a hexahedron, wedge, pyramid
+// or tetrahedron of the file, its property the material's number.
+bool solidmat(hxint m) { return m > 0; }
 
-bool writes8(const Mergedmesh& mesh, const Brick8& b) { return b.nodes[0] > 0 && solidmat(mesh, b.mat); }
+bool writes8(const Brick8& b) { return b.nodes[0] > 0 && solidmat(b.mat); }
 
 // The 20-node brick records in the order of the parts' ranges, a record of
 // no material passed over without using up a place of its range: fn(record
@@ -80,14 +83,14 @@ Elemcounts countelems(const Mergedmesh& mesh) {
       const hxint r0 = q * chunkrecs + 1, k = std::min(chunkrecs, n.brick8recs - r0 + 1);
       mesh.bricks8(r0, k, recs.data());
       hxint w = 0;
-      for (hxint j = 0; j < k; ++j) w += writes8(mesh, recs[static_cast<std::size_t>(j)]) ? 1 : 0;
+      for (hxint j = 0; j < k; ++j) w += writes8(recs[static_cast<std::size_t>(j)]) ? 1 : 0;
       c.before[static_cast<std::size_t>(q) + 1] = w;
     }
   });
   for (std::size_t q = 1; q < c.before.size(); ++q) c.before[q] += c.before[q - 1];
   c.bricks8 = c.before.back();
   if (n.nbrick20 > 0)
-    eachbrick20(mesh, [&](hxint, const hxint* rec) { c.others += rec[0] > 0 && solidmat(mesh, rec[Br20w::mat]) ? 1 : 0; });
+    eachbrick20(mesh, [&](hxint, const hxint* rec) { c.others += rec[0] > 0 && solidmat(rec[Br20w::mat]) ? 1 : 0; });
   hxint f[26];
   if (n.nshell4 > 0)
     for (hxint r = 1; r <= n.face4recs; ++r) {
@@ -164,7 +167,7 @@ void neusolids(Neutdeck& d, const Elemcounts& counts, hxint& e) {
           hxint n = start + counts.before[static_cast<std::size_t>(q)];
           for (hxint j = 0; j < k; ++j) {
             const Brick8& b = c.recs[static_cast<std::size_t>(j)];
-            if (!writes8(mesh, b)) continue;
+            if (!writes8(b)) continue;
             const hxint id = idoffsets.bricks + ++n;
             hxint nd[8];
             for (int v = 0; v < 8; ++v) nd[v] = mesh.nodes.merged(b.nodes[v]);
@@ -188,7 +191,7 @@ void neusolids(Neutdeck& d, const Elemcounts& counts, hxint& e) {
     Textbuf text;
     d.solid20.assign(static_cast<std::size_t>(mesh.counts.brick20recs) + 1, 0);
     eachbrick20(mesh, [&](hxint r, const hxint* rec) {
-      if (rec[0] <= 0 || !solidmat(mesh, rec[Br20w::mat])) return;
+      if (rec[0] <= 0 || !solidmat(rec[Br20w::mat])) return;
       hxint nd[20];
       for (int v = 0; v < 20; ++v) nd[v] = mesh.nodes.merged(rec[v]);
       const hxint id = idoffsets.bricks + ++e;
@@ -381,8 +384,15 @@ char* neuheader(char* p, const char* type, hxint id, hxint iv, hxint kc, hxint n
 
 char* neureal(char* p, double v) { return putpe(p, v, 16, 9); }
 
-void neutralwrite(const Mergedmesh& mesh, Deck& deck) {
+void neutralwrite(const Mergedmesh& given, Deck& deck) {
   deckshellsjudged();  // its shells of no area are said by its own warnings
+  // The materials of "patmats" only: another code's material (whose header
+  // words mean what that code's commands give them) is written as no
+  // material packet, as every material the file's own command did not
+  // define (the file's elements name their materials by property ids).
+  static constexpr Outcode owncode[] = {Outcode::neutral};
+  const Ownmaterials own(given, owncode, Outcode::none);
+  const Mergedmesh& mesh = own.mesh();
   const Deckscope scope(deck, mesh);
   Neutdeck d(mesh);
   const Elemcounts counts = countelems(mesh);

@@ -18,6 +18,7 @@
 #include "output/deckints.h"
 #include "output/degen.h"
 #include "output/faceconds.h"
+#include "output/motiondir.h"
 #include "output/mpcgather.h"
 #include "output/nastran/nasmpc.h"
 #include "output/pressdir.h"
@@ -116,35 +117,24 @@ bool pressonbrick(const Neutdeck& d, hxint e, bool twenty, const hxint corners[4
   }
   hxint flipped = 0, shape = 0, result = 0;
   elemshape(eshape::hexa, nd, twenty ? 20 : 8, d.xyz, flipped, shape, list, count, result);
-  // A quadratic shape by its corners, which come first in its list.
-  if (twenty) count = count == 15 ? 6 : count == 10 ? 4 : count == 13 ? 5 : count == 20 ? 8 : count;
   std::fill(flags, flags + 8, 0);
-  hxint facenodes[4] = {corners[0], corners[1], corners[2], corners[3]};
-  hxint comp[4] = {};
-  hxint n = 0, unmatched = 0;
-  if (count == 6) {
-    hxint f6[6] = {};
-    quaddegen(list, facenodes, comp, n, f6, face, unmatched);
-    std::copy(f6, f6 + 6, flags);
-    return unmatched == 0;
+  // The face of the true shape (its corners first in its list, in the
+  // canonical order the element is written with): the positions of its
+  // corners flagged, so that a solid written turned over names the face it
+  // is written with, and no position the shape has not.
+  const Solid s = solidofcount(count);
+  if (s == Solid::none) return false;
+  if (const int f = solidfaceof(s, list, corners); f != 0) {
+    const Solidface& sf = solidface(s, f);
+    for (int q = 0; q < sf.n; ++q) flags[sf.corner[q] - 1] = 1;
+    face = sf.patran;
+    return true;
   }
-  if (count == 4) {
-    hxint f4[4] = {};
-    tridegen(list, facenodes, comp, n, f4, face, unmatched);
-    std::copy(f4, f4 + 4, flags);
-    return unmatched == 0;
-  }
-  // A face of the hexahedron: the positions of its corners in the list the
-  // element is written with, so that a brick written turned over names the
-  // face it is written with.
-  for (hxint p = 0; p < std::min<hxint>(count, 8); ++p)
-    flags[p] = std::find(corners, corners + 4, list[p]) != corners + 4 ? 1 : 0;
-  face = patface(flags);
-  if (face != 0) return true;
+  if (s != Solid::hexa) return false;
   // Corners that are no face of the list: the stored face, on the stored
   // order turned as the list is.
   if (storedface < 1 || storedface > 6) return false;
-  const bool turned = count == 8 && list[0] == nd[4] && list[4] == nd[0] && nd[0] != nd[4];
+  const bool turned = list[0] == nd[4] && list[4] == nd[0] && nd[0] != nd[4];
   std::fill(flags, flags + 8, 0);
   for (const int c : brickwordcorners[storedface - 1]) flags[turned ? (c + 3) % 8 : c - 1] = 1;
   face = patface(flags);
@@ -178,7 +168,7 @@ void neupress(const Neutdeck& d) {
   const Mergedmesh& mesh = d.mesh;
   Packets out;
   Warnlimit warned;
-  hxint lost = 0;
+  hxint lost = 0, noface = 0;
   Shellsides shells(mesh);
   forfaceconds(mesh, [&](const Facecond& fc) {
     const hxint* f = fc.w;
@@ -205,7 +195,10 @@ void neupress(const Neutdeck& d) {
       for (int q = 0; q < 4; ++q) written[q] = signedpressure(value[q], side);
     } else {
       hxint brick[8] = {};
-      if (!pressonbrick(d, ref, fc.quadratic, corners, f[Fc4w::face], list, count, flags, face, brick)) return;
+      if (!pressonbrick(d, ref, fc.quadratic, corners, f[Fc4w::face], list, count, flags, face, brick)) {
+        ++noface;
+        return;
+      }
       // A solid's positive pressure pushes into it: the model's direction
       // by the face's corners.
       const int sign = pressuresign(mesh, f + Fc4w::nodes, brick);
@@ -241,6 +234,8 @@ void neupress(const Neutdeck& d) {
   warned.close(" There were " + msgi(warned.count(), 9) + " pressure warning conditions");
   if (lost > 0)
     putmsgtext(" warning - " + std::to_string(lost) + " pressure face(s) on elements the file does not write left out");
+  if (noface > 0)
+    putmsgtext(" warning - " + std::to_string(noface) + " pressure face(s) that are no face of their element's shape left out");
 }
 
 void neuforces(const Neutdeck& d) {
@@ -276,7 +271,8 @@ void neudisps(const Neutdeck& d) {
   // Nodes moved along a direction off the axes, whose perpendicular
   // freedoms the axis components prescribe as well; and motions of no
   // direction, which prescribe nothing.
-  hxint oblique = 0, nodirection = 0;
+  hxint oblique = 0;
+  Motionsleft nodirection;
   eachcond(mesh, [&](const hxint* rec) {
     const hxint kind = rec[Ncw::kind];
     if (kind != 1 && kind != 54) return;
@@ -286,19 +282,14 @@ void neudisps(const Neutdeck& d) {
     // direction, on the axes where the direction is not 0.
     double v[3] = {0.0, 0.0, 0.0};
     if (kind == 1) {
-      double c[3], len = 0.0;
-      int axes = 0;
-      for (int a = 0; a < 3; ++a) {
-        c[a] = std::bit_cast<double>(rec[2 + a]);
-        len = std::hypot(len, c[a]);
-        axes += c[a] != 0.0 ? 1 : 0;
-      }
-      if (!(len > 0.0) || !std::isfinite(len)) {
-        ++nodirection;
+      const double c[3] = {std::bit_cast<double>(rec[2]), std::bit_cast<double>(rec[3]), std::bit_cast<double>(rec[4])};
+      double u[3];
+      if (!motionunit(c, u)) {
+        nodirection.add(kind);
         return;
       }
-      if (axes > 1) ++oblique;
-      for (int a = 0; a < 3; ++a) v[a] = c[a] == 0.0 ? 0.0 : std::bit_cast<double>(rec[5]) * (c[a] / len);
+      if ((u[0] != 0.0) + (u[1] != 0.0) + (u[2] != 0.0) > 1) ++oblique;
+      for (int a = 0; a < 3; ++a) v[a] = std::bit_cast<double>(rec[5]) * u[a];
     }
     char* p = neuheader(out.room(3 * 81), "08", id, rec[1], 2);
     std::memcpy(p, "       0", 8);
@@ -317,9 +308,7 @@ void neudisps(const Neutdeck& d) {
   if (oblique > 0)
     putwarnlong(" warning - the NEUTRAL deck prescribes " + counted(oblique, "displacement", "displacements") +
                 " along a direction off the axes by its components on the axes: the freedoms perpendicular to it are held as well");
-  if (nodirection > 0)
-    putwarnlong(" warning - the NEUTRAL deck leaves out " + counted(nodirection, "prescribed displacement", "prescribed displacements") +
-                " of no direction");
+  nodirection.warn();
 }
 
 void neutemps(const Neutdeck& d) {

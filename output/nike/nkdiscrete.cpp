@@ -13,6 +13,7 @@
 #include "output/lsdyna/loadcards.h"
 #include "output/nike/nkcards.h"
 #include "output/nike/nksections.h"
+#include "output/springends.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -137,8 +138,11 @@ Nkdiscrete nkdiscount(const Nkdeck& d) {
 
 Cardgroup nkdiscrete(const Nkdeck& d, const Nkdiscrete& c) {
   Cardgroup g;
-  if (c.elements + c.masses <= 0) return g;
   const Mergedmesh& mesh = d.m();
+  // An element card holds two nodes.
+  const Codedesc* deck = codedesc(parmget(parm::outcode));
+  (void)groundedleft(mesh, deck != nullptr ? deck->title : "NIKE3D");
+  if (c.elements + c.masses <= 0) return g;
   g.cards = 1;
   if (d.comment) {
     nkbanner(g, "*----------------- DISCRETE SPRINGS, DAMPERS, AND MASSES -----------------*");

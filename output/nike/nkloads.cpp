@@ -19,6 +19,7 @@
 #include "output/deckreals.h"
 #include "output/lsdyna/bodyloads.h"
 #include "output/lsdyna/loadcards.h"
+#include "output/motiondir.h"
 #include "output/numbergaps.h"
 #include "output/nike/nkcards.h"
 #include "output/nike/nksections.h"
@@ -140,6 +141,7 @@ Cardgroup nkdisps(const Nkdeck& d) {
   bool banner = false;
   Warnlimit warned;
   hxint oblique = 0;
+  Motionsleft left;
   hxint rec[10];
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
@@ -148,22 +150,27 @@ Cardgroup nkdisps(const Nkdeck& d) {
     if (node < 1) continue;
     // The amplitude along the unit vector of the direction given, by its
     // components on the axes: the deck prescribes freedoms of the axes
-    // alone, so that an oblique one holds its node across it as well.
+    // alone, so that an oblique one holds its node across it as well; each
+    // freedom of the direction at 0 where the amplitude is 0. A motion of
+    // no direction holds no freedom: left out and named.
     const double s = real(rec, 5);
     const double w[3] = {real(rec, 2), real(rec, 3), real(rec, 4)};
-    const double length = std::hypot(w[0], w[1], w[2]);
-    const double unit = length > 0.0 && std::isfinite(length) ? s / length : s;
-    const double v[3] = {w[0] * unit, w[1] * unit, w[2] * unit};
-    if (!banner && (v[0] != 0.0 || v[1] != 0.0 || v[2] != 0.0)) {
+    double u[3];
+    if (!motionunit(w, u)) {
+      left.add(displacement);
+      continue;
+    }
+    const double v[3] = {u[0] * s, u[1] * s, u[2] * s};
+    if (!banner) {
       banner = true;
       if (d.comment) nkbanner(g, "*---------------- DISPLACEMENT BOUNDARY CONDITION DECK ----------------*");
     }
     const auto bit = static_cast<std::uint64_t>(node);
     const bool marked = d.nike() && node >= 1 && node <= d.nodes && ((done[bit / 64] >> (bit % 64)) & 1) != 0;
     if (marked) continue;
-    oblique += (v[0] != 0.0) + (v[1] != 0.0) + (v[2] != 0.0) >= 2 ? 1 : 0;
+    oblique += (u[0] != 0.0) + (u[1] != 0.0) + (u[2] != 0.0) >= 2 ? 1 : 0;
     for (int a = 0; a < 3; ++a) {
-      if (v[a] == 0.0) continue;
+      if (u[a] == 0.0) continue;
       ++g.cards;
       if (d.nike())
         nkadd(g, "(i8,2i5,a10,i5)", {node, hxint{a + 1}, rec[1], r10(v[a]), hxint{0}});
@@ -175,6 +182,7 @@ Cardgroup nkdisps(const Nkdeck& d) {
     if (node >= 1 && node <= d.nodes) done[bit / 64] |= std::uint64_t{1} << (bit % 64);
   }
   lcdclose(warned);
+  left.warn();
   if (oblique > 0) {
     const Codedesc* code = codedesc(parmget(parm::outcode));
     const bool one = oblique == 1;

@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/codetable.h"
+#include "core/faces.h"
+#include "core/matrec.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "core/wordops.h"
@@ -20,6 +23,7 @@
 #include "output/figurekeep.h"
 #include "output/flowsvc.h"
 #include "output/outslots.h"
+#include "output/shellthick.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
 #include "input/warnlimit.h"
@@ -120,7 +124,9 @@ void gembeams(const Mergedmesh& mesh) {
   out.end();
 }
 
-void gemshells(const Mergedmesh& mesh) {
+// The shells, each of one thickness: the mean of its corners' (those
+// whose corners' differ counted in varied).
+void gemshells(const Mergedmesh& mesh, hxint& varied) {
   Lines out;
   char* p = out.room(16);
   p = putcols(p, 7, 5);
@@ -132,14 +138,19 @@ void gemshells(const Mergedmesh& mesh) {
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
     if (f[Fc4w::mat] <= 0 || f[Fc4w::kind] == -1) continue;
-    double t = 0.0;
-    for (int q = 0; q < 4; ++q) t += std::bit_cast<double>(f[Fc4w::thick + q]);
+    hxint c[4];
+    double t[4];
+    for (int q = 0; q < 4; ++q) {
+      c[q] = mesh.nodes.merged(f[Fc4w::nodes + q]);
+      t[q] = std::bit_cast<double>(f[Fc4w::thick + q]);
+    }
+    if (facevaries(c, t)) ++varied;
     p = out.room(64);
     p = putcols(p, ++n, 5);
-    for (int q = 0; q < 4; ++q) p = putcols(p, mesh.nodes.merged(f[Fc4w::nodes + q]), 5);
+    for (const hxint node : c) p = putcols(p, node, 5);
     p = deckputcols(p, f[Fc4w::mat], 5, "the material field", "the shell cards");
     p = putstr(p, "    0 ");
-    p = putkept(p, 0.25 * t, 9, "shell");
+    p = putkept(p, facemean(c, t), 9, "shell");
     *p++ = '\n';
     out.done(p);
   }
@@ -160,7 +171,7 @@ void gembricks(const Mergedmesh& mesh) {
   // the elements' sense.
   const Firstxyz xyz(mesh.nodes);
   mesh.forbricks8([&](hxint r, const Brick8& b) {
-    if (b.mat <= 0 || mesh.mats.headerword(b.mat, 2) != 0 || b.nodes[0] <= 0) return;
+    if (b.mat <= 0 || b.nodes[0] <= 0) return;
     hxint nd[8];
     (void)outwardcorners(mesh, r, b, xyz, nd);
     char* q = out.room(80);
@@ -216,6 +227,40 @@ void gemloads(const Mergedmesh& mesh, hxint nn) {
   out.end();
 }
 
+// Whether material m holds a definition: a code's material command or a
+// reader gave it words (its display flag and colour stamp aside, which
+// any material number takes).
+bool matgiven(const Mergedmats& mats, hxint m) {
+  if (mats.definedby(m) != Outcode::none) return true;
+  for (hxint k = 1; k <= matheaderwords; ++k)
+    if (k != static_cast<hxint>(Matint::display) && k != static_cast<hxint>(Matint::colour) && mats.headerword(m, k) != 0)
+      return true;
+  for (hxint k = 1; k <= matparamwords; ++k)
+    if (mats.paramword(m, k) != 0.0) return true;
+  return false;
+}
+
+// The file has no card of a material: its elements give their numbers
+// alone, and the materials that a command or a reader defined are named as
+// left out, with the decks they were defined for.
+void gemmaterials(const Mergedmesh& mesh) {
+  hxint n = 0;
+  std::vector<Outcode> codes;
+  for (hxint m = 1; m <= mesh.mats.count; ++m) {
+    if (!matgiven(mesh.mats, m)) continue;
+    ++n;
+    const Outcode by = mesh.mats.definedby(m);
+    if (by != Outcode::none && std::find(codes.begin(), codes.end(), by) == codes.end()) codes.push_back(by);
+  }
+  if (n == 0) return;
+  std::vector<std::string> decks;
+  for (const Outcode c : codes)
+    if (const Codedesc* d = codedesc(c); d != nullptr) decks.push_back("the " + std::string(d->title) + " deck");
+  putwarnlong(" warning - the GEMINI deck has no card for " + counted(n, "material", "materials") +
+              (decks.empty() ? std::string() : " (defined for " + andlist(decks) + ")") +
+              ": left out, its elements give their numbers alone");
+}
+
 }  // namespace
 
 void geminiwrite(const Mergedmesh& mesh, Deck& deck) {
@@ -236,9 +281,12 @@ void geminiwrite(const Mergedmesh& mesh, Deck& deck) {
   deckput(fmti(nn, 5) + "    0    1    0    0    0    0    0    0         0" + "                        1");
   gemnodes(mesh, slots);
   gembeams(mesh);
-  gemshells(mesh);
+  hxint varied = 0;
+  gemshells(mesh, varied);
   gembricks(mesh);
   gemloads(mesh, nn);
+  onethickwarn("GEMINI", varied, Onethick::mean);
+  gemmaterials(mesh);
 }
 
 }  // namespace hx

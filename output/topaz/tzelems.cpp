@@ -234,7 +234,6 @@ double thetathick(const Mergedmesh& mesh, hxint curve, Vec3 dir, Vec3 prev, Vec3
 Cardgroup tzshells(const Tzdeck& d) {
   Cardgroup g;
   const Mergedmesh& mesh = d.m();
-  hxint averaged = 0;
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs && mesh.counts.nshell4 > 0; ++r) {
     mesh.face4(r, f);
@@ -263,17 +262,11 @@ Cardgroup tzshells(const Tzdeck& d) {
       std::copy(nc, nc + 4, c);
       std::copy(nt, nt + 4, t);
     }
-    if (t[0] != t[1] || t[0] != t[2] || t[0] != t[3]) {
-      const double mean = (t[0] + t[1] + t[2] + t[3]) * 0.25;
-      std::fill(t, t + 4, mean);
-      ++averaged;
-    }
     if (g.cards == 0 && d.banners())
       nkbanner(g, "*------------------  Element Data for Shell Elements  -------------------*");
     nkadd(g, d.two() ? "(1p,i8,i5,4i8,/,4e10.3)" : "(1p,i5,i5,5x,4i5,4e10.3)",
           {++g.cards, f[Fc4w::mat], c[0], c[1], c[2], c[3], t[0], t[1], t[2], t[3]});
   }
-  if (averaged > 0) putmsgtext(" warning - " + msgi(averaged, 5) + " shell elements have averaged thickness");
   return g;
 }
 

@@ -77,10 +77,12 @@ D3end springs(D3read& r, hxint a, hxint s) {
     if (r.badfield) return D3end::summary;
     hxint n[2];
     if (!r.nodefields(n, 2, 1 + w, w)) return r.ended();
-    if (k < 1 || k > s || m < 1 || m > a) return r.illegal();
+    // Material 0 is a spring of no properties, as hx's own deck writes one
+    // that no spring definition gives properties: it stays one.
+    if (k < 1 || k > s || m < 0 || m > a) return r.illegal();
     const hxint q = r.spring0 + k;
     room(wa::springdamp, springwords, q);
-    const hxint rec[springwords] = {1, n[0], 0, 1, n[1], 0, r.spmat0 + m, bits(v), 0, 0, 0, 0, 0, 0};
+    const hxint rec[springwords] = {1, n[0], 0, 1, n[1], 0, m == 0 ? 0 : r.spmat0 + m, bits(v), 0, 0, 0, 0, 0, 0};
     for (hxint j = 0; j < springwords; ++j) wasetint(wa::springdamp, springwords * (q - 1) + j + 1, rec[j]);
   }
   return D3end::go;

@@ -140,12 +140,17 @@ class Dynread {
   // The card read, without the blanks that pad it.
   std::string_view text() const { return std::string_view(card_).substr(0, dynfile.file.length()); }
   [[nodiscard]] bool illegal() const;
+  // The message of a card that does not read.
+  static void cannotread();
   [[nodiscard]] bool solid();
   // A shell of its thickness card (thick), and of its beta angle after the
   // thicknesses (beta).
   [[nodiscard]] bool shell(bool thick, bool beta);
   // A keyword passed over: its name, the count of its data cards raised.
   void passed(std::string_view card);
+  // The cards after "*END", which LS-DYNA does not read, counted (comments
+  // and blank cards aside): false after a read that failed.
+  [[nodiscard]] bool afterend();
   hxint node(hxint id);
   // A data card of "*SET_NODE_LIST" (card of the keyword's data cards,
   // from 1) or of "*CONSTRAINED_TIED_NODES_FAILURE".
@@ -170,6 +175,7 @@ class Dynread {
   };
   std::vector<Passed> passed_;
   std::size_t current_ = 0;  // the keyword passed over whose cards come
+  hxint afterend_ = 0;       // the cards after "*END"
   bool lsdyna_ = false;  // the file opens with "*KEYWORD", as LS-DYNA writes it
 };
 
@@ -178,13 +184,17 @@ Dynread::Got Dynread::next() {
     const hxint st = dynfile.file.next(card_);
     if (st == iostat_eof && !lsdyna_) return Got::end;
     if (st != 0) {
-      putmsgtext(" error - cannot read card " + fmti(dynfile.file.line(), 10) + " in dynain file");
-      inputerr(1);
+      cannotread();
       return Got::failed;
     }
     if (dynfile.file.line() == 1) lsdyna_ = std::string_view(card_).substr(0, 8) == "*KEYWORD";
     if (card_[0] != '$') return Got::card;
   }
+}
+
+void Dynread::cannotread() {
+  putmsgtext(" error - cannot read card " + fmti(dynfile.file.line(), 10) + " in dynain file");
+  inputerr(1);
 }
 
 bool Dynread::illegal() const {
@@ -354,7 +364,7 @@ bool Dynread::elements() {
     if (card_[0] == '*') {
       bool end = false;
       kw = keyword(card_, end);
-      if (end) return true;
+      if (end) return afterend();
       // "*KEYWORD" opens the file and holds no data.
       if (kw == Kw::other && text().substr(0, 8) != "*KEYWORD") passed(text());
       else if (kw == Kw::other) kw = Kw::none;
@@ -369,6 +379,18 @@ bool Dynread::elements() {
   }
 }
 
+bool Dynread::afterend() {
+  for (;;) {
+    const hxint st = dynfile.file.next(card_);
+    if (st == iostat_eof) return true;
+    if (st != 0) {
+      cannotread();
+      return false;
+    }
+    if (card_[0] != '$' && !cardblank(text())) ++afterend_;
+  }
+}
+
 void Dynread::summary() const {
   putmsgtext(" The DYNA3D File Added the Following Features:");
   if (pidmax_ > 0) (void)raisemaxmatno(matbase_ + pidmax_);
@@ -379,6 +401,7 @@ void Dynread::summary() const {
   for (const Passed& p : passed_)
     notread.push_back(counted(p.keywords, p.name + " keyword", p.name + " keywords") + " of " +
                       counted(p.cards, "data card", "data cards"));
+  if (afterend_ > 0) notread.push_back(counted(afterend_, "card", "cards") + " after *END");
   rdleftwarn("dynain", dynfile.name, notread, {});
 }
 

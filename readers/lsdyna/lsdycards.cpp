@@ -10,8 +10,8 @@
 
 namespace hx {
 
-Lsdypass::Lsdypass(Cardfile& f, std::string_view name, Rdlines& lines)
-    : files_(f, name, linelen, cardwidth), lines_(lines) {
+Lsdypass::Lsdypass(Cardfile& f, std::string_view name, Rdlines& lines, const Lsdyparams* params)
+    : files_(f, name, linelen, cardwidth), lines_(lines), params_(params) {
   lines_.clear();
 }
 
@@ -22,24 +22,10 @@ Lsdypass::Next Lsdypass::next() {
   }
   for (;;) {
     const hxint st = files_.next(card_);
-    if (st == iostat_eof && files_.reading() > 1) {
-      // The file that named the one read ends goes on with its next name.
-      files_.leave();
-      lines_.leave();
-      kw_.assign("INCLUDE");
-      kw_.resize(lsdykwlen, ' ');
-      form_ = deck_;
-      pathrel_ = false;
-      return keyword;
-    }
+    if (st == iostat_eof && files_.reading() > 1) return leaveinclude();
     if (st == iostat_eof) return end;
     if (st != 0) {
-      status_ = st;
-      // The card that does not read is the next of the file read now.
-      const Rdlines::File& f = lines_.file(lines_.now());
-      putmsgtext(" error - cannot read card " + fmti(lines_.local() + 1, 10) + " in LS-DYNA file" +
-                 (lines_.now() == 0 ? std::string() : " " + f.name));
-      inputerr(1);
+      readfailed(st);
       return failed;
     }
     lines_.add();
@@ -51,6 +37,11 @@ Lsdypass::Next Lsdypass::next() {
       kw_.resize(lsdykwlen, ' ');
       for (char& c : kw_)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      if (kwexact("END")) {
+        if (!passend()) return failed;
+        if (files_.reading() > 1) return leaveinclude();
+        return end;
+      }
       keywordform();
       pathrel_ = kwexact("INCLUDE_PATH") || kwexact("INCLUDE_PATH_RELATIVE");
       return keyword;
@@ -66,6 +57,49 @@ Lsdypass::Next Lsdypass::next() {
     }
     return data;
   }
+}
+
+void Lsdypass::readfailed(hxint st) {
+  status_ = st;
+  // The card that does not read is the next of the file read now.
+  const Rdlines::File& f = lines_.file(lines_.now());
+  putmsgtext(" error - cannot read card " + fmti(lines_.local() + 1, 10) + " in LS-DYNA file" +
+             (lines_.now() == 0 ? std::string() : " " + f.name));
+  inputerr(1);
+}
+
+Lsdypass::Next Lsdypass::leaveinclude() {
+  files_.leave();
+  lines_.leave();
+  kw_.assign("INCLUDE");
+  kw_.resize(lsdykwlen, ' ');
+  form_ = deck_;
+  pathrel_ = false;
+  return keyword;
+}
+
+bool Lsdypass::passend() {
+  const std::size_t now = lines_.now();
+  Afterend a{now == 0 ? std::string() : lines_.file(now).name, 0, {}};
+  for (;;) {
+    const hxint st = files_.next(card_);
+    if (st == iostat_eof) break;
+    if (st != 0) {
+      readfailed(st);
+      return false;
+    }
+    lines_.add();
+    length_ = files_.length();
+    if (card_[0] == '$' || cardblank(text())) continue;
+    ++a.cards;
+    if (card_[0] != '*') continue;
+    std::string k(trimmed(card_.data() + 1, std::min(lsdykwlen, card_.size() - 1)));
+    for (char& c : k)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (std::find(a.keywords.begin(), a.keywords.end(), k) == a.keywords.end()) a.keywords.push_back(std::move(k));
+  }
+  if (a.cards > 0) afterend_.push_back(std::move(a));
+  return true;
 }
 
 void Lsdypass::keywordform() {
@@ -228,13 +262,15 @@ Lsdyfieldat lsdyfield(Lsdyform form, int j, std::size_t col, std::size_t w) {
 
 Lsdyvalues::Lsdyvalues(const Lsdypass& p, bool fixedonly)
     : lines_(p.lines()), card_(p.card()), line_(p.line()), form_(p.form()),
-      free_(!fixedonly && p.text().substr(0, cardwidth).find(',') != std::string_view::npos) {
+      free_(!fixedonly && p.text().substr(0, cardwidth).find(',') != std::string_view::npos), params_(p.params()),
+      refs_(params_ != nullptr && !params_->empty() && p.text().find('&') != std::string_view::npos) {
   // The tokens of a free card run to its last column, not the padding's.
   if (free_) count_ = linetokens(p.text(), ",", tok_, 2 * most + 1);
 }
 
 Lsdyvalues::Lsdyvalues(const Lsdypass& p, std::string_view text, hxint line)
-    : lines_(p.lines()), card_(text), line_(line), free_(true) {
+    : lines_(p.lines()), card_(text), line_(line), free_(true), params_(p.params()),
+      refs_(params_ != nullptr && !params_->empty() && text.find('&') != std::string_view::npos) {
   count_ = linetokens(text, ",", tok_, 2 * most + 1);
 }
 
@@ -246,6 +282,18 @@ std::string_view Lsdyvalues::token(int j) const {
 }
 
 bool Lsdyvalues::bad(bool integer) const {
+  // A card that names a parameter where none is known (the deck defines
+  // none, so its fields are not looked at for them): the parameter named.
+  if (!refs_)
+    for (std::size_t at = card_.find('&'); at != std::string_view::npos; at = card_.find('&', at + 1)) {
+      const std::size_t end = std::min(card_.find_first_of(" ,", at), card_.size());
+      std::string_view name;
+      bool negated = false;
+      if (!lsdyparamref(card_.substr(at, end - at), name, negated)) continue;
+      double x = 0.0;
+      hxint n = 0;
+      return param(card_.substr(at, end - at), integer, x, n) > 0;
+    }
   if (!free_) {
     lsdyillegal(lines_, line_);
     return false;
@@ -261,21 +309,55 @@ bool Lsdyvalues::blank(int j, std::size_t col, std::size_t w) const {
   return cardblank(cardcols(card_, f.col, f.w));
 }
 
-std::string_view Lsdyvalues::word(int j, std::size_t col, std::size_t w) const {
-  std::string_view t;
+std::string_view Lsdyvalues::raw(int j, std::size_t col, std::size_t w) const {
   if (free_) {
-    t = token(j);
-    if (t == ",") t = {};
-  } else {
-    const Lsdyfieldat f = lsdyfield(form_, j, col, w);
-    t = cardcols(card_, f.col, f.w);
+    const std::string_view t = token(j);
+    return t == "," ? std::string_view() : t;
   }
-  const std::size_t a = t.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  return t.substr(a, t.find_last_not_of(' ') - a + 1);
+  const Lsdyfieldat f = lsdyfield(form_, j, col, w);
+  return cardcols(card_, f.col, f.w);
 }
 
-bool Lsdyvalues::i(int j, std::size_t col, std::size_t w, hxint& v) {
+int Lsdyvalues::param(std::string_view text, bool wantint, double& real, hxint& integer) const {
+  std::string_view name;
+  bool negated = false;
+  if (!lsdyparamref(text, name, negated)) return 0;
+  const Lsdyparams::Param* p = params_ != nullptr ? params_->find(name, line_) : nullptr;
+  auto refuse = [&](const std::string& why) {
+    putmsgtext(" error - LS-DYNA parameter &" + std::string(name) + " at line " + lines_.text(line_) + why);
+    inputerr(1);
+    return -1;
+  };
+  if (p == nullptr) return refuse(" is not defined before it (*PARAMETER, *PARAMETER_EXPRESSION)");
+  double x = p->real;
+  if (p->type == 'C' && !(wantint ? cardint(p->text, integer) : cardreal(p->text, x)))
+    return refuse(": its text \"" + p->text + "\" is no " + (wantint ? "integer" : "real number"));
+  if (p->type == 'C' && wantint) x = static_cast<double>(integer);
+  if (p->type == 'I') x = static_cast<double>(p->integer);
+  if (wantint) {
+    if (p->type == 'R' && !(std::fabs(x) < 9.0e18 && x == std::trunc(x)))
+      return refuse(": its value " + p->text + " is no integer, which the field takes");
+    integer = p->type == 'I' ? p->integer : static_cast<hxint>(x);
+    if (negated) integer = -integer;
+  }
+  real = negated ? -x : x;
+  return 1;
+}
+
+std::string_view Lsdyvalues::word(int j, std::size_t col, std::size_t w) const {
+  std::string_view t = raw(j, col, w);
+  const std::size_t a = t.find_first_not_of(' ');
+  if (a == std::string_view::npos) return {};
+  t = t.substr(a, t.find_last_not_of(' ') - a + 1);
+  // A text field of a parameter: its text (a number's as the deck gave it).
+  std::string_view name;
+  bool negated = false;
+  if (refs_ && lsdyparamref(t, name, negated) && !negated)
+    if (const Lsdyparams::Param* p = params_->find(name, line_); p != nullptr) return p->text;
+  return t;
+}
+
+bool Lsdyvalues::plaini(int j, std::size_t col, std::size_t w, hxint& v) const {
   if (!free_) {
     const Lsdyfieldat f = lsdyfield(form_, j, col, w);
     return cardint(cardcols(card_, f.col, f.w), v) || bad(true);
@@ -285,7 +367,7 @@ bool Lsdyvalues::i(int j, std::size_t col, std::size_t w, hxint& v) {
   return t.empty() || freeint(t, v) || bad(true);
 }
 
-bool Lsdyvalues::r(int j, std::size_t col, std::size_t w, double& v) {
+bool Lsdyvalues::plainr(int j, std::size_t col, std::size_t w, double& v) const {
   if (!free_) {
     const Lsdyfieldat f = lsdyfield(form_, j, col, w);
     return cardreal(cardcols(card_, f.col, f.w), v) || bad(false);
@@ -293,6 +375,18 @@ bool Lsdyvalues::r(int j, std::size_t col, std::size_t w, double& v) {
   const std::string_view t = token(j);
   v = 0.0;
   return t.empty() || (t != "," && cardreal(t, v)) || bad(false);
+}
+
+bool Lsdyvalues::refi(int j, std::size_t col, std::size_t w, hxint& v) const {
+  double x = 0.0;
+  if (const int q = param(raw(j, col, w), true, x, v); q != 0) return q > 0;
+  return plaini(j, col, w, v);
+}
+
+bool Lsdyvalues::refr(int j, std::size_t col, std::size_t w, double& v) const {
+  hxint n = 0;
+  if (const int q = param(raw(j, col, w), false, v, n); q != 0) return q > 0;
+  return plainr(j, col, w, v);
 }
 
 bool Lsdyvalues::rounded(int j, std::size_t col, std::size_t w, hxint& v) {

@@ -26,6 +26,7 @@
 #include "readers/frame/rdinclude.h"
 #include "readers/frame/rdties.h"
 #include "readers/frame/readframe.h"
+#include "readers/lsdyna/lsdyparams.h"
 
 namespace hx {
 
@@ -38,12 +39,17 @@ enum class Lsdyform { standard, i10, wide };
 // files "*INCLUDE" names read in its place (each data card of the keyword
 // a file's name, continued on the next card when it ends in " +"; when a
 // file ends the one that named it reads on, under the keyword again).
+// "*END" ends the input, as LS-DYNA reads it: in the deck named, the deck;
+// in a file it includes, that file alone, the one that named it read on.
+// The cards after it (but comments and blank cards) are passed over,
+// counted by the file they end.
 class Lsdypass {
  public:
   enum Next { data, keyword, end, failed };
   // A pass over the deck named name, open on f from its first line, its
-  // lines counted in lines from none.
-  Lsdypass(Cardfile& f, std::string_view name, Rdlines& lines);
+  // lines counted in lines from none, the fields of its cards that name a
+  // parameter taken from params (none: null).
+  Lsdypass(Cardfile& f, std::string_view name, Rdlines& lines, const Lsdyparams* params = nullptr);
   // The next card that is not a comment: a data card, a keyword card (the
   // current keyword becomes its columns 2-41), the end of the deck, or a
   // failed read (reported: " error - cannot read card ", its status kept;
@@ -66,8 +72,25 @@ class Lsdypass {
   const Rdlines& lines() const { return lines_; }
   // The field form of the current keyword's cards.
   Lsdyform form() const { return form_; }
+  const Lsdyparams* params() const { return params_; }
+  // The cards each "*END" passed over, by the file it ended (as the
+  // messages name it), with the keywords among them in the order met.
+  struct Afterend {
+    std::string file;
+    hxint cards = 0;
+    std::vector<std::string> keywords;
+  };
+  const std::vector<Afterend>& afterend() const { return afterend_; }
 
  private:
+  // The cards of the file read now after its "*END", read and counted.
+  // False after a failed read (reported).
+  bool passend();
+  // The file read now has ended: the one that named it reads on.
+  Next leaveinclude();
+  // The message of a card of the file read now that does not read (st its
+  // status, kept).
+  void readfailed(hxint st);
   // A keyword card's form: its own suffix (" %", " +", " -", taken off
   // the keyword) or the deck's, which "*KEYWORD" sets.
   void keywordform();
@@ -86,6 +109,8 @@ class Lsdypass {
   hxint status_ = 0;
   Lsdyform deck_ = Lsdyform::standard, form_ = Lsdyform::standard;
   bool pathrel_ = false;  // the current keyword is "*INCLUDE_PATH" (or _RELATIVE)
+  std::vector<Afterend> afterend_;
+  const Lsdyparams* params_;
 };
 
 // Line l of a deck's cards as a message names it: its number in its own
@@ -103,6 +128,11 @@ std::string lsdyfilewords(const Rdlines& lines, hxint l);
 // free-format one (0 when the card has fewer). A value that does not convert prints its message (the
 // illegal-format message of a fixed card, the expecting message of a free
 // one) with the card's line and an input-error report, and gives false.
+// A field "&name" is the value of the deck's parameter name ("-&name" its
+// negative), one known before the card: a real in an integer field when
+// it is a whole number, a text where it reads as a number of the field's
+// kind (as a text field, its text); a parameter not known, or of a value
+// the field cannot take, is named with the card's line, and gives false.
 class Lsdyvalues {
  public:
   explicit Lsdyvalues(const Lsdypass& p, bool fixedonly = false);
@@ -112,8 +142,12 @@ class Lsdyvalues {
   bool free() const { return free_; }
   // The values of a free-format card (0 for a fixed one).
   hxint values() const { return free_ ? (count_ + 1) / 2 : 0; }
-  [[nodiscard]] bool i(int j, std::size_t col, std::size_t w, hxint& v);
-  [[nodiscard]] bool r(int j, std::size_t col, std::size_t w, double& v);
+  [[nodiscard]] bool i(int j, std::size_t col, std::size_t w, hxint& v) {
+    return refs_ ? refi(j, col, w, v) : plaini(j, col, w, v);
+  }
+  [[nodiscard]] bool r(int j, std::size_t col, std::size_t w, double& v) {
+    return refs_ ? refr(j, col, w, v) : plainr(j, col, w, v);
+  }
   // A constraint value: a real rounded to the nearest integer (halves away
   // from zero) on a fixed card, an integer on a free one.
   [[nodiscard]] bool rounded(int j, std::size_t col, std::size_t w, hxint& v);
@@ -128,6 +162,19 @@ class Lsdyvalues {
  private:
   std::string_view token(int j) const;
   bool bad(bool integer) const;
+  // The text of field j as the card holds it.
+  std::string_view raw(int j, std::size_t col, std::size_t w) const;
+  // The parameter field text names: 0 none, 1 its value in real and (for
+  // an integer field) in integer, -1 after the message of one that has no
+  // value of the kind.
+  int param(std::string_view text, bool wantint, double& real, hxint& integer) const;
+  // Field j as a number (plain) and as a field that may name a parameter
+  // (ref: a card that holds an "&" of a deck of parameters), apart, so
+  // that the plain reading of every other card stays as small as it was.
+  bool plaini(int j, std::size_t col, std::size_t w, hxint& v) const;
+  bool plainr(int j, std::size_t col, std::size_t w, double& v) const;
+  bool refi(int j, std::size_t col, std::size_t w, hxint& v) const;
+  bool refr(int j, std::size_t col, std::size_t w, double& v) const;
   const Rdlines& lines_;
   std::string_view card_;
   hxint line_;
@@ -135,6 +182,8 @@ class Lsdyvalues {
   bool free_;
   hxint count_ = 0;
   Linetoken tok_[2 * most + 1];
+  const Lsdyparams* params_;
+  bool refs_;  // the deck has parameters and the card an "&": a field may name one
 };
 
 // Where field j (from 1) of columns col..col+w-1 of a card's standard form
@@ -160,6 +209,7 @@ struct Lsdymesh {
   hxint g0 = 0;  // the records of the 8-node face file before
   hxint nsolid = 0, ntshell = 0, nshell = 0, nbeam = 0, nquad = 0, nshell8 = 0;
   Pairtable nodes;  // (file node id, position), sorted by id
+  Lsdyparams params;  // the deck's parameters, read in the node pass
   Rdties ties;      // the tied node sets, each one node
   Rdlines lines;    // the lines of the deck's files, counted through them
   // The file's nodes left out (of gmsh's elements read in part, held by
@@ -181,9 +231,10 @@ struct Lsdymesh {
   Pairtable solidids;  // of both solid tables, for an id given twice among them
   Pairtable shellids;  // of both shell tables
   // What the read passes over (the keywords of none it takes, by name,
-  // with their cards) and what it reads in part, named in the warning at
-  // its end.
+  // with their cards; the cards after each "*END") and what it reads in
+  // part, named in the warning at its end.
   std::vector<Rdcount<std::string>> left, part;
+  std::vector<Lsdypass::Afterend> afterend;
 };
 
 // The solid keywords of the forms the reader takes: "*ELEMENT_SOLID" (its

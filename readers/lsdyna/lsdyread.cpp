@@ -145,7 +145,7 @@ void elemunread(const Lsdypass& p, std::string_view base) {
 // not take; LS-DYNA's elbow beams, of three nodes, are no beams hx holds.
 bool takes(const Lsdypass& p) {
   if (p.kwexact("NODE") || p.kwexact("INCLUDE") || p.kwexact("INCLUDE_PATH") || p.kwexact("INCLUDE_PATH_RELATIVE") ||
-      p.kwis("KEYWORD") || p.kwexact("END"))
+      p.kwis("KEYWORD") || p.kwexact("END") || p.kwexact("PARAMETER") || p.kwexact("PARAMETER_EXPRESSION"))
     return true;
   if (p.kwis("ELEMENT_BEAM_ELBOW")) return false;
   for (const std::string_view w : {"ELEMENT_SOLID", "ELEMENT_SHELL", "ELEMENT_BEAM", "ELEMENT_TSHELL", "SET_NODE",
@@ -208,10 +208,11 @@ bool runson(std::string_view text) {
 }
 
 Pass nodepass(Lsdyread& r) {
-  Lsdypass p(lsdyfile.file, lsdyfile.name, r.m.lines);
+  Lsdypass p(lsdyfile.file, lsdyfile.name, r.m.lines, &r.m.params);
   // The cards before the first keyword are those of none.
   Rdcount<std::string>* left = &rdcount(r.m.left, std::string(), 0);
   bool innode = false;  // the current keyword is *NODE (found once a keyword)
+  int param = 0;        // 1 "*PARAMETER", 2 "*PARAMETER_EXPRESSION"
   int tie = 0;          // 1 "*SET_NODE_LIST", 2 "*CONSTRAINED_TIED_NODES_FAILURE"
   bool title = false;
   bool plainsolid = false;  // the current keyword is *ELEMENT_SOLID (or _ORTHO)
@@ -232,6 +233,7 @@ Pass nodepass(Lsdyread& r) {
                     p.kwis("SET_TSHELL");
       r.anyset = r.anyset || r.m.elemids;
       innode = p.kwexact("NODE");
+      param = p.kwexact("PARAMETER") ? 1 : p.kwexact("PARAMETER_EXPRESSION") ? 2 : 0;
       tie = p.kwis("SET_NODE_LIST") ? 1 : p.kwis("CONSTRAINED_TIED_NODES_FAILURE") ? 2 : 0;
       title = p.kw().find("_TITLE") != std::string_view::npos;
       cards = 0;
@@ -261,6 +263,11 @@ Pass nodepass(Lsdyread& r) {
       ++left->items;
       continue;
     }
+    if (param != 0) {
+      // Known from this card on, in every pass.
+      if (!r.m.params.card(p.text(), p.line(), p.lines(), param == 2)) return Pass::illegal;
+      continue;
+    }
     if (tie != 0 && !tiecard(p, r.m.ties, ++cards, title, tie == 2)) return Pass::illegal;
     if (plainsolid && (!r.needxyz || !r.runon)) {
       const Lsdyvalues v(p);
@@ -284,6 +291,7 @@ Pass nodepass(Lsdyread& r) {
     r.pending.push_back(node);
     if (r.pending.size() == 4096) flushpending(r);
   }
+  r.m.afterend = p.afterend();
   return Pass::done;
 }
 
@@ -292,7 +300,7 @@ Pass nodepass(Lsdyread& r) {
 // does not read.
 template <class F>
 bool eachnode(Lsdyread& r, F&& f) {
-  Lsdypass p(lsdyfile.file, lsdyfile.name, r.m.lines);
+  Lsdypass p(lsdyfile.file, lsdyfile.name, r.m.lines, &r.m.params);
   bool innode = false;
   hxint k = 0;
   for (;;) {
@@ -360,7 +368,7 @@ std::vector<std::string_view> freevalues(std::string_view text) {
 // are none. False after a failed read (its status kept).
 template <class F>
 bool eachnamed(Lsdyread& r, F&& f) {
-  Lsdypass p(lsdyfile.file, lsdyfile.name, r.m.lines);
+  Lsdypass p(lsdyfile.file, lsdyfile.name, r.m.lines, &r.m.params);
   bool innode = false, plainsolid = false;
   std::string group;  // the cards of a solid run on so far
   auto endgroup = [&] {
@@ -525,7 +533,7 @@ constexpr int h27faces[7][8] = {{1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4}, {5, 6, 7
 
 class Elempass {
  public:
-  explicit Elempass(Lsdyread& r) : r_(r), p_(lsdyfile.file, lsdyfile.name, r.m.lines) {}
+  explicit Elempass(Lsdyread& r) : r_(r), p_(lsdyfile.file, lsdyfile.name, r.m.lines, &r.m.params) {}
   Pass run();
 
  private:
@@ -1155,6 +1163,13 @@ void leftwarn(const Lsdyread& r) {
     notread.push_back(counted(c.entries, "*" + c.name + " keyword", "*" + c.name + " keywords") +
                       (c.items > 0 ? " (" + counted(c.items, "card", "cards") + ")" : std::string()));
   }
+  // LS-DYNA reads nothing of a file after its *END.
+  for (const Lsdypass::Afterend& a : r.m.afterend) {
+    std::vector<std::string> kws;
+    for (const std::string& k : a.keywords) kws.push_back("*" + k);
+    notread.push_back(counted(a.cards, "card", "cards") + " after *END" + (a.file.empty() ? "" : " in " + a.file) +
+                      (kws.empty() ? std::string() : (kws.size() == 1 ? " (keyword " : " (keywords ") + andlist(kws) + ")"));
+  }
   // What the read takes of an element in part, by the name it is counted
   // under: the words before its count, those of one and of many, those
   // after.
@@ -1184,6 +1199,8 @@ void leftwarn(const Lsdyread& r) {
        "*ELEMENT_BEAM_ORIENTATION beams", " that give an orientation node (N3), which orients them"},
       {"segnone", "", "*SET_SEGMENT segment", "*SET_SEGMENT segments",
        " of no face of the deck's elements (a set keeps one such)"},
+      {"setattrs", "the attributes (DA1 to DA4, SOLVER) of ", "set", "sets", ""},
+      {"segattrs", "the attributes (A1 to A4) of ", "*SET_SEGMENT segment", "*SET_SEGMENT segments", ""},
       {"weld1", "", "one-node *ELEMENT_BEAM card (a spot weld beam, N2 0)",
        "one-node *ELEMENT_BEAM cards (spot weld beams, N2 0)", ""},
   };
@@ -1362,7 +1379,7 @@ void rdlsdyna(hxint& status) {
       if (Pairtable::Twice tw; !t->sort(tw))
         return rdtwice("element", tw.id, r.m.lines.text(tw.first), r.m.lines.text(tw.second));
     if (!rewound(status)) return;
-    Lsdypass p(lsdyfile.file, lsdyfile.name, r.m.lines);
+    Lsdypass p(lsdyfile.file, lsdyfile.name, r.m.lines, &r.m.params);
     const int sets = lsdysets(p, r.m);
     if (sets == 2) {
       status = p.status() != 0 ? p.status() : 1;

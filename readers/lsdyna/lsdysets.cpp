@@ -16,6 +16,7 @@
 #include "core/textfmt.h"
 #include "core/wacatalog.h"
 #include "input/message.h"
+#include "input/numform.h"
 #include "part/meshcounts.h"
 #include "partphase/sets/fsetcmd.h"
 #include "partphase/sets/namedsets.h"
@@ -141,6 +142,7 @@ class Setpass {
   // another element's.
   void record(const hxint face[4], hxint code, bool shell, const hxint* quad = nullptr);
   [[nodiscard]] std::string widename(const Setkw& k, hxint sid);
+  [[nodiscard]] std::string titledname(const Setkw& k, hxint sid);
   [[nodiscard]] bool fail(const std::string& text) const;
 
   Lsdypass& p_;
@@ -155,6 +157,8 @@ class Setpass {
   // The names given to the sets whose numbers do not fit, by kind and set
   // id, so that the blocks of one id fill one set as the others do.
   std::map<std::pair<Setkind, hxint>, std::string> wide_;
+  // The names the sets took from their titles, by kind and set id.
+  std::map<std::pair<Setkind, hxint>, std::string> titled_;
   const hxint noff_ = nsetmaxnum(), foff_ = fsetmaxnum(), eoff_ = esetmaxnum();
 };
 
@@ -212,16 +216,65 @@ std::string Setpass::widename(const Setkw& k, hxint sid) {
   return {};
 }
 
+// The name a set of kind k takes from the title card of its block: a title
+// of one word of at most 8 characters that is no number (hx's keyword deck
+// writes a set's name so, the numbered sets being named by their ids), no
+// set of the kind bearing it already; empty for any other title, which is
+// the set's description.
+std::string Setpass::titledname(const Setkw& k, hxint sid) {
+  if (const auto known = titled_.find({k.kind, sid}); known != titled_.end()) return known->second;
+  std::string_view t = titletext_;
+  const std::size_t a = t.find_first_not_of(' ');
+  if (a == std::string_view::npos) return {};
+  t = t.substr(a, t.find_last_not_of(' ') - a + 1);
+  if (t.size() > 8 || numclass(t) == numint) return {};
+  for (const char c : t)
+    if (c == ' ' || c == ',' || c == '$' || c == '*' || c == '!' || c == '\'' || static_cast<unsigned char>(c) < 33 ||
+        static_cast<unsigned char>(c) > 126)
+      return {};
+  std::string name8(t);
+  name8.resize(8, ' ');
+  const hxint taken = k.kind == Setkind::node      ? nsetlookup(name8)
+                      : k.kind == Setkind::segment ? fsetlookup(name8)
+                                                   : esetlookup(name8);
+  if (taken != 0) return {};
+  titled_.emplace(std::make_pair(k.kind, sid), std::string(t));
+  return std::string(t);
+}
+
+// Whether the field j (columns col..col+9) of a set's card gives a value
+// the model has no place for: a number other than 0, or a word other than
+// LS-DYNA's default solver, MECH.
+bool given(const Lsdyvalues& v, int j, std::size_t col) {
+  const std::string_view w = v.word(j, col, 10);
+  if (w.empty()) return false;
+  double x = 0.0;
+  if (cardreal(w, x)) return x != 0.0;
+  std::string u(w);
+  for (char& c : u)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return u != "MECH";
+}
+
 bool Setpass::setcard() {
   Lsdyvalues v(p_);
   hxint sid = 0;
   if (!v.i(1, 1, 10, sid)) return false;
+  // The set's attributes (DA1 to DA4) and its solver after the id, which
+  // the named sets do not hold: named as not read.
+  for (int j = 2; j <= 6; ++j)
+    if (given(v, j, 1 + 10 * static_cast<std::size_t>(j - 1))) {
+      rdcount(m_.part, std::string("setattrs"), 0);
+      break;
+    }
   const Setkw& k = *kw_;
   const hxint off = k.kind == Setkind::node ? noff_ : k.kind == Setkind::segment ? foff_ : eoff_;
   // The largest number that fits beside the prefix (compared before the
   // offset is added, which a free-format id could take past the integers).
   const hxint top = k.prefix[0] == '\0' ? 99999999 : 999999;
-  std::string name = sid <= top - off ? std::string(k.prefix) + std::to_string(sid + off) : std::string();
+  std::string name = title_ ? titledname(k, sid) : std::string();
+  const bool named = !name.empty();  // the title is the set's name, not its description
+  if (!named) name = sid <= top - off ? std::string(k.prefix) + std::to_string(sid + off) : std::string();
   if (name.empty() || name.size() > 8) name = widename(k, sid);
   if (name.empty())
     return fail(" error - the LS-DYNA " + std::string(k.what) + " SET " + std::to_string(sid) +
@@ -253,7 +306,7 @@ bool Setpass::setcard() {
   const std::string id = std::to_string(sid);
   putmsgtext(" Creating " + std::string(what) + " set " + name8 + " from LS-DYNA " + k.what + " SET " +
              fmti(sid, std::max(8, static_cast<int>(id.size()))));
-  if (title_) {
+  if (title_ && !named) {
     titletext_.resize(80, ' ');
     setcommentput(arr, name8.data(), titletext_.data());
   }
@@ -309,6 +362,12 @@ bool Setpass::segment() {
   hxint n[4] = {};
   for (int j = 0; j < 4; ++j)
     if (!v.i(j + 1, 1 + 10 * static_cast<std::size_t>(j), 10, n[j])) return false;
+  // The segment's attributes (A1 to A4), which a face set does not hold.
+  for (int j = 5; j <= 8; ++j)
+    if (given(v, j, 1 + 10 * static_cast<std::size_t>(j - 1))) {
+      rdcount(m_.part, std::string("segattrs"), 0);
+      break;
+    }
   for (hxint& id : n) {
     if (id <= 0) continue;
     const hxint pos = m_.nodes.find(id);

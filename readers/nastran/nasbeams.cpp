@@ -109,6 +109,8 @@ Nasgot spring(const Nasentry& e, bool two) {
   for (int q = 0; q < 2; ++q)
     for (int w = 0; w < 3; ++w) wasetint(wa::springdamp, at + 1 + 3 * q + w, end[q][w]);
   wasetint(wa::springdamp, at + 7, mat);
+  // Its force unscaled, as a spring the command gives no "amp".
+  wasetreal(wa::springdamp, at + 8, 1.0);
   return Nasgot::handled;
 }
 

@@ -65,6 +65,8 @@ bool nasmatfill(hxint mid, hxint type, const std::vector<Naswordval>& values) {
   for (hxint m = n.matbase + 1; m <= n.lastmat; ++m) {
     if (matint(m, Matint::nastid) != mid) continue;
     setmatint(m, Matint::model, type);
+    // Of the deck's data, in the layout both NASTRAN decks read.
+    setmatint(m, Matint::origin, nasreadorigin);
     for (const Naswordval& v : values) setmatreal(m, static_cast<Matreal>(v.word), v.value);
     found = true;
   }

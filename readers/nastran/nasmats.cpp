@@ -1,6 +1,7 @@
 // The NASTRAN material entries (MAT1, MAT2, MAT4, MAT5, MAT8, MAT9, MAT10):
 // their constants into every material of the part that a property made
 // with their id, or a material of their own when no property names it.
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/nastran/nastmats.h"
@@ -94,25 +95,46 @@ Nasgot nasmatentry(Nassweep& s) {
 }
 
 void nasmatend() {
-  const Nasstate& n = st();
-  // The plies of a layup name their materials by the deck's MIDs: each
-  // becomes the number of the first material of that MID, which the deck
-  // written from the model defines under its own number.
-  auto number = [&](double mid) {
-    for (hxint m = n.matbase + 1; m <= n.lastmat; ++m)
-      if (mid > 0.0 && matint(m, Matint::nastid) == static_cast<hxint>(mid)) return static_cast<double>(m);
-    return mid;
+  Nasstate& n = st();
+  // The material ids a property names beside its own (a PSHELL's MID2,
+  // MID3 and MID4, a layup's plies) become the number of the first material
+  // of that id that a material entry filled, which the decks written from
+  // the model define under its own number; an id that no material entry
+  // read filled names none, and is named at the end of the read.
+  std::unordered_map<hxint, hxint> filled;
+  for (hxint m = n.lastmat; m > n.matbase; --m)
+    if (matint(m, Matint::model) != 0) filled[matint(m, Matint::nastid)] = m;
+  hxint none = 0;
+  auto number = [&](hxint m, double mid) {
+    if (mid == unsetreal || !(mid > 0.0)) return mid;
+    const auto id = static_cast<hxint>(mid);
+    // The property's own id is its own material, of no data when the deck
+    // has no entry of it (its elements then name a property of none).
+    if (id == matint(m, Matint::nastid)) return matint(m, Matint::model) != 0 ? static_cast<double>(m) : unsetreal;
+    if (const auto it = filled.find(id); it != filled.end()) return static_cast<double>(it->second);
+    if (none++ == 0) n.left.midnonefirst = id;
+    return unsetreal;
+  };
+  auto word = [&](hxint m, hxint w) {
+    const double v = matreal(m, static_cast<Matreal>(w));
+    if (v != unsetreal) setmatreal(m, static_cast<Matreal>(w), number(m, v));
   };
   for (hxint m = n.matbase + 1; m <= n.lastmat; ++m) {
-    if (matreal(m, static_cast<Matreal>(100)) != 5.0) continue;
-    const double first = matreal(m, static_cast<Matreal>(116));
-    if (first != unsetreal) setmatreal(m, static_cast<Matreal>(116), number(first));
+    const double cls = matreal(m, static_cast<Matreal>(100));
+    if (cls == 2.0) {
+      for (const hxint w : {116, 106, 108, 113}) word(m, w);
+      continue;
+    }
+    if (cls != 5.0) continue;
+    word(m, 116);
     const double at = matreal(m, static_cast<Matreal>(nastw::plypos));
     if (!(at > 0.0)) continue;
     const auto o = static_cast<hxint>(at);
     const auto count = static_cast<hxint>(wareal(wa::shmatang, o + 1));
-    for (hxint k = 0; k + 4 <= count; k += 4) wasetreal(wa::shmatang, o + 2 + k, number(wareal(wa::shmatang, o + 2 + k)));
+    for (hxint k = 0; k + 4 <= count; k += 4)
+      wasetreal(wa::shmatang, o + 2 + k, number(m, wareal(wa::shmatang, o + 2 + k)));
   }
+  n.left.midnone = none;
   for (hxint m = n.matbase + 1; m <= n.lastmat; ++m) setmatint(m, Matint::nastid, m);
 }
 

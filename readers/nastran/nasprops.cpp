@@ -9,6 +9,7 @@
 #include "analysis/features/beamsects.h"
 #include "analysis/features/featdefs.h"
 #include "analysis/materials/mattable.h"
+#include "analysis/nastran/nastmats.h"
 #include "core/matrec.h"
 #include "core/numfield.h"
 #include "core/textfmt.h"
@@ -350,7 +351,7 @@ Nasgot psolid(const Nasentry& e) {
   if (m == 0) return Nasgot::handled;
   if (e.is(4, naskind::integer) && e.ival[3] > 0) {
     mput(m, 125, static_cast<double>(e.ival[3]));
-    mput(m, 126, -3.16e-18);
+    mput(m, 126, nastcordmpending);
   }
   struct Word {
     int field;
@@ -426,7 +427,7 @@ void nasorient() {
   hxint curvilinear = 0, undefined = 0;
   for (hxint m = n.matbase + 1; m <= n.lastmat; ++m) {
     if (matreal(m, static_cast<Matreal>(100)) != 1.0 || !(matreal(m, static_cast<Matreal>(125)) > 0.0) ||
-        matreal(m, static_cast<Matreal>(126)) != -3.16e-18)
+        matreal(m, static_cast<Matreal>(126)) != nastcordmpending)
       continue;
     const double c = matreal(m, static_cast<Matreal>(125));
     const auto cid = static_cast<hxint>(std::floor(c + 0.5));

@@ -330,7 +330,9 @@ void rdnastran(hxint copy, hxint part, hxint& status) {
   writenodes(part);
   n.warnings = 0;
   // The materials of the first build stay the part's: a later copy finds
-  // them through its triples.
+  // them through its triples (and what the first named of them is not
+  // named again).
+  n.left.midnone = 0;
   if (first) {
     if (!sweep({"MAT1", "MAT2", "MAT4", "MAT5", "MAT8", "MAT9", "MAT10"}, [](Nassweep& s) { return nasmatentry(s); }))
       return void(status = 1);

@@ -117,6 +117,10 @@ struct Nasleft {
   // one the deck does not define, not read (the build that made their
   // materials).
   hxint cordmcurved = 0, cordmnone = 0;
+  // The material ids of PSHELL entries beside their own (MID2, MID3, MID4)
+  // and of PCOMP plies that name no material a material entry filled, and
+  // the first of them (the first build's).
+  hxint midnone = 0, midnonefirst = 0;
   void entry(std::int64_t name) { add(entries, name, 0); }
   static void add(std::vector<Nascount>& v, std::int64_t name, hxint items);
 };

@@ -181,6 +181,10 @@ void nasleftwarn() {
   if (n.left.cordmnone > 0)
     notread.push_back("the material systems (CORDM) of " + counted(n.left.cordmnone, "PSOLID entry", "PSOLID entries") +
                       " in a coordinate system the deck does not define");
+  if (n.left.midnone > 0)
+    notread.push_back(counted(n.left.midnone, "material id", "material ids") +
+                      " of PSHELL entries (MID2, MID3, MID4) or of PCOMP plies that no material entry read defines (MID " +
+                      std::to_string(n.left.midnonefirst) + (n.left.midnone > 1 ? " the first)" : ")"));
   if (n.left.cdfree > 0)
     notread.push_back("the displacement systems (CD) of " + counted(n.left.cdfree, "GRID entry", "GRID entries") +
                       " of no constraint (PS)");

@@ -7,7 +7,9 @@
 // flags and the constraints of packet 8), their forces and moments (packet
 // 7) and prescribed displacements (packet 8), each the unit vector of the
 // file's vector with its length as the amplitude (a packet 8's flagged
-// freedom of value 0 held; its rotations named as not read), then the
+// freedom of value 0 held; its rotations named as not read), those given
+// in a rectangular coordinate frame (packet 5) turned into the global
+// system, the freedoms fixed in one constraints in a local system, then the
 // elements (packet 2) of first and second order, whatever order the
 // packets come in, and the
 // pressures on the faces of the hexahedra and the linear shells (packet
@@ -21,18 +23,21 @@
 // material increment. A shell's thickness is that of the shell property
 // (packet 4) of its property id, none where the file gives none.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "analysis/features/lsystems.h"
 #include "core/faces.h"
 #include "core/matrec.h"
 #include "core/nodescratch.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/textfmt.h"
+#include "core/vec3.h"
 #include "core/wacounted.h"
 #include "core/wordops.h"
 #include "input/message.h"
@@ -84,6 +89,20 @@ struct Elemref {
   hxint corners[8] = {};
 };
 
+// A coordinate frame of packet 5: its type (1 rectangular, 2 cylindrical,
+// 3 spherical), its axes (x, y, z, each a unit vector in the global
+// system) and whether its three points span them.
+struct Frame {
+  hxint id = 0, type = 0;
+  double axes[9] = {};
+  double origin[3] = {};
+  bool spans = false;
+  // A vector given along the frame's axes, in the global system.
+  void toglobal(const double v[3], double out[3]) const {
+    for (int q = 0; q < 3; ++q) out[q] = v[0] * axes[q] + v[1] * axes[3 + q] + v[2] * axes[6 + q];
+  }
+};
+
 class Neutread {
  public:
   explicit Neutread(hxint shift) : shift_(shift) {}
@@ -112,6 +131,22 @@ class Neutread {
   // written, the rest as nodal conditions after.
   [[nodiscard]] bool nodalfixes();
   [[nodiscard]] bool nodalloads();
+  // The reals of the first n fields of 16 columns of the card read, its
+  // blank fields left out, appended to out: false after the message of one
+  // that does not read (what: the card's kind).
+  [[nodiscard]] bool values(std::size_t n, const char* what, std::vector<double>& out) const;
+  // The coordinate frame packet (5) of header h read into the frames.
+  [[nodiscard]] bool frame(const Header& h);
+  // The frame of a load packet's first card (columns 1-8, CID): false
+  // after the message of one that does not read.
+  [[nodiscard]] bool loadframe(const Loadpacket& lp, hxint& cid) const;
+  // The frame of id cid that a packet or a node names: null when the
+  // reader cannot take loads and constraints in it, counted by its cause
+  // for the summary (what: 0 a node's fixed freedoms, 1 a load packet).
+  const Frame* frameof(hxint cid, int what);
+  // The fixed freedoms given in frames: constraints in the model's local
+  // systems, after the nodes are written.
+  void localfixes();
   // The pressures of the packets 6 on the elements made.
   [[nodiscard]] bool pressures();
   void pressure(const Loadpacket& lp, const Elemref& e);
@@ -147,6 +182,16 @@ class Neutread {
   std::vector<std::pair<hxint, hxint>> passed_;
   hxint pressnotface_ = 0, pressnotelem_ = 0;
   hxint rotsnotread_ = 0;  // the prescribed rotations of the packets 8
+  std::vector<Frame> frames_;
+  // The freedoms fixed in a frame: by node position and frame, the flags.
+  std::vector<std::pair<std::pair<hxint, hxint>, std::array<hxint, 6>>> localfix_;
+  // What names a frame the reader cannot take (by cause: the file does not
+  // define it, it is curvilinear, its points span no axes): the nodes of
+  // fixed freedoms and the load packets in it, and the first such frame.
+  struct Lostframe {
+    hxint nodes = 0, loads = 0, first = 0;
+  };
+  Lostframe lostframe_[3];
   // The file holds pressures (packet 6): the elements made are kept for
   // them, by their ids.
   bool pressed_ = false;
@@ -223,10 +268,14 @@ bool Neutread::node(const Header& h, hxint used) {
     fail(" error - illegal data in nodal card " + fmti(i, 8));
     return false;
   }
-  // The freedoms the node card fixes, as the node's constraint code.
+  // The freedoms the node card fixes, as the node's constraint code; in
+  // the node's frame (CID), as a constraint in that frame.
   hxint fixed[6], code = 0;
   for (int k = 0; k < 6; ++k) fixed[k] = w[4 + k] != 0 ? 1 : 0;
-  octpack6(fixed, code);
+  if (w[3] != 0 && std::find(fixed, fixed + 6, 1) != fixed + 6)
+    localfix_.push_back({{i, w[3]}, {fixed[0], fixed[1], fixed[2], fixed[3], fixed[4], fixed[5]}});
+  else
+    octpack6(fixed, code);
   placed_.push_back({p[0], p[1], p[2], code});
   ids_.add(h.id, line);
   return skip(h.kc - used);
@@ -254,6 +303,9 @@ bool Neutread::nodes() {
       if (!loadpacket(h, lp)) return false;
       nodeloads_.push_back(std::move(lp));
       continue;
+    } else if (h.it == 5) {
+      if (!frame(h)) return false;
+      continue;
     } else if (h.it == 4) {
       // A shell property (shape 3 or 4): its material card, then its
       // thickness first on the next.
@@ -278,7 +330,110 @@ bool Neutread::nodes() {
   if (!nodalfixes()) return false;
   if (!placed_.empty())
     scrndaddmany(placed_.data(), static_cast<hxint>(placed_.size()), partbox(parmget(parm::nparts)));
+  localfixes();
   return nodalloads();
+}
+
+bool Neutread::values(std::size_t n, const char* what, std::vector<double>& out) const {
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::string_view f = cardcols(card_, 1 + 16 * k, 16);
+    double v = 0.0;
+    if (f.empty() || cardblank(f)) continue;
+    if (!cardreal(f, v)) {
+      fail(" error - illegal data in the " + std::string(what) + " card at line " +
+           std::to_string(neutfile.file.line()) + " of NEUTRAL file");
+      return false;
+    }
+    out.push_back(v);
+  }
+  return true;
+}
+
+bool Neutread::frame(const Header& h) {
+  // The origin, a point on the z axis and one in the x-z plane: the last
+  // nine values of the packet's cards (fields of 16 columns), whatever
+  // cards they take.
+  std::vector<double> v;
+  for (hxint k = 0; k < h.kc; ++k) {
+    if (!packetcard()) return false;
+    if (!values(5, "coordinate frame", v)) return false;
+  }
+  Frame fr;
+  fr.id = h.id;
+  fr.type = h.iv;
+  if (v.size() >= 9) {
+    const double* a = v.data() + v.size() - 9;
+    Vec3 o{a[0], a[1], a[2]}, z = Vec3{a[3], a[4], a[5]} - o, c = Vec3{a[6], a[7], a[8]} - o;
+    const double lz = norm(z);
+    if (lz > 0.0 && std::isfinite(lz)) {
+      z = (1.0 / lz) * z;
+      const Vec3 x = c - dot(c, z) * z;
+      const double lx = norm(x);
+      // The point of the x-z plane off the z axis by more than a rounding.
+      if (lx > 1e-9 * std::max(lz, norm(c)) && std::isfinite(lx)) {
+        const Vec3 ux = (1.0 / lx) * x, uy = cross(z, ux);
+        const Vec3 ax[3] = {ux, uy, z};
+        for (int q = 0; q < 3; ++q) {
+          fr.axes[3 * q] = ax[q].x;
+          fr.axes[3 * q + 1] = ax[q].y;
+          fr.axes[3 * q + 2] = ax[q].z;
+        }
+        fr.origin[0] = o.x, fr.origin[1] = o.y, fr.origin[2] = o.z;
+        fr.spans = true;
+      }
+    }
+  }
+  frames_.push_back(fr);
+  return true;
+}
+
+bool Neutread::loadframe(const Loadpacket& lp, hxint& cid) const {
+  if (cardint(cardcols(lp.card, 1, 8), cid)) return true;
+  fail(" error - illegal coordinate frame in the load card at line " + std::to_string(lp.line + 1) +
+       " of NEUTRAL file");
+  return false;
+}
+
+const Frame* Neutread::frameof(hxint cid, int what) {
+  const auto f = std::find_if(frames_.begin(), frames_.end(), [&](const Frame& x) { return x.id == cid; });
+  const int cause = f == frames_.end() ? 0 : f->type != 1 ? 1 : !f->spans ? 2 : -1;
+  if (cause < 0) return &*f;
+  Lostframe& l = lostframe_[cause];
+  if (l.first == 0) l.first = cid;
+  ++(what == 0 ? l.nodes : l.loads);
+  return nullptr;
+}
+
+void Neutread::localfixes() {
+  // The model's local system of each frame, once a frame (one of the same
+  // axes and origin met before taken again).
+  std::vector<std::pair<hxint, hxint>> systems;
+  std::sort(localfix_.begin(), localfix_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t k = 0; k < localfix_.size(); ++k) {
+    auto& [at, f] = localfix_[k];
+    // The flags of one node and frame joined (a node card's and its
+    // packets 8).
+    while (k + 1 < localfix_.size() && localfix_[k + 1].first == at) {
+      for (int q = 0; q < 6; ++q) f[q] |= localfix_[k + 1].second[q];
+      localfix_.erase(localfix_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    }
+    const Frame* fr = frameof(at.second, 0);
+    if (fr == nullptr) continue;
+    auto sys = std::find_if(systems.begin(), systems.end(), [&](const auto& e) { return e.first == fr->id; });
+    if (sys == systems.end()) {
+      // The matrix column by column, its rows the frame's axes.
+      const double m[9] = {fr->axes[0], fr->axes[3], fr->axes[6], fr->axes[1], fr->axes[4],
+                           fr->axes[7], fr->axes[2], fr->axes[5], fr->axes[8]};
+      hxint n = -1;
+      lsysfind(fr->origin, m, n);
+      if (n < 1) lsysadd(fr->origin, m, n);
+      sys = systems.insert(systems.end(), {fr->id, n});
+    }
+    const hxint rec[10] = {nnode0_ + at.first, sys->second, f[0], f[1], f[2], f[3], nckind::localspc, f[4], f[5], 0};
+    scrncput(rec);
+    meshadd(&Meshcounts::nnodecond);
+    meshadd(&Meshcounts::nlocalbc);
+  }
 }
 
 bool Neutread::loadpacket(const Header& h, Loadpacket& lp) {
@@ -293,17 +448,7 @@ bool Neutread::loadpacket(const Header& h, Loadpacket& lp) {
   if (h.kc >= 2) {
     if (!packetcard()) return false;
     ++used;
-    for (std::size_t k = 0; k < 6; ++k) {
-      const std::string_view f = cardcols(card_, 1 + 16 * k, 16);
-      double v = 0.0;
-      if (f.empty() || cardblank(f)) continue;
-      if (!cardreal(f, v)) {
-        fail(" error - illegal data in the load card at line " + std::to_string(neutfile.file.line()) +
-             " of NEUTRAL file");
-        return false;
-      }
-      lp.values.push_back(v);
-    }
+    if (!values(6, "load", lp.values)) return false;
   }
   return skip(h.kc - used);
 }
@@ -364,11 +509,11 @@ hxint Neutread::loadnode(const Loadpacket& lp, const char* what, hxint f[6]) con
 
 bool Neutread::nodalfixes() {
   for (const Loadpacket& lp : nodeloads_) {
-    hxint f[6];
+    hxint f[6], cid = 0;
     if (lp.h.it != 8) continue;
     const bool zero = allzero(lp.values);
     const hxint p = loadnode(lp, zero ? "constraint" : "load", f);
-    if (p == 0) return false;
+    if (p == 0 || !loadframe(lp, cid)) return false;
     // A packet of values fixes its flagged freedoms of value 0 (the
     // others move as nodalloads reads them), and moves no rotation.
     if (!zero) {
@@ -378,6 +523,11 @@ bool Neutread::nodalfixes() {
         if (f[k] != 0 && v[k] != 0.0 && k >= 3) ++rotsnotread_;
         if (v[k] != 0.0) f[k] = 0;
       }
+    }
+    if (cid != 0) {
+      // Fixed in the packet's frame: a constraint in it.
+      if (std::find(f, f + 6, 1) != f + 6) localfix_.push_back({{p, cid}, {f[0], f[1], f[2], f[3], f[4], f[5]}});
+      continue;
     }
     hxint code = 0;
     octpack6(f, code);
@@ -389,11 +539,21 @@ bool Neutread::nodalfixes() {
 bool Neutread::nodalloads() {
   for (const Loadpacket& lp : nodeloads_) {
     if (lp.h.it == 8 && allzero(lp.values)) continue;
-    hxint f[6];
+    hxint f[6], cid = 0;
     const hxint p = loadnode(lp, "load", f);
-    if (p == 0) return false;
+    if (p == 0 || !loadframe(lp, cid)) return false;
     double v[6];
     packetvalues(lp, f, v);
+    if (cid != 0) {
+      // Given along the axes of the packet's frame: its vectors in the
+      // global system, or none where the frame has no axes the reader takes.
+      const Frame* fr = frameof(cid, 1);
+      if (fr == nullptr) continue;
+      double g[6];
+      fr->toglobal(v, g);
+      fr->toglobal(v + 3, g + 3);
+      std::copy(g, g + 6, v);
+    }
     // The file gives the vector itself: the record its unit direction
     // and, as the amplitude, its length (as the writers take a motion's or
     // a load's amplitude along its direction).
@@ -603,7 +763,8 @@ bool Neutread::elements() {
     }
     // The packets read in the first pass, and the thicknesses of the shell
     // properties.
-    if (h.it != 1 && h.it != 7 && h.it != 8 && h.it != 25 && h.it != 26 && !(h.it == 4 && (h.iv == 3 || h.iv == 4)))
+    if (h.it != 1 && h.it != 5 && h.it != 7 && h.it != 8 && h.it != 25 && h.it != 26 &&
+        !(h.it == 4 && (h.iv == 3 || h.iv == 4)))
       passed(h.it);
     if (!skip(h.kc)) return false;
   }
@@ -722,7 +883,6 @@ void Neutread::summary() const {
     const char* many;
   } names[] = {{3, "material packet (3)", "material packets (3)"},
                {4, "element property packet (4)", "element property packets (4)"},
-               {5, "coordinate frame packet (5)", "coordinate frame packets (5)"},
                {10, "nodal temperature packet (10)", "nodal temperature packets (10)"},
                {11, "element temperature packet (11)", "element temperature packets (11)"},
                {14, "multipoint constraint packet (14)", "multipoint constraint packets (14)"},
@@ -742,6 +902,19 @@ void Neutread::summary() const {
   if (pressnotelem_ > 0)
     notread.push_back(counted(pressnotelem_, "pressure packet (6)", "pressure packets (6)") +
                       " on elements that make nothing");
+  // The constraints and loads of frames the reader cannot take, left out
+  // (not taken along the global axes), by the cause.
+  static constexpr const char* causes[3] = {"a coordinate frame the file does not define",
+                                            "a cylindrical or spherical coordinate frame, which the reader takes none in",
+                                            "a coordinate frame whose three points span no axes"};
+  for (int c = 0; c < 3; ++c) {
+    const Lostframe& l = lostframe_[c];
+    std::vector<std::string> what;
+    if (l.nodes > 0) what.push_back("the fixed freedoms of " + counted(l.nodes, "node", "nodes"));
+    if (l.loads > 0) what.push_back(counted(l.loads, "load packet (7, 8)", "load packets (7, 8)"));
+    if (!what.empty())
+      notread.push_back(andlist(what) + " given in " + causes[c] + " (frame " + std::to_string(l.first) + ")");
+  }
   rdleftwarn("NEUTRAL", neutfile.name, notread, {});
 }
 

@@ -127,13 +127,19 @@ TEST(Seteditor, SavedNodesRunAndAreWritten) {
   builttextreset();
 }
 
-// The *SET_SEGMENT cards of a deck: per set, its faces as sorted node
-// quadruples.
+// The *SET_SEGMENT cards of a deck (and those of the _TITLE form, after
+// its title card): per set, its faces as sorted node quadruples.
 std::vector<std::set<std::vector<long>>> segmentsets(const std::string& deck) {
   std::vector<std::set<std::vector<long>>> sets;
   std::size_t at = 0;
-  while ((at = deck.find("*SET_SEGMENT\n", at)) != std::string::npos) {
+  while ((at = deck.find("*SET_SEGMENT", at)) != std::string::npos) {
+    const bool titled = deck.compare(at, 19, "*SET_SEGMENT_TITLE\n") == 0;
+    if (!titled && deck.compare(at, 13, "*SET_SEGMENT\n") != 0) {
+      ++at;
+      continue;
+    }
     at = deck.find('\n', deck.find('\n', at) + 1) + 1;  // past the keyword and the set's card
+    if (titled) at = deck.find('\n', at) + 1;           // and the title card before it
     std::set<std::vector<long>> faces;
     while (at < deck.size() && deck[at] != '*' && deck[at] != '$') {
       const std::size_t end = deck.find('\n', at);

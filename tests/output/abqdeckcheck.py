@@ -7,6 +7,8 @@
                        [--strain EXX EYY EZZ XLO XHI YLO YHI ZLO ZHI ...] [--unjoin X Y Z]
                        [--stress STEP COMPONENT VALUE ...] [--vel NODE DOF VALUE ...] [--free STEP NODE DOF ...]
                        [--mass NODE VALUE ...] [--inertia NODE I11 I22 I33 ...]
+                       [--modes STEP COUNT ...] [--frequency STEP MODE HZ REL ...]
+                       [--nset NAME AXIS AT ...]
 
 meshio (Debian's python3-meshio) reads the deck (a copy: see solids_only);
 its nodes, elements and element sets must equal
@@ -30,7 +32,12 @@ the deck does not hold), each
 coordinate is AT (the reactions there), both within 1e-6 relative of VALUE;
 each --stress a component (sxx, syy, szz, sxy, sxz, syz) of the stresses
 printed in a step, at every integration point of its table, within 1e-6 of
-the table's largest stress; each --vel a velocity of a node's freedom in
+the table's largest stress; each --nset a node set that meshio reads under
+that name (a name as the deck writes it) and that holds exactly the
+points whose AXIS coordinate is AT; each --modes the number of eigenvalues that
+the STEP-th frequency step prints (its block of eigenvalue output, one a
+frequency step), each --frequency the frequency in cycles of a mode of
+that step, within REL relative of HZ; each --vel a velocity of a node's freedom in
 the last table of velocities that prints the node (the initial velocity of
 a body that nothing loads), within 1e-6 of the larger of VALUE and 1. CalculiX reads no *SHELL GENERAL
 SECTION: with --general-as-shell it runs the deck with *SHELL SECTION in
@@ -163,6 +170,22 @@ def check_meshio(path, want_nodes, want_elements):
         return check_solids(path, want_nodes, want_elements)
     finally:
         shutil.rmtree(work)
+
+
+def check_nsets(path, wants):
+    work = tempfile.mkdtemp(prefix="abqmeshio.")
+    try:
+        m = meshio.read(solids_only(path, work), file_format="abaqus")
+    finally:
+        shutil.rmtree(work)
+    for name, axis, at in wants:
+        if name not in m.point_sets:
+            fail("meshio reads no node set %s: the sets are %s" % (name, sorted(m.point_sets)))
+        a = "xyz".index(axis)
+        want = {k for k, p in enumerate(m.points) if abs(p[a] - float(at)) <= 1e-9 * max(1.0, abs(float(at)))}
+        got = {int(k) for k in m.point_sets[name]}
+        if got != want:
+            fail("node set %s holds the points %s, not those at %s = %s: %s" % (name, sorted(got), axis, at, sorted(want)))
 
 
 def check_solids(path, want_nodes, want_elements):
@@ -329,15 +352,31 @@ def dat_tables(path):
     (kind, {node: values}), a stress table's keys (element, integration
     point). The decks ask for a frequency past their increments: CalculiX
     prints the last increment of every step whatever the frequency, so
-    there is one table of each kind a step."""
+    there is one table of each kind a step. A frequency step stands in
+    every kind as an empty table (its modes' tables, which follow each
+    mode's number, are not the end of a step), so that step k's tables
+    are the k-th of their kinds."""
+    kinds = ("displacements", "forces", "stresses", "velocities")
     tables = []
     with open(path) as f:
         cur = None
+        modes = None  # the kinds printed since the last mode's number
         for line in f:
             s = line.split()
             if not s:
                 continue
-            if s[0] in ("displacements", "forces", "stresses", "velocities"):
+            if "E I G E N V A L U E   O U T P U T" in line:
+                tables.extend((k, {}) for k in kinds)
+                cur = None
+            elif "E I G E N V A L U E    N U M B E R" in line:
+                modes = set()
+                cur = None
+            elif s[0] in kinds:
+                if modes is not None and s[0] not in modes:
+                    modes.add(s[0])
+                    cur = None
+                    continue
+                modes = None
                 cur = {}
                 tables.append((s[0], cur))
             elif cur is not None and (len(s) == 4 or len(s) == 5 and s[4] == "L") and s[0].isdigit():
@@ -346,6 +385,27 @@ def dat_tables(path):
             elif cur is not None and len(s) == 8 and s[0].isdigit() and s[1].isdigit():
                 cur[(int(s[0]), int(s[1]))] = [float(v) for v in s[2:]]
     return tables
+
+
+def eigen_blocks(path):
+    """The frequencies (cycles/time) of every block of eigenvalue output of
+    the .dat file, one block a frequency step, in order."""
+    blocks = []
+    with open(path) as f:
+        cur = None
+        for line in f:
+            if "E I G E N V A L U E   O U T P U T" in line:
+                cur = []
+                blocks.append(cur)
+                continue
+            s = line.split()
+            if cur is None:
+                continue
+            if len(s) == 5 and s[0].isdigit():
+                cur.append(float(s[3]))
+            elif s and cur and not s[0].isdigit():
+                cur = None
+    return blocks
 
 
 def close(a, b):
@@ -433,7 +493,8 @@ def check_stress(steps, step, component, value):
     return len(t)
 
 
-def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None, stresses=(), vels=(), frees=()):
+def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None, stresses=(), vels=(), frees=(),
+            modes=(), freqs=()):
     work = tempfile.mkdtemp(prefix="abqccx.")
     try:
         with open(path) as f:
@@ -479,6 +540,20 @@ def run_ccx(path, nodes, disps, reacts, general, strains=(), unjoin_at=None, str
             got = printed[-1][int(dof) - 1]
             if abs(got - float(value)) > 1e-6 * max(abs(float(value)), 1.0):
                 fail("node %s freedom %s has the velocity %g, not %s" % (node, dof, got, value))
+        blocks = eigen_blocks(os.path.join(work, "deck.dat"))
+        for step, count in modes:
+            if int(step) > len(blocks):
+                fail("CalculiX prints %d blocks of eigenvalues, no block of frequency step %s" % (len(blocks), step))
+            if len(blocks[int(step) - 1]) != int(count):
+                fail("frequency step %s: CalculiX prints %d eigenvalues, not %s" % (step, len(blocks[int(step) - 1]), count))
+        for step, mode, hz, rel in freqs:
+            b = blocks[int(step) - 1] if int(step) <= len(blocks) else []
+            if int(mode) > len(b):
+                fail("frequency step %s prints no mode %s" % (step, mode))
+            got = b[int(mode) - 1]
+            if abs(got - float(hz)) > float(rel) * float(hz):
+                fail("frequency step %s mode %s: %g cycles, not %s within %s" % (step, mode, got, hz, rel))
+            print("abqdeckcheck: frequency step %s mode %s at %g cycles" % (step, mode, got))
         for step, component, value in stresses:
             count = check_stress(steps, step, component, value)
             print("abqdeckcheck: %s = %s at %d points of step %s" % (component, value, count, step))
@@ -510,9 +585,14 @@ def main():
     ap.add_argument("--free", nargs=3, action="append", default=[])
     ap.add_argument("--mass", nargs=2, action="append", default=[])
     ap.add_argument("--inertia", nargs=4, action="append", default=[])
+    ap.add_argument("--modes", nargs=2, action="append", default=[])
+    ap.add_argument("--frequency", nargs=4, action="append", default=[])
+    ap.add_argument("--nset", nargs=3, action="append", default=[])
     a = ap.parse_args()
     check_names(a.deck)
     nodes = check_meshio(a.deck, a.nodes, a.elements)
+    if a.nset:
+        check_nsets(a.deck, a.nset)
     if a.surfaces:
         check_surfaces(a.deck)
     if a.inter4 is not None:
@@ -520,7 +600,8 @@ def main():
     if a.mass or a.inertia:
         check_masses(a.deck, a.mass, a.inertia)
     if a.ccx:
-        run_ccx(a.deck, nodes, a.disp, a.react, a.general_as_shell, a.strain, a.unjoin, a.stress, a.vel, a.free)
+        run_ccx(a.deck, nodes, a.disp, a.react, a.general_as_shell, a.strain, a.unjoin, a.stress, a.vel, a.free,
+                a.modes, a.frequency)
     print("abqdeckcheck: %s read" % os.path.basename(a.deck))
 
 

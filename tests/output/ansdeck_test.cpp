@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -208,13 +209,38 @@ TEST(Ansdeck, SpringEndClasses) {
   }
 }
 
-// Twelve numbered springs of x alone: ten reports printed, the total at the
-// end, none written.
+// The passes of the springs by their end flags: one that the first two
+// would report, of the same freedoms at both ends, is written in the pass
+// of each of its freedoms (3 to 8: x, y, z, rotations about x, y, z) and
+// skipped in the first two; one of other freedoms at its two ends is
+// reported as before; one that the first two take is in no other.
+TEST(Ansdeck, SpringsOfOneFreedom) {
+  struct Flagcase {
+    hxint f1[6], f2[6];
+    std::array<hx::Springfit, 8> passes;
+  };
+  using enum hx::Springfit;
+  const Flagcase cases[] = {
+      {{1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {skip, skip, write, skip, skip, skip, skip, skip}},
+      {{0, 0, 1, 0, 0, 1}, {0, 0, 1, 0, 0, 1}, {skip, skip, skip, skip, write, skip, skip, write}},
+      {{1, 1, 1, 1, 0, 0}, {1, 1, 1, 1, 0, 0}, {skip, skip, write, write, write, write, skip, skip}},
+      {{1, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0}, {report, skip, skip, skip, skip, skip, skip, skip}},
+      {{1, 1, 1, 0, 0, 0}, {1, 1, 1, 0, 0, 0}, {write, skip, skip, skip, skip, skip, skip, skip}},
+      {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {write, write, skip, skip, skip, skip, skip, skip}},
+  };
+  for (const Flagcase& c : cases)
+    for (int pass = 1; pass <= 8; ++pass)
+      EXPECT_EQ(hx::springfit(pass, c.f1, c.f2), c.passes[static_cast<std::size_t>(pass - 1)]) << "pass " << pass;
+}
+
+// Twelve numbered springs of x at one end and y at the other, which no
+// element of the deck takes: ten reports printed, the total at the end,
+// none written.
 TEST(Ansdeck, SpringWarningsPastTenAreCounted) {
   std::string cmds = "ansys\nmof s.ans\nansymats 1 stif45 ex 1e9 ; ;\nspd 1 le 250\n"
                      "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nspdp 1 1 1 1 1 1 1 m 1 dx dy dz ;\n"
                      "spdp 2 2 2 2 2 2 1 s dx dy dz ;\nendpart\nmerge\n";
-  for (int k = 1; k <= 12; ++k) cmds += "spring " + std::to_string(k) + " n1 1 n2 8 dx1 dx2 sddn 1 ;\n";
+  for (int k = 1; k <= 12; ++k) cmds += "spring " + std::to_string(k) + " n1 1 n2 8 dx1 dy2 sddn 1 ;\n";
   cmds += "write\nend\n";
   hxtest::Hxrun r;
   r.put("s.hx", cmds);

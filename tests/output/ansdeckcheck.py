@@ -3,7 +3,7 @@
 its own and checks it against the ABAQUS deck of the same model, which
 meshio (Debian's python3-meshio) reads.
 
-  ansdeckcheck.py DECK.ans DECK.inp [--nodes N] [--elements N]
+  ansdeckcheck.py DECK.ans [DECK.inp] [--nodes N] [--elements N]
 
 The ANSYS deck: every line a command whose fields are separated by commas
 (blanks around a field are not part of it). Checked: the node numbers run
@@ -31,9 +31,18 @@ material (the *MATERIAL or the undefined-material line before its block);
 an orientation node K, which every type but the links, spars and a 2-node
 BEAM4 needs, has an N card and lies off the line through I and J; a node
 the deck made for an orientation only may lie past the reference's nodes.
+No element is of another kind than its element type: a beam under a type
+of no beam, link or spar, a 4-node element under a solid's type, an 8- or
+20-node one under a shell's. Without the ABAQUS deck only the ANSYS deck's
+own rules are checked (and the counts given).
 
   --nodes N: the count of the N cards
   --discrete N: the count of the 1- and 2-node elements
+  --spring N1 N2 FREEDOM K: the deck holds a spring between the nodes N1
+      and N2 (a 2-node element of type 14) of that freedom (its type's
+      KEYOPT(2), from its ET card or a KEYOPT command: 1 to 6 for UX to
+      ROTZ, 0 along the line of its nodes) and the stiffness K (the first
+      constant of its REAL set, within 1e-6 relative); repeated, each
 """
 import argparse
 import os
@@ -51,6 +60,11 @@ def fields(line):
 # The ANSYS element types of beams, links and spars; those without an
 # orientation node (BEAM4 has one only when it is given).
 LINES = (1, 3, 4, 8, 10, 23, 24, 33, 44, 54, 180, 188, 189)
+# The solids and shells of the element library that a brick's and a
+# shell's cards name: no 4-node element under a solid, no 8- or 20-node
+# element under a shell.
+SOLIDS = (5, 45, 46, 64, 65, 69, 70, 95, 164, 185, 186)
+SHELLS = (28, 41, 43, 63, 91, 93, 99, 143, 163, 181, 281)
 UNORIENTED = (8, 10, 33)
 # The ABAQUS beam and truss elements, which the reference reads by number.
 ABQLINES = ("B31", "B32", "PIPE31", "PIPE32", "T3D2", "T3D3")
@@ -61,6 +75,8 @@ def readdeck(path):
     discrete, beams = [], []
     mat = typ = real = None
     ets, reals, comps = {}, set(), set()
+    # KEYOPT(2) of each element type, and the constants of each REAL set.
+    keyopt2, constants = {}, {}
     with open(path) as f:
         for lineno, line in enumerate(f, 1):
             if not line.strip():
@@ -83,6 +99,10 @@ def readdeck(path):
                 if int(v[1]) in ets:
                     problems.append(f"line {lineno}: element type {v[1]} defined twice")
                 ets[int(v[1])] = int(v[2])
+                keyopt2[int(v[1])] = int(v[4]) if len(v) > 4 and v[4] else 0
+            elif cmd == "KEYOPT":
+                if len(v) > 3 and v[2] == "2":
+                    keyopt2[int(v[1])] = int(v[3])
             elif cmd == "CM":
                 # ANSYS keeps one component of a name, whatever its kind.
                 name = v[1].upper().replace(" ", "")
@@ -95,6 +115,7 @@ def readdeck(path):
                 if int(v[1]) in reals:
                     problems.append(f"line {lineno}: real-constant set {v[1]} defined twice")
                 reals.add(int(v[1]))
+                constants[int(v[1])] = [float(x) for x in v[2:] if x]
             elif cmd == "REAL":
                 real = int(v[1])
                 if real not in reals:
@@ -117,11 +138,13 @@ def readdeck(path):
                         problems.append(f"line {lineno}: {len(conn)}-node element under type {typ} ({ets.get(typ)})")
                     if real is None:
                         problems.append(f"line {lineno}: {len(conn)}-node element without a REAL set")
-                    discrete.append((int(v[1]), conn))
+                    discrete.append((int(v[1]), conn, keyopt2.get(typ, 0), constants.get(real, [])))
                     elements.append((int(v[1]), mat, conn))
                     continue
                 if mat is None:
                     problems.append(f"line {lineno}: EN before any MAT")
+                if len(conn) == 4 and ets.get(typ) in SOLIDS or len(conn) >= 8 and ets.get(typ) in SHELLS:
+                    problems.append(f"line {lineno}: a {len(conn)}-node element under type {typ} ({ets.get(typ)})")
                 elements.append((int(v[1]), mat, conn))
     beamnums = {b[0] for b in beams}
     for num, _, conn in elements:
@@ -287,6 +310,19 @@ def check(args):
     nodes, elements, discrete, beams, problems = readdeck(args.deck)
     if args.discrete is not None and len(discrete) != args.discrete:
         problems.append(f"{len(discrete)} discrete elements, {args.discrete} expected")
+    for n1, n2, freedom, k in args.spring or []:
+        ends, stiff = {int(n1), int(n2)}, float(k)
+        found = [d for d in discrete if len(d[1]) == 2 and set(d[1]) == ends and d[2] == int(freedom)
+                 and d[3] and abs(d[3][0] - stiff) <= 1e-6 * abs(stiff)]
+        if not found:
+            problems.append(f"no spring between nodes {n1} and {n2} of freedom {freedom} and stiffness {k}: the "
+                            f"deck's 2-node elements are {[(d[1], d[2], d[3][:1]) for d in discrete if len(d[1]) == 2]}")
+    if args.reference is None:
+        if args.nodes is not None and len(nodes) != args.nodes:
+            problems.append(f"{len(nodes)} nodes, {args.nodes} expected")
+        if args.elements is not None and len(elements) != args.elements:
+            problems.append(f"{len(elements)} elements, {args.elements} expected")
+        return verdict(problems, len(nodes), len(elements), 0)
     beamnums = {b[0] for b in beams}
     problems.extend(comparebeams(beams, nodes, referencebeams(args.reference)))
     # The nodes named only as orientation nodes, which the deck may make.
@@ -375,10 +411,11 @@ def verdict(problems, nodes, elements, pyramids):
 def main(checker=None):
     p = argparse.ArgumentParser()
     p.add_argument("deck")
-    p.add_argument("reference")
+    p.add_argument("reference", nargs="?")
     p.add_argument("--nodes", type=int)
     p.add_argument("--elements", type=int)
     p.add_argument("--discrete", type=int)
+    p.add_argument("--spring", nargs=4, action="append")
     sys.exit((checker or check)(p.parse_args()))
 
 

@@ -2074,7 +2074,8 @@ std::vector<std::vector<std::string>> kwcards(const std::string& text, const std
 // a single end, point masses of "pm" and a mass point of "npm": the DYNA3D
 // group holds the keyword deck's elements that have two ends, in its order
 // and on its parts, and its masses; its counts card and the flag of card
-// #7 say what it holds, and the spring with one end is warned of.
+// #7 say what it holds, and the spring with one end, a spring to ground
+// that the deck has no card for, is named as left out.
 TEST(D3deck, SpringsDampersAndMassesAgainstTheKeywordDeck) {
   const std::string model =
       "spd 1 le 250\nspd 2 dhpt 100 5\nspd 3 iep 10 20 30\nblock 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\n"
@@ -2087,7 +2088,9 @@ TEST(D3deck, SpringsDampersAndMassesAgainstTheKeywordDeck) {
   same(p);
   EXPECT_EQ(p.d3.control.at(7)[6], "1");
   EXPECT_EQ(p.d3.discretemats, (std::map<long, long>{{1, 1}, {2, 1}, {3, 2}, {4, 3}}));
-  EXPECT_EQ(occurrences(p.out, " warning - numbered spring      4 incomplete"), 1u) << p.out;
+  EXPECT_EQ(occurrences(p.out, " warning - the DYNA3D deck has no card for a spring to ground: 1 numbered spring of one end left out"),
+            1u)
+      << p.out;
   EXPECT_EQ(p.out.find("discrete spring, damper and mass cards are not built"), std::string::npos) << p.out;
   // The keyword deck's elements with both ends, in order; its parts and
   // the DYNA3D materials in one to one correspondence.

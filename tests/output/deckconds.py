@@ -69,7 +69,7 @@ WARNS = re.compile(r"warning|zero volume|ill-conditioned|is undefined|not define
 # What a run writes besides its decks.
 NOTDECK = {"m.hx", "hsave", "hsave#", "hsave##", "hxhist"}
 # The warnings that name what a deck leaves out.
-LEFT = re.compile(r"left out|is not written|are not written|not written:|(is|are) not in the .* deck|ignored|written for|invalid list of nodes|of the wrong type")
+LEFT = re.compile(r"left out|leaves out|is not written|are not written|not written:|(is|are) not in the .* deck|ignored|written for|invalid list of nodes|of the wrong type")
 REFUSED = "was given after the parts"
 # The warning of the records of the kinds a deck has no card for.
 NOCARD = re.compile(r" deck has no card for ")

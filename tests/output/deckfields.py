@@ -151,35 +151,142 @@ def kwwidth(keyword, card, place):
     return row[place] if place < len(row) else 10
 
 
+def firstline(ln):
+    """Whether a NASTRAN line begins a card (its first field a name, not a
+    continuation's marker: "+", "*", blank or a comma's)."""
+    return bool(ln) and ln[0] not in "+* ," and not (ln[0] == " " and ln[:8].strip() == "")
+
+
+def nascards(text):
+    """[(name, {place: field text})] of the NASTRAN cards of a deck's text
+    (its bulk data), each with its continuations."""
+    lines = text.split("\n")
+    out = []
+    for f in _nastran(lines):
+        if firstline(lines[f.line]) and (not out or out[-1][2] != f.line):
+            out.append([f.card, {}, f.line])
+        if out:
+            out[-1][1][f.place] = f.text
+    return [(c[0], c[1]) for c in out]
+
+
 def _nastran(lines):
-    """A card's fields numbered from 1 on through its continuations (the
-    first continuation's first field 9 of a small-field card)."""
+    """A card's fields numbered from 1 on through its continuations, by the
+    format's rule: a line of the small field holds fields 2 to 9 (columns 9
+    to 72, eight each), one of the large field (its name, or its
+    continuation's marker, ending in or being "*") fields 2 to 5 (sixteen
+    columns each), and the next line goes on from the field after them
+    (fields 10 to 17 of a small card, 6 to 9 of a large one); columns 73 to
+    80, field 10, are the continuation's marker, as the first field of a
+    continuation line is, and hold no data. A free field line holds its
+    fields parted by commas: its first the name or the marker, then those
+    fields, then perhaps the marker. A case control line of a list ("SET 1
+    = 2,4,6"): its name before the "=", its items after it."""
     out, card, at = [], None, 0
     for n, ln in enumerate(lines):
         if not ln.strip() or ln.startswith("$"):
             continue
-        first = ln[0] not in "+* ," and not (ln[0] == " " and ln[:8].strip() == "")
+        first = firstline(ln)
         if "," in ln:
             parts = ln.split(",")
-            # A case control line of a list ("SET 1 = 2,4,6"): its name before
-            # the "=", its items after it, the first among them.
             if first and "=" in parts[0] and not ln.startswith("$"):
                 parts[0:1] = parts[0].split("=", 1)
+                card, at = parts[0].strip().upper(), 0
+                for k, t in enumerate(parts[1:], 1):
+                    out.append(Field(n, k, t, 8, card))
+                at = len(parts) - 1
+                continue
             if first:
                 card, at = parts[0].strip().upper(), 0
-            wide = 16 if card and card.endswith("*") else 8
-            for k, t in enumerate(parts[1:], 1):
-                out.append(Field(n, at + k, t, wide, (card or "").rstrip("*")))
-            at += len(parts) - 1
+            large = parts[0].strip().endswith("*") if first else parts[0].strip().startswith("*")
+            count = 4 if large else 8
+            for k, t in enumerate(parts[1:1 + count], 1):
+                out.append(Field(n, at + k, t, 16 if large else 8, (card or "").rstrip("*")))
+            at += count
             continue
         if first:
             card, at = ln[:8].strip().upper(), 0
         w = 16 if ln[0] == "*" or (first and ln[:8].strip().endswith("*")) else 8
-        for k in range((len(ln) - 8 + w - 1) // w):
-            t = ln[8 + w * k:8 + w * (k + 1)]
+        body = ln[:72]
+        for k in range((len(body) - 8 + w - 1) // w):
+            t = body[8 + w * k:8 + w * (k + 1)]
             out.append(Field(n, at + k + 1, t, w, (card or "").rstrip("*")))
         at += 64 // w
     return out
+
+
+# The fields of the NASTRAN cards whose later fields go on over lines, by
+# the format's published layouts, as the fields' places of _nastran (place
+# p is field p + 1 of the first line; 9 to 16 the next line's fields 2 to
+# 9 of a small card): each place a kind, "I" an integer, "R" a real (a
+# point or an exponent in it), "G" a grid point's id, "C" components
+# (digits 1 to 6), "-" blank, "" any; a card's repeated groups of fields
+# by the function of the place.
+def _mpc(p):
+    # MPC SID G1 C1 A1 G2 C2 A2; each continuation G C A G C A in its
+    # fields 3 to 8: the same places of each line of eight.
+    off = (p - 1) % 8
+    if off == 0:
+        return "I" if p == 1 else "-"
+    return "-" if off == 7 else "GCR"[(off - 1) % 3]
+
+
+def _tstep(p):
+    # TSTEP SID N1 DT1 NO1; each continuation N DT NO in its fields 3 to 5.
+    off = (p - 1) % 8
+    if off == 0:
+        return "I" if p == 1 else "-"
+    return "IRI"[off - 1] if off <= 3 else "-"
+
+
+def _table(p):
+    # TABLED1 TID XAXIS YAXIS (TABLED2 TID X1, TABDMP1 TID TYPE ...), fields
+    # 5 to 9 blank; the points from field 10 (the continuation's first
+    # field) on: x, y pairs of reals, then "ENDT".
+    return "I" if p == 1 else "" if p <= 3 else "-" if p <= 8 else "R"
+
+
+LAYOUTS = {"MPC": _mpc, "TSTEP": _tstep, "GRAV": lambda p: "IIRRRRI"[p - 1] if p <= 7 else "-"}
+for _t in ("TABLED1", "TABLED2", "TABLEM1", "TABLEM2", "TABLES1", "TABLEST", "TABDMP1", "TABRND1"):
+    LAYOUTS[_t] = _table
+
+
+def layoutfault(card, fields, grids=None):
+    """Why a NASTRAN card's fields (a list of (place, text), the card's
+    name first) do not follow its published layout (None where they do or
+    it has none): a field of a kind that holds another (a blank grid before
+    its components, an integer where a real goes, data in a field the
+    layout leaves blank); grids, the deck's grid ids, where given."""
+    rule = LAYOUTS.get(card.rstrip("*"))
+    if rule is None:
+        return None
+    for p, text in fields:
+        t = text.strip()
+        want = rule(p)
+        if t.upper() == "ENDT" and rule is _table:
+            break
+        if want == "-" and t:
+            return "%s's field %d holds %r where the format leaves it blank" % (card, p + 1, t)
+        if want in ("I", "G", "C") and t and not t.isdigit():
+            return "%s's field %d holds %r where the format takes an integer" % (card, p + 1, t)
+        if want == "C" and t and not set(t) <= set("123456"):
+            return "%s's field %d holds %r where the format takes components" % (card, p + 1, t)
+        if want == "R" and t and not isreal(t):
+            return "%s's field %d holds %r where the format takes a real" % (card, p + 1, t)
+        if want == "G" and t and grids is not None and int(t) not in grids:
+            return "%s's field %d holds %r, no grid point of the deck" % (card, p + 1, t)
+    # A group of fields the layout fills together: none of it blank where
+    # the rest is given (a term's grid, components and coefficient).
+    given = {p for p, text in fields if text.strip()}
+    if rule is _mpc:
+        for p in sorted(given):
+            kind = rule(p)
+            if kind in "GCR" and kind:
+                start = p - "GCR".index(kind)
+                if not {start, start + 1, start + 2} <= given:
+                    return "%s's term at field %d is not whole: its grid, components and coefficient are fields " \
+                           "%d to %d" % (card, p + 1, start + 1, start + 3)
+    return None
 
 
 def _keyword(lines):

@@ -1,5 +1,5 @@
 // The one check of the decks' integers: which numbers a field of each width
-// holds, and the refusal kept and said.
+// holds, and the refusal kept and said; and that of their reals of no number.
 #include "output/deckints.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/deck.h"
+#include "core/numfield.h"
+#include "core/realguard.h"
+#include "core/settings.h"
+#include "output/cardtext.h"
+#include "output/deckcheck.h"
 #include "output/writers.h"
 #include "tests/support/capture.h"
 #include "tests/support/session.h"
@@ -51,6 +57,38 @@ TEST(Deckints, TheLargestRefusalIsSaidOnce) {
   EXPECT_EQ(hx::deckstate.failed, 1);
   EXPECT_FALSE(hx::deckintrefused());
   EXPECT_FALSE(hx::deckintsay());
+  hx::setdeckfailed(0);
+}
+
+}  // namespace
+
+namespace {
+
+// A real that is no number, met by a field while the deck is written, is
+// said after the writer with its field and the card ("*TRANSFORM" of the
+// ABAQUS deck), and the deck is failed; the refusal is then cleared.
+TEST(Deckints, ARealOfNoNumberRefusesTheDeck) {
+  hxtest::Session s;
+  hx::setdeckfailed(0);
+  (void)hx::realrefusaltake();
+  hx::Deck deck(13);
+  {
+    const hx::Realguard guard;
+    const hx::Mergedmesh mesh;
+    const hx::Deckscope scope(deck, mesh);
+    hx::parmset(hx::parm::outcode, hx::Outcode::abaqus);
+    hx::deckput("*TRANSFORM,NSET=C0001");
+    std::string f(10, ' ');
+    hx::realfmt10(f.data(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(f, "**********");
+  }
+  int status = 0;
+  const std::vector<std::string> said = hxtest::capturefd(1, [] { hx::deckcheck(hx::Mergedmesh{}); }, status);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0], " error - a real that is no number (Infinity) reached a real field of 10 columns of the *TRANSFORM "
+                     "card: no deck is written");
+  EXPECT_EQ(hx::deckstate.failed, 1);
+  EXPECT_FALSE(hx::realrefused());
   hx::setdeckfailed(0);
 }
 

@@ -911,8 +911,10 @@ TEST_F(KwdeckTest, SolidAndThickShellSets) {
   esetfind("mix     ", n);
   for (hxint e : {74, 3, 1, 72, 40, 0, 75}) esetadd(n, 2, e, 1);
   const std::string deck = write();
-  EXPECT_EQ(group(deck, "*SET_SOLID"), (std::vector<std::string>{"*SET_SOLID", "1", "1,4"}));
-  EXPECT_EQ(group(deck, "*SET_TSHELL"), (std::vector<std::string>{"*SET_TSHELL", "1", "1,38,70"}));
+  // The set's name on the title card of the _TITLE form.
+  const std::string title = std::string("mix").append(77, ' ');
+  EXPECT_EQ(group(deck, "*SET_SOLID_TITLE"), (std::vector<std::string>{"*SET_SOLID_TITLE", title, "1", "1,4"}));
+  EXPECT_EQ(group(deck, "*SET_TSHELL_TITLE"), (std::vector<std::string>{"*SET_TSHELL_TITLE", title, "1", "1,38,70"}));
 }
 
 struct Loadsetup {
@@ -1046,7 +1048,8 @@ TEST_F(KwdeckTest, TractionOnFaceSets) {
   EXPECT_EQ(d.segsetrefs, std::vector<long>{1});
   EXPECT_EQ(group(deck, "*LOAD_SEGMENT_SET_NONUNIFORM"),
             (std::vector<std::string>{"*LOAD_SEGMENT_SET_NONUNIFORM", "1,2,3.0,,", "0,0.0,0.0,1.0"}));
-  EXPECT_EQ(group(deck, "*SET_SEGMENT").at(1), "1,0.0,0.0,0.0,0.0");
+  EXPECT_EQ(group(deck, "*SET_SEGMENT_TITLE").at(1), std::string("top").append(77, ' '));
+  EXPECT_EQ(group(deck, "*SET_SEGMENT_TITLE").at(2), "1,0.0,0.0,0.0,0.0");
   EXPECT_EQ(std::count(printed.begin(), printed.end(),
                        " warning - face set first of a traction load is not written: the traction is not written"),
             1);
@@ -1073,7 +1076,7 @@ TEST_F(KwdeckTest, PrescribedMotions) {
     }
   };
   motion(2, 1, 4, {0, 0, 2}, 3.0);            // DOF 3, SF 3: the amplitude, the axis's length aside
-  motion(1, 2, 1, {1, 1, 0}, 0.5);            // a vector, DOF 4
+  motion(1, 2, 1, {1, 1, 0}, 0.5);            // a vector (its unit vector), DOF 4
   motion(1, 3, 1, {1, 1, 0}, 0.5);            // the same vector
   motion(2, 4, 2, {1, 0, 0}, 1.0);
   motion(2, 4, 2, {1, 0, 0}, 1.0);            // a repeat: dropped
@@ -1090,11 +1093,11 @@ TEST_F(KwdeckTest, PrescribedMotions) {
   std::vector<std::string> got = linesfrom(deck, "$ PRESCRIBED VELOCITY/ACCELERATION/DISPLACEMENT");
   got.resize(24);
   EXPECT_EQ(got, (std::vector<std::string>{"$ PRESCRIBED VELOCITY/ACCELERATION/DISPLACEMENT", "$",
-                                           "*DEFINE_VECTOR", "1,0.,0.,0.,1.0,1.0,0.0",
+                                           "*DEFINE_VECTOR", "1,0.,0.,0.,.707106781,.707106781,0.0",
                                            "*BOUNDARY_PRESCRIBED_MOTION_NODE", "2,4,2,1,0.5,1,0.0,0.0",
                                            "3,4,2,1,0.5,1,0.0,0.0",
                                            "*BOUNDARY_PRESCRIBED_MOTION_NODE", "4,1,0,2,1.0,0,0.0,0.0",
-                                           "4,2,0,2,1.0,0,0.0,0.0", "*DEFINE_VECTOR", "2,0.,0.,0.,1.0,1.0,0.0",
+                                           "4,2,0,2,1.0,0,0.0,0.0", "*DEFINE_VECTOR", "2,0.,0.,0.,.707106781,.707106781,0.0",
                                            "*BOUNDARY_PRESCRIBED_MOTION_NODE", "4,4,0,2,1.0,2,0.0,0.0",
                                            "*DEFINE_VECTOR", "3,0.,0.,0.,1.0,0.0,0.0",
                                            "*BOUNDARY_PRESCRIBED_MOTION_NODE", "5,-4,0,3,2.0,3,0.0,0.0",
@@ -1764,9 +1767,10 @@ TEST_F(KwdeckTest, PointMasses) {
 // spring-and-damper, an elasto-plastic spring) take the parts after the
 // user's material, the second two; the part-phase elements come first (one
 // without its second end is not written), then the springs, a spring with
-// one end written with its node first; one vector given with options 1 and
-// 2 is two orientation entries; a spring without a definition and with a
-// partly fixed end is warned of twice.
+// one end written with its node first, a spring to ground along its one
+// freedom x (the entry of the vector (1, 0, 0) of option 1); one vector
+// given with options 1 and 2 is two orientation entries; a spring without
+// a definition is warned of.
 TEST_F(KwdeckTest, SpringsAndDampers) {
   elastic(1, 1.0, 1.0, 0.0);
   mesh.block(1, 1, 1, {0, 0, 0}, 1.0, 1);
@@ -1811,12 +1815,12 @@ TEST_F(KwdeckTest, SpringsAndDampers) {
                                       "1,0,1.0,0.0,0.0", "2,1,1.0,0.0,0.0",
                                       "$", "$ DISCRETE SPRINGS AND DAMPERS", "$", "*ELEMENT_DISCRETE",
                                       "1,2,1,2,1,1.0,0,0.0", "2,3,3,4,0,2.0,0,0.0", "3,4,3,4,0,2.0,0,0.0",
-                                      "4,5,5,0,2,1.0,1,0.0", "5,0,6,0,0,1.0,0,0.0"}));
+                                      "4,5,5,0,2,1.0,1,0.0", "5,0,6,0,1,1.0,0,0.0"}));
   const std::vector<std::string> warnings{
-      " warning - spring      5, ignored incorrect degrees of freedom for LS-DYNA", " warning - spring      5 has no properties",
-      " warning - the LS-DYNA keyword deck writes        5 springs each as one discrete element along the line of its "
+      " warning - spring      5 has no properties",
+      " warning - the LS-DYNA keyword deck writes        4 springs each as one discrete element along the line of its "
       "nodes or its orientation, not one a freedom"};
-  EXPECT_EQ(std::vector<std::string>(printed.end() - 3, printed.end()), warnings);
+  EXPECT_EQ(std::vector<std::string>(printed.end() - 2, printed.end()), warnings);
 }
 
 // Thermal boundaries from records: a flux face whose corners 2 and 3 are

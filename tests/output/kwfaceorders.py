@@ -81,7 +81,8 @@ def fields(line):
 
 
 def cards(text):
-    """(keyword, its data lines) in deck order, comments dropped."""
+    """(keyword, its data lines) in deck order, comments dropped; a set's
+    _TITLE form as its plain one, its title card dropped."""
     out = []
     for ln in text.split("\n"):
         if ln.startswith("$") or not ln.strip():
@@ -90,7 +91,8 @@ def cards(text):
             out.append((ln.strip().upper(), []))
         elif out:
             out[-1][1].append(ln)
-    return out
+    return [(k[:-len("_TITLE")], lines[1:]) if k.startswith("*SET_") and k.endswith("_TITLE") else (k, lines)
+            for k, lines in out]
 
 
 def read(text):

@@ -173,7 +173,9 @@ def tied(path):
     except OSError:
         return 0
     sets = {}
-    for sid, body in re.findall(r"^\*SET_NODE_LIST\s*\n\s*(\d+)[^\n]*\n((?:[^*$\n][^\n]*\n)*)", text, re.M):
+    # (The _TITLE form holds its title card first.)
+    for sid, body in re.findall(r"^\*SET_NODE_LIST(?:_TITLE\s*\n[^\n]*)?\s*\n\s*(\d+)[^\n]*\n((?:[^*$\n][^\n]*\n)*)",
+                                text, re.M):
         sets[int(sid)] = len(re.findall(r"\d+", body))
     used = re.findall(r"^\*CONSTRAINED_TIED_NODES_FAILURE\s*\n\s*(\d+)", text, re.M)
     return sum(max(sets.get(int(u), 1) - 1, 0) for u in used)

@@ -47,12 +47,24 @@ own):
   family read by the format's rules (CalculiX solving an ABAQUS deck where
   a step solves it): constraint equations, distributed loads on a face
   set, point masses and their
-  inertias, directions of motions, the case control's selections, the
+  inertias, directions of motions, motions of amplitude 0, of no direction
+  and of tiny figures, the case control's selections, the
   materials of the elements, the angles and material systems of shells
   read from a NASTRAN deck (THETA, MCID) in each deck's own field, the
+  material systems of solids read from a NASTRAN deck (a PSOLID's CORDM),
+  the
   angle of a shell read from an IGES file in the ANSYS deck's R command, the
   elements a NASTRAN deck's DEFORM cards name and the set its DEFORM=
   selects.
+The crossings (crossings.py) give the kinds besides: every condition on
+nodes on nodes that fixed freedoms, an mpc or a rigid body hold; every
+motion of amplitude 0, of no direction and of a tiny amplitude; every
+load of a face set on a set of no face; every kind of a load case in each
+place of the ABAQUS steps; and every option word that writes a NASTRAN
+card (rows CODE|options of the NASTRAN decks), its sets selected. No deck
+holds an infinity or a NaN, no NASTRAN case control selects a set of no
+card, and every NASTRAN card that goes on over lines follows its
+published layout (deckfields.layoutfault).
 A row is read when one model's deck holds the kind; a declared kind that no
 model's deck holds (every one names it as left out, or none applies) fails
 the row. A row is "CODE|KIND". The rows that fail for a writer's fault
@@ -82,6 +94,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 sys.path.append(os.path.join(HERE, "..", "readers"))
 import codewords as codewordsmod  # noqa: E402
+import crossings  # noqa: E402
 from codewords import catalogue, codewrites, codewords  # noqa: E402
 import deckconds  # noqa: E402
 import deckfields as df  # noqa: E402
@@ -239,13 +252,18 @@ class Word:
         self.kind, self.name, self.lines, self.phase, self.own = kind, word, lines, phase, own
         self.category = category
         self.changes = bool(entry.changes) if entry else False
-        self.makes = entry is not None and entry.group in deckconds.MAKES
+        self.makes = entry is not None and entry.group.label in deckconds.MAKES
         self.blocks = ("own",) if own else ("brick", "shell")
 
 
 def kindwords(src):
     """{kind: [command word]}: the words core/reckinds.h's comment of each
     kind quotes ("pr", "te ... sid": te)."""
+    return {k: list(dict.fromkeys(q.split()[0] for q in re.findall(r'"([^"]+)"', t))) for k, t in kindtexts(src).items()}
+
+
+def kindtexts(src):
+    """{kind: its comment in core/reckinds.h}."""
     body = open(os.path.join(src, "core", "reckinds.h")).read()
     body = body[body.index("enum class Rec"):]
     body = body[:body.index("end,")]
@@ -257,7 +275,7 @@ def kindwords(src):
             out[cur] = m.group(2) or ""
         elif cur and ln.strip().startswith("//"):
             out[cur] += " " + ln.strip()[2:]
-    return {k: list(dict.fromkeys(q.split()[0] for q in re.findall(r'"([^"]+)"', t))) for k, t in out.items()}
+    return out
 
 
 # The names a family of decks gives a kind in its own messages: the NIKE
@@ -1304,14 +1322,23 @@ UNSIGNED = re.compile(r"mass|thick|radius|area|stiff|density|rho", re.I)
 ELEMKINDS = ("heatgens", "elemhists", "hazards", "shellthicks", "shelloffsets", "crosssections")
 
 
-def unset(files):
+def unset(files, pattern=UNSETTEXT, what="the unset marker as a number"):
     for name, (kind, lines) in files.items():
         if kind != "text":
             continue
         for n, ln in enumerate(lines):
-            if UNSETTEXT.search(ln):
-                return "%s line %d holds the unset marker as a number: %r" % (name, n + 1, ln.strip()[:80])
+            if pattern.search(ln):
+                return "%s line %d holds %s: %r" % (name, n + 1, what, ln.strip()[:80])
     return None
+
+
+# An infinity or a NaN as a number of a deck ("Infinity", "-inf", "NaN"):
+# no file hx writes holds one.
+NONFINITE = re.compile(r"(?<![A-Za-z_.])[-+]?(?:inf(?:inity)?|nan)(?![A-Za-z_0-9])", re.I)
+
+
+def nonfinite(files):
+    return unset(files, NONFINITE, "an infinity or a NaN")
 
 
 def named(seg_with, seg_base, names, word, new=True):
@@ -1354,7 +1381,7 @@ def batch(hx, mod, w, row, lines, codes, root, look=None, early=None):
     block, order = row
     for k, code in enumerate(codes):
         late += ["echo " + figures.MARK % k, "cd " + deckconds.dirname(k, code)] + ([] if early else [code]) + \
-            OWNMATS.get((code, block == "shell"), []) + \
+            OWNMATS.get((code, block == "shell" or w.kind.startswith("shell")), []) + \
             (abaqusstep(w, lines) if code == "abaqus" else []) + ["mof deck", "write", "cd .."]
     if block == "shaped":
         before, within = w.shape[:2]
@@ -1364,8 +1391,10 @@ def batch(hx, mod, w, row, lines, codes, root, look=None, early=None):
             figures.runhx(hx, READPART, root)
             shutil.copy(os.path.join(figures.workdir(root), "part.bdf"), part)
         before = [ln.replace(READ, part) for ln in before]
-        body = ([early] if early else []) + before + [mod.EXAMPLEPART] + within + lines + ["endpart", "merge"] + \
-            after + late + ["end"]
+        # (A condition of the merge phase after the shape's lines there.)
+        part, merged = ([], lines) if w.phase == "merge" else (lines, [])
+        body = ([early] if early else []) + before + [mod.EXAMPLEPART] + within + part + ["endpart", "merge"] + \
+            after + merged + late + ["end"]
     else:
         body = deckconds.model(mod, x, row, True, early=early, late=late)
     r = figures.runhx(hx, body, root, look)
@@ -1408,11 +1437,18 @@ STEPTYPES = {}
 
 
 def abaqusstep(w, lines):
+    case = steplist(w) if lines else None
+    # (A stress step of no load case holds the nodal temperatures.)
+    return ["abstep 1 static 0.1 1 ; %s ; ;" % case if case else "abstep 1 static 0.1 1 ; ;"]
+
+
+def steplist(w):
+    """The words of an ABAQUS step that list the load case of the kind's
+    example ("abcload blc 4 fd"), None for a kind of no load type."""
     kind = STEPTYPES.get(w.name) or next((v for t, v in STEPTYPES.items() if w.name.startswith(t)), None) or \
         STEPWORDS.get(w.name)
-    if kind is None or not lines:
-        # A stress step of no load case, which holds the nodal temperatures.
-        return ["abstep 1 static 0.1 1 ; ;"]
+    if kind is None:
+        return None
     # (Every run of a model has the same step, the run without the
     # example's last line among them: the load case is the example's own
     # line's, not that of the line a run ends on, a face set's "=".)
@@ -1423,7 +1459,7 @@ def abaqusstep(w, lines):
         # (The load case is the first word after the faces.)
         curve = next((toks[n + 1] for n, nm in enumerate(names) if nm != "node"), None)
     curve = curve or "0"
-    return ["abstep 1 static 0.1 1 ; %s blc %s %s ; ;" % (kind[0], curve, kind[1])]
+    return "%s blc %s %s" % (kind[0], curve, kind[1])
 
 
 # The words of load types that abdload lists under another word: dsload's
@@ -1603,7 +1639,10 @@ def judge(hx, mod, w, row, codes, names, root):
     for r in (base, ra, rb):
         if r[0]:
             return {c: (False, ["a run of hx %s" % r[0]]) for c in codes}
-    if re.search(r" error - |ERROR TERMINATION", ra[1]) or deckconds.heads(ra[1]) - deckconds.heads(base[1]):
+    # (A load of a set of no face warns of its set, and is read all the
+    # same.)
+    if re.search(r" error - |ERROR TERMINATION", ra[1]) or \
+            (deckconds.heads(ra[1]) - deckconds.heads(base[1]) and not getattr(w, "empty", False)):
         return {}
     # The nodes a region's condition reaches (an element property's cards
     # name its elements' sets in some decks, their nodes in others: not read).
@@ -1628,11 +1667,20 @@ def judge(hx, mod, w, row, codes, names, root):
         if said and differ and not (w.changes or w.makes):
             faults.append("named as left out (%s) and written: %s" % (said[0].strip()[:100], firstdiff(cardsof(fb),
                                                                                                  cardsof(fa))))
-        if not said and not differ and row[0] == "shaped" and deckconds.leftwarnings(sb or ""):
+        if not said and not differ and row[0] == "shaped" and deckconds.leftwarnings(sb or "") and \
+                not getattr(w, "crossing", False):
             continue  # the shape's elements the deck leaves out, with what they hold (leftoutnodes.py)
-        if not said and not differ:
+        if not said and not differ and not getattr(w, "empty", False):
             faults.append("the deck is the one without it, and the run names it nowhere")
         read = differ and not said
+        why = nonfinite(fa)
+        if why and not nonfinite(fb):
+            faults.append(why)
+        if read and getattr(w, "refuse", None):
+            # (A model the deck cannot mean: refused, or named as left out.)
+            faults.append("%s is written, and the run names it nowhere: %s" % (w.refuse, firstdiff(cardsof(fb),
+                                                                                                 cardsof(fa))))
+            read = False
         if read:
             why = unset(fa)
             if why and not unset(fb):
@@ -1698,6 +1746,10 @@ def judge(hx, mod, w, row, codes, names, root):
                 why = selected(fa["deck"][1], added(fb["deck"][1], fa["deck"][1], rule))
                 if why:
                     faults.append(why)
+                for rule_ in (crossings.emptyselections, crossings.layouts):
+                    why = rule_(fa["deck"][1], sys.modules[__name__])
+                    if why and not rule_(fb["deck"][1], sys.modules[__name__]):
+                        faults.append(why)
         out[code] = (read, ["%s: %s" % (modelname(w, row), f) for f in faults])
     return out
 
@@ -1708,19 +1760,23 @@ def modelname(w, row):
 
 
 # The material of a code whose deck writes no element of a material it has
-# no element type for (ANSYS): the model's material 1 as bricks, or shells.
+# no element type for, nor one of a type of another kind (ANSYS): the
+# model's material 1 as bricks, or shells (the shell block's models, and
+# those of the kinds of shells, core/reckinds.h's "shell..." kinds, whose
+# own and read parts are shells).
 OWNMATS = {("ansys", False): ["ansymats 1 stif45 ex 1000 ; ;"],
            ("ansys", True): ["ansymats 1 stif63 ex 1000 ; dth 0.01 ;"]}
 
 
-def runcodes(hx, lines, codes, root, extra=None, look=None):
+def runcodes(hx, lines, codes, root, extra=None, look=None, shells=False):
     """The model's lines, then each code's deck in a folder of its own
-    (extra: {code: lines given after the code's word}): figures.runhx's
+    (extra: {code: lines given after the code's word}; shells: a model of
+    shells, which takes OWNMATS's material of shells): figures.runhx's
     result."""
     late = []
     for k, code in enumerate(codes):
         late += ["echo " + figures.MARK % k, "cd " + deckconds.dirname(k, code), code] + \
-            OWNMATS.get((code, False), []) + list((extra or {}).get(code, [])) + ["mof deck", "write", "cd .."]
+            OWNMATS.get((code, shells), []) + list((extra or {}).get(code, [])) + ["mof deck", "write", "cd .."]
     return figures.runhx(hx, lines + late + ["end"], root, look)
 
 
@@ -1736,17 +1792,9 @@ def bulkcards(lines):
     at k - 2, a field a short line leaves out blank."""
     text_ = "\n".join(lines)
     head, _, bulk = text_.partition("BEGIN BULK")
-    cards = []
-    for f in df.fields(bulk, "nastran"):
-        if f.place == 1 and (not cards or cards[-1][2] != f.line):
-            if bulk.split("\n")[f.line][:1] not in "+* ":
-                cards.append([f.card, [], f.line])
-        if cards:
-            fs = cards[-1][1]
-            fs += [""] * (f.place - len(fs))
-            fs[f.place - 1] = f.text.strip()
-            cards[-1][2] = f.line
-    return head, [(c[0], c[1]) for c in cards]
+    # (A field a line does not reach is blank.)
+    return head, [(name, [fs.get(p, "").strip() for p in range(1, max(fs, default=0) + 1)])
+                  for name, fs in df.nascards(bulk)]
 
 
 # The NASTRAN cards of a set id (their first field) and the word of the
@@ -1819,6 +1867,66 @@ def directions(hx, mod, codes, root, word, kind):
                               "direction's components, not along its unit vector" %
                               (word, d, figures.fmt(a), " and ".join("%g" % s for s in sorted(set(locs) & set(bad)))))
     return {c: (r[0], r[1]) for c, r in out.items()}
+
+
+# A number of a deck that is no number: an infinity or a NaN, as the
+# formatters of C, C++ and Fortran spell them.
+NONFINITE = re.compile(r"(?<![A-Za-z_])[-+]?(?:inf(?:inity)?|nan)(?![A-Za-z_])", re.I)
+
+
+def motionheld(hx, mod, codes, root, word, kind):
+    """A motion of amplitude 0 along x holds the freedom where it is: the
+    deck holds the cards of the same motion of amplitude 0.01234567 (as
+    many lines in each file), and the run names nothing as left out that
+    the other's does not. A motion of no direction (0, 0, 0) holds nothing:
+    its deck has as many lines of figures as the deck without it (its
+    headings of words alone aside), and the run names it as left out, of
+    no direction. No file of a motion of 1e-160 along
+    (4, 0, -1), nor of one of 0.01234567 along (1e-160, 0, 0), holds an
+    infinity or a NaN."""
+    def lines(tail):
+        return ["lcd 4 0 0 1 1 ;", mod.EXAMPLEPART] + tail + ["endpart", "merge"]
+
+    def motion(a, d):
+        return ["%s 1 1 3 3 3 3 4 %s %s" % (word, a, d)]
+    step = {"abaqus": ["abstep 1 static 0.1 1 ; abcload blc 4 %s ; ;" % word]}
+    models = (("zero", motion("0.0", "1 0 0")), ("some", motion("0.01234567", "1 0 0")),
+              ("none", motion("0.01234567", "0 0 0")), ("without", []),
+              ("tiny", motion("1e-160", "4.0 0.0 -1.0")), ("small", motion("0.01234567", "1e-160 0 0")))
+    runs = {name: runcodes(hx, lines(tail), codes, root, step) for name, tail in models}
+    if any(r[0] or "ERROR TERMINATION" in r[1] for r in runs.values()):
+        return {}
+    out = {}
+    for k, code in enumerate(codes):
+        def text(name):
+            return {n: v[1] for n, v in runs[name][3].get(k, {}).items() if v[0] == "text"}
+
+        def left(name):
+            return set(deckconds.leftwarnings(runs[name][2].get(k) or ""))
+
+        def sizes(files, figured=False):
+            return {n: len([ln for ln in v if not figured or re.search(r"\d", ln)]) for n, v in files.items()}
+        zero, some = text("zero"), text("some")
+        if not zero and not some:
+            continue
+        faults = []
+        if sizes(zero) != sizes(some):
+            faults.append("%s of amplitude 0 along x: the deck's files hold %s lines, not the %s of amplitude "
+                          "0.01234567 (a freedom held at 0 is a card as well)" % (word, sizes(zero), sizes(some)))
+        if left("zero") - left("some"):
+            faults.append("%s of amplitude 0 along x: the run names %s" % (word, sorted(left("zero") - left("some"))))
+        if sizes(text("none"), True) != sizes(text("without"), True):
+            faults.append("%s along (0, 0, 0): the deck's files hold %s lines of figures, not the %s of the model "
+                          "without it" % (word, sizes(text("none"), True), sizes(text("without"), True)))
+        if not any("of no direction" in w for w in left("none")):
+            faults.append("%s along (0, 0, 0): the run does not name it as left out" % word)
+        for name, what in (("tiny", "of 1e-160 along (4, 0, -1)"), ("small", "along (1e-160, 0, 0)")):
+            for n, v in text(name).items():
+                bad = [ln for ln in v if NONFINITE.search(ln)]
+                if bad:
+                    faults.append("%s %s: the file %s holds %s" % (word, what, n, bad[0].strip()[:80]))
+        out[code] = (True, faults)
+    return out
 
 
 def masses(hx, mod, codes, root):
@@ -1962,6 +2070,9 @@ def mpcs(hx, mod, codes, root):
                     faults.append("the MPC cards' nodes are %d, of z %s, the nodes of -1.0 %d, not the nine of "
                                   "the face of z = 2 and one of them" %
                                   (len(nodes), sorted({z.get(g) for g in nodes}, key=str), len(firsts)))
+            why = crossings.layouts(d, sys.modules[__name__])
+            if why:
+                faults.append("the nine nodes' MPC cards: %s" % why)
         elif code == "ansys":
             cps = [ln for ln in d if ln.startswith("CP,")]
             n = sum(len([t for t in ln.split(",")[3:] if t.strip()]) for ln in cps)
@@ -2158,20 +2269,18 @@ def axes(a, b, c):
     return unit([x - d * y for x, y in zip(ac, z)]), z
 
 
-def shellreads(hx, mod, codes, root, kind):
-    """The angle or the system of a shell read from a NASTRAN deck reaches
-    each deck's own field: a NASTRAN deck's CQUAD4 THETA, or its MCID a
-    CORD2R of the same axes; the keyword decks' *ELEMENT_SHELL_BETA BETA;
-    another deck a field of the angle; or the run names it as left out (and
-    the deck is that of the shells of neither)."""
-    base = os.path.join(root, "plain%d.bdf" % os.getpid())
-    own = os.path.join(root, "angled%d.bdf" % os.getpid())
-    shellbdf(base, False)
-    shellbdf(own, True)
-    ra = runcodes(hx, ["readmesh nastran %s endpart" % own, "merge"], codes, root)
-    rb = runcodes(hx, ["readmesh nastran %s endpart" % base, "merge"], codes, root)
+def readdecks(hx, codes, root, own, base, kind, shells=False):
+    """The runs of a NASTRAN deck read of a kind (own) and of the same deck
+    without it (base), written as each code's deck (shells: a deck of
+    shells, which takes OWNMATS's material of shells): for each code whose
+    runs wrote both, (code, said, differ, deck, files, faults): the
+    warnings that name the kind as left out, whether the decks differ, the
+    deck's lines, its files, and the faults of the kind in the deck and
+    named, or in neither."""
+    ra = runcodes(hx, ["readmesh nastran %s endpart" % own, "merge"], codes, root, shells=shells)
+    rb = runcodes(hx, ["readmesh nastran %s endpart" % base, "merge"], codes, root, shells=shells)
     names = recnames(os.path.join(HERE, "..", ".."))[kind]
-    out = {}
+    out = []
     for k, code in enumerate(codes):
         fa, fb = ra[3].get(k), rb[3].get(k)
         if ra[0] or not fa or not fb or ra[2].get(k) is None:
@@ -2184,7 +2293,22 @@ def shellreads(hx, mod, codes, root, kind):
                                                                       firstdiff(cardsof(fb), cardsof(fa))))
         elif not said and not differ:
             faults.append("the deck is the one without it, and the run names it nowhere")
-        d = deck(ra, k)
+        out.append((code, said, differ, deck(ra, k), fa, faults))
+    return out
+
+
+def shellreads(hx, mod, codes, root, kind):
+    """The angle or the system of a shell read from a NASTRAN deck reaches
+    each deck's own field: a NASTRAN deck's CQUAD4 THETA, or its MCID a
+    CORD2R of the same axes; the keyword decks' *ELEMENT_SHELL_BETA BETA;
+    another deck a field of the angle; or the run names it as left out (and
+    the deck is that of the shells of neither)."""
+    base = os.path.join(root, "plain%d.bdf" % os.getpid())
+    own = os.path.join(root, "angled%d.bdf" % os.getpid())
+    shellbdf(base, False)
+    shellbdf(own, True)
+    out = {}
+    for code, said, differ, d, fa, faults in readdecks(hx, codes, root, own, base, kind, shells=True):
         rule = df.RULES.get(code, "fixed")
         if differ and not said and d is not None and rule == "nastran":
             fields = {}
@@ -2225,6 +2349,74 @@ def shellreads(hx, mod, codes, root, kind):
                 faults.append("the angle %s of the read shell reaches no field of the deck, and the run names it "
                               "nowhere" % SHELLANGLE)
         out[code] = (differ and not said, ["%s (a read deck): %s" % (kind, f) for f in faults])
+    return out
+
+
+# The solids of a NASTRAN deck that the run reads: a brick and a wedge of
+# an anisotropic MAT9 whose PSOLID names a material system (CORDM 5, a
+# CORD2R of its z axis along x and its x axis along -z: a turn of 90 degrees
+# about y), and a brick of the same material of none, whose property has no
+# CORDM.
+SOLIDSYSTEM = ((0.0, 0.0, 0.0), (1.0, 0.0, 0.0), (0.0, 0.0, -1.0))
+
+
+def solidbdf(path, own):
+    """Writes the NASTRAN deck of the solids (own: the first two of the
+    material system, else of none)."""
+    def card(*f):
+        return "".join(("%-8s" % f[0],) + tuple("%8s" % x for x in f[1:]))
+    a, b, c = SOLIDSYSTEM
+    grids = [(x, y, z) for z in (0, 1) for y in (0, 1) for x in (0, 1, 2, 3)]
+    at = {g: n + 1 for n, g in enumerate(grids)}
+    def hexa(x):
+        return [at[(x + i, y, z)] for z in (0, 1) for i, y in ((0, 0), (1, 0), (1, 1), (0, 1))]
+    h1, h3 = hexa(0), hexa(2)
+    lines = ["BEGIN BULK", card("CORD2R", 5, 0, *("%g." % v for v in a + b)), card("+", *("%g." % v for v in c))]
+    lines += [card("GRID", n + 1, 0, *("%d." % v for v in g)) for n, g in enumerate(grids)]
+    lines += [card("CHEXA", 1, 1, *h1[:6]), card("+", *h1[6:]),
+              card("CPENTA", 2, 1, at[(1, 0, 0)], at[(2, 0, 0)], at[(1, 1, 0)], at[(1, 0, 1)], at[(2, 0, 1)], at[(1, 1, 1)]),
+              card("CHEXA", 3, 2, *h3[:6]), card("+", *h3[6:]),
+              card("PSOLID", 1, 9, 5 if own else ""), card("PSOLID", 2, 9),
+              card("MAT9", 9, "234567.8", "123456.7", "112345.7", "0.", "0.", "0.", "223456.7"),
+              card("+", "101234.5", "0.", "0.", "0.", "212345.7", "0.", "0.", "0."),
+              card("+", "65432.10", "0.", "0.", "64321.01", "0.", "63210.12", "7.850123"), "ENDDATA"]
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def solidreads(hx, mod, codes, root):
+    """The material system of solids read from a NASTRAN deck (a PSOLID's
+    CORDM) reaches each deck: a NASTRAN deck's solids of the material name
+    a PSOLID whose CORDM is a CORD2R of the same axes, read by the format's
+    rules, and the solid of none names none; or the run names it as left
+    out (and the deck is that of the solids of none)."""
+    base = os.path.join(root, "plainsolid%d.bdf" % os.getpid())
+    own = os.path.join(root, "axedsolid%d.bdf" % os.getpid())
+    solidbdf(base, False)
+    solidbdf(own, True)
+    x, z = axes(*SOLIDSYSTEM)
+    want = (dm.vec(x), dm.vec(z))
+    out = {}
+    for code, said, differ, d, _, faults in readdecks(hx, codes, root, own, base, "solidsystems"):
+        if differ and not said and d is not None and df.RULES.get(code, "fixed") == "nastran":
+            path = os.path.join(root, "solidread%d.bdf" % os.getpid())
+            with open(path, "w") as f:
+                f.write("\n".join(d) + "\n")
+            m = dm.nasmeaning(path)[0]
+            got = m.get("solidaxes", {})
+            # The solids by the x-extent of their corners: the brick and the
+            # wedge of the system from 0 to 2, the other from 2 to 3.
+            solids = [key for key in m.get("element", {}) if key[0] == "solid"]
+            if len(solids) != 3:
+                faults.append("the deck holds %d solids for 3" % len(solids))
+            for key in sorted(solids, key=repr):
+                xs = [p[0] for p in key[1]]
+                have = got.get(key)
+                if max(xs) > 2.0 and have is not None:
+                    faults.append("the solid from x = %g names material axes %s, its PSOLID none" % (min(xs), have))
+                elif max(xs) <= 2.0 and not dm.same(have, want):
+                    faults.append("the solid from x = %g has material axes (x, z) %s for %s" % (min(xs), have, want))
+        out[code] = (differ and not said, ["solidsystems (a read deck): %s" % f for f in faults])
     return out
 
 
@@ -2713,8 +2905,11 @@ CHECKS = [
     ("curveheads", curveheads),
 ]
 CHECKS += [("dsloads", ccxdsloads)]
+CHECKS += [(kind, lambda hx, mod, codes, root, w=word, k=kind: motionheld(hx, mod, codes, root, w, k))
+           for kind, word in (("displacements", "fd"), ("pvelocities", "fv"), ("accelerations", "acc"))]
 CHECKS += [("shellangles", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellangles")),
-           ("shellsystems", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellsystems"))]
+           ("shellsystems", lambda hx, mod, codes, root: shellreads(hx, mod, codes, root, "shellsystems")),
+           ("solidsystems", solidreads)]
 
 
 # The LS-DYNA family's cards of joints, rigid merges, standard-shape
@@ -2908,6 +3103,11 @@ CHECKS += [(k, dynafamily(k)) for k in ("joints", "rigidmerges", "shapesections"
 CHECKS += [("beamdeforms", deformbeams)]
 CHECKS += [("beamorients", marcorients)]
 CHECKS += [("shellangles", ansysiges)]
+# The crossings' checks: every kind of a load case in each place of the
+# ABAQUS steps.
+CHECKS += crossings.stepchecks(sys.modules[__name__], os.path.join(HERE, "..", ".."))
+# The option words that write loads, selected by the case control.
+CHECKS += [(crossings.OPTIONS, crossings.optionloads(sys.modules[__name__]))]
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
 # elements of several materials writes).
@@ -2967,6 +3167,11 @@ def main():
             if c in decls:
                 decls[c] = decls[c] | {"materials"}
                 rows.add((c, "materials"))
+    if "kinds" not in opts or crossings.OPTIONS in opts["kinds"]:
+        for c in crossings.optioncodes(sys.modules[__name__], table):
+            if c in decls:
+                decls[c] = decls[c] | {crossings.OPTIONS}
+                rows.add((c, crossings.OPTIONS))
     root = tempfile.mkdtemp(prefix="hxmeanings.")
     jobs = []
     for kind in kinds:
@@ -2983,6 +3188,14 @@ def main():
                     s.shape, s.ops = parts, w.ops
                     s.name = "%s (%s)" % (w.name, shape)
                     jobs.append((hx, srcdir, kind, s, ("shaped", ""), codes, names.get(kind, ("", "")), root, steps))
+    # The crossings: the kinds on held nodes, the motions of amplitude 0, of
+    # no direction and of a tiny amplitude.
+    held = dict(ws, **words(mod, groups, srcdir, [k for k in crossings.HOLDERS if k not in ws]))
+    for kind, s in crossings.heldjobs(sys.modules[__name__], mod, groups, held, kinds, srcdir) + \
+            crossings.motionjobs(sys.modules[__name__], mod, ws, srcdir) + crossings.emptyjobs(sys.modules[__name__], ws):
+        codes = [c for c in order if kind in decls[c]]
+        if codes:
+            jobs.append((hx, srcdir, kind, s, ("shaped", ""), codes, names.get(kind, ("", "")), root, steps))
     for n, (kind, _) in enumerate(CHECKS):
         codes = [c for c in order if kind in decls[c]]
         if codes:

@@ -173,6 +173,9 @@ def keyword(d):
     c["pres"] = sum(1 for ln in lines if ln == "*LOAD_SEGMENT")
     for i, ln, data in blocks(lines, "*"):
         h = heading(lines, i)
+        if ln.startswith("*SET_") and ln.endswith("_TITLE"):
+            # A set's _TITLE form: its title card first.
+            ln, data = ln[:-len("_TITLE")], data[1:]
         if ln == "*LOAD_NODE_POINT":
             # The card's freedom: 1-3 a force, 5-7 a moment, 4 and 8 the
             # follower force and moment.

@@ -16,13 +16,16 @@ TEST(Ownmaterials, AnotherCodesMaterialIsNotDefined) {
     const char* code;
     const char* warning;
   } cases[] = {
-      {"ansymats 1 stif45 ex 1e9 ; ;", "dyna3d", " warning - material        1 not defined"},
+      {"ansymats 1 stif45 ex 1e9 ; ;", "dyna3d",
+       " warning - material        1 not defined: it is defined for the ANSYS deck, not for the DYNA3D deck"},
       {"abaqmats 1 aqeltyp c3d aqelas aqelis 1000 0.3 ; ; ;", "lsdyna fixed",
-       " warning - material        1 not defined"},
-      {"fluemats 1 1 ;", "ansys", " warning - material number      1 not defined"},
+       " warning - material        1 not defined: it is defined for the ABAQUS deck, not for the LS-DYNA fixed format deck"},
+      {"fluemats 1 1 ;", "ansys",
+       " warning - material number      1 not defined: it is defined for the FLUENT deck, not for the ANSYS deck"},
       {"ansymats 1 stif45 ex 1e9 ; ;", "abaqus",
        " warning - material        1 not defined: it is defined for the ANSYS deck, not for the ABAQUS deck"},
-      {"abaqmats 1 aqeltyp c3d aqelas aqelis 1000 0.3 ; ; ;", "marc", " warning - MATERIAL      1 not defined"},
+      {"abaqmats 1 aqeltyp c3d aqelas aqelis 1000 0.3 ; ; ;", "marc",
+       " warning - MATERIAL      1 not defined: it is defined for the ABAQUS deck, not for the MARC deck"},
       {"fluemats 1 1 ;", "lsdyna keyword",
        " warning - material        1 has no LS-DYNA material definition: its *PART card is not written"},
   };

@@ -78,7 +78,9 @@ TEST_F(Setcards, NamedNodeSetsOnceEachMergedNode) {
   EXPECT_EQ(written, 1);
   ASSERT_GE(ids.size(), 2u);
   EXPECT_EQ(ids[1], 1);
-  EXPECT_EQ(deck(), "$\n$ Node set top     \n$\n*SET_NODE_LIST\n1,0.,0.,0.,0.\n1,2,3\n");
+  // A name that is no number on the title card of the _TITLE form.
+  EXPECT_EQ(deck(), "$\n$ Node set top     \n$\n*SET_NODE_LIST_TITLE\n" + std::string("top").append(77, ' ') +
+                        "\n1,0.,0.,0.,0.\n1,2,3\n");
 }
 
 TEST_F(Setcards, NamedSetsOfOneNumberOrOfNoneTakeGeneratedIdentifiers) {
@@ -109,7 +111,8 @@ TEST_F(Setcards, FaceWithARepeatedCorner) {
   hxint written = 0;
   facesetcards(written, table);
   EXPECT_EQ(written, 1);
-  EXPECT_EQ(deck(), "$\n$ Face set skin    \n$\n*SET_SEGMENT\n1,0.0,0.0,0.0,0.0\n9,4,7,7,0.0,0.0,0.0,0.0\n");
+  EXPECT_EQ(deck(), "$\n$ Face set skin    \n$\n*SET_SEGMENT_TITLE\n" + std::string("skin").append(76, ' ') +
+                        "\n1,0.0,0.0,0.0,0.0\n9,4,7,7,0.0,0.0,0.0,0.0\n");
 }
 
 }  // namespace

@@ -136,7 +136,8 @@ def exodus(deck):
 def setcounts(deck):
     """The count of nodes of each node set of a deck by its name, read by
     the format's rules: a keyword deck's *SET_NODE_LIST (its name in the
-    comment before it, its first data line the set's header), an ABAQUS
+    comment before it, its first data line the set's header, after the
+    title card of the _TITLE form), an ABAQUS
     deck's *NSET, a NASTRAN deck's SET of the case control (its name in the
     comment before it, continued after a comma); None for another format."""
     lines = deck.split("\n")
@@ -144,7 +145,7 @@ def setcounts(deck):
             else "nastran" if "BEGIN BULK" in deck else None)
     if kind is None:
         return None
-    out, name, at, head = {}, None, None, False
+    out, name, at, head, title = {}, None, None, False, False
 
     def ints(text):
         # "a THRU b" holds b - a + 1.
@@ -174,10 +175,14 @@ def setcounts(deck):
             else:
                 at = name if ln.startswith("*SET_NODE_LIST") else None
             name, head = None, kind == "keyword"
+            title = head and ln.split()[0].upper().endswith("_TITLE")
             if at:
                 out[at] = 0
             continue
         if at and not ln.startswith("$"):
+            if title:
+                title = False
+                continue
             if head:
                 head = False
                 continue

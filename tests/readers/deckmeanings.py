@@ -22,7 +22,10 @@ a read and a write renumber):
   shell     element: properties         thicknesses, material angle or
                                         system, offset
   material  element: constants          the constants of the material of
-                                        each element (and a lay-up's)
+                                        each element (a PSHELL's of its
+                                        membrane, bending, transverse
+                                        shear and coupling, a lay-up's of
+                                        each ply)
   solidaxes element: axes               the material axes of a solid
   beam      element: properties         a beam's section values
   nodeset   members: count              the sets, by their members
@@ -445,7 +448,9 @@ def nasmeaning(path):
     for e in entries:
         if e.name == "CONM2" and e.int(3) in at:
             m.put("mass", node[e.int(3)], sig(e.real(5, 0, 0.0)), adding=True)
-    props = {e.int(2): e for e in entries if e.name.startswith("P") and e.name not in ("PLOAD4",)}
+    # (The loads' entries PLOAD, PLOAD2, PLOAD4 ... and PARAM are no
+    # properties: their field 2 is a set's id.)
+    props = {e.int(2): e for e in entries if e.name.startswith("P") and not e.name.startswith(("PLOAD", "PARAM"))}
     mats = {e.int(2): e for e in entries if e.name in MATS}
 
     def mat(mid):
@@ -493,7 +498,11 @@ def nasmeaning(path):
             t = None
             if p is not None and p.name == "PSHELL":
                 t = p.real(4)
-                m.put("material", key, mat(p.int(3)))
+                # The membrane material, then those of the bending, the
+                # transverse shear and their coupling (MID2, MID3, MID4;
+                # blank: none), each by its constants.
+                mids = (p.int(3), p.int(5), p.int(7), p.int(4, 1))
+                m.put("material", key, ("PSHELL",) + tuple(mat(x) if x else None for x in mids))
             elif p is not None and p.name == "PCOMP":
                 plies, last, lastmid = [], None, None
                 for line in range(1, p.lines()):

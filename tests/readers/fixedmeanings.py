@@ -173,6 +173,12 @@ def fixedmeaning(code, path):
                  for j in range(4)]
             t = [float(dm.nasnumber(ln[35 + 10 * j:45 + 10 * j]) or 0.0) for j in range(4)]
             k += 1
+        elif thermal:
+            # The thicknesses on the card after it by their columns (four
+            # E10; two fields may touch).
+            ln = lines[k + 1] if k + 1 < len(lines) else ""
+            t = [float(dm.nasnumber(ln[10 * j:10 * j + 10]) or 0.0) for j in range(4)]
+            k += 2
         else:
             t = reals(cards[k + 1])[:4] if k + 1 < len(cards) else []
             k += 2

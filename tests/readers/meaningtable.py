@@ -87,7 +87,8 @@ NAMES = {"pressure": r"PLOAD4|pressure|LOAD_SEGMENT|segment",
          "thickness": r"thick|PSHELL|PCOMP|shell|PART",
          "angle": r"THETA|MCID|BETA|angle|material system|shell",
          "offset": r"offset|ZOFFS|shell",
-         "material": r"material|MAT",
+         # (A shell's or a solid's material angle or system is no material.)
+         "material": r"material(?!s? (system|angle))|MAT",
          "solidaxes": r"CORDM|material system|material axes|orientation",
          "beam": r"beam|PBAR|PBEAM|PROD|section|CBAR|CBEAM|BEAM",
          "section": r"beam|PBAR|PBEAM|PROD|section|CBAR|CBEAM|BEAM|PART",
@@ -152,9 +153,9 @@ def excused(cat, key, want, have, said, got):
     out: a meaning lost, whole or in part (never one of another value, nor
     one added), or one of an element left out, named; or the one thickness
     of a shell whose corners' differ, their mean or its first corner's, the
-    deck names as that ("their mean", "its first corner")."""
+    deck names as that ("their mean thickness", "its first corner")."""
     if cat == "thickness" and isinstance(want, tuple) and isinstance(have, tuple) and len(set(have)) == 1 and \
-            want and have and re.search(r"thickness.*(first corner|their mean)|(first corner|their mean).*thick",
+            want and have and re.search(r"thickness.*(first corner|(its|their) mean)|(first corner|(its|their) mean).*thick",
                                         " ".join(warnings(said))):
         return dm.same(have[0], want[0]) or dm.same(have[0], sum(want) / len(want))
     if not lost(want, have):

@@ -29,7 +29,8 @@ gives deckmeanings.py's categories (a Meaning) of what its format holds.
   gilameaning(PATH)     the nodes, the bricks, the node sets and side sets
   fluentmeaning(PATH)   the nodes and the cells
   mpactmeaning(PATH)    the .fe file's nodes and elements, the .dat file's
-                        fixed nodes and nodal forces
+                        fixed nodes and nodal forces, and its pressures on
+                        element faces
   sapmeaning(PATH)      the IGES file's nodes (entity 134) and its nodal
                         constraints (entity 418 of a 406 property's six
                         flags)
@@ -686,22 +687,72 @@ def fluentmeaning(path):
 # ---------------------------------------------------------------- MPACT, SAP2000
 
 
+# The faces of MPACT's elements by their local face (from 0), each the
+# places of its corners in the element's record: a hexahedron's corners in
+# tensor order (the first index fastest: a hexa8's eight nodes, a hexa27's
+# corners among its 27), its face 2k + s the one whose k-th index is s; a
+# tetrahedron's faces (1, 2, 3), (1, 2, 4), (1, 3, 4), (2, 3, 4) of its
+# corners. (The writer's numbering: its brick faces 1 to 6, corners 1-5-6-2,
+# 4-8-7-3, 2-3-7-6, 1-4-8-5, 1-2-3-4, 5-6-7-8 of the brick, are its local
+# faces 0 to 5, the record's nodes the brick's 2, 3, 1, 4, 6, 7, 5, 8; its
+# tetrahedra's the faces of the table.)
+MPACTFACES = {8: ((0, 2, 6, 4), (1, 3, 7, 5), (0, 1, 5, 4), (2, 3, 7, 6), (0, 1, 3, 2), (4, 5, 7, 6)),
+              4: ((0, 1, 2), (0, 1, 3), (0, 2, 3), (1, 2, 3))}
+# The element records of the .fe file: their kind, nodes, and the places
+# of the corners among them (a shell's in order round it).
+MPACTELEMS = {"hexa8": ("solid", 8, (0, 1, 2, 3, 4, 5, 6, 7)), "tetra4": ("solid", 4, (0, 1, 2, 3)),
+              "hexa27": ("solid", 27, (0, 2, 6, 8, 18, 20, 24, 26)), "tetra10": ("solid", 10, (0, 2, 5, 9)),
+              "shell4": ("shell", 4, (0, 1, 3, 2)), "shell3": ("shell", 3, (0, 1, 2)),
+              "shell9": ("shell", 9, (0, 2, 8, 6)), "shell6": ("shell", 6, (0, 2, 5)),
+              "beam": ("beam", 2, (0, 1)), "beam3": ("beam", 3, (0, 1))}
+
+
 def mpactmeaning(path):
-    """The .fe file's "node" and element records, and the .dat file's
-    conditions on nodes (a BC_Geometry of code 3 and a node): BC_NodeFixed
-    of the variables Dispx, Dispy, Dispz, and BC_Force of its values."""
+    """The .fe file's "node" and element records (a record's nodes may go
+    on over lines), the .dat file's conditions (a BC_Geometry of its
+    entries: 3 a node, 1 an element and its local face, 7 a model face of
+    the .geo file's FaceElFace records, 8 an edge): BC_NodeFixed of the
+    variables Dispx, Dispy, Dispz, Rotx, Roty, Rotz, BC_Force of its values
+    at nodes, BC_Pressure of its value on element faces (by MPACTFACES, the
+    value the traction along the face's outward normal)."""
     base = os.path.splitext(path)[0]
     m = dm.Meaning()
-    at = {}
+    at, elems = {}, {}
+    pending = None
     for ln in open(base + ".fe", errors="replace"):
         w = ln.split()
-        if w[:1] == ["node"]:
+        if pending is not None and w and all(x.lstrip("-").isdigit() for x in w):
+            pending[2].extend(int(x) for x in w)
+        elif w[:1] == ["node"]:
             at[int(w[1])] = tuple(float(x) for x in w[2:5])
-        elif w[:1] and w[0].lower() in ("hexa8", "tetra4") and len(w) >= 3:
-            nc = 8 if w[0].lower() == "hexa8" else 4
-            n = [int(x) for x in w[3:3 + nc]]
-            if len(n) == nc and all(x in at for x in n):
-                putsolid(m, at, n, nc)
+            pending = None
+        elif w[:1] and w[0].lower() in MPACTELEMS and len(w) >= 3:
+            pending = (w[0].lower(), int(w[1]), [int(x) for x in w[3:]])
+            elems[int(w[1])] = pending
+        else:
+            pending = None
+    corners = {}
+    for eid, (name, _, n) in elems.items():
+        kind, count, places = MPACTELEMS[name]
+        c = [n[j] for j in places] if len(n) >= count else []
+        if not c or not all(x in at for x in c):
+            continue
+        # (A node 0 is none: a hexa27 of a 20-node brick has no centres.)
+        dm.putelement(m, kind, [at[x] for x in c], [at[x] for x in n[:count] if x in at])
+        if kind == "solid":
+            corners[eid] = c
+    faceels = {}
+    last = None
+    geo = base + ".geo"
+    for ln in open(geo, errors="replace") if os.path.exists(geo) else []:
+        w = ln.split()
+        if w[:1] == ["FaceElFace"] and len(w) >= 2:
+            last = int(w[1])
+            faceels[last] = [(int(w[j]), int(w[j + 1])) for j in range(2, len(w) - 1, 2)]
+        elif last is not None and ln.startswith(" ") and w and all(x.isdigit() for x in w):
+            faceels[last] += [(int(w[j]), int(w[j + 1])) for j in range(0, len(w) - 1, 2)]
+        else:
+            last = None
     node = {n: dm.place(p) for n, p in at.items()}
     geo, typ, var, val = {}, {}, {}, {}
     last = None
@@ -724,10 +775,21 @@ def mpactmeaning(path):
         elif w[0] == "BC_Type_Values":
             val[int(w[1])] = [dm.nasnumber(x) for x in w[2:]]
     fixed = {}
+    comps = ["DISPX", "DISPY", "DISPZ", "ROTX", "ROTY", "ROTZ"]
     for b, ents in geo.items():
-        nodes = [ents[j + 1] for j in range(0, len(ents) - 1, 2) if ents[j] == 3]
+        # The entries by their kinds: an element face takes two numbers.
+        nodes, faces, j = [], [], 0
+        while j + 1 < len(ents):
+            if ents[j] == 1 and j + 2 < len(ents):
+                faces.append((ents[j + 1], ents[j + 2]))
+                j += 3
+                continue
+            if ents[j] == 3:
+                nodes.append(ents[j + 1])
+            elif ents[j] == 7:
+                faces += faceels.get(ents[j + 1], [])
+            j += 2
         if typ.get(b) == "BC_NodeFixed":
-            comps = ["DISPX", "DISPY", "DISPZ"]
             for n in nodes:
                 fixed.setdefault(n, []).extend(freedoms([comps.index(v) for v in var.get(b, []) if v in comps]))
         elif typ.get(b) == "BC_Force":
@@ -735,6 +797,17 @@ def mpactmeaning(path):
             for n in nodes:
                 if n in node:
                     m.put("force", (None, node[n]), f, adding=True)
+        elif typ.get(b) == "BC_Pressure" and val.get(b):
+            for e, k in faces:
+                c = corners.get(e)
+                table = MPACTFACES.get(len(c) if c else 0, ())
+                if not c or not 0 <= k < len(table):
+                    raise ValueError("a pressure on no face of element %d: local face %d" % (e, k))
+                face = [at[c[i]] for i in table[k]]
+                # The value along the outward normal: minus the pressure
+                # into the element.
+                q = float(val[b][0])
+                dm.putfaceload(m, face, [-q] * len(face), dm.intosolid([at[x] for x in c], face))
     putfixed(m, at, fixed)
     return m.rounded(), None
 

@@ -330,8 +330,11 @@ inline Deck readdeck(const std::string& text, bool dynain = false) {
       if (f.size() >= 2) d.particles.push_back({num(f[0], d.errors), num(f[1], d.errors)});
       continue;
     }
-    if (key == "*SET_NODE_LIST") {
-      if (++partline == 1) {
+    if (key == "*SET_NODE_LIST" || key == "*SET_NODE_LIST_TITLE") {
+      // The _TITLE form holds its title card first.
+      const std::size_t idline = key == "*SET_NODE_LIST_TITLE" ? 2 : 1;
+      if (++partline < idline) continue;
+      if (partline == idline) {
         setid = num(f[0], d.errors);
         if (d.nodesets.count(setid) != 0) d.errors.push_back("node set " + std::to_string(setid) + " twice");
         d.nodesets[setid];

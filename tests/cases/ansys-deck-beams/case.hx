@@ -11,6 +11,9 @@ c block defined it; a beam released in its first end's rotation about its
 c axis (KEYOPT 7 "000100") takes an element-type number of its own above
 c the materials and the real-constant sets, defined with its end-release
 c options KEYOPT 7 and 8.
+c The blocks' bricks, of material 1 (they are given no other), whose
+c element type is BEAM4, are left out and named (the build before wrote
+c them as BEAM4 elements of eight nodes).
 ansys
 mof beams.ans
 ansymats 1 stif4 ex 2e11 ; ;

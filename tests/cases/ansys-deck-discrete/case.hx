@@ -1,7 +1,8 @@
 c The discrete elements of the ANSYS deck on one brick: springs of the
 c spring surfaces (a translational pair of all three translations, a pair
-c of x only that is reported, a pair of no codes written with both spring
-c types) and of "spring" (one of all translations, one to a mass point),
+c of x only written as a COMBIN14 of that freedom, KEYOPT(2) 1, a pair of
+c no codes written with both spring types) and of "spring" (one of all
+c translations, one to a mass point),
 c each surface and each numbered spring with a real-constant set of its
 c own; point masses of "pm" (a node fixed in z, whose mass takes z all
 c the same, a mass fixed in rotation about x, one without inertias) before the mass point of "npm", each

@@ -2,8 +2,8 @@ c Springs of "spring" alone, no spring surface in a part: the deck takes
 c its translational spring material for them (the build before wrote none
 c and said " the deck has no spring material"), writes the spring of all
 c three translations at its two ends as a COMBIN14 of the stiffness of its
-c definition, and says why the spring along x alone is not written (a
-c COMBIN14 acts along the line of its nodes, on no single freedom).
+c definition, and the spring along x alone as a COMBIN14 of that freedom
+c (KEYOPT(2) 1) under a spring material of its own.
 ansys
 ansymats 1 stif45 ex 1e9 ; ;
 spd 1 le 250

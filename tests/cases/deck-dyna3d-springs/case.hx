@@ -2,8 +2,9 @@ c The discrete group of the DYNA3D deck: three spring and damper
 c definitions (linear, spring and damper, elastoplastic) give materials 1,
 c 2 and 3 (the damper of the second) and 4; part-phase springs, a spring
 c between corners, one from a corner to a mass point (its damper first,
-c then its spring), one between two nodes and one with a single end
-c (incomplete: left out); three point masses and a mass point. The counts
+c then its spring), one between two nodes and one with a single end (a
+c spring to ground, which the deck has no card for: left out and named);
+c three point masses and a mass point. The counts
 c card says 4 materials, 8 elements and 4 masses, control card #7 its
 c flag; every card whose end has some but not all six freedoms set is
 c warned of.

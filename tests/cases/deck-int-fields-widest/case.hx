@@ -1,9 +1,10 @@
 c The widest numbers that the fields of the deck-int-fields case hold: a
 c block of material 99999 (its FLUENT cell zone MAT99999), a quadrilateral
 c region of material 999999 (six digits of a VIEWPOINT tag, eight columns of
-c a POLY3D polygon header) and a PATRAN material type of 99999999 (the
-c eight columns of the IV field of its packet 03 header): each deck is
-c written, and the FLUENT file read back.
+c a POLY3D polygon header, the property field -999999 of its NEUTRAL element
+c packets): each deck is written, and the FLUENT file read back. The
+c FLUENT material's cell type of 99999999 is no PATRAN material type: the
+c NEUTRAL deck writes no material packet of it.
 fluent
 mof model.msh
 mate 99999

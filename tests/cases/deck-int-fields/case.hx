@@ -3,9 +3,10 @@ c deck is refused, naming the number, its field and its card, and none is
 c written. A block of material 100000, whose FLUENT cell zone would be
 c named by five digits of it (MAT00000); a quadrilateral region of material
 c 2147483647 (268435455 as the polygons keep it), past the eight columns of
-c a POLY3D polygon header and the six digits of a VIEWPOINT tag; a PATRAN
-c material type past the eight columns of the IV field of its packet 03
-c header.
+c a POLY3D polygon header, the six digits of a VIEWPOINT tag and the eight
+c columns of the property field of a NEUTRAL element packet (-2147483647).
+c The FLUENT material's header word of nineteen digits is no PATRAN material
+c type: the NEUTRAL deck writes no material packet of it.
 fluent
 mof model.msh
 mate 100000

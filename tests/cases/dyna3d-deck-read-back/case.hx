@@ -4,10 +4,10 @@ c system 1 and a node of the face x = 2 in system 2, which the model does
 c not define, and a base acceleration of the face x = 0 whose direction
 c (0, 0, x) is none there. The constraint in system 2 is left out and
 c said (the deck named a system it has not, and its read was refused);
-c the acceleration there is 0, written as 0 along x with the vector of
-c that axis (the deck wrote 0.5 along x with the vector 0, 0, 0, which the
-c read took along x: an acceleration the model does not hold); the
-c fixed-format LS-DYNA deck writes the same 0 along that axis.
+c the acceleration there has no direction and holds no freedom: both decks
+c leave it out and name it (the deck wrote 0.5 along x with the vector 0,
+c 0, 0, which the read took along x: an acceleration the model does not
+c hold).
 dyna3d
 mof d.d3
 dynamats 1 1 e 2.1e11 pr 0.3 rho 7800 ;

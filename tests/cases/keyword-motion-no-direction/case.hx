@@ -1,8 +1,8 @@
 c A base acceleration whose direction is none at some of its nodes: vacc
 c of amplitude 0.5 and direction (0, 0, x) on the faces x = 0 and x = 2.
 c At x = 2 it is 0.5 along z (the direction's length aside); at x = 0 it
-c is 0, which the keyword deck writes as the motion 0 along x, as the
-c DYNA3D decks do, where it wrote a motion along a *DEFINE_VECTOR of 0, 0,
+c has none and holds no freedom: the deck leaves it out and names it, as
+c every deck does, where it wrote a motion along a *DEFINE_VECTOR of 0, 0,
 c 0, which gives no direction.
 lsdyna keyword
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;

@@ -7,7 +7,9 @@ c the springs of definitions 1 (linear, 1000) and 2 (dashpot 100, 5): one
 c card for ends of freedom 2 with the scale 0.5, one for freedoms 1 and 3,
 c six for ends naming none; ends (1, 2) and (1, 3) are incompatible and a
 c spring of an undefined definition gets blank fields; each is warned of.
-c The node sets' names keep their underscores and are cut to 8 characters,
+c The node sets' names keep their underscores and are cut to 8 characters
+c (the ABAQUS deck written after it, whose names may be 80 long, keeps
+c them whole),
 c the element set lists its members in the order of its keys, and a set
 c whose name holds "$" is not written. The test marc.discrete reads the
 c deck and the same model's ABAQUS deck back.

@@ -2,7 +2,7 @@ c Beams along the edges of a block of two bricks, and shells of each
 c property kind, as an NE/NASTRAN deck (node offset 1000, elements from
 c 101): the PBEAM of the section with its two stations, the PBAR and the
 c PROD, each for the beams' material 2 (no NE/NASTRAN material of its own:
-c the cards name it by its number); CBEAM with its orientation vector from
+c the cards name it by its number, and the run names it); CBEAM with its orientation vector from
 c its first end, CBAR with its orientation node, CROD; the two CHEXA cards;
 c then the shells of the shear panel material 3 ("pshear"): CSHEAR for the
 c quadrilateral and CTRIA3 for the one whose corners fall onto each other,

@@ -42,7 +42,8 @@ $
 $
 $ Node set rbt     
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+rbt                                                                             
 2,0.,0.,0.,0.
 2,6,4,8
 *END

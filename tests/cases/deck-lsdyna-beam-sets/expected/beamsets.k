@@ -163,13 +163,15 @@ $
 $
 $ Beam Element set all     
 $
-*SET_BEAM
+*SET_BEAM_TITLE
+all                                                                             
 1
 1,2,4,8,6,3,5,7
 $
 $ Solid Element set all     
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+all                                                                             
 1
 1,2,3,4,5,6,7,8
 9,10,11,12,13,14,15,16

@@ -366,7 +366,8 @@ $
 $
 $ Node set all     
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+all                                                                             
 1,0.,0.,0.,0.
 1,5,73,109,145,181,3,7
 75,111,147,183,25,27,85,121
@@ -398,7 +399,8 @@ $
 $
 $ Node set cut     
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+cut                                                                             
 2,0.,0.,0.,0.
 2,6,74,110,146,182,4,8
 76,112,148,184,26,28,86,122
@@ -426,7 +428,8 @@ $
 $
 $ Node set face    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+face                                                                            
 3,0.,0.,0.,0.
 7,75,111,147,183,27,85,121
 157,193,39,91,127,163,199,51
@@ -439,7 +442,8 @@ $
 $
 $ Solid Element set all     
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+all                                                                             
 1
 1,2,3,4,5,6,7,8
 9,10,11,12,13,14,15,16
@@ -460,7 +464,8 @@ $
 $
 $ Solid Element set less    
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+less                                                                            
 2
 26,27,28,29,30,31,32,33
 34,35,36,37,38,39,40,41
@@ -478,7 +483,8 @@ $
 $
 $ Solid Element set top     
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+top                                                                             
 3
 5,10,15,20,25,30,35,40
 45,50,55,60,65,70,75,80
@@ -487,7 +493,8 @@ $
 $
 $ Solid Element set grown   
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+grown                                                                           
 4
 1,2,3,4,5,6,7,8
 9,10,11,12,13,14,15,16

@@ -60,27 +60,31 @@ $
 $
 $ Node set left    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+left                                                                            
 1,0.,0.,0.,0.
 1,3,13,2,4,14,9,10
 17
 $
 $ Node set back    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+back                                                                            
 2,0.,0.,0.,0.
 17,10,9,14,4,2,13,3
 1
 $
 $ Node set bottom  
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+bottom                                                                          
 3,0.,0.,0.,0.
 3,7,21,13,15,25
 $
 $ Face set top     
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+top                                                                             
 1,0.0,0.0,0.0,0.0
 9,11,12,10,0.0,0.0,0.0,0.0
 10,12,18,17,0.0,0.0,0.0,0.0
@@ -89,7 +93,8 @@ $
 $
 $ Face set toprev  
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+toprev                                                                          
 2,0.0,0.0,0.0,0.0
 11,9,10,12,0.0,0.0,0.0,0.0
 12,10,17,18,0.0,0.0,0.0,0.0

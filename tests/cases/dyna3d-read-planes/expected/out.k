@@ -160,7 +160,8 @@ $
 $
 $ Node set ncns0001
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+ncns0001                                                                        
 5,0.,0.,0.,0.
 1,2,3
 *END

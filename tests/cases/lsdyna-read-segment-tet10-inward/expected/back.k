@@ -47,7 +47,8 @@ $
 $
 $ Node set held    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+held                                                                            
 1,0.,0.,0.,0.
 8,9,10,4
 $

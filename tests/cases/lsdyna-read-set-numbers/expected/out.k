@@ -55,7 +55,8 @@ $
 $
 $ Node set lsnd0001
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+lsnd0001                                                                        
 3,0.,0.,0.,0.
 1,2
 $

@@ -170,7 +170,8 @@ $
 $
 $ Solid Element set blk     
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+blk                                                                             
 1
 1
 $

@@ -64,13 +64,15 @@ $
 $
 $ Node set lsnd0001
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+lsnd0001                                                                        
 1,0.,0.,0.,0.
 1
 $
 $ Node set lsnd0002
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+lsnd0002                                                                        
 2,0.,0.,0.,0.
 9,10
 $
@@ -82,7 +84,8 @@ $
 $
 $ Face set lssg0001
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+lssg0001                                                                        
 1,0.0,0.0,0.0,0.0
 13,14,15,16,0.0,0.0,0.0,0.0
 $
@@ -94,7 +97,8 @@ $
 $
 $ Solid Element set lsso0001
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+lsso0001                                                                        
 1
 2,3
 *END

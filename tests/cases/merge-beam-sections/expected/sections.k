@@ -87,7 +87,8 @@ $
 $
 $ Beam Element set last    
 $
-*SET_BEAM
+*SET_BEAM_TITLE
+last                                                                            
 1
 4
 *END

@@ -62,7 +62,8 @@ $
 $
 $ Shell Element set plate   
 $
-*SET_SHELL_LIST
+*SET_SHELL_LIST_TITLE
+plate                                                                           
 1,0.,0.,0.,0.
 1,2,4,3
 *END

@@ -53,25 +53,29 @@ $
 $
 $ Node set xsym    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+xsym                                                                            
 1,0.,0.,0.,0.
 1,4,5,8,9,10
 $
 $ Node set ysym    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+ysym                                                                            
 2,0.,0.,0.,0.
 1,2,5,6,9,11
 $
 $ Node set foot    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+foot                                                                            
 3,0.,0.,0.,0.
 9,10,11,12
 $
 $ Face set top     
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+top                                                                             
 1,0.0,0.0,0.0,0.0
 5,6,7,8,0.0,0.0,0.0,0.0
 *END

@@ -39,25 +39,29 @@ $
 $
 $ Node set low     
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+low                                                                             
 1,0.,0.,0.,0.
 1,3,2,4
 $
 $ Face set below   
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+below                                                                           
 1,0.0,0.0,0.0,0.0
 1,3,4,2,0.0,0.0,0.0,0.0
 $
 $ Face set above   
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+above                                                                           
 2,0.0,0.0,0.0,0.0
 1,3,4,2,0.0,0.0,0.0,0.0
 $
 $ Solid Element set upper   
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+upper                                                                           
 1
 1,2
 *END

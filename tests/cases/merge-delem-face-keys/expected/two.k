@@ -34,7 +34,8 @@ $
 $
 $ Solid Element set upper   
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+upper                                                                           
 1
 1
 *END

@@ -34,37 +34,43 @@ $
 $
 $ Node set na      
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+na                                                                              
 1,0.,0.,0.,0.
 1
 $
 $ Node set nb      
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+nb                                                                              
 2,0.,0.,0.,0.
 1
 $
 $ Face set fa      
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+fa                                                                              
 1,0.0,0.0,0.0,0.0
 3,7,5,1,0.0,0.0,0.0,0.0
 $
 $ Face set fb      
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+fb                                                                              
 2,0.0,0.0,0.0,0.0
 3,7,5,1,0.0,0.0,0.0,0.0
 $
 $ Solid Element set ea      
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+ea                                                                              
 1
 1
 $
 $ Solid Element set eb      
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+eb                                                                              
 2
 1
 *END

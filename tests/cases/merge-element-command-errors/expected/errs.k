@@ -78,7 +78,8 @@ $
 $
 $ Solid Element set all     
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+all                                                                             
 1
 1,2,3,4,5,6,7,8
 *END

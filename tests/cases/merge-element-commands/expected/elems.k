@@ -140,19 +140,22 @@ $
 $
 $ Shell Element set near    
 $
-*SET_SHELL_LIST
+*SET_SHELL_LIST_TITLE
+near                                                                            
 1,0.,0.,0.,0.
 1
 $
 $ Solid Element set near    
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+near                                                                            
 1
 8
 $
 $ Solid Element set none    
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+none                                                                            
 2
 1
 *END

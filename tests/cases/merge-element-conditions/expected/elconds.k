@@ -126,31 +126,36 @@ $
 $
 $ Beam Element set prt     
 $
-*SET_BEAM
+*SET_BEAM_TITLE
+prt                                                                             
 1
 2,3
 $
 $ Shell Element set prt     
 $
-*SET_SHELL_LIST
+*SET_SHELL_LIST_TITLE
+prt                                                                             
 1,0.,0.,0.,0.
 1
 $
 $ Shell Element set flat    
 $
-*SET_SHELL_LIST
+*SET_SHELL_LIST_TITLE
+flat                                                                            
 2,0.,0.,0.,0.
 1,2
 $
 $ Solid Element set prt     
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+prt                                                                             
 1
 2,8
 $
 $ Solid Element set top     
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+top                                                                             
 2
 4,8
 *END

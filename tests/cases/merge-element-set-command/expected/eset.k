@@ -77,79 +77,92 @@ $
 $
 $ Shell Element set a       
 $
-*SET_SHELL_LIST
+*SET_SHELL_LIST_TITLE
+a                                                                               
 1,0.,0.,0.,0.
 1,2,3
 $
 $ Shell Element set both    
 $
-*SET_SHELL_LIST
+*SET_SHELL_LIST_TITLE
+both                                                                            
 2,0.,0.,0.,0.
 2
 $
 $ Shell Element set mat     
 $
-*SET_SHELL_LIST
+*SET_SHELL_LIST_TITLE
+mat                                                                             
 3,0.,0.,0.,0.
 1,2,4,3
 $
 $ Shell Element set plane   
 $
-*SET_SHELL_LIST
+*SET_SHELL_LIST_TITLE
+plane                                                                           
 4,0.,0.,0.,0.
 1,2,4,3
 $
 $ Shell Element set small   
 $
-*SET_SHELL_LIST
+*SET_SHELL_LIST_TITLE
+small                                                                           
 5,0.,0.,0.,0.
 1,2,4,3
 $
 $ Solid Element set a       
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+a                                                                               
 1
 4
 $
 $ Solid Element set down    
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+down                                                                            
 2
 2,3,4,5
 $
 $ Solid Element set offs    
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+offs                                                                            
 3
 5,6,7
 $
 $ Solid Element set less    
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+less                                                                            
 4
 1
 $
 $ Solid Element set mat     
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+mat                                                                             
 5
 1,2,3,4,5,6,7,8
 $
 $ Solid Element set plane   
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+plane                                                                           
 6
 1,3,5,7
 $
 $ Solid Element set line    
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+line                                                                            
 7
 1,5
 $
 $ Solid Element set out     
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+out                                                                             
 8
 3
 *END

@@ -77,7 +77,8 @@ $
 $
 $ Face set top     
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+top                                                                             
 1,0.0,0.0,0.0,0.0
 9,11,12,10,0.0,0.0,0.0,0.0
 10,12,18,17,0.0,0.0,0.0,0.0
@@ -86,7 +87,8 @@ $
 $
 $ Face set plane   
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+plane                                                                           
 2,0.0,0.0,0.0,0.0
 28,30,31,29,0.0,0.0,0.0,0.0
 29,31,33,32,0.0,0.0,0.0,0.0
@@ -99,28 +101,32 @@ $
 $
 $ Face set turned  
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+turned                                                                          
 3,0.0,0.0,0.0,0.0
 30,28,29,31,0.0,0.0,0.0,0.0
 34,30,31,35,0.0,0.0,0.0,0.0
 $
 $ Face set both    
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+both                                                                            
 4,0.0,0.0,0.0,0.0
 3,7,5,1,0.0,0.0,0.0,0.0
 13,15,7,3,0.0,0.0,0.0,0.0
 $
 $ Face set five    
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+five                                                                            
 5,0.0,0.0,0.0,0.0
 7,21,19,5,0.0,0.0,0.0,0.0
 6,20,22,8,0.0,0.0,0.0,0.0
 $
 $ Face set less    
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+less                                                                            
 6,0.0,0.0,0.0,0.0
 9,11,12,10,0.0,0.0,0.0,0.0
 12,24,27,18,0.0,0.0,0.0,0.0

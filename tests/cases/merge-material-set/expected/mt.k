@@ -145,13 +145,15 @@ $
 $
 $ Shell Element set plate   
 $
-*SET_SHELL_LIST
+*SET_SHELL_LIST_TITLE
+plate                                                                           
 1,0.,0.,0.,0.
 1
 $
 $ Solid Element set mid     
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+mid                                                                             
 1
 14
 *END

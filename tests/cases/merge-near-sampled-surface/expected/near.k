@@ -47,13 +47,15 @@ $
 $
 $ Node set near    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+near                                                                            
 1,0.,0.,0.,0.
 6
 $
 $ Face set near    
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+near                                                                            
 1,0.0,0.0,0.0,0.0
 1,5,6,2,0.0,0.0,0.0,0.0
 2,6,11,9,0.0,0.0,0.0,0.0

@@ -99,14 +99,16 @@ $
 $
 $ Node set top     
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+top                                                                             
 1,0.,0.,0.,0.
 9,11,23,10,12,24,17,18
 27
 $
 $ Node set bot     
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+bot                                                                             
 2,0.,0.,0.,0.
 1,5,19,3,7,21,13,15
 25

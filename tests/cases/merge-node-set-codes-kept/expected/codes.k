@@ -60,13 +60,15 @@ $
 $
 $ Node set fx      
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+fx                                                                              
 1,0.,0.,0.,0.
 1
 $
 $ Node set fixed   
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+fixed                                                                           
 2,0.,0.,0.,0.
 1,3,5,7,13,15,19,21
 25

@@ -81,43 +81,50 @@ $
 $
 $ Node set edit    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+edit                                                                            
 1,0.,0.,0.,0.
 1,3,4
 $
 $ Node set down    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+down                                                                            
 2,0.,0.,0.,0.
 5,4,3
 $
 $ Node set offs    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+offs                                                                            
 3,0.,0.,0.,0.
 25,24,23
 $
 $ Node set once    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+once                                                                            
 4,0.,0.,0.,0.
 1
 $
 $ Node set twice   
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+twice                                                                           
 5,0.,0.,0.,0.
 4,1,3
 $
 $ Node set rep     
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+rep                                                                             
 6,0.,0.,0.,0.
 2,3,1
 $
 $ Node set mat     
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+mat                                                                             
 7,0.,0.,0.,0.
 1,5,7,3,2,6,8,4
 9,11,12,10,15,13,16,14
@@ -126,52 +133,60 @@ $
 $
 $ Node set plane   
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+plane                                                                           
 8,0.,0.,0.,0.
 1,3,5,7,13,15,19,21
 25
 $
 $ Node set line    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+line                                                                            
 9,0.,0.,0.,0.
 1,5,19
 $
 $ Node set fixed   
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+fixed                                                                           
 10,0.,0.,0.,0.
 1,3,5,7,13,15,19,21
 25
 $
 $ Node set forced  
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+forced                                                                          
 11,0.,0.,0.,0.
 9,10,17,11,12,18,23,24
 27
 $
 $ Node set both    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+both                                                                            
 12,0.,0.,0.,0.
 5,7
 $
 $ Node set less    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+less                                                                            
 13,0.,0.,0.,0.
 1
 $
 $ Node set over    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+over                                                                            
 14,0.,0.,0.,0.
 3,4
 $
 $ Node set along   
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+along                                                                           
 15,0.,0.,0.,0.
 1,5,19
 *END

@@ -54,25 +54,29 @@ $
 $
 $ Node set line    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+line                                                                            
 1,0.,0.,0.,0.
 12,7,1,21,8
 $
 $ Node set moved   
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+moved                                                                           
 2,0.,0.,0.,0.
 1,13,17,5,9,21
 $
 $ Node set back    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+back                                                                            
 3,0.,0.,0.,0.
 1,13,17,9,5,21
 $
 $ Node set mixed   
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+mixed                                                                           
 4,0.,0.,0.,0.
 1,5,9,13,17,21
 *END

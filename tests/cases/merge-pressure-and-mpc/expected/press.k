@@ -78,14 +78,16 @@ $
 $
 $ Node set top     
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+top                                                                             
 2,0.,0.,0.,0.
 19,20,21,22,23,24,25,26
 27
 $
 $ Face set f       
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+f                                                                               
 1,0.0,0.0,0.0,0.0
 4,8,6,2,0.0,0.0,0.0,0.0
 14,16,8,4,0.0,0.0,0.0,0.0

@@ -81,13 +81,15 @@ $
 $
 $ Node set a       
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+a                                                                               
 1,0.,0.,0.,0.
 1,4,5,6
 $
 $ Face set f       
 $
-*SET_SEGMENT
+*SET_SEGMENT_TITLE
+f                                                                               
 1,0.0,0.0,0.0,0.0
 2,6,8,4,0.0,0.0,0.0,0.0
 9,11,12,10,0.0,0.0,0.0,0.0
@@ -102,7 +104,8 @@ $
 $
 $ Solid Element set e       
 $
-*SET_SOLID
+*SET_SOLID_TITLE
+e                                                                               
 1
 1,2,3
 *END

@@ -93,7 +93,8 @@ nodes 1 to 4, with 2 and 3 twice
 $
 $ Node set mat     
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+mat                                                                             
 2,0.,0.,0.,0.
 1,5,7,3,2,6,8,4
 9,11,12,10,15,13,16,14

@@ -126,7 +126,8 @@ $
 $
 $ Node set tie     
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+tie                                                                             
 2,0.,0.,0.,0.
 26,41
 *END

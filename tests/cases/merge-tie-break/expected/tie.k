@@ -60,14 +60,16 @@ $
 $
 $ Node set top     
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+top                                                                             
 1,0.,0.,0.,0.
 9,11,23,10,12,24,17,18
 27
 $
 $ Node set mid     
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+mid                                                                             
 2,0.,0.,0.,0.
 2,6,20,4,8,22,14,16
 26

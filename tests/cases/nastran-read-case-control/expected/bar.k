@@ -67,13 +67,15 @@ $
 $
 $ Node set ysym    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+ysym                                                                            
 3,0.,0.,0.,0.
 1,4,5,8,9,12
 $
 $ Node set zsym    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+zsym                                                                            
 4,0.,0.,0.,0.
 1,2,5,6,9,10
 $

@@ -39,19 +39,22 @@ $
 $
 $ Node set xsym    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+xsym                                                                            
 1,0.,0.,0.,0.
 1,4,5,8
 $
 $ Node set ysym    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+ysym                                                                            
 2,0.,0.,0.,0.
 1,2,5,6
 $
 $ Node set foot    
 $
-*SET_NODE_LIST
+*SET_NODE_LIST_TITLE
+foot                                                                            
 3,0.,0.,0.,0.
 1,2,3,4
 *END

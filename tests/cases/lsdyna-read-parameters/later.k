@@ -1,0 +1,11 @@
+*KEYWORD
+*NODE
+1,0.,0.,0.
+2,&x2,0.,0.
+3,1.,1.,0.
+4,0.,1.,0.
+*PARAMETER
+R x2      1.0
+*ELEMENT_SHELL
+1,1,1,2,3,4
+*END

@@ -1,0 +1,80 @@
+*KEYWORD
+$
+$ MATERIAL CARDS 
+$
+$
+$ DEFINITION OF MATERIAL     1
+$
+*MAT_ELASTIC
+1,7850.0,2.100E+11,0.3,,,
+*HOURGLASS
+1,0,0.0,0,0.0,0.0
+*SECTION_SHELL
+1,0,0.0,0.0,0.0,0.0,0
+0.0,0.0,0.0,0.0,0.0,0.0
+*PART
+material type # 1  (Elastic)                                                    
+1,1,1,0,1,0,0,0
+$
+$ NODES
+$
+*NODE
+1,0.0,0.0,0.0,0,0
+2, 1.,0.0,0.0,0,0
+3, 1., 1.,0.0,0,0
+4,0.0, 1.,0.0,0,0
+$
+$ ELEMENT CARDS FOR SHELL ELEMENTS
+$
+*ELEMENT_SHELL_THICKNESS
+1,1,1,2,3,4
+0.1,0.1,0.1,0.1
+$
+$ DISCRETE SPRINGS AND DAMPERS MATERIALS
+$
+*MAT_SPRING_ELASTIC
+2,250.1234
+*SECTION_DISCRETE
+2,0,0.0,0.0,0.0,0.0
+0.0,0.0
+*PART
+Material      2 Discrete Elements Part
+2,2,2
+*MAT_SPRING_ELASTIC
+3,250.1234
+*SECTION_DISCRETE
+3,1,0.0,0.0,0.0,0.0
+0.0,0.0
+*PART
+Material      3 Discrete Elements Part
+3,3,3
+*MAT_SPRING_ELASTIC
+4,432.1098
+*SECTION_DISCRETE
+4,0,0.0,0.0,0.0,0.0
+0.0,0.0
+*PART
+Material      4 Discrete Elements Part
+4,4,4
+*MAT_SPRING_ELASTIC
+5,432.1098
+*SECTION_DISCRETE
+5,1,0.0,0.0,0.0,0.0
+0.0,0.0
+*PART
+Material      5 Discrete Elements Part
+5,5,5
+$
+$ ORIENTATION VECTORS
+$
+*DEFINE_SD_ORIENTATION
+1,0,0.0,1.0,0.0
+2,0,1.0,0.0,0.0
+$
+$ DISCRETE SPRINGS AND DAMPERS
+$
+*ELEMENT_DISCRETE
+1,5,3,0,1,1.0,0,0.0
+2,3,2,4,2,1.0,0,0.0
+3,2,1,0,1,1.0,0,0.0
+*END
