@@ -12,6 +12,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/springends.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -168,6 +169,8 @@ void ansprings(Ansdeck& d) {
   if (ansysadds.spring[0] <= 0 && ansysadds.spring[1] <= 0 &&
       std::all_of(std::begin(ansysadds.freedom), std::end(ansysadds.freedom), [](hxint g) { return g <= 0; }))
     putmsgtext(" warning - " + msgi(listed + numbered, 8) + " springs not written: the deck has no spring material");
+  else
+    (void)groundedleft(mesh, "ANSYS");  // a COMBIN14 joins two nodes
   hxint single = 0;
   auto material = [](int pass) { return pass <= 2 ? ansysadds.spring[pass - 1] : ansysadds.freedom[pass - 3]; };
   // A spring's faults are said once: in the first pass that runs, or the

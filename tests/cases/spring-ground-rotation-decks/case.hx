@@ -8,10 +8,10 @@ c (DRO 0 or 1) and its direction the axis of its freedom
 c (*DEFINE_SD_ORIENTATION), a grounded one of N2 0, its force unscaled,
 c and names the GE it has no card for; the build before wrote all three
 c of no part (PID 0), no direction and a force scale of 0.0. The NIKE3D,
-c DYNA3D, fixed-format LS-DYNA and MARC decks, whose discrete cards join
-c two nodes, name the two springs to ground as left out: the builds
-c before passed them over unsaid, called one incomplete, or wrote it of a
-c second node 0. (The plate takes an LS-DYNA material, so that the keyword
+c DYNA3D, fixed-format LS-DYNA, MARC and ANSYS decks, whose discrete
+c cards join two nodes (ANSYS's COMBIN14), name the two springs to
+c ground as left out: the builds before passed them over unsaid (ANSYS
+c still), called one incomplete, or wrote it of a second node 0. (The plate takes an LS-DYNA material, so that the keyword
 c deck names its part.)
 readmesh nastran springs.bdf endpart
 merge
@@ -30,5 +30,8 @@ mof s.lsf
 write
 marc
 mof s.dat
+write
+ansys
+mof s.ans
 write
 end
