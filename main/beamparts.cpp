@@ -65,9 +65,10 @@ void aquadpart(hxint& st) {
   }
   hxint nc = 0;
   // A shell record of a negative material reads as an interface face to
-  // every deck, which would drop the region without a word.
+  // every deck, and one of material 0 is skipped by every writer, its nodes
+  // written alone: either would drop the region without a word.
   if (!readintval(" surface number:", a.surface) ||
-      !readintin(" material number:", a.material, 0, std::numeric_limits<hxint>::max(),
+      !readintin(" material number:", a.material, 1, std::numeric_limits<hxint>::max(),
                  " error - illegal material number") ||
       !readrealvals({" x-component of orientation point:", " y-component of orientation point:",
                      " z-component of orientation point:"},

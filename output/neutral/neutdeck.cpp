@@ -17,6 +17,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/foreignmats.h"
 #include "output/deckints.h"
 #include "output/degen.h"
 #include "output/neutral/neutloads.h"
@@ -388,8 +389,8 @@ void neutralwrite(const Mergedmesh& given, Deck& deck) {
   deckshellsjudged();  // its shells of no area are said by its own warnings
   // The materials of "patmats" only: another code's material (whose header
   // words mean what that code's commands give them) is written as no
-  // material packet, as every material the file's own command did not
-  // define (the file's elements name their materials by property ids).
+  // material packet (the file's elements name their materials by property
+  // ids), and named below.
   static constexpr Outcode owncode[] = {Outcode::neutral};
   const Ownmaterials own(given, owncode, Outcode::none);
   const Mergedmesh& mesh = own.mesh();
@@ -406,6 +407,10 @@ void neutralwrite(const Mergedmesh& given, Deck& deck) {
       !deckint(topelem, 8, "the ID field", "the packet 02 headers"))
     return;
   putmsgtext(" creating NEUTRAL FILE input deck");
+  // Its material packets are those of "patmats" (of a material type): the
+  // materials of other codes' commands and of the readers are named as left
+  // out.
+  (void)materialsleft(given.mats, "NEUTRAL", [&](hxint m) { return mesh.mats.headerword(m, 7) > 0; }, "");
   deckfigures(10, nullptr, "the 10 significant figures of the node data cards change by more than a tenth: the model lies too far from the origin for its size");
   char buf[256];
   deckput(std::string_view(buf, static_cast<std::size_t>(neuheader(buf, "25", 0, 0, 1) - buf - 1)));

@@ -21,6 +21,7 @@
 #include "output/cardtext.h"
 #include "output/deckints.h"
 #include "output/figurekeep.h"
+#include "output/foreignmats.h"
 #include "output/flowsvc.h"
 #include "output/outslots.h"
 #include "output/shellthick.h"
@@ -227,40 +228,6 @@ void gemloads(const Mergedmesh& mesh, hxint nn) {
   out.end();
 }
 
-// Whether material m holds a definition: a code's material command or a
-// reader gave it words (its display flag and colour stamp aside, which
-// any material number takes).
-bool matgiven(const Mergedmats& mats, hxint m) {
-  if (mats.definedby(m) != Outcode::none) return true;
-  for (hxint k = 1; k <= matheaderwords; ++k)
-    if (k != static_cast<hxint>(Matint::display) && k != static_cast<hxint>(Matint::colour) && mats.headerword(m, k) != 0)
-      return true;
-  for (hxint k = 1; k <= matparamwords; ++k)
-    if (mats.paramword(m, k) != 0.0) return true;
-  return false;
-}
-
-// The file has no card of a material: its elements give their numbers
-// alone, and the materials that a command or a reader defined are named as
-// left out, with the decks they were defined for.
-void gemmaterials(const Mergedmesh& mesh) {
-  hxint n = 0;
-  std::vector<Outcode> codes;
-  for (hxint m = 1; m <= mesh.mats.count; ++m) {
-    if (!matgiven(mesh.mats, m)) continue;
-    ++n;
-    const Outcode by = mesh.mats.definedby(m);
-    if (by != Outcode::none && std::find(codes.begin(), codes.end(), by) == codes.end()) codes.push_back(by);
-  }
-  if (n == 0) return;
-  std::vector<std::string> decks;
-  for (const Outcode c : codes)
-    if (const Codedesc* d = codedesc(c); d != nullptr) decks.push_back("the " + std::string(d->title) + " deck");
-  putwarnlong(" warning - the GEMINI deck has no card for " + counted(n, "material", "materials") +
-              (decks.empty() ? std::string() : " (defined for " + andlist(decks) + ")") +
-              ": left out, its elements give their numbers alone");
-}
-
 }  // namespace
 
 void geminiwrite(const Mergedmesh& mesh, Deck& deck) {
@@ -286,7 +253,8 @@ void geminiwrite(const Mergedmesh& mesh, Deck& deck) {
   gembricks(mesh);
   gemloads(mesh, nn);
   onethickwarn("GEMINI", varied, Onethick::mean);
-  gemmaterials(mesh);
+  // The file has no card of a material: its elements give their numbers alone.
+  (void)materialsleft(mesh.mats, "GEMINI", [](hxint) { return false; }, ", its elements give their numbers alone");
 }
 
 }  // namespace hx

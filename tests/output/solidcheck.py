@@ -196,10 +196,10 @@ def readlsdyna(path):
         if line is not None and section and section.startswith("*ELEMENT") and not section.startswith("*ELEMENT_SOLID"):
             # (Its id and part, then its nodes, the reals of a mass or a
             # discrete element passed over; a mass or an inertia names its
-            # node first.)
+            # node after its id, an SPH particle is its node: NID, PID, MASS.)
             v = someints(line)
             point = section.startswith(("*ELEMENT_MASS", "*ELEMENT_INERTIA"))
-            held.update(v[1:2] if point else v[2:])
+            held.update(v[0:1] if section.startswith("*ELEMENT_SPH") else v[1:2] if point else v[2:])
     return nodes, solids, held
 
 
