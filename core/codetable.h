@@ -41,6 +41,8 @@ enum class Cap : int {
   trbbtasks,       // transitional interfaces made by the task-block pass: the deletion flags
                    // in their second mode, the part outlines five times the room
   nosolids,        // the block loop makes no solids (the writer takes them from the blocks)
+  taskblockfile,   // the file holds the task blocks of each part: a part whose build made grids
+                   // of another code's kind (GRIDGEN3's, REFLEQS's) has none
   bbregister,      // the block-boundary interfaces of a part are registered for the writer
   kivaconds,       // the KIVA conditions of the finishing steps
   triquadratic,    // quadratic parts are made with 27-node elements

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core/textfmt.h"
+#include "gui/dialogues/helptext.h"
+#include "gui/dialogues/menudata.h"
+#include "gui/dialogues/menuload.h"
 #include "gui/windows/ifwords.h"
 #include "input/message.h"
 #include "input/tokens.h"
@@ -51,6 +54,17 @@ Helpentry entryof(const std::string& dir, hxint phase, std::string_view word, bo
 // index names it) in phase (1 control, 2 part, 3 merge).
 std::string helpanchor(hxint phase, std::string_view topic) {
   return std::string(reference) + "#" + std::string(phasenames[phase - 1]) + "-" + cased(topic, false);
+}
+
+// The entry of topic in phase's menu data file as the Help window shows
+// it, its menu item and its further help, in lines of the window's width,
+// each printed after a blank; nothing when the file cannot be read.
+void entrytext(const std::string& dir, hxint phase, std::string_view topic) {
+  std::string text, first;
+  if (!datafileread(dir + "menu.data" + std::to_string(phase), text)) return;
+  Menumarks marks;
+  if (datafileread(dir + "menu.data1", first)) marks = helpdelims(std::string_view(first).substr(0, first.find('\n')));
+  for (const std::string& l : helptopic(text, topic, helpwidthmax, false, marks).lines) putmsgtext(" " + l);
 }
 
 // The phases of an entry (its digits) in words: "part phase", "control
@@ -124,7 +138,8 @@ void help() {
   }
   if (found.size() == 1 && found[0].phase == phase) {
     putmsgtext(" " + cased(word, false) + ": see " + helpanchor(phase, found[0].entry.topic) +
-               " (the X interface shows it in its Help window)");
+               " (the X interface shows it in its Help window):");
+    entrytext(dir, phase, found[0].entry.topic);
     return;
   }
   std::string text = " " + cased(word, false) + ": see ";
@@ -133,7 +148,12 @@ void help() {
     if (k > 0) text += ", ";
     text += helpanchor(f.phase, f.entry.topic) + " (" + phasewords(f.entry.phases) + ")";
   }
-  putmsgtext(text);
+  putmsgtext(text + ":");
+  // Each entry's text after the anchor of its phase.
+  for (const Found& f : found) {
+    putmsgtext(" " + helpanchor(f.phase, f.entry.topic) + ":");
+    entrytext(dir, f.phase, f.entry.topic);
+  }
 }
 
 constexpr Gcmd commands[] = {{"help", taken<help>}, {"?", taken<help>}};

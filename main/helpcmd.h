@@ -1,8 +1,9 @@
 // "help" and "?" where the X interface does not read the line: the help of
 // a command is the interface's (its Help window, where "help WORD" typed in
 // the command text window shows it); a line that reaches the command
-// reader (under "-nogui", or from a command file) is pointed to the
-// command reference instead, docs/commands.md, at each entry of the word:
+// reader (under "-nogui", or from a command file) is shown the entry's
+// text as the Help window shows it, after a line that names its place in
+// the command reference, docs/commands.md, at each entry of the word:
 // the anchor "<phase>-<topic>" that scripts/datafiles gives an entry in
 // each of its phases, the topic found in the phases' help indexes with the
 // phases of its entry (an entry of several phases named once), the current

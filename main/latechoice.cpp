@@ -32,6 +32,11 @@ std::string cause(const Mergedmesh& mesh, const Codedesc& d) {
   const std::string title(d.title);
   const bool solids = c.nbrick8 > 0 || c.nbrick20 > 0 || c.nshell4 > 0 || c.nshell8 > 0;
   if (codemakesblocks(d.code) && r.blocklessparts > 0 && solids) return "the " + title + " blocks are made at endpart";
+  if (d.caps.has(Cap::taskblockfile) && r.gridparts > 0 && solids) {
+    const Codedesc* built = codedesc(static_cast<Outcode>(r.gridpartscode));
+    return "the " + title + " blocks are made at endpart, and the parts were built as the grids of " +
+           std::string(built != nullptr ? built->title : "another code") + ", chosen before them";
+  }
   const std::string quadratic = held({{c.nbrick20, "20-node brick"}, {c.nshell8, "8-node shell"}});
   if (d.caps.has(Cap::triquadratic) && r.centrelessparts > 0 && !quadratic.empty()) {
     const std::string made = c.nbrick20 <= 0 ? "9-node shells" : c.nshell8 <= 0 ? "27-node bricks" : "27-node bricks and 9-node shells";

@@ -252,7 +252,9 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
   view.brickgate = mesh.counts.nbrick8 > 0 ? outcounts.solidcount : 0;
   if (d != nullptr && !d->caps.has(Cap::nodeck) && !chosenlate(view, *d)) {
     if (const Writefn write = codewriter(code); write != nullptr) {
-      if (quadleftwrite(view, *d) && gridslinear(view, *d)) {
+      // A grid code's refusal of a quadratic part first: its deck would
+      // leave the part's quadratic solids out otherwise, and say only that.
+      if (gridslinear(view, *d) && quadleftwrite(view, *d)) {
         {
           // No real of the deck is no number: a field that meets one
           // refuses the deck.

@@ -193,7 +193,7 @@ void openrecords(hxint n) {
   if (walen(wa::multiregion) > 0) waensure(wa::multiregion, 0);
   for (const Partrange& r : partranges) setpartint(n, r.first, mesh.*r.count + 1);
   setpartint(n, Partint::taskstep, 0);
-  setpartint(n, Partint::spare2, 0);
+  setpartint(n, Partint::gridcopies, 0);
 }
 
 // The build step of one copy; false when the part is dropped.

@@ -54,7 +54,8 @@ enum class Partint : hxint {
   lastface8 = 33,
   taskstep = 34,  // the node step its task blocks were written at (2: a quadratic part's
                   // vertices); 0 for a record of no task blocks
-  spare2 = 35,
+  gridcopies = 35,  // 1: the build numbered the part's nodes block by block, a node of two
+                   // blocks once in each (GRIDGEN3's grid): the merge keeps those its elements hold
   firstlinface = 36,  // faces of linear elements
   lastlinface = 37,
   firstquadface = 38,  // faces of quadratic elements

@@ -21,7 +21,9 @@
 #include "core/workspace.h"
 #include "input/message.h"
 #include "input/tokens.h"
+#include "merge/mesh/deletion.h"
 #include "merge/mesh/gather.h"
+#include "merge/mesh/tetfaces.h"
 #include "part/meshcounts.h"
 #include "part/partidx.h"
 #include "part/parttable.h"
@@ -133,7 +135,8 @@ bool tetalready(const std::array<hxint, 8>& c) {
 // already is kept as it is), the ranges and the flagged-face count
 // following what was written. False, with the file left as it was, when
 // it holds no brick to split.
-bool subdivide(const Filekind& k, hxint count, const hxint* merged, hxint nrows, hxint& conflicts) {
+bool subdivide(const Filekind& k, hxint count, const hxint* merged, hxint nrows, hxint& conflicts, Tetrenum& renum,
+               hxint& centreless) {
   const Bricks b = readbricks(k, count);
   std::vector<std::array<hxint, 8>> corners(static_cast<std::size_t>(count));
   // skip: no part in the walk; kept: a tetrahedron written as it is.
@@ -147,10 +150,16 @@ bool subdivide(const Filekind& k, hxint count, const hxint* merged, hxint nrows,
       cr[static_cast<std::size_t>(q)] = row >= 1 && row <= nrows ? merged[row - 1] : 0;
     }
     const bool dropped = rec[k.mat] < 1 || b.part[static_cast<std::size_t>(r)] == 0;
-    kept[static_cast<std::size_t>(r)] = !dropped && tetalready(cr);
+    // A 20-node brick has no face centres, which the tetrahedra's mid-side
+    // nodes across its faces take (a 27-node one has): it is kept whole.
+    const bool centres = k.words == 10 || std::all_of(rec + 22, rec + 28, [](hxint v) { return v > 0; });
+    if (!dropped && !centres && !tetalready(cr)) ++centreless;
+    kept[static_cast<std::size_t>(r)] = !dropped && (tetalready(cr) || !centres);
     skip[static_cast<std::size_t>(r)] = dropped || kept[static_cast<std::size_t>(r)] != 0;
     any |= skip[static_cast<std::size_t>(r)] == 0;
   }
+  renum.first.assign(static_cast<std::size_t>(count), 0);
+  renum.count.assign(static_cast<std::size_t>(count), 0);
   if (!any) return false;
   hxint c = 0;
   const std::vector<std::uint8_t> parity = tetparity(corners, skip, nrows, c);
@@ -177,9 +186,13 @@ bool subdivide(const Filekind& k, hxint count, const hxint* merged, hxint nrows,
         else scrbr20put(rec);
         partnew += brickfacecount(rec[k.flags]);
         ++written;
+        renum.first[static_cast<std::size_t>(r - 1)] = written;
+        renum.count[static_cast<std::size_t>(r - 1)] = 1;
         continue;
       }
       if (skip[static_cast<std::size_t>(r - 1)] != 0) continue;
+      renum.first[static_cast<std::size_t>(r - 1)] = written + 1;
+      renum.count[static_cast<std::size_t>(r - 1)] = 5;
       const int par = parity[static_cast<std::size_t>(r - 1)];
       if (k.words == 10) {
         // The tetrahedra of a span of bricks made on the work threads, then
@@ -225,18 +238,6 @@ bool subdivide(const Filekind& k, hxint count, const hxint* merged, hxint nrows,
     meshadd(&Meshcounts::nquadface, newflags - oldflags);
   }
   return true;
-}
-
-// Face conditions keep the numbers of the bricks they were made on.
-hxint facecondsonbricks() {
-  hxint n = 0;
-  scrfc4rew();
-  for (hxint r = 1; r <= scrstate.fc4.count; ++r) {
-    hxint rec[17];
-    scrfc4get(rec);
-    if (rec[Fc4w::mat] <= 0 && rec[Fc4w::brick] > 0) ++n;
-  }
-  return n;
 }
 
 // The bricks handed to the work threads at a time.
@@ -682,13 +683,29 @@ bool alltetscmd() {
     // read and written.
     const std::vector<hxint> merged(t + nodecolpos(nrows, Nodecol::merged, 1) - 1,
                                     t + nodecolpos(nrows, Nodecol::merged, 1) - 1 + nrows);
-    const bool split8 = n8 > 0 && subdivide(kind8, n8, merged.data(), nrows, conflicts);
-    const bool split20 = n20 > 0 && subdivide(kind20, n20, merged.data(), nrows, conflicts);
+    Tetrenum r8, r20;
+    hxint centreless = 0;
+    const bool split8 = n8 > 0 && subdivide(kind8, n8, merged.data(), nrows, conflicts, r8, centreless);
+    const bool split20 = n20 > 0 && subdivide(kind20, n20, merged.data(), nrows, conflicts, r20, centreless);
+    if (centreless > 0)
+      putmsgtext(" warning - " + fmti(centreless, 8) +
+                 " 20-node bricks are kept whole: their faces have no centre nodes, which the mid-side nodes of"
+                 " 10-node tetrahedra take (triquadr makes bricks of 27 nodes)");
     if (!split8 && !split20) {
       // Tetrahedra split again would only add empty ones.
-      putmsgtext(" warning - no bricks are left to split into tetrahedra");
+      if (centreless == 0) putmsgtext(" warning - no bricks are left to split into tetrahedra");
       return false;
     }
+    // The face conditions of the bricks split go onto their tetrahedra.
+    const Tetfaces f = tetfaceconds(split8 ? r8 : Tetrenum{}, split20 ? r20 : Tetrenum{}, nrows);
+    if (f.left > 0)
+      putmsgtext(" warning - " + fmti(f.left, 8) +
+                 " face conditions lie on no face of the tetrahedra (their bricks left out, or no face of theirs "
+                 "covers the condition's): left out");
+    if (const hxint gone = tetsets(split8 ? r8 : Tetrenum{}, split20 ? r20 : Tetrenum{}, nrows); gone > 0)
+      putmsgtext(" warning - " + fmti(gone, 8) + " members of element and face sets are bricks left out: dropped");
+    // The body centres of 27-node bricks split are nodes of no tetrahedron.
+    if (split20) activenodepass();
     merge::alltetsmade = true;
     if (split20) setelemkind(1);
     const hxint np = parmget(parm::nparts);
@@ -699,8 +716,6 @@ bool alltetscmd() {
   if (conflicts > 0)
     putmsgtext(" warning - " + fmti(conflicts, 8) +
                " faces between bricks are cut along different diagonals");
-  if (const hxint f = facecondsonbricks(); f > 0)
-    putmsgtext(" warning - " + fmti(f, 8) + " face conditions keep the numbers of the bricks they were made on");
   // The nodes the merge phase added and still holds go to the node file, and
   // the table counts them as loaded.
   if (scrnodes.page.count > 0) {

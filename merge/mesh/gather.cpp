@@ -2,9 +2,11 @@
 #include "merge/mesh/gather.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -104,6 +106,62 @@ void wordslices(hxint from0, hxint to0, F f) {
   }
 }
 
+// The nodes made since node from0 that the build of a part numbered block
+// by block gave twice (a node of two blocks, once in each) or that no
+// element of the part holds (the face and cell centres of a grid of
+// 20-node bricks): not active, so that no deck writes them and no merge
+// joins them. A copy of a node of two blocks keeps the row of its twin,
+// the node at its place that the part's elements hold, for the view: the
+// grid writers, which read the blocks row by row, take it for its twin.
+void gridcopiesoff(hxint from0) {
+  const hxint n = mesh.nnode;
+  for (hxint p = 1; p <= recordedparts(); ++p) {
+    if (partint(p, Partint::gridcopies) != 1) continue;
+    const hxint a = partint(p, Partint::firstnode), e = partint(p, Partint::lastnode);
+    if (a <= from0 || e < a || e > n) continue;
+    std::vector<char> held(static_cast<std::size_t>(e - a + 1), 0);
+    const auto hold = [&](hxint v) {
+      if (v >= a && v <= e) held[static_cast<std::size_t>(v - a)] = 1;
+    };
+    const struct {
+      Partint first, last;
+      hxint count, words, nodes[2][2];
+      void (*copy)(hxint, hxint, hxint*);
+    } files[] = {{Partint::firstbrick8, Partint::lastbrick8, scrstate.br8.count, 10, {{0, 8}, {0, 0}}, scrbr8copy},
+                 {Partint::firstbrick20, Partint::lastbrick20, scrstate.br20.count, 29, {{0, 20}, {22, 29}}, scrbr20copy}};
+    constexpr hxint chunk = 4096;
+    std::vector<hxint> recs(static_cast<std::size_t>(chunk * 29));
+    for (const auto& f : files) {
+      const hxint last = std::min(partint(p, f.last), f.count);
+      for (hxint r0 = std::max<hxint>(partint(p, f.first), 1); r0 <= last; r0 += chunk) {
+        const hxint m = std::min(chunk, last - r0 + 1);
+        f.copy(r0, m, recs.data());
+        // A 20-node brick's record holds no centres: words 22 on are 0.
+        for (hxint r = 0; r < m; ++r)
+          for (const auto& span : f.nodes)
+            for (hxint q = span[0]; q < span[1]; ++q) hold(recs[static_cast<std::size_t>(r * f.words + q)]);
+      }
+    }
+    const std::int64_t* t = wordptr(wabase(wa::work7));
+    const auto at = [&](hxint i) {
+      std::array<std::int64_t, 3> k{};
+      for (int c = 0; c < 3; ++c) k[static_cast<std::size_t>(c)] = t[nodecolpos(n, coordcol(c), i) - 1];
+      return k;
+    };
+    std::map<std::array<std::int64_t, 3>, hxint> holders;
+    for (hxint i = a; i <= e; ++i)
+      if (held[static_cast<std::size_t>(i - a)] != 0) holders.emplace(at(i), i);
+    std::int64_t* bits = wordptr(wabase(wa::activenodes));
+    for (hxint i = a; i <= e; ++i) {
+      if (held[static_cast<std::size_t>(i - a)] != 0) continue;
+      bits[(i - 1) / 64] = static_cast<std::int64_t>(static_cast<std::uint64_t>(bits[(i - 1) / 64]) &
+                                                     ~(std::uint64_t{1} << ((i - 1) % 64)));
+      if (const auto twin = holders.find(at(i)); twin != holders.end())
+        merge::mrgviewstore.gridtwins.emplace_back(i, twin->second);
+    }
+  }
+}
+
 }  // namespace
 
 bool nodeactive(hxint i) {
@@ -183,7 +241,8 @@ void mrgload() {
   wacommit();
 
   // The active bits of the nodes made since the last entry, a word at a time.
-  if (const hxint from = std::max<hxint>(parmget(parm::mergesize), 0); from < n) {
+  const hxint from = std::max<hxint>(parmget(parm::mergesize), 0);
+  if (from < n) {
     const Wapin pin;
     std::int64_t* bits = wordptr(wabase(wa::activenodes));
     wordslices(from, n, [bits](std::uint64_t w, std::uint64_t mask) {
@@ -197,6 +256,7 @@ void mrgload() {
     setpartint(p, Partint::display, 1);
 
   mrgloadnodes();
+  gridcopiesoff(from);
   // The seams' nodes as the build left them, before a move of this merge
   // phase.
   seamsbuilt();
@@ -591,6 +651,11 @@ const Mergedmesh& mrgview() {
     m.nodes.x = reals(Nodecol::x);
     m.nodes.y = reals(Nodecol::y);
     m.nodes.z = reals(Nodecol::z);
+    // A node that a grid's build gave twice stands for its twin (no deck
+    // writes it: it is not active).
+    std::int64_t* col = wordptr(wabase(wa::work7)) + nodecolpos(n, Nodecol::merged, 1) - 1;
+    for (const auto& [copy, twin] : v.gridtwins)
+      if (copy <= n && twin <= n) col[copy - 1] = col[twin - 1];
     m.nodes.mergeds = ints(Nodecol::merged);
     m.nodes.codes = ints(Nodecol::code);
     const hxint firsts = std::min(m.nodes.nmerged, walen(wa::mergedfirst));

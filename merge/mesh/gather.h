@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/mergedmesh.h"
@@ -135,6 +136,10 @@ struct Mrgviewstore {
   std::vector<Mergedpart> parts;
   std::vector<std::uint64_t> standing;
   std::vector<std::int64_t> jointpenalties;  // the joints' penalties by bit pattern
+  // The rows of the nodes that a grid's build gave twice, each with its
+  // twin's (gridcopies of part/parttable.h): not active, numbered as the
+  // twin in the view.
+  std::vector<std::pair<hxint, hxint>> gridtwins;
   Mergedmesh view;
 };
 namespace merge {

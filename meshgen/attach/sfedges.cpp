@@ -12,6 +12,7 @@
 #include "geometry/surfaces/geomset.h"
 #include "input/coordsys.h"
 #include "meshgen/attach/attachpass.h"
+#include "meshgen/attach/midonsrf.h"
 #include "meshgen/attach/srflist.h"
 #include "meshgen/attach/zoneedge.h"
 #include "meshgen/interp/midnodes.h"
@@ -495,13 +496,20 @@ void edgeattach2(const Nodegrid& g, double tol) {
     if (l.n == 0) return;
     Msgmute quiet(1);
     hxint nwarn = 0, bflag = 0;
+    const hxint stride = d == 0 ? 1 : d == 1 ? g.ni : g.ni * g.nj;
     for (hxint x = e[d] + 1; x <= e[d + 3] - 1; x += 2) {
       hxint m[3] = {e[0], e[1], e[2]};
       m[d] = x;
       double angle = 0.0;
       Vec3 p = nodecart(g, m[0], m[1], m[2], cyl, angle);
-      if (l.n == 2) projsrf2(p, l.e[0], l.e[1], 15, tol, Projnode{m[0], m[1], m[2]}, nwarn, bflag);
-      else projsrfavg(p, 1, l.entries());
+      const auto project = [&](Vec3& q) {
+        if (l.n == 2) projsrf2(q, l.e[0], l.e[1], 15, tol, Projnode{m[0], m[1], m[2]}, nwarn, bflag);
+        else projsrfavg(q, 1, l.entries());
+        return true;
+      };
+      project(p);
+      const hxint at = g.at(m[0], m[1], m[2]);
+      if (cyl) p = cylmidonsrf(g, at - stride, at + stride, p, project);
       nodeput(g, m[0], m[1], m[2], p, cyl, angle);
       g.setcode(g.at(m[0], m[1], m[2]), nodeword::srfnode);
     }

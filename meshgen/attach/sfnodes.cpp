@@ -6,6 +6,7 @@
 #include "geometry/projection/projisect.h"
 #include "geometry/projection/projsurf.h"
 #include "meshgen/attach/attachpass.h"
+#include "meshgen/attach/midonsrf.h"
 #include "meshgen/attach/srflist.h"
 #include "meshgen/attach/zoneedge.h"
 #include "part/delflags.h"
@@ -64,6 +65,37 @@ struct Onenode {
     return true;
   }
 };
+
+// faceproject's node f of a cylindrical part, on the face flat in fd with
+// in-plane directions a and b: a mid-side node is put where its projected
+// edge is halved, a face centre projected from the Coons value of its
+// eight neighbours in Cartesian coordinates (a value in radius, angle and
+// z leaves the centre of a face on a plane across the axis off its
+// middle).
+void cylfacenode(const Nodegrid& g, const Srfentry& e, const hxint f[3], int a, int b, bool centre,
+                 hxint& nwarn) {
+  const hxint at = g.at(f[0], f[1], f[2]);
+  if (g.code(at) == nodeword::frozen) return;
+  const hxint st[3] = {1, g.ni, g.ni * g.nj};
+  const hxint sa = st[a], sb = st[b];
+  const auto P = [&](hxint q) { return cylcart(g.get(0, q), g.get(1, q), g.get(2, q)); };
+  Vec3 normal;
+  const auto project = [&](Vec3& q) { return projentry(q, normal, e, Projnode{f[0], f[1], f[2]}, nwarn) <= 0; };
+  const double angle = g.get(1, at);
+  Vec3 p;
+  if (centre) {
+    p = 0.5 * (P(at - sa) + P(at + sa) + P(at - sb) + P(at + sb)) -
+        0.25 * (P(at - sa - sb) + P(at + sa - sb) + P(at - sa + sb) + P(at + sa + sb));
+    if (!project(p)) return;
+  } else {
+    p = P(at);
+    if (!project(p)) return;
+    const hxint s = (f[a] & 1) == 0 ? sa : sb;
+    p = cylmidonsrf(g, at - s, at + s, p, project);
+  }
+  nodeput(g, f[0], f[1], f[2], p, true, angle);
+  g.setcode(at, nodeword::srfnode);
+}
 
 bool edgeat(int d, const hxint r[3]) {
   hxint v = 0;
@@ -193,7 +225,9 @@ void faceproject(const Nodegrid& g, const hxint box[6], hxint kind, hxint* found
         f[b] = q;
         const bool podd = (p & 1) != 0, qodd = (q & 1) != 0;
         const bool want = kind == 1 ? podd != qodd : (!podd && !qodd);
-        if (want && faceat(fd, rr)) (void)proj(f[0], f[1], f[2]);
+        if (!want || !faceat(fd, rr)) continue;
+        if (cyl) cylfacenode(g, e, f, a, b, kind != 1, nwarn);
+        else (void)proj(f[0], f[1], f[2]);
       }
     }
   }

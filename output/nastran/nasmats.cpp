@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -330,12 +331,21 @@ void nastmatcards(Nasdeck& d) {
         cordm = nasint16(d.systems);
       }
       const double fctn = w(104);
+      // An option outside those the card takes (IN 0, 2, 3; STRESS 0, 1;
+      // ISOP 0, 1) is a bad value, written as the unset field.
+      const auto option = [&](double v, std::initializer_list<hxint> ok, bool zeroblank = false) {
+        const Nasfield16 f = intword(v, bad, zeroblank);
+        const std::optional<hxint> k = isset(v) ? realtoint(v) : std::nullopt;
+        if (!k || (zeroblank && v == 0.0) || std::find(ok.begin(), ok.end(), *k) != ok.end()) return f;
+        ++bad.count;
+        return nasblank16();
+      };
       const std::vector<Nasfield16> p = {nasint16(mid),
                                          nasint16(mid),
                                          cordm,
-                                         intword(w(101), bad, true),
-                                         intword(w(102), bad),
-                                         intword(w(103), bad),
+                                         option(w(101), {0, 2, 3}, true),
+                                         option(w(102), {0, 1}),
+                                         option(w(103), {0, 1}),
                                          text16(fctn == 1.0 ? "PFLUID" : fctn == 2.0 ? "FFLUID" : "SMECH"),
                                          intword(w(106), bad)};
       naslargecard("PSOLID* ", p, 4, 8);

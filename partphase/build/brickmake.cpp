@@ -522,6 +522,11 @@ void blockinfo(hxint part, const hxint box[6]) {
 void gridpartnodes(const Nodegrid& g) {
   auto mag = [](hxint v) { return v < 0 ? -v : v; };
   const hxint nr[3] = {idxtab.nred[0], idxtab.nred[1], idxtab.nred[2]};
+  // A node of two blocks is numbered once in each, for the grid of each;
+  // the part's elements take its first number, so that the later copies,
+  // which the merge leaves out, stand for nodes already met.
+  std::vector<std::pair<hxint, hxint>> firsts;
+  const hxint before = mesh.nnode;
   for (hxint rk = 1; rk < nr[2]; ++rk)
     for (hxint rj = 1; rj < nr[1]; ++rj)
       for (hxint ri = 1; ri < nr[0]; ++ri) {
@@ -533,9 +538,15 @@ void gridpartnodes(const Nodegrid& g) {
         if (null || indeleted(box) != 0) continue;
         for (hxint k = box[2]; k <= box[5]; ++k)
           for (hxint j = box[1]; j <= box[4]; ++j)
-            for (hxint i = box[0]; i <= box[3]; ++i) numbernode(g, g.at(i, j, k));
+            for (hxint i = box[0]; i <= box[3]; ++i) {
+              const hxint p = g.at(i, j, k);
+              if (isnode(g.code(p)) && g.code(p) > before) firsts.emplace_back(p, g.code(p));
+              numbernode(g, p);
+            }
         gridcomment(box[0], box[3], box[1], box[4], box[2], box[5]);
       }
+  // Latest first, so that a node of more blocks keeps its very first number.
+  for (auto f = firsts.rbegin(); f != firsts.rend(); ++f) g.setcode(f->first, f->second);
 }
 
 void wholepartnodes(const Nodegrid& g) {

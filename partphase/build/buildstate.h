@@ -28,6 +28,9 @@ struct Genstate {
   hxint elemkind = 1;   // 1 linear, 2 point elements, 3 27-node, 4 point elements with distance
   hxint partno = 0;     // the part being built
   Outcode code = Outcode::none;  // output code of the build
+  // A quadratic part under a code whose grid takes linear parts: built as
+  // under no code (code none), its record keeping its node step.
+  bool quadbygrid = false;
   hxint rule = 0;       // node numbering rule ("nerl", -3 to 3)
   hxint copy = 0;       // copy being built, 0 the first
   // The part's default material, integer setting, thickness; the settings of
@@ -55,6 +58,8 @@ struct Genstate {
   hxint remap = 0;         // material-remap mode: 1 when the part has "mtv" records
   hxint flip = 0;          // "fllomaax": 0 default, 1 st, 2 rt, 3 rs
   hxint structured = 0;    // the task-block pass made the elements of the build
+  hxint turnedfaces = 0;   // a face condition of the build lies on a left-handed cell
+  hxint turnedtold = 0;    // the last part whose left-handed face conditions were told
   hxint exprhold = 0;      // this preview leaves the expression assignments out
   hxint point70 = 0;       // point elements of kind 70 were made
   hxint point72 = 0;       // point elements of kind 72 were made

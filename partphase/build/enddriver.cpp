@@ -127,7 +127,18 @@ void taskblockpass(const Nodegrid& g) {
   if (autodyn) bfbuild(1);
 }
 
-// The structured-output branch of the element phase.
+// Whether code lays the part out as the grid of its file, one that takes
+// linear parts alone: its task blocks, or (REFLEQS) the whole part as one
+// grid. GRIDGEN3 writes a quadratic part's vertices of the grid it numbers
+// by blocks.
+bool lineargrid(Outcode code) {
+  return codehas(code, Cap::taskblocks) || codehas(code, Cap::wholepartnodes) ||
+         (codehas(code, Cap::supblktasks) && precany(Plist::supblk));
+}
+
+// The structured-output branch of the element phase. The nodes of a part
+// numbered block by block are numbered once in each block that holds them:
+// the merge keeps those its elements hold (Partint::gridcopies).
 void structured(const Nodegrid& g) {
   const Outcode code = genstate.code;
   if (codehas(code, Cap::taskblocks) ||
@@ -135,9 +146,17 @@ void structured(const Nodegrid& g) {
     taskblockpass(g);
     return;
   }
-  if (codehas(code, Cap::supblktasks)) gridpartnodes(g);
-  else if (codehas(code, Cap::wholepartnodes)) wholepartnodes(g);
-  else globalnumber(g, genstate.rule);
+  if (codehas(code, Cap::supblktasks)) {
+    gridpartnodes(g);
+    setpartint(genstate.partno, Partint::gridcopies, 1);
+  } else if (codehas(code, Cap::wholepartnodes)) {
+    wholepartnodes(g);
+  } else {
+    globalnumber(g, genstate.rule);
+    return;
+  }
+  setrunflag(&Runflags::gridparts, runflags.gridparts + 1);
+  setrunflag(&Runflags::gridpartscode, static_cast<hxint>(code));
 }
 
 // The part data file of the first copy, with the interfaces the part
@@ -169,6 +188,12 @@ void buildsetup(hxint ni, hxint nj, hxint nk, hxint copy, hxint facesetbits) {
   st.holezones = 0;
   xfhanded();
   st.code = parmget(parm::outcode);
+  // A quadratic part is no grid of a code whose file takes linear parts
+  // (that write refuses it, by the node step its record keeps): it is built
+  // as under no code, so that every other deck of the run has its elements
+  // as they are, quadratic, and no grid of vertices in their place.
+  st.quadbygrid = idxtab.nodestep == 2 && lineargrid(st.code);
+  if (st.quadbygrid) st.code = Outcode::none;
   st.rule = parmget(parm::numrule);
   st.copy = copy;
   genstatepart(ni, nj, nk, st.coordkind, st.elemkind);
@@ -195,6 +220,7 @@ void buildsetup(hxint ni, hxint nj, hxint nk, hxint copy, hxint facesetbits) {
   st.bbwarns = 0;
   st.bbfirstsync = 1;
   st.structured = 0;
+  st.turnedfaces = 0;
   st.exprhold = 0;
 }
 
@@ -286,6 +312,14 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
   // A condition that applied nothing is told; a part that made nothing
   // has said so.
   if (copy == 0 && elementsmade() > before) unappliedwarn(st.partno);
+  // A left-handed part's face conditions act by the normals of their
+  // corners, which point out of it on its low faces: said once a part.
+  if (st.turnedfaces != 0 && st.turnedtold != st.partno) {
+    st.turnedtold = st.partno;
+    putmsgtext(" warning - part" + fmti(st.partno, 6) + (copy > 0 ? " (its copy " + std::to_string(copy) + ")" : "") +
+               " is left-handed (its i, j and k run as a mirror image's): the normals of its faces' corners point"
+               " out of it on its low faces and into it on its high ones, and its face conditions act by them");
+  }
   if (elementsmade() == before) {
     const char* flat = ni <= 1 ? "i" : nj <= 1 ? "j" : nk <= 1 ? "k" : nullptr;
     const Codedesc* code = codedesc(st.code);
@@ -303,6 +337,7 @@ void partbuild(hxint kind, hxint ni, hxint nj, hxint nk, hxint copy, hxint regen
     ++partphase::runflags.patchlessparts;
     if (idxtab.nodestep == 2 && !uses27nodes()) ++partphase::runflags.centrelessparts;
   }
+  if (st.quadbygrid) setpartint(st.partno, Partint::taskstep, idxtab.nodestep);
   if (copy == 0 && writepart == 1) writepartfile();
   keyclear();
 }

@@ -28,6 +28,12 @@ struct Runflags {
   // The parts begun while the output code in force made no blocks of its
   // own at their build: a code that writes its blocks finds none of theirs.
   hxint blocklessparts = 0;
+  // The parts whose blocks the build made as grids of their own, not as
+  // task blocks (numbered block by block for GRIDGEN3, whole for REFLEQS),
+  // and the code (its number) they were made for: a code whose file takes
+  // the task blocks of each part finds none of theirs.
+  hxint gridparts = 0;
+  hxint gridpartscode = 0;
   // What the build makes only for the codes whose files are written of it,
   // counted where it was made while the code in force did not ask for it: a
   // code chosen later finds none of it there. The block parts built with

@@ -15,6 +15,7 @@
 #include <bit>
 #include <utility>
 
+#include "core/elemgeom.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
 #include "core/wacatalog.h"
@@ -130,7 +131,31 @@ struct Step {
   void record();
   void segments(const hxint r[6], int along, hxint code);
   void faces(const hxint r[6], const hxint f[3], hxint code, bool pflag);
+  bool lefthanded(hxint i, hxint j, hxint k, int d) const;
 };
+
+// Whether the cell of the face at (i, j, k) normal to direction d (the one
+// above it in the block, or below it at the block's high face) is
+// left-handed where the part lies: its i, j and k run as a mirror image's
+// of x, y and z, by its Jacobian at its centre and the transformation's
+// hand.
+bool Step::lefthanded(hxint i, hxint j, hxint k, int d) const {
+  hxint at[3] = {i, j, k};
+  if (at[d] >= block[d + 3]) at[d] -= s;
+  double x[8], y[8], z[8];
+  for (int n = 0; n < 8; ++n) {
+    const hxint c[3] = {at[0] + s * (n & 1 ? 1 : 0), at[1] + s * (n & 2 ? 1 : 0), at[2] + s * (n & 4 ? 1 : 0)};
+    if (c[0] > g.ni || c[1] > g.nj || c[2] > g.nk) return false;
+    const hxint p = g.at(c[0], c[1], c[2]);
+    // The corners in a brick's order: 1-4 around the low face, 5-8 above.
+    static constexpr int order[8] = {0, 1, 3, 2, 4, 5, 7, 6};
+    const int o = order[n];
+    x[o] = g.get(0, p), y[o] = g.get(1, p), z[o] = g.get(2, p);
+  }
+  bctocartesian(x, y, z, 8);
+  const double jac = hexcentrejac(x, y, z);
+  return jac != 0.0 && (jac < 0.0) != (xfstack.handed < 0.0);
+}
 
 // The element-map word beside a segment of a line along direction `along`
 // starting at index t, and its edge number; false when the box is flat in
@@ -227,6 +252,7 @@ void Step::faces(const hxint r[6], const hxint f[3], hxint code, bool pflag) {
   bctocartesian(&shellref[0], &shellref[1], &shellref[2], 1);
   const Realarr coords[3] = {xyz[0], xyz[1], xyz[2]};
   const hxint form = uses27nodes() ? 3 : 0;
+  bool told = partphase::genstate.turnedfaces != 0;
   for (hxint i = r[0]; i <= std::max(r[0], r[3] - s); i += s)
     for (hxint j = r[1]; j <= std::max(r[1], r[4] - s); j += s)
       for (hxint k = r[2]; k <= std::max(r[2], r[5] - s); k += s) {
@@ -240,6 +266,13 @@ void Step::faces(const hxint r[6], const hxint f[3], hxint code, bool pflag) {
         if (!present) continue;
         const Faceelems fe = faceelemsflip(map, coords, block, i, j, k, di, dj, dk, orient, s, xfstack.handed, kmax);
         if (fe.e1 == 0) continue;
+        // A condition on a brick face of a left-handed part acts by the
+        // normal of its corners all the same, which points the other way
+        // there: the build says so once (a cell of each region tells).
+        if (fe.e1 > 0 && !told) {
+          told = true;
+          if (lefthanded(i, j, k, f[0] == 0 ? 0 : f[1] == 0 ? 1 : 2)) partphase::genstate.turnedfaces = 1;
+        }
         // A face group whose material lies on its low side turns its face.
         if (l60 && s == 1 && raw(Matsegw::side.n) > 0) std::swap(c[1], c[3]);
         if (!l60) bcfamilycount(code, s);

@@ -354,66 +354,6 @@ std::vector<std::pair<hxint, std::size_t>> cornerfan(const Qmjoined& j, const st
   return fan;
 }
 
-// The quads about a held node x of the region's border whose corner there
-// turns past 180 degrees laid round it again where they fold at it: the
-// free nodes along their sides from x at even turns of the corner, those
-// across each quad from x midway between, each at its own distance from x
-// in x's tangent plane, put back onto the surface. False where it moves
-// nothing: x no such corner, its quads turning on round it, a node along
-// a side from x held, or a node of its quads off the surface (its tangent
-// plane is none of theirs).
-bool openfan(const Qmpsurf& s, Qmjoined& j, const std::vector<hxint>& start, const std::vector<hxint>& inc,
-             const std::vector<Vec3>& normals, double sense, hxint x) {
-  const auto fan = cornerfan(j, start, inc, x);
-  if (fan.size() < 2) return false;
-  const auto node = [&](std::size_t k, std::size_t by) { return j.quads[at(fan[k].first)][(fan[k].second + by) % 4]; };
-  for (std::size_t k = 0; k < fan.size(); ++k)
-    if ((k > 0 && j.fixed[at(node(k, 1))] != 0) || !onsurface(s, j, at(fan[k].first))) return false;
-  const Vec3 p = j.p[at(x)];
-  const double ln = std::sqrt(norm2(normals[at(x)]));
-  if (!(ln > 0.0)) return false;
-  const Vec3 n = (sense / ln) * normals[at(x)];
-  const auto flat = [&](Vec3 d) { return d - dot(d, n) * n; };
-  Vec3 t1 = flat(j.p[at(node(0, 1))] - p);
-  const double l1 = std::sqrt(norm2(t1));
-  if (!(l1 > 0.0)) return false;
-  t1 = (1.0 / l1) * t1;
-  const Vec3 t2 = cross(n, t1);
-  constexpr double pi = 3.14159265358979323846;
-  const auto turn = [&](hxint v) {
-    const Vec3 d = flat(j.p[at(v)] - p);
-    const double a = std::atan2(dot(d, t2), dot(d, t1));
-    return a < 0.0 ? a + 2.0 * pi : a;
-  };
-  const double whole = turn(node(fan.size() - 1, 3));
-  if (!(whole > pi)) return false;
-  bool folded = false;
-  double was = 0.0;
-  for (std::size_t k = 0; k + 1 < fan.size(); ++k) {
-    const double a = turn(node(k, 3));
-    folded = folded || !(a > was) || !(a < whole) || a - was >= pi;
-    was = a;
-  }
-  if (!folded && whole - was < pi) return false;
-  const auto place = [&](hxint v, double a) {
-    if (j.fixed[at(v)] != 0) return;
-    const double r = std::sqrt(norm2(flat(j.p[at(v)] - p)));
-    Vec3 q = p + (r * std::cos(a)) * t1 + (r * std::sin(a)) * t2, m = j.n[at(v)];
-    if (s.id >= 1) {
-      Vec3 landed{};
-      qmsmoothland(s.id, q, landed, m);
-      q = landed;
-    }
-    j.p[at(v)] = q, j.n[at(v)] = m;
-  };
-  const double step = whole / static_cast<double>(fan.size());
-  for (std::size_t k = 0; k < fan.size(); ++k) {
-    if (k > 0) place(node(k, 1), step * static_cast<double>(k));
-    place(node(k, 2), step * (static_cast<double>(k) + 0.5));
-  }
-  return true;
-}
-
 // The free nodes of j that stand off the program surface put onto it, each
 // where that leaves its quads as sound as they were. The smoothing lands
 // only the nodes it moves, and a node of a factor's side whose every move
@@ -621,6 +561,58 @@ hxint mendpolys(Qmesh& polys, std::deque<Qmfactormesh>& factors, const std::vect
 }
 
 }  // namespace
+
+bool openfan(const Qmpsurf& s, Qmjoined& j, const std::vector<hxint>& start, const std::vector<hxint>& inc,
+             const std::vector<Vec3>& normals, double sense, hxint x) {
+  const auto fan = cornerfan(j, start, inc, x);
+  if (fan.size() < 2) return false;
+  const auto node = [&](std::size_t k, std::size_t by) { return j.quads[at(fan[k].first)][(fan[k].second + by) % 4]; };
+  for (std::size_t k = 0; k < fan.size(); ++k)
+    if ((k > 0 && j.fixed[at(node(k, 1))] != 0) || !onsurface(s, j, at(fan[k].first))) return false;
+  const Vec3 p = j.p[at(x)];
+  const double ln = std::sqrt(norm2(normals[at(x)]));
+  if (!(ln > 0.0)) return false;
+  const Vec3 n = (sense / ln) * normals[at(x)];
+  const auto flat = [&](Vec3 d) { return d - dot(d, n) * n; };
+  Vec3 t1 = flat(j.p[at(node(0, 1))] - p);
+  const double l1 = std::sqrt(norm2(t1));
+  if (!(l1 > 0.0)) return false;
+  t1 = (1.0 / l1) * t1;
+  const Vec3 t2 = cross(n, t1);
+  constexpr double pi = 3.14159265358979323846;
+  const auto turn = [&](hxint v) {
+    const Vec3 d = flat(j.p[at(v)] - p);
+    const double a = std::atan2(dot(d, t2), dot(d, t1));
+    return a < 0.0 ? a + 2.0 * pi : a;
+  };
+  const double whole = turn(node(fan.size() - 1, 3));
+  if (!(whole > pi)) return false;
+  bool folded = false;
+  double was = 0.0;
+  for (std::size_t k = 0; k + 1 < fan.size(); ++k) {
+    const double a = turn(node(k, 3));
+    folded = folded || !(a > was) || !(a < whole) || a - was >= pi;
+    was = a;
+  }
+  if (!folded && whole - was < pi) return false;
+  const auto place = [&](hxint v, double a) {
+    if (j.fixed[at(v)] != 0) return;
+    const double r = std::sqrt(norm2(flat(j.p[at(v)] - p)));
+    Vec3 q = p + (r * std::cos(a)) * t1 + (r * std::sin(a)) * t2, m = j.n[at(v)];
+    if (s.id >= 1) {
+      Vec3 landed{};
+      qmsmoothland(s.id, q, landed, m);
+      q = landed;
+    }
+    j.p[at(v)] = q, j.n[at(v)] = m;
+  };
+  const double step = whole / static_cast<double>(fan.size());
+  for (std::size_t k = 0; k < fan.size(); ++k) {
+    if (k > 0) place(node(k, 1), step * static_cast<double>(k));
+    place(node(k, 2), step * (static_cast<double>(k) + 0.5));
+  }
+  return true;
+}
 
 bool qmbuildfactor(Qmfactormesh& fm, hxint index, const Qmfactorinput& in, const Qmpsurf& s, hxint only) {
   hxint parity = 0, nodeparity = 0;

@@ -48,6 +48,20 @@ namespace hx {
 // outline points one node.
 [[nodiscard]] bool qmnumbernodes(const Qmjoined& j, const std::vector<Qmcurve>& curves, Qmmesh& mesh);
 
+// The quads about a held node x of the region's border whose corner there
+// turns past 180 degrees laid round it again where they fold at it (the
+// last resort of the fold repair): the free nodes along their sides from x
+// at even turns of the corner, those across each quad from x midway
+// between, each at its own distance from x in x's tangent plane, put back
+// onto the surface. start and inc are j's quads about each node
+// (qmnodequads), normals its nodes' normals and sense the mesh's sense
+// about them (qmmeshsense). False where it moves nothing: x no such
+// corner, its quads turning on round it, a node along a side from x held,
+// or a node of its quads off the surface (its tangent plane is none of
+// theirs).
+bool openfan(const Qmpsurf& s, Qmjoined& j, const std::vector<hxint>& start, const std::vector<hxint>& inc,
+             const std::vector<Vec3>& normals, double sense, hxint x);
+
 // What a factor is built from: its points, their flag words and the
 // network edges that end at them (edges[i] the one from point i - 1, as
 // the dispatcher takes them).

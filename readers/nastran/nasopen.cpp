@@ -447,7 +447,7 @@ bool Firstpass::pcomp() {
 bool Firstpass::psolid() {
   const Nasentry& e = s_.e;
   // IN 0, 2 or 3 (or its word), STRESS 0 or 1 (GRID, GAUSS), ISOP 0 or 1
-  // (REDUCED, FULL), FCTN a word.
+  // (REDUCED, FULL), FCTN SMECH, PFLUID or FFLUID.
   auto choice = [&](int k, std::initializer_list<hxint> ints, std::initializer_list<std::string_view> words) {
     if (e.is(k, naskind::blank)) return true;
     if (e.is(k, naskind::integer)) {
@@ -460,7 +460,7 @@ bool Firstpass::psolid() {
   if (!e.is(2, naskind::integer) || !e.is(3, naskind::integer) || !nasrule(e, 4, 4, "I-") || !nasrule(e, 5, 7, "N") ||
       !nasrule(e, 8, 8, "T-") || !choice(5, {0, 2, 3}, {"BUBBLE", "TWO", "THREE"}) ||
       !choice(6, {0, 1}, {"GAUSS", "GRID"}) || !choice(7, {0, 1}, {"FULL", "REDUCED"}) ||
-      (e.is(8, naskind::text) && !upper(e.str(8), {"PFLUID", "SMECH"})))
+      (e.is(8, naskind::text) && !upper(e.str(8), {"PFLUID", "FFLUID", "SMECH"})))
     return illegal("PSOLID", e.line);
   triple(naspk::solid, e.ival[1], e.ival[2]);
   return true;

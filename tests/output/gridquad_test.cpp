@@ -9,9 +9,11 @@
 #include <cstring>
 #include <dirent.h>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/codetable.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -111,6 +113,85 @@ TEST(Gridquad, GridgenWritesAQuadraticPartAtItsNodeStep) {
       for (std::size_t a = 0; a < 3; ++a) EXPECT_EQ(word<double>(recs[2], 27 * a + q), want[a]) << order << " point " << q;
     }
   }
+}
+
+// The ABAQUS deck's solids and nodes: the element type of each *ELEMENT
+// card, the nodes each element holds (a line ending in a comma goes on in
+// the next) and the node numbers of *NODE.
+struct Abqsolids {
+  std::vector<std::string> types;
+  std::vector<std::vector<long>> elements;
+  std::set<long> nodes;
+};
+
+Abqsolids abqsolids(const std::string& text) {
+  Abqsolids d;
+  std::string section, line;
+  bool more = false;
+  std::istringstream in(text);
+  while (std::getline(in, line)) {
+    if (line.empty() || line.rfind("**", 0) == 0) continue;
+    if (line[0] == '*') {
+      section = line.substr(0, line.find(','));
+      if (section == "*ELEMENT") {
+        const std::size_t t = line.find("TYPE=");
+        d.types.push_back(t == std::string::npos ? "" : line.substr(t + 5, line.find(',', t) - t - 5));
+      }
+      more = false;
+      continue;
+    }
+    std::vector<long> fields;
+    std::istringstream w(line);
+    std::string f;
+    while (std::getline(w, f, ','))
+      if (f.find_first_not_of(' ') != std::string::npos) fields.push_back(std::stol(f));
+    if (section == "*NODE" && !fields.empty()) {
+      d.nodes.insert(fields[0]);
+    } else if (section == "*ELEMENT" && !fields.empty()) {
+      if (!more) d.elements.emplace_back(fields.begin() + 1, fields.end());
+      else d.elements.back().insert(d.elements.back().end(), fields.begin(), fields.end());
+      more = line.back() == ',';
+    }
+  }
+  return d;
+}
+
+TEST(Gridquad, OtherDecksKeepTheOrderOfPartsBuiltForGridCodes) {
+  // Every code whose grid the part build lays out (the code table's), chosen
+  // before a part of two bricks in a row: the ABAQUS deck of the run has the
+  // part's order, its two bricks of 8, 20 or 27 nodes, and no node that
+  // neither holds (the build before wrote quadratic parts as 8-node bricks of
+  // their vertices under the task-block codes, and under GRIDGEN3 the nodes
+  // of the plane between the bricks twice, once with no brick).
+  const struct {
+    const char* order;
+    const char* type;
+    std::size_t nodes, size;
+  } orders[] = {{"linear", "C3D8", 12, 8}, {"quadrati", "C3D20", 32, 20}, {"triquadr", "C3D27", 45, 27}};
+  int codes = 0;
+  for (const hx::Codedesc& d : hx::codetable()) {
+    if (!hx::codemakesblocks(d.code)) continue;
+    ++codes;
+    const std::string word(d.names.substr(0, d.names.find(' ')));
+    for (const auto& o : orders) {
+      hxtest::Hxrun r;
+      r.put("case.hx", word + "\n" + o.order +
+                           "\nblock 1 2 3;1 2;1 2;0 1 2;0 1;0 1;\nmate 1\nendpart\nmerge\nabaqus\nmof q.inp\nwrite\nend\n");
+      const std::string what = word + " " + o.order;
+      EXPECT_EQ(r.run({"-nogui", "i=case.hx"}), 0) << what << "\n" << r.out;
+      const Abqsolids a = abqsolids(r.file("q.inp"));
+      EXPECT_EQ(a.types, std::vector<std::string>{o.type}) << what;
+      ASSERT_EQ(a.elements.size(), 2u) << what;
+      std::set<long> held;
+      for (const auto& e : a.elements) {
+        EXPECT_EQ(e.size(), o.size) << what;
+        held.insert(e.begin(), e.end());
+      }
+      EXPECT_EQ(a.nodes.size(), o.nodes) << what;
+      EXPECT_EQ(held, a.nodes) << what;
+    }
+  }
+  EXPECT_GE(codes, 1);
 }
 
 }  // namespace

@@ -13,7 +13,10 @@ bricks and a flat block of shells of the same indices, or the example's own
 part, in 8-, 20- and 27-node elements), its numbers given with seven
 figures; the kinds the header names no command for, and the model shapes
 the example's block lacks (mixed orders, shells on a solid's face, beams
-along an edge, a read part, a cylinder), by the models of SHAPED below. A
+along an edge, a read part, a cylinder, a transition, the block split into
+tetrahedra, whose models read the thermal face conditions and the face and
+element sets too), by the
+models of SHAPED below. A
 model's deck of a code is read by the format's own rules (deckfields.py;
 the nodes by solidcheck.py's readers; the cards that name a region's nodes
 or faces by a packet's ID or by (element, face) pairs, in NEUTRAL, FLUENT,
@@ -240,9 +243,16 @@ SHAPES = {
     # elements.)
     "a transition": (["block 1 5;1 5;1 2;0 2;0 2;2 3;", "bb 1 1 1 2 2 1 1 ;", "endpart"],
                      ["trbb 1 1 3 3 3 3 1 ;"], ["stp 0.001"]),
+    # (The reference block's bricks split into five tetrahedra each after
+    # the merge: a face condition goes onto the tetrahedra's faces that
+    # cover its bricks' faces.)
+    "tetrahedra": ([], [], ["alltets"]),
 }
 READPART = ["nastran", "block 1 3;1 3;1 3;2 4;0 2;0 2;", "endpart", "merge", "mof part.bdf", "write", "end"]
 SHAPEKINDS = ("fixed", "forces", "pressures", "temperatures", "displacements")
+# The further kinds a shape's models read: the thermal face conditions and
+# the face and element sets on the faces and the tetrahedra of bricks split.
+SHAPEFACEKINDS = {"tetrahedra": ("fluxes", "convections", "radiations", "efluxes", "films", "facesets", "elemsets")}
 
 
 class Word:
@@ -3180,10 +3190,12 @@ def main():
             for blk in w.blocks:
                 for o in ORDERS:
                     jobs.append((hx, srcdir, kind, w, (blk, o), codes, names.get(kind, ("", "")), root, steps))
-        if kind in SHAPEKINDS and ws[kind]:
+        if ws[kind] and (kind in SHAPEKINDS or any(kind in v for v in SHAPEFACEKINDS.values())):
             w = next((x for x in ws[kind] if not x.own and x.phase == "part"), None)
             if w is not None:
                 for shape, parts in SHAPES.items():
+                    if kind not in SHAPEKINDS and kind not in SHAPEFACEKINDS.get(shape, ()):
+                        continue
                     s = Word(kind, w.name, w.lines, "part", False, w.category)
                     s.shape, s.ops = parts, w.ops
                     s.name = "%s (%s)" % (w.name, shape)

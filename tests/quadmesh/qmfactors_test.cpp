@@ -108,3 +108,42 @@ TEST(Qmfactors, AFactorFoldedOnItsOwnTakesASoundTemplate) {
   }
   EXPECT_NEAR(area, want, 1e-9 * std::abs(want));
 }
+
+TEST(Qmfactors, OpenfanLaysACornersQuadsAtEvenTurns) {
+  // A held node of the border at the origin of the plane z = 0 whose three
+  // quads turn through 270 degrees, the last alone through 210 of them
+  // (its corner at the node past 180): the nodes along the quads' sides
+  // from the node go to even turns of the corner, 90 and 180 degrees, those
+  // across each quad midway, 45, 135 and 225, each at its own distance;
+  // the node and the corner's two ends stay.
+  Qmpsurf s = hxtest::gridsurf(8, 8, false, 0.5, {-2.0, -2.0, 0.0});
+  ASSERT_TRUE(psurfsetup(s));
+  constexpr double deg = 3.14159265358979323846 / 180.0;
+  const auto at = [&](double r, double a) { return Vec3{r * std::cos(a * deg), r * std::sin(a * deg), 0.0}; };
+  // Nodes: 0 the corner, 1-4 along the sides at 0, 30, 60 and 270 degrees,
+  // 5-7 across the quads.
+  const double r[8] = {0.0, 1.0, 1.1, 0.9, 1.2, 1.5, 1.4, 1.3};
+  const double a[8] = {0.0, 0.0, 30.0, 60.0, 270.0, 15.0, 45.0, 150.0};
+  Qmjoined j;
+  for (int k = 0; k < 8; ++k) j.p.push_back(at(r[k], a[k]));
+  j.n.assign(8, Vec3{0.0, 0.0, 1.0});
+  j.fixed.assign(8, 0);
+  j.fixed[0] = 1;
+  j.quads = {{0, 1, 5, 2}, {0, 2, 6, 3}, {0, 3, 7, 4}};
+  j.quadfactor.assign(3, 0);
+  std::vector<hxint> start, inc;
+  qmnodequads(j, start, inc);
+  const std::vector<Vec3> normals(8, Vec3{0.0, 0.0, 1.0});
+  ASSERT_TRUE(openfan(s, j, start, inc, normals, qmmeshsense(j, normals), 0));
+  const double want[8] = {0.0, 0.0, 90.0, 180.0, 270.0, 45.0, 135.0, 225.0};
+  for (int k = 1; k < 8; ++k) {
+    const Vec3 w = at(r[k], want[k]);
+    EXPECT_NEAR(j.p[static_cast<std::size_t>(k)].x, w.x, 1e-12) << "node " << k;
+    EXPECT_NEAR(j.p[static_cast<std::size_t>(k)].y, w.y, 1e-12) << "node " << k;
+    EXPECT_NEAR(j.p[static_cast<std::size_t>(k)].z, 0.0, 1e-12) << "node " << k;
+  }
+  EXPECT_EQ(j.p[0].x, 0.0);
+  // A corner whose quads turn on round it is left as it is.
+  Qmjoined k = j;
+  EXPECT_FALSE(openfan(s, k, start, inc, normals, qmmeshsense(k, normals), 0));
+}

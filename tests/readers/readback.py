@@ -27,11 +27,8 @@ import cpubound  # noqa: E402
 
 HX, CASES = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 
-# A PSOLID of "isop 3", which no NASTRAN takes (the scheme is 0 or 1): the
-# writer writes what the user gave, the reader refuses the property.
-KNOWN = {
-    "nastran-material-cards/expected/mats.bdf": [" error - illegal field in PSOLID card at line       12"],
-}
+# The decks whose read is refused, with the errors it gives.
+KNOWN = {}
 
 
 def decks():

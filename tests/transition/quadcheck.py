@@ -54,6 +54,10 @@ about the z axis: the eight nodes (and a 27-node brick's face centre) of
 every outer face that faces away from the axis or towards it, its centre
 within 5 % of a ring's radius, must lie on that ring (within 1e-6 of the
 model's size).
+--middles TOL: the mid-side node of every brick edge whose three nodes lie
+on one line (within 1e-6 of the model's size) must lie at the middle of
+its corners, within TOL of the model's size (1e-9 in a deck of enough
+figures; the ABAQUS deck's seven ask for 1e-7), whatever shaped the edge.
 --unsound judges a deck that its run said is not sound: the bricks with a
 Jacobian not above 0 at a Gauss point must number FOLDED and the faces
 held by more than two bricks OVERHELD, each counted rather than a fault
@@ -77,6 +81,9 @@ LATTICE = [(-1, -1, -1), (1, -1, -1), (1, 1, -1), (-1, 1, -1), (-1, -1, 1), (1, 
 # The faces of a brick by the node numbers (corners, then mid-sides).
 FACES = [(1, 2, 3, 4, 9, 10, 11, 12), (5, 8, 7, 6, 16, 15, 14, 13), (1, 5, 6, 2, 17, 13, 18, 9),
          (2, 6, 7, 3, 18, 14, 19, 10), (3, 7, 8, 4, 19, 15, 20, 11), (4, 8, 5, 1, 20, 16, 17, 12)]
+# The edges of a brick: its corners and its mid-side node.
+EDGES = [(1, 2, 9), (2, 3, 10), (3, 4, 11), (4, 1, 12), (5, 6, 13), (6, 7, 14), (7, 8, 15), (8, 5, 16),
+         (1, 5, 17), (2, 6, 18), (3, 7, 19), (4, 8, 20)]
 # The centre node of each of those faces on a 27-node brick.
 CENTRES = [22, 23, 24, 25, 26, 27]
 GAUSS = [(-0.7745966692414834, 5 / 9), (0.0, 8 / 9), (0.7745966692414834, 5 / 9)]
@@ -427,6 +434,7 @@ def main():
     ap.add_argument("--edges", type=int)
     ap.add_argument("--within", type=float, default=1e-9)
     ap.add_argument("--rings", type=float, nargs="+")
+    ap.add_argument("--middles", type=float)
     ap.add_argument("--format", choices=("abaqus", "lsdyna", "nastran", "exodus", "mpact", "ansys", "marc", "icfep"),
                     default="abaqus")
     ap.add_argument("--unsound", type=int, nargs=2, metavar=("FOLDED", "OVERHELD"))
@@ -468,6 +476,20 @@ def main():
             if m is not None and m in used and np.linalg.norm(np.subtract(nodes[m], p)) < 1e-6 * size:
                 fail("nodes %d and %d lie at one place" % (m, n))
         rounded[k] = n
+    straight, offmiddle = 0, []
+    for b in bricks if a.middles is not None else []:
+        for c1, c2, m in EDGES:
+            P, Q, M = (np.array(nodes[b[i - 1]]) for i in (c1, c2, m))
+            u = Q - P
+            L = np.linalg.norm(u)
+            if L == 0 or np.linalg.norm(np.cross(M - P, u)) / L > 1e-6 * size:
+                continue
+            straight += 1
+            if np.linalg.norm(M - 0.5 * (P + Q)) > a.middles * size:
+                offmiddle.append((b[m - 1], np.linalg.norm(M - 0.5 * (P + Q))))
+    if offmiddle:
+        fail("%d mid-side nodes of straight edges lie off their middles (node %d by %.3g first)"
+             % (len(offmiddle), offmiddle[0][0], offmiddle[0][1]))
     table = {n: [shape(n, (u, v, w)) for (u, _), (v, _), (w, _) in itertools.product(GAUSS, repeat=3)]
              for n in (20, 27)}
     weights = [wu * wv * ww for (_, wu), (_, wv), (_, ww) in itertools.product(GAUSS, repeat=3)]
@@ -564,6 +586,7 @@ def main():
     print("quadcheck: %d nodes, %d bricks, least scaled Jacobian %.4g, volume %.12g, %d outer faces of area %.12g"
           % (len(nodes), len(bricks), worst, volume, outer, area)
           + (", %d affine cells with their centres at the centroid" % affine if affine else "")
+          + (", the mid-side nodes of %d straight edges at their middles" % straight if a.middles is not None else "")
           + (", %d bricks folded and %d faces held more than twice" % (len(folded), overheld) if a.unsound else ""))
 
 

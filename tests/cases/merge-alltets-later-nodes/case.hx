@@ -1,7 +1,8 @@
 c "alltets" after "npm" made a node at " merge>" and "pr" put a pressure
 c on the top faces of a cube of 2 x 2 x 2 bricks: the free node stays in
 c the mesh as node 28 and in the deck, the 40 tetrahedra fill the cube,
-c and the face condition, made on bricks, gets a warning
+c and the face condition, made on bricks, and the face set go onto the
+c faces of the tetrahedra that cover theirs, two a brick face
 lsdyna keyword
 mof later.k
 lsdymats 1 1 struct e 2.1e11 pr 0.3 rho 7800 ;
