@@ -84,6 +84,15 @@ enum class Cap : int {
   spwcards,        // the deck writes the spot welds of "spw" (the others leave them out: the nodes
                    // only they hold are not in their decks)
   beams3,          // the deck writes 3-node beams (the others leave them out)
+  beamoffsets,     // the deck writes the end offsets of beams (a read deck's): the others say how
+                   // many beams they leave them out of
+  beamreleases,    // the deck writes the end releases of beams (a read deck's pin flags, RT and
+                   // RR): the others say how many beams they leave them out of
+  nobeamsections,  // the deck writes none of the values of the section definitions its beams name
+                   // (a beam's own dimensions aside): it says how many beams of such a section
+                   // it leaves them out of
+  orientnodes,     // the deck orients a beam by a node alone: it says how many beams oriented by
+                   // a direction it leaves unoriented
   solidsonly,      // the deck holds 8-node bricks alone: no shell, beam or point element of
                    // the mesh, nor a 20- or 27-node brick, is in it
   shellsonly,      // the deck holds 4-node shells alone: no brick, beam or point element of

@@ -22,6 +22,7 @@
 #include "main/latechoice.h"
 #include "merge/mesh/gather.h"
 #include "output/ansys/ansdiscrete.h"
+#include "output/beamsleft.h"
 #include "output/blockgrid.h"
 #include "output/centrenodes.h"
 #include "output/condsleft.h"
@@ -266,6 +267,7 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
         // no number, is not written: what it leaves out is not said.
         if (deckstate.failed == 0 && !deckintrefused() && !realrefused()) {
           condsleftwarn(view, *d);
+          beamsleftwarn(view, *d);
           figurewarn(d->title);
         }
         figurereset();

@@ -150,33 +150,6 @@ hxint records(std::span<const std::int64_t> t, hxint words) {
     n += nonzero(t.subspan(at, static_cast<std::size_t>(words))) ? 1 : 0;
   return n;
 }
-// Whether a beam has section dimensions of its own: thicknesses at its ends
-// (words 5-6 and 7-8) given and outside the span of those its section
-// definition gives (words 1-2 and 3-4 of it), which a deck that writes the
-// definition writes.
-bool owndims(const Mergedmesh& mesh, const Beamrec& b) {
-  const hxint d = b.i(22);
-  auto given = [](double v) { return v != 0.0 && v != unsetreal; };
-  for (hxint w = 5; w <= 8; ++w) {
-    const double v = b.r(w);
-    if (!given(v)) continue;
-    const hxint k = w <= 6 ? 1 : 3;
-    const double a = mesh.beamsection(d, k), c = mesh.beamsection(d, k + 1);
-    if (!given(a) || !given(c) || v < std::min(a, c) || v > std::max(a, c)) return true;
-  }
-  return false;
-}
-// Whether beam section definition d holds a word given (neither 0 nor
-// unset). A slot below the highest "bsd" that none filled holds the kind
-// of a record never named, which is no word given.
-bool sectiongiven(const Mergedmesh& mesh, hxint d) {
-  for (hxint k = 1; k <= Mergedmesh::beamsectionwords; ++k) {
-    const double v = mesh.beamsection(d, k);
-    if (k == 57 && v == bsd::unnamed) continue;
-    if (v != 0.0 && v != unsetreal) return true;
-  }
-  return false;
-}
 // The rules of a chain of integration rules.
 hxint rules(std::span<const std::int64_t> chain, bool shell) {
   return static_cast<hxint>(ruleentries(chain, shell).size());

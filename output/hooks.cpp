@@ -8,6 +8,7 @@
 #include "graphics/wireframe/setviews.h"
 #include "output/abaqus/abqdeck.h"
 #include "output/abaqus/abqsolids.h"
+#include "output/ansys/ansbeams.h"
 #include "output/ansys/ansdeck.h"
 #include "output/ale3d/ale3d.h"
 #include "output/ale3d/sami.h"
@@ -158,6 +159,9 @@ void outputhooks() {
                  " PTUBE, PCABLE)");
   attachleftrule(Outcode::marc, marcbeamleft, {L::beam2, L::beam3},
                  "the deck writes a beam of a material and of a section of a MARC beam type");
+  attachleftrule(Outcode::ansys, ansbeamleft, {L::beam2, L::beam3},
+                 "the deck writes a beam whose section gives its element type's real constants, never a set of "
+                 "zeros");
   attachwriter(Outcode::sap2000, sapwrite);
 }
 

@@ -275,8 +275,17 @@ void abqbeamsecs(const Abqdeck &d, std::vector<Abqbeamsig> &sigs) {
       index.add(sigs.size() - 1);
       const hxint k = static_cast<hxint>(sigs.size());
       if (sectiontype(mesh, b.i(22)) == 0) {
-        deckput("*WARNING: BEAM SECTION FOR ELSET=" + beamset(d, k) + " UNSPECIFIED");
-        warnings.warn(k, "beam cross sections", " warning - beam cross section " + abqint(k, 6) + " unspecified");
+        // No keyword of ABAQUS says a section is missing: the deck says it
+        // in a comment, the run names what it leaves out and why.
+        deckput("** BEAM SECTION FOR ELSET=" + beamset(d, k) + " UNSPECIFIED");
+        const hxint def = b.i(22);
+        const std::string why = def < 1 || def > mesh.nbeamsections
+                                    ? "its beams name no section definition"
+                                    : "section definition " + std::to_string(def) + " is of no ABAQUS shape (cstype 7 to 16)";
+        warnings.warn(k, "beam cross sections",
+                      " warning - beam cross section " + abqint(k, 6) + " unspecified: " + why +
+                          "; the section and orientation of its beams are left out, their elements of set " +
+                          beamset(d, k) + " have no section card");
         continue;
       }
       if (!sectioncard(d, s, k, b))

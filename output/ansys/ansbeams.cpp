@@ -24,6 +24,7 @@
 #include "output/foreignmats.h"
 #include "output/beamrecs.h"
 #include "output/cardtext.h"
+#include "output/centrenodes.h"
 
 namespace hx {
 
@@ -322,6 +323,10 @@ void Beampass::beam44iges(const Beamrec& b, hxint sec, const double a[3], const 
 void Beampass::record(const Beamrec& b, int nodes, hxint r) {
   hxint m = b.i(4);
   if (b.i(1) <= 0 || m <= 0) return;
+  // A beam whose section gives its real-constant set nothing is not
+  // written (a set of zeros would be a beam of no stiffness): the rule of
+  // the code's left-out elements names it with the nodes only it holds.
+  if (ansbeamrefused(mesh, b)) return;
   const hxint n1 = d.index(b.i(1)), n2 = d.index(b.i(2)), nm = nodes == 3 ? d.index(b.middle) : 0;
   hxint k = b.i(3) > 0 ? d.index(b.i(3)) : 0;
   const bool iges = mesh.mats.headerword(m, hdrorigin) == igesorigin && mesh.mats.headerword(m, hdrfamily) == beamfamily;
@@ -478,7 +483,54 @@ void Beampass::record(const Beamrec& b, int nodes, hxint r) {
   deckput(en);
 }
 
+// The section words the real-constant set of each element type reads (its
+// pairs by their first words), and the beam record's words that stand in
+// for them (a BEAM4's thicknesses, a BEAM44's and its offsets); a BEAM24's
+// list of points by its count (word 20).
+struct Realwords {
+  hxint type;
+  std::vector<hxint> section, record;
+};
+const std::vector<Realwords>& realwords() {
+  static const std::vector<Realwords> words = {
+      {4, {32, 26, 24, 28, 74, 75, 88, 34, 35, 36}, {5, 7, 21}},
+      {8, {32, 34}, {}},
+      {10, {32, 34}, {}},
+      {33, {32}, {}},
+      {24, {20, 30, 31, 35, 36}, {}},
+      {44, {32, 26, 24, 28, 89, 90, 91, 92, 93, 94, 95, 96, 13, 14, 15, 16, 17, 18, 35, 36}, {5, 6, 7, 8, 11, 12, 13, 14, 15, 16}}};
+  return words;
+}
+
 }  // namespace
+
+bool ansbeamrefused(const Mergedmesh& mesh, const Beamrec& b) {
+  const hxint m = b.i(4);
+  if (b.i(1) <= 0 || m <= 0) return false;
+  // An IGES beam's material keeps its own section; a material of no type
+  // is warned of as not defined.
+  if (mesh.mats.headerword(m, hdrorigin) == igesorigin && mesh.mats.headerword(m, hdrfamily) == beamfamily) return false;
+  const double t = mesh.mats.paramword(m, wtype);
+  if (t == 0.0 || ansunset(t)) return false;
+  const hxint type = std::lround(t);
+  hxint sec = b.i(22);
+  if (sec < 1 || sec > mesh.nbeamsections || mesh.beamsection(sec, 57) <= 0.0) sec = 0;
+  auto given = [](double v) { return v != 0.0 && !ansunset(v); };
+  for (const Realwords& r : realwords()) {
+    if (r.type != type) continue;
+    for (const hxint w : r.section)
+      if (sec > 0 && given(mesh.beamsection(sec, w))) return false;
+    for (const hxint w : r.record)
+      if (given(b.r(w))) return false;
+    return true;
+  }
+  return false;
+}
+
+bool ansbeamleft(const Leftelem& e) {
+  if (e.kind != Leftkind::beam2 && e.kind != Leftkind::beam3) return false;
+  return ansbeamrefused(e.mesh, beamrec(e.mesh, e.kind == Leftkind::beam2 ? 2 : 3, e.record));
+}
 
 void ansbeamwrite(Ansdeck& d) {
   const Mergedmesh& mesh = d.mesh;

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
+#include "analysis/features/beamsects.h"
 #include "core/faces.h"
 #include "core/parchunks.h"
 #include "core/numfield.h"
@@ -294,11 +296,53 @@ std::string blockname(const Exodeck& d, hxint mb, int k) {
          exokind[static_cast<std::size_t>(k)].name;
 }
 
+// What the beams' attributes leave out, counted for the file's warnings:
+// the beams of no section values at all, those of no area given, those of
+// no moments of inertia nor torsional constant (each beam counted once),
+// and those of a tapered section, given the first end's.
+struct Exobeamsleft {
+  hxint nosection = 0, noarea = 0, nomoments = 0, tapered = 0;
+};
+
+// The area, the moments of inertia (I1 about the beam's local z axis, I2
+// about its y axis, the orientation's) and the torsional constant of
+// section definition d: its pairs, the mean of their ends' (words 32-33,
+// 24-25, 26-27, 28-29), or the first station of a section of stations (a
+// NASTRAN PBEAM's, of the station block word 23 gives: A, I1, I2, I12, J
+// from its second item), whose last station (the second end) differs when
+// the section is tapered; 0 for a value the section does not give.
+void sectionvalues(const Mergedmesh& mesh, hxint d, double v[4], bool& tapered) {
+  auto pair = [&](hxint k) { return mesh.beamsection(d, k) > 0.0 ? 0.5 * (mesh.beamsection(d, k) + mesh.beamsection(d, k + 1)) : 0.0; };
+  const hxint words[4] = {32, 24, 26, 28};
+  for (int q = 0; q < 4; ++q) v[q] = pair(words[q]);
+  tapered = false;
+  const double stations = mesh.beamsection(d, 22), block = mesh.beamsection(d, 23);
+  if (v[0] > 0.0 || !(stations >= 1.0) || !(block >= 0.0) || stations > bsd::maxstations) return;
+  const auto o = static_cast<hxint>(block);
+  auto sw = [&](hxint st, hxint w) { return mesh.beamsectiondatum(o + bsd::stationitems * st + w); };
+  // The items of a station: 1 its place along the beam, 2 A, 3 I1, 4 I2,
+  // 6 J.
+  const hxint items[4] = {2, 3, 4, 6};
+  hxint first = -1, last = -1;
+  for (hxint st = 0; st < static_cast<hxint>(stations); ++st) {
+    if (sw(st, 1) == 0.0 && first < 0) first = st;
+    if (sw(st, 1) == 1.0) last = st;
+  }
+  if (first < 0) return;
+  for (int q = 0; q < 4; ++q) {
+    const double x = sw(first, items[q]);
+    v[q] = x > 0.0 ? x : 0.0;
+    if (last >= 0 && last != first && sw(last, items[q]) > unsetreal && sw(last, items[q]) != x) tapered = true;
+  }
+}
+
 // The attributes of an element: the shell's thickness, the mean of its
 // corners' (the file holds one a shell; varied counts the shells whose
-// corners' differ), or the beam's area, three moments of inertia and
-// orientation vector (noarea counts the beams of no area given).
-void attributes(const Exodeck& d, int file, const hxint* rec, std::vector<double>& out, hxint& noarea, hxint& varied) {
+// corners' differ), or the beam's area, two moments of inertia, torsional constant and reference
+// direction (the format's reference axis, which with the beam's axis spans
+// its local x-y plane: the part normal to the axis of the vector from its
+// first end to its orientation point or node; 0 none).
+void attributes(const Exodeck& d, int file, const hxint* rec, std::vector<double>& out, Exobeamsleft& left, hxint& varied) {
   const Mergedmesh& mesh = d.mesh;
   auto real = [&](int w) { return std::bit_cast<double>(rec[w]); };
   if (file == 4 || file == 9) {
@@ -313,35 +357,41 @@ void attributes(const Exodeck& d, int file, const hxint* rec, std::vector<double
   }
   // A beam: words from 1 as the beam record names them.
   auto w = [&](int k) { return real(k - 1); };
-  const hxint sect = rec[21];
-  auto pair = [&](int k) { return mesh.beamsection(sect, k); };
+  double sect[4];
+  bool tapered = false;
+  sectionvalues(mesh, rec[21], sect, tapered);
   // The area: the beam's own, its section's, or the product of its mean
   // thicknesses where all four are given; else none (0, which the file's
   // attributes hold for a value not given, said once for the file).
   double area = w(26);
   if (!(area > 0.0)) {
-    if (pair(32) > 0.0) area = 0.5 * (pair(32) + pair(33));
+    if (sect[0] > 0.0) area = sect[0];
     else if (w(5) > unsetreal && w(6) > unsetreal && w(7) > unsetreal && w(8) > unsetreal)
       area = 0.25 * (w(5) + w(6)) * (w(7) + w(8));
     else area = 0.0;
-    if (!(area > 0.0)) ++noarea;
   }
   out.push_back(area);
+  bool moments = false;
   for (int m = 0; m < 3; ++m) {
     double v = w(28 + m);
-    if (!(v > 0.0)) v = pair(24 + 2 * m) > 0.0 ? 0.5 * (pair(24 + 2 * m) + pair(25 + 2 * m)) : 0.0;
+    if (!(v > 0.0)) v = sect[1 + m];
+    moments = moments || v > 0.0;
     out.push_back(v);
   }
+  if (!(area > 0.0) && !moments) ++left.nosection;
+  else if (!(area > 0.0)) ++left.noarea;
+  else if (!moments) ++left.nomoments;
+  if (tapered && !(w(26) > 0.0)) ++left.tapered;
   Vec3 o{0.0, 0.0, 0.0};
-  if (w(18) > unsetreal) {
-    o = {w(18), w(19), w(20)};
-  } else if (const hxint third = rec[Bm2w::orient]; third != 0) {
-    auto at = [&](hxint i) { return Vec3{mesh.nodes.x(i), mesh.nodes.y(i), mesh.nodes.z(i)}; };
-    const Vec3 p1 = at(rec[0]);
+  auto at = [&](hxint i) { return Vec3{mesh.nodes.x(i), mesh.nodes.y(i), mesh.nodes.z(i)}; };
+  const Vec3 p1 = at(rec[0]);
+  const hxint third = rec[Bm2w::orient];
+  const bool point = w(18) > unsetreal && w(19) > unsetreal && w(20) > unsetreal;
+  if (third != 0 || point) {
     Vec3 axis = at(rec[1]) - p1;
     const double len = norm(axis);
     if (len > 0.0) axis = {axis.x / len, axis.y / len, axis.z / len};
-    const Vec3 v = at(third) - p1;
+    const Vec3 v = (third != 0 ? at(third) : Vec3{w(18), w(19), w(20)}) - p1;
     const double along = dot(v, axis);
     o = {v.x - along * axis.x, v.y - along * axis.y, v.z - along * axis.z};
   }
@@ -448,19 +498,36 @@ class Exowriter {
   }
 
   bool attribs() {
-    hxint noarea = 0, varied = 0;
+    Exobeamsleft left;
+    hxint varied = 0;
     const bool done = eachblock([&](int k, hxint mb, hxint id) {
       const Exokind& kd = exokind[static_cast<std::size_t>(k)];
       if (kd.attributes == 0) return true;
       std::vector<double> values;
       eachrecord(d_, kd.file, [&](const hxint* rec, const Exoelem& e) {
-        if (e.kind == k + 1 && e.mat == d_.mblocks.material(mb)) attributes(d_, kd.file, rec, values, noarea, varied);
+        if (e.kind == k + 1 && e.mat == d_.mblocks.material(mb)) attributes(d_, kd.file, rec, values, left, varied);
       });
-      return ok(f_.attributes(id, values), "writing the ExodusII element attributes");
+      if (!ok(f_.attributes(id, values), "writing the ExodusII element attributes")) return false;
+      // The beams' attributes by the names the format's readers give them.
+      return kd.file != 2 ||
+             ok(f_.attrnames(id, {"area", "i1", "i2", "j", "reference_axis_x", "reference_axis_y", "reference_axis_z"}),
+                "writing the ExodusII element attribute names");
     });
-    if (done && noarea > 0)
-      putwarnlong(" warning - the EXODUS II file has no area for " + counted(noarea, "beam", "beams") +
-                  " of no section area or thicknesses: their area attribute is 0");
+    // What the beams' attributes leave out, a warning of each count.
+    const std::pair<hxint, std::string> said[] = {
+        {left.nosection, "has no section values for % of no section area, thicknesses or moments of inertia: their "
+                         "section is left out, their area, i1, i2 and j attributes 0"},
+        {left.noarea, "has no area for % of no section area or thicknesses: their area attribute is 0"},
+        {left.nomoments, "has no moments of inertia for % whose section gives none (of dimensions alone, or an area "
+                         "alone): their i1, i2 and j attributes are 0"},
+        {left.tapered, "holds one section a beam: % of a tapered section (stations that differ), each given the section of "
+                       "its first end"}};
+    for (const auto& [count, text] : said) {
+      if (!done || count == 0) continue;
+      const std::size_t at = text.find('%');
+      putwarnlong(" warning - the EXODUS II file " + text.substr(0, at) + counted(count, "beam", "beams") +
+                  text.substr(at + 1));
+    }
     if (done) onethickwarn("EXODUS II", varied, Onethick::mean);
     return done;
   }

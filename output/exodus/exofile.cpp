@@ -74,6 +74,11 @@ bool Exofile::attributes(hxint id, const std::vector<double>& values) {
   return ex_put_elem_attr(id_, id, values.data()) >= 0;
 }
 
+bool Exofile::attrnames(hxint id, const std::vector<std::string>& names) {
+  Names n(names);
+  return ex_put_attr_names(id_, EX_ELEM_BLOCK, id, n.ptrs.data()) >= 0;
+}
+
 bool Exofile::nodesetparam(hxint id, hxint count, hxint factors) {
   return ex_put_node_set_param(id_, id, count, factors) >= 0;
 }

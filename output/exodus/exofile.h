@@ -38,6 +38,8 @@ class Exofile {
   [[nodiscard]] bool names(Exoobj kind, const std::vector<std::string>& names);
   [[nodiscard]] bool connect(hxint id, const std::vector<int>& conn);
   [[nodiscard]] bool attributes(hxint id, const std::vector<double>& values);
+  // The names of the attributes of element block id, one an attribute.
+  [[nodiscard]] bool attrnames(hxint id, const std::vector<std::string>& names);
   [[nodiscard]] bool nodesetparam(hxint id, hxint count, hxint factors);
   [[nodiscard]] bool nodeset(hxint id, const std::vector<int>& nodes);
   [[nodiscard]] bool nodesetfactors(hxint id, const std::vector<double>& factors);

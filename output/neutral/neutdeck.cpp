@@ -272,13 +272,17 @@ void neubeams(const Neutdeck& d, hxint& e) {
     mesh.beam2(r, b);
     if (b[Bm2w::nodes] <= 0 || b[Bm2w::mat] <= 0) continue;
     const hxint id = idoffsets.bricks + ++e;
-    // The bar orientation of the packet: the beam's vector where it has
-    // one ("v"), else its orientation node's place.
+    // The bar orientation vector of the packet (the format's, which with
+    // the bar's axis spans its local x-y plane): from the beam's first end
+    // to its orientation node, or to its orientation point ("v", a read
+    // deck's vector); none (0, 0, 0) without either.
     double at[3] = {0.0, 0.0, 0.0};
-    if (const double v = std::bit_cast<double>(b[17]); v > unsetreal) {
-      for (int a = 0; a < 3; ++a) at[a] = std::bit_cast<double>(b[17 + a]);
-    } else if (const hxint o = b[Bm2w::orient]; o != 0) {
-      for (int a = 0; a < 3; ++a) at[a] = mesh.nodes.coord(o, a);
+    const hxint first = b[Bm2w::nodes];
+    if (const hxint o = b[Bm2w::orient]; o != 0) {
+      for (int a = 0; a < 3; ++a) at[a] = mesh.nodes.coord(o, a) - mesh.nodes.coord(first, a);
+    } else if (std::bit_cast<double>(b[Bm2w::point]) > unsetreal && std::bit_cast<double>(b[Bm2w::point + 1]) > unsetreal &&
+               std::bit_cast<double>(b[Bm2w::point + 2]) > unsetreal) {
+      for (int a = 0; a < 3; ++a) at[a] = std::bit_cast<double>(b[Bm2w::point + a]) - mesh.nodes.coord(first, a);
     }
     char* p = text.room(6 * 81);
     p = neuheader(p, "02", id, 2, 4, 6);

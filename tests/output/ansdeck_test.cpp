@@ -163,9 +163,10 @@ std::vector<hxint> etnumbers(const std::string& deck) {
 }
 
 // Material 1 asks for element-type number 4, above the three slots, and
-// material 3 shares it. The released beams of both take one type of their
-// own, which passes over 4 and is defined once although an unreleased beam
-// (of type 4, as the material block defined it) comes between them.
+// material 3 shares it; the beams' section gives their real constants. The
+// released beams of both take one type of their own, which passes over 4
+// and is defined once although an unreleased beam (of type 4, as the
+// material block defined it) comes between them.
 TEST(Ansdeck, ReleasedBeamTypesPassOverTheMaterialsNumbers) {
   hxtest::Hxrun r;
   r.put("b.hx",
@@ -174,7 +175,7 @@ TEST(Ansdeck, ReleasedBeamTypesPassOverTheMaterialsNumbers) {
         "block 1 2; 1 2; 1 2; 0 1; 0 1; 0 1\nmate 2\nibm 1 1 1 2 1 1 1 1 1 none lrr1 1\nendpart\n"
         "block 1 2; 1 2; 1 2; 2 3; 0 1; 0 1\nmate 2\nibm 1 1 1 2 1 1 1 1 1 none 1\nendpart\n"
         "block 1 2; 1 2; 1 2; 4 5; 0 1; 0 1\nmate 2\nibm 1 1 1 2 1 1 1 1 3 none lrr1 1\nendpart\n"
-        "merge\nwrite\nend\n");
+        "merge\nbsd 1 ban4 area 2.5 iyy 1 izz 1 ; ;\nwrite\nend\n");
   ASSERT_EQ(r.run({"-nogui", "i=b.hx"}), 0) << r.out;
   const std::string deck = r.file("b.ans");
   EXPECT_EQ(etnumbers(deck), (std::vector<hxint>{4, 1, 5})) << deck;

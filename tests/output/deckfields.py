@@ -23,6 +23,8 @@ meaning (figures.py, meanings.py).
   ncfields(PATH)    the values of an EXODUS II file's variables, read by
                     ncdump with every figure of their type, as fields (a
                     float's width 7, a double's None)
+  cornerfault(CARDS) why a NASTRAN shell card's corner thickness cuts the T of
+                    the PSHELL it names, where a blank field takes it whole
   nearest(LINE, V, SPAN)
                     in a line of a fixed-column deck whose layout the table
                     does not know, the text of the number nearest |V| among
@@ -286,6 +288,40 @@ def layoutfault(card, fields, grids=None):
                 if not {start, start + 1, start + 2} <= given:
                     return "%s's term at field %d is not whole: its grid, components and coefficient are fields " \
                            "%d to %d" % (card, p + 1, start + 1, start + 3)
+    return None
+
+
+# The places (as _nastran numbers them) of a shell card's property and its
+# corners' thicknesses T1 to T4, by the format's published layouts, and
+# those of a PSHELL's id and thickness T: a corner field left blank takes
+# the property's T.
+SHELLCORNERS = {"CQUAD4": (2, (11, 12, 13, 14)), "CTRIA3": (2, (12, 13, 14)), "CQUAD8": (2, (11, 12, 13, 14)),
+                "CTRIA6": (2, (11, 12, 13)), "CQUADR": (2, (11, 12, 13, 14)), "CTRIAR": (2, (12, 13, 14))}
+PSHELLT = (1, 3)
+
+
+def cornerfault(cards):
+    """Why a shell card's corner thickness says other than its property's
+    T where it means the same (None where none does): a corner field that
+    is neither blank nor the T of the PSHELL its card names, to the figure,
+    while it holds that T within what its field can hold, is read in its
+    place and cuts it (cards: [(name, {place: text})], nascards')."""
+    ts = {}
+    for name, fs in cards:
+        pid, t = (fs.get(p, "").strip() for p in PSHELLT)
+        if name.rstrip("*") == "PSHELL" and pid.isdigit() and value(t) is not None:
+            ts[int(pid)] = value(t)
+    for name, fs in cards:
+        layout = SHELLCORNERS.get(name.rstrip("*"))
+        pid = fs.get(layout[0], "").strip() if layout else ""
+        if not pid.isdigit() or int(pid) not in ts:
+            continue
+        t = ts[int(pid)]
+        for p in layout[1]:
+            x = value(fs.get(p, ""))
+            if x is not None and x != t and abs(x - t) <= 1e-4 * abs(t):
+                return "%s %s's corner thickness %r cuts the T %r of its PSHELL %s, which a blank field would take" % (
+                    name, fs.get(1, "").strip(), fs[p].strip(), t, pid)
     return None
 
 

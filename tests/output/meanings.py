@@ -63,11 +63,28 @@ The crossings (crossings.py) give the kinds besides: every condition on
 nodes on nodes that fixed freedoms, an mpc or a rigid body hold; every
 motion of amplitude 0, of no direction and of a tiny amplitude; every
 load of a face set on a set of no face; every kind of a load case in each
-place of the ABAQUS steps; and every option word that writes a NASTRAN
-card (rows CODE|options of the NASTRAN decks), its sets selected. No deck
-holds an infinity or a NaN, no NASTRAN case control selects a set of no
-card, and every NASTRAN card that goes on over lines follows its
+place of the ABAQUS steps; every option word that writes a NASTRAN
+card (rows CODE|options of the NASTRAN decks), its sets selected, and the
+ABAQUS frequency step solved; every load on a load curve of another shape
+and on a curve that no lcd defines; every code's material command alone
+through every deck, and two codes' in both orders (rows CODE|materials
+of every deck of a material record); shells of no thickness, and of a
+thickness of eight figures; the offsets of the deck's numbers (rows
+CODE|offsets); sliding interfaces of a side of no area; every freedom of a
+kind that names freedoms; named sets whose first eight characters agree;
+beams of a solid's material; and every beam section type of "bsd" (the
+command's tables, sectionkinds.py) through every writer of beams (rows
+CODE|sections of the codes that declare beams oriented or of section
+dimensions): each value the section is given reaches the deck or the run
+names the section as left out (a deck that writes nothing of a section it
+names is judged all the same), and with each of its values left out in
+turn no field of the deck holds a value never given, made of the others.
+No deck holds an infinity or a NaN, no deck writes elements of two counts
+of nodes under one element type, no NASTRAN case control selects a set of
+no card, and every NASTRAN card that goes on over lines follows its
 published layout (deckfields.layoutfault).
+A deck whose material record holds a density (the code table's word of
+it) holds a total mass: its rows CODE|totalmasses are read as well.
 A row is read when one model's deck holds the kind; a declared kind that no
 model's deck holds (every one names it as left out, or none applies) fails
 the row. A row is "CODE|KIND". The rows that fail for a writer's fault
@@ -1392,6 +1409,7 @@ def batch(hx, mod, w, row, lines, codes, root, look=None, early=None):
     for k, code in enumerate(codes):
         late += ["echo " + figures.MARK % k, "cd " + deckconds.dirname(k, code)] + ([] if early else [code]) + \
             OWNMATS.get((code, block == "shell" or w.kind.startswith("shell")), []) + \
+            list(getattr(w, "extra", {}).get(code, [])) + \
             (abaqusstep(w, lines) if code == "abaqus" else []) + ["mof deck", "write", "cd .."]
     if block == "shaped":
         before, within = w.shape[:2]
@@ -1686,6 +1704,11 @@ def judge(hx, mod, w, row, codes, names, root):
         why = nonfinite(fa)
         if why and not nonfinite(fb):
             faults.append(why)
+        # (A deck writes the elements of one element type alike.)
+        why = crossings.shapefault(sys.modules[__name__], code, fa["deck"][1]) \
+            if "deck" in fa and fa["deck"][0] == "text" else None
+        if why and not crossings.shapefault(sys.modules[__name__], code, fb.get("deck", ("", []))[1]):
+            faults.append(why)
         if read and getattr(w, "refuse", None):
             # (A model the deck cannot mean: refused, or named as left out.)
             faults.append("%s is written, and the run names it nowhere: %s" % (w.refuse, firstdiff(cardsof(fb),
@@ -1708,7 +1731,7 @@ def judge(hx, mod, w, row, codes, names, root):
                     continue
                 # (A size that has no sign, a mass, a thickness, is given
                 # negative to no purpose.)
-                for loc in locs[:1] if not UNSIGNED.search(label) else []:
+                for loc in locs[:1] if not (UNSIGNED.search(label) or getattr(w, "unsigned", False)) else []:
                     ta = figures.read(loc, files_a, files_a, x)
                     tn = figures.read(loc, files_n, files_a, z) if files_n else None
                     if ta and tn:
@@ -1778,15 +1801,17 @@ OWNMATS = {("ansys", False): ["ansymats 1 stif45 ex 1000 ; ;"],
            ("ansys", True): ["ansymats 1 stif63 ex 1000 ; dth 0.01 ;"]}
 
 
-def runcodes(hx, lines, codes, root, extra=None, look=None, shells=False):
+def runcodes(hx, lines, codes, root, extra=None, look=None, shells=False, ownmats=True):
     """The model's lines, then each code's deck in a folder of its own
     (extra: {code: lines given after the code's word}; shells: a model of
-    shells, which takes OWNMATS's material of shells): figures.runhx's
-    result."""
+    shells, which takes OWNMATS's material of shells; ownmats: the material
+    of OWNMATS of a code that writes no element without one, False where
+    the model gives its own): figures.runhx's result."""
     late = []
     for k, code in enumerate(codes):
         late += ["echo " + figures.MARK % k, "cd " + deckconds.dirname(k, code), code] + \
-            OWNMATS.get((code, shells), []) + list((extra or {}).get(code, [])) + ["mof deck", "write", "cd .."]
+            (OWNMATS.get((code, shells), []) if ownmats else []) + list((extra or {}).get(code, [])) + \
+            ["mof deck", "write", "cd .."]
     return figures.runhx(hx, lines + late + ["end"], root, look)
 
 
@@ -2094,29 +2119,38 @@ def mpcs(hx, mod, codes, root):
     return out
 
 
-def ccxsolve(lines):
-    """CalculiX on an ABAQUS deck's lines: (why it does not solve it or
-    None, {node: coordinates} of its *NODE cards, the .dat file's tables
-    as abqdeckcheck.dat_tables reads them)."""
-    from abqdeckcheck import dat_tables
+def ccxrun(lines, read):
+    """CalculiX on an ABAQUS deck's lines in a folder of its own: (why it
+    does not solve it or None, read(the .dat file's path) where it does)."""
     work = tempfile.mkdtemp(prefix="meanccx.")
     try:
         with open(os.path.join(work, "deck.inp"), "w") as f:
             f.write("\n".join(lines) + "\n")
         p = cpubound.run(["ccx", "-i", "deck"], cwd=work, capture_output=True, text=True, errors="replace", cpu=120)
         if p.returncode != 0 or "*ERROR" in p.stdout + p.stderr:
-            return "CalculiX does not solve the deck: %s" % (p.stdout + p.stderr).strip()[-200:], {}, []
-        nodes, on = {}, False
-        for ln in lines:
-            if ln.startswith("*"):
-                on = ln.upper().startswith("*NODE") and not ln.upper().startswith("*NODE ")
-            elif on:
-                v = [t.strip() for t in ln.split(",")]
-                if len(v) >= 4 and v[0].isdigit():
-                    nodes[int(v[0])] = tuple(float(t) for t in v[1:4])
-        return None, nodes, dat_tables(os.path.join(work, "deck.dat"))
+            return "CalculiX does not solve the deck: %s" % (p.stdout + p.stderr).strip()[-200:], None
+        return None, read(os.path.join(work, "deck.dat"))
     finally:
         shutil.rmtree(work, ignore_errors=True)
+
+
+def ccxsolve(lines):
+    """CalculiX on an ABAQUS deck's lines: (why it does not solve it or
+    None, {node: coordinates} of its *NODE cards, the .dat file's tables
+    as abqdeckcheck.dat_tables reads them)."""
+    from abqdeckcheck import dat_tables
+    why, tables = ccxrun(lines, dat_tables)
+    if why:
+        return why, {}, []
+    nodes, on = {}, False
+    for ln in lines:
+        if ln.startswith("*"):
+            on = ln.upper().startswith("*NODE") and not ln.upper().startswith("*NODE ")
+        elif on:
+            v = [t.strip() for t in ln.split(",")]
+            if len(v) >= 4 and v[0].isdigit():
+                nodes[int(v[0])] = tuple(float(t) for t in v[1:4])
+    return None, nodes, tables
 
 
 def ccxtogether(r, k):
@@ -2624,8 +2658,11 @@ def totalmass(hx, mod, codes, root):
     deck's density of the material is the mass over the volume of its
     elements, the reference block's (both of two masses given), and no
     field holds the density given before; or the run names the total mass
-    as left out and the deck is the one without it."""
+    as left out and the deck is the one without it, where the material
+    record of its deck holds no density (the code table's word of it,
+    crossings.densitywords): a deck that holds one holds the mass."""
     words_ = matwords(os.environ["HX_MEANINGS_TABLE"])
+    dens = crossings.densitywords(sys.modules[__name__], os.environ["HX_MEANINGS_TABLE"])
     ex = {e.words[0]: e.examples[0].split("\n") for g in catalogue(os.environ["HX_MEANINGS_SOURCE"])[1] for e in g.entries
           if e.examples and g.label == "MATWORDS"}
     lists = [[float(x) for x in p.split()] for p in mod.EXAMPLEPART[len("block"):].split(";")[3:6]]
@@ -2650,6 +2687,10 @@ def totalmass(hx, mod, codes, root):
         sa, s0 = ra[2].get(0) or "", r0[2].get(0) or ""
         said = [ln for ln in set(deckconds.leftwarnings(sa)) - set(deckconds.leftwarnings(s0)) if "(tmm)" in ln]
         differ = cardsof(fa) != cardsof(f0)
+        if said and dens.get(code):
+            out[code] = (True, ["tmm: named as left out (%s), though the deck's material record holds a density "
+                                 "(its word %d)" % (said[0].strip()[:80], dens[code])])
+            continue
         if said:
             out[code] = (False, ["tmm: named as left out (%s) and written: %s" % (said[0].strip()[:80], firstdiff(
                 cardsof(f0), cardsof(fa)))] if differ else [])
@@ -3117,13 +3158,38 @@ CHECKS += [("shellangles", ansysiges)]
 # ABAQUS steps.
 CHECKS += crossings.stepchecks(sys.modules[__name__], os.path.join(HERE, "..", ".."))
 # The option words that write loads, selected by the case control.
-CHECKS += [(crossings.OPTIONS, crossings.optionloads(sys.modules[__name__]))]
+CHECKS += [(crossings.OPTIONS, crossings.optionloads(sys.modules[__name__])),
+           (crossings.OPTIONS, crossings.frequencies(sys.modules[__name__]))]
+_SRC = os.path.join(HERE, "..", "..")
+# Every beam section type with each of its values left out in turn.
+CHECKS += crossings.sectionchecks(sys.modules[__name__], _SRC)
+# Every load on a load curve, of another shape and of none defined.
+CHECKS += crossings.curvechecks(sys.modules[__name__], *catalogue(_SRC), _SRC, list(kindtexts(_SRC)))
 # The codes whose elements' materials the check of materials reads: their
 # rows of the kind "materials" (no kind of record: what every deck of
-# elements of several materials writes).
+# elements of several materials writes), and those of every code whose deck
+# takes a material command (crossings.foreignmats: another code's material
+# alone, two codes' materials).
 MATERIALCODES = ("exodusii", "universa", "nastran", "ne/nastr", "lsdyna keyword", "abaqus")
+CHECKS += [("materials", crossings.foreignmats(sys.modules[__name__]))]
+# Shells of no thickness, and of one of eight figures.
+CHECKS += [("shellthicks", crossings.thickless(sys.modules[__name__])),
+           ("shellthicks", crossings.cornerthicks(sys.modules[__name__]))]
+# Every freedom of a kind that names freedoms.
+CHECKS += crossings.freedomchecks(sys.modules[__name__], *catalogue(_SRC), _SRC, list(kindtexts(_SRC)))
+# Two named sets of names whose first eight characters agree.
+CHECKS += [(k, crossings.setnames(sys.modules[__name__], k)) for k in crossings.SETKINDS]
+# Beams of a material of solids.
+CHECKS += [("beamorients", crossings.beamsolids(sys.modules[__name__]))]
+# Sliding interfaces of a side of no area.
+CHECKS += [("interfaces", crossings.lineside(sys.modules[__name__]))]
+# The offsets of the deck's numbers (rows CODE|offsets).
+CHECKS += [(crossings.OFFSETS, crossings.offsets(sys.modules[__name__]))]
 
 
+# The checks of one code's decks alone.
+ONLY = {ansystemps: ("ansys",), ansysorients: ("ansys",), abaqussteps: ("abaqus",), marcorients: ("marc",),
+        materials: MATERIALCODES}
 _MOD = {}
 
 
@@ -3135,16 +3201,14 @@ def job(args):
     mod = _MOD[srcdir]
     try:
         if isinstance(w, int):
-            only = {"settemps": ("ansys",), "temperatures": ("ansys",), "beamorients": ("ansys",),
-                    "forces": ("abaqus",)}.get(kind)
-            if CHECKS[w][1] is marcorients:
-                only = ("marc",)
+            only = ONLY.get(CHECKS[w][1])
             mine = [c for c in codes if not only or c in only]
             return kind, CHECKS[w][1](hx, mod, mine, root) if mine else {}
         return kind, judge(hx, mod, w, row, codes, names, root)
     except Exception as e:  # noqa: BLE001 - a deck the readers cannot take is a row's fault, not the table's end
         return kind, {c: (False, ["%s: the table's readers fail on its decks: %s: %s" %
-                                  (modelname(w, row), type(e).__name__, e)]) for c in codes}
+                                  (kind if isinstance(w, int) else modelname(w, row), type(e).__name__, e)])
+                      for c in codes}
 
 
 def main():
@@ -3173,7 +3237,7 @@ def main():
     ws = words(mod, groups, srcdir, kinds)
     rows = {(c, k) for c, v in decls.items() for k in v}
     if "kinds" not in opts or "materials" in opts["kinds"]:
-        for c in MATERIALCODES:
+        for c in MATERIALCODES + tuple(c for c, d in crossings.densitywords(sys.modules[__name__], table).items() if d):
             if c in decls:
                 decls[c] = decls[c] | {"materials"}
                 rows.add((c, "materials"))
@@ -3182,6 +3246,25 @@ def main():
             if c in decls:
                 decls[c] = decls[c] | {crossings.OPTIONS}
                 rows.add((c, crossings.OPTIONS))
+    sections = "kinds" not in opts or crossings.SECTIONS in opts["kinds"]
+    if sections:
+        for c in crossings.sectioncodes(table):
+            if c in decls:
+                decls[c] = decls[c] | {crossings.SECTIONS}
+                rows.add((c, crossings.SECTIONS))
+        names[crossings.SECTIONS] = crossings.SECTIONNAMES
+    if "kinds" not in opts or "totalmasses" in opts["kinds"]:
+        # (Every deck whose material record holds a density can hold a
+        # total mass.)
+        for c, d in crossings.densitywords(sys.modules[__name__], table).items():
+            if d and c in decls:
+                decls[c] = decls[c] | {"totalmasses"}
+                rows.add((c, "totalmasses"))
+    if "kinds" not in opts or crossings.OFFSETS in opts["kinds"]:
+        for c in crossings.offsetcodes(sys.modules[__name__]):
+            if c in decls:
+                decls[c] = decls[c] | {crossings.OFFSETS}
+                rows.add((c, crossings.OFFSETS))
     root = tempfile.mkdtemp(prefix="hxmeanings.")
     jobs = []
     for kind in kinds:
@@ -3204,7 +3287,8 @@ def main():
     # no direction and of a tiny amplitude.
     held = dict(ws, **words(mod, groups, srcdir, [k for k in crossings.HOLDERS if k not in ws]))
     for kind, s in crossings.heldjobs(sys.modules[__name__], mod, groups, held, kinds, srcdir) + \
-            crossings.motionjobs(sys.modules[__name__], mod, ws, srcdir) + crossings.emptyjobs(sys.modules[__name__], ws):
+            crossings.motionjobs(sys.modules[__name__], mod, ws, srcdir) + crossings.emptyjobs(sys.modules[__name__], ws) + \
+            (crossings.sectionjobs(sys.modules[__name__], srcdir) if sections else []):
         codes = [c for c in order if kind in decls[c]]
         if codes:
             jobs.append((hx, srcdir, kind, s, ("shaped", ""), codes, names.get(kind, ("", "")), root, steps))
@@ -3214,16 +3298,27 @@ def main():
             jobs.append((hx, srcdir, kind, n, None, codes, None, root, steps))
     start = time.time()
     n = int(opts.get("jobs", os.environ.get("HX_TEST_JOBS", "4")))
-    faults, read = {}, set()
+    faults, read, judged = {}, set(), set()
     try:
         with concurrent.futures.ProcessPoolExecutor(max_workers=n) as pool:
             for kind, res in pool.map(job, jobs, chunksize=2):
                 for code, (was, bad) in res.items():
                     faults.setdefault((code, kind), []).extend(bad)
+                    judged.add((code, kind))
                     if was:
                         read.add((code, kind))
+        # (The section types of the command's tables are those hx names;
+        # asked after the workers, whose folders are their own.)
+        why = crossings.sectionnamed(hx, srcdir, root) if sections else None
+        if why:
+            for c in crossings.sectioncodes(table):
+                if c in decls:
+                    faults.setdefault((c, crossings.SECTIONS), []).append(why)
     finally:
         shutil.rmtree(root, ignore_errors=True)
+    # (A writer of beams whose every section its run names as left out
+    # holds none of them: the sections' crossing wants its decks judged.)
+    read |= {r for r in judged if r[1] == crossings.SECTIONS}
     known = figures.expected(opts.get("expected"))
     out, listed, failing = [], [], {}
     for row in sorted(rows):

@@ -1048,7 +1048,7 @@ def kwmeaning(path):
                     continue
                 key = putelement(m, "beam", [at[x] for x in n], [at[x] for x in n])
                 elems[("beam", v[0])] = ("beam", n, [at[x] for x in n], key)
-                orient, offsets = None, None
+                orient, offsets, thick = None, None, None
                 for o, line in zip(more, lines[j + 1:]):
                     f = kwfields(line, widths[o])
                     vals = tuple(x.upper() if kwnum(x) is None and x is not None else sig(kwnum(x, 0.0)) for x in f)
@@ -1058,6 +1058,8 @@ def kwmeaning(path):
                         m.put("beam", key + (o,), vals)
                     if o == "OFFSET":
                         offsets = [kwnum(x, 0.0) for x in (f + [None] * 6)[:6]]
+                    if o == "THICKNESS":
+                        thick = [kwnum(x, 0.0) for x in (f + [None] * 4)[:4]]
                 if v[4] and v[4] in at:
                     orient = sub(at[v[4]], at[n[0]])
                 axis = unit(sub(at[n[1]], at[n[0]]))
@@ -1098,6 +1100,12 @@ def kwmeaning(path):
                                                              (signed(frame[2]), sig(data[2])))))))
                     elif form == 3:
                         m.put("section", key, (sig(data[0]), None, ()))
+                elif thick and all(x > 0 for x in thick):
+                    # A beam of thicknesses and no section of its part: of
+                    # LS-DYNA's default section (ELFORM 1, CST 0), a
+                    # rectangle TS by TT at each end, its area the product
+                    # of their means.
+                    m.put("section", key, (sig(0.25 * (thick[0] + thick[1]) * (thick[2] + thick[3])), None, ()))
                 if mid in materials:
                     m.put("material", key, materials[mid])
         elif kw.startswith("ELEMENT_DISCRETE"):
@@ -1254,6 +1262,16 @@ def neutreals(lines):
     return out
 
 
+def neutfield(line, at):
+    """The real of the 16 columns of a card from at (0 on), None where they
+    are blank."""
+    t = line[at:at + 16].strip()
+    try:
+        return float(t.replace("D", "E")) if t else None
+    except ValueError:
+        return None
+
+
 def neutints(lines, width=8):
     return [int(ln[j:j + width]) for ln in lines for j in range(0, len(ln.rstrip()), width)
             if ln[j:j + width].strip().lstrip("-").isdigit()]
@@ -1272,8 +1290,9 @@ def neutmeaning(path):
     a point on the z axis and one in the x-z plane), the nodes of packet 1
     (the coordinates, then ICF GTYPE NDF CONFIG CID and the permanent
     constraints PSPC, six flags, of the node's frame CID), the elements of
-    packet 2 (NODES CONFIG PID CEID, the nodes ten a card, a bar's
-    orientation vector after them), the materials of packet 3 (an
+    packet 2 (NODES CONFIG PID CEID and three reals, a bar's orientation
+    vector; the nodes ten a card, a bar's pin flags after its two; a bar's
+    end offsets in the cards after them), the materials of packet 3 (an
     isotropic one, type 1, of E, NU and RHO first), the element properties
     of packet 4 (N1 the material; a plate's thickness its first value), the
     pressures of packets 6 (the face of an element by the node flags of its
@@ -1344,12 +1363,31 @@ def neutmeaning(path):
         if kind == "shell" and values:
             putshell(m, key, c, [values[0]] * nc)
         if kind == "beam":
-            extra = neutreals(body[1 + (count + 9) // 10:])
-            if len(extra) >= 3 and norm(tuple(extra[:3])) > 0:
-                axis = unit(sub(c[1], c[0]))
-                v = tuple(extra[:3])
+            # A bar: its orientation vector in the reals of its first card,
+            # which with its axis spans its local x-y plane; its pin flags
+            # after its two nodes (2I8, 2X, 6I1, 2X, 6I1: a 1 releases the
+            # freedom of the bar's own axes, x y z, then the rotations);
+            # its end offsets in the cards after its nodes (5E16.9, end A's
+            # x, y, z, then end B's; a blank field none).
+            v = tuple(neutfield(body[0], 32 + 16 * q) or 0.0 for q in range(3))
+            axis = unit(sub(c[1], c[0]))
+            frame = None
+            if norm(cross(axis, v)) > 1e-12 * max(norm(v), 1e-300):
                 s_ = unit(sub(v, scale(dot(v, axis), axis)))
-                m.put("orient", key, tuple(sorted((signed(s_), signed(cross(axis, s_))))))
+                frame = (axis, s_, cross(axis, s_))
+                m.put("orient", key, tuple(sorted((signed(s_), signed(frame[2])))))
+            pins = body[1].ljust(32) if len(body) > 1 else " " * 32
+            for end, flags in ((0, pins[18:24]), (1, pins[26:32])):
+                if "1" in flags and frame is not None:
+                    m.put("release", key + (place(c[end]),), tuple(sorted(
+                        [freedom(frame[j]) for j in range(3) if flags[j] == "1"] +
+                        [freedom(frame[j - 3], True) for j in range(3, 6) if flags[j] == "1"], key=repr)))
+            adata = body[1 + (count + 9) // 10:]
+            w = [neutfield(adata[k // 5] if k // 5 < len(adata) else "", 16 * (k % 5)) for k in range(6)]
+            for end, wv in ((0, w[:3]), (1, w[3:])):
+                wv = tuple(x or 0.0 for x in wv)
+                if norm(wv) != 0:
+                    m.put("beamoffset", key + (place(c[end]),), vec(wv))
     for it, ident, iv, n1, body in packets:
         if it == 6 and body:
             card = body[0]

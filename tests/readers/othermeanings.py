@@ -398,15 +398,26 @@ def exomeaning(path):
                 a = [float(x) for x in attr[r]] if attr is not None else []
                 if kind == "shell" and a:
                     dm.putshell(m, key, c, [a[0]] * len(c))
-                elif kind == "beam" and len(a) >= 7 and any(a[:4]):
+                elif kind == "beam" and len(a) >= 7:
+                    # A beam's area, I1 (about its local z axis), I2 (about
+                    # y), J and reference axis, which with the beam's axis
+                    # spans its local x-y plane (y its part normal to the
+                    # axis); an attribute of 0 gives no value, as a beam of
+                    # no bending stiffness (a rod) has none. Moments of no
+                    # reference axis have no direction: no section.
                     axis = dm.unit(dm.sub(c[1], c[0]))
                     ref = tuple(a[4:7])
+                    area, i1, i2, j = (x if x != 0.0 else None for x in a[:4])
+                    pairs = ()
                     if dm.norm(dm.cross(axis, ref)) > 1e-12:
                         y = dm.unit(dm.sub(ref, dm.scale(dm.dot(ref, axis), axis)))
                         z = dm.cross(axis, y)
                         m.put("orient", key, tuple(sorted((dm.signed(y), dm.signed(z)))))
-                        m.put("section", key, (dm.sig(a[0]), dm.sig(a[3]),
-                                               tuple(sorted(((dm.signed(z), dm.sig(a[1])), (dm.signed(y), dm.sig(a[2])))))))
+                        pairs = tuple(sorted((dm.signed(d), dm.sig(i)) for d, i in ((z, i1), (y, i2)) if i is not None))
+                    elif i1 is not None or i2 is not None:
+                        continue
+                    if area is not None or j is not None or pairs:
+                        m.put("section", key, (dm.sig(area), dm.sig(j), pairs))
             b += 1
         node = {n: dm.place(p) for n, p in at.items()}
         names = []
