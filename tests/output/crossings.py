@@ -750,6 +750,7 @@ def sectionomits(m, t):
                                         (t.name, label, label, ta[0].strip()))
                     break
         return {c: (True, f) for c, f in faults.items() if c in judged}
+    return check
 
 
 # The codes of the rows of OPTIONS whose decks a solver of the table solves:
