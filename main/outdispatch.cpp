@@ -171,12 +171,12 @@ namespace {
 // NASTRAN reader made, in the layout of its own command. The tables are
 // copied only when such a slot is there.
 void ownmaterials(Mergedmats& mats, Outcode code, std::vector<hxint>& headers, std::vector<std::int64_t>& params,
-                  std::vector<Outcode>& codes) {
+                  std::vector<Outcode>& codes, Keptitles& titles) {
   // A number another code's command defined last takes the definition that
   // a command of the deck's own codes left aside (analysis/materials/matkeep).
   const bool dyna = std::find(std::begin(dynamatcodes), std::end(dynamatcodes), code) != std::end(dynamatcodes);
   (void)matkeptview(mats, code, dyna ? std::span<const Outcode>(dynamatcodes) : std::span<const Outcode>(), headers,
-                    params, codes);
+                    params, codes, &titles);
   // (A read material whose number the deck's own command gave a slot of
   // too is that slot's.)
   std::vector<hxint> ownids;
@@ -249,7 +249,9 @@ void outdispatch(const Mergedmesh& merged, Deck& deck) {
   std::vector<hxint> matheaders;
   std::vector<std::int64_t> matparams;
   std::vector<Outcode> matcodes;
-  ownmaterials(view.mats, code, matheaders, matparams, matcodes);
+  // (The kept definitions' titles while the deck is written.)
+  Keptitles keptitles;
+  ownmaterials(view.mats, code, matheaders, matparams, matcodes, keptitles);
   view.brickgate = mesh.counts.nbrick8 > 0 ? outcounts.solidcount : 0;
   if (d != nullptr && !d->caps.has(Cap::nodeck) && !chosenlate(view, *d)) {
     if (const Writefn write = codewriter(code); write != nullptr) {

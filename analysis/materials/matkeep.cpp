@@ -91,8 +91,22 @@ void matkeepswitch(hxint m, Outcode next) {
   give(m, empty);
 }
 
+void Keptitles::put(hxint m, const std::array<char, 80>& title) {
+  char* t = mattitleline(m);
+  if (t == nullptr) return;
+  std::array<char, 80> own{};
+  std::memcpy(own.data(), t, 80);
+  saved_.emplace_back(m, own);
+  std::memcpy(t, title.data(), 80);
+}
+
+Keptitles::~Keptitles() {
+  for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+    if (char* t = mattitleline(it->first); t != nullptr) std::memcpy(t, it->second.data(), 80);
+}
+
 bool matkeptview(Mergedmats& mats, Outcode deck, std::span<const Outcode> own, std::vector<hxint>& headers,
-                 std::vector<std::int64_t>& params, std::vector<Outcode>& codes) {
+                 std::vector<std::int64_t>& params, std::vector<Outcode>& codes, Keptitles* titles) {
   if (kept.empty()) return false;
   const auto ours = [&](Outcode c) { return c == deck || std::find(own.begin(), own.end(), c) != own.end(); };
   bool copied = false;
@@ -119,6 +133,7 @@ bool matkeptview(Mergedmats& mats, Outcode deck, std::span<const Outcode> own, s
       if (!pictureword(static_cast<hxint>(w) + 1)) headers[h + w] = best->head[w];
     std::copy_n(best->params.begin(), matparamwords - matkeptwords, params.begin() + static_cast<std::ptrdiff_t>(p));
     codes[static_cast<std::size_t>(m - 1)] = best->code;
+    if (titles != nullptr) titles->put(m, best->title);
   }
   if (!copied) return false;
   mats.headers = headers;

@@ -9,8 +9,10 @@
 // codes defined last, the definition one of them left aside.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/mergedmesh.h"
@@ -32,8 +34,22 @@ void matkeepswitch(hxint m, Outcode next);
 // one of own, the latest one of own left; its header and record are copied
 // into headers and params and its code into codes, which mats then reads.
 // Nothing is copied, and false returned, where no number has one.
+// The title of each number so taken is the title kept with its
+// definition while titles lives (the writers read the titles' table): the
+// slot's own comes back when it ends.
+class Keptitles {
+ public:
+  Keptitles() = default;
+  Keptitles(const Keptitles&) = delete;
+  Keptitles& operator=(const Keptitles&) = delete;
+  ~Keptitles();
+  void put(hxint m, const std::array<char, 80>& title);
+
+ private:
+  std::vector<std::pair<hxint, std::array<char, 80>>> saved_;
+};
 bool matkeptview(Mergedmats& mats, Outcode deck, std::span<const Outcode> own, std::vector<hxint>& headers,
-                 std::vector<std::int64_t>& params, std::vector<Outcode>& codes);
+                 std::vector<std::int64_t>& params, std::vector<Outcode>& codes, Keptitles* titles = nullptr);
 
 // The per-run reset (registered at start-up by analysis/hooks).
 void matkeepreset();

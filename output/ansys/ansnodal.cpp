@@ -16,6 +16,7 @@
 #include "core/reckinds.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/curveshapes.h"
 #include "output/faceconds.h"
 #include "output/motiondir.h"
 #include "output/writersvc.h"
@@ -146,57 +147,10 @@ void ansforce(const Ansdeck& d) {
 }
 
 void anscurveshapes(const Ansdeck& d) {
-  const Mergedcurves& curves = d.mesh.curves;
-  if (curves.count <= 0) return;
   // The deck's one load step ramps each load from 0 to its amplitude over
-  // its time (TIME, 1 unless given): a curve that is that ramp (its points
-  // on it, from 0 at time 0 to 1 at the step's end) loses nothing; any
-  // other has a shape the deck leaves out.
-  const double end = ansopt().antime > 0 ? ansopt().antime : 1.0;
-  auto shaped = [&](hxint lc) {
-    if (!curves.defined(lc)) return false;
-    const hxint points = curves.word(lc, Lcw::points), start = curves.word(lc, Lcw::start);
-    bool from0 = false, to1 = false;
-    for (hxint k = 0; k < points; ++k) {
-      const double t = curves.point(start + 2 * k), v = curves.point(start + 2 * k + 1);
-      if (std::fabs(v - t / end) > 1e-12 || t < 0.0 || t > end) return true;
-      from0 = from0 || t == 0.0;
-      to1 = to1 || t == end;
-    }
-    return !(from0 && to1);
-  };
-  struct Kind {
-    Rec rec;
-    hxint count = 0;
-    std::vector<std::pair<hxint, hxint>> curves;
-  };
-  Kind kinds[] = {{Rec::forces, 0, {}}, {Rec::moments, 0, {}}, {Rec::displacements, 0, {}}, {Rec::pressures, 0, {}}};
-  auto note = [&](Kind& k, hxint lc) {
-    if (!shaped(lc)) return;
-    ++k.count;
-    k.curves.push_back({lc, lc});
-  };
-  for (hxint r = 1; r <= d.mesh.counts.nodecondrecs; ++r) {
-    hxint rec[10] = {};
-    d.mesh.nodecond(r, rec);
-    if (d.index(rec[Ncw::node]) < 1) continue;
-    const double c[3] = {std::bit_cast<double>(rec[2]), std::bit_cast<double>(rec[3]), std::bit_cast<double>(rec[4])};
-    double u[3];
-    const hxint kind = rec[Ncw::kind];
-    if ((kind == kforce || kind == kmoment) && std::bit_cast<double>(rec[5]) != 0.0 && motionunit(c, u))
-      note(kinds[kind == kforce ? 0 : 1], rec[1]);
-    else if (kind == kdisp && motionunit(c, u))
-      note(kinds[2], rec[1]);
-  }
-  forfaceconds(d.mesh, [&](const Facecond& f) {
-    if (f.kind() == fc4pressure) note(kinds[3], f.w[5]);
-  });
-  for (const Kind& k : kinds)
-    if (k.count > 0)
-      putwarnlong(" warning - " + counted(k.count, recname(k.rec, false), recname(k.rec, true)) + (k.count == 1 ? " is" : " are") +
-                  " written at " + (k.count == 1 ? "its amplitude" : "their amplitudes") +
-                  ", the shape of the load curve left out (the ANSYS deck has no card for it)" +
-                  runsnamed(k.curves, "load curve", "load curves"));
+  // its time (TIME, 1 unless given).
+  curveshapesleft(d.mesh, Outcode::ansys, ansopt().antime > 0 ? ansopt().antime : 1.0,
+                  [&](hxint n) { return d.index(n) >= 1; });
 }
 
 void ansvolt(const Ansdeck& d) {

@@ -165,12 +165,10 @@ Spcgroup d3spc(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind, cons
       if (defined) c.add("(1p,i5,6e10.3)", {s, w(4), w(7), w(10), w(5), w(8), w(11)});
       else c.add("(1p,i5,6e10.3)", {s, 1.0, 0.0, 0.0, 0.0, 1.0, 0.0});
     } else if (defined) {
-      const double a[6] = {w(1) + w(4), w(2) + w(7), w(3) + w(10), w(1) + w(5), w(2) + w(8), w(3) + w(11)};
-      lssyscard(c, 2, s, a);
-      char f[3][11] = {};
-      const double e[3] = {w(1) + w(6), w(2) + w(9), w(3) + w(12)};
-      for (int a = 0; a < 3; ++a) realfmt10(f[a], e[a]), keepreal(f[a], 10, e[a], "local coordinate system");
-      c.add("(3a10)", {std::string_view(f[0], 10), std::string_view(f[1], 10), std::string_view(f[2], 10)});
+      // A constraint takes the system's directions alone: its x axis and
+      // its y axis as two vectors (kind 0), as DYNA3D's card gives them.
+      const double a[6] = {w(4), w(7), w(10), w(5), w(8), w(11)};
+      lssyscard(c, 0, s, a);
     } else {
       const double a[6] = {1.0, 0.0, 0.0, 0.0, 1.0, 0.0};
       lssyscard(c, 0, s, a);

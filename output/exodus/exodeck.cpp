@@ -18,6 +18,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/picstate.h"
+#include "output/curveshapes.h"
 #include "output/degen.h"
 #include "output/exodus/exofile.h"
 #include "output/exodus/exosets.h"
@@ -577,6 +578,8 @@ void exowrite(const Mergedmesh& mesh, Deck&) {
     setdeckfailed(1);
     return;
   }
+  // Its loads are values: a load curve's shape is nothing of the file.
+  curveshapesleft(mesh, Outcode::exodus, 1.0, [](hxint) { return true; });
   target.commit();
 }
 

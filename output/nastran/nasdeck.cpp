@@ -23,6 +23,7 @@
 #include "input/picstate.h"
 #include "input/warnlimit.h"
 #include "output/cardtext.h"
+#include "output/curveshapes.h"
 #include "output/faceconds.h"
 #include "output/deckcheck.h"
 #include "output/deckints.h"
@@ -490,6 +491,8 @@ void nasdeck(const Mergedmesh& mesh, Deck& deck) {
   nastspc(d);
   nasttables();
   nastdyncards(mesh);
+  // Its loads are static: a load curve's shape is no card of it.
+  curveshapesleft(mesh, Outcode::nastran, 1.0, [](hxint) { return true; });
   deckput("ENDDATA");
   mesh.check();
 }

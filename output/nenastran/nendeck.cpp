@@ -16,6 +16,7 @@
 #include "input/warnlimit.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/curveshapes.h"
 #include "output/deckcheck.h"
 #include "output/figurekeep.h"
 #include "output/lsdyna/nodetexts.h"
@@ -364,6 +365,8 @@ void nendeck(const Mergedmesh& mesh, Deck& deck) {
   nenspcd(d);
   nentables(d);
   nenparams(d);
+  // Its loads are static: a load curve's shape is no card of it.
+  curveshapesleft(mesh, Outcode::nenastran, 1.0, [](hxint) { return true; });
   deckput("ENDDATA");
   mesh.check();
 }

@@ -17,6 +17,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/curveshapes.h"
 #include "output/foreignmats.h"
 #include "output/deckints.h"
 #include "output/degen.h"
@@ -434,6 +435,8 @@ void neutralwrite(const Mergedmesh& given, Deck& deck) {
   neutemps(d);
   neuetemps(d);
   neumpc(d);
+  // The file's loads are values: a load curve's shape is no packet of it.
+  curveshapesleft(mesh, Outcode::neutral, 1.0, [](hxint) { return true; });
   deckput("99       0       0       1");
 }
 

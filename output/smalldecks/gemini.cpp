@@ -19,6 +19,7 @@
 #include "input/message.h"
 #include "input/picstate.h"
 #include "output/cardtext.h"
+#include "output/curveshapes.h"
 #include "output/deckints.h"
 #include "output/figurekeep.h"
 #include "output/foreignmats.h"
@@ -252,6 +253,8 @@ void geminiwrite(const Mergedmesh& mesh, Deck& deck) {
   gemshells(mesh, varied);
   gembricks(mesh);
   gemloads(mesh, nn);
+  // Its loads are values: a load curve's shape is no card of it.
+  curveshapesleft(mesh, Outcode::gemini, 1.0, [](hxint) { return true; });
   onethickwarn("GEMINI", varied, Onethick::mean);
   // The file has no card of a material: its elements give their numbers alone.
   (void)materialsleft(mesh.mats, "GEMINI", [](hxint) { return false; }, ", its elements give their numbers alone");

@@ -129,6 +129,9 @@ D3end d3dmaterials(D3read& r) {
     if (!r.next()) return D3end::summary;
     for (hxint w = 1; w <= matheaderwords; ++w) head(m, w, 0);
     for (hxint w = 1; w <= matparamwords; ++w) word(m, w, 0.0);
+    // The words are DYNA3D's: a deck of another code's materials names the
+    // material as DYNA3D's, not as its own of these words.
+    setmatcode(m, Outcode::dyna3d);
     (void)r.i(1, 5);
     const hxint type = r.i(6, 5);
     head(m, 7, type);

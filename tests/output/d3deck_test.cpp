@@ -1794,9 +1794,10 @@ namespace d3decktest {
 // The nodes constrained in local systems: the face x = 0 in system 1
 // (defined by "lsys" at (1, 2, 3) with the global axes), a node of the
 // face x = 2 in it with other flags. Both decks write a card per node, the
-// nodes of the keyword deck's constraints, then a card for system 1 (the
-// LS-DYNA deck as its three points about the origin, type 2), each counted
-// on the control card; no constraint names a system not defined.
+// nodes of the keyword deck's constraints, then a card for system 1, its x
+// and y axes (the LS-DYNA deck's of kind 0, two vectors: the origin is no
+// constraint's), each counted on the control card; no constraint names a
+// system not defined.
 TEST(D3deck, LocalSystemConstraintsAgainstTheKeywordDeck) {
   const std::string model =
       "lsys 1 mx 1 my 2 mz 3 ;\nblock 1 2 3; 1 2 3; 1 2 3; 0 1 2; 0 1 2; 0 1 2\n"
@@ -1817,12 +1818,10 @@ TEST(D3deck, LocalSystemConstraintsAgainstTheKeywordDeck) {
     EXPECT_EQ(nodes, kwnodes) << code;
     ASSERT_EQ(p.d3.systems.size(), 1u) << code;
     const auto& [type, v] = p.d3.systems.at(1);
-    if (d3) {
-      EXPECT_EQ(v, (std::vector<double>{1, 0, 0, 0, 1, 0})) << code;
-    } else {
-      EXPECT_EQ(type, 2) << code;
-      EXPECT_EQ(v, (std::vector<double>{2, 2, 3, 1, 3, 3, 1, 2, 4})) << code;
+    if (!d3) {
+      EXPECT_EQ(type, 0) << code;
     }
+    EXPECT_EQ(v, (std::vector<double>{1, 0, 0, 0, 1, 0})) << code;
     EXPECT_EQ(p.out.find("invalid systems"), std::string::npos) << p.out;
   }
 }

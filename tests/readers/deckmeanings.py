@@ -700,16 +700,32 @@ class Kwcard(tuple):
     first = False
 
 
+# The functions of a *PARAMETER_EXPRESSION (Fortran's intrinsics, angles in
+# radians).
+KWFUNCTIONS = {"sqrt": math.sqrt, "sin": math.sin, "cos": math.cos, "tan": math.tan, "asin": math.asin,
+               "acos": math.acos, "atan": math.atan, "atan2": math.atan2, "exp": math.exp, "log": math.log,
+               "log10": math.log10, "abs": abs, "min": min, "max": max, "sinh": math.sinh, "cosh": math.cosh,
+               "tanh": math.tanh, "int": int, "nint": round, "mod": math.fmod}
+
+
 def kwparameter(line, values, expression=False):
     """A *PARAMETER card's parameters (type letter, name of its 10
     columns, value of the next 10; free fields alike), or a
     *PARAMETER_EXPRESSION's (its expression the 70 columns after),
     evaluated in the values given before it."""
-    if "," in line:
+    if "," in line and expression:
+        # (An expression's own commas, max(a,b), are its.)
+        pairs = [tuple(line.split(",", 1))]
+    elif "," in line:
         v = [x.strip() for x in line.split(",")]
         pairs = list(zip(v[0::2], v[1::2]))
     elif expression:
         pairs = [(line[:10], line[10:80])]
+    elif line[10:].strip() and " " not in line[10:].strip():
+        # A card of one parameter whose value, printed to its last figure,
+        # runs on past its ten columns (1.234567E-3 in columns 11 to 21):
+        # the value is the whole run, no second name beginning in it.
+        pairs = [(line[:10], line[10:])]
     else:
         pairs = [(line[k:k + 10], line[k + 10:k + 20]) for k in range(0, len(line), 20)]
     for head, val in pairs:
@@ -725,9 +741,12 @@ def kwparameter(line, values, expression=False):
             values[name.lower()] = val
             continue
         if expression:
-            text = re.sub(r"[A-Za-z_]\w*", lambda w: repr(values.get(w.group(0).lower(), w.group(0))), val)
+            # The names of parameters by their values (a letter inside a
+            # number, 2.0E3, is none), Fortran's functions by Python's.
+            text = re.sub(r"(?<![\w.])[A-Za-z_]\w*", lambda w: repr(values[w.group(0).lower()])
+                          if w.group(0).lower() in values else w.group(0).lower(), val).replace("^", "**")
             try:
-                x = eval(text, {"__builtins__": {}}, {"sqrt": math.sqrt, "sin": math.sin, "cos": math.cos})
+                x = eval(text, {"__builtins__": {}}, KWFUNCTIONS)
             except Exception:  # noqa: BLE001 - an expression of no value gives none
                 continue
         else:

@@ -23,6 +23,10 @@ comment; two reals may touch, as E10 fields do):
     three), then reals; a shell's number, material and four nodes, its
     thicknesses at them on the card (ENIKE3D, LS-NIKE3D, TOPAZ3D, ES3D,
     OTOPAZ3D) or on the card after it;
+  - the nodal single point constraints after the shells (DYNA3D and
+    fixed-format LS-DYNA), as many as the control card counts: each
+    node's freedoms held along the axes of its local coordinate system,
+    the systems' cards after the constraints' (spcs);
   - the loads after the load curves, as many as the control cards count
     (DYNA3D's card 5, the fixed-format LS-DYNA deck's card 3, the NIKE3D
     family's fourth card): a concentrated load's node, its
@@ -48,8 +52,8 @@ NUMBER = re.compile(r"[-+]?(?:\d+\.\d*|\.\d+|\d+)(?:[EeDd][-+]?\d+)?")
 # NIKE3D family's fourth card.
 DYNACOUNTS = (4, (0, 1, 2))
 NIKECOUNTS = (3, (0, 2, 3))
-FAMILY = {"dyna3d": {"moments": (5, 6, 7), "thick": "next", "counts": DYNACOUNTS},
-          "lsdyna fixed": {"moments": (5, 6, 7), "thick": "next", "counts": (3, (0, 1, 2))},
+FAMILY = {"dyna3d": {"moments": (5, 6, 7), "thick": "next", "counts": DYNACOUNTS, "spc": (7, "dyna3d")},
+          "lsdyna fixed": {"moments": (5, 6, 7), "thick": "next", "counts": (3, (0, 1, 2)), "spc": (2, "lsdyna")},
           "nike3d": {"moments": (4, 5, 6), "thick": "next", "counts": NIKECOUNTS},
           "onike3d": {"moments": (4, 5, 6), "thick": "next", "counts": NIKECOUNTS},
           "lsnike3d": {"moments": (4, 5, 6), "thick": "same", "numbered": True, "counts": NIKECOUNTS},
@@ -77,6 +81,59 @@ def reals(toks):
 def shape(toks):
     """The card's pattern: "i" an integer, "r" a real, in order."""
     return "".join("i" if i else "r" for _, i in toks)
+
+
+def spcs(spc, lines, k, at, held):
+    """The nodal single point constraints and their local coordinate
+    systems, the cards at k, as many as the control card counts (DYNA3D's
+    card 8, the fixed-format LS-DYNA deck's card 2: constraint nodes and
+    systems, I5 each): a constraint's node (I8), system (I5) and, after
+    four columns, its six flags (I1 each: x, y, z and the rotations about
+    them along the system's axes), each freedom held added to the node's;
+    a system's number (DYNA3D: I5; LS-DYNA: I4 after its kind, I1) and
+    its definition (E10 each): DYNA3D's and an LS-DYNA system of kind 0,
+    its x axis and a vector in its x-y plane; an LS-DYNA system of kind 2,
+    its origin, a point on its x axis and, on the card after it, a point
+    in its x-y plane. The index of the card after them."""
+    card, form = spc
+    control = lines[card] if card < len(lines) else ""
+    nspc, nsys = [int(control[5 * f:5 * f + 5]) if control[5 * f:5 * f + 5].strip().isdigit() else 0
+                  for f in (0, 1)]
+    cons = []
+    for ln in lines[k:k + nspc]:
+        flags = ln[17:23]
+        if not ln[0:8].strip().isdigit() or not ln[8:13].strip().isdigit() or not re.fullmatch(r"[01]{6}", flags):
+            raise ValueError("a single point constraint card of no node, system or flags: %s" % ln.strip())
+        cons.append((int(ln[0:8]), int(ln[8:13]), flags))
+    k += nspc
+    systems = {}
+    for _ in range(nsys):
+        ln = lines[k] if k < len(lines) else ""
+        kind, head = (0, ln[0:5]) if form == "dyna3d" else (int(ln[0]) if ln[:1].isdigit() else 0, ln[1:5])
+        v = [dm.nasnumber(ln[5 + 10 * j:15 + 10 * j]) for j in range(6)]
+        if not head.strip().isdigit() or any(x is None for x in v) or kind not in (0, 2):
+            raise ValueError("a local coordinate system card of no number, kind or values: %s" % ln.strip())
+        v = [float(x) for x in v]
+        k += 1
+        if kind == 2:
+            q = lines[k] if k < len(lines) else ""
+            p = [dm.nasnumber(q[10 * j:10 * j + 10]) for j in range(3)]
+            if any(x is None for x in p):
+                raise ValueError("a local coordinate system of no point in its x-y plane: %s" % q.strip())
+            k += 1
+            ex, xy = dm.sub(tuple(v[3:6]), tuple(v[0:3])), dm.sub(tuple(float(x) for x in p), tuple(v[0:3]))
+        else:
+            ex, xy = tuple(v[0:3]), tuple(v[3:6])
+        ez = dm.cross(ex, xy)
+        if dm.norm(ez) <= 1e-12:
+            raise ValueError("a local coordinate system of no plane: %s" % ln.strip())
+        ex, ez = dm.unit(ex), dm.unit(ez)
+        systems[int(head)] = (ex, dm.cross(ez, ex), ez)
+    for n, s, flags in cons:
+        if n not in at or s not in systems:
+            raise ValueError("a single point constraint of node %d in system %d, neither defined" % (n, s))
+        held.setdefault(n, []).extend(dm.freedom(systems[s][j % 3], j >= 3) for j in range(6) if flags[j] == "1")
+    return k
 
 
 def fixedmeaning(code, path):
@@ -189,11 +246,13 @@ def fixedmeaning(code, path):
         dm.putshell(m, key, corners, t[:len(corners)] if any(t) else None)
         if nums[1] in mats:
             m.put("material", key, mats[nums[1]])
-    for n, (tc, rc) in codes.items():
-        held = [dm.freedom(dm.BASIC.ax[i]) for i in CODES.get(tc, ())] + \
-            [dm.freedom(dm.BASIC.ax[i], True) for i in CODES.get(rc, ())]
-        if held:
-            m.put("fixed", node[n], tuple(sorted(held, key=repr)))
+    held = {n: [dm.freedom(dm.BASIC.ax[i]) for i in CODES.get(tc, ())] +
+            [dm.freedom(dm.BASIC.ax[i], True) for i in CODES.get(rc, ())] for n, (tc, rc) in codes.items()}
+    if "spc" in fam:
+        k = spcs(fam["spc"], lines, k, at, held)
+    for n, free in held.items():
+        if free:
+            m.put("fixed", node[n], tuple(sorted(set(free), key=repr)))
     if thermal:
         return m.rounded(), lines
     # The loads after the load curves (each a card of its number and its

@@ -48,8 +48,9 @@ A deck the reader refuses is a fault, unless the format itself refuses it
 (a grid in a system no entry defines): such rows, and rows still failing
 for a fault being mended apart, are listed in the file of expected
 failures ("ROW  # why"; a ROW of a deck alone lists every row of the
-deck), reported and not counted; a listed row that passes is said to pass,
-so that its line can go, and the table fails on a listed row that is no
+deck), reported and not counted; a listed row that passes (a deck listed alone:
+every row of it) is said to pass and fails the table, so that its line
+goes, and the table fails on a listed row that is no
 row of the product. Every run of hx and of CalculiX is bounded in
 processor time; the decks are read HX_TEST_JOBS (4) or --jobs at a time.
 """
@@ -499,6 +500,12 @@ def main():
             print("%s passes now: take it out of the expected failures" % row)
         else:
             print("ok %s" % row)
+    # A deck listed alone passes when every row of it passes.
+    for deck in expected:
+        rows = [faults for row, faults in results if row == deck or row.split("|")[0] == deck]
+        if "|" not in deck and rows and not any(rows):
+            passing.append(deck)
+            print("%s passes now, every row of it: take it out of the expected failures" % deck)
     stray = [] if "rows" in opts else [r for r in expected if r not in names and
                                        not any(n.split("|")[0] == r for n in names)]
     for r in stray:

@@ -3,7 +3,7 @@ c fixed-format LS-DYNA deck: the face x = 0 of a block of 2 x 2 x 2 bricks
 c in system 1 ("lsys" at (1, 2, 3) with the global axes), a node of the
 c face x = 2 in system 2, never defined. Each deck writes a single point
 c constraint card per node, then system 1 (DYNA3D: its x and y axes;
-c LS-DYNA: type 2 and the points at the ends of its three axes), counted
+c LS-DYNA: kind 0 and its x and y axes as two vectors), counted
 c on control card #8 (DYNA3D) and #2 (LS-DYNA) fields 1 and 2; the
 c constraint naming system 2 warned of in each deck and left out of it,
 c which defines no system 2 for it to name

@@ -24,7 +24,7 @@ $
 *HOURGLASS
 2,0,0.0,0,0.0,0.0
 *SECTION_SOLID
-2,0
+2,1
 *PART
 material type # 1  (Elastic)                                                    
 2,2,2,0,2,0,0,0

@@ -12,7 +12,7 @@ $
 *SECTION_SOLID
 1,1
 *PART
-                                                                                
+material type # 1  (Elastic)                                                    
 1,1,1,0,1,0,0,0
 $
 $ NODES

@@ -10,7 +10,7 @@ $
 *HOURGLASS
 1,0,0.0,0,0.0,0.0
 *SECTION_SOLID
-1,0
+1,1
 *PART
 material type # 1  (Elastic)                                                    
 1,1,1,0,1,0,0,0
@@ -22,7 +22,7 @@ $
 *HOURGLASS
 2,0,0.0,0,0.0,0.0
 *SECTION_SOLID
-2,0
+2,1
 *PART
 material type # 1  (Elastic)                                                    
 2,2,2,0,2,0,0,0
@@ -34,7 +34,7 @@ $
 *HOURGLASS
 3,0,0.0,0,0.0,0.0
 *SECTION_SOLID
-3,0
+3,1
 *PART
 material type # 1  (Elastic)                                                    
 3,3,3,0,3,0,0,0
