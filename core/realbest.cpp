@@ -59,39 +59,86 @@ int fixedform(char* out, int w, double b, bool neg, int& decimals) {
   return 0;
 }
 
-// The exponent form of the fewest exponent digits: "d.dddE-5", or with
-// noletter "d.dddd-5"; 0 where not even one digit fits.
+// The columns of the power e's text: its letter and a minus (letter), or
+// its sign alone (noletter), then its digits.
+int powerlength(int e, Realform form) {
+  const int a = e < 0 ? -e : e;
+  const int digits = a < 10 ? 1 : a < 100 ? 2 : 3;
+  return digits + (form == Realform::letter ? (e < 0 ? 2 : 1) : 1);
+}
+
+// |value of text - v| scaled by v's binary power, HUGE_VAL where the text
+// is no number.
+double errorof(const char* text, int n, double v);
+
+// The figures of b rounded to k (1 to 17) into digits, and the power of
+// ten of the first (x); their count, 0 where none comes.
+int figuresof(double b, int k, char* digits, int& x) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, b, std::chars_format::scientific, k - 1);
+  if (r.ec != std::errc()) return 0;
+  const char* e = static_cast<const char*>(std::memchr(buf, 'e', static_cast<std::size_t>(r.ptr - buf)));
+  if (e == nullptr) return 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, x);
+  int nd = 0;
+  for (const char* c = buf; c < e; ++c)
+    if (*c != '.') digits[nd++] = *c;
+  return nd;
+}
+
+// The exponent form of nd figures, the point after q of them (0 to nd) and
+// the power p, at out (room for w characters); trailing zeros of its
+// decimals dropped. Its length.
+int placed(char* out, int w, bool neg, Realform form, const char* digits, int nd, int q, int p) {
+  char* o = out;
+  if (neg) *o++ = '-';
+  std::memcpy(o, digits, static_cast<std::size_t>(q));
+  o += q;
+  *o++ = '.';
+  std::memcpy(o, digits + q, static_cast<std::size_t>(nd - q));
+  o += nd - q;
+  const int end = static_cast<int>(o - out);
+  if (form == Realform::letter) *o++ = 'E';
+  if (p < 0 || form == Realform::noletter) *o++ = p < 0 ? '-' : '+';
+  o = std::to_chars(o, out + w, p < 0 ? -p : p).ptr;
+  return trimzeros(out, static_cast<int>(o - out), end, w);
+}
+
+// The exponent form of the most figures: for each length of the power's
+// text, the shortest first, the figures the columns then leave, and a power
+// of that length that puts the point among them: "d.ddd" where the value's
+// own power is of that length, else the point moved (".54205-9" for
+// 5.4204641e-10 beside "5.42-10", "20568.+7" for 2.0567891e11 beside
+// "2.057+11": the least such power, the point after every figure where it
+// moves right), unless the value's own power holds it as nearly (the
+// figures the move gains all zeros: "2.0+11" stays). 0 where not even one
+// figure fits.
 int exponentform(char* out, int w, double b, bool neg, Realform form) {
-  for (int p = std::min(w, 17); p >= 1; --p) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, b, std::chars_format::scientific, p - 1);
-    if (r.ec != std::errc()) return 0;
-    const char* e = static_cast<const char*>(std::memchr(buf, 'e', static_cast<std::size_t>(r.ptr - buf)));
-    if (e == nullptr) return 0;
+  const int room = w - (neg ? 1 : 0) - 1;  // the figures' columns: one is the point's
+  char digits[20];
+  for (int len = 2; len <= 5; ++len) {
+    const int k = std::min(room - len, 17);
+    if (k < 1) return 0;
     int x = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, x);
-    char ex[8];
-    int exn = 0;
-    if (form == Realform::letter) {
-      ex[exn++] = 'E';
-      if (x < 0) ex[exn++] = '-';
-    } else {
-      ex[exn++] = x < 0 ? '-' : '+';
-    }
-    exn += static_cast<int>(std::to_chars(ex + exn, ex + sizeof ex, x < 0 ? -x : x).ptr - (ex + exn));
-    int mn = static_cast<int>(e - buf);
-    char mant[32];
-    std::memcpy(mant, buf, static_cast<std::size_t>(mn));
-    if (p == 1) mant[mn++] = '.';  // "1.E-5": a real keeps its point
-    const int len = (neg ? 1 : 0) + mn + exn;
-    if (len > w) continue;
-    char* q = out;
-    if (neg) *q++ = '-';
-    std::memcpy(q, mant, static_cast<std::size_t>(mn));
-    q += mn;
-    std::memcpy(q, ex, static_cast<std::size_t>(exn));
-    const int end = static_cast<int>(q - out);
-    return trimzeros(out, len, end, w);
+    const int nd = figuresof(b, k, digits, x);
+    if (nd == 0) return 0;
+    if (powerlength(x, form) == len) return placed(out, w, neg, form, digits, nd, 1, x);
+    int power = INT_MAX;
+    for (int p = x + 1 - k; p <= x + 1 && power == INT_MAX; ++p)
+      if (powerlength(p, form) == len) power = p;
+    if (power == INT_MAX) continue;
+    const int n = placed(out, w, neg, form, digits, nd, x - power + 1, power);
+    // The value's own power, at the figures its longer text leaves.
+    const int kown = std::min(room - powerlength(x, form), 17);
+    char own[maxwidth + 2], owndigits[20];
+    int xown = 0;
+    const int ndown = kown >= 1 ? figuresof(b, kown, owndigits, xown) : 0;
+    if (ndown == 0 || powerlength(xown, form) + ndown + 1 + (neg ? 1 : 0) > w) return n;
+    const int m = placed(own, w, neg, form, owndigits, ndown, 1, xown);
+    const double v = neg ? -b : b;
+    if (errorof(own, m, v) > errorof(out, n, v)) return n;
+    std::memcpy(out, own, static_cast<std::size_t>(m));
+    return m;
   }
   return 0;
 }
@@ -144,9 +191,16 @@ void placebest(char* field, int w, const char* best, int n) {
   std::memcpy(left ? field : field + (w - n), best, static_cast<std::size_t>(n));
 }
 
+// The error of the text, |r - v|, scaled by v's binary power to about |v|
+// = 1: the difference of two values near 1e-300 lies among the denormal
+// numbers, which the run flushes to zero (the error of every text would
+// be 0), and the scaling is exact.
 double errorof(const char* text, int n, double v) {
   const double r = fieldvalue(std::string_view(text, static_cast<std::size_t>(n)));
-  return std::isnan(r) ? HUGE_VAL : std::fabs(r - v);
+  if (std::isnan(r)) return HUGE_VAL;
+  int e = 0;
+  std::frexp(v, &e);
+  return std::fabs(std::ldexp(r, -e) - std::ldexp(v, -e));
 }
 
 }  // namespace
@@ -214,7 +268,8 @@ int realbest(char* text, int w, double v, Realform form) {
 
 double keepfigures(char* field, int w, double v, Realform form) {
   if (w < 1 || w > maxwidth || !std::isfinite(v)) return 1.0;
-  const double av = std::fabs(v);
+  int e = 0;
+  const double av = std::fabs(std::frexp(v, &e));  // |v| at the scale of errorof's errors
   auto relative = [&](double err) { return av > 0.0 ? std::min(1.0, err / av) : (err == 0.0 ? 0.0 : 1.0); };
   const double given = letterless(field, w, form) ? HUGE_VAL : errorof(field, w, v);
   if (given == 0.0) return 0.0;

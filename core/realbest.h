@@ -15,10 +15,13 @@ enum class Realform : int {
 };
 
 // The text of v in at most w columns (1 to 40) with the most significant
-// figures: the fixed form with as many decimals as fit (".0012345", no zero
-// before the point) or the exponent form of the fewest exponent digits,
-// whichever reads back nearer v; trailing zeros dropped (one kept after the
-// point); the point always written; 0 as "0.0". Written left-aligned at
+// figures of every form the deck's readers take: the fixed form with as
+// many decimals as fit (".0012345", no zero before the point) or the
+// exponent form of the shortest power, the point placed among its figures
+// where that shortens the power (".54205-9", "20568.+7"; "d.ddd" where the
+// value's own power is as short), whichever reads back nearer v (the fixed
+// form on a tie); trailing zeros dropped (one kept after the point); the
+// point always written; 0 as "0.0". Written left-aligned at
 // text (room for w characters, no terminating zero); its length, 0 where no
 // form fits (a value that is not finite, or w too narrow for its power).
 int realbest(char* text, int w, double v, Realform form);

@@ -270,8 +270,9 @@ void parsedecimal(const char* text, hxint n, double& x, Scale scale) {
 
 void parsereal(const char* text, hxint n, double& x) {
   parsedecimal(text, n, x, [](double v, double e, bool neg) {
-    if (neg) return e > 38.0 ? 0.0 : v / std::pow(10.0, e);
-    return v * std::pow(10.0, e);
+    // A power beyond the doubles' makes an infinity, which the callers
+    // refuse as out of range (or 0, below them).
+    return neg ? v / std::pow(10.0, e) : v * std::pow(10.0, e);
   });
 }
 

@@ -92,23 +92,18 @@ hxint numclass(const char* text, hxint n) {
     return numnone;
   }
   if (cls == 0) {
-    // The exponent: its letter, an optional sign and at most three digits.
+    // The exponent: its letter, an optional sign and at most three digits
+    // (a value beyond the doubles is the conversion's to refuse: no limit
+    // of single precision here).
     cls = (text[i] == 'd' || text[i] == 'D') ? numdexp : numexp;
     if (i == m - 1) return numnone;
     ++i;
-    bool neg = false;
-    if (text[i] == '+' || text[i] == '-') {
-      neg = text[i] == '-';
-      ++i;
-    }
+    if (text[i] == '+' || text[i] == '-') ++i;
     hxint nd = 0;
-    hxint ev = 0;
     for (; i < m; ++i) {
       if (!isdigitch(text[i])) return numnone;
       if (++nd > 3) return numnone;
-      ev = ev * 10 + (text[i] - '0');
     }
-    if (!neg && ev > 38) return numnone;
   }
   if (cls == numpoint || cls == numexp) {
     double v = 0.0;

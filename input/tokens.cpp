@@ -276,6 +276,10 @@ std::string_view numbererror(hxint kind) {
   return kind == kindreal ? " error - expecting a floating point number" : " error - decode";
 }
 
+// The message of a real beyond the doubles (1e400, an expression that
+// overflows, a parameter that holds an infinity).
+constexpr std::string_view outofrange = " error - floating point number out of range";
+
 // whole: false when the operand's integer lies beyond 64 bits (ivalue then
 // saturated) or it has none (NaN).
 Status readvalueas(std::string_view prompt, Wordspan word, hxint& ivalue, double& rvalue,
@@ -308,7 +312,7 @@ Status readvalueas(std::string_view prompt, Wordspan word, hxint& ivalue, double
     // A value beyond the reals (an expression that overflows, a parameter
     // that holds one) is refused as the literal would be: no operand is ever
     // infinite or NaN.
-    if (kind != kindword && !std::isfinite(r)) return operanderror(numbererror(kind));
+    if (kind != kindword && !std::isfinite(r)) return operanderror(std::isinf(r) ? outofrange : numbererror(kind));
     (void)realtoint(r, whole);
     rvalue = r;
     ivalue = i;
@@ -326,7 +330,8 @@ Status readvalueas(std::string_view prompt, Wordspan word, hxint& ivalue, double
     return Status::ok;
   }
   double x = 0.0;
-  if (!numtoreal(tok, x)) return operanderror(numbererror(kind));
+  // A number's form whose value lies beyond the doubles is said so.
+  if (!numtoreal(tok, x)) return operanderror(numclass(tok) != numnone ? outofrange : numbererror(kind));
   rvalue = x;
   // An integer written out keeps its exact value, also where a double has
   // no room for every digit (beyond 2^53).

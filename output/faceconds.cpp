@@ -2,7 +2,9 @@
 #include "output/faceconds.h"
 
 #include <algorithm>
+#include <string>
 
+#include "input/message.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -48,6 +50,12 @@ void degenquadwarn(hxint c[4], hxint* m, Warnlimit& counter, std::string_view te
     for (int q = 0; q < 4; ++q) m[q] = old[(q + s) % 4];
     return;
   }
+}
+
+void tractionleft(std::string_view setname, std::string_view why) {
+  const std::size_t n = setname.find_last_not_of(' ');
+  putmsgtext(" warning - face set " + std::string(setname.substr(0, n == std::string_view::npos ? 0 : n + 1)) +
+             " of a traction load " + std::string(why) + ": the traction is not written");
 }
 
 }  // namespace hx

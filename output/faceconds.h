@@ -49,6 +49,12 @@ bool facemids(const Mergedmesh& mesh, const Facecond& c, hxint m[4]);
 // edge from a corner goes where that corner goes.
 void degenquadwarn(hxint c[4], hxint* m, Warnlimit& counter, std::string_view text);
 
+// What a deck says of a traction ("tract") on the face set named setname
+// (blanks after it dropped) that it does not write, why: " warning - face
+// set side of a traction load holds no face of the deck: the traction is
+// not written".
+void tractionleft(std::string_view setname, std::string_view why);
+
 // Whether the face files hold a face condition: each shell has its record,
 // so files of shells alone hold none.
 inline bool anyfaceconds(const Mergedmesh& mesh) {

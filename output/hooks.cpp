@@ -152,7 +152,7 @@ void outputhooks() {
   attachleftrule(Outcode::icfep, icfepshapeleft, {L::brick20, L::shell8, L::beam2, L::beam3});
   attachleftrule(Outcode::sap2000, sapshapeleft, {L::shell4});
   attachleftrule(Outcode::nastran, nasbeamleft, {L::beam2, L::beam3},
-                 "the deck writes a beam of a section of a type of its 1D cards (11 to 17, or 32 of a beam of 3 nodes),"
+                 "the deck writes a beam of a section of a kind of its 1D cards (bna1 to bna7, or bna9 of a beam of 3 nodes),"
                  " and beams of 3 nodes only where the mesh has none of 2");
   attachleftrule(Outcode::nenastran, nenbeamleft, {L::beam2, L::beam3},
                  "the deck writes a beam of a material and of a section of an NE/NASTRAN property (PBEAM, PBAR, PROD,"

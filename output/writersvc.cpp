@@ -16,6 +16,7 @@
 #include "core/matrec.h"
 #include "core/numfield.h"
 #include "core/parchunks.h"
+#include "core/realbest.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -371,13 +372,10 @@ int writtenpower(std::string_view text) {
 }
 
 double writtenreal(std::string_view text) {
-  std::string t(text);
-  for (std::size_t k = 1; k < t.size(); ++k)
-    if ((t[k] == '+' || t[k] == '-') && t[k - 1] >= '0' && t[k - 1] <= '9') {
-      t.insert(k, 1, 'E');
-      break;
-    }
-  return std::strtod(t.c_str(), nullptr);
+  // As a reader takes the field ("20568.+7" and ".54205-9" too), 0 where
+  // it holds no number.
+  const double r = fieldvalue(text);
+  return std::isnan(r) ? 0.0 : r;
 }
 
 namespace {

@@ -261,6 +261,18 @@ bool ansyskind(const Section& s, Work& work, const char* w) {
   return false;
 }
 
+std::string kindwords(hxint code, hxint shape) {
+  if (code <= 0) return "no kind";
+  if (code == 1) return "cstype " + std::to_string(shape);
+  if (code >= 24 && code <= 30) return "lsd " + std::to_string(code - 23);
+  for (const Kind& k : ansys)
+    if (k.code == code) return std::string(k.word);
+  for (const Marc& m : marcs)
+    if (m.code == code) return std::string(m.word);
+  if (const std::string_view w = nastranword(code); !w.empty()) return std::string(w);
+  return "kind " + std::to_string(code);
+}
+
 std::vector<std::string_view> ansyswords() {
   std::vector<std::string_view> v;
   for (const Kind& k : ansys) v.push_back(k.word);

@@ -318,6 +318,12 @@ std::vector<std::string_view> nastranwords() {
   return v;
 }
 
+std::string_view nastranword(hxint code) {
+  for (const Nastran& n : nastrans)
+    if (n.code == code) return n.word;
+  return {};
+}
+
 bool isnastran(const char* w) {
   for (const Nastran& n : nastrans)
     if (wordis(w, n.word)) return true;

@@ -147,5 +147,13 @@ bool isnastran(const char* w);
 std::vector<std::string_view> ansyswords();
 std::vector<std::string_view> marcwords();
 std::vector<std::string_view> nastranwords();
+// The NASTRAN kind word of kind code (word 57) code: "bna5" of 15; empty
+// for a code of another family.
+std::string_view nastranword(hxint code);
+// The words a section's kind was given by, from its kind code (word 57)
+// and, for an ABAQUS shape, the shape (word 100): "cstype 11", "lsd 3",
+// "ban4", "marc13", "bna5"; "kind N" for a code that no word gives, "no
+// kind" for none.
+std::string kindwords(hxint code, hxint shape);
 
 }  // namespace hx::bsd

@@ -31,6 +31,7 @@ inline constexpr hxint mcsid = 1;      // 1..9: origin, a point on the local z a
 inline constexpr hxint params = 21;    // the first of the type's own parameters
 inline constexpr hxint nonlin = 51;    // 1.0 nonlinear elastic, 2.0 plastic
 inline constexpr hxint propkind = 100;  // 1 solid, 2 shell, 3 shear panel, 4 beam, 5 composite
+inline constexpr hxint pshellt = 105;  // the thickness T of a shell's (or shear panel's) property
 inline constexpr hxint plypos = 117;   // the link word of the slot's plies in the ply chain
 inline constexpr hxint cordmz = 125;   // 125..127 the material axes' z direction, 128..130 x
 inline constexpr hxint cordmx = 128;

@@ -30,8 +30,8 @@ void masscard(Abqdeck& d, const char* type, const std::string& set, hxint node, 
   abqcard(abqint(idoffsets.bricks + d.running, 10) + ',' + abqint(node + idoffsets.nodes, 10));
 }
 
-// The rotary inertia about the three axes, a rotation that the node or the
-// mass holds taking none; after the mass's elements, numbered on.
+// The rotary inertia about the three axes, a rotation that the mass
+// excludes taking none; after the mass's elements, numbered on.
 void inertiacard(Abqdeck& d, const std::string& set, hxint node, const double inertia[3]) {
   abqcard("*ROTARY_INERTIA,ELSET=" + set);
   abqcard(abqreal10(inertia[0]) + ',' + abqreal10(inertia[1]) + ',' + abqreal10(inertia[2]));
@@ -48,29 +48,29 @@ void masslist(Abqdeck& d, std::span<const std::int64_t> list, hxint before, cons
     if (w[0] <= 0) continue;
     const hxint k = d.index(w[0]);
     if (k == 0) continue;
-    hxint fixed[6], excluded[6];
-    octunpack6(fixed, d.mesh.nodes.code(d.mesh.nodes.merged(w[0])));
+    hxint excluded[6];
     octunpack6(excluded, w[7]);
     const std::string set = d.names.own(Abqspace::elements, "PMASS" + std::to_string(before + r + 1));
     const double mass = std::bit_cast<double>(w[1]), alpha = std::bit_cast<double>(w[5]),
                  composite = std::bit_cast<double>(w[6]);
-    // The mass moves with the translations alone: a MASS element where all
-    // three are free, else a MASS1 for each free one.
+    // The mass moves with the translations alone: a MASS element where it
+    // excludes none of the three, else a MASS1 for each it takes. A freedom
+    // its node holds takes the mass too: it is still the model's mass (its
+    // weight, its total).
     int free = 0;
-    for (int j = 0; j < 3; ++j) free += fixed[j] == 0 && excluded[j] == 0 ? 1 : 0;
+    for (int j = 0; j < 3; ++j) free += excluded[j] == 0 ? 1 : 0;
     if (free == 3) {
       masscard(d, "MASS", set, k, mass, alpha, composite);
     } else {
       for (int j = 0; j < 3; ++j)
-        if (fixed[j] == 0 && excluded[j] == 0)
-          masscard(d, "MASS1", set + static_cast<char>('a' + j), k, mass, alpha, composite);
+        if (excluded[j] == 0) masscard(d, "MASS1", set + static_cast<char>('a' + j), k, mass, alpha, composite);
     }
-    // The inertias given, on the rotations that are free.
+    // The inertias given, on the rotations the mass does not exclude.
     double inertia[3];
     bool any = false;
     for (int j = 0; j < 3; ++j) {
       const double v = std::bit_cast<double>(w[2 + j]);
-      inertia[j] = fixed[3 + j] == 0 && excluded[3 + j] == 0 && abqgiven(v) ? v : 0.0;
+      inertia[j] = excluded[3 + j] == 0 && abqgiven(v) ? v : 0.0;
       any = any || inertia[j] != 0.0;
     }
     if (!any) continue;

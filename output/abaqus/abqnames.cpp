@@ -100,6 +100,10 @@ std::string Abqnames::given(Abqspace s, std::string_view name8) const {
   return of(s, n, name8);
 }
 
+bool Abqnames::written(Abqspace s, std::string_view name8) const {
+  return spaces_[at(s)].holder.count(key(shown(name8))) > 0;
+}
+
 std::string Abqnames::own(Abqspace s, std::string_view name) const {
   Space& sp = spaces_[at(s)];
   const std::string plain = compact(name);

@@ -45,6 +45,9 @@ class Abqnames {
   // characters): the named set of that name, or the name as given (its
   // underscores as abqnameunder).
   std::string given(Abqspace s, std::string_view name8) const;
+  // Whether the deck writes a card of the named set that a name the user
+  // gave refers to (a set of nothing the deck writes has none).
+  bool written(Abqspace s, std::string_view name8) const;
   // The deck name of a set that the deck makes (as its card assembles it:
   // blanks are dropped): the name itself unless a named set has it
   // (warned of, once).

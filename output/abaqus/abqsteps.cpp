@@ -13,12 +13,14 @@
 #include "analysis/options/abqstep.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
+#include "core/textfmt.h"
 #include "input/message.h"
 #include "output/abaqus/abqfield.h"
 #include "output/abaqus/abqnamed.h"
 #include "output/abaqus/abqoblique.h"
 #include "output/abaqus/abqsets.h"
 #include "output/cardtext.h"
+#include "output/faceconds.h"
 #include "input/warnlimit.h"
 #include "output/writersvc.h"
 
@@ -377,13 +379,22 @@ hxint surfaceloads(const Abqdeck& d, Loadops& ops, hxint lc, hxint type) {
     hxint rec[17] = {};
     d.mesh.face4(r, rec);
     if (rec[Fc4w::mat] != type) continue;
-    const std::string name = d.names.given(Abqspace::surfaces, nameword(rec[11]));
+    if ((type == -9 ? rec[5] : rec[1]) != lc) continue;
+    // A set that holds no face of the deck has no *SURFACE card to load:
+    // the load is said as left out (and counted as met, so that its load
+    // case is not said to be undefined as well).
+    const std::string user = nameword(rec[11]);
+    if (!d.names.written(Abqspace::surfaces, user)) {
+      if (type == -9) tractionleft(user, "holds no face of the deck");
+      else putmsgtext(" warning - face set " + blankless(user) + " of a dsload holds no face of the deck: the load is not written");
+      ++written;
+      continue;
+    }
+    const std::string name = d.names.given(Abqspace::surfaces, user);
     if (type == -9) {
-      if (rec[5] != lc) continue;
       abqcard("*DSLOAD" + ops.op(Loadops::dsload) + amplitude(d, lc, true));
       abqcard(name + ",TRVEC," + real(rec[6]) + ',' + real(rec[7]) + ',' + real(rec[8]) + ',' + real(rec[9]));
     } else {
-      if (rec[1] != lc) continue;
       std::string key = "*DSLOAD" + ops.op(Loadops::dsload) + amplitude(d, lc, true);
       if (rec[2] == 1) key += ",CONSTANT_RESULTANT=YES";
       if (rec[3] == 0) key += ",FOLLOWER=NO";

@@ -307,14 +307,15 @@ void ansmasses(Ansdeck& d) {
       d.lasttype = t;
       typed = true;
     }
-    hxint fixed[6], own[6];
-    octunpack6(fixed, mesh.nodes.code(mesh.nodes.merged(i)));
+    hxint own[6];
     octunpack6(own, listword(list, Mergedmesh::masswords, q, 8));
     const double mass = listreal(list, Mergedmesh::masswords, q, 2);
     const double values[6] = {mass, mass, mass, listreal(list, Mergedmesh::masswords, q, 3),
                               listreal(list, Mergedmesh::masswords, q, 4), listreal(list, Mergedmesh::masswords, q, 5)};
     double v[6];
-    for (int j = 0; j < 6; ++j) v[j] = fixed[j] != 0 || own[j] != 0 ? 0.0 : values[j];
+    // A freedom the node holds takes the mass too: it is still the model's
+    // mass (its weight, its total); one the mass excludes takes none.
+    for (int j = 0; j < 6; ++j) v[j] = own[j] != 0 ? 0.0 : values[j];
     // Every set is defined once: a mass whose values differ from the last
     // set's takes a new one (a set redefined would give every earlier mass
     // of it the last values).

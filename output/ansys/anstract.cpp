@@ -9,6 +9,7 @@
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "output/cardtext.h"
+#include "output/faceconds.h"
 #include "output/writersvc.h"
 #include "partphase/sets/namedsets.h"
 
@@ -61,7 +62,10 @@ void anstract(Ansdeck& d) {
         any = true;
       }
     }
-    if (!any) continue;
+    if (!any) {
+      tractionleft(name, "holds no node of the deck");
+      continue;
+    }
     const std::string num = ansfield(n, 4, "the ITYPE field", "the ET commands");
     packed("  ", "ET," + num + ", 154");
     packed("   ", "KEYOPT," + num + ", 4," + ansfield(keyopt4, 1, "the VALUE field", "the KEYOPT commands"));

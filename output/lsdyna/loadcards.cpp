@@ -230,8 +230,7 @@ void tractioncards() {
     // that was not written gets no traction card.
     const hxint id = fsetwrittenid(fsetlookup(padded));
     if (id <= 0) {
-      putmsgtext(" warning - face set " + padded.substr(0, padded.find_last_not_of(' ') + 1) +
-                 " of a traction load is not written: the traction is not written");
+      tractionleft(padded, "is not written");
       return;
     }
     if (first) deckput("*LOAD_SEGMENT_SET_NONUNIFORM");

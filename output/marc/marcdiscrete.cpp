@@ -50,8 +50,7 @@ void marcmasses(const Mergedmesh& mesh, const std::vector<char>& rotations) {
       const hxint f = mesh.nodes.merged(slot);
       if (f <= 0) continue;
       const double w = listreal(list, Mergedmesh::masswords, q, 2);
-      hxint fixed[6], excluded[6];
-      octunpack6(fixed, mesh.nodes.code(f));
+      hxint excluded[6];
       octunpack6(excluded, static_cast<hxint>(listword(list, Mergedmesh::masswords, q, 8)));
       std::string node = fmti(f + idoffsets.nodes, 10);
       char packed[10];
@@ -64,7 +63,9 @@ void marcmasses(const Mergedmesh& mesh, const std::vector<char>& rotations) {
       const bool turns = f < static_cast<hxint>(rotations.size()) && rotations[static_cast<std::size_t>(f)] != 0;
       for (hxint k = 1; k <= 6; ++k) {
         const double v = k <= 3 ? w : listreal(list, Mergedmesh::masswords, q, k - 1);
-        if (fixed[k - 1] != 0 || excluded[k - 1] != 0 || !(v > 0.0)) continue;
+        // A freedom the node holds takes the mass too: it is still the
+        // model's mass (its weight, its total).
+        if (excluded[k - 1] != 0 || !(v > 0.0)) continue;
         if (k > 3 && !turns) {
           ++norotations;
           break;

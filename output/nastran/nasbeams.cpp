@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "analysis/features/beamsects.h"
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -191,8 +192,9 @@ struct Writer {
   // nodes may have gone with it (the dispatcher's rule leaves it out), so
   // it is named by its number and its section's.
   void wrongtype(hxint eid, hxint sect, hxint t) {
+    const double shape = deckmesh().beamsection(sect, 100);
     warn.warn(" warning - wrong 1D type: beam " + std::to_string(eid) + " is not written, its section " + std::to_string(sect) +
-              " is of type " + std::to_string(t) + ", no NASTRAN 1D kind");
+              " is of " + bsd::kindwords(t, shape == unsetreal ? 0 : realtoint(shape).value_or(0)) + ", no NASTRAN 1D kind");
   }
 
   hxint pidof(const Beamrec& b, hxint eid) {

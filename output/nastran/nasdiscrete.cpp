@@ -84,14 +84,14 @@ void nastmass(Nasdeck& d) {
       const hxint out = mesh.nodes.merged(slot);
       if (out <= 0) continue;
       const double mass = listreal(list, Mergedmesh::masswords, q, 2);
-      hxint c[6], e[6];
-      octunpack6(c, mesh.nodes.code(out));
+      hxint e[6];
       octunpack6(e, static_cast<hxint>(listword(list, Mergedmesh::masswords, q, 8)));
       // The mass on the translations, the inertias about the axes (given,
-      // else 0: no card) on the rotations.
+      // else 0: no card) on the rotations; on the freedoms its node holds
+      // too, where it is still the model's mass (its weight, its total).
       auto card = [&](hxint j) {
         const double value = j <= 3 ? mass : listreal(list, Mergedmesh::masswords, q, j - 1);
-        if (c[j - 1] != 0 || !(value > 0.0)) return;
+        if (!(value > 0.0)) return;
         Line8 l("CMASS2");
         l.i8(idoffsets.bricks + ++d.elements);
         l.r8(value);

@@ -1,6 +1,7 @@
 // The NASTRAN analysis cards: see nasdyncards.h.
 #include "output/nastran/nasdyncards.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string>
@@ -107,6 +108,17 @@ void eachrecord(const Cards& c, Nastcard kind, Fn fn) {
 
 }  // namespace
 
+std::vector<hxint> nastgravsets(const Mergedmesh& mesh) {
+  const Cards c{mesh};
+  std::vector<hxint> sets;
+  eachrecord(c, Nastcard::grav, [&](hxint o) {
+    if (c.word(o, nastcw::id) > 0) sets.push_back(c.word(o, nastcw::id));
+  });
+  std::sort(sets.begin(), sets.end());
+  sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
+  return sets;
+}
+
 void nastdyncards(const Mergedmesh& mesh) {
   const Cards c{mesh};
   const char* more = "*       ";
@@ -133,11 +145,18 @@ void nastdyncards(const Mergedmesh& mesh) {
   });
   eachrecord(c, Nastcard::tstep, [&](hxint o) {
     if (c.word(o, nastcw::id) <= 0) return;
+    // Each step group on a line of eight fields of its own, fields 3 to 5
+    // (the first's field 2 the ID): in large fields the first line of each
+    // pair, the second (fields 6 to 9) blank.
     const hxint m = c.word(o, 3);
     for (hxint t = 0; t < m; ++t) {
       const hxint at = 4 + 3 * t;
-      if (t == 0) line("TSTEP*  ", {i16(c.word(o, 2)), i16(c.word(o, at)), always16(c.real(o, at + 1), "TSTEP"), i16(c.word(o, at + 2))});
-      else line("*                       ", {i16(c.word(o, at)), always16(c.real(o, at + 1), "TSTEP"), i16(c.word(o, at + 2))});
+      if (t == 0) {
+        line("TSTEP*  ", {i16(c.word(o, 2)), i16(c.word(o, at)), always16(c.real(o, at + 1), "TSTEP"), i16(c.word(o, at + 2))});
+        continue;
+      }
+      deckput("*");
+      line("*                       ", {i16(c.word(o, at)), always16(c.real(o, at + 1), "TSTEP"), i16(c.word(o, at + 2))});
     }
   });
   eachrecord(c, Nastcard::tstepnl, [&](hxint o) {

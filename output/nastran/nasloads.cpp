@@ -259,26 +259,31 @@ void naspload4(const Nasdeck& d) {
     putmsgtext(" warning - " + std::to_string(lost) + " pressure face(s) on elements the deck does not write left out");
 }
 
-bool naspload4setwrites(const hxint rec[17]) {
-  if (rec[Fc4w::mat] != -9) return false;
-  const std::string name = unpackname8(&rec[11], 1);
-  return !name.empty() && name[0] != ' ' && fsetlookup(name) > 0;
-}
+namespace {
 
-void naspload4set(const Nasdeck& d) {
+// A face of a face-set load as its PLOAD4 card takes it: the element's
+// number, G1 and G34 (0: none).
+struct Setface {
+  hxint eid = 0, g1 = 0, g34 = 0;
+};
+
+// Each face of each face-set load (a pressure of a named face set the
+// model holds): face(rec, f) for each face of an element the deck writes,
+// kind by kind in the set's order, the faces of either element order;
+// then done(rec, written, set name), written the count of its faces given
+// to face. lost counts the faces of elements the deck leaves out.
+template <typename Face, typename Done>
+void setfaces(const Nasdeck& d, Face face, Done done, hxint& lost) {
   const Mergedmesh& mesh = deckmesh();
   const Elemnums& nums = d.nums;
   const Slotxyz xyz(d);
-  hxint lost = 0;
-  auto i16 = [](char* p, hxint v) { return nasint(p, v, 16); };
-  // The face-set pressures given on faces of every element order; each
-  // names its set, whose faces of every order it loads.
   forfaceconds(mesh, [&](const Facecond& fc) {
     const hxint* rec = fc.w;
-    if (!naspload4setwrites(rec)) return;
-    const hxint set = fsetlookup(unpackname8(&rec[11], 1));
-    char p16[4][16];
-    for (int k = 0; k < 4; ++k) nasreal(p16[k], 16, std::bit_cast<double>(rec[6 + k]), "PLOAD4");
+    if (rec[Fc4w::mat] != -9) return;
+    const std::string name = unpackname8(&rec[11], 1);
+    if (name.empty() || name[0] == ' ' || fsetlookup(name) <= 0) return;
+    const hxint set = fsetlookup(name);
+    hxint written = 0;
     for (hxint kind = 1; kind <= fsetkinds; ++kind) {
       const bool brick = kind == 2 || kind == 4;
       const hxint first = brick ? 5 : 4;
@@ -286,13 +291,13 @@ void naspload4set(const Nasdeck& d) {
         hxint key = fsetentryword(e, 1);
         if (key == 0 && brick) key = fsetentryword(e, 4);
         const hxint plain = static_cast<hxint>(setkey(key));
-        hxint eid = 0, g1 = 0, g34 = 0;
+        Setface f;
         if (!brick) {
-          eid = nums.shell(plain / 2, kind == fkind::shell8);
+          f.eid = nums.shell(plain / 2, kind == fkind::shell8);
         } else {
           const hxint rb = plain / 8;
-          eid = nums.brick(rb, kind == 4);
-          if (eid != 0) {
+          f.eid = nums.brick(rb, kind == 4);
+          if (f.eid != 0) {
             hxint out[20] = {};
             const hxint count = brickshape(mesh, xyz, rb, kind == 4, out);
             hxint c[4];
@@ -300,25 +305,59 @@ void naspload4set(const Nasdeck& d) {
             // A face of a tetrahedron that holds all four nodes is none.
             if ((count == 4 || count == 10) && solidfaceof(Solid::tetra, out, c) == 0) continue;
             double none[4] = {};
-            g34 = pload4g34(count, out, c, none);
-            g1 = c[0];
+            f.g34 = pload4g34(count, out, c, none);
+            f.g1 = c[0];
           }
         }
-        if (eid == 0) {
+        if (f.eid == 0) {
           ++lost;
           continue;
+        }
+        ++written;
+        face(rec, f);
+      }
+    }
+    done(rec, written, name);
+  });
+}
+
+}  // namespace
+
+std::vector<hxint> naspload4setsets(const Nasdeck& d) {
+  std::vector<hxint> sets;
+  hxint lost = 0;
+  setfaces(
+      d, [](const hxint*, const Setface&) {},
+      [&](const hxint* rec, hxint written, const std::string&) {
+        if (written > 0 && rec[5] >= 1) sets.push_back(rec[5]);
+      },
+      lost);
+  return sets;
+}
+
+void naspload4set(const Nasdeck& d) {
+  hxint lost = 0;
+  auto i16 = [](char* p, hxint v) { return nasint(p, v, 16); };
+  char p16[4][16];
+  const hxint* last = nullptr;
+  setfaces(
+      d,
+      [&](const hxint* rec, const Setface& f) {
+        if (rec != last) {
+          for (int k = 0; k < 4; ++k) nasreal(p16[k], 16, std::bit_cast<double>(rec[6 + k]), "PLOAD4");
+          last = rec;
         }
         char line[80];
         std::memcpy(line, "PLOAD4* ", 8);
         char* q = i16(line + 8, rec[5]);
-        q = i16(q, eid);
+        q = i16(q, f.eid);
         std::memcpy(q, p16[0], 16);
         deckput(std::string_view(line, 56));
         std::memset(line, ' ', 72);
         std::memcpy(line, "*       ", 8);
-        if (brick) {
-          i16(line + 40, g1 + idoffsets.nodes);
-          if (g34 != 0) i16(line + 56, g34 + idoffsets.nodes);
+        if (f.g1 != 0) {
+          i16(line + 40, f.g1 + idoffsets.nodes);
+          if (f.g34 != 0) i16(line + 56, f.g34 + idoffsets.nodes);
           deckput(std::string_view(line, 72));
         } else {
           deckput(std::string_view(line, 8));
@@ -327,9 +366,12 @@ void naspload4set(const Nasdeck& d) {
         std::memcpy(line, "*       ", 8);
         for (int k = 1; k < 4; ++k) std::memcpy(line + 8 + 16 * k, p16[k], 16);
         deckput(std::string_view(line, 72));
-      }
-    }
-  });
+      },
+      [&](const hxint*, hxint written, const std::string& name) {
+        last = nullptr;  // the next load's pressures (its record may stand in the same words)
+        if (written == 0) tractionleft(name, "holds no face of the deck");
+      },
+      lost);
   if (lost > 0)
     putmsgtext(" warning - " + std::to_string(lost) +
                " face(s) of face-set pressures on elements the deck does not write left out");

@@ -4,6 +4,8 @@
 // pressure faces.
 #pragma once
 
+#include <vector>
+
 #include "core/types.h"
 
 namespace hx {
@@ -21,9 +23,10 @@ void naspload4(const Nasdeck& d);
 // The PLOAD4* cards of the pressures on named face sets: one per face of
 // the set, kind by kind, with the pressure and its direction.
 void naspload4set(const Nasdeck& d);
-// Whether naspload4set writes the cards of face condition record rec (a
-// pressure of a face set the model holds, which its SID selects).
-bool naspload4setwrites(const hxint rec[17]);
+// The load sets of the face-set pressures that naspload4set writes cards of
+// (the SIDs the case control selects), one for each load that has a face
+// of the deck; a load whose set holds none is said to be left out.
+std::vector<hxint> naspload4setsets(const Nasdeck& d);
 
 // What the PLOAD4 cards of both NASTRAN decks share. The pressure fields
 // P1-P4 from a face condition's words from its value on (word 7 of a 4-node

@@ -264,8 +264,13 @@ void nastmatcards(Nasdeck& d) {
   for (hxint m = 1; m <= mats.count && deckstate.failed == 0; ++m) {
     if (mats.owner(m) != Outcode::nastran) {
       // A slot of another command's layout would be read with the wrong
-      // word map; a slot that no command defined has nothing to write.
-      bool defined = mats.owner(m) != Outcode::none;
+      // word map; a slot that no command defined has nothing to write. A
+      // slot of NE/NASTRAN's command, placed by a search as this deck's
+      // are, is no material number of its own (the deck sees it emptied):
+      // the elements that name a material this deck has no card of are
+      // counted apart.
+      if (mats.owner(m) != Outcode::none) continue;
+      bool defined = false;
       for (hxint k = 1; k <= matparamwords && !defined; ++k) defined = isset(mats.paramword(m, k)) && mats.paramword(m, k) != 0.0;
       // Its number is this deck's when a "nastmats" slot of its own holds it.
       if (defined && nasslot(deckmesh(), m, false) == 0 && nasslot(deckmesh(), m, true) == 0)

@@ -26,16 +26,20 @@ Decknumber outnumber(const Mergedmesh& mesh) {
   };
 }
 
-// "MPC*    " and the SID, the node, the freedom and "1.0" in 16 columns
-// each; or a continuation line of a further term.
-void mpcline(bool first, hxint sid, hxint node, hxint dof, std::string_view coefficient) {
+// The line of a card's term (from 1) in large fields: the first line
+// "MPC*    ", the SID and term 1 (fields 2 to 5); then a continuation line
+// for each further term, in the places the format numbers its fields:
+// term 2 in fields 6 to 8, term 3 in fields 3 to 5 of the card's second
+// line (its field 2 blank), term 4 in its fields 6 to 8, and so on, two
+// large-field lines to each line of eight fields.
+void mpcline(hxint term, hxint sid, hxint node, hxint dof, std::string_view coefficient) {
   char line[80];
   char* p = line;
-  std::memcpy(p, first ? "MPC*    " : "*       ", 8);
+  std::memcpy(p, term == 1 ? "MPC*    " : "*       ", 8);
   p += 8;
-  if (first) {
+  if (term == 1) {
     p = nasint(p, sid, 16, "the SID field", "the MPC* cards");
-  } else {
+  } else if (term % 2 == 1) {
     std::memset(p, ' ', 16);
     p += 16;
   }
@@ -54,8 +58,8 @@ void mpcline(bool first, hxint sid, hxint node, hxint dof, std::string_view coef
 // each other one would make the first move as the sum of the others.)
 void sharedcards(hxint sid, const std::vector<hxint>& nodes, hxint dof) {
   for (std::size_t k = 1; k < nodes.size(); ++k) {
-    mpcline(true, sid, nodes[k], dof, "1.0");
-    mpcline(false, 0, nodes[0], dof, "-1.0");
+    mpcline(1, sid, nodes[k], dof, "1.0");
+    mpcline(2, sid, nodes[0], dof, "-1.0");
   }
 }
 
@@ -93,17 +97,18 @@ hxint nastmpce(const Nasdeck&, std::vector<hxint>& list, Mpcwrites& w) {
     ++cards;
     w.sids.push_back(e.id);
     if (!w.put) continue;
-    mpcline(true, e.id, number(e.node), e.dof, "1.0");
+    hxint term = 1;
+    mpcline(term, e.id, number(e.node), e.dof, "1.0");
     for (const Mpceterm& t : e.terms) {
       if (e.kind == 1) {
         nsetrewind(t.set);
         hxint node = 0, st = 0;
         for (nsetnext(t.set, node, st); st == 0; nsetnext(t.set, node, st))
-          mpcline(false, 0, number(node), t.dof, "-1.0");
+          mpcline(++term, e.id, number(node), t.dof, "-1.0");
       } else if (e.kind == 2) {
         char c[16];
         nasreal(c, 16, -t.weight, "MPC");
-        for (const hxint n : t.nodes) mpcline(false, 0, number(n), t.dof, std::string_view(c, 16));
+        for (const hxint n : t.nodes) mpcline(++term, e.id, number(n), t.dof, std::string_view(c, 16));
       }
     }
   }

@@ -13,6 +13,7 @@
 #include "output/cardtext.h"
 #include "output/faceconds.h"
 #include "output/nastran/nascard.h"
+#include "output/nastran/nasdyncards.h"
 #include "output/nastran/nasloads.h"
 #include "output/nastran/nasmpc.h"
 #include "output/nastran/nasspc.h"
@@ -137,12 +138,16 @@ Nasselect nasselect(const Nasdeck& d, hxint sidbase, const Nasloadform& form) {
   if (!sel.tempsets.empty()) sel.temp = sel.tempsets.front();
   sel.deformsets = form.deformsets;
   if (!sel.deformsets.empty()) sel.deform = sel.deformsets.front();
-  // The pressures' load sets, and those of the face sets' PLOAD4 cards.
+  // The pressures' load sets.
   std::set<hxint> pressures;
   forfaceconds(mesh, [&](const Facecond& c) {
     if (c.kind() == fc4pressure && c.w[Fc4w::kind] >= 1) pressures.insert(c.w[Fc4w::kind]);
-    if (form.facesets && naspload4setwrites(c.w) && c.w[5] >= 1) others.emplace(c.w[5], "PLOAD4");
   });
+  // The face sets' PLOAD4 cards, of the loads that have a face of the deck.
+  if (form.facesets)
+    for (const hxint s : naspload4setsets(d)) others.emplace(s, "PLOAD4");
+  // The gravity loads of "nastopts" and "nenstopt", under their IDs.
+  for (const hxint g : nastgravsets(mesh)) others.emplace(g, "GRAV");
   for (const hxint f : forces) sel.subcases.push_back({f, "FORCE"});
   for (const hxint p : pressures) sel.subcases.push_back({p, "PLOAD"});
   otherloads(sel.subcases, others);

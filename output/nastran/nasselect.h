@@ -7,8 +7,8 @@
 // combined under an SPCADD or MPCADD of a SID that no set of the kind takes;
 // the case control takes one set of initial conditions and one of DEFORM
 // cards, the others are named. Each load set (the SID of the FORCE, MOMENT,
-// PLOAD4 and SPCD cards) is the LOAD= of a subcase, and the temperatures'
-// set the TEMP(LOAD)= above them.
+// PLOAD4, SPCD and GRAV cards) is the LOAD= of a subcase, and the
+// temperatures' set the TEMP(LOAD)= above them.
 #pragma once
 
 #include <vector>
@@ -56,7 +56,9 @@ Nasselect nasselect(const Nasdeck& d, hxint sidbase, const Nasloadform& form);
 // The case-control lines "SPC=", "MPC=", "IC=", "TEMP(LOAD)=" and "DEFORM=" of the
 // selections, then the subcases: those of the force sets, ascending, then
 // of the pressure sets, then of the sets of the other loads that neither
-// holds (the subcases of one set's forces and pressures both kept).
+// holds (the moments, the face sets' pressures, the enforced motions'
+// SPCD, the gravity loads; the subcases of one set's forces and pressures
+// both kept).
 void nasselectcase(const Nasselect& s);
 // The bulk data's SPCADD and MPCADD cards that combine the selected sets,
 // and the warnings naming the sets of initial conditions, temperatures and

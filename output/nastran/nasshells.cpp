@@ -91,20 +91,26 @@ void nasshells(Nasdeck& d) {
   }
   propids.insert(propids.end(), d.pshell.begin(), d.pshell.end());
   std::sort(propids.begin(), propids.end());
+  Nasrealrun run;
   // The shell form of the property an element names: that of the shell
   // property of its number, else of the material of its number; found again
   // only when the number changes.
+  // With it the thickness T of its PSHELL card (0 where it writes none): a
+  // corner thickness equal to T is left blank, which NASTRAN reads as T
+  // itself, whose 16 columns hold the figures the corner's 8 do not.
   hxint formpid = 0;
-  double formof = 0.0;
+  double formof = 0.0, thickof = 0.0;
   auto shellform = [&](hxint pid) {
     if (pid == formpid) return formof;
     formpid = pid;
     hxint s = nasslot(mesh, pid, true);
     if (s == 0) s = nasslot(mesh, pid, false);
     formof = s != 0 ? mesh.mats.paramword(s, nastw::propkind) : 0.0;
+    const double t = s != 0 ? mesh.mats.paramword(s, nastw::pshellt) : unsetreal;
+    thickof = formof == nastprop::shell && t != unsetreal && t > 0.0 ? t : 0.0;
     return formof;
   };
-  Nasrealrun run;
+  auto corner = [&](double t, const char* card) { return t > 0.0 && t != thickof ? real8(run, t, card) : blank8(); };
   hxint rec[17];
   for (hxint r = 1; r <= mesh.counts.face4recs && deckstate.failed == 0; ++r) {
     mesh.face4(r, rec);
@@ -137,7 +143,7 @@ void nasshells(Nasdeck& d) {
     const Field8 thetaf = mcid != 0 ? int8(mcid, "the MCID field", "the shell cards") : theta != 0.0 ? real8(run, theta, card) : blank8();
     const Field8 zoffsf = zoffs != 0.0 ? real8(run, zoffs, card) : blank8();
     Field8 tf[4];
-    for (int q = 0; q < 4; ++q) tf[q] = t[q] > 0.0 ? real8(run, t[q], card) : blank8();
+    for (int q = 0; q < 4; ++q) tf[q] = corner(t[q], card);
     if (!std::binary_search(propids.begin(), propids.end(), pid)) unpropped(mat);
     if (k == 4) {
       const bool thick = !isblank(tf[0]) || !isblank(tf[1]) || !isblank(tf[2]) || !isblank(tf[3]);
@@ -172,7 +178,7 @@ void nasshells(Nasdeck& d) {
       else shellcard(name, eid, pid, g, 3, {thetaf, zoffsf}, thick, {tf[pick[0]], tf[pick[1]], tf[pick[2]]});
     } else {
       warnings.warn(" warning - element number " + msgi(eid, 8) + " is bad");
-      const bool thick = t[0] > 0.0 || t[1] > 0.0 || t[2] > 0.0 || t[3] > 0.0;
+      const bool thick = !isblank(tf[0]) || !isblank(tf[1]) || !isblank(tf[2]) || !isblank(tf[3]);
       if (form == 3.0) {
         if (thick) shellcard("CQUADR  ", eid, pid, c, 4, {thetaf}, true, {tf[0], tf[1], tf[2], tf[3]});
         else shellcard("CQUADR  ", eid, pid, c, 4, {thetaf}, true, {});
@@ -212,6 +218,8 @@ void nasshells(Nasdeck& d) {
     const bool plain = form == 2.0 || form == 6.0 || form == 0.0;
     const char* name8 = plain && k == 3 && (g[0] == g[1] || g[1] == g[2] || g[2] == g[3] || g[3] == g[0]) ? "CTRIA6" : "CQUAD8";
     auto r8 = [&](double v) { return real8(run, v, name8); };
+    // A corner's thickness: zero included, blank where it is the property's.
+    auto t8 = [&](double v) { return thickof > 0.0 && v == thickof ? blank8() : r8(v); };
     // The angle or the material system (the angle 0 when neither is given).
     const double theta = given(std::bit_cast<double>(q8[Fc8w::beta]));
     const hxint mcid = q8[Fc8w::lsys];
@@ -246,13 +254,13 @@ void nasshells(Nasdeck& d) {
     if (plain && k == 3 && pair >= 0) {
       hxint six[6];
       for (int q = 0; q < 6; ++q) six[q] = g[tri[pair][q]];
-      card("CTRIA6  ", six, {}, {thetaf, zoffsf, r8(t[trit[pair][0]]), r8(t[trit[pair][1]]), r8(t[trit[pair][2]])});
+      card("CTRIA6  ", six, {}, {thetaf, zoffsf, t8(t[trit[pair][0]]), t8(t[trit[pair][1]]), t8(t[trit[pair][2]])});
       continue;
     }
     if (!(plain && k == 4)) {
       warnings.warn(" warning - element number " + msgi(eid, 8) + " is bad");
     }
-    card("CQUAD8  ", g, {g[6], g[7]}, {r8(t[0]), r8(t[1]), r8(t[2]), r8(t[3]), thetaf, zoffsf});
+    card("CQUAD8  ", g, {g[6], g[7]}, {t8(t[0]), t8(t[1]), t8(t[2]), t8(t[3]), thetaf, zoffsf});
   }
   warnings.close("There were " + msgi(warnings.count(), 8) + " shell element warnings");
   if (noprop > 0)

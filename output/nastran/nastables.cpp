@@ -86,7 +86,10 @@ void nasttables() {
     if (t == 5 || t == 6 || t == 9 || t == 10) first += r16(x2, card);
     if (polynomial(t)) first += r16(x3, card);
     deckput(first);
-    if (polynomial(t)) deckput("*       " + r16(x4, card));
+    // The data begin a line of eight fields of their own: in large fields
+    // the third line, after the first's fields 6 to 9 (X4 of a polynomial
+    // table, else blank).
+    deckput(polynomial(t) ? "*       " + r16(x4, card) : std::string("*"));
     if ((t == 5 || t == 6 || t == 9 || t == 10) && x2 == 0.0)
       counted.warn(i, "tables", " warning - abscissa rescale factor for table " + msgi(i, 6) + " is zero");
     if (polynomial(t) && !(x3 < x4))

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/features/beamsects.h"
 #include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -249,8 +250,9 @@ void nenbeams(Nendeck& d, const Nenbeamlists& l) {
       // Its number is skipped, its nodes may have gone with it (the
       // dispatcher's rule leaves it out): named by its number and its
       // section's.
+      const double shape = sectword(mesh, s, 100);
       warn(" warning - wrong 1D type: beam " + std::to_string(eid) + " is not written, its section " + std::to_string(s) +
-           " is of type " + std::to_string(type) + ", no NE/NASTRAN 1D kind");
+           " is of " + bsd::kindwords(type, given(shape) ? nearest(shape) : 0) + ", no NE/NASTRAN 1D kind");
       continue;
     }
     d.beam2[static_cast<std::size_t>(r)] = eid;

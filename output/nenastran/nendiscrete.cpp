@@ -44,11 +44,11 @@ void nenmasses(Nendeck& d) {
       const hxint s = d.seq(node);
       if (s <= 0) continue;
       const double mass = listreal(list, Mergedmesh::masswords, q, 2);
-      hxint cf[6], ef[6];
-      octunpack6(cf, d.code(s));
+      hxint ef[6];
       octunpack6(ef, static_cast<hxint>(listword(list, Mergedmesh::masswords, q, 8)));
       // The mass on the translations, the inertias about the axes (given,
-      // else 0: no card) on the rotations.
+      // else 0: no card) on the rotations; on the freedoms its node holds
+      // too, where it is still the model's mass (its weight, its total).
       auto card = [&](hxint k) {
         const double value = k <= 3 ? mass : listreal(list, Mergedmesh::masswords, q, k - 1);
         if (!(value > 0.0)) return;
@@ -59,22 +59,13 @@ void nenmasses(Nendeck& d) {
       const hxint dir = nodesymmdir(mesh.nodes.x(node), mesh.nodes.y(node), mesh.nodes.z(node));
       if (dir <= 0) {
         for (hxint k = 1; k <= 6; ++k)
-          if (cf[k - 1] == 0 && ef[k - 1] == 0) card(k);
+          if (ef[k - 1] == 0) card(k);
         continue;
       }
       double r[9];
       symmdirsys(dir, r);
       hxint g[3];
       for (int i = 0; i < 3; ++i) g[i] = axisof(r[3 * i], r[3 * i + 1], r[3 * i + 2]);
-      // The constraint of the plane or the line replaces the node's own.
-      const hxint kind = symmtables.curkind;
-      if (kind == 3 || kind == 4) {
-        const hxint plane[6] = {0, 0, 1, 1, 1, 0};
-        std::copy(plane, plane + 6, cf);
-      } else if (kind == 6) {
-        const hxint line[6] = {1, 1, 0, 1, 1, 1};
-        std::copy(line, line + 6, cf);
-      }
       bool lost = false;
       for (int i = 0; i < 3; ++i) lost = lost || (g[i] == 0 && (ef[i] == 0 || ef[i + 3] == 0));
       if (lost) {
@@ -83,8 +74,8 @@ void nenmasses(Nendeck& d) {
       }
       for (int i = 0; i < 3; ++i) {
         if (g[i] < 1) continue;
-        if (cf[g[i] - 1] == 0 && ef[i] == 0) card(g[i]);
-        if (cf[g[i] + 2] == 0 && ef[i + 3] == 0) card(g[i] + 3);
+        if (ef[i] == 0) card(g[i]);
+        if (ef[i + 3] == 0) card(g[i] + 3);
       }
     }
   }

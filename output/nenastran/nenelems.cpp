@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/nastran/nastmats.h"
 #include "core/brickshape.h"
 #include "core/numfield.h"
 #include "core/parchunks.h"
@@ -234,6 +235,15 @@ hxint nenslot(const Mergedmats& mats, hxint m) {
 // The shear panel property kind ("pshear"): its quadrilaterals are CSHEAR.
 constexpr double shearkind = 3.0;
 
+// The thickness T of the PSHELL card that the NE/NASTRAN deck writes of the
+// material of slot (its "pshell" property), 0 where it writes none: a
+// corner thickness equal to it is left blank, which the deck reads as T.
+double pshellthick(const Mergedmats& mats, hxint slot) {
+  if (slot <= 0 || mats.paramword(slot, nastw::propkind) != nastprop::shell) return 0.0;
+  const double t = mats.paramword(slot, nastw::pshellt);
+  return t != unsetreal && t > 0.0 ? t : 0.0;
+}
+
 // A real of card, kept to every figure its 8 columns hold.
 std::string field8(Nasrealrun& run, double v, const char* card) {
   std::string f(8, ' ');
@@ -290,17 +300,18 @@ void nenshells(Nendeck& d) {
     // at its corners while a part built such shells.
     const bool measured = mesh.pernodethick && rec[Fc4w::srfpair] > 0;
     const char* card = distinct == 3 && (c[0] == c[1] || c[1] == c[2] || c[2] == c[3] || c[3] == c[0]) ? "CTRIA3" : "CQUAD4";
+    const hxint slot = nenslot(mesh.mats, mat);
+    const double pt = pshellthick(mesh.mats, slot);
     std::string tf[4];
     for (int k = 0; k < 4; ++k) {
       const double t = measured ? mesh.nodethickness(c[k]) : std::bit_cast<double>(rec[Fc4w::thick + k]);
-      tf[k] = t > 0.0 && t != unsetreal ? field8(run, t, card) : blank;
+      tf[k] = t > 0.0 && t != unsetreal && t != pt ? field8(run, t, card) : blank;
     }
     const double theta = std::bit_cast<double>(rec[Fc4w::beta]), zoffs = std::bit_cast<double>(rec[Fc4w::offset]);
     const hxint mcid = rec[Fc4w::lsys];
     const std::string thetaf = mcid != 0 ? deckfmti(mcid, 8, "the MCID field", "the shell cards") : theta != 0.0 && theta != unsetreal ? field8(run, theta, card) : blank;
     const std::string zoffsf = zoffs != 0.0 && zoffs != unsetreal ? field8(run, zoffs, card) : blank;
-    const hxint slot = nenslot(mesh.mats, mat);
-    const bool shear = slot > 0 && mesh.mats.paramword(slot, 100) == shearkind;
+    const bool shear = slot > 0 && mesh.mats.paramword(slot, nastw::propkind) == shearkind;
     none.check(d.pshell, mat);
     bannerfirst();
     if (distinct == 4) {
@@ -345,8 +356,12 @@ void nenshells(Nendeck& d) {
       distinct += seen ? 0 : 1;
     }
     const char* card = distinct == 3 && (n[0] == n[1] || n[1] == n[2] || n[2] == n[3] || n[3] == n[0]) ? "CTRIA6" : "CQUAD8";
+    const double pt = pshellthick(mesh.mats, nenslot(mesh.mats, mat));
     std::string tf[4];
-    for (int k = 0; k < 4; ++k) tf[k] = field8(run, std::bit_cast<double>(f[Fc8w::thick + k]), card);
+    for (int k = 0; k < 4; ++k) {
+      const double t = std::bit_cast<double>(f[Fc8w::thick + k]);
+      tf[k] = pt > 0.0 && t == pt ? blank : field8(run, t, card);
+    }
     // The angle or the material system (the theta field 0 when neither is
     // given), the offset as the shell gives it.
     const hxint mcid = f[Fc8w::lsys];

@@ -10,7 +10,9 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <pmmintrin.h>
 #include <string>
+#include <vector>
 
 #include "core/numfield.h"
 #include "core/textfmt.h"
@@ -24,48 +26,93 @@ std::string best(int w, double v, Realform form) {
   return std::string(t, static_cast<std::size_t>(n));
 }
 
-// The nearest any text of at most w characters comes to v, over every
-// precision of the fixed and the exponent forms with the exponent spelled
-// every way the form's readers take ("E-05", "E-5", "e-5", and with noletter
-// "-5"), the zero before the point kept or dropped.
+// The nearest any text of at most w characters comes to v among every form
+// the readers take, made here from the rule of a real: the figures of v
+// rounded to each count, the point before, among or after them (with
+// zeros after it or before it where it stands beyond them, and the zero
+// before a point that comes first), and the power that puts them at their
+// place written every way the form's readers take ("E-05", "E-5", "e-5",
+// "E+5", "E5", and with noletter "-5", "+5"), or none where it is 0.
 double nearest(int w, double v, Realform form) {
   double err = HUGE_VAL;
-  auto consider = [&](std::string s) {
+  auto consider = [&](const std::string& s) {
     if (static_cast<int>(s.size()) <= w) {
       const double r = fieldvalue(s);
       if (!std::isnan(r)) err = std::min(err, std::fabs(r - v));
     }
   };
+  const std::string sign = v < 0 ? "-" : "";
+  // The fixed form at each count of decimals (a value too small for them
+  // its zero: "-.0").
   for (int p = 0; p <= 20; ++p) {
     char buf[400];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, p);
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, p);
     std::string s(buf, r.ptr);
     if (p == 0) s += '.';
     consider(s);
     if (s.rfind("0.", 0) == 0) consider(s.substr(1));
     if (s.rfind("-0.", 0) == 0) consider("-" + s.substr(2));
-    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, p);
-    s.assign(buf, r.ptr);
+  }
+  for (int k = 1; k < w && k <= 20; ++k) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, k - 1);
+    const std::string s(buf, r.ptr);
     const auto e = s.find('e');
-    std::string mant = s.substr(0, e);
-    if (mant.find('.') == std::string::npos) mant += '.';
+    std::string digits;
+    for (std::size_t c = 0; c < e; ++c)
+      if (s[c] != '.') digits += s[c];
     const int x = std::stoi(s.substr(e + 1));
-    const std::string digits = std::to_string(std::abs(x));
-    consider(mant + "E" + (x < 0 ? "-" : "+") + digits);
-    consider(mant + "E" + (x < 0 ? "-" : "") + digits);
-    if (form == Realform::noletter) consider(mant + (x < 0 ? "-" : "+") + digits);
+    // z zeros after a leading point, or q figures before the point (q above
+    // k: zeros up to it).
+    for (int z = 0; z <= 3; ++z) {
+      for (int q = 0; q <= (z > 0 ? 0 : k + 3); ++q) {
+        std::string mant;
+        if (q <= k) mant = digits.substr(0, static_cast<std::size_t>(q)) + "." + std::string(z, '0') + digits.substr(q);
+        else mant = digits + std::string(static_cast<std::size_t>(q - k), '0') + ".";
+        const int power = x - q + 1 + z;
+        for (const std::string& m : {mant, mant[0] == '.' ? "0" + mant : std::string()}) {
+          if (m.empty()) continue;
+          if (power == 0) consider(sign + m);
+          const std::string a = std::to_string(std::abs(power));
+          const std::string minus = power < 0 ? "-" : "";
+          for (const char* letter : {"E", "e"}) {
+            consider(sign + m + letter + minus + a);
+            consider(sign + m + letter + (power < 0 ? "-" : "+") + a);
+            if (a.size() == 1) consider(sign + m + letter + (power < 0 ? "-0" : "+0") + a);
+          }
+          if (form == Realform::noletter) consider(sign + m + (power < 0 ? "-" : "+") + a);
+        }
+      }
+    }
   }
   return err;
+}
+
+// The powers of ten of the values tried: each from -12 to 12, and those
+// about each length of the power's text (its one, two and three digits:
+// 9, 10, 99, 100 and on to the double's last), of both signs.
+std::vector<int> powerstried() {
+  std::vector<int> p;
+  for (int x = -12; x <= 12; ++x) p.push_back(x);
+  for (const int edge : {10, 100}) {
+    for (int d = -2; d <= 2; ++d) {
+      p.push_back(edge + d);
+      p.push_back(-edge + d);
+    }
+  }
+  for (const int x : {-307, -300, -299, 299, 300, 307}) p.push_back(x);
+  return p;
 }
 
 TEST(Realbest, EachWidthHoldsWhatAnyFormCould) {
   std::mt19937_64 rng(20270103);
   std::uniform_real_distribution<double> mant(1.0, 10.0);
-  std::uniform_int_distribution<int> power(-12, 12);
+  const std::vector<int> powers = powerstried();
+  std::uniform_int_distribution<std::size_t> power(0, powers.size() - 1);
   for (int w = 5; w <= 20; ++w) {
     for (Realform form : {Realform::letter, Realform::noletter}) {
       for (int k = 0; k < 400; ++k) {
-        double v = mant(rng) * std::pow(10.0, power(rng));
+        double v = mant(rng) * std::pow(10.0, powers[power(rng)]);
         if (k % 2 == 1) v = -v;
         const std::string s = best(w, v, form);
         if (s.empty()) {  // no form of a point fits: "-2.E11" in 5 columns
@@ -94,9 +141,13 @@ TEST(Realbest, TheFieldsOfTheDecks) {
   const Row rows[] = {
       {8, 1.6667e-5, Realform::noletter, "1.6667-5"},
       {8, 1.23456e7, Realform::noletter, "1.2346+7"},
-      {8, 2.0567891e11, Realform::noletter, "2.057+11"},
+      {8, 2.0567891e11, Realform::noletter, "20568.+7"},
+      {8, -2.0567891e11, Realform::noletter, "-2057.+8"},
+      {8, 5.4204641e-10, Realform::noletter, ".54205-9"},
+      {8, 5.4204641e-10, Realform::letter, "5.42E-10"},
+      {16, 1.2345678901234e-300, Realform::noletter, "1.2345678901-300"},
       {10, 1.2345678e-5, Realform::letter, "1.23457E-5"},
-      {10, 2.0567891e11, Realform::letter, "2.05679E11"},
+      {10, 2.0567891e11, Realform::letter, "2056789.E5"},
       {7, 0.012345678, Realform::letter, ".012346"},
       {10, 293.15, Realform::letter, "293.15"},
       {10, -1.2345678e8, Realform::letter, "-1.23457E8"},
@@ -225,11 +276,12 @@ TEST(Keepfigures, EveryFormatterHoldsTheBestFormOfItsWidth) {
                       {"realfmt16full", realfmt16full, 16}, {"realfmt20", realfmt20, 20}};
   std::mt19937_64 rng(156);
   std::uniform_real_distribution<double> mant(1.0, 10.0);
-  std::uniform_int_distribution<int> power(-12, 12);
+  const std::vector<int> powers = powerstried();
+  std::uniform_int_distribution<std::size_t> power(0, powers.size() - 1);
   for (const Put& p : puts) {
     for (Realform form : {Realform::letter, Realform::noletter}) {
       for (int k = 0; k < 300; ++k) {
-        double v = std::stod(std::to_string(mant(rng)).substr(0, 8)) * std::pow(10.0, power(rng));
+        double v = std::stod(std::to_string(mant(rng)).substr(0, 8)) * std::pow(10.0, powers[power(rng)]);
         if (k % 2 == 1) v = -v;
         char f[24], own[24];
         p.put(f, v);
@@ -239,7 +291,11 @@ TEST(Keepfigures, EveryFormatterHoldsTheBestFormOfItsWidth) {
         const std::string kept(f, static_cast<std::size_t>(p.w));
         const double got = fieldvalue(kept);
         const std::string mine(own, static_cast<std::size_t>(p.w));
-        const double near = fieldvalue(mine);
+        // A power without its letter ("6.4-300") is no number to the
+        // letter form's readers.
+        const bool letterless = form == Realform::letter && mine.find_first_of("+-", mine.find_first_of("0123456789.")) !=
+                                                                std::string::npos && mine.find('E') == std::string::npos;
+        const double near = letterless ? std::nan("") : fieldvalue(mine);
         if (b.empty()) {  // no form of a point fits: the formatter's own text stays, held as it reads
           ASSERT_EQ(kept, mine) << p.name << " " << v;
           EXPECT_EQ(err, std::isnan(near) ? 1.0 : std::fabs(near - v) / std::fabs(v)) << p.name << " " << v;
@@ -254,6 +310,23 @@ TEST(Keepfigures, EveryFormatterHoldsTheBestFormOfItsWidth) {
       }
     }
   }
+}
+
+// The run flushes denormal numbers to zero (main's start-up), and the
+// errors of the texts of a value near 1e-300 are denormal: a field of a
+// three-digit power still takes the best form, not the formatter's
+// eight figures.
+TEST(Keepfigures, ThreeDigitPowersWhereDenormalsFlush) {
+  const unsigned int csr = _mm_getcsr();
+  _mm_setcsr(csr | _MM_FLUSH_ZERO_ON | _MM_DENORMALS_ZERO_ON);
+  char f[16];
+  realfmt16(f, 1.2345678901234e-300);
+  const std::string given(f, 16);
+  const double err = keepfigures(f, 16, 1.2345678901234e-300, Realform::noletter);
+  _mm_setcsr(csr);
+  EXPECT_EQ(given, "   1.2345679-300");
+  EXPECT_EQ(std::string(f, 16), "1.2345678901-300");
+  EXPECT_LT(err, 1e-10);
 }
 
 TEST(Realall, EveryFigureOfTheDouble) {

@@ -1,6 +1,7 @@
 // Number conversion: the correctly rounded readers and the digit-by-digit parsers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -27,7 +28,13 @@ double pr(void (*f)(const char*, hxint, double&), const std::string& s) {
 TEST(Parsereal, DigitByDigit) {
   EXPECT_EQ(pr(parsereal, "1.5e2"), 150.0);
   EXPECT_EQ(pr(parsereal, "2.5D-3"), 2.5 / 1000.0);
-  EXPECT_EQ(pr(parsereal, "1e-39"), 0.0);
+  // Powers beyond single precision's are a double's: 1e-39 is no 0, 1e-400
+  // below the doubles is, and 1e400 beyond them an infinity (refused by the
+  // callers as out of range).
+  EXPECT_DOUBLE_EQ(pr(parsereal, "1e-39"), 1e-39);
+  EXPECT_DOUBLE_EQ(pr(parsereal, "2.5e-300"), 2.5e-300);
+  EXPECT_EQ(pr(parsereal, "1e-400"), 0.0);
+  EXPECT_TRUE(std::isinf(pr(parsereal, "1e400")));
   EXPECT_EQ(pr(parsereal, "-0.25"), -0.25);
   EXPECT_EQ(pr(parsereal, "+3"), 3.0);
   // The fraction sums digit times a weight of repeated tenths: 0.3 is not the

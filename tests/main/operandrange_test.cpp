@@ -50,18 +50,22 @@ TEST(Operandrange, IntegersBeyondTheirRangeAreRefusedWhereTheyAreRead) {
 }
 
 TEST(Operandrange, RealsBeyondTheRealsAreRefusedAsTheirLiteralWouldBe) {
+  // An infinity is out of range, as a literal beyond the doubles is (1e400);
+  // a NaN no number.
   const char* const real = " error - expecting a floating point number";
+  const char* const range = " error - floating point number out of range";
   const Case cases[] = {
-      {"sd 1 sp 0 0 0 [2**1024]", real},
+      {"sd 1 sp 0 0 0 [2**1024]", range},
+      {"sd 1 sp 0 0 0 1e400", range},
       {"sd 1 sp 0 0 0 [0*2**1024]", real},
-      {"sd 1 cy 0 0 0 0 0 1 [-2**1024]", real},
-      {"for k 1 [2**1024] 1\nendfor", real},
-      {"para a [2**1024] ;", real},
-      {"para a 1e30 ;\nsd 1 sp 0 0 0 [%a*%a*%a*%a*%a*%a*%a*%a*%a*%a*%a]", real},
-      {"block 1 2;1 2;1 2;0 [2**1024];0 1;0 1;", real},
-      {"lsdymats 1 1 struct e [2**1024] pr 0.3 rho 1 ;", real},
+      {"sd 1 cy 0 0 0 0 0 1 [-2**1024]", range},
+      {"for k 1 [2**1024] 1\nendfor", range},
+      {"para a [2**1024] ;", range},
+      {"para a 1e30 ;\nsd 1 sp 0 0 0 [%a*%a*%a*%a*%a*%a*%a*%a*%a*%a*%a]", range},
+      {"block 1 2;1 2;1 2;0 [2**1024];0 1;0 1;", range},
+      {"lsdymats 1 1 struct e [2**1024] pr 0.3 rho 1 ;", range},
       {"lsdyna keyword\nendtim [0*2**1024]", real},
-      {"block 1 2;1 2;1 2;0 1;0 1;0 1;\nendpart\nmerge\nt [2**1024]", real},
+      {"block 1 2;1 2;1 2;0 1;0 1;0 1;\nendpart\nmerge\nt [2**1024]", range},
       {"block [2**1024] ; 1 2 ; 1 2 ; 0 1 ; 0 1 ; 0 1 ;", " error - expecting an integer"},
   };
   runcases(cases, std::size(cases));

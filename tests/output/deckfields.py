@@ -10,8 +10,9 @@ meaning (figures.py, meanings.py).
                     the relative error of the nearest text of V that W
                     columns hold, over every precision of the fixed form
                     (its zero before the point kept or dropped) and of the
-                    exponent form (its exponent of the fewest digits, its
-                    letter dropped where NOLETTER: NASTRAN's "1.6667-5");
+                    exponent form (its point before, among or after the
+                    figures: ".54205E-9", "20568.E7"; its letter dropped
+                    where NOLETTER: NASTRAN's "1.6667-5", "20568.+7");
                     1 where no form fits
   RULES             the field rule of each code's deck, by the code's word
   fields(TEXT, RULE)
@@ -71,14 +72,20 @@ def _candidates(v, w, noletter):
         for t in (s, re.sub(r"^(-?)0\.", r"\1.", s)):
             if len(t) <= w and any(c.isdigit() for c in t):
                 out.append(t)
+    sign = "-" if v < 0 else ""
     for k in range(0, w + 1):
-        mant, exp = ("%.*e" % (k, v)).split("e")
-        mant = mant if "." in mant else mant + "."
-        e = int(exp)
-        # "1.2346E-5", "2.05679E11"; without its letter "1.2346-5", "1.2346+7".
-        size = len(mant) + 1 + len(str(abs(e))) + (1 if e < 0 and not noletter else 0)
-        if size <= w:
-            out.append(mant + "e" + str(e))
+        mant, exp = ("%.*e" % (k, abs(v))).split("e")
+        digits, x = mant.replace(".", ""), int(exp)
+        # The point before, among or after the figures, the power putting
+        # them at their place: "1.2346E-5", "2.05679E11", ".54205E-9",
+        # "20568.E7"; without its letter "1.2346-5", "1.2346+7", ".54205-9",
+        # "20568.+7".
+        for q in range(0, len(digits) + 1):
+            m = sign + digits[:q] + "." + digits[q:]
+            e = x - q + 1
+            size = len(m) + 1 + len(str(abs(e))) + (1 if e < 0 and not noletter else 0)
+            if size <= w:
+                out.append(m + "e" + str(e))
     return out
 
 

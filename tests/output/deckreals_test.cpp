@@ -103,7 +103,9 @@ TEST(Deckreals, AListKeepsTheRealFieldsOfItsCards) {
     hx::fmtlinesto(lines, "(i5,1p,2e10.3,0p,f10.3,g10.3,a5,1p,f10.3)", items, hx::keepfor("test"));
   }, status);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], "    7    293.15 3.000E-01 1.23456782.05679E11 text    12.346");
+  // (2.0567891e11 of seven figures in the G field's ten columns: the
+  // point moved, 2056789.E5, where 2.05679E11 holds six.)
+  EXPECT_EQ(lines[0], "    7    293.15 3.000E-01 1.23456782056789.E5 text    12.346");
   hx::unsetreset();
   hx::figurereset();
 }

@@ -1822,7 +1822,9 @@ def deck(r, k, name="deck"):
 
 def bulkcards(lines):
     """A NASTRAN deck's case control (the lines before BEGIN BULK) and its
-    bulk cards as (name, [field texts]), continuations joined."""
+    bulk cards as (name, [field texts]), continuations joined: the text of
+    field k (2 on, by the format's numbering, deckfields.fields' places)
+    at k - 2, a field a short line leaves out blank."""
     text_ = "\n".join(lines)
     head, _, bulk = text_.partition("BEGIN BULK")
     # (A field a line does not reach is blank.)
@@ -1963,13 +1965,15 @@ def motionheld(hx, mod, codes, root, word, kind):
 
 
 def masses(hx, mod, codes, root):
-    """A point mass with inertias and one without: the inertias reach the
-    deck (each value in a field) or the run names them as left out; the
-    mass alone is never written as an inertia (NASTRAN's CMASS2 on the
+    """A point mass with inertias and one without, the second on a node
+    whose translations are held: the inertias reach the deck (each value in
+    a field) or the run names them as left out; so does the second mass,
+    which its node's constraints leave the model's (its weight, its total);
+    the mass alone is never written as an inertia (NASTRAN's CMASS2 on the
     components 4 to 6 or CONM2's I11, I22, I33; MARC's MASSES on the
     freedoms 4 to 6)."""
     ixx, iyy, izz, m1, m2 = 1.234567, 2.345678, 3.456789, 4.567891, 5.678912
-    lines = [mod.EXAMPLEPART, "endpart", "merge",
+    lines = [mod.EXAMPLEPART, "b 1 1 1 1 1 1 dx 1 dy 1 dz 1 ;", "endpart", "merge",
              "pm 27 %s ixx %s iyy %s izz %s ;" % (m1, ixx, iyy, izz), "pm 1 %s ;" % m2]
     r = runcodes(hx, lines, codes, root)
     if r[0] or "ERROR TERMINATION" in r[1]:
@@ -1983,6 +1987,12 @@ def masses(hx, mod, codes, root):
         faults = []
         rule = "ncdump" if code == "exodusii" else df.RULES.get(code, "fixed")
         said = re.search(r"inertia", " ".join(deckconds.leftwarnings(seg)), re.I)
+        # (A warning of the inertias left out names no mass left out.)
+        massleft = any(re.search(r"mass", w, re.I) and not re.search(r"inerti", w, re.I)
+                       for w in deckconds.leftwarnings(seg))
+        if not massleft and not any(abs(x - m2) < 1e-4 * m2 for x in numbers(files, rule)):
+            faults.append("the point mass %s on a node whose translations are held is neither in the deck nor "
+                          "named as left out" % m2)
         for name, v in (("ixx", ixx), ("iyy", iyy), ("izz", izz)):
             if not said and not any(abs(abs(x) - v) < 1e-4 * v for x in numbers(files, rule)):
                 faults.append("the inertia %s %s of a point mass is neither in the deck nor named as left out" %
@@ -2019,6 +2029,25 @@ def numbers(files, rule):
             out += [x for ln in lines for t in re.findall(r"[-+]?\d*\.?\d+(?:[EeDd][-+]?\d+)?", ln)
                     if (x := df.value(t)) is not None]
     return out
+
+
+def mpcterms(fs):
+    """The terms (G, C, A) of an MPC card by the format's field numbers
+    (fs: its fields 2 on, eight to each line of small fields, two lines of
+    large ones): G1 C1 A1 in fields 3 to 5, G2 C2 A2 in 6 to 8, and on each
+    line after the first the next two terms in its fields 3 to 5 and 6 to
+    8; None where a term holds some of its fields but not all three."""
+    terms = []
+    for at in range(0, len(fs), 8):
+        for a, b in ((1, 4), (4, 7)):
+            t = (fs[at + a:at + b] + ["", "", ""])[:3]
+            if not any(t):
+                continue
+            g, c, coef = df.value(t[0]), df.value(t[1]), df.value(t[2])
+            if g is None or c is None or coef is None:
+                return None
+            terms.append((int(g), int(c), coef))
+    return terms
 
 
 def mpcs(hx, mod, codes, root):
@@ -2059,11 +2088,23 @@ def mpcs(hx, mod, codes, root):
                               "(u(Ni) - u(N1) = 0)" % (len(eqs), sorted({n for n, _ in eqs})))
             faults += ccxtogether(r, k)
         elif df.RULES.get(code) == "nastran":
-            eqs = [fs for card, fs in bulkcards(d)[1] if card == "MPC"]
-            terms = [len([t for t in fs[1:] if t]) // 3 for fs in eqs]
-            if len(eqs) != 8 or set(terms) != {2}:
-                faults.append("the nine nodes' MPC cards are %d equations of %s terms, not eight of two" %
-                              (len(eqs), sorted(set(terms))))
+            cards = bulkcards(d)[1]
+            eqs = [mpcterms(fs) for card, fs in cards if card == "MPC"]
+            z = {int(fs[0]): df.value(fs[4]) for card, fs in cards if card == "GRID" and len(fs) > 4}
+            shapes = [(len(t), sorted(a for _, _, a in t), {c for _, c, _ in t}) for t in eqs if t is not None]
+            if None in eqs:
+                faults.append("an MPC card holds a term of its G, C and A fields not all given, by the fields' "
+                              "numbers: %s" % next(fs for card, fs in cards if card == "MPC" and mpcterms(fs) is None))
+            elif len(eqs) != 8 or any(sh != (2, [-1.0, 1.0], {1}) for sh in shapes):
+                faults.append("the nine nodes' MPC cards are %d equations of %s, not eight of two terms of "
+                              "freedom 1 (u(Ni) - u(N1) = 0)" % (len(eqs), sorted({str(sh) for sh in shapes})))
+            else:
+                nodes = {g for t in eqs for g, _, _ in t}
+                firsts = {g for t in eqs for g, _, a in t if a == -1.0}
+                if len(nodes) != 9 or len(firsts) != 1 or any(z.get(g) != 2.0 for g in nodes):
+                    faults.append("the MPC cards' nodes are %d, of z %s, the nodes of -1.0 %d, not the nine of "
+                                  "the face of z = 2 and one of them" %
+                                  (len(nodes), sorted({z.get(g) for g in nodes}, key=str), len(firsts)))
             why = crossings.layouts(d, sys.modules[__name__])
             if why:
                 faults.append("the nine nodes' MPC cards: %s" % why)

@@ -291,14 +291,15 @@ struct Curves {
 
 TEST(Nastables, DampingTypeAndWarningCount) {
   // A damping table of type 5: warned of, nothing of it written; the
-  // curve after it as usual.
+  // curve after it as usual, its points from field 10 on (the third line:
+  // the second holds fields 6 to 9 of the first line of eight, blank).
   Curves c;
   c.add(2, 5, 1.0);
   c.add(3, 0, 1.0);
   const Mergedmesh& mesh = c.mesh();
   std::string said;
   EXPECT_EQ(nasbeamstest::written(mesh, [] { nasttables(); }, &said),
-            "TABLED1*               2\n*                     1.              2.           ENDT \n");
+            "TABLED1*               2\n*\n*                     1.              2.           ENDT \n");
   EXPECT_NE(said.find(" warning - Modal damping table      1 type not recognized\n"), std::string::npos) << said;
   // Twelve zero rescale factors: ten warnings, then the count.
   Curves z;

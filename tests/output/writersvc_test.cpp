@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/deck.h"
+#include "core/realbest.h"
 #include "core/scratchrec.h"
 #include "merge/mesh/gather.h"
 #include "output/cardtext.h"
@@ -306,6 +307,28 @@ TEST_F(Meshsvc, ToleranceCoordinatesMoved) {
     EXPECT_FALSE(std::signbit(x[0]));  // -0.0 is written as 0, which moves nothing
     EXPECT_EQ(z[0], 1.0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The deck checks read a field back as a reader takes it: every text the
+// best form writes (its point moved among the figures, its power of either
+// spelling), at each width, reads as the value it holds; a blank as 0.
+TEST(Writtenreal, ReadsEveryBestFormAsItsValue) {
+  for (int w = 5; w <= 16; ++w)
+    for (const Realform form : {Realform::letter, Realform::noletter})
+      for (int x = -14; x <= 14; ++x)
+        for (const double m : {-9.8765432, -2.0567891, 1.0000001, 5.4204641}) {
+          const double v = m * std::pow(10.0, x);
+          char t[48];
+          const int n = realbest(t, w, v, form);
+          if (n == 0) continue;
+          const std::string_view s(t, static_cast<std::size_t>(n));
+          ASSERT_EQ(writtenreal(s), fieldvalue(s)) << s;
+        }
+  EXPECT_EQ(writtenreal("        "), 0.0);
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ import math
 import os
 import re
 
+from nasfield import Entry, nasentries, nasnumber  # noqa: F401
+
 
 def sig(v, n=7):
     """v rounded to n significant figures (0.0 for a value below 1e-30)."""
@@ -257,116 +259,6 @@ def same(a, b):
 
 
 # ---------------------------------------------------------------- NASTRAN
-
-
-def nasnumber(t):
-    """The number of a NASTRAN field: an int, a float (1.5-3 is 1.5e-3, 1.+4
-    is 1e4) or None for a blank or a text."""
-    t = t.strip()
-    if not t:
-        return None
-    if re.fullmatch(r"[+-]?\d+", t):
-        return int(t)
-    u = t.upper().replace("D", "E")
-    m = re.fullmatch(r"([+-]?(\d+\.?\d*|\.\d+))([+-]\d+)", u)
-    if m:
-        return float(m.group(1) + "E" + m.group(3))
-    try:
-        return float(u)
-    except ValueError:
-        return None
-
-
-class Entry:
-    def __init__(self, name, fields):
-        self.name = name
-        self.data = fields  # data fields: field k of logical line L at 8 L + k - 2
-
-    def raw(self, k, line=0):
-        i = 8 * line + k - 2
-        return self.data[i] if 0 <= i < len(self.data) else ""
-
-    def num(self, k, line=0):
-        return nasnumber(self.raw(k, line))
-
-    def real(self, k, line=0, default=None):
-        v = self.num(k, line)
-        return float(v) if v is not None else default
-
-    def int(self, k, line=0, default=0):
-        v = self.num(k, line)
-        return v if isinstance(v, int) else default
-
-    def text(self, k, line=0):
-        return self.raw(k, line).strip().upper()
-
-    def lines(self):
-        return (len(self.data) + 7) // 8
-
-
-def nasentries(path, included=False):
-    """The entries of a bulk data section by the format's rules: small
-    fields (8 columns), large fields (a name marked with "*": 16 columns,
-    four a line, a continuation's two lines one line of eight), free fields
-    (commas; a name marked with "*" of the large form); a continuation by a
-    "+" or "*" in column 1 or (small fields) columns 1-8 blank, taken in the
-    order given; "$" a comment; INCLUDE followed."""
-    out = []
-    bulk = included
-    halves = None  # a large entry's data fields of the line pair begun
-    for raw in open(path, errors="replace"):
-        line = raw.rstrip("\n").replace("\r", "").replace("\t", "        ")
-        if not bulk:
-            bulk = line.upper().startswith("BEGIN BULK")
-            continue
-        if line.upper().startswith("BEGIN BULK"):
-            continue
-        if "$" in line:
-            line = line[:line.index("$")]
-        if not line.strip():
-            continue
-        if line.upper().startswith("ENDDATA"):
-            break
-        if line.upper().startswith("INCLUDE"):
-            name = line.split("'")[1] if "'" in line else line.split()[1]
-            out += nasentries(os.path.join(os.path.dirname(path), name), True)
-            continue
-        free = "," in line[:10]
-        if free:
-            toks = [t.strip() for t in line.split(",")]
-            head, rest = toks[0], toks[1:]
-            large = head.endswith("*") and not head.startswith(("+", "*")) or (head.startswith("*") and halves is not None)
-            cont = head[:1] in ("+", "*", "") or (head.startswith("*") and halves is not None)
-            n = 4 if (large or (cont and halves is not None)) else 8
-            data = (rest + [""] * n)[:n]
-        else:
-            line = line.ljust(80)
-            large = "*" in line[:8]
-            cont = line[0] in "+*" or line[:8].strip() == ""
-            if large:
-                data = [line[8 + 16 * k:24 + 16 * k] for k in range(4)]
-            else:
-                data = [line[8 + 8 * k:16 + 8 * k] for k in range(8)]
-            head = line[:8].strip()
-        if not cont:
-            if halves:
-                out[-1].data += (halves + [""] * 8)[:8]
-            name = head.rstrip("*").upper()
-            out.append(Entry(name, []))
-            halves = [] if (large or (free and head.endswith("*"))) else None
-        if not out:
-            continue
-        e = out[-1]
-        if halves is not None:
-            halves += data
-            if len(halves) == 8:
-                e.data += halves
-                halves = []
-        else:
-            e.data += data
-    if halves:
-        out[-1].data += (halves + [""] * 8)[:8]
-    return out
 
 
 class System:

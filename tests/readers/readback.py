@@ -20,7 +20,7 @@ import subprocess
 import sys
 import tempfile
 
-from nasfield import nasreal
+from nasfield import casedecks, nasreal
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import cpubound  # noqa: E402
@@ -32,17 +32,8 @@ KNOWN = {}
 
 
 def decks():
-    for root, _, files in os.walk(CASES):
-        if os.sep + "expected" not in root + os.sep:
-            continue
-        for f in sorted(files):
-            path = os.path.join(root, f)
-            try:
-                with open(path, errors="replace") as text:
-                    if any(line.startswith("BEGIN BULK") for line in text):
-                        yield os.path.relpath(path, CASES)
-            except OSError:
-                continue
+    for path in casedecks(CASES):
+        yield os.path.relpath(path, CASES)
 
 
 def springs(path):

@@ -1,8 +1,9 @@
 c Point masses with and without inertias in an ABAQUS deck: a plate of
 c four shells (its corner node 9 of a mass of 2.5 and inertias of 1, 2 and
-c 3; node 1 of a mass of 4.0 alone; node 3 of inertias about x and z that
-c its held rotation about z and the mass's own "mrx" take away, leaving
-c 2.25 about y) and a brick beside it, whose nodes have no rotations (the
+c 3; node 1 of a mass of 4.0 alone; node 3 of inertias about x and z, of
+c which the mass's own "mrx" takes away that about x, leaving 2.25 about y
+c and 3.25 about z, the rotation about z that its node holds no less the
+c model's) and a brick beside it, whose nodes have no rotations (the
 c inertias of the mass at its corner are left out with a warning). Each
 c mass on the translations (a MASS element), each inertia that remains as a
 c ROTARYI element; none where none was given.

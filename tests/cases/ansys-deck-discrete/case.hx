@@ -4,8 +4,8 @@ c of x only written as a COMBIN14 of that freedom, KEYOPT(2) 1, a pair of
 c no codes written with both spring types) and of "spring" (one of all
 c translations, one to a mass point),
 c each surface and each numbered spring with a real-constant set of its
-c own; point masses of "pm" (a node fixed in z, a mass fixed in rotation
-c about x, one without inertias) before the mass point of "npm", each
+c own; point masses of "pm" (a node fixed in z, whose mass takes z all
+c the same, a mass fixed in rotation about x, one without inertias) before the mass point of "npm", each
 c mass with its own set: no set is defined twice. The test
 c ansys.discrete reads this deck and the ABAQUS deck written after it.
 ansys

@@ -6,7 +6,7 @@ c once before the surface elements are selected), and the SFE card of the
 c magnitude and the direction with an empty field before them; a traction
 c after the first selects all elements before its ESURF. A traction
 c on a face set that holds no faces (named after "fset": made empty)
-c writes nothing and keeps its number.
+c writes nothing and keeps its number, and the run says it is not written.
 ansys
 mof tr.ans
 ansymats 1 stif45 ex 1e9 ; ;

@@ -1,6 +1,6 @@
 c Point masses, springs and named sets of a 2 x 2 x 2 block in a MARC deck
 c (offsets 1000 and 500): "pm" on two nodes of the fixed face z = 0 gives
-c MASSES blocks for the two free translations, the mass point of "npm"
+c MASSES blocks for the three translations (z held, the mass the model's), the mass point of "npm"
 c three (a mass given no inertias has none on the rotations, and these
 c nodes of bricks alone have no rotations);
 c the springs of definitions 1 (linear, 1000) and 2 (dashpot 100, 5): one

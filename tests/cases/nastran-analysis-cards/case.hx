@@ -1,9 +1,11 @@
 c The analysis cards of a NASTRAN deck from "nastopts", in large fields
-c before ENDDATA: GRAV of scale 9.81 along -z (CID 0), NLPARM with "iter",
+c before ENDDATA: GRAV of scale 9.81 along -z (CID 0), the LOAD= of a
+c subcase of its own, NLPARM with "iter",
 c the convergence letters U and W and INTOUT "NO" (six lines, the blank ones
 c kept), a second NLPARM given only its increments, RANDPS and RANDT1, a
-c TSTEP of three step groups (three lines), one TSTEP given again under its
-c number (the last one holds), and TSTEPNL with method 2 ("TSTEP").
+c TSTEP of three step groups (each in fields 3 to 5 of a line of eight of
+c its own: the line pair's first, the second blank), one TSTEP given again
+c under its number (the last one holds), and TSTEPNL with method 2 ("TSTEP").
 nastran
 mof an.bdf
 nastopts

@@ -1,7 +1,8 @@
 c Point masses and springs of a NASTRAN deck after the solids: CMASS2
 c cards of each mass, one per freedom: the mass on the translations, the
 c inertias given on the rotations, none where none was given (the mass at
-c a node fixed in z and excluding the rotation about x leaves those out),
+c a node fixed in z takes z too, its mass the model's; excluding the
+c rotation about x leaves that out),
 c a mass of 0 writes nothing; PELAS cards of the linear elastic, dashpot and plastic spring
 c definitions numbered after the material slots, CELAS1 cards of the part
 c springs (an end of three freedoms on each side gives three cards, one

@@ -1,6 +1,9 @@
-c Multipoint constraints of a NASTRAN deck as MPC* cards: constraint
-c equations 3 and 5 (a node-set term of four nodes, each of coefficient
-c -1.0; a node-list term of weight 2.5 written -2.5), an "mpc" of the top's
+c Multipoint constraints of a NASTRAN deck as MPC* cards, each term after
+c the first in the fields the format numbers for it (the second in fields
+c 6 to 8, then two to each further line of eight, in its fields 3 to 5
+c and 6 to 8: in large fields one term a line): constraint equations 3
+c and 5 (a node-set term of four nodes, each of coefficient -1.0; a
+c node-list term of weight 2.5 written -2.5), an "mpc" of the top's
 c four nodes in x and y without a SID (SIDs 1 and 2, the equations' numbers
 c never taken), one with SID 7 in x, y and z (x under 7, then y and z under
 c the next free numbers), a set of one node (warned of), and a joint of

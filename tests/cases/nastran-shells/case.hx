@@ -1,6 +1,7 @@
 c 4-node shells after the bricks: a 2 x 2 block of shells of the "pshell"
-c material 7 with thickness 0.01 and offset 0.005, CQUAD4 cards of
-c two lines with the offset and the four corner thicknesses, property 7; a
+c material 7 with thickness 0.01 and offset 0.005, CQUAD4 cards of one
+c line with the offset, their corner thicknesses those of the PSHELL's T
+c (blank, which NASTRAN reads as T), property 7; a
 c shell of the same material whose fourth corner falls onto the third, a
 c one-line CTRIA3 of its three distinct corners without thicknesses. (The
 c keyword deck for the readers' check gets a shell material of its own.) The shell property cards are

@@ -1,8 +1,9 @@
 c 8-node shells of a NASTRAN deck (a quadratic mesh) under a "pshell"
 c property: a plate of 2 x 1 shells as CQUAD8 cards (G7 and G8, the four
-c thicknesses, THETA 0.0 and no offset on the second line) and a triangle
-c collapsed from a quadrilateral as CTRIA6 (its six nodes, then THETA, the
-c offset field and the thicknesses of its three corners).
+c thicknesses blank, those of the PSHELL's T, THETA 0.0 and no offset on
+c the second line) and a triangle collapsed from a quadrilateral as CTRIA6
+c (its six nodes, then THETA, the offset field and the thicknesses of its
+c three corners, 0.02, which the PSHELL does not give).
 nastran
 mof s8.bdf
 quadratic

@@ -1,9 +1,11 @@
 c The load curves of a NASTRAN deck as large-field tables under their
-c numbers, near the end of the bulk data: TABLED1 of three points (a full
-c data line, then the third point and ENDT), TABLED1 of two points (a line
-c holding only ENDT after them), TABLED3 of a zero rescale factor (written,
-c with a warning), TABLED4 of five coefficients with its clamping values
-c on a second line, TABDMP1 of "crit" damping and TABLEM2 with its
+c numbers, near the end of the bulk data, their points from field 10 on
+c (the third line, the second holding fields 6 to 9 of the first line of
+c eight, blank): TABLED1 of three points (a full data line, then the third
+c point and ENDT), TABLED1 of two points (a line holding only ENDT after
+c them), TABLED3 of a zero rescale factor (written, with a warning),
+c TABLED4 of five coefficients with its clamping values on a second line
+c (X4 in field 6), TABDMP1 of "crit" damping and TABLEM2 with its
 c abscissa offset; a curve of no table type writes nothing. Then the
 c deformations of the beams as DEFORM cards among the loads: five of set 4
 c (three pairs, then two) and two of set 5, by the beams' element numbers

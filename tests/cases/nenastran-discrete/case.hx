@@ -1,8 +1,9 @@
 c The point masses, springs and rigid elements of an NE/NASTRAN deck (node
 c offset 1000) after the brick: CMASS2 cards of each mass, one per freedom,
 c the mass on the translations and the inertias given on the rotations,
-c none where none was given (the mass at a node fixed in z and the one
-c excluding the rotation about x leave those out), a mass of 0 writes
+c none where none was given (the mass at a node fixed in z takes z too,
+c its mass the model's; the one excluding the rotation about x leaves that
+c out), a mass of 0 writes
 c nothing; PELAS cards of the
 c definitions numbered from 1 (linear elastic, dashpot, and the damping of
 c "lv" alone), CELAS1 cards of the part springs (three freedoms on each

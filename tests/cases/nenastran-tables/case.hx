@@ -5,7 +5,7 @@ c TABLED3 of a zero rescale factor (written, with a warning), TABLED4 of ten
 c coefficients with its clamping values, TABDMP1 of "crit" damping, TABLEM2
 c with its abscissa offset; a curve of no table kind writes nothing. Then
 c the cards of "nenstopt" under their banners: two GRAV (the second line
-c always written), DDAMDAT, two NLPARM of three lines, RANDPS, RANDT1,
+c always written; each the LOAD= of a subcase of its own), DDAMDAT, two NLPARM of three lines, RANDPS, RANDT1,
 c TSTEP of three groups and TSTEPNL. The beams' deformations as DEFORM
 c cards by the numbers the beams' cards were written with (the brick
 c offset on, 101 to 106, as the NASTRAN deck names them): three pairs,
