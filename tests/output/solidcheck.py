@@ -114,7 +114,7 @@ def readabaqus(path):
 NASCARDS = {"CHEXA27": (6, 8), "CHEXA": (6, 8), "CPENTA": (6, 8), "CPYRAM": (6, 8), "CTETRA": (6, 8),
             "CQUAD8": (6, 2), "CTRIA6": (6, 0), "CQUAD4": (4, 0), "CTRIA3": (3, 0), "CBAR": (2, 0),
             "CBEAM": (2, 0), "CONM2": (1, 0), "CROD": (2, 0), "CELAS1": (1, 0), "CQUADR": (4, 0),
-            "CTRIAR": (3, 0)}
+            "CTRIAR": (3, 0), "CSHEAR": (4, 0), "CTUBE": (2, 0)}
 
 
 def readnastran(path):
