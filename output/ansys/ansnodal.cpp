@@ -5,19 +5,14 @@
 #include <bit>
 #include <cmath>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "core/wordops.h"
 #include "input/message.h"
 #include "analysis/options/ansysopts.h"
-#include "core/reckinds.h"
-#include "input/warnlimit.h"
 #include "output/cardtext.h"
 #include "output/curveshapes.h"
-#include "output/faceconds.h"
 #include "output/motiondir.h"
 #include "output/writersvc.h"
 

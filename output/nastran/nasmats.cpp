@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -209,6 +208,8 @@ void pcompcard(hxint m, Badvalues& bad) {
 
 }  // namespace
 
+bool nassolidoption(hxint k, hxint v) { return v == 0 || (k == 101 ? v == 2 || v == 3 : v == 1); }
+
 std::string nasmidundefined(std::string_view card, hxint pid, std::string_view field, hxint mid) {
   return " warning - " + std::string(card) + " " + std::to_string(pid) + ": its " + std::string(field) + " names material " +
          std::to_string(mid) + ", which the deck does not define: left blank";
@@ -331,21 +332,22 @@ void nastmatcards(Nasdeck& d) {
         cordm = nasint16(d.systems);
       }
       const double fctn = w(104);
-      // An option outside those the card takes (IN 0, 2, 3; STRESS 0, 1;
-      // ISOP 0, 1) is a bad value, written as the unset field.
-      const auto option = [&](double v, std::initializer_list<hxint> ok, bool zeroblank = false) {
+      // An option outside those the card takes is a bad value, written as
+      // the unset field.
+      const auto option = [&](hxint k, bool zeroblank = false) {
+        const double v = w(k);
         const Nasfield16 f = intword(v, bad, zeroblank);
-        const std::optional<hxint> k = isset(v) ? realtoint(v) : std::nullopt;
-        if (!k || (zeroblank && v == 0.0) || std::find(ok.begin(), ok.end(), *k) != ok.end()) return f;
+        const std::optional<hxint> o = isset(v) ? realtoint(v) : std::nullopt;
+        if (!o || (zeroblank && v == 0.0) || nassolidoption(k, *o)) return f;
         ++bad.count;
         return nasblank16();
       };
       const std::vector<Nasfield16> p = {nasint16(mid),
                                          nasint16(mid),
                                          cordm,
-                                         option(w(101), {0, 2, 3}, true),
-                                         option(w(102), {0, 1}),
-                                         option(w(103), {0, 1}),
+                                         option(101, true),
+                                         option(102),
+                                         option(103),
                                          text16(fctn == 1.0 ? "PFLUID" : fctn == 2.0 ? "FFLUID" : "SMECH"),
                                          intword(w(106), bad)};
       naslargecard("PSOLID* ", p, 4, 8);

@@ -37,6 +37,10 @@ void naslargecard(const char* name, const std::vector<Nasfield16>& fields, std::
 // its field is left blank.
 std::string nasmidundefined(std::string_view card, hxint pid, std::string_view field, hxint mid);
 
+// Whether v is an option that the PSOLID card takes in the field of the
+// material's word k: 101 IN (0, 2, 3), 102 STRESS and 103 ISOP (0, 1).
+bool nassolidoption(hxint k, hxint v);
+
 // A real of card in 16 columns (nasreal), 16 blanks for the unset real.
 Nasfield16 nasreal16(double v, std::string_view card);
 // An integer right-aligned in 16 columns.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -155,11 +154,11 @@ void propcards(Nendeck& d, hxint slot, hxint id, Warnlimit& warnings) {
       Nenline("").raw(nenrealu(w(128), "CORD2R") + nenrealu(w(129), "CORD2R") + nenrealu(w(130), "CORD2R")).put();
       cordm = std::string(8, ' ') + deckfmti(d.systems, 8, "the CORDM field", "the PSOLID cards");
     }
-    // An option outside those the card takes (IN 0, 2, 3; STRESS 0, 1;
-    // ISOP 0, 1) is written as the unset field, and said.
-    auto i16 = [&](hxint k, const char* field, std::initializer_list<hxint> ok) {
+    // An option outside those the card takes is written as the unset field,
+    // and said.
+    auto i16 = [&](hxint k, const char* field) {
       const std::optional<hxint> v = given(w(k)) ? realtoint(w(k)) : std::nullopt;
-      if (v && std::find(ok.begin(), ok.end(), *v) == ok.end()) {
+      if (v && !nassolidoption(k, *v)) {
         warnings.warn(" warning - PSOLID " + std::to_string(id) + ": " + std::to_string(*v) + " is no value of " + field +
                       ": written blank");
         return std::string(16, ' ');
@@ -168,8 +167,8 @@ void propcards(Nendeck& d, hxint slot, hxint id, Warnlimit& warnings) {
     };
     const std::string fctn = w(104) == 1.0 ? "          PFLUID" : "           SMECH";
     deckput("PSOLID* " + deckfmti(id, 16, "the PID field", "the PSOLID cards") +
-            deckfmti(id, 16, "the MID field", "the PSOLID cards") + cordm + i16(101, "the IN field", {0, 2, 3}));
-    deckput("*       " + i16(102, "the STRESS field", {0, 1}) + i16(103, "the ISOP field", {0, 1}) + fctn);
+            deckfmti(id, 16, "the MID field", "the PSOLID cards") + cordm + i16(101, "the IN field"));
+    deckput("*       " + i16(102, "the STRESS field") + i16(103, "the ISOP field") + fctn);
     d.psolid.push_back(id);
   } else if (kind == 2.0) {
     // Each material id one the deck defines.
