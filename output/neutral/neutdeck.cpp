@@ -415,7 +415,7 @@ void neutralwrite(const Mergedmesh& given, Deck& deck) {
   // Its material packets are those of "patmats" (of a material type): the
   // materials of other codes' commands and of the readers are named as left
   // out.
-  (void)materialsleft(given.mats, "NEUTRAL", [&](hxint m) { return mesh.mats.headerword(m, 7) > 0; }, "");
+  (void)materialsleft(given.mats, "NEUTRAL", [&](hxint m) { return neumatpacket(mesh, m); }, "");
   deckfigures(10, nullptr, "the 10 significant figures of the node data cards change by more than a tenth: the model lies too far from the origin for its size");
   char buf[256];
   deckput(std::string_view(buf, static_cast<std::size_t>(neuheader(buf, "25", 0, 0, 1) - buf - 1)));

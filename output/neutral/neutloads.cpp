@@ -143,11 +143,13 @@ bool pressonbrick(const Neutdeck& d, hxint e, bool twenty, const hxint corners[4
 
 }  // namespace
 
+bool neumatpacket(const Mergedmesh& mesh, hxint m) { return mesh.mats.headerword(m, 7) > 0; }
+
 void neumats(const Mergedmesh& mesh) {
   Packets out;
   for (hxint m = 1; m <= mesh.mats.count; ++m) {
+    if (!neumatpacket(mesh, m)) continue;
     const hxint type = mesh.mats.headerword(m, 7);
-    if (type <= 0) continue;
     char* p = neuheader(out.room(81 * 21), "03", m, type, 20);
     for (hxint k = 1; k <= 96; ++k) {
       const double v = mesh.mats.paramword(m, k);

@@ -12,6 +12,9 @@
 namespace hx {
 
 void neumats(const Mergedmesh& mesh);
+// Whether material m of the file's view gets a material packet: one of a
+// material type.
+bool neumatpacket(const Mergedmesh& mesh, hxint m);
 void neupress(const Neutdeck& d);
 void neuforces(const Neutdeck& d);
 void neudisps(const Neutdeck& d);
