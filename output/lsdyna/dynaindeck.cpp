@@ -23,6 +23,7 @@
 #include "output/lsdyna/nodetexts.h"
 #include "output/lsdyna/setcards.h"
 #include "output/lsdyna/shellcards.h"
+#include "output/nosection.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -299,6 +300,10 @@ void shellgroup(const Nodeids& id) {
   // A triangle of a repeated diagonal is warned of apart: the conditions
   // counted are those of fewer corners.
   Warnlimit bad, diagonal;
+  // A shell card of no thickness takes its part's section's, in the deck
+  // that includes this one: those whose material gives none either are
+  // named, as the keyword deck names them.
+  Nosection thickless = Nosection::shells("their element cards give a thickness of 0.0");
   int open = 0;  // the form of the last shell: 1 thickness, 2 beta
   eachshell(mesh, [&](hxint f, const hxint* rec) {
     const hxint mat = rec[Fc4w::mat];
@@ -308,6 +313,7 @@ void shellgroup(const Nodeids& id) {
       nd[c] = rec[Fc4w::nodes + c];
       t[c] = std::bit_cast<double>(rec[Fc4w::thick + c]);
     }
+    if (nothickness(t) && !sectionthick(mesh.mats, mat)) thickless.add(mat);
     if (nd[3] == 0) nd[3] = nd[2];
     const int d = shelldistinct(nd);
     if (d == 3) {
@@ -342,6 +348,7 @@ void shellgroup(const Nodeids& id) {
   });
   diagonal.close(" there are " + msgi(diagonal.count(), 8) + " shell elements degenerate across a diagonal");
   bad.close(" there are " + msgi(bad.count(), 8) + " bad shell element conditions");
+  thickless.close();
 }
 
 // The nodes that share a merged number, tied with failure: one node set and

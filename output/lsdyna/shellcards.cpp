@@ -140,9 +140,9 @@ void shellcards() {
     const bool isthick = isbeta || t[0] != 0.0 || t[1] != 0.0 || t[2] != 0.0 || t[3] != 0.0;
     const bool isoffset = offset != 0.0;
     // Neither the element nor its part's section (zeros for an IGES-read
-    // material) gives a thickness; a material of no *PART, or of another
-    // class, is said apart.
-    if (!isthick && kwmatmodel(mat) >= 1 && mesh.mats.elclass(mat) == matclass::shell &&
+    // material) gives a thickness (a shell's angle, of the beta form, is
+    // none); a material of no *PART, or of another class, is said apart.
+    if (nothickness(t) && kwmatmodel(mat) >= 1 && mesh.mats.elclass(mat) == matclass::shell &&
         (mesh.mats.header(mat, Matint::origin) == 100 || !sectionthick(mesh.mats, mat)))
       thickless.add(mat);
     const Shellform form = isbeta                ? Shellform::beta

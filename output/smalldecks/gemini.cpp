@@ -25,6 +25,7 @@
 #include "output/foreignmats.h"
 #include "output/flowsvc.h"
 #include "output/outslots.h"
+#include "output/nosection.h"
 #include "output/shellthick.h"
 #include "output/writers.h"
 #include "output/writersvc.h"
@@ -135,6 +136,8 @@ void gemshells(const Mergedmesh& mesh, hxint& varied) {
   p = putcols(p, mesh.counts.nshell4, 5);
   *p++ = '\n';
   out.done(p);
+  // A shell card holds its own thickness alone.
+  Nosection thickless = Nosection::shells("their element cards give a thickness of 0.0");
   hxint f[17];
   hxint n = 0;
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
@@ -146,6 +149,7 @@ void gemshells(const Mergedmesh& mesh, hxint& varied) {
       c[q] = mesh.nodes.merged(f[Fc4w::nodes + q]);
       t[q] = std::bit_cast<double>(f[Fc4w::thick + q]);
     }
+    if (nothickness(t)) thickless.add(f[Fc4w::mat]);
     if (facevaries(c, t)) ++varied;
     p = out.room(64);
     p = putcols(p, ++n, 5);
@@ -157,6 +161,7 @@ void gemshells(const Mergedmesh& mesh, hxint& varied) {
     out.done(p);
   }
   out.end();
+  thickless.close();
 }
 
 void gembricks(const Mergedmesh& mesh) {
