@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/features/slideifs.h"
+#include "core/codetable.h"
 #include "core/matrec.h"
 #include "core/numfield.h"
 #include "core/parchunks.h"
@@ -462,13 +463,22 @@ bool foreignto(const Mergedmats& mats, hxint m, std::span<const Outcode> own) {
 }
 }  // namespace
 
+bool foreignslot(const Mergedmats& mats, hxint m, std::span<const Outcode> own) {
+  return mats.owner(m) != Outcode::none && !mats.nastranread(m) && foreignto(mats, m, own);
+}
+
 void foreignmatwarn(const Mergedmats& mats, std::span<const Outcode> own, Outcode deck) {
   // One a material, ten and the closing line.
   Warnlimit w;
   for (hxint m = 1; m <= mats.count; ++m)
-    if (foreignto(mats, m, own))
+    if (foreignto(mats, m, own) && !foreignslot(mats, m, own))
       w.warn(m, "materials", " warning - material " + msgi(m, 8) + " not defined" + foreignmat(mats, m, deck));
   w.close(" warning - " + msgi(w.count(), 8) + " materials not defined: each defined for another code's deck");
+  // A slot that a searching family's command placed is no number of the
+  // model (elements name its identifier in that code's deck alone): those
+  // are counted, with whose they are.
+  if (const Codedesc* d = codedesc(deck); d != nullptr)
+    (void)materialsleft(mats, d->title, [&](hxint m) { return !foreignslot(mats, m, own); }, "");
 }
 
 Ownmaterials::Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, Outcode warnfor) : given_(given) {

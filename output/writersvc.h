@@ -195,7 +195,17 @@ inline constexpr Outcode dynamatcodes[] = {Outcode::dyna3d,   Outcode::lsdyna_fi
 // " warning - material n not defined: it is defined for the ANSYS deck, not
 // for the NIKE3D deck" for each material that a code not of own defined,
 // deck the code of the deck written: ten of them and a closing line.
+// Those a searching family's command placed (nastmats, nensmats: a slot
+// whose number is none of the model's) are not named by their slot: "
+// warning - the NIKE3D deck has no card for 1 material (defined for the
+// NASTRAN deck): left out".
 void foreignmatwarn(const Mergedmats& mats, std::span<const Outcode> own, Outcode deck);
+// Whether slot m holds a material that the material command of a searching
+// family of a code not of own placed (not one its reader read, whose slot
+// is the number the elements name): its number is no material number of
+// the model, and its records of zeros in such a deck no material of the
+// model's either.
+bool foreignslot(const Mergedmats& mats, hxint m, std::span<const Outcode> own);
 class Ownmaterials {
  public:
   Ownmaterials(const Mergedmesh& given, std::span<const Outcode> own, Outcode warnfor);

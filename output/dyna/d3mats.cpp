@@ -15,6 +15,7 @@
 #include "output/numbergaps.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/loadcards.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -225,7 +226,7 @@ Cardgroup d3matcards(const Mergedmesh& mesh) {
     const hxint cls = mats.elclass(m);
     const hxint c = cls == matclass::tshell ? 3 : cls == matclass::beam ? 1 : cls == matclass::shell ? 2 : 0;
     const hxint t = mats.header(m, Matint::model);
-    if (t < 1) undefined.add(m);
+    if (t < 1 && !foreignslot(mats, m, dynamatcodes)) undefined.add(m);
     hxint h = mats.header(m, Matint::hgtype);
     if (h == 13 && c == 2) {
       h = 6;

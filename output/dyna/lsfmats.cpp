@@ -13,6 +13,7 @@
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/lsdyna/kwmatcards.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -330,7 +331,7 @@ Cardgroup lsfmatcards(const Mergedmesh& mesh) {
   for (hxint m = 1; m <= mats.count; ++m) {
     Fields f("material");
     commentlines(g, 1, m, Deckkind::lsfixed);
-    if (mats.header(m, Matint::model) < 1) undefined.add(m);
+    if (mats.header(m, Matint::model) < 1 && !foreignslot(mats, m, dynamatcodes)) undefined.add(m);
     const Lsfmatcodes c = lsfmatcodes(mats, m);
     const hxint eos = mats.header(m, Matint::eos);
     g.add("(2i5,a10,2i5,a10,i5,2a10,2i5,i1,i4)",

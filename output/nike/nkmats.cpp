@@ -9,6 +9,7 @@
 #include "output/lsdyna/loadcards.h"
 #include "output/nike/nkcards.h"
 #include "output/nike/nksections.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
@@ -143,7 +144,7 @@ Cardgroup nkmats(const Nkdeck& d) {
   for (hxint m = 1; m <= mats.count; ++m) {
     if (d.comment) nkcomment(g, 1, m);
     const hxint model = mats.header(m, Matint::model), cls = cardclass(mats, m);
-    if (model < 1) undefined.add(m);
+    if (model < 1 && !foreignslot(mats, m, dynamatcodes)) undefined.add(m);
     auto w = [&](hxint k) { return mats.paramword(m, k); };
     if (texts)
       nkadd(g, "(2i5,a10,i5,3a10)", {m, model, r10(w(nkw::density), "material"), cls, r10(w(nkw::reftemp), "material"),

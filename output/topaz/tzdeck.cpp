@@ -21,6 +21,15 @@
 
 namespace hx {
 
+Outcode Tzdeck::code() const {
+  switch (kind) {
+    case Tzkind::es3d: return Outcode::es3d;
+    case Tzkind::otopaz3d: return Outcode::otopaz3d;
+    case Tzkind::topaz3d2: return Outcode::topaz3d2;
+    default: return Outcode::topaz3d;
+  }
+}
+
 double Tzdeck::temp(hxint g) const {
   const hxint i = first(g);
   const std::vector<double>& t = *temps;
@@ -126,7 +135,7 @@ Cardgroup topaz3dlines(const Mergedmesh& mesh, const std::string& now) {
   return deck;
 }
 
-void topaz3ddeck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, topaz3dlines); }
+void topaz3ddeck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, topaz3dlines, tzmatcodes); }
 
 void tzattach() {
   attachwriter(Outcode::topaz3d, topaz3ddeck);

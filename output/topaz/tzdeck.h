@@ -12,6 +12,7 @@
 
 #include "core/deck.h"
 #include "core/mergedmesh.h"
+#include "core/outcode.h"
 #include "core/types.h"
 #include "output/dyna/d3cards.h"
 #include "output/facelookup.h"
@@ -19,6 +20,11 @@
 namespace hx {
 
 enum class Tzkind { topaz3d, es3d, otopaz3d, topaz3d2 };
+
+// The codes whose material commands the TOPAZ-family decks read
+// (tz3dmats, otz3dmat and mat are one command, of one record layout):
+// another code's material is a number not defined.
+inline constexpr Outcode tzmatcodes[] = {Outcode::topaz3d, Outcode::otopaz3d, Outcode::es3d, Outcode::topaz3d2};
 
 // The deck being made, as its sections see it.
 struct Tzdeck {
@@ -39,6 +45,7 @@ struct Tzdeck {
   bool banners() const { return kind != Tzkind::otopaz3d; }
   bool two() const { return kind == Tzkind::topaz3d2; }
   hxint deck(hxint i) const { return mesh->nodes.merged(i); }
+  Outcode code() const;
   hxint first(hxint g) const { return mesh->nodes.first(g); }
   // The temperature of the mesh node that carries deck node g.
   double temp(hxint g) const;

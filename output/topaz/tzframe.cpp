@@ -3,12 +3,16 @@
 
 #include "output/nike/nkcards.h"
 #include "output/nike/nkframe.h"
+#include "output/writersvc.h"
 
 namespace hx {
 
 Tzframe tzframe(const Tzdeck& d) {
   Tzframe f;
   const bool es = d.kind == Tzkind::es3d;
+  // Another code's material is a number not defined (nkputdeck), said with
+  // whose it is.
+  foreignmatwarn(d.m().mats, tzmatcodes, d.code());
   f.mats = tzmaterials(d);
   f.nodes = tznodes(d);
   f.bricks = tzbricks(d);

@@ -204,11 +204,11 @@ void facetfile(const Mergedmesh& mesh) {
 
 }  // namespace
 
-void es3ddeck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, es3dlines); }
-void topaz2deck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, topaz2lines); }
+void es3ddeck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, es3dlines, tzmatcodes); }
+void topaz2deck(const Mergedmesh& mesh, Deck& deck) { nkputdeck(mesh, deck, topaz2lines, tzmatcodes); }
 
 void otopazdeck(const Mergedmesh& mesh, Deck& deck) {
-  nkputdeck(mesh, deck, otopazlines);
+  nkputdeck(mesh, deck, otopazlines, tzmatcodes);
   if (nkrefused()) return;
   // The deck is complete, and closed under its name, before its FACET file
   // is begun: a deck that cannot be written ends the run with no "faceti",
