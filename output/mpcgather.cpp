@@ -94,6 +94,19 @@ std::vector<Nodesetmpc> nodesetmpcs(const Mergedmesh& mesh) {
   return out;
 }
 
+namespace {
+
+// " warning - the rotations (rx, ry, rz) of 2 mpc constraints are left out
+// of the DYNA3D deck: its nodal constraint cards hold translations only".
+void rotationsleft(hxint left, const char* one, const char* many, Outcode deck, std::string_view cards) {
+  if (left > 0)
+    putmsgtext(" warning - the rotations (rx, ry, rz) of " + counted(left, one, many) + " are left out of the " +
+               std::string(codedesc(deck) != nullptr ? codedesc(deck)->title : "") + " deck: its " + std::string(cards) +
+               " hold translations only");
+}
+
+}  // namespace
+
 void mpcrotationsleft(const Mergedmesh& mesh, Outcode deck, std::string_view cards) {
   hxint left = 0;
   for (const Nodesetmpc& m : nodesetmpcs(mesh)) {
@@ -102,10 +115,11 @@ void mpcrotationsleft(const Mergedmesh& mesh, Outcode deck, std::string_view car
     if (m.set >= 1) nsetcount(m.set, count);
     if (count > 0) ++left;
   }
-  if (left > 0)
-    putmsgtext(" warning - the rotations (rx, ry, rz) of " + counted(left, "mpc constraint", "mpc constraints") +
-               " are left out of the " + std::string(codedesc(deck) != nullptr ? codedesc(deck)->title : "") + " deck: its " +
-               std::string(cards) + " hold translations only");
+  rotationsleft(left, "mpc constraint", "mpc constraints", deck, cards);
+}
+
+void jointrotationsleft(hxint left, Outcode deck, std::string_view cards) {
+  rotationsleft(left, "shared constraint", "shared constraints", deck, cards);
 }
 
 std::vector<Sharedjoint> sharedjoints(const Mergedmesh& mesh, const Decknumber& number) {

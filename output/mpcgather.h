@@ -53,6 +53,11 @@ std::vector<Nodesetmpc> nodesetmpcs(const Mergedmesh& mesh);
 // (" warning - the rotations (rx, ry, rz) of 1 mpc constraint are left out
 // of the DYNA3D deck: its nodal constraint cards hold translations only").
 void mpcrotationsleft(const Mergedmesh& mesh, Outcode deck, std::string_view cards);
+// The same of the joints of shared freedoms ("jd", "jt") whose rotations
+// such a deck's cards drop, counted by its writer as it writes them
+// (left: those of two nodes at least): " warning - the rotations (rx, ry,
+// rz) of 1 shared constraint are left out of the NIKE3D deck: ...".
+void jointrotationsleft(hxint left, Outcode deck, std::string_view cards);
 
 // A joint of shared freedoms: its position in the joint table (from 1),
 // its nodes and its rotation and translation masks (x 4, y 2, z 1).

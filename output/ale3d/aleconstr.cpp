@@ -20,6 +20,7 @@
 #include "output/lsdyna/constrcards.h"
 #include "output/lsdyna/initvel.h"
 #include "output/lsdyna/rigidwalls.h"
+#include "output/mpcgather.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -62,6 +63,7 @@ void walls(const Mergedmesh& mesh, Alesection& s) {
 
 void constraintsets(const Mergedmesh& mesh, Alesection& s) {
   const hxint joints = meshjointcount(mesh);
+  hxint rotations = 0;
   for (hxint j = 1; j <= joints; ++j) {
     if (meshjointword(mesh, j, 1) != 10) continue;
     const std::vector<hxint> nodes = jointmergednodes(mesh, j);
@@ -70,6 +72,12 @@ void constraintsets(const Mergedmesh& mesh, Alesection& s) {
       putmsgtext(" warning - nodal constraint set " + msgi(j, 3) + " has only " + msgi(k, 1) + " nodes - ignored");
       continue;
     }
+    // A set's code couples translations alone: its rotations are named as
+    // left out, and a set of rotations alone has no card.
+    if (meshjointword(mesh, j, 18) != 0) {
+      ++rotations;
+      if ((meshjointword(mesh, j, 19) & 7) == 0) continue;
+    }
     std::vector<Fmtval> items;
     items.emplace_back(k);
     items.emplace_back(maskcode[meshjointword(mesh, j, 19) & 7]);
@@ -77,6 +85,7 @@ void constraintsets(const Mergedmesh& mesh, Alesection& s) {
     fmtlinesto(s.lines, "(i10,i5,/,10i10,/,10i10)", items);
     ++s.cards;
   }
+  jointrotationsleft(rotations, Outcode::ale3d, "nodal constraint sets");
 }
 
 // The sliding interfaces of types 0 to 11 that keep a face on a side: a

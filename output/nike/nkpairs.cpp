@@ -75,7 +75,7 @@ void paircard(const Nkdeck& d, Cardgroup& g, hxint a, hxint b, hxint code) {
 Cardgroup nkpairs(const Nkdeck& d) {
   Cardgroup pairs;
   const Mergedmesh& mesh = d.m();
-  hxint shared = 0;
+  hxint shared = 0, rotations = 0;
   const hxint joints = static_cast<hxint>(mesh.joints.size()) / Mergedmesh::jointwords;
   for (hxint j = 0; j < joints; ++j) {
     const hxint* w = mesh.joints.data() + Mergedmesh::jointwords * j;
@@ -90,8 +90,13 @@ Cardgroup nkpairs(const Nkdeck& d) {
     }
     const hxint s = w[18];
     const hxint code = paircode((s & 4) != 0, (s & 2) != 0, (s & 1) != 0);
+    // A pair card couples translations alone: a joint's rotations are
+    // named as left out, and one of rotations alone has no card.
+    if (w[17] != 0 && group.size() >= 2) ++rotations;
+    if (code == 0 && w[17] != 0) continue;
     for (std::size_t k = 1; k < group.size(); ++k) paircard(d, pairs, group[0], group[k], code);
   }
+  jointrotationsleft(rotations, d.code(), "constrained node pair cards");
   for (hxint r = 1; r <= listrecords(mesh); ++r) {
     if (listword(mesh, r, 1) != mpckind) continue;
     const hxint code = paircode(listword(mesh, r, 3) == 1, listword(mesh, r, 4) == 1, listword(mesh, r, 5) == 1);
