@@ -51,9 +51,9 @@ int distinct(const hxint c[4]) {
 }
 
 // The segments of every interface, in file order, by side; lost counts
-// those on nodes not in the deck, and (keep false) dropped those of fewer
+// those on nodes not in the deck, and dropped those of fewer
 // than three distinct nodes, which are left out.
-std::vector<Sides> gathersides(const Mergedmesh& mesh, bool keep, hxint& dropped, hxint& lost) {
+std::vector<Sides> gathersides(const Mergedmesh& mesh, hxint& dropped, hxint& lost) {
   std::vector<Sides> s(static_cast<std::size_t>(std::max<hxint>(mesh.interfaces, 0)) + 1);
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
@@ -66,7 +66,7 @@ std::vector<Sides> gathersides(const Mergedmesh& mesh, bool keep, hxint& dropped
       ++lost;
       continue;
     }
-    if (!keep && distinct(g.nodes) < 3) {
+    if (distinct(g.nodes) < 3) {
       ++dropped;
       continue;
     }
@@ -112,6 +112,13 @@ void degenturn(hxint c[4]) {
   }
 }
 
+// What gathersides left out of the sides, said after the deck's
+// interfaces.
+void sidesleft(hxint dropped, hxint lost) {
+  if (dropped > 0) putmsgtext(" warning - " + msgi(dropped, 3) + " degenerate slide surfaces removed");
+  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " interface segments on nodes not in the deck are left out");
+}
+
 std::string real10(double v) { return keptreal10(v, "sliding interface"); }
 std::string real7(double v) { return keptreal(realfmt7, 7, v, "sliding interface"); }
 
@@ -126,7 +133,7 @@ Cardgroup d3slides(const Mergedmesh& mesh) {
   uncarriedinterfaces("DYNA3D", [](hxint t) { return (t >= 0 && t <= 12) || t == 14 || t == 15; });
   Cardgroup head, sides;
   hxint dropped = 0, lost = 0;
-  std::vector<Sides> s = gathersides(mesh, false, dropped, lost);
+  std::vector<Sides> s = gathersides(mesh, dropped, lost);
   std::vector<std::int64_t> marks;
   for (hxint n = 1; n <= mesh.interfaces; ++n) {
     Sides& side = s[static_cast<std::size_t>(n)];
@@ -175,8 +182,7 @@ Cardgroup d3slides(const Mergedmesh& mesh) {
     for (const Segment& g : side.segs[1])
       sides.add("(1p,5i8,2e10.3)", {++running, g.nodes[0], g.nodes[1], g.nodes[2], g.nodes[3]});
   }
-  if (dropped > 0) putmsgtext(" warning - " + msgi(dropped, 3) + " degenerate slide surfaces removed");
-  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " interface segments on nodes not in the deck are left out");
+  sidesleft(dropped, lost);
   Cardgroup g;
   if (head.cards == 0) return g;
   g.add("('*',/,'*---------------------',' SLIDING INTERFACE DEFINITIONS ','---------------------*',/,'*')", {});
@@ -204,7 +210,9 @@ Cardgroup lsslides(const Mergedmesh& mesh) {
   const std::vector<bool> uncarried = uncarriedinterfaces("LS-DYNA", accepted);
   Cardgroup head, sides;
   hxint dropped = 0, lost = 0;
-  std::vector<Sides> s = gathersides(mesh, true, dropped, lost);
+  // A segment of no area (a side on a line) is dropped, as the DYNA3D
+  // deck drops it: a triangle, turned, is kept.
+  std::vector<Sides> s = gathersides(mesh, dropped, lost);
   std::vector<std::int64_t> marks;
   const Mergedcurves& lc = mesh.curves;
   auto curvecheck = [&](hxint n, hxint c) {
@@ -341,7 +349,7 @@ Cardgroup lsslides(const Mergedmesh& mesh) {
     }
   }
   undefined.close();
-  if (lost > 0) putmsgtext(" warning - " + msgi(lost, 8) + " interface segments on nodes not in the deck are left out");
+  sidesleft(dropped, lost);
   Cardgroup g;
   if (mesh.interfaces <= 0) return g;
   g.add("('$',/,'$---------------------',' SLIDING INTERFACE DEFINITIONS ','---------------------$',/,'$')", {});

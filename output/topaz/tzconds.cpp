@@ -233,14 +233,13 @@ Tzslides tzslides(const Tzdeck& d) {
   const std::vector<Sisegs> segs = sisegments(mesh);
   const bool older = d.kind == Tzkind::otopaz3d, two = d.two(), es = d.kind == Tzkind::es3d;
   // The interfaces with a card: type 13 (ES3D: every type but 100) with
-  // segments on both sides, the degenerate ones left out but in the older
-  // deck.
+  // segments on both sides, the degenerate ones (of no area) left out.
   std::vector<std::array<hxint, 3>> carded;
   for (hxint n = 1; n <= static_cast<hxint>(segs.size()); ++n) {
     const double type = mesh.interfaceword(n, 1);
     if (es ? type == 100.0 : type != thermaltype) continue;
     hxint slaves = segs[static_cast<std::size_t>(n - 1)].slave4, masters = segs[static_cast<std::size_t>(n - 1)].master4;
-    if (!older) dropdegenseg(n, true, slaves, masters);
+    dropdegenseg(n, true, slaves, masters);
     if (slaves <= 0 || masters <= 0) {
       // An interface card joins two sides: one of a side alone (or of a
       // side of collapsed segments alone) is named, never dropped unsaid.
@@ -290,7 +289,7 @@ Tzslides tzslides(const Tzdeck& d) {
         for (int q = 0; q < 4; ++q) k[q] = d.deck(f[Fc4w::nodes + q]);
         hxint distinct = 1;
         for (int q = 1; q < 4; ++q) distinct += std::find(k, k + q, k[q]) == k + q ? 1 : 0;
-        if (!older && distinct < 3) {
+        if (distinct < 3) {
           if (dropped.take(n, "slide surfaces")) {
             dropped.say(" warning - degenerate slide surface " + msgi(n, 3) + " with nodes");
             dropped.say("  " + msgi(k[0], 9) + msgi(k[1], 9) + msgi(k[2], 9) + msgi(k[3], 9));
