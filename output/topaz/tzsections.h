@@ -64,6 +64,9 @@ struct Tzcurves {
 Tzcurves tzcurves(const Tzdeck& d);
 Cardgroup tzemissivity(const Tzdeck& d);
 
+// The kind of the face records of the bulk nodes' segments (word 6 the
+// bulk node, word 7 its curve).
+inline constexpr hxint tzbulkseg = -8;
 // The bulk nodes that count (a material or a segment) and their segment
 // count; the bulk node cards, each with its segment cards (cards: the bulk
 // nodes).
