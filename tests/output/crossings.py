@@ -878,7 +878,8 @@ def curvecheck(m, w):
     curve that no lcd defines: the curve's shape reaches the deck, or the
     run names it as left out; and of no curve defined, the run stops, or
     leaves the load out and names it, or names the curve and writes the
-    load with no curve (its deck the same whatever curve the load names),
+    load with no curve (its deck the same whatever curve the load names:
+    named as not defined, or as left out of a deck of no field for it),
     or names it and writes a curve of its own in the curve's place (the
     lines of the curve's points differ, no others): never a deck that
     names a curve it does not hold."""
@@ -921,12 +922,17 @@ def curvecheck(m, w):
                     not isinstance(c0[n], str) and not isinstance(c1[n], str) and inplace(c0[n], cs.get(n, []), c1[n], m.df.value)
                     for n in c0)
                 said = curvewarnings(s1, s0)
+                # (A deck of no field for the load's curve, the same whatever
+                # curve the load names, that names the load's curve as left
+                # out, defined or not.)
+                curveless = c1 == cx and any(re.search(r"\bcurves? .*\b%s\b" % re.escape(curve), ln)
+                                             for ln in m.deckconds.leftwarnings(s1) if "curve" in ln)
                 if left:
                     pass
                 elif c1 != cx and not placed:
                     faults.append("%s on curve %s that no lcd defines: the deck names the curve and holds none in its "
                                   "place (%s)" % (w.name, curve, m.firstdiff(c0, c1)))
-                elif not said:
+                elif not said and not curveless:
                     faults.append("%s on curve %s that no lcd defines: the deck writes it %s, and the run names the "
                                   "curve nowhere" % (w.name, curve, "with a curve of its own" if c1 != cx else
                                                      "on no curve"))
