@@ -125,8 +125,8 @@ Tzcurves tzcurves(const Tzdeck& d) {
   const Mergedmesh& mesh = d.m();
   const Mergedcurves& lc = mesh.curves;
   // Every number to the highest defined or named by a thermal condition, a
-  // material or a bulk node's segment, so that each curve a card names is
-  // one of the deck.
+  // material, an enclosure face (its emissivity's) or a bulk node's
+  // segment, so that each curve a card names is one of the deck.
   hxint more = 0;
   for (hxint m = 1; m <= mesh.mats.count; ++m) {
     const hxint type = mesh.mats.header(m, Matint::model);
@@ -135,6 +135,7 @@ Tzcurves tzcurves(const Tzdeck& d) {
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
+    if (f[Fc4w::mat] == tzenclosure) more = std::max(more, f[Fc4w::kind]);
     if (f[Fc4w::mat] == tzbulkseg) more = std::max(more, f[6]);
   }
   const hxint upto = deckcurves(mesh, {.motions = {}, .loads = false, .thermal = true, .more = more}).upto;

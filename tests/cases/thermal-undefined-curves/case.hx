@@ -1,7 +1,8 @@
 c A thermal model that defines no load curve, whose conditions name
 c curves 1 to 7: a boundary temperature on curve 1, a flux on curve 2, a
 c convection on curves 3 and 4, a radiation boundary on curves 5 and 6 and
-c a heat generation on curve 7, and (for the keyword deck) a follower
+c a heat generation on curve 7, a radiation enclosure of the emissivity
+c of curve 9 (for the TOPAZ decks), and (for the keyword deck) a follower
 c moment on curve 8. The ALE3D, TOPAZ3D, older TOPAZ3D and TOPAZ3D2
 c decks, the keyword LS-DYNA deck (given an LS-DYNA material) and the
 c fixed one of a thermal analysis (lsdyopts ianprc 1) write every curve
@@ -18,6 +19,7 @@ fl 1 1 3 3 3 3 2 2.0
 cv 3 1 1 3 3 3 3 10.0 4 290.0 1.0
 rb 1 3 1 3 3 3 5 0.5 6 300.0
 vhg 1 1 1 3 3 3 7 1.5
+re 1 1 1 3 1 3 9 yes
 mate 1
 endpart
 merge
