@@ -706,7 +706,9 @@ def naspload4(e, m, elems, at, systems):
                     break
             if face is None:
                 continue
-            corners = face
+            # P1 is the pressure at G1: the face's corners from G1 on.
+            g1at = [g[c.index(x)] for x in face].index(g1)
+            corners = face[g1at:] + face[:g1at]
             into = intosolid(c, face)
         nc = len(set(place(x) for x in corners))
         given = [v if v is not None else p[0] for v in p[:nc]]
@@ -1448,12 +1450,14 @@ def neutmeaning(path):
                 face = list(c)
             if len(face) < 3:
                 continue
-            # The face's corners in order round it: a quadrilateral of a
-            # hexahedron's flagged corners goes 1-2-6-5 where the list gives
-            # 1-2-5-6.
+            # The values at the flagged nodes in their order; the face's
+            # corners in order round it, each with its value: a
+            # quadrilateral of a hexahedron's flagged corners goes 1-2-6-5
+            # where the list gives 1-2-5-6.
+            given = vals[:len(face)] if len(vals) >= len(face) else [vals[0]] * len(face)
             if len(face) == 4 and norm(normal(face)) < norm(normal([face[0], face[1], face[3], face[2]])):
                 face = [face[0], face[1], face[3], face[2]]
-            given = vals[:len(face)] if len(vals) >= len(face) else [vals[0]] * len(face)
+                given = [given[0], given[1], given[3], given[2]]
             into = intosolid(c, face) if kind == "solid" else scale(-1.0, unit(normal(face)))
             m.put("loadsets", (iv, "pressure"), 1)
             putfaceload(m, face, given, into)
