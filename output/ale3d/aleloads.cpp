@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/features/arrivals.h"
+#include "core/faces.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -19,6 +20,7 @@
 #include "output/lsdyna/bodyloads.h"
 #include "output/motiondir.h"
 #include "output/numbergaps.h"
+#include "output/pressdir.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -116,10 +118,12 @@ void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
     }
   if (n.pressures > 0) {
     Warnlimit counter;
-    hxint f4[17];
+    hxint f4[17], meaned = 0;
     for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
       mesh.face4(r, f4);
       if (f4[Fc4w::mat] != fc4pressure) continue;
+      // The face's pressure at its four corners.
+      if (facevaluesvary(f4 + Fcpressw::value4, f4 + Fc4w::nodes)) ++meaned;
       const double p0 = std::bit_cast<double>(f4[6]);
       // The face's corners as output numbers, and the node index that
       // stands for each.
@@ -141,6 +145,7 @@ void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
       card("(1p,i10,1x,4(i10,1x),4(e10.3,1x))", {lc, c[0], c[1], c[2], c[3], p[0], p[1], p[2], p[3]});
     }
     counter.close(" There were " + msgi(counter.count(), 9) + " pressure warning conditions");
+    cornermeanwarn(meaned, "the ALE3D deck gives a face one pressure");
   }
   // The amplitude along the unit vector of the direction given; a velocity
   // of no direction holds no freedom: left out and named.

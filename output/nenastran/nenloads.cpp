@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/faces.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
@@ -89,6 +90,7 @@ void nenpload(Nendeck& d) {
   if (!any) return;
   Warnlimit warned;
   hxint lost = 0, flat = 0;  // (flat: the faces of shells of no area, whose corners leave no face)
+  hxint meaned = 0, plained = 0;  // solid faces' PLOAD4s and PLOADs of corner pressures that differ, their mean
   bool banner = false;
   auto bannerfirst = [&] {
     if (!banner) nenbanner("PRESSURE LOADS");
@@ -137,7 +139,9 @@ void nenpload(Nendeck& d) {
       hxint g34 = 0;
       if (ref > 0) {
         hxint out[20] = {};
-        g34 = pload4g34(nensolid20(d, ref, out), out, c, p);
+        bool mean = false;
+        g34 = pload4g34(nensolid20(d, ref, out), out, c, p, &mean);
+        if (mean) ++meaned;
       }
       Nenline l("PLOAD4");
       l.i(f[Fc4w::kind]).i(eid).r(p[0]);
@@ -174,6 +178,8 @@ void nenpload(Nendeck& d) {
       return;
     }
     bannerfirst();
+    // A PLOAD takes one pressure, the face's: the mean of its corners'.
+    if (facevaluesvary(f + Fcpressw::value4, c)) ++plained;
     // A positive PLOAD acts along the normal of its grids' order, the
     // model's pressure against its corners': the grids run the other way
     // round from the first.
@@ -189,6 +195,8 @@ void nenpload(Nendeck& d) {
     putmsgtext(" warning - " + std::to_string(lost) + " pressure face(s) on elements the deck does not write left out");
   if (flat > 0)
     putmsgtext(" warning - " + std::to_string(flat) + " pressure face(s) of no area left out");
+  cornermeanwarn(meaned, pload4meanwhy);
+  cornermeanwarn(plained, "a PLOAD takes one pressure a face");
 }
 
 }  // namespace hx

@@ -32,8 +32,14 @@ each writer's deck in a folder of its own. Then, of each row:
     is compared meaning for meaning in that format's terms (a NASTRAN
     material's every field); a deck of another format in the terms both
     share (crossmeaning.common: an isotropic material's modulus, Poisson's
-    ratio and density). A DYNA3D deck, of hx's own, written again as DYNA3D
-    is the deck read card for card, its comments aside;
+    ratio and density). A value the deck holds in a field of a fixed width
+    (a NASTRAN small or large field) is judged against the best form that
+    width holds of the source's (deckfields.besterror: 2.067891e11 is
+    20679.+7 in 8 columns, 1.234567e-3 .0012346), never less; a field whose
+    best form keeps less than 1e-4 of the value passes only where the run
+    says so of the deck (" ... keep less than 1e-4 of their figures"). A
+    DYNA3D deck, of hx's own, written again as DYNA3D is the deck read card
+    for card, its comments aside;
   - a writer of no reader of its format fails its row: every format the
     table's product reaches is read;
   - a command file of the deck's folder named "table-solve.hx" writes an
@@ -159,6 +165,10 @@ def excused(cat, key, want, have, said, got):
             want and have and re.search(r"thickness.*(first corner|(its|their) mean)|(first corner|(its|their) mean).*thick",
                                         " ".join(warnings(said))):
         return dm.same(have[0], want[0]) or dm.same(have[0], sum(want) / len(want))
+    if dm.sameheld(want, have):
+        # Values of fields whose best form keeps less than 1e-4 of them,
+        # which the run says of the deck.
+        return bool(dm.deckfields.FIGWARN.search(said))
     if not lost(want, have):
         return False
     if cat in cm.ELEMENTWISE and isinstance(key, tuple) and key[:2] not in got.get("element", {}):
