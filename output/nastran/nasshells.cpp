@@ -148,15 +148,16 @@ void nasshells(Nasdeck& d) {
     }
     const hxint pid = naspid(mesh, mat);
     const double form = shellform(pid);
-    // A shear panel is a CSHEAR of four distinct corners: a collapsed one is
-    // left out (nasshellleft), its element number unused.
-    if (form == nastprop::shear && k != 4) {
+    // A shear panel is a CSHEAR of four distinct corners: a collapsed one (a
+    // triangle of no fourth node too) is left out (nasshellleft), its
+    // element number unused.
+    if (form == nastprop::shear && (k != 4 || rec[Fc4w::nodes + 3] == 0)) {
       d.nums.shellsleft.push_back(d.elements - d.nums.shellbase);
       continue;
     }
     // The card whose fields these are (the bad shell's too, written as a
     // quadrilateral).
-    const bool rform = form == 5.0 || form == 7.0 || (form == 3.0 && k != 4);
+    const bool rform = form == 5.0 || form == 7.0;
     const char* card = k == 3 && c[0] != c[2] && c[1] != c[3] ? (rform ? "CTRIAR" : "CTRIA3") : rform ? "CQUADR" : "CQUAD4";
     const double theta = given(std::bit_cast<double>(rec[Fc4w::beta]));
     const hxint mcid = rec[Fc4w::lsys];

@@ -322,9 +322,10 @@ void nenshells(Nendeck& d) {
     const std::string thetaf = mcid != 0 ? deckfmti(mcid, 8, "the MCID field", "the shell cards") : theta != 0.0 && theta != unsetreal ? field8(run, theta, card) : blank;
     const std::string zoffsf = zoffs != 0.0 && zoffs != unsetreal ? field8(run, zoffs, card) : blank;
     const bool shear = slot > 0 && mesh.mats.paramword(slot, nastw::propkind) == shearkind;
-    // A shear panel is a CSHEAR of four distinct corners: a collapsed one is
-    // left out (nenshellleft), its element number unused.
-    if (shear && distinct != 4) {
+    // A shear panel is a CSHEAR of four distinct corners: a collapsed one (a
+    // triangle of no fourth node too) is left out (nenshellleft), its
+    // element number unused.
+    if (shear && (distinct != 4 || rec[Fc4w::nodes + 3] == 0)) {
       d.shellsleft.push_back(shells4);
       continue;
     }
