@@ -51,7 +51,9 @@ bool velocityunit(const hxint* nc, double u[3]) {
 
 }  // namespace
 
-Deckcurves alecurves(const Mergedmesh& mesh) { return deckcurves(mesh, {.motions = alemotionkinds}); }
+Deckcurves alecurves(const Mergedmesh& mesh) {
+  return deckcurves(mesh, {.motions = alemotionkinds, .thermal = true});
+}
 
 Aleloadcounts aleloadcounts(const Mergedmesh& mesh, const Deckcurves& dc) {
   Aleloadcounts n;
@@ -80,7 +82,9 @@ void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
     fmtlinesto(lines, format, std::span<const Fmtval>(items.begin(), items.size()), keepfor("data"));
     for (const std::string& l : lines) deck.line(l);
   };
-  // The load curves; one without points as the curve from (0, 0) to (1, 1).
+  // The load curves; one without points as the curve from (0, 0) to (1, 1),
+  // in the cards of a curve of points, so that its number and count are
+  // read in the columns of every other curve's.
   const hxint constant = n.dc.constant;
   rampgaps(mesh.curves, n.dc.upto);
   for (hxint i = 1; i <= n.curves; ++i) {
@@ -91,7 +95,8 @@ void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
     }
     const hxint points = mesh.curves.word(i, Lcw::points), start = mesh.curves.word(i, Lcw::start);
     if (points < 1) {
-      card("(i5,'    2',/,'       0.0       0.0',/,'       1.0       1.0')", {i});
+      card("(2(i10,1x))", {i, hxint{2}});
+      for (const double p : {0.0, 1.0}) card("(1p,2(e10.3,1x))", {p, p});
       continue;
     }
     card("(2(i10,1x))", {i, points});

@@ -24,6 +24,7 @@
 #include "output/motiondir.h"
 #include "output/numbergaps.h"
 #include "output/nike/nkcards.h"
+#include "output/nike/nkframe.h"
 #include "output/nike/nksections.h"
 #include "output/writersvc.h"
 
@@ -39,11 +40,11 @@ double real(const hxint* rec, int k) { return std::bit_cast<double>(rec[k]); }
 }  // namespace
 
 Deckcurves nkdeckcurves(const Nkdeck& d) {
-  // The temperature profile's curve is the control card's (nikeopts itpro)
+  // The temperature profile's curve is the control card's (nkprofilecurve)
   // in the NIKE3D deck, which writes the profile (the LS-NIKE3D deck's card
   // holds a flag).
   const bool profile = d.m().tempprofiles && d.kind == Nkkind::nike3d;
-  return deckcurves(d.m(), {.motions = nkmotionkinds, .more = profile ? std::abs(dynaopt().itpro) : 0});
+  return deckcurves(d.m(), {.motions = nkmotionkinds, .more = profile ? nkprofilecurve(d.m()) : 0});
 }
 
 Nkcurves nkcurves(const Nkdeck& d, const Deckcurves& dc) {
