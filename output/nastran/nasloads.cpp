@@ -198,6 +198,9 @@ void naspload4(const Nasdeck& d) {
     if (ref <= 0) {
       const hxint s = -ref;
       if (nums.shell(s, eightnode) == 0) {
+        // (A shell the deck leaves out takes its faces with it, counted
+        // where the shells left out are: output/centrenodes.)
+        if (!eightnode && nums.shellleft(s)) return;
         ++lost;
         return;
       }

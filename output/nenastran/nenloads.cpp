@@ -1,6 +1,7 @@
 // The load sets of the NE/NASTRAN deck: their case-control selection, the
 // FORCE and MOMENT cards (through the NASTRAN deck's writers), the
 // temperatures and the pressure loads.
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <vector>
@@ -100,6 +101,11 @@ void nenpload(Nendeck& d) {
   forfaceconds(mesh, [&](const Facecond& fc) {
     const hxint* f = fc.w;
     if (f[Fc4w::mat] != pressureface) return;
+    // A shell the deck leaves out takes its faces with it, counted where
+    // the shells left out are (output/centrenodes).
+    if (!fc.quadratic && f[Fc4w::brick] < 0 &&
+        std::binary_search(d.shellsleft.begin(), d.shellsleft.end(), -f[Fc4w::brick]))
+      return;
     hxint c[4];
     for (int k = 0; k < 4; ++k) c[k] = f[Fc4w::nodes + k] > 0 ? d.seq(f[Fc4w::nodes + k]) : 0;
     // A triangle's fourth corner repeats its third.
