@@ -91,6 +91,9 @@ enum class Cap : int {
   nobeamsections,  // the deck writes none of the values of the section definitions its beams name
                    // (a beam's own dimensions aside): it says how many beams of such a section
                    // it leaves them out of
+  nomatcards,      // the deck writes no material cards: its elements name their materials by
+                   // number alone, and no value of a material (the density a total mass sets
+                   // among them) reaches it
   orientnodes,     // the deck orients a beam by a node alone: it says how many beams oriented by
                    // a direction it leaves unoriented
   solidsonly,      // the deck holds 8-node bricks alone: no shell, beam or point element of

@@ -175,6 +175,11 @@ bool facevaries(const hxint c[4], const double p[4]) {
   return false;
 }
 
+bool facevaluesvary(const hxint* w, const hxint c[4]) {
+  double p[4];
+  return facevalues(w, p) && facevaries(c, p);
+}
+
 void putfacevalues(hxint* w, const hxint c[4], const double p[4]) {
   w[0] = std::bit_cast<hxint>(facemean(c, p));
   for (int q = 0; q < 4; ++q) w[1 + q] = std::bit_cast<hxint>(p[q]);

@@ -117,6 +117,9 @@ bool facevalues(const hxint* w, double p[4]);
 double facemean(const hxint c[4], const double p[4]);
 // Whether the values at the distinct corners differ.
 bool facevaries(const hxint c[4], const double p[4]);
+// Whether the record's five value words w give values of its corners c
+// that differ (a deck of one pressure a face writes their mean, said).
+bool facevaluesvary(const hxint* w, const hxint c[4]);
 // The face value a record takes of its corner values p: their mean.
 // Writes the five value words w (the face's value, then the corners').
 void putfacevalues(hxint* w, const hxint c[4], const double p[4]);

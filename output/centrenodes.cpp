@@ -491,6 +491,7 @@ Partialfn partials[outcodemax + 1] = {};
 Leftrule shapelefts[outcodemax + 1] = {};
 unsigned shapeleftkinds[outcodemax + 1] = {};  // a bit for each Leftkind judged
 std::string_view shapeleftwhys[outcodemax + 1] = {};  // why the beams it leaves out have no element
+std::string_view shapewhys[outcodemax + 1] = {};      // and the bricks and shells, where it says it
 
 }  // namespace
 
@@ -498,10 +499,12 @@ void attachpartial(Outcode c, Partialfn f) {
   if (codenum(c) >= 0 && codenum(c) <= outcodemax) partials[codenum(c)] = f;
 }
 
-void attachleftrule(Outcode c, Leftrule f, std::initializer_list<Leftkind> kinds, std::string_view why) {
+void attachleftrule(Outcode c, Leftrule f, std::initializer_list<Leftkind> kinds, std::string_view why,
+                    std::string_view shapewhy) {
   if (codenum(c) < 0 || codenum(c) > outcodemax) return;
   shapelefts[codenum(c)] = f;
   shapeleftwhys[codenum(c)] = why;
+  shapewhys[codenum(c)] = shapewhy;
   shapeleftkinds[codenum(c)] = 0;
   for (const Leftkind k : kinds) shapeleftkinds[codenum(c)] |= 1u << static_cast<int>(k);
 }
@@ -579,6 +582,7 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
   // their corners alone first, as nearly always (a deck of the 20-node form
   // of 27-node bricks finds its first brick that leaves its centres).
   c.beamswhy = shapeleftwhys[codenum(desc.code)];
+  c.shapewhy = shapewhys[codenum(desc.code)];
   if (!leavesany(mesh, deck)) return c;
   Marks m{mesh, std::vector<std::uint8_t>(static_cast<std::size_t>(std::max<hxint>(mesh.nodes.nmerged, 0)) + 1, 0)};
   // Each element's nodes as the deck writes it marked, and the centres of
@@ -647,6 +651,7 @@ Centreless centreless(const Mergedmesh& mesh, const Codedesc& desc) {
     std::copy(std::begin(c.shapeleft), std::end(c.shapeleft), std::begin(none.shapeleft));
     none.beamsleft = c.beamsleft;
     none.beamswhy = c.beamswhy;
+    none.shapewhy = c.shapewhy;
     none.beams3left = c.beams3left;
     none.facesleft = std::move(c.facesleft);
     return none;
@@ -764,7 +769,8 @@ void centrelesswarn(const Codedesc& desc, const Centreless& c) {
     if (c.shapeleft[1] > 0) what += (what.empty() ? "" : " and ") + count(c.shapeleft[1], "collapsed shell", "collapsed shells");
     putmsgtext(" warning - " + what + (c.shapeleft[0] + c.shapeleft[1] == 1 ? " is" : " are") + " not in the " +
                std::string(desc.title) + deck + ", which has no element of " +
-               (c.shapeleft[0] + c.shapeleft[1] == 1 ? "its shape" : "their shapes"));
+               (c.shapeleft[0] + c.shapeleft[1] == 1 ? "its shape" : "their shapes") +
+               (c.shapewhy.empty() ? std::string() : ": " + std::string(c.shapewhy)));
   }
   if (c.beams3left > 0)
     putmsgtext(" warning - " + count(c.beams3left, "3-node beam is", "3-node beams are") + " not in the " +

@@ -75,6 +75,7 @@ struct Centreless {
   hxint shapeleft[2] = {};       // the bricks and the shells of a shape the deck has no element for
   hxint beamsleft = 0;           // the beams its rule leaves out
   std::string_view beamswhy = {};  // and why, as the rule's code says it
+  std::string_view shapewhy = {};  // why the elements of its shapes above have no element, where its code says it
   hxint beams3left = 0;          // the 3-node beams of a deck that takes 2-node ones only
   hxint leftnodes = 0;           // the nodes of the other elements left out (but those above)
   hxint leftconds = 0;           // the nodal conditions on those
@@ -100,8 +101,10 @@ struct Leftelem {
 using Leftrule = bool (*)(const Leftelem& e);
 // why: the words that say why the deck has no element for the beams its
 // rule leaves out (the beams it writes), said after the warning that counts
-// them.
-void attachleftrule(Outcode c, Leftrule f, std::initializer_list<Leftkind> kinds, std::string_view why = {});
+// them; shapewhy: those of the bricks and shells it leaves out, where their
+// shape alone does not say it.
+void attachleftrule(Outcode c, Leftrule f, std::initializer_list<Leftkind> kinds, std::string_view why = {},
+                    std::string_view shapewhy = {});
 
 // The rule a code attaches, asked of single shells of collapsed corners
 // after the writer (the deck check): whether the deck left the shell of

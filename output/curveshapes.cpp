@@ -49,7 +49,8 @@ void curveshapesleft(const Mergedmesh& mesh, Outcode code, double end, const std
     hxint count = 0;
     std::vector<std::pair<hxint, hxint>> curves;
   };
-  Kind kinds[] = {{Rec::forces, 0, {}}, {Rec::moments, 0, {}}, {Rec::displacements, 0, {}}, {Rec::pressures, 0, {}}};
+  Kind kinds[] = {{Rec::forces, 0, {}},    {Rec::moments, 0, {}}, {Rec::displacements, 0, {}},
+                  {Rec::pressures, 0, {}}, {Rec::fluxes, 0, {}},  {Rec::efluxes, 0, {}}};
   auto note = [&](Kind& k, hxint lc) {
     if (!shaped(lc)) return;
     ++k.count;
@@ -67,8 +68,13 @@ void curveshapesleft(const Mergedmesh& mesh, Outcode code, double end, const std
     else if (kind == dispkind && motionunit(c, u))
       note(kinds[2], rec[1]);
   }
+  // The faces' curves: a pressure's, a heat flux's (of one value or of one
+  // at each corner) and an electric flux's.
   forfaceconds(mesh, [&](const Facecond& f) {
-    if (f.kind() == fc4pressure) note(kinds[3], f.w[5]);
+    const hxint kind = f.kind();
+    if (kind == fc4pressure) note(kinds[3], f.w[5]);
+    else if (kind == fc4flux || kind == fc4fluxnodal) note(kinds[4], f.w[5]);
+    else if (kind == fc4fluxcounted) note(kinds[5], f.w[5]);
   });
   const auto writes = [&](Rec r) {
     return desc->writes.has(r) || (r == Rec::pressures && desc->writes.has(Rec::shellpressures));

@@ -10,8 +10,9 @@
 
 namespace hx {
 
-// The nodal forces and moments, the prescribed displacements and the
-// pressures of the mesh that code's deck writes (the kinds of its code
+// The nodal forces and moments, the prescribed displacements, the
+// pressures and the flux faces (of heat or electric) of the mesh that
+// code's deck writes (the kinds of its code
 // table's writes, at the nodes written(n) holds) whose load curve is no
 // ramp from 0 at time 0 to 1 at end, named kind by kind with their curves:
 // " warning - 1 nodal force is written at its amplitude, the shape of the

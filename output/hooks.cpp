@@ -45,6 +45,7 @@
 #include "output/marc/marcbeams.h"
 #include "output/marc/marcdeck.h"
 #include "output/nastran/nasbeams.h"
+#include "output/nastran/nasshells.h"
 #include "output/nastran/nasdeck.h"
 #include "output/mpact/mpact.h"
 #include "output/mpact/mpacta.h"
@@ -70,6 +71,20 @@
 #include "output/writersvc.h"
 
 namespace hx {
+
+namespace {
+
+// Why the NASTRAN decks leave out a collapsed shell of a shear panel
+// material.
+constexpr std::string_view sheardeckwhy = "a shell of a shear panel material (\"pshear\") is a CSHEAR, of four distinct corners";
+// The rule of a deck that leaves out 4-node shells by one rule and beams by
+// another.
+template <Leftrule shells, Leftrule beams>
+bool shellsbeams(const Leftelem& e) {
+  return e.kind == Leftkind::shell4 ? shells(e) : beams(e);
+}
+
+}  // namespace
 
 void outputhooks() {
   runreset(cardtextreset);
@@ -151,12 +166,16 @@ void outputhooks() {
   attachleftrule(Outcode::exodus, exoshapeleft, {L::shell4, L::shell8});
   attachleftrule(Outcode::icfep, icfepshapeleft, {L::brick20, L::shell8, L::beam2, L::beam3});
   attachleftrule(Outcode::sap2000, sapshapeleft, {L::shell4});
-  attachleftrule(Outcode::nastran, nasbeamleft, {L::beam2, L::beam3},
+  // (The NASTRAN decks' shells of a shear panel material are CSHEAR
+  // panels, of four distinct corners.)
+  attachleftrule(Outcode::nastran, shellsbeams<nasshellleft, nasbeamleft>, {L::beam2, L::beam3, L::shell4},
                  "the deck writes a beam of a section of a kind of its 1D cards (bna1 to bna7, or bna9 of a beam of 3 nodes),"
-                 " and beams of 3 nodes only where the mesh has none of 2");
-  attachleftrule(Outcode::nenastran, nenbeamleft, {L::beam2, L::beam3},
+                 " and beams of 3 nodes only where the mesh has none of 2",
+                 sheardeckwhy);
+  attachleftrule(Outcode::nenastran, shellsbeams<nenshellleft, nenbeamleft>, {L::beam2, L::beam3, L::shell4},
                  "the deck writes a beam of a material and of a section of an NE/NASTRAN property (PBEAM, PBAR, PROD,"
-                 " PTUBE, PCABLE)");
+                 " PTUBE, PCABLE)",
+                 sheardeckwhy);
   attachleftrule(Outcode::marc, marcbeamleft, {L::beam2, L::beam3},
                  "the deck writes a beam of a material and of a section of a MARC beam type");
   attachleftrule(Outcode::ansys, ansbeamleft, {L::beam2, L::beam3},

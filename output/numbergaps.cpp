@@ -47,12 +47,7 @@ Gaptexts ramptexts() {
 }
 }  // namespace
 
-void rampgaps(const Mergedcurves& lc, hxint upto) {
-  Numbergaps gaps(ramptexts());
-  for (hxint n = 1; n <= upto; ++n)
-    if (!lc.defined(n)) gaps.add(n);
-  gaps.close();
-}
+void rampgaps(const Mergedcurves& lc, hxint upto) { curvegaps(lc, upto, ramptexts()); }
 
 void rampgaps(const Mergedcurves& lc, std::span<const hxint> numbers) {
   Numbergaps gaps(ramptexts());
@@ -61,9 +56,9 @@ void rampgaps(const Mergedcurves& lc, std::span<const hxint> numbers) {
   gaps.close();
 }
 
-void curvegaps(const Mergedcurves& lc, const Gaptexts& texts) {
+void curvegaps(const Mergedcurves& lc, hxint upto, const Gaptexts& texts) {
   Numbergaps gaps(texts);
-  for (hxint n = 1; n <= lc.count; ++n)
+  for (hxint n = 1; n <= upto; ++n)
     if (!lc.defined(n)) gaps.add(n);
   gaps.close();
 }

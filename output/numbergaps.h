@@ -42,8 +42,8 @@ class Numbergaps {
   hxint first_ = 0, last_ = 0;  // the run not said yet (first_ 0: none)
 };
 
-// Says the runs of curve numbers 1 .. lc.count without points, in order.
-void curvegaps(const Mergedcurves& lc, const Gaptexts& texts);
+// Says the runs of curve numbers 1 .. upto without points, in order.
+void curvegaps(const Mergedcurves& lc, hxint upto, const Gaptexts& texts);
 
 // Says the runs of curve numbers 1 .. upto without points, which a deck
 // writes as the ramp from (0, 0) to (1, 1) (" warning - load curve 3 is not

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/scratchrec.h"
+#include "core/textfmt.h"
+#include "input/message.h"
 
 namespace hx {
 
@@ -88,6 +91,12 @@ int Shellsides::sign(const hxint corners[4], hxint s, bool eight) {
   cornernormal(mesh_.nodes, c, a);
   const float* b = nn.data() + 3 * s;
   return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] < 0.0 ? -1 : 1;
+}
+
+void cornermeanwarn(hxint n, std::string_view why) {
+  if (n > 0)
+    putmsgtext(" warning - the corner pressures of " + counted(n, "pressure face", "pressure faces") +
+               ", which differ, written as their mean: " + std::string(why));
 }
 
 }  // namespace hx

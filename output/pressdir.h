@@ -11,8 +11,11 @@
 // (NASTRAN's PLOAD4, ABAQUS's P, ANSYS's face 1) or against it (the face of
 // an EXODUS II side set or of a neutral file's packet); Shellsides tells
 // whether the face's corners run round the shell the way it is written.
+// A deck that gives a face one pressure where its corners' differ writes
+// their mean and says so, in one warning of every deck (cornermeanwarn).
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/mergedmesh.h"
@@ -50,5 +53,11 @@ class Shellsides {
 };
 // A pressure p times sign: a zero and the unset value as they are.
 inline double signedpressure(double p, int sign) { return sign < 0 && p != 0.0 && p != unsetreal ? -p : p; }
+// Says of n pressure faces (none: nothing) whose corner pressures differ
+// that the deck gives each one pressure, their mean: " warning - the
+// corner pressures of 2 pressure faces, which differ, written as their
+// mean: " and why, in the deck's words ("a *DLOAD takes one pressure a
+// face").
+void cornermeanwarn(hxint n, std::string_view why);
 
 }  // namespace hx

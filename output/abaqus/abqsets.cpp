@@ -275,10 +275,7 @@ void abqpsets(const Abqdeck& d) {
   if (edges > 0)
     putmsgtext(" warning - " + std::to_string(edges) +
                " pressure faces of collapsed wedges have no area and are left out");
-  // A *DLOAD takes one pressure a face.
-  if (varied > 0)
-    putmsgtext(" warning - the corner pressures of " + counted(varied, "pressure face", "pressure faces") +
-               ", which differ, written as their mean: a *DLOAD takes one pressure a face");
+  cornermeanwarn(varied, "a *DLOAD takes one pressure a face");
 }
 
 }  // namespace hx

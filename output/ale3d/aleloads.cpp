@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/features/arrivals.h"
+#include "core/faces.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/message.h"
@@ -19,6 +20,7 @@
 #include "output/lsdyna/bodyloads.h"
 #include "output/motiondir.h"
 #include "output/numbergaps.h"
+#include "output/pressdir.h"
 #include "output/writersvc.h"
 
 namespace hx {
@@ -51,7 +53,9 @@ bool velocityunit(const hxint* nc, double u[3]) {
 
 }  // namespace
 
-Deckcurves alecurves(const Mergedmesh& mesh) { return deckcurves(mesh, {.motions = alemotionkinds}); }
+Deckcurves alecurves(const Mergedmesh& mesh) {
+  return deckcurves(mesh, {.motions = alemotionkinds, .thermal = true});
+}
 
 Aleloadcounts aleloadcounts(const Mergedmesh& mesh, const Deckcurves& dc) {
   Aleloadcounts n;
@@ -80,7 +84,9 @@ void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
     fmtlinesto(lines, format, std::span<const Fmtval>(items.begin(), items.size()), keepfor("data"));
     for (const std::string& l : lines) deck.line(l);
   };
-  // The load curves; one without points as the curve from (0, 0) to (1, 1).
+  // The load curves; one without points as the curve from (0, 0) to (1, 1),
+  // in the cards of a curve of points, so that its number and count are
+  // read in the columns of every other curve's.
   const hxint constant = n.dc.constant;
   rampgaps(mesh.curves, n.dc.upto);
   for (hxint i = 1; i <= n.curves; ++i) {
@@ -91,7 +97,8 @@ void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
     }
     const hxint points = mesh.curves.word(i, Lcw::points), start = mesh.curves.word(i, Lcw::start);
     if (points < 1) {
-      card("(i5,'    2',/,'       0.0       0.0',/,'       1.0       1.0')", {i});
+      card("(2(i10,1x))", {i, hxint{2}});
+      for (const double p : {0.0, 1.0}) card("(1p,2(e10.3,1x))", {p, p});
       continue;
     }
     card("(2(i10,1x))", {i, points});
@@ -111,10 +118,12 @@ void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
     }
   if (n.pressures > 0) {
     Warnlimit counter;
-    hxint f4[17];
+    hxint f4[17], meaned = 0;
     for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
       mesh.face4(r, f4);
       if (f4[Fc4w::mat] != fc4pressure) continue;
+      // The face's pressure at its four corners.
+      if (facevaluesvary(f4 + Fcpressw::value4, f4 + Fc4w::nodes)) ++meaned;
       const double p0 = std::bit_cast<double>(f4[6]);
       // The face's corners as output numbers, and the node index that
       // stands for each.
@@ -136,6 +145,7 @@ void ale3dloads(const Mergedmesh& mesh, Deck& deck, const Aleloadcounts& n) {
       card("(1p,i10,1x,4(i10,1x),4(e10.3,1x))", {lc, c[0], c[1], c[2], c[3], p[0], p[1], p[2], p[3]});
     }
     counter.close(" There were " + msgi(counter.count(), 9) + " pressure warning conditions");
+    cornermeanwarn(meaned, "the ALE3D deck gives a face one pressure");
   }
   // The amplitude along the unit vector of the direction given; a velocity
   // of no direction holds no freedom: left out and named.

@@ -14,8 +14,10 @@
 namespace hx {
 
 // The load curves (deckcurves: every number to the highest defined or
-// named by a nodal load, a pressure, a velocity or acceleration or a base
-// motion, one not defined the ramp from (0, 0) to (1, 1) with a warning;
+// named by a nodal load, a pressure, a velocity or acceleration, a base
+// motion or a thermal condition (a boundary temperature, heat generation,
+// flux, convection or radiation), one not defined the ramp from (0, 0) to
+// (1, 1), in the cards of a curve of points, with a warning;
 // then the deck's own curve of the value 1 at every time for the base
 // accelerations and angular velocities given no curve, grav giving none).
 Deckcurves alecurves(const Mergedmesh& mesh);

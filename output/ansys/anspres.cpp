@@ -62,15 +62,21 @@ void facetriangle(hxint f[4]) {
   f[3] = f[2];
 }
 
+// The faces 1 to 6 of the 8-node solids, by the positions (from 0) of
+// their nodes on the element's card, in the order the element's face table
+// gives them (J-I-L-K, I-J-N-M, J-K-O-N, K-L-P-O, L-I-M-P, M-N-O-P): an
+// SFE's VAL1 to VAL4 are the values at these nodes. A collapsed brick's
+// card repeats its nodes (ansfacenum), its faces the same positions.
+constexpr int solidfaces[6][4] = {{1, 0, 3, 2}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}, {4, 5, 6, 7}};
+
 // The number of the face of a proper brick, as written (its layers
 // exchanged when swapped), whose corners are the four given: 0 for none.
 hxint writtenface(const hxint brick[8], const hxint f[4], bool swapped) {
-  static constexpr int faces[6][4] = {{1, 0, 3, 2}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}, {4, 5, 6, 7}};
   hxint w[8];
   for (int j = 0; j < 8; ++j) w[j] = brick[swapped ? (j + 4) % 8 : j];
   const Quad q = canonical(f[0], f[1], f[2], f[3]);
   for (int k = 0; k < 6; ++k) {
-    const int* c = faces[k];
+    const int* c = solidfaces[k];
     if (q == canonical(w[c[0]], w[c[1]], w[c[2]], w[c[3]])) return k + 1;
   }
   return 0;
@@ -128,20 +134,32 @@ struct Presblock {
       if (number == 0) return leftout("on an element the deck does not write");
       sign = pressuresign(d.mesh, corners, brick);
       for (hxint& c : brick) c = d.index(c);
-      hxint shape = 0;
-      const hxint found = ansfacenum(d, brick, f, n, shape);
+      hxint shape = 0, card[8] = {};
+      const hxint found = ansfacenum(d, brick, f, n, shape, card);
       if (n < 3) return;
+      bool named = true;
       if (shape == 8) {
         // The face of the element as its card writes it (the layers of an
         // inverted 8-node brick exchanged) that holds the corners; the
         // record's own number, exchanged likewise, when none does.
         const bool swapped = !eightnode && flipped(number);
         facenum = writtenface(brick, f, swapped);
+        for (int j = 0; j < 8; ++j) card[j] = brick[swapped ? (j + 4) % 8 : j];
+        named = facenum != 0;
         if (facenum == 0) facenum = swapped && (recface == 1 || recface == 6) ? 7 - recface : recface;
       } else {
         facenum = found;
       }
       if (facenum < 1 || facenum > 6) return leftout("on a face of no face number of its element");
+      // The values at the face's nodes in the order of its element's face
+      // table, each the pressure of the record's corner on its node.
+      if (named) {
+        double v[4] = {};
+        for (int k = 0; k < 4; ++k)
+          for (int i = 0; i < 4; ++i)
+            if (d.index(corners[i]) == card[solidfaces[facenum - 1][k]]) v[k] = signedpressure(p[i], sign);
+        return sfe(number, facenum, v);
+      }
     } else {
       // A shell numbered -ref.
       number = d.shellnum(-ref, eightnode);
@@ -169,15 +187,19 @@ struct Presblock {
       for (int i = 0; i < 4; ++i)
         if (d.index(corners[i]) == f[j]) v[j] = signedpressure(p[i], sign);
     if (n == 3) v[3] = v[2];
+    sfe(number, facenum, v);
+  }
+
+  static void sfe(hxint number, hxint facenum, const double v[4]) {
     std::string card = "   SFE," + ansfield(number, 8, "the ELEM field", "the SFE commands") + "," + ansfield(facenum, 1, "the LKEY field", "the SFE commands") + ",PRES,1";
-    for (const double x : v) card += "," + ansreal(x, 13, 6);
+    for (int k = 0; k < 4; ++k) card += "," + ansreal(v[k], 13, 6);
     deckput(card);
   }
 };
 
 }  // namespace
 
-hxint ansfacenum(const Ansdeck& d, const hxint brick[8], hxint face[4], hxint& count, hxint& shape) {
+hxint ansfacenum(const Ansdeck& d, const hxint brick[8], hxint face[4], hxint& count, hxint& shape, hxint card[8]) {
   hxint c[4];
   count = distinct(face, c);
   shape = 0;
@@ -187,6 +209,12 @@ hxint ansfacenum(const Ansdeck& d, const hxint brick[8], hxint face[4], hxint& c
     for (int i = 0; i < j; ++i) distinctcorners &= brick[i] != brick[j];
   hxint s[20] = {}, flipped = 0;
   shape = distinctcorners ? 8 : brickdegen(Ansxyz(d), brick, 1, s, flipped);
+  if (card != nullptr) {
+    // The element's card as the solids' block writes a collapsed brick.
+    static constexpr int wedge[8] = {0, 1, 2, 2, 3, 4, 5, 5}, tetra[8] = {0, 1, 2, 2, 3, 3, 3, 3};
+    for (int j = 0; j < 8; ++j)
+      card[j] = shape == 6 ? s[wedge[j]] : shape == 4 ? s[tetra[j]] : brick[j];
+  }
   if (shape == 4) {
     facetriangle(face);
     const Tri t = sorted(face[0], face[1], face[2]);

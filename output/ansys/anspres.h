@@ -13,8 +13,12 @@ namespace hx {
 // deck indices, face the four face corners as deck indices, changed in
 // place: a triangle's corners shifted so that the repeated one is last.
 // count the distinct corners (fewer than 3: no face number), shape the
-// true node count (8, 6 a wedge, 5 a pyramid, 4 a tetrahedron).
-hxint ansfacenum(const Ansdeck& d, const hxint brick[8], hxint face[4], hxint& count, hxint& shape);
+// true node count (8, 6 a wedge, 5 a pyramid, 4 a tetrahedron); card, where
+// given, the deck indices of the corners of the element's card as the
+// solids' block writes it (a wedge's and a tetrahedron's corners repeated
+// as its EN card repeats them, a brick's as they are).
+hxint ansfacenum(const Ansdeck& d, const hxint brick[8], hxint face[4], hxint& count, hxint& shape,
+                 hxint card[8] = nullptr);
 
 // The pressure block, after the elements: nothing when no face holds a
 // pressure.

@@ -161,17 +161,22 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind);
 struct Deckcurves {
   hxint upto = 0, constant = 0;
 };
-// What names a curve in a deck's cards: the nodal loads (forces and
-// moments; follower forces where followers), the prescribed motions of the
-// kinds given, the pressures, the base accelerations and angular
-// velocities, the temperature profiles where profiles, and one more number
-// (a control card's; 0 none); where named is given, every number named
-// (at most the 99999 of the five columns) is added to it, once each, in
-// increasing order.
+// What names a curve in a deck's cards: where loads, the nodal loads
+// (forces and moments), the pressures, the base accelerations and angular
+// velocities; the follower forces where followers, the follower moments
+// where followmoments; the prescribed motions of the kinds given; the
+// temperature profiles where profiles; where thermal, the boundary
+// temperatures, heat generations and the fluxes, convections and
+// radiations of faces; and one more number (a control card's; 0 none);
+// where named is given, every number named (at most the 99999 of the five
+// columns) is added to it, once each, in increasing order.
 struct Curvenames {
   std::span<const hxint> motions;
   bool followers = false;
+  bool followmoments = false;
   bool profiles = false;
+  bool loads = true;
+  bool thermal = false;
   hxint more = 0;
   std::vector<hxint>* named = nullptr;
 };
@@ -184,8 +189,9 @@ inline constexpr hxint alemotionkinds[] = {2};
 Deckcurves deckcurves(const Mergedmesh& mesh, const Curvenames& names);
 // Those of the DYNA3D and fixed LS-DYNA decks, whose thermal option teo
 // (d3thermaloption) writes the temperature profiles on their curves
-// (-9999).
-Deckcurves d3deckcurves(const Mergedmesh& mesh, hxint teo);
+// (-9999); thermal where the deck writes the thermal conditions (the fixed
+// LS-DYNA deck's thermal analysis).
+Deckcurves d3deckcurves(const Mergedmesh& mesh, hxint teo, bool thermal = false);
 // The points of a deck's own constant curve: 1 from time 0 to a time no
 // analysis reaches, so that no reader's rule past a curve's last point
 // matters.

@@ -42,10 +42,12 @@ Deckcurves deckcurves(const Mergedmesh& mesh, const Curvenames& names) {
   for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
     mesh.nodecond(r, rec);
     const hxint k = rec[Ncw::kind];
-    const bool load = k == nckind::force || k == nckind::moment ||
-                      (names.followers && k == nckind::followforce && !isperiodicrec(rec));
+    const bool follower = (names.followers && k == nckind::followforce) || (names.followmoments && k == nckind::followmoment);
+    const bool load = (names.loads && (k == nckind::force || k == nckind::moment)) || (follower && !isperiodicrec(rec));
     const bool motion = std::find(names.motions.begin(), names.motions.end(), k) != names.motions.end();
     if (load || motion) name(rec[1]);
+    // A boundary temperature and a heat generation of no curve name none.
+    if (names.thermal && (k == nckind::bndtemp || k == nckind::heatgen) && rec[1] >= 1) name(rec[1]);
     // A profile of no curve holds for all time: the deck's constant curve.
     if (names.profiles && k == nckind::tempprofile) {
       if (rec[1] >= 1) name(rec[1]);
@@ -57,10 +59,17 @@ Deckcurves deckcurves(const Mergedmesh& mesh, const Curvenames& names) {
   hxint f[17];
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
-    if (f[Fc4w::mat] == fc4pressure) name(f[5]);
+    const hxint kind = f[Fc4w::mat];
+    if (names.loads && kind == fc4pressure) name(f[5]);
+    if (!names.thermal) continue;
+    // A flux's curve; a convection's and a radiation's two curves (of the
+    // coefficient and of the temperature far off), 0 where none is given.
+    if (kind == fc4flux || kind == fc4fluxcounted || kind == fc4fluxnodal || kind == fc4convect || kind == fc4radiate)
+      if (f[5] >= 1) name(f[5]);
+    if ((kind == fc4convect || kind == fc4radiate) && f[7] >= 1) name(f[7]);
   }
   for (const Bodydir& d : bodydirs(mesh)) {
-    if (d.sf == 0.0) continue;
+    if (!names.loads || d.sf == 0.0) continue;
     name(d.curve);
     none = none || d.curve < 1;
   }
@@ -72,8 +81,8 @@ Deckcurves deckcurves(const Mergedmesh& mesh, const Curvenames& names) {
   return dc;
 }
 
-Deckcurves d3deckcurves(const Mergedmesh& mesh, hxint teo) {
-  return deckcurves(mesh, {.motions = d3motionkinds, .followers = true, .profiles = teo == -9999});
+Deckcurves d3deckcurves(const Mergedmesh& mesh, hxint teo, bool thermal) {
+  return deckcurves(mesh, {.motions = d3motionkinds, .followers = true, .profiles = teo == -9999, .thermal = thermal});
 }
 
 Cardgroup d3loadcurves(const Mergedmesh& mesh, Deckkind kind, const Deckcurves& dc) {

@@ -64,7 +64,9 @@ Cardgroup lsfixdecklines(const Mergedmesh& mesh, const std::string& now) {
   // after the local systems'.
   const Constrtable local = nodecongather(mesh, mg.num.distinct);
   localslideentries(mg.slides, local, Deckkind::lsfixed);
-  const Deckcurves dc = d3deckcurves(mesh, d3thermaloption(mesh, o.teo));
+  // (The thermal conditions, written for a thermal analysis, name their
+  // curves among the deck's.)
+  const Deckcurves dc = d3deckcurves(mesh, d3thermaloption(mesh, o.teo), c.ianprc > 0);
   Loadgroups lg = loadgroups(mesh, Deckkind::lsfixed, dc);
   Cardgroup motions = d3prescribed(mesh, mg.num, Deckkind::lsfixed);
   Cardgroup walls = d3rigidwalls(mesh, Deckkind::lsfixed);

@@ -596,12 +596,18 @@ void kwdeck(const Mergedmesh& given, Deck& deck) {
   const double body[6] = {o.gravx, o.gravy, o.gravz, o.avelx, o.avely, o.avelz};
   for (int q = 0; q < 6; ++q) k.bodyflags[q] = body[q] != 0.0 ? 1 : 0;
   k.beampartid = matnums.maxmatno;
-  // The curve numbers that a load, pressure, motion, body load or written
-  // temperature profile names: one of no points is a ramp (loadcurvecards),
-  // so that no such card names a curve the deck lacks; the deck's own
-  // curves come after them.
+  // The curve numbers that a load, follower force or moment, pressure,
+  // motion, body load, thermal condition or written temperature profile
+  // names: one of no points is a ramp (loadcurvecards), so that no such
+  // card names a curve the deck lacks; the deck's own curves come after
+  // them.
   const bool profiles = o.teo == -9999 || (o.teo == 0 && mesh.tempprofiles);
-  (void)deckcurves(mesh, {.motions = d3motionkinds, .followers = true, .profiles = profiles, .named = &k.curvesnamed});
+  (void)deckcurves(mesh, {.motions = d3motionkinds,
+                          .followers = true,
+                          .followmoments = true,
+                          .profiles = profiles,
+                          .thermal = true,
+                          .named = &k.curvesnamed});
   k.curves = std::max(nlcrv, k.curvesnamed.empty() ? 0 : k.curvesnamed.back());
   // 6-16: header, controls, materials, verbatim lines, integration rules.
   putmsgtext(" creating LS-DYNA KEYWORD input deck");

@@ -19,6 +19,7 @@
 #include "output/faceconds.h"
 #include "output/lsdyna/kwdeck.h"
 #include "output/numbergaps.h"
+#include "output/pressdir.h"
 #include "output/lsdyna/setcards.h"
 #include "output/writersvc.h"
 
@@ -172,6 +173,7 @@ void pressurecards() {
   Warnlimit degenerate, warned;
   bool first = true;
   Lostnodes lost;
+  hxint meaned = 0;
   forfaceconds(mesh, [&](const Facecond& fc) {
     const hxint* f = fc.w;
     // The 8-node shells are not in the deck, nor the faces of them.
@@ -198,6 +200,7 @@ void pressurecards() {
     // One value a segment: the mean of its corners, each corner once (a
     // triangle's third, repeated as its fourth, counted once).
     const double sf = facemean(c, p);
+    if (facevaries(c, p)) ++meaned;
     const hxint curve = f[5];
     deckput("*LOAD_SEGMENT");
     Cardline card;
@@ -212,6 +215,7 @@ void pressurecards() {
   degenerate.close(" There were " + msgi(degenerate.count(), 9) + " pressure warning conditions");
   lcdclose(warned);
   lost.report("pressure faces on nodes");
+  cornermeanwarn(meaned, "a *LOAD_SEGMENT takes one value a segment");
 }
 
 void tractioncards() {

@@ -219,8 +219,13 @@ hxint Elemnums::beam(hxint r, bool three, bool half) const {
   return r >= 1 && r < static_cast<hxint>(v.size()) ? v[static_cast<std::size_t>(r)] : 0;
 }
 
+bool Elemnums::shellleft(hxint s) const {
+  return !shellsleft.empty() && std::binary_search(shellsleft.begin(), shellsleft.end(), s);
+}
+
 hxint Elemnums::shell(hxint s, bool eight) const {
   const hxint count = eight ? nshells8 : nshells;
+  if (!eight && shellleft(s)) return 0;
   return s >= 1 && s <= count ? idoffsets.bricks + shellbase + (eight ? nshells : 0) + s : 0;
 }
 

@@ -32,12 +32,18 @@ struct Elemnums {
   std::vector<hxint> beam2, beam3, beam3half;
   hxint beams = 0;  // the numbers the beams use, written or not
   hxint shellbase = 0, nshells = 0, nshells8 = 0;
+  // The 4-node shells the deck leaves out (nasshellleft), ascending, set as
+  // the shell cards are written: their numbers unused.
+  std::vector<hxint> shellsleft;
   Elemnums() = default;
   explicit Elemnums(const Mergedmesh& mesh);
   // Brick r of the 8-node or the 20-node file; 4-node shell s, or 8-node
   // shell s, whose cards follow those of the 4-node ones (0: not written).
   hxint brick(hxint r, bool twenty) const;
   hxint shell(hxint s, bool eight = false) const;
+  // Whether 4-node shell s is one the deck leaves out (its conditions go
+  // with it, said by the dispatcher).
+  bool shellleft(hxint s) const;
   // The numbers of beam record r of the 2-node or the 3-node file (0: none).
   hxint beam(hxint r, bool three, bool half) const;
 };

@@ -121,7 +121,17 @@ void pload4pressures(const hxint* value, double p[4]) {
   if (!facevalues(value, p)) p[1] = p[2] = p[3] = unsetreal;
 }
 
-hxint pload4g34(hxint count, const hxint out[20], hxint f[4], double p[4]) {
+hxint pload4g34(hxint count, const hxint out[20], hxint f[4], double p[4], bool* meaned) {
+  // P2 to P4 of a solid's face go round it from G1 in an order the
+  // readers of the format do not take alike (the read of a NASTRAN deck
+  // takes a solid face's corner pressures as their mean, readers/nastran):
+  // corner pressures that differ are their mean, in P1 alone.
+  const bool mean = p[1] != unsetreal && facevaries(f, p);
+  if (meaned != nullptr) *meaned = mean;
+  if (mean) {
+    p[0] = facemean(f, p);
+    p[1] = p[2] = p[3] = unsetreal;
+  }
   const Solid s = solidofcount(count);
   const int face = s == Solid::none ? 0 : solidfaceof(s, out, f);
   if (face == 0) return f[2];
@@ -155,7 +165,7 @@ void naspload4(const Nasdeck& d) {
   const Mergedcounts& c = mesh.counts;
   const Elemnums& nums = d.nums;
   const Slotxyz xyz(d);
-  hxint lost = 0;
+  hxint lost = 0, meaned = 0;
   Pgroup g;
   g.marks.assign(static_cast<std::size_t>(std::max<hxint>({nums.nshells, nums.nshells8, 0})) + 2, 0);
   auto flush = [&] {
@@ -188,6 +198,9 @@ void naspload4(const Nasdeck& d) {
     if (ref <= 0) {
       const hxint s = -ref;
       if (nums.shell(s, eightnode) == 0) {
+        // (A shell the deck leaves out takes its faces with it, counted
+        // where the shells left out are: output/centrenodes.)
+        if (!eightnode && nums.shellleft(s)) return;
         ++lost;
         return;
       }
@@ -227,7 +240,9 @@ void naspload4(const Nasdeck& d) {
     const int sign = pressuresign(mesh, corners, brick);
     double pp[4];
     for (int k = 0; k < 4; ++k) pp[k] = signedpressure(p[k], sign);
-    const hxint g34 = pload4g34(count, out, f, pp);
+    bool mean = false;
+    const hxint g34 = pload4g34(count, out, f, pp, &mean);
+    if (mean) ++meaned;
     char line[80];
     std::memcpy(line, "PLOAD4  ", 8);
     char* q = nasint(line + 8, sid, 8, "the SID field", "the PLOAD4 cards");
@@ -257,6 +272,7 @@ void naspload4(const Nasdeck& d) {
   flush();
   if (lost > 0)
     putmsgtext(" warning - " + std::to_string(lost) + " pressure face(s) on elements the deck does not write left out");
+  cornermeanwarn(meaned, pload4meanwhy);
 }
 
 namespace {

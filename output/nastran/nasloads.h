@@ -40,7 +40,10 @@ void pload4pressures(const hxint* value, double p[4]);
 // corner across the face from it, a tetrahedron's corner off the face, 0
 // for a triangle of a wedge. The corners of a face of three distinct ones
 // come first in f, G1 first, their pressures p with them (P4 unset);
-// a solid of no true shape keeps its face, G34 its third corner.
-hxint pload4g34(hxint count, const hxint out[20], hxint f[4], double p[4]);
+// a solid of no true shape keeps its face, G34 its third corner. Corner
+// pressures that differ are written as their mean, P1 alone (*meaned set),
+// which the deck says in the words of pload4meanwhy (cornermeanwarn).
+hxint pload4g34(hxint count, const hxint out[20], hxint f[4], double p[4], bool* meaned = nullptr);
+inline constexpr const char* pload4meanwhy = "P2 to P4 of a PLOAD4 round a solid's face are read in more than one order";
 
 }  // namespace hx

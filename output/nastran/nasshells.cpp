@@ -45,6 +45,14 @@ Field8 int8(hxint v, std::string_view field, std::string_view card) {
   return f;
 }
 bool isblank(const Field8& f) { return f == blank8(); }
+
+// The slot whose shell form the shells of property pid take: that of the
+// shell property of its number, else of the material of its number (0 for
+// none).
+hxint formslot(const Mergedmesh& mesh, hxint pid) {
+  const hxint s = nasslot(mesh, pid, true);
+  return s != 0 ? s : nasslot(mesh, pid, false);
+}
 double given(double v) { return v == unsetreal ? 0.0 : v; }
 
 // A card: the name, EID, PID, the nodes (I8), then text fields on line 1;
@@ -70,6 +78,14 @@ void shellcard(const char* name, hxint eid, hxint pid, const hxint* g, int n, st
 }
 
 }  // namespace
+
+bool nasshellleft(const Leftelem& e) {
+  if (e.kind != Leftkind::shell4) return false;
+  hxint rec[17];
+  e.mesh.face4(e.record, rec);
+  const hxint s = rec[Fc4w::mat] > 0 ? formslot(e.mesh, naspid(e.mesh, rec[Fc4w::mat])) : 0;
+  return s != 0 && e.mesh.mats.paramword(s, nastw::propkind) == nastprop::shear;
+}
 
 void nasshells(Nasdeck& d) {
   const Mergedmesh& mesh = deckmesh();
@@ -103,8 +119,7 @@ void nasshells(Nasdeck& d) {
   auto shellform = [&](hxint pid) {
     if (pid == formpid) return formof;
     formpid = pid;
-    hxint s = nasslot(mesh, pid, true);
-    if (s == 0) s = nasslot(mesh, pid, false);
+    const hxint s = formslot(mesh, pid);
     formof = s != 0 ? mesh.mats.paramword(s, nastw::propkind) : 0.0;
     const double t = s != 0 ? mesh.mats.paramword(s, nastw::pshellt) : unsetreal;
     thickof = formof == nastprop::shell && t != unsetreal && t > 0.0 ? t : 0.0;
@@ -133,9 +148,16 @@ void nasshells(Nasdeck& d) {
     }
     const hxint pid = naspid(mesh, mat);
     const double form = shellform(pid);
+    // A shear panel is a CSHEAR of four distinct corners: a collapsed one (a
+    // triangle of no fourth node too) is left out (nasshellleft), its
+    // element number unused.
+    if (form == nastprop::shear && (k != 4 || rec[Fc4w::nodes + 3] == 0)) {
+      d.nums.shellsleft.push_back(d.elements - d.nums.shellbase);
+      continue;
+    }
     // The card whose fields these are (the bad shell's too, written as a
     // quadrilateral).
-    const bool rform = form == 5.0 || form == 7.0 || (form == 3.0 && k != 4);
+    const bool rform = form == 5.0 || form == 7.0;
     const char* card = k == 3 && c[0] != c[2] && c[1] != c[3] ? (rform ? "CTRIAR" : "CTRIA3") : rform ? "CQUADR" : "CQUAD4";
     const double theta = given(std::bit_cast<double>(rec[Fc4w::beta]));
     const hxint mcid = rec[Fc4w::lsys];
@@ -174,15 +196,11 @@ void nasshells(Nasdeck& d) {
       const hxint g[3] = {c[pick[0]], c[pick[1]], c[pick[2]]};
       const bool thick = !isblank(tf[pick[0]]) || !isblank(tf[pick[1]]) || !isblank(tf[pick[2]]);
       const char* name = form == 5.0 || form == 7.0 ? "CTRIAR  " : "CTRIA3  ";
-      if (form == 3.0) shellcard("CSHEAR  ", eid, pid, c, 4, {}, false, {});
-      else shellcard(name, eid, pid, g, 3, {thetaf, zoffsf}, thick, {tf[pick[0]], tf[pick[1]], tf[pick[2]]});
+      shellcard(name, eid, pid, g, 3, {thetaf, zoffsf}, thick, {tf[pick[0]], tf[pick[1]], tf[pick[2]]});
     } else {
       warnings.warn(" warning - element number " + msgi(eid, 8) + " is bad");
       const bool thick = !isblank(tf[0]) || !isblank(tf[1]) || !isblank(tf[2]) || !isblank(tf[3]);
-      if (form == 3.0) {
-        if (thick) shellcard("CQUADR  ", eid, pid, c, 4, {thetaf}, true, {tf[0], tf[1], tf[2], tf[3]});
-        else shellcard("CQUADR  ", eid, pid, c, 4, {thetaf}, true, {});
-      } else if (thick) {
+      if (thick) {
         shellcard("CQUAD4  ", eid, pid, c, 4, {thetaf, zoffsf}, true, {tf[0], tf[1], tf[2], tf[3]});
       } else {
         shellcard("CQUAD4  ", eid, pid, c, 4, {thetaf, zoffsf}, true, {});
@@ -211,8 +229,15 @@ void nasshells(Nasdeck& d) {
     const hxint eid = idoffsets.bricks + ++d.elements;
     const double zoffs = given(std::bit_cast<double>(q8[22]));
     const hxint pid = naspid(mesh, mat);
-    if (!std::binary_search(propids.begin(), propids.end(), pid)) unpropped(mat);
     const double form = shellform(pid);
+    if (form == nastprop::shear) {
+      // A shear panel is a CSHEAR of four corners, of no 8-node form.
+      putmsgtext(" error - the 8-node shells of shear panel material " + std::to_string(mat) +
+                 " have no element in the NASTRAN deck, whose CSHEAR has four nodes: no deck is written");
+      setdeckfailed(1);
+      return;
+    }
+    if (!std::binary_search(propids.begin(), propids.end(), pid)) unpropped(mat);
     // A material of no shell form of its own (no NASTRAN property) takes
     // the plain card, as a 4-node shell's takes CQUAD4.
     const bool plain = form == 2.0 || form == 6.0 || form == 0.0;

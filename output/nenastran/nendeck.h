@@ -33,6 +33,9 @@ struct Nendeck {
   // name: by 20-node brick record and by 8-node shell (from 1; 0 for one
   // the deck leaves out), set as their cards are written.
   std::vector<hxint> solid20, shell8;
+  // The 4-node shells the deck leaves out (nenshellleft), by their number
+  // among the 4-node shells, ascending, set as their cards are written.
+  std::vector<hxint> shellsleft;
   // The element numbers of the 2-node beams, which their deformations
   // (DEFORM) name: by beam record from 1, 0 for one the deck leaves out.
   std::vector<hxint> beam2;

@@ -21,6 +21,7 @@
 #include "output/nenastran/nensections.h"
 #include "output/deckints.h"
 #include "output/nike/nkcards.h"
+#include "output/writers.h"
 
 namespace hx {
 
@@ -271,6 +272,14 @@ void shellcard(const char* name, hxint eid, hxint pid, const hxint* g, int n, co
 
 }  // namespace
 
+bool nenshellleft(const Leftelem& e) {
+  if (e.kind != Leftkind::shell4) return false;
+  hxint rec[17];
+  e.mesh.face4(e.record, rec);
+  const hxint slot = rec[Fc4w::mat] > 0 ? nenslot(e.mesh.mats, rec[Fc4w::mat]) : 0;
+  return slot > 0 && e.mesh.mats.paramword(slot, nastw::propkind) == shearkind;
+}
+
 void nenshells(Nendeck& d) {
   const Mergedmesh& mesh = d.m();
   bool banner = false;
@@ -282,11 +291,12 @@ void nenshells(Nendeck& d) {
   Unpropped none;
   const std::string blank(8, ' ');
   Nasrealrun run;
-  hxint rec[17];
+  hxint rec[17], shells4 = 0;
   for (hxint r = 1; r <= mesh.counts.face4recs && mesh.counts.nshell4 > 0; ++r) {
     mesh.face4(r, rec);
     const hxint mat = rec[Fc4w::mat];
     if (mat <= 0 || rec[Fc4w::kind] < 0) continue;
+    ++shells4;
     hxint c[4];
     for (int k = 0; k < 4; ++k) c[k] = rec[Fc4w::nodes + k] != 0 ? d.seq(rec[Fc4w::nodes + k]) : 0;
     const hxint eid = d.nextelement();
@@ -312,6 +322,13 @@ void nenshells(Nendeck& d) {
     const std::string thetaf = mcid != 0 ? deckfmti(mcid, 8, "the MCID field", "the shell cards") : theta != 0.0 && theta != unsetreal ? field8(run, theta, card) : blank;
     const std::string zoffsf = zoffs != 0.0 && zoffs != unsetreal ? field8(run, zoffs, card) : blank;
     const bool shear = slot > 0 && mesh.mats.paramword(slot, nastw::propkind) == shearkind;
+    // A shear panel is a CSHEAR of four distinct corners: a collapsed one (a
+    // triangle of no fourth node too) is left out (nenshellleft), its
+    // element number unused.
+    if (shear && (distinct != 4 || rec[Fc4w::nodes + 3] == 0)) {
+      d.shellsleft.push_back(shells4);
+      continue;
+    }
     none.check(d.pshell, mat);
     bannerfirst();
     if (distinct == 4) {
@@ -346,6 +363,14 @@ void nenshells(Nendeck& d) {
     if (f[Fc8w::kind] != 0 || mat <= 0) continue;
     hxint n[8];
     for (int k = 0; k < 8; ++k) n[k] = f[Fc8w::nodes + k] != 0 ? d.seq(f[Fc8w::nodes + k]) : 0;
+    const hxint slot8 = nenslot(mesh.mats, mat);
+    if (slot8 > 0 && mesh.mats.paramword(slot8, nastw::propkind) == shearkind) {
+      // A shear panel is a CSHEAR of four corners, of no 8-node form.
+      putmsgtext(" error - the 8-node shells of shear panel material " + std::to_string(mat) +
+                 " have no element in the NE/NASTRAN deck, whose CSHEAR has four nodes: no deck is written");
+      setdeckfailed(1);
+      return;
+    }
     const hxint eid = d.nextelement();
     none.check(d.pshell, mat);
     if (++shells8 < static_cast<hxint>(d.shell8.size())) d.shell8[static_cast<std::size_t>(shells8)] = eid;
@@ -356,7 +381,7 @@ void nenshells(Nendeck& d) {
       distinct += seen ? 0 : 1;
     }
     const char* card = distinct == 3 && (n[0] == n[1] || n[1] == n[2] || n[2] == n[3] || n[3] == n[0]) ? "CTRIA6" : "CQUAD8";
-    const double pt = pshellthick(mesh.mats, nenslot(mesh.mats, mat));
+    const double pt = pshellthick(mesh.mats, slot8);
     std::string tf[4];
     for (int k = 0; k < 4; ++k) {
       const double t = std::bit_cast<double>(f[Fc8w::thick + k]);

@@ -1,10 +1,12 @@
 // The load sets of the NE/NASTRAN deck: their case-control selection, the
 // FORCE and MOMENT cards (through the NASTRAN deck's writers), the
 // temperatures and the pressure loads.
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <vector>
 
+#include "core/faces.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/textfmt.h"
@@ -89,6 +91,7 @@ void nenpload(Nendeck& d) {
   if (!any) return;
   Warnlimit warned;
   hxint lost = 0, flat = 0;  // (flat: the faces of shells of no area, whose corners leave no face)
+  hxint meaned = 0, plained = 0;  // solid faces' PLOAD4s and PLOADs of corner pressures that differ, their mean
   bool banner = false;
   auto bannerfirst = [&] {
     if (!banner) nenbanner("PRESSURE LOADS");
@@ -98,6 +101,11 @@ void nenpload(Nendeck& d) {
   forfaceconds(mesh, [&](const Facecond& fc) {
     const hxint* f = fc.w;
     if (f[Fc4w::mat] != pressureface) return;
+    // A shell the deck leaves out takes its faces with it, counted where
+    // the shells left out are (output/centrenodes).
+    if (!fc.quadratic && f[Fc4w::brick] < 0 &&
+        std::binary_search(d.shellsleft.begin(), d.shellsleft.end(), -f[Fc4w::brick]))
+      return;
     hxint c[4];
     for (int k = 0; k < 4; ++k) c[k] = f[Fc4w::nodes + k] > 0 ? d.seq(f[Fc4w::nodes + k]) : 0;
     // A triangle's fourth corner repeats its third.
@@ -137,7 +145,9 @@ void nenpload(Nendeck& d) {
       hxint g34 = 0;
       if (ref > 0) {
         hxint out[20] = {};
-        g34 = pload4g34(nensolid20(d, ref, out), out, c, p);
+        bool mean = false;
+        g34 = pload4g34(nensolid20(d, ref, out), out, c, p, &mean);
+        if (mean) ++meaned;
       }
       Nenline l("PLOAD4");
       l.i(f[Fc4w::kind]).i(eid).r(p[0]);
@@ -174,6 +184,8 @@ void nenpload(Nendeck& d) {
       return;
     }
     bannerfirst();
+    // A PLOAD takes one pressure, the face's: the mean of its corners'.
+    if (facevaluesvary(f + Fcpressw::value4, c)) ++plained;
     // A positive PLOAD acts along the normal of its grids' order, the
     // model's pressure against its corners': the grids run the other way
     // round from the first.
@@ -189,6 +201,8 @@ void nenpload(Nendeck& d) {
     putmsgtext(" warning - " + std::to_string(lost) + " pressure face(s) on elements the deck does not write left out");
   if (flat > 0)
     putmsgtext(" warning - " + std::to_string(flat) + " pressure face(s) of no area left out");
+  cornermeanwarn(meaned, pload4meanwhy);
+  cornermeanwarn(plained, "a PLOAD takes one pressure a face");
 }
 
 }  // namespace hx

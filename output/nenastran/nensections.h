@@ -69,6 +69,10 @@ bool nenbeamwritten(const Mergedmesh& mesh, hxint r);
 // The solids and the shells.
 void nensolids(Nendeck& d);
 void nenshells(Nendeck& d);
+// The 4-node shells the deck leaves out (attachleftrule, asked of those of
+// collapsed corners): a shell of a shear panel material, whose CSHEAR holds
+// four distinct corners.
+bool nenshellleft(const Leftelem& e);
 // The shape of 20-node brick record r as its card has it: brickdegen's
 // count (0 an ill-conditioned hexahedron, 13 a pyramid left out) and its
 // nodes (deck sequence numbers) in out.

@@ -27,7 +27,7 @@ Cardgroup nikedecklines(const Mergedmesh& mesh, const std::string& now) {
       !nkfits(mesh.counts.brick8recs + mesh.counts.brick20recs + mesh.counts.nbeam2 + mesh.counts.face4recs, 8,
               "the element number field", "the element cards"))
     return {};
-  if (mesh.tempprofiles) nkprofilecheck(mesh);
+  if (mesh.tempprofiles) nkprofilecheck(mesh, false);
   putmsgtext(" creating nike3d input deck");
   Nkframe f = nkframe(d);
   const std::array<hxint, 4> runs = f.runs();
@@ -68,7 +68,7 @@ Cardgroup nikedecklines(const Mergedmesh& mesh, const std::string& now) {
   // a dynamic analysis writes (a static one names them as left out).
   nkcontrol(deck, 7, nkfields7,
             "(5i5,3a10)",
-            {o.anal, nkvelocityflag(mesh, o.anal), o.teo, hxint{std::abs(o.itpro)}, o.neig, r10(o.shift),
+            {o.anal, nkvelocityflag(mesh, o.anal), o.teo, nkprofilecurve(mesh), o.neig, r10(o.shift),
              r10(o.nip1), r10(o.nip2)});
   nkcontrol(deck, 8, nkfields8,
             "(1p,i5,i10,5i5,e10.3,3i5)",

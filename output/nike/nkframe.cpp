@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/options/dynaopts.h"
+#include "core/scratchrec.h"
 #include "core/textfmt.h"
 #include "input/coordsys.h"
 #include "input/message.h"
+#include "input/warnlimit.h"
 #include "output/dyna/d3deck.h"
 #include "output/nike/nkcards.h"
 #include "output/writersvc.h"
@@ -62,12 +66,58 @@ hxint nkcapped(hxint runs, hxint most, std::string_view what) {
   return std::min(runs, most);
 }
 
-void nkprofilecheck(const Mergedmesh& mesh) {
-  const hxint l = std::abs(dynaopt().itpro);
+namespace {
+
+// The temperature profiles (tepro) that name a load curve other than
+// except: their count and their curves.
+struct Profilecurves {
+  hxint count = 0;
+  std::vector<std::pair<hxint, hxint>> curves;
+};
+Profilecurves profilecurves(const Mergedmesh& mesh, hxint except) {
+  Profilecurves p;
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] != nckind::tempprofile || rec[1] < 1 || rec[1] == except) continue;
+    ++p.count;
+    p.curves.push_back({rec[1], rec[1]});
+  }
+  return p;
+}
+
+}  // namespace
+
+hxint nkprofilecurve(const Mergedmesh& mesh) {
+  if (const hxint l = std::abs(dynaopt().itpro); l != 0) return l;
+  hxint lowest = 0;
+  hxint rec[10];
+  for (hxint r = 1; r <= mesh.counts.nodecondrecs; ++r) {
+    mesh.nodecond(r, rec);
+    if (rec[Ncw::kind] == nckind::tempprofile && rec[1] >= 1 && (lowest == 0 || rec[1] < lowest)) lowest = rec[1];
+  }
+  return lowest;
+}
+
+void nkprofilecheck(const Mergedmesh& mesh, bool ls) {
+  if (ls) {
+    const Profilecurves p = profilecurves(mesh, 0);
+    if (p.count > 0)
+      putwarnlong(" warning - the LS-NIKE3D deck has no field for the load curve of a temperature profile: the curve of " +
+                  counted(p.count, "node's profile", "nodes' profiles") + " is left out" +
+                  runsnamed(p.curves, "load curve", "load curves"));
+    return;
+  }
+  const hxint l = nkprofilecurve(mesh);
   if (l == 0)
     putmsgtext(" warning - temperature profile load curve is not specified");
   else if (!mesh.curves.defined(l))
     putmsgtext(" warning - temperature profile load curve " + msgi(l, 8) + " is not defined");
+  const Profilecurves p = profilecurves(mesh, l);
+  if (p.count > 0)
+    putwarnlong(" warning - the NIKE3D deck writes its temperature profiles on one load curve, " + std::to_string(l) +
+                ": the curve of " + counted(p.count, "node's profile", "nodes' profiles") + " is left out" +
+                runsnamed(p.curves, "load curve", "load curves"));
 }
 
 

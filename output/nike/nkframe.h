@@ -67,8 +67,15 @@ inline void nkcontrol(Cardgroup& g, int n, std::initializer_list<std::string_vie
 // The block count of a kind as a control card announces it: the runs
 // written, at most most, one warning when runs were left out.
 hxint nkcapped(hxint runs, hxint most, std::string_view what);
-// The temperature profile's load curve, warned of when it is not given or
-// not defined.
-void nkprofilecheck(const Mergedmesh& mesh);
+// The load curve of the NIKE3D deck's temperature profiles (its control
+// card's one field of it): that of "nikeopts itpro" where given, else the
+// curve the profiles (tepro) name, the lowest where they name several; 0
+// none.
+hxint nkprofilecurve(const Mergedmesh& mesh);
+// The temperature profiles' load curve warned of: in the NIKE3D deck, when
+// it is not given or not defined, and the profiles of another curve named
+// as left out of it; in the LS-NIKE3D deck (ls), whose profile cards hold
+// no curve, the profiles of a curve named as left out.
+void nkprofilecheck(const Mergedmesh& mesh, bool ls);
 
 }  // namespace hx

@@ -12,6 +12,7 @@
 #include "analysis/features/arrivals.h"
 #include "analysis/options/dynaopts.h"
 #include "core/codetable.h"
+#include "core/faces.h"
 #include "core/numfield.h"
 #include "core/scratchrec.h"
 #include "core/settings.h"
@@ -23,7 +24,9 @@
 #include "output/lsdyna/loadcards.h"
 #include "output/motiondir.h"
 #include "output/numbergaps.h"
+#include "output/pressdir.h"
 #include "output/nike/nkcards.h"
+#include "output/nike/nkframe.h"
 #include "output/nike/nksections.h"
 #include "output/writersvc.h"
 
@@ -39,11 +42,11 @@ double real(const hxint* rec, int k) { return std::bit_cast<double>(rec[k]); }
 }  // namespace
 
 Deckcurves nkdeckcurves(const Nkdeck& d) {
-  // The temperature profile's curve is the control card's (nikeopts itpro)
+  // The temperature profile's curve is the control card's (nkprofilecurve)
   // in the NIKE3D deck, which writes the profile (the LS-NIKE3D deck's card
   // holds a flag).
   const bool profile = d.m().tempprofiles && d.kind == Nkkind::nike3d;
-  return deckcurves(d.m(), {.motions = nkmotionkinds, .more = profile ? std::abs(dynaopt().itpro) : 0});
+  return deckcurves(d.m(), {.motions = nkmotionkinds, .more = profile ? nkprofilecurve(d.m()) : 0});
 }
 
 Nkcurves nkcurves(const Nkdeck& d, const Deckcurves& dc) {
@@ -254,12 +257,14 @@ Cardgroup nkpressures(const Nkdeck& d) {
     nkcomment(g, 16, -1);
   }
   Warnlimit warned, curvewarned;
-  hxint number = 0;
+  hxint number = 0, meaned = 0;
   for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
     mesh.face4(r, f);
     if (f[Fc4w::mat] != fc4pressure) continue;
     const hxint curve = f[Fc4w::kind];
     double p[4];
+    // The ENIKE3D deck writes the face's pressure at its four corners.
+    if (d.enike() && facevaluesvary(f + Fcpressw::value4, f + Fc4w::nodes)) ++meaned;
     const bool corners = real(f, 7) != unsetreal && !d.enike();
     for (int k = 0; k < 4; ++k) p[k] = corners ? real(f, 7 + k) : real(f, 6);
     hxint c[4];
@@ -324,6 +329,7 @@ Cardgroup nkpressures(const Nkdeck& d) {
   // The closing lines after both kinds of faces, whose warnings they count.
   warned.close(" There were " + msgi(warned.count(), 9) + " pressure warning conditions");
   lcdclose(curvewarned);
+  cornermeanwarn(meaned, "the ENIKE3D deck gives a face one pressure");
   return g;
 }
 

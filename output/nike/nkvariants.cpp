@@ -121,6 +121,7 @@ Cardgroup lsnikedecklines(const Mergedmesh& mesh, const std::string& now) {
   d.wide = d.nodes + d.extra > 99999 || c.nbrick8 > 99999 || c.nbeam2 > 99999 || c.nshell4 > 99999;
   if (d.wide && !countsfit(d, 8)) return {};
   putmsgtext(" creating LS-NIKE3D input deck");
+  if (mesh.tempprofiles) nkprofilecheck(mesh, true);
   Nkframe f = nkframe(d);
   const std::array<hxint, 4> runs = f.runs();
   // The tied nodal constraint pairs of control card 1: the deck writes

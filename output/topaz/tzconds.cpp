@@ -30,9 +30,10 @@ namespace {
 // an enclosure face.
 inline constexpr int orientword = 10, enclorientword = 8;
 // The kinds of the records these sections read: the enclosure radiation
-// faces and the bulk-node segments (face records), the heat generations
-// (nodal conditions; word 9 below 0 for the other group of TOPAZ3D2).
-inline constexpr hxint fc4enclosure = -6, fc4bulkseg = -8;
+// faces and the bulk-node segments (face records, tzsections.h), the heat
+// generations (nodal conditions; word 9 below 0 for the other group of
+// TOPAZ3D2).
+inline constexpr hxint fc4enclosure = tzenclosure, fc4bulkseg = tzbulkseg;
 inline constexpr hxint thermaltype = 13;
 
 double real(const hxint* rec, int k) { return std::bit_cast<double>(rec[k]); }

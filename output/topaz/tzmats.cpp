@@ -10,6 +10,7 @@
 #include "core/textfmt.h"
 #include "input/comments.h"
 #include "input/message.h"
+#include "output/dyna/d3cards.h"
 #include "output/numbergaps.h"
 #include "output/lsdyna/loadcards.h"
 #include "output/nike/nkcards.h"
@@ -121,9 +122,25 @@ Cardgroup tzmaterials(const Tzdeck& d) {
 Tzcurves tzcurves(const Tzdeck& d) {
   Tzcurves c;
   Cardgroup& g = c.cards;
-  const Mergedcurves& lc = d.m().curves;
+  const Mergedmesh& mesh = d.m();
+  const Mergedcurves& lc = mesh.curves;
+  // Every number to the highest defined or named by a thermal condition, a
+  // material, an enclosure face (its emissivity's) or a bulk node's
+  // segment, so that each curve a card names is one of the deck.
+  hxint more = 0;
+  for (hxint m = 1; m <= mesh.mats.count; ++m) {
+    const hxint type = mesh.mats.header(m, Matint::model);
+    if (type >= 1 && type <= 4) more = std::max(more, mesh.mats.header(m, Matint::tzcurve));
+  }
+  hxint f[17];
+  for (hxint r = 1; r <= mesh.counts.face4recs; ++r) {
+    mesh.face4(r, f);
+    if (f[Fc4w::mat] == tzenclosure) more = std::max(more, f[Fc4w::kind]);
+    if (f[Fc4w::mat] == tzbulkseg) more = std::max(more, f[6]);
+  }
+  const hxint upto = deckcurves(mesh, {.motions = {}, .loads = false, .thermal = true, .more = more}).upto;
   // A number past the four columns of the warning is said whole.
-  curvegaps(lc, {[](hxint n) {
+  curvegaps(lc, upto, {[](hxint n) {
                    return " warning - generating trivial load curve number " + msgi(n, 4);
                  },
                  [](hxint a, hxint b) {
@@ -131,7 +148,7 @@ Tzcurves tzcurves(const Tzdeck& d) {
                  },
                  [](hxint k) { return " warning - there were " + msgi(k, 6) + " warnings for trivial load curves"; },
                  "load curves"});
-  for (hxint n = 1; n <= lc.count; ++n) {
+  for (hxint n = 1; n <= upto; ++n) {
     if (n == 1 && d.banners()) nkbanner(g, "*-------------------       Function Curves        --------------------*");
     ++g.cards;
     const hxint p = lc.word(n, Lcw::points);

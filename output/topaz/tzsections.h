@@ -64,6 +64,10 @@ struct Tzcurves {
 Tzcurves tzcurves(const Tzdeck& d);
 Cardgroup tzemissivity(const Tzdeck& d);
 
+// The kinds of the face records of the radiation enclosures (word 6 the
+// emissivity curve) and of the bulk nodes' segments (word 6 the bulk node,
+// word 7 its curve).
+inline constexpr hxint tzenclosure = -6, tzbulkseg = -8;
 // The bulk nodes that count (a material or a segment) and their segment
 // count; the bulk node cards, each with its segment cards (cards: the bulk
 // nodes).

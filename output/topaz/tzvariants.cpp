@@ -12,6 +12,7 @@
 #include "core/units.h"
 #include "input/message.h"
 #include "output/cardtext.h"
+#include "output/curveshapes.h"
 #include "output/dyna/d3deck.h"
 #include "output/nike/nkcards.h"
 #include "output/nike/nkframe.h"
@@ -56,6 +57,9 @@ Cardgroup es3dlines(const Mergedmesh& mesh, const std::string&) {
   }
   tzuncarried(d);
   Tzframe f = tzframe(d);
+  // The deck writes no function curves: a flux on a curve of its own shape
+  // is written at its amplitude, and named.
+  curveshapesleft(mesh, Outcode::es3d, 1.0, [](hxint) { return true; });
 
   Cardgroup deck;
   titleline(deck, 72, "elstatic");

@@ -57,8 +57,12 @@ struct Dynfile {
 };
 Dynfile dynfile;
 
-// The part ids a dynain element may have.
-inline constexpr hxint dynpidmax = 100000;
+// The part ids a dynain element may have: ten digits at most, as many as
+// any 32-bit id has, so that the material offset plus one stays far inside
+// the integers. A material above the material table's bound is the
+// elements' number alone, with no record, as the region that wrote it held
+// it: the deck is read back as it was made.
+inline constexpr hxint dynpidmax = 9999999999;
 
 enum class Kw { none, node, solid, solidform, shell, shellthick, shellbeta, nodeset, tied, other };
 
@@ -166,7 +170,9 @@ class Dynread {
   Pairtable ids_;
   Rdties ties_;
   hxint nnode0_ = mesh.nnode, nbrick0_ = mesh.nbrick8, nshell0_ = mesh.nshell4;
-  hxint matbase_ = rdmatbase(true), pidmax_ = 0;
+  hxint matbase_ = rdmatbase(true), pidmax_ = 0;  // pidmax_: the largest part id of a material of the table
+  // The element material of part id pid (counted in the mesh's largest).
+  hxint material(hxint pid);
   // The keywords passed over in the element pass, each with the count of
   // its keyword cards and of its data cards.
   struct Passed {
@@ -309,6 +315,13 @@ void Dynread::join() {
   ties_.report(apart);
 }
 
+hxint Dynread::material(hxint pid) {
+  const hxint m = matbase_ + pid;
+  if (m <= matnumbermax) pidmax_ = std::max(pidmax_, pid);
+  if (m > mesh.maxmat) meshset(&Meshcounts::maxmat, m);
+  return m;
+}
+
 bool Dynread::solid() {
   hxint eid = 0, pid = 0, n[8] = {};
   const Dynfields f(text());
@@ -317,8 +330,7 @@ bool Dynread::solid() {
   if (!ok || pid <= 0 || pid > dynpidmax) return illegal();
   for (hxint& v : n)
     if ((v = node(v)) == 0) return false;
-  rdsolidput(n, matbase_ + pid);
-  pidmax_ = std::max(pidmax_, pid);
+  rdsolidput(n, material(pid));
   solids_.push_back(eid);
   return true;
 }
@@ -342,8 +354,7 @@ bool Dynread::shell(bool thick, bool beta) {
     if (beta) ok = g.r(5, 65, 16, angle) && ok;
     if (!ok) return illegal();
   }
-  rdshellput(n, t, matbase_ + pid, 0.0, angle);
-  pidmax_ = std::max(pidmax_, pid);
+  rdshellput(n, t, material(pid), 0.0, angle);
   shells_.push_back(eid);
   return true;
 }

@@ -89,9 +89,9 @@ void rdleftwarn(std::string_view kind, std::string_view file, std::span<const st
 
 void rdrange(std::string_view text, hxint first, hxint last, int width) {
   std::string s(text);
-  s += fmti(first, width);
+  s += msgi(first, width);
   s += " to ";
-  s += fmti(last, width);
+  s += msgi(last, width);
   putmsgtext(s);
 }
 

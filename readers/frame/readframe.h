@@ -54,7 +54,8 @@ using Rdoption = std::function<Rdtook(Wordview)>;
 void rdopen(const Rdopentext& t, std::string& name, Cardfile* file, hxint& status,
             const Rdoption& option = {}, Tokenplace* nameat = nullptr);
 
-// A summary line: text, first and last right-aligned in width columns.
+// A summary line: text, first and last right-aligned in width columns (widened
+// to a number's every digit where it needs more).
 void rdrange(std::string_view text, hxint first, hxint last, int width = 9);
 
 // The summary line of count entities added after the before the mesh held

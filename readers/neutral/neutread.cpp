@@ -19,7 +19,8 @@
 // many. A file material (the property id of 1 or more, the negative of one
 // of -2 or less, as hx's own NEUTRAL files give the material, else 1) is
 // the material offset plus it, the offset the materials defined before the
-// first NEUTRAL read of the run; a copy of the part shifts it by the copy's
+// first NEUTRAL read of the run (one above the material table's bound the
+// elements' number alone); a copy of the part shifts it by the copy's
 // material increment. A shell's thickness is that of the shell property
 // (packet 4) of its property id, none where the file gives none.
 #include <algorithm>
@@ -587,14 +588,14 @@ hxint Neutread::material(hxint filemat) {
   hxint& base = readers::rdrunstate.neutbase;
   if (base < 0) base = rdmatbase(true);
   const hxint m = base + shift_ + filemat;
-  if (m > matnumbermax) {
-    fail(std::string(matnumbertoolarge));
-    return 0;
-  }
   // A material new to the model is marked as given (the header's word 6).
-  const bool fresh = m > matnums.maxmatno;
+  // One above the material table's bound (the property field holds eight
+  // digits) is the element's number alone, with no record, as the mesh of
+  // the region that wrote it held it: the deck is read back as it was made.
+  const bool fresh = m > matnums.maxmatno && m <= matnumbermax;
   (void)raisemaxmatno(m);
   if (fresh) setmatint(m, Matint::nastid, 1);
+  if (m > mesh.maxmat) meshset(&Meshcounts::maxmat, m);
   filematmax_ = std::max(filematmax_, filemat);
   return m;
 }
@@ -687,7 +688,6 @@ bool Neutread::element(const Header& h) {
       k->second |= pid > 0 ? 1 : pid < 0 ? 2 : 4;
     }
     const hxint m = material(filemat);
-    if (m == 0) return false;
     auto at = [&](int k) { return n[static_cast<std::size_t>(s->order[k] - 1)]; };
     // A shell's thickness: its property's, none where the file gives none.
     double thick = 0.0;

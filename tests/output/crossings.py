@@ -872,16 +872,99 @@ def curvewarnings(seg, was):
     return [ln for ln in ordersconds.warnings(seg or "") if "warning" in ln and "curve" in ln and ln not in old]
 
 
+def stepblocks(lines):
+    """The ranges [first, last) of the lines of each ABAQUS step of a deck,
+    from its *STEP to its *END STEP."""
+    out, start = [], None
+    for n, ln in enumerate(lines):
+        key = ln.strip().upper()
+        if key.startswith("*STEP"):
+            start = n
+        elif key.startswith("*END STEP") and start is not None:
+            out.append((start, n + 1))
+            start = None
+    return out
+
+
+def amplitudes(lines):
+    """The names of the *AMPLITUDE cards of an ABAQUS deck."""
+    return {mt.group(1).upper() for ln in lines
+            for mt in [re.match(r"\s*\*AMPLITUDE\s*,.*\bNAME\s*=\s*([^,\s]+)", ln, re.I)] if mt}
+
+
+def abaqusinstep(deck, bare, step):
+    """Why the lines of an ABAQUS deck that the deck without the load lacks
+    (bare) are not the load applied in step number step (from 1) at the
+    step's own amplitude: none of them in that step's *STEP block, or one
+    outside it (but the node and element sets and surfaces the load names,
+    and the initial conditions a step's temperatures start from, which the
+    model data before the first step defines; and a keyword of OP=NEW of no
+    data lines in a later step, which ends the load there), or a keyword of
+    them, or the keyword their data lines follow, that names an amplitude
+    the deck does not define. None where they are."""
+    import difflib
+    blocks = stepblocks(deck)
+    if len(blocks) < step:
+        return "the deck has %d steps, not %d" % (len(blocks), step)
+    first, last = blocks[step - 1]
+    added = [j for tag, _, _, j1, j2 in difflib.SequenceMatcher(None, bare, deck, autojunk=False).get_opcodes()
+             if tag in ("insert", "replace") for j in range(j1, j2)]
+    if not added:
+        return "the deck is the one without it"
+    defined = amplitudes(deck)
+    if not any(first <= j < last for j in added):
+        return "no line of it is in step %d" % step
+    for j in added:
+        head = next((deck[i] for i in range(j, -1, -1) if deck[i].lstrip().startswith("*")), "")
+        if re.match(r"\s*\*(NSET|ELSET|SURFACE|INITIAL CONDITIONS)\b", head, re.I) and j < blocks[0][0]:
+            continue
+        ending = re.match(r"\s*\*\w[\w ]*,.*\bOP\s*=\s*NEW\b", deck[j], re.I) and j + 1 < len(deck) and \
+            deck[j + 1].lstrip().startswith("*") and j >= last
+        if ending:
+            continue
+        if not first <= j < last:
+            return "its line %r is outside step %d" % (deck[j].strip()[:60], step)
+        amp = re.search(r"\bAMPLITUDE\s*=\s*([^,\s]+)", head, re.I)
+        if amp and amp.group(1).upper() not in defined:
+            return "its keyword %r names an amplitude the deck does not define" % head.strip()[:60]
+    return None
+
+
+def abaqusmisplaced(deck, bare, step):
+    """Two decks of the load given wrongly, which abaqusinstep must fault:
+    the load's lines of step number step moved to the end of the next step,
+    and the keywords they follow naming an amplitude the deck does not
+    define (that of a curve number no card has)."""
+    import difflib
+    blocks = stepblocks(deck)
+    if len(blocks) <= step:
+        return []
+    first, last = blocks[step - 1]
+    mine = {j for tag, _, _, j1, j2 in difflib.SequenceMatcher(None, bare, deck, autojunk=False).get_opcodes()
+            if tag in ("insert", "replace") for j in range(j1, j2) if first < j < last - 1}
+    end = blocks[step][1] - 1
+    moved = [ln for j, ln in enumerate(deck[:end]) if j not in mine] + [deck[j] for j in sorted(mine)] + deck[end:]
+    heads = {next(i for i in range(j, first - 1, -1) if deck[i].lstrip().startswith("*")) for j in mine}
+    amped = [ln.rstrip() + ",AMPLITUDE=LCRV" + OTHERCURVE if j in heads else ln for j, ln in enumerate(deck)]
+    return [("moved to step %d" % (step + 1), moved), ("of an amplitude the deck does not define", amped)]
+
+
 def curvecheck(m, w):
     """A load on the curve its example defines by lcd (its model's earlier
     lines), against the same load on a curve of another shape and on a
     curve that no lcd defines: the curve's shape reaches the deck, or the
     run names it as left out; and of no curve defined, the run stops, or
     leaves the load out and names it, or names the curve and writes the
-    load with no curve (its deck the same whatever curve the load names),
+    load with no curve (its deck the same whatever curve the load names:
+    named as not defined, or as left out of a deck of no field for it),
     or names it and writes a curve of its own in the curve's place (the
     lines of the curve's points differ, no others): never a deck that
-    names a curve it does not hold."""
+    names a curve it does not hold. The ABAQUS deck's load numbers are its
+    load cases, a curve of the number optional: there a load on a case that
+    no lcd defines, in a deck of two steps (its case's and another's), is
+    the load in its case's step at the step's own amplitude
+    (abaqusinstep), and the same rule faults it moved to the other step or
+    named with an amplitude the deck lacks (abaqusmisplaced)."""
     def check(hx, mod, codes, root):
         curve = curvecode(w, m.figures)
         lcds = [ln for ln in w.lines[:-1] if ln.split()[:1] == ["lcd"]]
@@ -899,7 +982,19 @@ def curvecheck(m, w):
         row = ("own" if w.own else "brick", "")
         runs = [m.batch(hx, mod, x, row, lines, codes, root)
                 for x, lines in ((w, w.lines), (w, shaped), (w, bare), (other, other.lines), (w, bare[:-1]))]
-        stopped = next((r[0] for r in runs if r[0]), None)
+        # (The ABAQUS deck's load numbers are its load cases, a curve of the
+        # number optional: the load on a case that no lcd defines, in a deck
+        # of two steps, the first its case's and the second another case's
+        # of the same load type, with and without the load.)
+        steps = {}
+        case = m.steplist(w) if "abaqus" in codes else None
+        if case:
+            twostep = copyword(m, w, w.name, ([], [], []))
+            twostep.extra = {"abaqus": ["abstep 2 static 0.1 1 ; %s ; ;" % re.sub(
+                r"\bblc \S+", "blc " + OTHERCURVE, case)]}
+            steps = {"with": m.batch(hx, mod, twostep, row, bare, ["abaqus"], root),
+                     "without": m.batch(hx, mod, twostep, row, bare[:-1], ["abaqus"], root)}
+        stopped = next((r[0] for r in runs + list(steps.values()) if r[0]), None)
         if stopped:
             return {c: (False, ["%s (on a curve): a run of hx %s" % (w.name, stopped)]) for c in codes}
         out = {}
@@ -921,12 +1016,33 @@ def curvecheck(m, w):
                     not isinstance(c0[n], str) and not isinstance(c1[n], str) and inplace(c0[n], cs.get(n, []), c1[n], m.df.value)
                     for n in c0)
                 said = curvewarnings(s1, s0)
+                # (A deck of no field for the load's curve, the same whatever
+                # curve the load names, that names the load's curve as left
+                # out, defined or not.)
+                curveless = c1 == cx and any(re.search(r"\bcurves? .*\b%s\b" % re.escape(curve), ln)
+                                             for ln in m.deckconds.leftwarnings(s1) if "curve" in ln)
                 if left:
                     pass
                 elif c1 != cx and not placed:
                     faults.append("%s on curve %s that no lcd defines: the deck names the curve and holds none in its "
                                   "place (%s)" % (w.name, curve, m.firstdiff(c0, c1)))
-                elif not said:
+                elif code == "abaqus" and steps and not said:
+                    # (There a load applied in its case's step at the step's
+                    # own amplitude, as ABAQUS takes a load that names no
+                    # *AMPLITUDE: nothing of the model is lost.)
+                    d2, dn = (m.cardsof(steps[k][3].get(0) or {}) for k in ("with", "without"))
+                    why = "no deck" if "deck" not in d2 or "deck" not in dn else \
+                        abaqusinstep(d2["deck"], dn["deck"], 1)
+                    # (The rule kept strict: the load moved to the other
+                    # step, or given an amplitude the deck lacks, fails.)
+                    loose = [] if why else [t for t, d in abaqusmisplaced(d2["deck"], dn["deck"], 1)
+                                            if not abaqusinstep(d, dn["deck"], 1)]
+                    if loose:
+                        why = "the table's rule takes the load %s as sound" % loose[0]
+                    if why:
+                        faults.append("%s on load case %s that no lcd defines, in the first of two steps: %s" %
+                                      (w.name, curve, why))
+                elif not said and not curveless:
                     faults.append("%s on curve %s that no lcd defines: the deck writes it %s, and the run names the "
                                   "curve nowhere" % (w.name, curve, "with a curve of its own" if c1 != cx else
                                                      "on no curve"))

@@ -25,6 +25,9 @@ meaning (figures.py, meanings.py).
                     float's width 7, a double's None)
   cornerfault(CARDS) why a NASTRAN shell card's corner thickness cuts the T of
                     the PSHELL it names, where a blank field takes it whole
+  FIGWARN           the run's warning of the values of a deck's cards
+                    whose fields keep less than 1e-4 of them: the deck's
+                    title, the card
   nearest(LINE, V, SPAN)
                     in a line of a fixed-column deck whose layout the table
                     does not know, the text of the number nearest |V| among
@@ -41,6 +44,7 @@ NUMBER = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[EeDd][-+]?\d+|[-+]\d+)?")
 REALTEXT = re.compile(r"[.EeDd]|\d[-+]\d")
 LETTERLESS = re.compile(r"[\d.][-+]\d+$")  # a text that ends in an exponent of its sign alone
 FRACTIONZERO = re.compile(r"\.\d*0$")  # a text that ends in a zero of its fraction
+FIGWARN = re.compile(r"warning - \d+ values? of the (.*) deck's (.*?) cards? keeps? less than 1e-4 of")
 
 
 def value(text):

@@ -84,7 +84,6 @@ NOVALUE = re.compile(r"^(imin|jmin|kmin|imax|jmax|kmax|[ijk]-list|plane)$|number
 NUMTOKEN = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
 # What a run writes besides its decks.
 NOTDECK = {"m.hx", "hsave", "hsave#", "hsave##", "hxhist"}
-FIGWARN = re.compile(r"warning - \d+ values? of the (.*) deck's (.*?) cards? keeps? less than 1e-4 of")
 NODEWARN = re.compile(r"warning - .*nodes .*(significant figures|ndigits)")
 MARK = "HXFIGURES %d"
 
@@ -517,7 +516,7 @@ def warned(seg, title, card):
     """The run says of the deck (its title) that the card's fields keep
     less than 1e-4 of their figures (any card of a deck whose cards the
     table does not name)."""
-    for m in FIGWARN.finditer(seg or ""):
+    for m in df.FIGWARN.finditer(seg or ""):
         if m.group(1) != title:
             continue
         if card is None or m.group(2).strip("* ").upper() == card.strip("* ").upper():

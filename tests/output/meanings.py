@@ -84,7 +84,9 @@ of nodes under one element type, no NASTRAN case control selects a set of
 no card, and every NASTRAN card that goes on over lines follows its
 published layout (deckfields.layoutfault).
 A deck whose material record holds a density (the code table's word of
-it) holds a total mass: its rows CODE|totalmasses are read as well.
+it) holds a total mass: its rows CODE|totalmasses are read as well (but
+for a deck that writes no material cards, whose code table's capabilities
+say so: nomatcards).
 A row is read when one model's deck holds the kind; a declared kind that no
 model's deck holds (every one names it as left out, or none applies) fails
 the row. A row is "CODE|KIND". The rows that fail for a writer's fault
@@ -3255,9 +3257,11 @@ def main():
         names[crossings.SECTIONS] = crossings.SECTIONNAMES
     if "kinds" not in opts or "totalmasses" in opts["kinds"]:
         # (Every deck whose material record holds a density can hold a
-        # total mass.)
+        # total mass: not one that writes no material cards, C::nomatcards,
+        # its elements naming their materials by number alone.)
+        nocards = {c for c, caps in codewordsmod.codecaps(table) if "nomatcards" in caps}
         for c, d in crossings.densitywords(sys.modules[__name__], table).items():
-            if d and c in decls:
+            if d and c in decls and c not in nocards:
                 decls[c] = decls[c] | {"totalmasses"}
                 rows.add((c, "totalmasses"))
     if "kinds" not in opts or crossings.OFFSETS in opts["kinds"]:

@@ -27,7 +27,7 @@ std::vector<std::string> said(const std::string& pattern) {
   const Gaptexts texts{[](hxint n) { return "one " + std::to_string(n); },
                             [](hxint a, hxint b) { return "run " + std::to_string(a) + " " + std::to_string(b); },
                             [](hxint k) { return "total " + std::to_string(k); }, "numbers"};
-  return hxtest::msglines([&] { curvegaps(lc, texts); });
+  return hxtest::msglines([&] { curvegaps(lc, lc.count, texts); });
 }
 
 TEST(Numbergaps, RunsOfNumbersWithoutPoints) {

@@ -34,13 +34,20 @@ a read and a write renumber):
                                         (turned to start at its least)
 
 Values are rounded to 7 significant figures, so that a deck that keeps
-every figure its field can hold compares equal.
+every figure its field can hold compares equal; a value read from a field
+of a fixed width (a NASTRAN small or large field: a Fielded) is the same
+as another that the best form of that width holds as it
+(deckfields.besterror), to 1e-4 (sameheld: to any figures).
 """
 import math
 import os
 import re
+import sys
 
-from nasfield import Entry, nasentries, nasnumber  # noqa: F401
+from nasfield import Entry, Fielded, nasentries, nasnumber  # noqa: F401
+
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "output"))
+import deckfields  # noqa: E402
 
 
 def sig(v, n=7):
@@ -51,7 +58,8 @@ def sig(v, n=7):
         return v
     if abs(v) < 1e-30:
         return 0.0
-    return float("%.*g" % (n, v)) + 0.0
+    r = float("%.*g" % (n, v)) + 0.0
+    return Fielded(r, v.width) if isinstance(v, Fielded) else r
 
 
 def place(p):
@@ -247,15 +255,34 @@ def compare(want, have, cats=None):
     return out
 
 
-def same(a, b):
+def same(a, b, cap=1e-4):
     if isinstance(a, (tuple, list)) and isinstance(b, (tuple, list)):
         if len(a) == len(b) == 3 and all(isinstance(x, float) for x in a + b):
             # A vector: within 2e-6 of the longer.
             return norm(sub(a, b)) <= 2e-6 * max(norm(a), norm(b), 1e-12)
-        return len(a) == len(b) and all(same(x, y) for x, y in zip(a, b))
+        return len(a) == len(b) and all(same(x, y, cap) for x, y in zip(a, b))
     if isinstance(a, float) and isinstance(b, float):
-        return abs(a - b) <= 2e-6 * max(abs(a), abs(b), 1e-12)
+        return abs(a - b) <= held(a, b, cap) * max(abs(a), abs(b), 1e-12)
     return a == b
+
+
+def held(a, b, cap):
+    """The relative difference two values may have: 2e-6 (seven figures),
+    or where one was read from a field of a fixed width the error of the
+    best form that width holds of the other, up to cap (None: any)."""
+    tol = 2e-6
+    for x, y in ((a, b), (b, a)):
+        if isinstance(y, Fielded) and x != 0.0:
+            best = deckfields.besterror(x, y.width, noletter=True) * 1.0000001
+            if cap is None or best <= cap:
+                tol = max(tol, best)
+    return tol
+
+
+def sameheld(a, b):
+    """Whether two meanings are the same by the best form of each field of
+    a fixed width, however few figures it holds."""
+    return same(a, b, None)
 
 
 # ---------------------------------------------------------------- NASTRAN
@@ -679,7 +706,9 @@ def naspload4(e, m, elems, at, systems):
                     break
             if face is None:
                 continue
-            corners = face
+            # P1 is the pressure at G1: the face's corners from G1 on.
+            g1at = [g[c.index(x)] for x in face].index(g1)
+            corners = face[g1at:] + face[:g1at]
             into = intosolid(c, face)
         nc = len(set(place(x) for x in corners))
         given = [v if v is not None else p[0] for v in p[:nc]]
@@ -1421,12 +1450,14 @@ def neutmeaning(path):
                 face = list(c)
             if len(face) < 3:
                 continue
-            # The face's corners in order round it: a quadrilateral of a
-            # hexahedron's flagged corners goes 1-2-6-5 where the list gives
-            # 1-2-5-6.
+            # The values at the flagged nodes in their order; the face's
+            # corners in order round it, each with its value: a
+            # quadrilateral of a hexahedron's flagged corners goes 1-2-6-5
+            # where the list gives 1-2-5-6.
+            given = vals[:len(face)] if len(vals) >= len(face) else [vals[0]] * len(face)
             if len(face) == 4 and norm(normal(face)) < norm(normal([face[0], face[1], face[3], face[2]])):
                 face = [face[0], face[1], face[3], face[2]]
-            given = vals[:len(face)] if len(vals) >= len(face) else [vals[0]] * len(face)
+                given = [given[0], given[1], given[3], given[2]]
             into = intosolid(c, face) if kind == "solid" else scale(-1.0, unit(normal(face)))
             m.put("loadsets", (iv, "pressure"), 1)
             putfaceload(m, face, given, into)

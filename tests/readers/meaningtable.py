@@ -32,8 +32,14 @@ each writer's deck in a folder of its own. Then, of each row:
     is compared meaning for meaning in that format's terms (a NASTRAN
     material's every field); a deck of another format in the terms both
     share (crossmeaning.common: an isotropic material's modulus, Poisson's
-    ratio and density). A DYNA3D deck, of hx's own, written again as DYNA3D
-    is the deck read card for card, its comments aside;
+    ratio and density). A value the deck holds in a field of a fixed width
+    (a NASTRAN small or large field) is judged against the best form that
+    width holds of the source's (deckfields.besterror: 2.067891e11 is
+    20679.+7 in 8 columns, 1.234567e-3 .0012346), never less; a field whose
+    best form keeps less than 1e-4 of the value passes only where the run
+    says so of the deck (" ... keep less than 1e-4 of their figures"). A
+    DYNA3D deck, of hx's own, written again as DYNA3D is the deck read card
+    for card, its comments aside;
   - a writer of no reader of its format fails its row: every format the
     table's product reaches is read;
   - a command file of the deck's folder named "table-solve.hx" writes an
@@ -45,9 +51,11 @@ each writer's deck in a folder of its own. Then, of each row:
     of plane corners under a uniform pressure takes it); it is a row of its
     own, "DECK|table-solve".
 A deck the reader refuses is a fault, unless the format itself refuses it
-(a grid in a system no entry defines): such rows, and rows still failing
-for a fault being mended apart, are listed in the file of expected
-failures ("ROW  # why"; a ROW of a deck alone lists every row of the
+(a grid in a system no entry defines): such a deck has a file DECK.refused
+beside it, whose first line is the error the read must give, and its row is
+that refusal (the read taking the deck, or refusing it for another cause,
+fails it). Rows still failing for a fault being mended apart are listed in
+the file of expected failures ("ROW  # why"; a ROW of a deck alone lists every row of the
 deck), reported and not counted; a listed row that passes (a deck listed alone:
 every row of it) is said to pass and fails the table, so that its line
 goes, and the table fails on a listed row that is no
@@ -159,6 +167,10 @@ def excused(cat, key, want, have, said, got):
             want and have and re.search(r"thickness.*(first corner|(its|their) mean)|(first corner|(its|their) mean).*thick",
                                         " ".join(warnings(said))):
         return dm.same(have[0], want[0]) or dm.same(have[0], sum(want) / len(want))
+    if dm.sameheld(want, have):
+        # Values of fields whose best form keeps less than 1e-4 of them,
+        # which the run says of the deck.
+        return bool(dm.deckfields.FIGWARN.search(said))
     if not lost(want, have):
         return False
     if cat in cm.ELEMENTWISE and isinstance(key, tuple) and key[:2] not in got.get("element", {}):
@@ -283,16 +295,19 @@ def writeall(hx, work, reading, codes, src):
     return status, head, said, out
 
 
-def checkrow(code, kind, work, deck, src, srcfmt, head, said):
-    """The faults of the row of one code's deck (empty: it passes)."""
+def checkrow(code, kind, work, deck, src, srcfmt, head, said, ownsource):
+    """The faults of the row of one code's deck (empty: it passes); an
+    ownsource is a deck hx's own command file wrote."""
     d = os.path.join(work, cm.dirname(kind, code))
     fmt = cm.FORMAT.get(code)
     if said is None:
         return ["the run ended before the %s deck was written" % code]
     if fmt is None:
         return ["no reader of the %s deck's format" % code]
-    if code == "dyna3d" and srcfmt == "dyna3d":
+    if code == "dyna3d" and srcfmt == "dyna3d" and ownsource:
         # hx's own DYNA3D deck: the deck written again is the deck read.
+        # (Another program's is judged by its meaning, as every other deck:
+        # hx writes its elements' nodes in an order of its own.)
         a = comparable(open(os.path.join(work, deck)).read(), "*")
         b = comparable(open(os.path.join(d, "deck")).read(), "*") if os.path.exists(os.path.join(d, "deck")) else ""
         if a != b:
@@ -399,6 +414,13 @@ def copyfolder(folder, to):
         (shutil.copytree if os.path.isdir(p) else shutil.copy)(p, os.path.join(to, x))
 
 
+def refusedby(folder, deck):
+    """The error a deck that its format itself refuses must be refused with
+    (the first line of DECK.refused beside it), or None for a deck to read."""
+    p = os.path.join(folder, deck + ".refused")
+    return open(p).readline().strip() if os.path.exists(p) else None
+
+
 def sourcejob(args):
     """Every row of one source: [(row, faults)]."""
     hx, table, name, folder, f = args
@@ -428,12 +450,21 @@ def sourcejob(args):
             copyfolder(folder, step)
             shutil.copy(os.path.join(work, deck), os.path.join(step, deck))
             status, head, said, out = writeall(hx, step, ["readmesh %s %s endpart" % (kind, deck), "merge"], codes, src)
-            if "ERROR TERMINATION" in head or (status != 0 and all(s is None for s in said.values())):
-                errs = [l for l in out.split("\n") if " error - " in l]
-                rows.append((rowname, ["the read was refused: %s" % (errs[0].strip() if errs else out[-300:])]))
+            refused = "ERROR TERMINATION" in head or (status != 0 and all(s is None for s in said.values()))
+            errs = [l.strip() for l in out.split("\n") if " error - " in l]
+            why = refusedby(folder, deck)
+            if why is not None:
+                # A deck the format itself refuses: its row is the refusal,
+                # with the error the deck's file names.
+                rows.append((rowname, [] if refused and any(why in e for e in errs) else
+                             ["the format refuses the deck (%s) and the read %s" %
+                              (why, "says %r" % errs[0] if refused and errs else "took it")]))
+                continue
+            if refused:
+                rows.append((rowname, ["the read was refused: %s" % (errs[0] if errs else out[-300:])]))
                 continue
             for k, code in enumerate(codes):
-                rows.append((rowname + "|" + code, checkrow(code, k, step, deck, src, srcfmt, head, said[code])))
+                rows.append((rowname + "|" + code, checkrow(code, k, step, deck, src, srcfmt, head, said[code], f.endswith(".hx"))))
             # The solved row of the folder: CalculiX's reactions against the
             # source's loads that the ABAQUS deck holds.
             solve = os.path.join(folder, "table-solve.hx")

@@ -11,7 +11,9 @@ the decks through it.
                     continuation: raw(k, line)), whatever the form they came
                     in: small fields (eight columns), large fields (a name
                     marked "*", 16 columns, four a line: a line pair one
-                    line of eight), free fields (commas), mixed in one entry
+                    line of eight), free fields (commas), mixed in one entry;
+                    a real of a small or a large field (real(k, line)) a
+                    Fielded, which knows the columns it was read from
   casedecks(CASESDIR)
                     the NASTRAN and NE/NASTRAN decks the end-to-end cases
                     write: their expected files that hold a bulk data
@@ -57,6 +59,20 @@ def nasnumber(t):
         return None
 
 
+class Freefield(str):
+    """The text of a free field (between commas), of no fixed width."""
+
+
+class Fielded(float):
+    """A real read from a field of a fixed width (8 or 16 columns), which
+    holds no more figures than the best form of that width."""
+
+    def __new__(cls, value, width):
+        x = super().__new__(cls, value)
+        x.width = width
+        return x
+
+
 class Entry:
     def __init__(self, name, fields):
         self.name = name
@@ -71,7 +87,10 @@ class Entry:
 
     def real(self, k, line=0, default=None):
         v = self.num(k, line)
-        return float(v) if v is not None else default
+        if v is None:
+            return default
+        raw = self.raw(k, line)
+        return float(v) if isinstance(raw, Freefield) else Fielded(v, len(raw))
 
     def int(self, k, line=0, default=0):
         v = self.num(k, line)
@@ -116,7 +135,7 @@ def nasentries(path, included=False):
             continue
         free = "," in line[:10]
         if free:
-            toks = [t.strip() for t in line.split(",")]
+            toks = [Freefield(t.strip()) for t in line.split(",")]
             head, rest = toks[0], toks[1:]
             large = head.endswith("*") and not head.startswith(("+", "*")) or (head.startswith("*") and halves is not None)
             cont = head[:1] in ("+", "*", "") or (head.startswith("*") and halves is not None)

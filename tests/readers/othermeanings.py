@@ -223,6 +223,12 @@ def ansysmeaning(path):
             given = [vals[j] if vals[j] is not None else vals[0] for j in range(len(face))]
             if lkey == 2 and kind[0] == "shell":
                 given = [given[j] for j in idx]
+            # A face of a collapsed brick's card repeats a node: its value
+            # is that node's once (a triangle's VAL3 and VAL4 at one node).
+            once = {}
+            for cp, v in zip(face, given):
+                once.setdefault(dm.place(cp), (cp, v))
+            face, given = [x[0] for x in once.values()], [x[1] for x in once.values()]
             dm.putfaceload(m, face, given, d)
     putfixed(m, at, fixed)
     for name, (what, members) in comps.items():

@@ -1,6 +1,6 @@
 c dynain files that do not read leave the model as it was: an element of
 c part id 0, at which the command file is suspended and the terminal goes
-c on: a part id above 100000, an element on node 999 the file does not
+c on: a part id of eleven digits, an element on node 999 the file does not
 c give, a file without "*END", a thickness card missing, a node of TC 8.
 c The deck holds the one part read, with the file's identifiers.
 errmod 2

@@ -5,8 +5,10 @@ c PROD, each for the beams' material 2 (no NE/NASTRAN material of its own:
 c the cards name it by its number, and the run names it); CBEAM with its orientation vector from
 c its first end, CBAR with its orientation node, CROD; the two CHEXA cards;
 c then the shells of the shear panel material 3 ("pshear"): CSHEAR for the
-c quadrilateral and CTRIA3 for the one whose corners fall onto each other,
-c and of the composite material 4 ("pcomp"): the plain CQUAD4. The same
+c quadrilaterals, and of the composite material 4 ("pcomp"): the plain
+c CQUAD4, and CTRIA3 for the one whose corners fall onto each other (a
+c shear panel of fallen corners is no CSHEAR: nastran-shear-panels-collapsed
+c leaves it out). The same
 c mesh as a keyword deck beside it, for the readers' check.
 ne/nastran
 mof mesh.bdf
@@ -25,10 +27,10 @@ ibm 1 1 2 2 1 2 1 2 2 none csarea 0.01 3
 endpart
 block 1 2 3 ; 1 2 ; 1 ; 4 5 6 ; 0 1 ; 0 ;
 mate 3
-pb 3 2 1 3 2 1 xyz 6 0 0
 endpart
-block 1 2 ; 1 2 ; 1 ; 7 8 ; 0 1 ; 0 ;
+block 1 2 3 ; 1 2 ; 1 ; 7 8 9 ; 0 1 ; 0 ;
 mate 4
+pb 3 2 1 3 2 1 xyz 9 0 0
 endpart
 merge
 stp 0.0001

@@ -1,0 +1,3 @@
+case.hx
+hsave
+hxhist
