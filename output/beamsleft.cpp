@@ -3,13 +3,57 @@
 
 #include <vector>
 
+#include "analysis/features/beamsects.h"
+#include "core/numfield.h"
 #include "core/textfmt.h"
 #include "input/message.h"
 #include "output/beamrecs.h"
+#include "output/lsdyna/beamcards.h"
 
 namespace hx {
 
-std::string beamsleft(const Mergedmesh& mesh, const Capset& caps) {
+namespace {
+
+// What the writer of the deck of code last counted of its beams' section
+// values left out; a count of another code's deck is none of this one's.
+struct Sectionsleft {
+  Outcode code = Outcode::none;
+  hxint none = 0, inertias = 0;
+};
+Sectionsleft leftsections;
+
+}  // namespace
+
+Sectiongiven sectiongivens(const Mergedmesh& mesh, hxint d, const double own[5]) {
+  Sectiongiven g;
+  g.area = own[0] > 0.0;
+  for (int k = 1; k < 5; ++k) g.rest = g.rest || own[k] > 0.0;
+  if (d < 1 || d > mesh.nbeamsections || !nastransection(mesh, d)) return g;
+  auto positive = [&](hxint w) { return mesh.beamsection(d, w) > 0.0; };
+  g.area = g.area || positive(32) || positive(33);
+  for (hxint w : {24, 25, 26, 27, 28, 29}) g.rest = g.rest || positive(w);
+  for (hxint w : {37, 38}) {
+    const double v = mesh.beamsection(d, w);
+    g.rest = g.rest || (v != 0.0 && v != unsetreal);
+  }
+  // A section of stations (a PBEAM's): each station's items 2 to 6, A, I1,
+  // I2, I12 and J, in the station block that word 23 gives.
+  const double stations = mesh.beamsection(d, 22), block = mesh.beamsection(d, 23);
+  if (!(stations >= 1.0) || !(block >= 0.0) || stations > bsd::maxstations) return g;
+  const auto o = static_cast<hxint>(block);
+  for (hxint st = 0; st < static_cast<hxint>(stations); ++st) {
+    auto item = [&](hxint w) { return mesh.beamsectiondatum(o + bsd::stationitems * st + w) > 0.0; };
+    g.area = g.area || item(2);
+    g.rest = g.rest || item(3) || item(4) || item(5) || item(6);
+  }
+  return g;
+}
+
+void sectionsleft(Outcode code, hxint none, hxint inertias) { leftsections = {code, none, inertias}; }
+
+namespace {
+
+std::string beamsleft(const Mergedmesh& mesh, const Capset& caps, const Sectionsleft& written) {
   if (caps.has(Cap::nobeams) || caps.has(Cap::solidsonly) || caps.has(Cap::shellsonly)) return "";
   hxint directed = 0, sections = 0, offsets = 0, releases = 0;
   for (const int nodes : {2, 3}) {
@@ -26,18 +70,26 @@ std::string beamsleft(const Mergedmesh& mesh, const Capset& caps) {
     }
   }
   std::vector<std::string> parts;
-  auto put = [&](hxint count, const char* what) {
-    if (count > 0) parts.push_back(std::string(what) + counted(count, "beam", "beams"));
+  auto put = [&](hxint count, const char* what, const char* of = "") {
+    if (count > 0) parts.push_back(std::string(what) + counted(count, "beam", "beams") + of);
   };
   put(directed, "the orientation directions of ");
   put(sections, "the section values of ");
+  put(written.none, "the section areas and inertias of ", " of a formulation of thicknesses");
+  put(written.inertias, "the section inertias and shear areas of ", " of the truss formulation");
   put(offsets, "the end offsets of ");
   put(releases, "the end releases of ");
   return andlist(parts);
 }
 
+}  // namespace
+
+std::string beamsleft(const Mergedmesh& mesh, const Capset& caps) { return beamsleft(mesh, caps, Sectionsleft{}); }
+
 void beamsleftwarn(const Mergedmesh& mesh, const Codedesc& desc) {
-  const std::string left = beamsleft(mesh, desc.caps);
+  const Sectionsleft written = leftsections.code == desc.code ? leftsections : Sectionsleft{};
+  leftsections = {};
+  const std::string left = beamsleft(mesh, desc.caps, written);
   if (!left.empty()) putwarnlong(" warning - the " + std::string(desc.title) + " deck has no card for " + left + ": left out");
 }
 

@@ -5,7 +5,10 @@
 // and the direction that orients them (none in a deck of Cap::orientnodes,
 // which orients a beam by a node alone); counted in one pass over the beams
 // and named in one warning after the writer, so that no deck drops them
-// without a word.
+// without a word. The DYNA3D, fixed-format LS-DYNA and NIKE decks, whose
+// beam cards hold the values of the formulation their material gives,
+// count as they write the beams whose given section values no field of
+// theirs holds (sectionsleft), named in the same warning.
 #pragma once
 
 #include <string>
@@ -19,6 +22,23 @@ namespace hx {
 // deck of those capabilities leaves out of the mesh's beams; "" for
 // nothing. A deck that writes no beam leaves nothing out of them here.
 std::string beamsleft(const Mergedmesh& mesh, const Capset& caps);
+
+// The section values given a beam besides its thicknesses: its own (words
+// 26 to 30) or those of its section definition d when that is of a NASTRAN
+// kind (read from a NASTRAN deck, or "bna1" to "bna9"): the area, and the
+// shear area, inertias and torsion constant (rest). own: words 26 to 30.
+struct Sectiongiven {
+  bool area = false;
+  bool rest = false;
+};
+Sectiongiven sectiongivens(const Mergedmesh& mesh, hxint d, const double own[5]);
+
+// The beams of the deck of code whose cards leave out the section values
+// given them: none, whose formulation's fields (thicknesses) hold none of
+// them and are written 0.0; inertias, of the truss formulation, whose
+// cards hold the area alone. Set by the writer of each deck (0 and 0
+// before its beams), named by beamsleftwarn after it.
+void sectionsleft(Outcode code, hxint none, hxint inertias);
 
 // After the writer of a deck: " warning - the ABAQUS deck has no card for
 // the end offsets of 2 beams: left out", of beamsleft; nothing when it

@@ -17,6 +17,7 @@
 #include "input/coordsys.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
+#include "output/beamsleft.h"
 #include "output/cardtext.h"
 #include "output/deckreals.h"
 #include "output/degen.h"
@@ -737,6 +738,8 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
 
 Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
   Cardgroup g;
+  const Outcode code = kind == Deckkind::dyna3d ? Outcode::dyna3d : Outcode::lsdyna_fixed;
+  sectionsleft(code, 0, 0);
   if (mesh.counts.nbeam2 <= 0) return g;
   g.add(headingfor(kind,
                    "('*',/,'*-----------------',' ELEMENT CARDS FOR BEAM "
@@ -750,6 +753,10 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
   Nosection matless = Nosection::beams("their section and element cards give a section of 0.0");
   const hxint base = num.distinct + static_cast<hxint>(num.copies.size());
   hxint oriented = 0;
+  // The beams whose given section values their cards leave out: of the
+  // thickness formulations, written with none (those of a defined beam
+  // material said above by their section or material), and trusses.
+  hxint noneleft = 0, inertiasleft = 0;
   const hxint sections = mesh.nbeamsections;
   const Fmtplan& plan = fmtplan(kind == Deckkind::dyna3d ? "(1p,i8,i5,3i8,5a8)" : "(i8,i5,3i8,5a8)");
   eachbeam(mesh, [&](const Beamrec& b) {
@@ -785,13 +792,15 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
     // At most five reals after the five integers, no allocation a card.
     double vals[5];
     std::size_t nvals = 0;
-    if (f == 1 || (kind == Deckkind::lsfixed && (f == 4 || f == 5 || f == 9))) {
+    const bool thick = f == 1 || (kind == Deckkind::lsfixed && (f == 4 || f == 5 || f == 9));
+    const bool resultant = f == 2 || (kind == Deckkind::lsfixed && f == 6);
+    if (thick) {
       for (hxint k = 0; k < 4; ++k) {
         double t = b.r(5 + k);
         if (t <= 0.0 && d > 0) t = mesh.beamsection(d, 1 + k);
         vals[nvals++] = t;
       }
-    } else if (f == 2 || (kind == Deckkind::lsfixed && f == 6)) {
+    } else if (resultant) {
       double area = b.r(26), shear = b.r(27), iss = b.r(28), itt = b.r(29), irr = b.r(30);
       if (area <= 0.0) mean(32, 33, false, area);
       if (shear <= 0.0) mean(37, 38, true, shear);
@@ -810,11 +819,17 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
     // Neither the card, its section definition nor its material's section
     // gives a value (a material of no definition, or of another class, is
     // said apart).
-    if (std::none_of(vals, vals + nvals, [](double x) { return x > 0.0; }) &&
-        mesh.mats.header(m, Matint::model) >= 1 && mesh.mats.elclass(m) == matclass::beam &&
-        !sectionthick(mesh.mats, m)) {
+    const bool none = std::none_of(vals, vals + nvals, [](double x) { return x > 0.0; }) && !sectionthick(mesh.mats, m);
+    const bool defined = mesh.mats.header(m, Matint::model) >= 1 && mesh.mats.elclass(m) == matclass::beam;
+    if (none && defined) {
       if (d > 0) bsdless.add(d);
       else matless.add(m);
+    }
+    if (!resultant) {
+      const double own[5] = {b.r(26), b.r(27), b.r(28), b.r(29), b.r(30)};
+      const Sectiongiven given = sectiongivens(mesh, d, own);
+      if (thick && none && !defined && (given.area || given.rest)) ++noneleft;
+      if (!thick && given.rest) ++inertiasleft;
     }
     char texts[5][9] = {};
     Fmtval items[10] = {number, m, n1, n2, n3, 0, 0, 0, 0, 0};
@@ -829,6 +844,7 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
   bad.close(" there are " + msgi(bad.count(), 8) + " bad beam element conditions");
   bsdless.close();
   matless.close();
+  sectionsleft(code, noneleft, inertiasleft);
   return g;
 }
 

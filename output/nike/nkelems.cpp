@@ -14,6 +14,7 @@
 #include "input/message.h"
 #include "input/warnlimit.h"
 #include "output/beamrecs.h"
+#include "output/beamsleft.h"
 #include "output/deckcheck.h"
 #include "output/deckreals.h"
 #include "output/degen.h"
@@ -265,6 +266,7 @@ double beamthick(const Mergedmesh& mesh, const Beamrec& b, int k) {
 Cardgroup nkbeams(const Nkdeck& d) {
   Cardgroup g;
   const Mergedmesh& mesh = d.m();
+  sectionsleft(d.code(), 0, 0);
   if (d.ls() && mesh.counts.nbeam2 <= 0) return g;
   if (d.comment) {
     if (mesh.counts.nbeam2 > 0) nkbanner(g, "*------------------------ BEAM ELEMENT DECK -------------------------*");
@@ -276,6 +278,10 @@ Cardgroup nkbeams(const Nkdeck& d) {
   Nosection bsdless = Nosection::beamsections(codedesc(d.code())->title);
   Nosection matless = Nosection::beams("their section and element cards give a section of 0.0");
   hxint oriented = 0;
+  // The beams given section values that their thicknesses, all the cards
+  // hold of a section, leave out: written with none (those of a defined
+  // beam material said above by their section or material).
+  hxint noneleft = 0;
   const bool wide = d.widenumbers(), texts = d.nike() || (d.ls() && d.wide);
   for (hxint r = 1; r <= mesh.counts.nbeam2; ++r) {
     const Beamrec b = beamrec(mesh, 2, r);
@@ -296,11 +302,15 @@ Cardgroup nkbeams(const Nkdeck& d) {
     // Neither the card, its section definition nor its material's section
     // gives a value (a material of no definition, or of another class, is
     // said apart).
-    if (std::none_of(t, t + 4, [](double x) { return x > 0.0; }) && mesh.mats.header(b.i(4), Matint::model) >= 1 &&
-        mesh.mats.elclass(b.i(4)) == matclass::beam && !sectionthick(mesh.mats, b.i(4))) {
-      const hxint s = b.i(22) >= 1 && b.i(22) <= mesh.nbeamsections ? b.i(22) : 0;
+    const bool none = std::none_of(t, t + 4, [](double x) { return x > 0.0; }) && !sectionthick(mesh.mats, b.i(4));
+    const hxint s = b.i(22) >= 1 && b.i(22) <= mesh.nbeamsections ? b.i(22) : 0;
+    if (none && mesh.mats.header(b.i(4), Matint::model) >= 1 && mesh.mats.elclass(b.i(4)) == matclass::beam) {
       if (s > 0) bsdless.add(s);
       else matless.add(b.i(4));
+    } else if (none) {
+      const double own[5] = {b.r(26), b.r(27), b.r(28), b.r(29), b.r(30)};
+      const Sectiongiven given = sectiongivens(mesh, s, own);
+      if (given.area || given.rest) ++noneleft;
     }
     if (texts) {
       char f[4][8];
@@ -318,6 +328,7 @@ Cardgroup nkbeams(const Nkdeck& d) {
   bad.close(" there are " + msgi(bad.count(), 8) + " bad beam element conditions");
   bsdless.close();
   matless.close();
+  sectionsleft(d.code(), noneleft, 0);
   return g;
 }
 

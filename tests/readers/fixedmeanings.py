@@ -20,7 +20,14 @@ comment; two reals may touch, as E10 fields do):
   - the element cards after them: a solid's number, material and eight
     nodes; a beam's number, material, its two nodes and the node of its
     orientation (the local s axis normal to the beam in the plane of the
-    three), then reals; a shell's number, material and four nodes, its
+    three), then reals (in the DYNA3D and fixed-format LS-DYNA decks by
+    their columns, I8, I5, 3I8, then 8 columns each: the section of a
+    beam whose material's first card gives the beam class 1, in columns
+    66-70, and the formulation, in columns 76-80 of DYNA3D's and 77-80 of
+    LS-DYNA's: 2 the resultant beam, its cross-sectional area, shear area,
+    Iss, Itt and Irr in DYNA3D's order, the area, Iss, Itt, Irr and shear
+    area in LS-DYNA's, Iss about the s axis, Itt about t, the axis times s,
+    Irr the torsion constant; 3 the truss, its area first); a shell's number, material and four nodes, its
     thicknesses at them on the card (ENIKE3D, LS-NIKE3D, TOPAZ3D, ES3D,
     OTOPAZ3D) or on the card after it;
   - the nodal single point constraints after the shells (DYNA3D and
@@ -52,8 +59,14 @@ NUMBER = re.compile(r"[-+]?(?:\d+\.\d*|\.\d+|\d+)(?:[EeDd][-+]?\d+)?")
 # NIKE3D family's fourth card.
 DYNACOUNTS = (4, (0, 1, 2))
 NIKECOUNTS = (3, (0, 2, 3))
-FAMILY = {"dyna3d": {"moments": (5, 6, 7), "thick": "next", "counts": DYNACOUNTS, "spc": (7, "dyna3d")},
-          "lsdyna fixed": {"moments": (5, 6, 7), "thick": "next", "counts": (3, (0, 1, 2)), "spc": (2, "lsdyna")},
+# The DYNA3D and fixed-format LS-DYNA decks' beams by their columns: the
+# columns of the beam formulation on a material's first card, and the order
+# of a resultant beam's values on its card (indices of area, shear area,
+# Iss, Itt, Irr).
+FAMILY = {"dyna3d": {"moments": (5, 6, 7), "thick": "next", "counts": DYNACOUNTS, "spc": (7, "dyna3d"),
+                     "beams": ((75, 80), (0, 1, 2, 3, 4))},
+          "lsdyna fixed": {"moments": (5, 6, 7), "thick": "next", "counts": (3, (0, 1, 2)), "spc": (2, "lsdyna"),
+                           "beams": ((76, 80), (0, 4, 1, 2, 3))},
           "nike3d": {"moments": (4, 5, 6), "thick": "next", "counts": NIKECOUNTS},
           "onike3d": {"moments": (4, 5, 6), "thick": "next", "counts": NIKECOUNTS},
           "lsnike3d": {"moments": (4, 5, 6), "thick": "same", "numbered": True, "counts": NIKECOUNTS},
@@ -158,7 +171,7 @@ def fixedmeaning(code, path):
     # The materials before the nodes: a card of the number and the type
     # (I5, I5) and the density (E10), a title card, then eight values a
     # card.
-    mats = {}
+    mats, forms = {}, {}
     for j in range(first - 2 if not thermal else 0):
         ln = lines[j]
         head = [ln[0:5].strip(), ln[5:10].strip()]
@@ -166,6 +179,9 @@ def fixedmeaning(code, path):
                 shape(cards[j + 2]) != "r" * 8:
             continue
         mid, mtype, rho = int(head[0]), int(head[1]), float(dm.nasnumber(ln[10:20]))
+        if "beams" in fam and ln[65:70].strip() == "1":
+            a, b = fam["beams"][0]
+            forms[mid] = int(ln[a:b]) if ln[a:b].strip().isdigit() else 0
         vals = reals(cards[j + 2])
         if mtype == 1:
             # An elastic material's modulus first on its third card, its
@@ -189,18 +205,33 @@ def fixedmeaning(code, path):
         if nums[1] in mats:
             m.put("material", key, mats[nums[1]])
     k += solids
-    for c in cards[k:k + beams]:
-        nums = ints(c)
+    for c, ln in zip(cards[k:k + beams], lines[k:k + beams]):
+        nums, vals = ints(c), []
+        if "beams" in fam:
+            # By the columns, which a node and a value may touch.
+            nums = [int(ln[p:q]) if ln[p:q].strip().isdigit() else 0 for p, q in ((0, 8), (8, 13), (13, 21), (21, 29),
+                                                                                (29, 37))]
+            vals = [dm.nasnumber(ln[37 + 8 * j:45 + 8 * j]) for j in range(5)]
         if len(nums) < 4 or not all(x in at for x in nums[2:4]):
             raise ValueError("a beam card of no two nodes: %s" % shape(c))
         a, b = at[nums[2]], at[nums[3]]
         key = dm.putelement(m, "beam", [a, b], [a, b])
+        frame = None
         if len(nums) > 4 and nums[4] in at:
             axis = dm.unit(dm.sub(b, a))
             v = dm.sub(at[nums[4]], a)
             if dm.norm(dm.cross(axis, v)) > 1e-12:
                 y = dm.unit(dm.sub(v, dm.scale(dm.dot(v, axis), axis)))
-                m.put("orient", key, tuple(sorted((dm.signed(y), dm.signed(dm.cross(axis, y))))))
+                frame = (axis, y, dm.cross(axis, y))
+                m.put("orient", key, tuple(sorted((dm.signed(y), dm.signed(frame[2])))))
+        form = forms.get(nums[1])
+        vals = [float(x) if x is not None else 0.0 for x in vals]
+        if form == 2 and frame is not None and vals and vals[fam["beams"][1][0]] > 0:
+            area, _, iss, itt, irr = (vals[i] for i in fam["beams"][1])
+            m.put("section", key, (dm.sig(area), dm.sig(irr), tuple(sorted(((dm.signed(frame[1]), dm.sig(iss)),
+                                                                            (dm.signed(frame[2]), dm.sig(itt)))))))
+        elif form == 3 and vals and vals[0] > 0:
+            m.put("section", key, (dm.sig(vals[0]), None, ()))
         if nums[1] in mats:
             m.put("material", key, mats[nums[1]])
     k += beams
