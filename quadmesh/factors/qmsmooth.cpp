@@ -131,6 +131,36 @@ std::vector<hxint> foldscan(const Qmjoined& m, const std::vector<Vec3>& normals,
   return folded;
 }
 
+// How near the mesh is to sound: the quads with a corner whose sine about
+// its node's normal (turned the mesh's way) is below that of half a
+// degree, folded, straight or all but shut, and the least such sine of
+// any corner.
+struct Shape {
+  hxint unsound = 0;
+  double worst = 1.0;
+  bool better(const Shape& o) const { return unsound < o.unsound || (unsound == o.unsound && worst > o.worst + 1e-3); }
+};
+
+constexpr double shutsine = 0.008901061644095576;
+
+Shape shapeof(const Qmjoined& m) {
+  const double s = qmmeshsense(m, m.n);
+  Shape h;
+  for (const auto& q : m.quads) {
+    double least = 1.0;
+    for (int k = 0; k < 4; ++k) {
+      const Vec3& p = m.p[at(q[at(k)])];
+      const Vec3 a = m.p[at(q[at((k + 1) % 4)])] - p, b = m.p[at(q[at((k + 3) % 4)])] - p;
+      const Vec3& n = m.n[at(q[at(k)])];
+      const double l = std::sqrt(norm2(a) * norm2(b) * norm2(n));
+      least = std::min(least, l > 0.0 ? s * dot(cross(a, b), n) / l : -1.0);
+    }
+    if (least < shutsine) ++h.unsound;
+    h.worst = std::min(h.worst, least);
+  }
+  return h;
+}
+
 }  // namespace
 
 double qmmeshsense(const Qmjoined& m, const std::vector<Vec3>& normals) {
@@ -582,11 +612,41 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
     changed = p1.x != p0.x || p1.y != p0.y || p1.z != p0.z || n1.x != n0.x || n1.y != n0.y || n1.z != n0.z;
     return mv;
   };
+  // A settling that fails (a sliver that every step turns over can hold
+  // the whole system back) is tried again only once the passes have
+  // brought the mesh well on: their largest move a tenth of what it was.
+  double failedat = 0.0;
   const auto settle = [&](hxint pass) {
     if (pass + 1 != settlenext || moving < qmsettlenodes || check || settled) return;
-    settled = qmsettle(surface, m, r, tol, projswitch);
     settlenext *= 2;
+    if (failedat > 0.0 && M > 0.1 * failedat) return;
+    settled = qmsettle(surface, m, r, tol, projswitch);
+    if (!settled) failedat = M;
     stale.assign(at(nn), 1);
+  };
+  // The mesh is judged every judgeevery passes (shapeof): where quads are
+  // left unsound, the passes end once two judgements in a row have met
+  // neither fewer unsound quads nor a better worst corner than the best
+  // state met, which the mesh is then given back. Where one sliver at a
+  // narrow tip goes unsound under every move about it, the settling fails
+  // and the passes drag the whole mesh on to their cap without mending it
+  // (a disc of 400 points with two pulled in: 768 passes, the quads at the
+  // tips no sounder). Passes that leave every quad sound are never ended
+  // so.
+  constexpr hxint judgeevery = 16;
+  Shape best;
+  hxint bestpass = -1;
+  std::vector<Vec3> bestp, bestn;
+  const auto stalled = [&](hxint pass) {
+    if (moving < qmsettlenodes || (pass + 1) % judgeevery != 0 || pass + 1 >= itmax) return false;
+    const Shape now = shapeof(m);
+    if (bestpass < 0 || now.better(best)) {
+      best = now, bestpass = pass, bestp = m.p, bestn = m.n;
+      return false;
+    }
+    if (now.unsound == 0 || pass - bestpass < 2 * judgeevery) return false;
+    m.p = std::move(bestp), m.n = std::move(bestn);
+    return true;
   };
   // A large mesh is visited by classes of nodes that share no quad, each
   // class spread over the work threads: a node's visit reads only its own
@@ -604,6 +664,7 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
         if (changed != 0) mark(x);
       }
       if (M > 0.0) M = std::sqrt(M);
+      if (M > tol && stalled(pass)) break;
       settle(pass);
     }
     return;
@@ -646,6 +707,7 @@ void qmsmooth(hxint surface, Qmjoined& m, hxint itmax, double tol, hxint projswi
         if (const hxint x = order[at(k)]; changed[at(x)] != 0) changed[at(x)] = 0, mark(x);
     }
     if (M > 0.0) M = std::sqrt(M);
+    if (M > tol && stalled(pass)) break;
     settle(pass);
   }
 }

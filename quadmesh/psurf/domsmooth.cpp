@@ -170,6 +170,11 @@ hxint cornerslot(const Qmpsurf& p, hxint e, hxint n) {
   return 2 * p.nbnd + (e < p.ntri ? 3 * e + k : 3 * p.ntri + 4 * (e - p.ntri) + k);
 }
 
+// A map of this many element corners or more is large: its sweeps past
+// the first count cost seconds (27,486 corners: 4,700 more sweeps, 2 s of
+// processor time), where a small map's cost next to nothing.
+constexpr hxint domlarge = 8192;
+
 bool smoothdomain(const Qmpsurf& p, Cornergraph& g, double tol, hxint* sweeps2) {
   (void)p;
   const hxint nc = g.ncorner;
@@ -195,6 +200,8 @@ bool smoothdomain(const Qmpsurf& p, Cornergraph& g, double tol, hxint* sweeps2) 
   // the mesh is deep: it is then settled, and taken when no element turns
   // over in it; one that still turns over is folded.
   const hxint folded = std::max(2 * sweeps, nc / 8);
+  hxint leasttangled = nc + 1;
+  bool losing = false;
   for (hxint w = 0; w < sweeps && w < cap;) {
     bool moved = false;
     hxint ntangled = 0;
@@ -229,7 +236,15 @@ bool smoothdomain(const Qmpsurf& p, Cornergraph& g, double tol, hxint* sweeps2) 
     parity = static_cast<char>(1 - parity);
     ++w;
     if (sweeps2 != nullptr) sweeps2[1] = w;
-    if (moved && sweeps - qmset.smextra < w) sweeps = w + qmset.smextra;
+    // On a large map the extension lasts while the untangling holds its
+    // ground: a count of tangled corners grown by an eighth (and two) past
+    // its least is a tangle that the sweeps spread, not undo (beside two
+    // narrow spikes of a disc's outline some ninety corners turned over,
+    // 160 by the time the sweeps reached their cap), and from then on the
+    // sweeps are extended no more.
+    if (ntangled < leasttangled) leasttangled = ntangled;
+    if (nc >= domlarge && ntangled > leasttangled + leasttangled / 8 + 2) losing = true;
+    if (moved && !losing && sweeps - qmset.smextra < w) sweeps = w + qmset.smextra;
     if (!moved && largest < tol * tol) break;
   }
   return true;

@@ -1,0 +1,4 @@
+case.hx
+hsave
+hxhist
+region.inp
