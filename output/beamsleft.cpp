@@ -1,6 +1,9 @@
 // What a deck leaves out of the beams it writes: see beamsleft.h.
 #include "output/beamsleft.h"
 
+#include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "analysis/features/beamsects.h"
@@ -19,6 +22,10 @@ namespace {
 struct Sectionsleft {
   Outcode code = Outcode::none;
   hxint none = 0, inertias = 0;
+  // Of each section definition (from 1): the beams written of it, and
+  // whether any of their cards holds a value.
+  std::vector<hxint> beams;
+  std::vector<char> wrote;
 };
 Sectionsleft leftsections;
 
@@ -49,7 +56,24 @@ Sectiongiven sectiongivens(const Mergedmesh& mesh, hxint d, const double own[5])
   return g;
 }
 
-void sectionsleft(Outcode code, hxint none, hxint inertias) { leftsections = {code, none, inertias}; }
+void sectionsbegin(Outcode code) { leftsections = Sectionsleft{code, 0, 0, {}, {}}; }
+
+void sectionwritten(hxint d, bool wrote) {
+  if (d < 1) return;
+  const auto k = static_cast<std::size_t>(d);
+  if (leftsections.beams.size() < k) {
+    leftsections.beams.resize(k, 0);
+    leftsections.wrote.resize(k, 0);
+  }
+  ++leftsections.beams[k - 1];
+  if (wrote) leftsections.wrote[k - 1] = 1;
+}
+
+void sectionsleft(Outcode code, hxint none, hxint inertias) {
+  if (leftsections.code != code) sectionsbegin(code);
+  leftsections.none = none;
+  leftsections.inertias = inertias;
+}
 
 namespace {
 
@@ -77,6 +101,19 @@ std::string beamsleft(const Mergedmesh& mesh, const Capset& caps, const Sections
   put(sections, "the section values of ");
   put(written.none, "the section areas and inertias of ", " of a formulation of thicknesses");
   put(written.inertias, "the section inertias and shear areas of ", " of the truss formulation");
+  // The definitions of a kind (one its type loop gave) none of whose
+  // values reached a card: by kind, the beams written of them.
+  std::map<std::string, hxint> kinds;
+  for (std::size_t k = 0; k < written.beams.size(); ++k) {
+    const auto d = static_cast<hxint>(k + 1);
+    if (written.beams[k] == 0 || written.wrote[k] != 0 || d > mesh.nbeamsections) continue;
+    const double code = mesh.beamsection(d, 57), shape = mesh.beamsection(d, 100);
+    if (!(code >= 1.0) || code > 1000.0) continue;
+    const hxint s = shape >= 0.0 && shape <= 1000.0 ? static_cast<hxint>(std::lround(shape)) : 0;
+    kinds[bsd::kindwords(static_cast<hxint>(std::lround(code)), s)] += written.beams[k];
+  }
+  for (const auto& [kind, count] : kinds)
+    parts.push_back("the " + kind + " section values of " + counted(count, "beam", "beams"));
   put(offsets, "the end offsets of ");
   put(releases, "the end releases of ");
   return andlist(parts);

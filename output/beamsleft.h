@@ -8,7 +8,10 @@
 // without a word. The DYNA3D, fixed-format LS-DYNA and NIKE decks, whose
 // beam cards hold the values of the formulation their material gives,
 // count as they write the beams whose given section values no field of
-// theirs holds (sectionsleft), named in the same warning.
+// theirs holds (sectionsleft), and with the keyword deck the beams of each
+// section definition, whether any took a value of theirs or of it
+// (sectionwritten): a definition of a kind none of whose values reach
+// the deck is named by its kind, with the count of its beams.
 #pragma once
 
 #include <string>
@@ -33,11 +36,16 @@ struct Sectiongiven {
 };
 Sectiongiven sectiongivens(const Mergedmesh& mesh, hxint d, const double own[5]);
 
+// Before the beams of the deck of code: none of them counted yet.
+void sectionsbegin(Outcode code);
+// A beam of the deck of section definition d (none below 1) written,
+// wrote: whether its card holds a value of its own or of d's.
+void sectionwritten(hxint d, bool wrote);
 // The beams of the deck of code whose cards leave out the section values
 // given them: none, whose formulation's fields (thicknesses) hold none of
 // them and are written 0.0; inertias, of the truss formulation, whose
-// cards hold the area alone. Set by the writer of each deck (0 and 0
-// before its beams), named by beamsleftwarn after it.
+// cards hold the area alone. Set by the writer of each deck after its
+// beams, named by beamsleftwarn after it.
 void sectionsleft(Outcode code, hxint none, hxint inertias);
 
 // After the writer of a deck: " warning - the ABAQUS deck has no card for

@@ -23,6 +23,7 @@
 #include "output/degen.h"
 #include "output/dyna/d3cards.h"
 #include "output/lsdyna/beamcards.h"
+#include "output/lsdyna/intrules.h"
 #include "output/lsdyna/kwmatcards.h"
 #include "output/lsdyna/nodetexts.h"
 #include "output/nosection.h"
@@ -739,7 +740,7 @@ Cardgroup d3shells(const Mergedmesh& mesh, Deckkind kind) {
 Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
   Cardgroup g;
   const Outcode code = kind == Deckkind::dyna3d ? Outcode::dyna3d : Outcode::lsdyna_fixed;
-  sectionsleft(code, 0, 0);
+  sectionsbegin(code);
   if (mesh.counts.nbeam2 <= 0) return g;
   g.add(headingfor(kind,
                    "('*',/,'*-----------------',' ELEMENT CARDS FOR BEAM "
@@ -831,6 +832,10 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
       if (thick && none && !defined && (given.area || given.rest)) ++noneleft;
       if (!thick && given.rest) ++inertiasleft;
     }
+    // (The fixed-format deck writes a standard shape as an integration
+    // rule of its beams.)
+    sectionwritten(d, std::any_of(vals, vals + nvals, [](double x) { return x > 0.0; }) ||
+                          (kind == Deckkind::lsfixed && d > 0 && sectionshape(mesh, d) != 0));
     char texts[5][9] = {};
     Fmtval items[10] = {number, m, n1, n2, n3, 0, 0, 0, 0, 0};
     for (std::size_t k = 0; k < nvals; ++k) {

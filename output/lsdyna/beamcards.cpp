@@ -21,6 +21,7 @@
 #include "core/wordops.h"
 #include "input/message.h"
 #include "input/warnlimit.h"
+#include "output/beamsleft.h"
 #include "output/cardtext.h"
 #include "output/lsdyna/interpcards.h"
 #include "output/lsdyna/intrules.h"
@@ -132,6 +133,7 @@ void orientnodecards() {
 void beamcards() {
   const Mergedmesh& mesh = deckmesh();
   Kwdeck& kw = output::kwstate;
+  sectionsbegin(Outcode::lsdyna_keyword);
   if (mesh.counts.nbeam2 <= 0) return;
   kw.beams = 0;
   Warnlimit warnings;
@@ -145,7 +147,7 @@ void beamcards() {
   Nosection bsdless = Nosection::beamsections("LS-DYNA keyword");
   Nosection matless = Nosection::beams("their *SECTION_BEAM and element cards give a section of 0.0");
   hxint end1 = 0;  // the beams of end 1's translations released
-  hxint polar = 0;  // the beams of no torsion constant, given Iyy + Izz
+  hxint polar = 0;  // the beams of no torsion constant, given Iyy or Izz
   // The part made last: its material and five section values.
   hxint lastmat = -1;
   std::array<double, 5> lastvals{};
@@ -200,12 +202,10 @@ void beamcards() {
         static constexpr hxint sectword[5] = {10, 14, 11, 12, 13};
         for (int q = 0; q < 5; ++q)
           if (v[q] == 0.0 && positive(mats.paramword(m, sectword[q]))) v[q] = mats.paramword(m, sectword[q]);
-        // No torsion constant anywhere: the polar moment of its inertias,
-        // said.
-        if (v[4] == 0.0 && v[2] + v[3] > 0.0) {
-          v[4] = v[2] + v[3];
-          ++polar;
-        }
+        // No torsion constant anywhere: its IRR is 0.0 (the card's zero
+        // takes the part's section, which gives none either), said; none
+        // is made of the inertias.
+        if (v[4] == 0.0 && v[2] + v[3] > 0.0) ++polar;
         values = {v[0], v[2], v[3], v[4], v[1]};
       }
     } else if (t == 3) {
@@ -281,6 +281,7 @@ void beamcards() {
     // standard sections (a keyword deck's *ELEMENT_BEAM_SECTION read) gives
     // it on its section card.
     const hxint shape = values.empty() && d > 0 ? sectionshape(mesh, d) : 0;
+    sectionwritten(d, !values.empty() || shape != 0 || t == 6);
     // Neither the card, its section definition nor its part's section (zeros
     // for an IGES-read material) gives a value: a beam of no section (one of
     // a material of no *PART, or of another class, said apart).
@@ -327,7 +328,7 @@ void beamcards() {
   if (polar > 0)
     putmsgtext(" warning - " + counted(polar, "beam is", "beams are") +
                " given no torsion constant (bsd ixx, lsdymats irr): the keyword deck writes " +
-               (polar == 1 ? "its" : "their") + " IRR as Iyy + Izz");
+               (polar == 1 ? "its" : "their") + " IRR as 0.0, of no torsional stiffness");
   if (end1 > 0)
     putmsgtext(" warning - the translation releases at end 1 of " + counted(end1, "beam", "beams") +
                " that end 2 releases too are not written: end 2's free the beam (both ends' would let it slide)");

@@ -266,7 +266,7 @@ double beamthick(const Mergedmesh& mesh, const Beamrec& b, int k) {
 Cardgroup nkbeams(const Nkdeck& d) {
   Cardgroup g;
   const Mergedmesh& mesh = d.m();
-  sectionsleft(d.code(), 0, 0);
+  sectionsbegin(d.code());
   if (d.ls() && mesh.counts.nbeam2 <= 0) return g;
   if (d.comment) {
     if (mesh.counts.nbeam2 > 0) nkbanner(g, "*------------------------ BEAM ELEMENT DECK -------------------------*");
@@ -312,6 +312,7 @@ Cardgroup nkbeams(const Nkdeck& d) {
       const Sectiongiven given = sectiongivens(mesh, s, own);
       if (given.area || given.rest) ++noneleft;
     }
+    sectionwritten(s, !std::none_of(t, t + 4, [](double x) { return x > 0.0; }));
     if (texts) {
       char f[4][8];
       for (int k = 0; k < 4; ++k) {
