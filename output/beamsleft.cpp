@@ -58,8 +58,8 @@ Sectiongiven sectiongivens(const Mergedmesh& mesh, hxint d, const double own[5])
 
 void sectionsbegin(Outcode code) { leftsections = Sectionsleft{code, 0, 0, {}, {}}; }
 
-void sectionwritten(hxint d, bool wrote) {
-  if (d < 1) return;
+void sectionwritten(hxint d, bool wrote, bool named) {
+  if (d < 1 || named) return;
   const auto k = static_cast<std::size_t>(d);
   if (leftsections.beams.size() < k) {
     leftsections.beams.resize(k, 0);

@@ -39,8 +39,9 @@ Sectiongiven sectiongivens(const Mergedmesh& mesh, hxint d, const double own[5])
 // Before the beams of the deck of code: none of them counted yet.
 void sectionsbegin(Outcode code);
 // A beam of the deck of section definition d (none below 1) written,
-// wrote: whether its card holds a value of its own or of d's.
-void sectionwritten(hxint d, bool wrote);
+// wrote: whether its card holds a value of its own or of d's; named: a
+// beam of the counts of sectionsleft, not counted again by d's kind.
+void sectionwritten(hxint d, bool wrote, bool named = false);
 // The beams of the deck of code whose cards leave out the section values
 // given them: none, whose formulation's fields (thicknesses) hold none of
 // them and are written 0.0; inertias, of the truss formulation, whose

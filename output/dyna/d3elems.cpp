@@ -826,16 +826,19 @@ Cardgroup d3beams(const Mergedmesh& mesh, const Decknodes& num, Deckkind kind) {
       if (d > 0) bsdless.add(d);
       else matless.add(m);
     }
+    bool named = false;
     if (!resultant) {
       const double own[5] = {b.r(26), b.r(27), b.r(28), b.r(29), b.r(30)};
       const Sectiongiven given = sectiongivens(mesh, d, own);
-      if (thick && none && !defined && (given.area || given.rest)) ++noneleft;
+      named = thick && none && !defined && (given.area || given.rest);
+      if (named) ++noneleft;
       if (!thick && given.rest) ++inertiasleft;
     }
     // (The fixed-format deck writes a standard shape as an integration
     // rule of its beams.)
     sectionwritten(d, std::any_of(vals, vals + nvals, [](double x) { return x > 0.0; }) ||
-                          (kind == Deckkind::lsfixed && d > 0 && sectionshape(mesh, d) != 0));
+                          (kind == Deckkind::lsfixed && d > 0 && sectionshape(mesh, d) != 0),
+                   named);
     char texts[5][9] = {};
     Fmtval items[10] = {number, m, n1, n2, n3, 0, 0, 0, 0, 0};
     for (std::size_t k = 0; k < nvals; ++k) {

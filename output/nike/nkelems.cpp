@@ -304,15 +304,19 @@ Cardgroup nkbeams(const Nkdeck& d) {
     // said apart).
     const bool none = std::none_of(t, t + 4, [](double x) { return x > 0.0; }) && !sectionthick(mesh.mats, b.i(4));
     const hxint s = b.i(22) >= 1 && b.i(22) <= mesh.nbeamsections ? b.i(22) : 0;
-    if (none && mesh.mats.header(b.i(4), Matint::model) >= 1 && mesh.mats.elclass(b.i(4)) == matclass::beam) {
+    const bool defined = mesh.mats.header(b.i(4), Matint::model) >= 1 && mesh.mats.elclass(b.i(4)) == matclass::beam;
+    if (none && defined) {
       if (s > 0) bsdless.add(s);
       else matless.add(b.i(4));
-    } else if (none) {
+    }
+    bool named = false;
+    if (none && !defined) {
       const double own[5] = {b.r(26), b.r(27), b.r(28), b.r(29), b.r(30)};
       const Sectiongiven given = sectiongivens(mesh, s, own);
-      if (given.area || given.rest) ++noneleft;
+      named = given.area || given.rest;
+      if (named) ++noneleft;
     }
-    sectionwritten(s, !std::none_of(t, t + 4, [](double x) { return x > 0.0; }));
+    sectionwritten(s, !std::none_of(t, t + 4, [](double x) { return x > 0.0; }), named);
     if (texts) {
       char f[4][8];
       for (int k = 0; k < 4; ++k) {
