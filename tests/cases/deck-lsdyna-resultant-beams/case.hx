@@ -1,8 +1,9 @@
 c Resultant beams ("elfom bs") along two edges of a block: the first line
 c gives its own area 0.01, shear area 0.004 and inertias Iss 2e-6, Itt 3e-6
-c and no Irr, which becomes Iss + Itt; the second takes Iss 2 and Itt 3
-c from beam section definition 1, Irr 5. Each thickness card holds the
-c area, Iss, Itt, Irr and the shear area, in that order.
+c and no Irr; the second takes Iss 2 and Itt 3 from beam section
+c definition 1, and no Irr. Each thickness card holds the area, Iss, Itt,
+c Irr and the shear area, in that order: an Irr given nowhere is written
+c 0.0 and said (no torsional stiffness), never made of Iss + Itt.
 lsdyna keyword
 mof beams.k
 bsd 1 iss 2 itt 3 ;
