@@ -50,7 +50,7 @@ TEST(Codetable, CapabilitiesAsThePartBuildAndTheDispatcherAskThem) {
       {Cap::brickrotfixed, {4, 6, 37}},
       {Cap::triquadratic, {56, 58, 59}},
       {Cap::symmsplit, {9, 28}},
-      {Cap::totalmass, {3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 17, 27, 28, 31, 32, 48, 49}},
+      {Cap::totalmass, {3, 4, 5, 6, 7, 8, 9, 10, 12, 16, 17, 27, 28, 31, 32, 48, 49}},
       {Cap::sectthick, {4, 5, 6, 12, 14, 17}},
       {Cap::tablesectthick, {8, 9}},
       {Cap::shellrefword, {4, 5, 6}},
