@@ -147,9 +147,10 @@ constexpr Codedesc table[] = {
      .ownfiles = 1,
      .writes = {R::pressures, R::shellpressures, R::nodesets, R::facesets, R::shellfacesets, R::unlabelled,
                 R::shellthicks, R::beamorients, R::beamsections}},
-    // (ES3D's material word 4 is the volume charge density: the deck has no
-    // mass density, so neither a total mass nor a mass report reaches it.)
-    {.code = Outcode::es3d, .title = "ES3D", .names = "es3d", .caps = {C::sectthick, C::linearsolids, C::linearshells, C::nobeams},
+    {.code = Outcode::es3d, .title = "ES3D", .names = "es3d",
+     // Its material word 4 is the volume charge density: the deck has no
+     // mass density, so neither a total mass nor a mass report reaches it.
+     .caps = {C::sectthick, C::linearsolids, C::linearshells, C::nobeams},
      .writes = {R::interfaces, R::elpotentials, R::efluxes, R::fluxes, R::inittemps, R::bulkfluids, R::shellthicks}},
     {.code = Outcode::sami, .title = "SAMI", .names = "sami", .caps = {C::linearsolids, C::solidsonly}, .ownfiles = 1,
      .writes = {R::velocities, R::partvelocities, R::fixed, R::nodesets, R::interfaces, R::loadcurves, R::curvetables}},
